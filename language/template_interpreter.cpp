@@ -222,43 +222,8 @@ wxString TemplateInterpreter::ExpandCommands(const wxString& textIn)
                     commandTexts = std::make_unique<wxString[]>(2 * (kMaxExpansionDepth + 1));
                 }
                 wxString& item = commandTexts[2 * static_cast<size_t>(depth) + 1];
-                if (opened != 1) {
-                    wxString nested = ExpandNestedRange(textIn, start, i);
-                    ExpandItemIn(nested, item);
-                } else {
-                    {
-                        // Counted as the reading of a nested level always was.
-                        DepthGuard level(*this);
-                    }
-                    if (i - start > kLongestKeptCommand) {
-                        // A long command gets a text of its own, so that the kept texts stay
-                        // small; a long condition is read where it stands.
-                        if (!ExpandLongConditionIn(std::wstring_view(p + start, i - start), item)) {
-                            wxString command = textIn.substr(start, i - start);
-                            standaloneCommand = depth == 1;
-                            ExpandItemIn(command, item);
-                        }
-                    } else {
-                        wxString& command = commandTexts[2 * static_cast<size_t>(depth)];
-                        command.assign(p + start, i - start);
-                        standaloneCommand = depth == 1;
-                        ExpandItemIn(command, item);
-                    }
-                }
-                CountBuilt(item.length());
-                if (design) {
-                    wxString r = TrimLeft(CleanExpandedItem(item));
-                    if (!r.empty() && r != L"&nbsp;" && !Contains(r, '<')) {
-                        r = L"<SPAN STYLE='color:#00007D'>" + r + L"</SPAN>";
-                    }
-                    out += r;
-                } else {
-                    AppendCleanItem(out, item);
-                }
-                if (item.length() > kLongestKeptCommand) {
-                    // A long result does not keep its room.
-                    wxString().swap(item);
-                }
+                ExpandCommandAt(textIn, start, i, opened != 1, item);
+                AppendExpandedCommand(out, item, design);
                 opened = closed = 0;
             }
         }
@@ -274,6 +239,53 @@ wxString TemplateInterpreter::ExpandCommands(const wxString& textIn)
         out.append(p + run, n - run);
     }
     return out;
+}
+
+void TemplateInterpreter::ExpandCommandAt(const wxString& textIn, size_t start, size_t end,
+                                          bool nested, wxString& item)
+{
+    if (nested) {
+        wxString inner = ExpandNestedRange(textIn, start, end);
+        ExpandItemIn(inner, item);
+        return;
+    }
+    const wchar_t* const p = textIn.wc_str();
+    {
+        // Counted as the reading of a nested level always was.
+        DepthGuard level(*this);
+    }
+    if (end - start > kLongestKeptCommand) {
+        // A long command gets a text of its own, so that the kept texts stay
+        // small; a long condition is read where it stands.
+        if (!ExpandLongConditionIn(std::wstring_view(p + start, end - start), item)) {
+            wxString command = textIn.substr(start, end - start);
+            standaloneCommand = depth == 1;
+            ExpandItemIn(command, item);
+        }
+    } else {
+        wxString& command = commandTexts[2 * static_cast<size_t>(depth)];
+        command.assign(p + start, end - start);
+        standaloneCommand = depth == 1;
+        ExpandItemIn(command, item);
+    }
+}
+
+void TemplateInterpreter::AppendExpandedCommand(wxString& out, wxString& item, bool design)
+{
+    CountBuilt(item.length());
+    if (design) {
+        wxString r = TrimLeft(CleanExpandedItem(item));
+        if (!r.empty() && r != L"&nbsp;" && !Contains(r, '<')) {
+            r = L"<SPAN STYLE='color:#00007D'>" + r + L"</SPAN>";
+        }
+        out += r;
+    } else {
+        AppendCleanItem(out, item);
+    }
+    if (item.length() > kLongestKeptCommand) {
+        // A long result does not keep its room.
+        wxString().swap(item);
+    }
 }
 
 wxString TemplateInterpreter::ExpandNestedBlocks(const wxString& textIn)
@@ -393,6 +405,36 @@ wxString EvaluateAndFix(TemplateInterpreter& parser, const wxString& text)
     return r;
 }
 
+// A command of one mark (a line break, a page break, an indented line), an empty one and a
+// remark ("!") written into `into`; false for any other command.
+bool ExpandMarkIn(const wxString& t, wxString& into)
+{
+    if (t.empty()) {
+        into = L"\"&nbsp;\"";
+        return true;
+    }
+    if (t.length() == 1) {
+        const wxUniChar c = t[0];
+        if (c == '\\' || c == '/') {
+            into = L"\"<br>\"";
+        } else if (c == '%') {
+            into = L"\"<p style='page-break-before: always'>\"";
+        } else if (c == '-') {
+            into = L"\"<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;-&nbsp;\"";
+        } else if (c == '.') {
+            into = L"\"<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;\"";
+        } else {
+            into = t;
+        }
+        return true;
+    }
+    if (t[0] == '!') {
+        into.clear();
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 wxString TemplateInterpreter::ExpandItem(wxString t)
@@ -408,27 +450,7 @@ void TemplateInterpreter::ExpandItemIn(wxString& t, wxString& into)
 {
     const bool standalone = std::exchange(standaloneCommand, false);
     TrimInPlace(t);
-    if (t.empty()) {
-        into = L"\"&nbsp;\"";
-        return;
-    }
-    if (t.length() == 1) {
-        const wxUniChar c = t[0];
-        if (c == '\\' || c == '/') {
-            into = L"\"<br>\"";
-        } else if (c == '%') {
-            into = L"\"<p style='page-break-before: always'>\"";
-        } else if (c == '-') {
-            into = L"\"<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;-&nbsp;\"";
-        } else if (c == '.') {
-            into = L"\"<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;\"";
-        } else {
-            into = t;
-        }
-        return;
-    }
-    if (t[0] == '!') {
-        into.clear();
+    if (ExpandMarkIn(t, into)) {
         return;
     }
     // Each command text is classified once per rendering: a template repeats its commands.
@@ -460,22 +482,33 @@ void TemplateInterpreter::ExpandItemIn(wxString& t, wxString& into)
             Take(into, EvaluateAndFix(*this, t));
             return;
         }
-        into.clear();
-        try {
-            AppendFieldReferences(t, into, &entry->expression);
-        } catch (const ExpansionLimitError&) {
-            throw;
-        } catch (const NumberWordsError& e) {
-            // The reason is told beside the mark: the number is right, its words are missing.
-            Take(into,
-                 L"<FONT COLOR=RED>" + t + L"</FONT><FONT COLOR=RED> [" + e.Reason() + L"]</FONT>");
-        } catch (...) {
-            Take(into, L"<FONT COLOR=RED>" + t + L"</FONT>");
-        }
-        FixTwoInitialCapitalsIn(into);
+        ExpandPlainExpressionIn(t, entry->expression, into);
         return;
     }
-    const TemplateCommand& command = *known;
+    ExpandClassifiedIn(*known, t, standalone, into);
+}
+
+void TemplateInterpreter::ExpandPlainExpressionIn(const wxString& t, FieldExpression*& kept,
+                                                  wxString& into)
+{
+    into.clear();
+    try {
+        AppendFieldReferences(t, into, &kept);
+    } catch (const ExpansionLimitError&) {
+        throw;
+    } catch (const NumberWordsError& e) {
+        // The reason is told beside the mark: the number is right, its words are missing.
+        Take(into,
+             L"<FONT COLOR=RED>" + t + L"</FONT><FONT COLOR=RED> [" + e.Reason() + L"]</FONT>");
+    } catch (...) {
+        Take(into, L"<FONT COLOR=RED>" + t + L"</FONT>");
+    }
+    FixTwoInitialCapitalsIn(into);
+}
+
+void TemplateInterpreter::ExpandClassifiedIn(const TemplateCommand& command, const wxString& t,
+                                             bool standalone, wxString& into)
+{
     switch (command.kind) {
     case CommandKind::Markup:
         into = command.fixedOutput;

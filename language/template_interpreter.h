@@ -173,8 +173,21 @@ private:
         FormatCode formatCode;
         TemplateDate date;
     };
+    // The command between `start` and `end` of `text` (braces left out) expanded into `item`;
+    // `nested` when it holds braces of its own.
+    void ExpandCommandAt(const wxString& text, size_t start, size_t end, bool nested,
+                         wxString& item);
+    // A command's expansion appended cleaned (in blue in the design view); a long one does not
+    // keep its room in `item`.
+    void AppendExpandedCommand(wxString& out, wxString& item, bool design);
     // ExpandItem on a text it may change, written into `into`.
     void ExpandItemIn(wxString& text, wxString& into);
+    // A statement that is only its expression, written as its expression's value (`kept`
+    // holds the expression's cut, or receives it); a failing one is marked.
+    void ExpandPlainExpressionIn(const wxString& text, FieldExpression*& kept, wxString& into);
+    // A classified command's output, quoted where the statement syntax would read it.
+    void ExpandClassifiedIn(const TemplateCommand& command, const wxString& text, bool standalone,
+                            wxString& into);
     // How many names an expression held and how many of them printed blank (unanswered).
     struct FieldTally {
         int named = 0;
