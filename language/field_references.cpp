@@ -149,6 +149,18 @@ bool NeedsCommand(CommandKind kind)
     }
 }
 
+wxString WithoutBraces(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length());
+    for (wxUniChar c : text) {
+        if (c != '{' && c != '}') {
+            out += c;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 const FieldExpressions::KnownCommand* FieldExpressions::FindCommand(std::wstring_view text) const
@@ -192,77 +204,18 @@ void TemplateInterpreter::AppendFieldReferences(const wxString& textIn, wxString
             *kept = e;
         }
     }
-    // Each name is a value to look up: counted before it is classified and each time it is
-    // evaluated.
-    const auto appendField = [&](TemplateCommand& field, FieldHint& hint) {
-        CountWork(kExpansionStepWork);
-        // A date field whose value is no date prints the day it is evaluated.
-        if (field.kind == CommandKind::Date) {
-            field.date = TemplateDate();
-        }
-        const size_t start = result.length();
-        AppendFieldOf(field, result, &hint);
-        if (tally != nullptr) {
-            ++tally->named;
-            size_t i = start;
-            while (i < result.length() && IsWhiteSpace(result[i])) {
-                ++i;
-            }
-            tally->blank += i == result.length();
-        }
-    };
-    const auto countRead = [this](size_t read) { CountWork(static_cast<long long>(read)); };
     FieldExpression cut;
     if (e == nullptr) {
         const std::wstring_view key(textIn.wc_str(), textIn.length());
         // The braces of nested commands are dropped; most texts have none.
-        wxString withoutBraces;
         const bool braces = ContainsEither(textIn, L'{', L'}');
-        if (braces) {
-            withoutBraces.reserve(textIn.length());
-            for (wxUniChar c : textIn) {
-                if (c != '{' && c != '}') {
-                    withoutBraces += c;
-                }
-            }
-        }
+        const wxString withoutBraces = braces ? WithoutBraces(textIn) : wxString();
         const wxString& source = braces ? withoutBraces : textIn;
         if (!expressions->Keeps(key.length())) {
-            // An expression that is not kept is evaluated name by name as it is cut: a long
-            // one may hold a million names, each classified in a command of its own, which
-            // must not all be held at once. (The values the names read are expanded in texts
-            // of deeper levels: the text being cut stays as it is.)
-            result += '"';
-            CutExpression(
-                source,
-                [&](const wxString& literal, size_t first, size_t length) {
-                    result += literal;
-                    CountWork(kExpansionStepWork);
-                    TemplateCommand field(owner);
-                    field.ClassifyRange(source, first, length);
-                    FieldHint hint;
-                    appendField(field, hint);
-                },
-                [&](const wxString& literal) { result += literal; }, countRead);
-            result += '"';
+            AppendUncutExpression(source, result, tally);
             return;
         }
-        // Growing the list would copy the classified commands; few expressions name more.
-        cut.fields.reserve(4);
-        const auto endPiece = [&cut](const wxString& literal, int field) {
-            cut.literalLength += literal.length();
-            cut.pieces.push_back(FieldExpression::Piece{literal, field});
-        };
-        CutExpression(
-            source,
-            [&](const wxString& literal, size_t first, size_t length) {
-                CountWork(kExpansionStepWork);
-                cut.fields.emplace_back(owner);
-                cut.fields.back().ClassifyRange(source, first, length);
-                endPiece(literal, static_cast<int>(cut.fields.size()) - 1);
-            },
-            [&](const wxString& literal) { endPiece(literal, -1); }, countRead);
-        cut.hints.resize(cut.fields.size());
+        CutFieldExpression(source, cut);
         e = expressions->Store(key, std::move(cut));
         if (kept != nullptr) {
             *kept = e;
@@ -276,11 +229,75 @@ void TemplateInterpreter::AppendFieldReferences(const wxString& textIn, wxString
     for (const FieldExpression::Piece& piece : e->pieces) {
         result += piece.literal;
         if (piece.field >= 0) {
-            appendField(e->fields[static_cast<size_t>(piece.field)],
-                        e->hints[static_cast<size_t>(piece.field)]);
+            AppendCountedField(e->fields[static_cast<size_t>(piece.field)],
+                               e->hints[static_cast<size_t>(piece.field)], result, tally);
         }
     }
     result += '"';
+}
+
+void TemplateInterpreter::AppendCountedField(TemplateCommand& field, FieldHint& hint,
+                                             wxString& result, FieldTally* tally)
+{
+    CountWork(kExpansionStepWork);
+    // A date field whose value is no date prints the day it is evaluated.
+    if (field.kind == CommandKind::Date) {
+        field.date = TemplateDate();
+    }
+    const size_t start = result.length();
+    AppendFieldOf(field, result, &hint);
+    if (tally != nullptr) {
+        ++tally->named;
+        size_t i = start;
+        while (i < result.length() && IsWhiteSpace(result[i])) {
+            ++i;
+        }
+        tally->blank += i == result.length();
+    }
+}
+
+void TemplateInterpreter::AppendUncutExpression(const wxString& source, wxString& result,
+                                                FieldTally* tally)
+{
+    // An expression that is not kept is evaluated name by name as it is cut: a long one may
+    // hold a million names, each classified in a command of its own, which must not all be
+    // held at once. (The values the names read are expanded in texts of deeper levels: the
+    // text being cut stays as it is.)
+    result += '"';
+    CutExpression(
+        source,
+        [&](const wxString& literal, size_t first, size_t length) {
+            result += literal;
+            CountWork(kExpansionStepWork);
+            TemplateCommand field(owner);
+            field.ClassifyRange(source, first, length);
+            FieldHint hint;
+            AppendCountedField(field, hint, result, tally);
+        },
+        [&](const wxString& literal) { result += literal; },
+        [this](size_t read) { CountWork(static_cast<long long>(read)); });
+    result += '"';
+}
+
+void TemplateInterpreter::CutFieldExpression(const wxString& source, FieldExpression& cut)
+{
+    // Growing the list would copy the classified commands; few expressions name more.
+    cut.fields.reserve(4);
+    const auto endPiece = [&cut](const wxString& literal, int field) {
+        cut.literalLength += literal.length();
+        cut.pieces.push_back(FieldExpression::Piece{literal, field});
+    };
+    CutExpression(
+        source,
+        [&](const wxString& literal, size_t first, size_t length) {
+            CountWork(kExpansionStepWork);
+            cut.fields.emplace_back(owner);
+            cut.fields.back().ClassifyRange(source, first, length);
+            endPiece(literal, static_cast<int>(cut.fields.size()) - 1);
+        },
+        [&](const wxString& literal) { endPiece(literal, -1); },
+        [this](size_t read) { CountWork(static_cast<long long>(read)); });
+    cut.hints.resize(cut.fields.size());
 }
 
 } // namespace varek

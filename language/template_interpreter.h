@@ -197,6 +197,13 @@ private:
     // cut for the text before, or receives it; `tally`, when given, counts its names.
     void AppendFieldReferences(const wxString& text, wxString& out,
                                FieldExpression** kept = nullptr, FieldTally* tally = nullptr);
+    // One name's field evaluated and appended, counted as work and, when given, in `tally`.
+    void AppendCountedField(TemplateCommand& field, FieldHint& hint, wxString& out,
+                            FieldTally* tally);
+    // An expression too long to keep, evaluated name by name as it is cut, quoted.
+    void AppendUncutExpression(const wxString& source, wxString& out, FieldTally* tally);
+    // The expression cut into its text pieces and its names' classified commands.
+    void CutFieldExpression(const wxString& source, FieldExpression& cut);
     // ExpandNestedBlocks on the characters [begin, end) of `text`.
     wxString ExpandNestedRange(const wxString& text, size_t begin, size_t end);
     // EvaluateField without copying the command.
