@@ -436,6 +436,21 @@ void InterviewDialog::OnInitDialog()
 
 // --- the page form
 
+void InterviewDialog::ReadPageTitleAndWidth(const TemplatePart& page)
+{
+    const InterviewPageView form(page);
+    title = form.Name();
+    fontFace = "Tahoma";
+    fontSize = GetScreen().Metrics().fontSize;
+    itemCount = page.groups.GetSize();
+    width = static_cast<int>(form.Width());
+    labelWidth = form.LabelWidth();
+    const int pages = working.GetCount();
+    hasGroupCaption = pages >= 2;
+    groupCaption =
+        hasGroupCaption ? wxString::Format("%d of %d", pageIndex + 1, pages) : wxString();
+}
+
 void InterviewDialog::PrepareHeader()
 {
     DialogEngine::PrepareHeader();
@@ -448,17 +463,7 @@ void InterviewDialog::PrepareHeader()
         hasGroupCaption = false;
         return;
     }
-    const InterviewPageView form(*page);
-    title = form.Name();
-    fontFace = "Tahoma";
-    fontSize = GetScreen().Metrics().fontSize;
-    itemCount = page->groups.GetSize();
-    width = static_cast<int>(form.Width());
-    labelWidth = form.LabelWidth();
-    const int pages = working.GetCount();
-    hasGroupCaption = pages >= 2;
-    groupCaption =
-        hasGroupCaption ? wxString::Format("%d of %d", pageIndex + 1, pages) : wxString();
+    ReadPageTitleAndWidth(*page);
 
     int yy = 20;
     int counted = 0;
@@ -494,7 +499,8 @@ void InterviewDialog::PrepareHeader()
             break;
         }
     }
-    controlCount = 2 + counted + 1 + (pages > 1 ? 2 : 0) + (ShowDefineButton() ? 1 : 0);
+    controlCount =
+        2 + counted + 1 + (working.GetCount() > 1 ? 2 : 0) + (ShowDefineButton() ? 1 : 0);
     x = 0;
     y = 0;
     templateLineHeight = m.oneLine;
@@ -554,17 +560,7 @@ void InterviewDialog::ReadPageHeader(TemplatePart* page)
         return;
     }
     DialogEngine::PrepareHeader();
-    const InterviewPageView form(*page);
-    title = form.Name();
-    fontFace = "Tahoma";
-    fontSize = GetScreen().Metrics().fontSize;
-    itemCount = page->groups.GetSize();
-    width = static_cast<int>(form.Width());
-    labelWidth = form.LabelWidth();
-    const int pages = working.GetCount();
-    hasGroupCaption = pages >= 2;
-    groupCaption =
-        hasGroupCaption ? wxString::Format("%d of %d", pageIndex + 1, pages) : wxString();
+    ReadPageTitleAndWidth(*page);
 }
 
 int InterviewDialog::PlaceItems(TemplatePart* page, const Lengths& m)

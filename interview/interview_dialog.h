@@ -162,6 +162,8 @@ private:
     bool UserTableExists(const wxString& name) const;
     void AfterValueChange(const wxString& name);
     int MeasuredHeight(int id, const wxString& text, int width);
+    // The title, font, item count, widths and "n of m" caption of the page.
+    void ReadPageTitleAndWidth(const TemplatePart& page);
     // The title, font, width and "n of m" caption of the page (of the whole form without one).
     void ReadPageHeader(TemplatePart* page);
     // Each shown variable's top and its options' row heights, from the top down; the bottom
