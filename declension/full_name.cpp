@@ -218,126 +218,170 @@ void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine
     }
 }
 
-// Gives every word of the name its role and returns the name's gender. `surnameOnly`: the
-// value is a surname field's; `given`: the gender the caller knows, Unset when none.
-GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& words,
-                       std::size_t count, bool surnameOnly, GenderCode given)
-{
-    // The words that are names: neither initials nor without letters.
-    std::array<std::size_t, kMaxWords> names{};
-    std::size_t nameCount = 0;
+// The words of a name that are names, once initials, words without letters and the
+// particles оглы / кызы are set aside.
+struct NameWords {
+    std::array<std::size_t, kMaxWords> at{};
+    std::size_t count = 0;
     bool initials = false;
-    GenderCode gender = GenderCode::Unset;
+    GenderCode particleGender = GenderCode::Unset;
     std::size_t fatherOf = kMaxWords; // the word in front of оглы / кызы
+};
+
+std::wstring_view NameText(std::wstring_view text, const Word& word)
+{
+    return text.substr(word.nameBegin, word.end - word.nameBegin);
+}
+
+// Marks initials, words without letters and particles Kept (the particle's father's name
+// too), every other word a surname for now, and lists those.
+NameWords CollectNameWords(std::wstring_view text, std::array<Word, kMaxWords>& words,
+                           std::size_t count, bool surnameOnly)
+{
+    NameWords names;
     for (std::size_t i = 0; i < count; ++i) {
         Word& word = words[i];
         ClassifyInitials(text, word);
-        const std::wstring_view w = text.substr(word.nameBegin, word.end - word.nameBegin);
+        const std::wstring_view w = NameText(text, word);
         if (word.initials || !HasLetter(w)) {
-            initials = initials || word.initials;
+            names.initials = names.initials || word.initials;
             word.role = Role::Kept;
             continue;
         }
         if (!surnameOnly && i > 0) {
             const GenderCode particle = GenderOfParticle(LowerWord(w).View());
             if (particle != GenderCode::Unset && words[i - 1].role == Role::Surname) {
-                gender = particle;
+                names.particleGender = particle;
                 word.role = Role::Particle;
                 words[i - 1].role = Role::Kept;
-                fatherOf = i - 1;
-                --nameCount;
+                names.fatherOf = i - 1;
+                --names.count;
                 continue;
             }
         }
         word.role = Role::Surname;
-        names[nameCount++] = i;
+        names.at[names.count++] = i;
     }
-    const auto nameOf = [&](std::size_t i) {
-        return std::wstring_view(text).substr(words[i].nameBegin,
-                                              words[i].end - words[i].nameBegin);
-    };
-    if (surnameOnly || nameCount == 0) {
-        for (std::size_t n = 0; n < nameCount && gender == GenderCode::Unset; ++n)
-            gender = GenderOfLoneSurname(LowerWord(nameOf(names[n])).View());
-        return gender;
-    }
+    return names;
+}
 
+struct FirstNameAndPatronymic {
     std::size_t firstName = kMaxWords;
     std::size_t patronymic = kMaxWords;
-    if (fatherOf != kMaxWords) {
+};
+
+// Where the words' order shows them: in front of the father's name, or by a patronymic
+// second or last.
+FirstNameAndPatronymic FindByPatronymic(std::wstring_view text,
+                                        const std::array<Word, kMaxWords>& words,
+                                        const NameWords& names, GenderCode given)
+{
+    FirstNameAndPatronymic found;
+    if (names.fatherOf != kMaxWords) {
         // Алиев Ильхам Гейдар оглы: the first name stands right in front of the father's name.
-        for (std::size_t n = 0; n < nameCount; ++n) {
-            if (names[n] + 1 == fatherOf)
-                firstName = names[n];
+        for (std::size_t n = 0; n < names.count; ++n) {
+            if (names.at[n] + 1 == names.fatherOf)
+                found.firstName = names.at[n];
         }
-    } else if (!initials && nameCount >= 2) {
-        const LowerWord second(nameOf(names[1]));
-        const LowerWord last(nameOf(names[nameCount - 1]));
-        GenderCode secondGender = GenderOfPatronymic(second.View());
-        if (secondGender == GenderCode::Masculine && nameCount == 2) {
-            // A woman has no patronymic in -ич: "Анна Богданович" is a first name and a
-            // surname.
-            const bool woman = given == GenderCode::Feminine ||
-                               (given != GenderCode::Masculine &&
-                                IsWomansFirstName(LowerWord(nameOf(names[0])).View()));
-            if (woman)
-                secondGender = GenderCode::Unset;
-        }
-        if (secondGender != GenderCode::Unset) {
-            // Анна Петровна Иванова
-            firstName = names[0];
-            patronymic = names[1];
-        } else if (nameCount >= 3) {
-            // Иванова Анна Петровна; a third word that is no patronymic stays as it is.
-            firstName = names[nameCount - 2];
-            patronymic = names[nameCount - 1];
-        }
+        return found;
     }
-    if (patronymic != kMaxWords) {
-        const LowerWord lower(nameOf(patronymic));
-        gender = GenderOfPatronymic(lower.View());
-        words[patronymic].role = gender != GenderCode::Unset ? Role::Patronymic : Role::Kept;
+    if (names.initials || names.count < 2)
+        return found;
+    const LowerWord second(NameText(text, words[names.at[1]]));
+    GenderCode secondGender = GenderOfPatronymic(second.View());
+    if (secondGender == GenderCode::Masculine && names.count == 2) {
+        // A woman has no patronymic in -ич: "Анна Богданович" is a first name and a surname.
+        const bool woman =
+            given == GenderCode::Feminine ||
+            (given != GenderCode::Masculine &&
+             IsWomansFirstName(LowerWord(NameText(text, words[names.at[0]])).View()));
+        if (woman)
+            secondGender = GenderCode::Unset;
     }
+    if (secondGender != GenderCode::Unset) {
+        // Анна Петровна Иванова
+        found.firstName = names.at[0];
+        found.patronymic = names.at[1];
+    } else if (names.count >= 3) {
+        // Иванова Анна Петровна; a third word that is no patronymic stays as it is.
+        found.firstName = names.at[names.count - 2];
+        found.patronymic = names.at[names.count - 1];
+    }
+    return found;
+}
 
-    if (firstName == kMaxWords && nameCount == 1 && !initials) {
-        // A lone word is a surname unless it is a known first name.
-        if (IsKnownFirstName(LowerWord(nameOf(names[0])).View()))
-            firstName = names[0];
-    } else if (firstName == kMaxWords && nameCount >= 2) {
-        // Two words without a patronymic, in either order: the known first name, else the
-        // word less like a surname; Петров Борис (surname first) when nothing tells.
-        const LowerWord a(nameOf(names[0]));
-        const LowerWord b(nameOf(names[1]));
-        const bool knownA = IsKnownFirstName(a.View());
-        const bool knownB = IsKnownFirstName(b.View());
-        const bool surnameA = HasSurnameEnding(a.View());
-        const bool surnameB = HasSurnameEnding(b.View());
-        const bool foreignA = IsIndeclinableForeign(a.View());
-        const bool foreignB = IsIndeclinableForeign(b.View());
-        if (knownA != knownB)
-            firstName = knownA ? names[0] : names[1];
-        else if (foreignA != foreignB)
-            firstName = foreignA ? names[1] : names[0]; // Жан Дюбуа, Гарсиа Мишель
-        else if (surnameA != surnameB)
-            firstName = surnameA ? names[1] : names[0]; // Полина Аветисян, Аветисян Полина
-        else
-            firstName = SurnameLikeness(a.View()) < SurnameLikeness(b.View()) ? names[0] : names[1];
-    }
-    if (firstName != kMaxWords)
-        words[firstName].role = Role::FirstName;
+// Two words without a patronymic, in either order: the known first name, else the word less
+// like a surname; Петров Борис (surname first) when nothing tells. True: the first word.
+bool FirstOfTwoIsTheFirstName(std::wstring_view first, std::wstring_view second)
+{
+    const LowerWord a(first);
+    const LowerWord b(second);
+    const bool knownA = IsKnownFirstName(a.View());
+    const bool knownB = IsKnownFirstName(b.View());
+    if (knownA != knownB)
+        return knownA;
+    const bool foreignA = IsIndeclinableForeign(a.View());
+    const bool foreignB = IsIndeclinableForeign(b.View());
+    if (foreignA != foreignB)
+        return !foreignA; // Жан Дюбуа, Гарсиа Мишель
+    const bool surnameA = HasSurnameEnding(a.View());
+    const bool surnameB = HasSurnameEnding(b.View());
+    if (surnameA != surnameB)
+        return !surnameA; // Полина Аветисян, Аветисян Полина
+    return SurnameLikeness(a.View()) < SurnameLikeness(b.View());
+}
 
+// The name's gender once the roles are set: the patronymic's or particle's (`known`), else
+// the first name's, else a surname's ending, else the first name's ending.
+GenderCode GenderOfRoles(std::wstring_view text, const std::array<Word, kMaxWords>& words,
+                         const NameWords& names, std::size_t firstName, GenderCode known)
+{
+    GenderCode gender = known;
     if (gender == GenderCode::Unset && firstName != kMaxWords)
-        gender = ToGender(FindFirstName(LowerWord(nameOf(firstName)).View()));
-    for (std::size_t n = 0; n < nameCount && gender == GenderCode::Unset; ++n) {
-        if (words[names[n]].role == Role::Surname) {
-            const LowerWord lower(nameOf(names[n]));
+        gender = ToGender(FindFirstName(LowerWord(NameText(text, words[firstName])).View()));
+    for (std::size_t n = 0; n < names.count && gender == GenderCode::Unset; ++n) {
+        if (words[names.at[n]].role == Role::Surname) {
+            const LowerWord lower(NameText(text, words[names.at[n]]));
             gender = firstName == kMaxWords ? GenderOfLoneSurname(lower.View())
                                             : GenderOfSurnameEnding(lower.View());
         }
     }
     if (gender == GenderCode::Unset && firstName != kMaxWords)
-        gender = GenderOfFirstNameEnding(LowerWord(nameOf(firstName)).View());
+        gender = GenderOfFirstNameEnding(LowerWord(NameText(text, words[firstName])).View());
     return gender;
+}
+
+// Gives every word of the name its role and returns the name's gender. `surnameOnly`: the
+// value is a surname field's; `given`: the gender the caller knows, Unset when none.
+GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& words,
+                       std::size_t count, bool surnameOnly, GenderCode given)
+{
+    const NameWords names = CollectNameWords(text, words, count, surnameOnly);
+    GenderCode gender = names.particleGender;
+    if (surnameOnly || names.count == 0) {
+        for (std::size_t n = 0; n < names.count && gender == GenderCode::Unset; ++n)
+            gender = GenderOfLoneSurname(LowerWord(NameText(text, words[names.at[n]])).View());
+        return gender;
+    }
+
+    auto [firstName, patronymic] = FindByPatronymic(text, words, names, given);
+    if (patronymic != kMaxWords) {
+        gender = GenderOfPatronymic(LowerWord(NameText(text, words[patronymic])).View());
+        words[patronymic].role = gender != GenderCode::Unset ? Role::Patronymic : Role::Kept;
+    }
+    if (firstName == kMaxWords && names.count == 1 && !names.initials) {
+        // A lone word is a surname unless it is a known first name.
+        if (IsKnownFirstName(LowerWord(NameText(text, words[names.at[0]])).View()))
+            firstName = names.at[0];
+    } else if (firstName == kMaxWords && names.count >= 2) {
+        firstName = FirstOfTwoIsTheFirstName(NameText(text, words[names.at[0]]),
+                                             NameText(text, words[names.at[1]]))
+                        ? names.at[0]
+                        : names.at[1];
+    }
+    if (firstName != kMaxWords)
+        words[firstName].role = Role::FirstName;
+    return GenderOfRoles(text, words, names, firstName, gender);
 }
 
 wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode caseCode,
