@@ -1,5 +1,9 @@
 #include "declension/paradigms.h"
 
+#include "declension/text_utils.h"
+
+#include <algorithm>
+
 namespace varek::declension {
 
 namespace {
@@ -265,6 +269,17 @@ wxString ApplyParadigm(Paradigm paradigm, const wxString& word, GrammaticalCase 
         ending = def.forms[c - 1];
         if (c == 4 && def.takesAnimacy && animacy != 0)
             ending = def.animateAccusative;
+    }
+    // A case that ends as the nominative does is the word as typed when the word is this
+    // member's nominative: the tables spell their endings without ё, the typed word keeps its
+    // own (лёд, огонёк in the accusative).
+    if (known && c != 1 && ending == def.forms[0]) {
+        const std::wstring_view tail = View(word).substr(stemLength);
+        const auto sameBesideYo = [](wchar_t typed, wchar_t table) {
+            return (typed == L'ё' ? L'е' : typed) == table;
+        };
+        if (std::ranges::equal(tail, def.forms[0], sameBesideYo))
+            return word;
     }
     wxString result;
     result.reserve(stemLength + ending.size());

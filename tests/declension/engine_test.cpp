@@ -184,6 +184,34 @@ TEST(DeclineWord, DispatcherEdgeCases)
     }
 }
 
+// The endings are spelled without ё: a case that ends as the nominative does is the word as
+// typed, ё and all; the other cases still lose a fleeting vowel.
+TEST(DeclineWord, ACaseEndingAsTheNominativeKeepsTheTypedYo)
+{
+    struct YoCase {
+        const wchar_t* word;
+        const wchar_t* accusative;
+        const wchar_t* genitive;
+    };
+    const YoCase cases[] = {
+        {L"лёд", L"лёд", L"льда"},
+        {L"огонёк", L"огонёк", L"огонька"},
+        {L"паёк", L"паёк", L"пайка"},
+        {L"котёл", L"котёл", L"котла"},
+        {L"василёк", L"василёк", L"василька"},
+        {L"пенёк", L"пенёк", L"пенька"},
+        {L"ледок", L"ледок", L"ледка"},
+    };
+    for (const YoCase& c : cases) {
+        GenderCode gender = kGenderSentinel;
+        AnimacyFlag animacy = 0;
+        EXPECT_EQ(DeclineWord(c.word, FieldCaseCode::Accusative, gender, animacy), c.accusative)
+            << c.word;
+        EXPECT_EQ(DeclineWord(c.word, FieldCaseCode::Genitive, gender, animacy), c.genitive)
+            << c.word;
+    }
+}
+
 TEST(DeclineWord, AdjectivesTakeTheCallersAnimacy)
 {
     GenderCode gender = kGenderSentinel;
