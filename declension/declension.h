@@ -73,6 +73,18 @@ int FindPhraseSplit(const wxString& phrase);
 // name in apposition to it that declines with it: "город Москва" -> "города Москвы".
 bool IsApposition(const wxString& phrase, int split);
 
+// A person's name in the nominative that ends a phrase: "Иванов Иван Иванович", "Иванов И.И.",
+// "И. И. Иванов", alone or behind words it stands in apposition to ("гражданин ...",
+// "генеральный директор ООО «Ромашка» ...", "ИП ..."). `start` is where the name begins
+// (npos: no such name); `declines` whether it declines with the phrase, which it does alone or
+// behind a person, not behind a thing it is the complement of ("доверенность на имя Иванова
+// И.И."). A patronymic in another case (Ивановича) is no name in the nominative.
+struct PersonNameAtEnd {
+    std::size_t start = wxString::npos;
+    bool declines = false;
+};
+PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase);
+
 // The gender of a noun phrase for the number words; `animacy` receives the head noun's
 // animacy where a rule decides it.
 NumberWordGender GetNounGender(const wxString& phrase, AnimacyFlag& animacy);

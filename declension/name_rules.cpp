@@ -111,12 +111,6 @@ wchar_t FromEnd(std::wstring_view word, std::size_t n)
     return n <= word.size() ? word[word.size() - n] : word.front();
 }
 
-bool EndsWithAny(std::wstring_view word, std::initializer_list<std::wstring_view> texts)
-{
-    return std::any_of(texts.begin(), texts.end(),
-                       [word](std::wstring_view text) { return word.ends_with(text); });
-}
-
 NamePatternId ByLetterBeforeA(wchar_t c)
 {
     if (InClass(kGutturals, c))

@@ -99,6 +99,22 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
     if (v.length() > 255)
         return v;
 
+    if (valueType != ValueType::NumberInWords) {
+        // A name at the end declines by the name rules, whatever its words look like to the
+        // phrase's; the words in front of it decline as a phrase of their own.
+        const PersonNameAtEnd name = FindPersonNameAtEnd(v);
+        if (name.start != wxString::npos) {
+            const wxString nameText = Slice(v, name.start);
+            const wxString declinedName =
+                name.declines ? DeclineFullName(nameText, caseCode) : nameText;
+            if (name.start == 0)
+                return declinedName;
+            return DeclineFieldValue(TrimWhiteSpaceEnd(Slice(v, 0, name.start)), valueType,
+                                     personGender, caseCode, animacy) +
+                   L' ' + declinedName;
+        }
+    }
+
     int initialsSpace = -1;
     bool withInitials = false;
     const std::size_t length = v.length();

@@ -6,6 +6,7 @@
 #include "platform/text_primitives.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace varek {
@@ -123,8 +124,17 @@ constexpr std::wstring_view kFixedCompoundHeads[] = {
 // gender it knows, then another spelling or the typed word where the form is no word.
 wxString CheckedForm(std::wstring_view typed, const wxString& declined, FieldCaseCode caseCode)
 {
-    if (CurrentRussianWordList() == nullptr)
+    const RussianWordList* list = CurrentRussianWordList();
+    if (list == nullptr)
         return declined;
+    // A word the dictionary spells out form by form (ёж: ежа, ежом; клёст: клеста) has its ё
+    // only under the stress, which its other cases move to the ending.
+    if (typed.find(L'ё') != std::wstring_view::npos && list->IsEntryWithoutEndings(typed)) {
+        wxString plain = declined;
+        plain.Replace(L"ё", L"е");
+        if (plain != declined && !list->IsEntry(View(declined)) && list->IsEntry(View(plain)))
+            return plain;
+    }
     if (std::optional<wxString> form =
             SoftSignGenderForm(typed, declined, caseCode, IsInstalledWord))
         return *form;
@@ -210,20 +220,65 @@ bool IsFixedPersonHead(std::wstring_view lowerHead)
            std::end(kFixedPersonHeads);
 }
 
+// A noun in a stressed -ёж, -ёш (платёж, рубёж, ёрш) is stressed on the ending in its other
+// cases, where the ё of its last syllable is е (платежа, ершом).
+wxString WithEndStressSpelling(const wxString& word, wxString declined)
+{
+    const std::wstring_view w = View(word);
+    if (declined == word || w.size() < 2 || (w.back() != L'ж' && w.back() != L'ш'))
+        return declined;
+    const std::size_t yo = w.rfind(L'ё');
+    if (yo == std::wstring_view::npos ||
+        w.find_first_of(L"аеиоуыэюя", yo + 1) != std::wstring_view::npos ||
+        declined.length() <= yo || declined[yo] != L'ё')
+        return declined;
+    declined[yo] = L'е';
+    return declined;
+}
+
+wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
+                         AnimacyFlag& animacy);
+
 // A noun by the word engine, or, where no classifier knows it and it ends in a consonant, as a
 // masculine noun ("коуч", "копирайтер", "сайт"); the gender cell is then masculine.
 wxString DeclineNoun(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
                      AnimacyFlag& animacy)
 {
+    return WithEndStressSpelling(word, DeclineNounForm(word, caseCode, gender, animacy));
+}
+
+wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
+                         AnimacyFlag& animacy)
+{
     const GenderCode before = gender;
     gender = GenderCode::Unset;
     wxString declined = DeclineWord(word, caseCode, gender, animacy);
+    const RussianWordList* list = CurrentRussianWordList();
+    if (declined == word && gender == GenderCode::Unset && list != nullptr &&
+        word.Find(L'ё') != wxNOT_FOUND) {
+        // The rows spell most words with е (нёбо as небо): the е-spelling's form, with the ё
+        // back where the form keeps the typed letters (нёба), where the dictionary knows it.
+        wxString plain = word;
+        plain.Replace(L"ё", L"е");
+        AnimacyFlag plainAnimacy = animacy;
+        GenderCode plainGender = GenderCode::Unset;
+        wxString form = DeclineWord(plain, caseCode, plainGender, plainAnimacy);
+        for (std::size_t i = 0; i < std::min(form.length(), word.length()); ++i) {
+            if (word[i] == L'ё' && form[i] == L'е' && Slice(form, 0, i) == Slice(word, 0, i))
+                form[i] = L'ё';
+        }
+        if ((form != word || plainGender != GenderCode::Unset) && list->Knows(View(form))) {
+            gender = plainGender;
+            animacy = plainAnimacy;
+            return form;
+        }
+    }
     if (declined == word && gender == GenderCode::Unset) {
         if (std::optional<wxString> form = DeclineUnknownMasculine(word, caseCode, animacy)) {
             gender = GenderCode::Masculine;
             return *form;
         }
-        if (const RussianWordList* list = CurrentRussianWordList()) {
+        if (list != nullptr) {
             if (std::optional<wxString> form =
                     DeclineUnknownFeminine(word, caseCode, animacy, *list)) {
                 gender = GenderCode::Feminine;
@@ -786,6 +841,167 @@ bool IsApposition(const wxString& phrase, int split)
         }
     }
     return words > 0;
+}
+
+namespace {
+
+// A word of a person's name: a capital, then letters or hyphens (Петров-Водкин, ИВАНОВ); a
+// word of three capitals or fewer is an abbreviation (ИП, РФ, КФХ), no name.
+bool IsNameWord(std::wstring_view w)
+{
+    if (w.size() < 2 || !IsUpperLetter(w[0]) || w.back() == L'-')
+        return false;
+    bool allCapitals = true;
+    for (const wchar_t c : w.substr(1)) {
+        if (c != L'-' && !IsLetter(c))
+            return false;
+        allCapitals = allCapitals && (c == L'-' || IsUpperLetter(c));
+    }
+    return !(allCapitals && w.size() <= 3);
+}
+
+// Initials: "И.", "И.И.", "Вл.".
+bool IsInitialsWord(std::wstring_view w)
+{
+    if (w.size() < 2 || w.back() != L'.')
+        return false;
+    for (std::size_t start = 0; start < w.size();) {
+        const std::size_t dot = w.find(L'.', start);
+        if (dot == start || dot - start > 2 || !IsUpperLetter(w[start]))
+            return false;
+        start = dot + 1;
+    }
+    return true;
+}
+
+// A patronymic in the nominative (Иванович, Ильич, Петровна, Ильинична) or the word after a
+// father's name (оглы, кызы); a patronymic in another case (Ивановича, Петровны) is none.
+bool IsNominativePatronymic(std::wstring_view w)
+{
+    if (!IsNameWord(w))
+        return false;
+    const wxString lower = ToLower(wxString(w.data(), w.size()));
+    const std::wstring_view l = View(lower);
+    return l.size() >= 4 && (l.ends_with(L"ич") || l.ends_with(L"вна") || l.ends_with(L"чна"));
+}
+
+bool IsFatherParticle(std::wstring_view w)
+{
+    const wxString lower = ToLower(wxString(w.data(), w.size()));
+    const std::wstring_view l = View(lower);
+    return l == L"оглы" || l == L"кызы" || l == L"улы" || l == L"уулу" || l == L"гызы";
+}
+
+// A word that qualifies a head noun without taking a case of its own: an abbreviation in
+// capitals (РФ, КФХ, ООО) or a word of a name in quotes («Ромашка», "Альфа-Банк").
+bool IsNameOrAbbreviation(std::wstring_view w, bool& inQuotes)
+{
+    const bool opens = !w.empty() && (w.front() == L'«' || w.front() == L'"');
+    const bool closes = !w.empty() && (w.back() == L'»' || (w.back() == L'"' && w.size() > 1));
+    const bool quoted = inQuotes || opens;
+    inQuotes = quoted && !closes;
+    if (quoted)
+        return true;
+    return w.size() >= 2 &&
+           std::all_of(w.begin(), w.end(), [](wchar_t c) { return IsUpperLetter(c) || c == L'-'; });
+}
+
+// Whether a name behind these words stands in apposition to their head: nothing but
+// abbreviations and names in quotes follow the head (гражданка РФ, генеральный директор ООО
+// «Ромашка», ИП), or the head names a person (директор по развитию). Behind a thing's complement
+// the name is the complement's (доверенность на имя ...).
+bool NameFollowsInApposition(const wxString& words)
+{
+    wxString head = words;
+    const int split = FindPhraseSplit(words);
+    if (split != -1) {
+        head = TrimWhiteSpace(Slice(words, 0, static_cast<std::size_t>(split)));
+        const std::size_t length = head.length();
+        if (length > 2 && head[length - 2] == L' ')
+            head = TrimWhiteSpace(Slice(head, 0, length - 2));
+        bool inQuotes = false;
+        bool onlyNames = true;
+        const wxString after = Slice(words, static_cast<std::size_t>(split) - 1);
+        const std::wstring_view view = View(after);
+        for (std::size_t i = 0; i < view.size() && onlyNames;) {
+            const std::size_t end = std::min(view.find(L' ', i), view.size());
+            if (end > i)
+                onlyNames = IsNameOrAbbreviation(view.substr(i, end - i), inQuotes);
+            i = end + 1;
+        }
+        if (!onlyNames) {
+            AnimacyFlag animacy = 0;
+            ProbeAnimacy(ToLower(head), animacy);
+            if (animacy == 1)
+                return true;
+            const std::wstring_view headView = View(head);
+            const wxString last = ToLower(Slice(head, headView.rfind(L' ') + 1));
+            return PersonByWordClass(View(last), FieldCaseCode::Accusative).value_or(false);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase)
+{
+    // The words with where each starts.
+    constexpr std::size_t kMostWords = 64;
+    std::array<std::wstring_view, kMostWords> words;
+    std::array<std::size_t, kMostWords> starts{};
+    std::size_t n = 0;
+    const std::wstring_view s = View(phrase);
+    for (std::size_t i = 0; i < s.size() && n < kMostWords;) {
+        if (s[i] == L' ') {
+            ++i;
+            continue;
+        }
+        const std::size_t end = std::min(s.find(L' ', i), s.size());
+        starts[n] = i;
+        words[n++] = s.substr(i, end - i);
+        i = end;
+    }
+    if (n < 2 || n == kMostWords)
+        return {};
+    const auto name = [&](std::size_t k) { return IsNameWord(words[k]); };
+    const auto initials = [&](std::size_t k) { return IsInitialsWord(words[k]); };
+    std::size_t first = kMostWords;
+    // A surname with initials is in the nominative unless its ending is an oblique case's
+    // only (Петровой, Белому, Зуевым); Петрова is a woman's, as on its own.
+    const auto surname = [&](std::size_t k) {
+        if (!name(k))
+            return false;
+        const wxString lower = ToLower(wxString(words[k].data(), words[k].size()));
+        const std::wstring_view l = View(lower);
+        return !EndsWithAny(l, {L"ой", L"ого", L"его", L"ому", L"ему", L"ым", L"им", L"ову", L"еву",
+                                L"ину", L"ыну", L"овым", L"евым", L"иным"});
+    };
+    if (initials(n - 1)) {
+        // Иванов И.И., Иванов И. И.
+        const std::size_t before = n >= 3 && initials(n - 2) ? n - 2 : n - 1;
+        if (before >= 1 && surname(before - 1))
+            first = before - 1;
+    } else if (surname(n - 1) && initials(n - 2)) {
+        // И.И. Иванов, И. И. Иванов
+        first = n >= 3 && initials(n - 3) ? n - 3 : n - 2;
+    } else if (IsFatherParticle(words[n - 1]) && n >= 3 && name(n - 2) && name(n - 3)) {
+        // Алиев Ильхам Гейдар оглы
+        first = n >= 4 && name(n - 4) ? n - 4 : n - 3;
+    } else if (IsNominativePatronymic(words[n - 1]) && name(n - 2)) {
+        // Иванов Иван Иванович, Иван Иванович
+        first = n >= 3 && name(n - 3) ? n - 3 : n - 2;
+    } else if (n >= 3 && name(n - 1) && IsNominativePatronymic(words[n - 2]) && name(n - 3)) {
+        // Иван Иванович Иванов
+        first = n - 3;
+    }
+    if (first == kMostWords)
+        return {};
+    PersonNameAtEnd found;
+    found.start = starts[first];
+    found.declines =
+        first == 0 || NameFollowsInApposition(TrimWhiteSpace(Slice(phrase, 0, starts[first])));
+    return found;
 }
 
 NumberWordGender GetNounGender(const wxString& phrase, AnimacyFlag& animacy)

@@ -3,6 +3,8 @@
 // Text helpers of the declension engine, beside the shared letter tests, case mapping and
 // trimming of platform/text_primitives.h.
 
+#include <algorithm>
+#include <initializer_list>
 #include <string_view>
 
 #include <wx/string.h>
@@ -27,6 +29,13 @@ wxString Slice(const wxString& text, std::size_t from, std::size_t count = wxStr
 inline std::wstring_view View(const wxString& text)
 {
     return std::wstring_view(text.wx_str(), text.length());
+}
+
+// Whether a word ends in one of the endings.
+inline bool EndsWithAny(std::wstring_view word, std::initializer_list<std::wstring_view> endings)
+{
+    return std::any_of(endings.begin(), endings.end(),
+                       [word](std::wstring_view ending) { return word.ends_with(ending); });
 }
 
 } // namespace varek::declension

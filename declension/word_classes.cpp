@@ -20,12 +20,6 @@ bool IsOneOf(wchar_t c, std::wstring_view letters)
     return c != 0 && letters.find(c) != std::wstring_view::npos;
 }
 
-bool EndsWithAny(std::wstring_view word, std::initializer_list<std::wstring_view> endings)
-{
-    return std::any_of(endings.begin(), endings.end(),
-                       [word](std::wstring_view ending) { return word.ends_with(ending); });
-}
-
 bool AllRussianLowerCase(std::wstring_view word)
 {
     return std::all_of(word.begin(), word.end(),

@@ -392,6 +392,16 @@ bool RussianWordList::IsEntry(std::wstring_view word) const
            data->Find(codes) != nullptr;
 }
 
+bool RussianWordList::IsEntryWithoutEndings(std::wstring_view word) const
+{
+    const Data* data = Loaded();
+    std::string codes;
+    if (data == nullptr || word.size() >= kLongestWord || !Encode(word, codes))
+        return false;
+    const auto* entry = data->Find(codes);
+    return entry != nullptr && entry->flags == 0;
+}
+
 namespace {
 
 std::shared_ptr<const RussianWordList>& InstalledList()

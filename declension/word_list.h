@@ -38,6 +38,9 @@ public:
     // Whether the word is itself a dictionary entry (a stem: for nouns, the nominative
     // singular), not only a form made from one.
     bool IsEntry(std::wstring_view word) const;
+    // Whether the word is an entry with no endings of its own: a word the list spells out form
+    // by form where its stem changes (ёж, then ежа, ежом as entries of their own).
+    bool IsEntryWithoutEndings(std::wstring_view word) const;
 
     // Reads the files now (the first question would); false when there are no words.
     bool Load() const;

@@ -570,6 +570,27 @@ TEST_F(WordClassesWithDictionary, NounsInATheRowsKeepDeclineByTheDictionary)
     }
 }
 
+// The ё is written only under the stress: a noun stressed on its endings in the other cases
+// spells them with е; one stressed on its stem keeps the typed ё; a noun the rows know only
+// spelt with е declines with its ё in place.
+TEST_F(WordClassesWithDictionary, TheYoOfAStemStaysOnlyWhereTheStressDoes)
+{
+    ExpectForms({
+        {L"мятёж", {L"мятежа", L"мятежу", L"мятёж", L"мятежом", L"мятеже"}},
+        {L"авансовый платёж",
+         {L"авансового платежа", L"авансовому платежу", L"авансовый платёж", L"авансовым платежом",
+          L"авансовом платеже"}},
+        {L"ёрш", {L"ерша", L"ершу", L"ерша", L"ершом", L"ерше"}},
+        {L"нёбо", {L"нёба", L"нёбу", L"нёбо", L"нёбом", L"нёбе"}},
+        {L"шёлк", {L"шёлка", L"шёлку", L"шёлк", L"шёлком", L"шёлке"}},
+        {L"актёр", {L"актёра", L"актёру", L"актёра", L"актёром", L"актёре"}},
+    });
+    // The dictionary spells this one's cases out, with е.
+    EXPECT_EQ(DeclineFieldValue(L"клёст", ValueType::Phrase, NumberWordGender::Masculine,
+                                FieldCaseCode::Genitive, 0),
+              L"клеста");
+}
+
 TEST_F(WordClassesWithDictionary, NamesAreNotCheckedAgainstTheCommonNouns)
 {
     EXPECT_EQ(DeclineNamePhrase(L"Любовь Ивановна", FieldCaseCode::Genitive), L"Любови Ивановны");
