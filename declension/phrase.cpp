@@ -284,6 +284,10 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
                 gender = GenderCode::Feminine;
                 return *form;
             }
+            if (std::optional<wxString> form = DeclineUnknownNeuter(word, caseCode, *list)) {
+                gender = GenderCode::Neuter;
+                return *form;
+            }
         }
     }
     if (gender == GenderCode::Unset)

@@ -368,6 +368,29 @@ std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCo
     return ApplyParadigm(paradigm, word, ToGrammaticalCase(caseCode), 0);
 }
 
+std::optional<wxString> DeclineUnknownNeuter(const wxString& word, FieldCaseCode caseCode,
+                                             const RussianWordList& list)
+{
+    const std::wstring_view w = View(word);
+    if (w.size() < 4 || w.back() != L'о' || !IsOneOf(w[w.size() - 2], kConsonants) ||
+        IsOneOf(w[w.size() - 2], kHushingAndTse) || !AllRussianLowerCase(w) || !list.IsEntry(w))
+        return std::nullopt;
+    const std::wstring_view stem = w.substr(0, w.size() - 1);
+    const auto knows = [&](std::wstring_view ending) {
+        return list.Knows(View(Append(stem, ending)));
+    };
+    // The dative and instrumental are no adjective's short form (право: праву, правом). Forms
+    // of another noun the stem makes are no sign: a masculine's (лото: лота is лот's; броско:
+    // броска is бросок's) or a feminine's (особо: особа).
+    std::wstring fleeting(stem.substr(0, stem.size() - 1));
+    fleeting += L'о';
+    fleeting += stem.back();
+    if (list.IsEntry(stem) || list.IsEntry(fleeting) || list.IsEntry(View(Append(stem, L"а"))) ||
+        !knows(L"а") || !knows(L"у") || !knows(L"ом") || !knows(L"е"))
+        return std::nullopt;
+    return ApplyParadigm(Paradigm::DeclSgNeut_o_a_Iom, word, ToGrammaticalCase(caseCode), 0);
+}
+
 std::optional<wxString> SpellingAlternative(std::wstring_view typed, const wxString& declined,
                                             FieldCaseCode caseCode,
                                             bool (*isWord)(std::wstring_view))

@@ -80,6 +80,13 @@ std::optional<wxString> DeclineUnknownMasculine(const wxString& word, FieldCaseC
 std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCode caseCode,
                                                AnimacyFlag& animacy, const RussianWordList& list);
 
+// A noun in -о after a hard consonant that the classifiers' rows keep as typed, as they keep
+// indeclinable loans (кредо, бардо) and adverbs: declined as a neuter of the о-declension
+// where the dictionary holds it as an entry with that declension's forms (право: права, праву,
+// правом, праве). nullopt otherwise.
+std::optional<wxString> DeclineUnknownNeuter(const wxString& word, FieldCaseCode caseCode,
+                                             const RussianWordList& list);
+
 // The other spellings a declined form may have by the sound before its ending, tried when the
 // rules' form is no word: -ем, -ей for -ом, -ой after ж, ш, ч, щ, ц (unstressed), and the
 // masculine forms with a fleeting vowel of -ень, -ец, -ок, -ек ("перечня", "ремня"). `typed` is

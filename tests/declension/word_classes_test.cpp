@@ -570,6 +570,27 @@ TEST_F(WordClassesWithDictionary, NounsInATheRowsKeepDeclineByTheDictionary)
     }
 }
 
+// A noun in -о the rows keep as typed declines as a neuter where the dictionary holds its
+// forms; an indeclinable loan, an adverb, or a word whose look-alike forms are another noun's
+// stays.
+TEST_F(WordClassesWithDictionary, NounsInOTheRowsKeepDeclineByTheDictionary)
+{
+    ExpectForms({
+        {L"исключительное право",
+         {L"исключительного права", L"исключительному праву", L"исключительное право",
+          L"исключительным правом", L"исключительном праве"}},
+        {L"право требования",
+         {L"права требования", L"праву требования", L"право требования", L"правом требования",
+          L"праве требования"}},
+        {L"корыто", {L"корыта", L"корыту", L"корыто", L"корытом", L"корыте"}},
+    });
+    for (const wchar_t* kept : {L"сальдо", L"кредо", L"лото", L"особо", L"броско"}) {
+        EXPECT_EQ(DeclineFieldValue(kept, ValueType::Phrase, NumberWordGender::Masculine,
+                                    FieldCaseCode::Instrumental, 0),
+                  kept);
+    }
+}
+
 // The ё is written only under the stress: a noun stressed on its endings in the other cases
 // spells them with е; one stressed on its stem keeps the typed ё; a noun the rows know only
 // spelt with е declines with its ё in place.
