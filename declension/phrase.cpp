@@ -295,6 +295,28 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
     return declined;
 }
 
+// A dictionary noun the rows take for another declension than the dictionary holds it in
+// (полоса as a plural, исток with a fleeting о) or leave as typed (петля, шампунь): its regular
+// declension's form, where the dictionary knows all that declension's forms of it.
+std::optional<wxString> RegularWhereTheRowsMiss(const wxString& lower, const wxString& declined,
+                                                FieldCaseCode caseCode)
+{
+    const RussianWordList* list = CurrentRussianWordList();
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    if (list == nullptr || c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional ||
+        !list->IsEntry(View(lower)))
+        return std::nullopt;
+    wxString genitive = declined;
+    if (c != GrammaticalCase::Genitive) {
+        GenderCode gender = GenderCode::Unset;
+        AnimacyFlag animacy = 0;
+        genitive = DeclineNoun(lower, FieldCaseCode::Genitive, gender, animacy);
+    }
+    if (genitive != lower && list->Knows(View(genitive)))
+        return std::nullopt;
+    return RegularDeclensionForm(View(lower), caseCode, *list);
+}
+
 // The accusative of a noun whose animacy its class tells: a thing's is its nominative, a
 // person's its genitive.
 wxString AccusativeByWordClass(const wxString& lowerWord, const wxString& declined,
@@ -624,8 +646,12 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
             DeclineWord(Slice(lower, 0, lower.length() - 2), caseCode, gender, animacyCell) + L"ся";
     } else {
         declined = DeclineNoun(lower, caseCode, gender, animacyCell);
-        if (check == FormCheck::Dictionary)
+        if (check == FormCheck::Dictionary) {
+            if (std::optional<wxString> regular =
+                    RegularWhereTheRowsMiss(lower, declined, caseCode))
+                declined = *regular;
             declined = AccusativeByWordClass(lower, declined, caseCode, gender);
+        }
     }
     // A form that is no word, of a word that is one, reads as a broken program: another
     // spelling of it by sound, else the typed word, reads as a slip at worst.

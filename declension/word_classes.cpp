@@ -368,27 +368,98 @@ std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCo
     return ApplyParadigm(paradigm, word, ToGrammaticalCase(caseCode), 0);
 }
 
+namespace {
+
+// A regular declension of a noun by its ending: the nominative's ending it replaces, then the
+// genitive, dative, accusative ("=": the nominative), instrumental and prepositional endings.
+struct RegularDeclension {
+    std::wstring_view nominative;
+    std::wstring_view lettersBefore; // the letter before the ending is one of these; "": any
+    std::array<std::wstring_view, 5> endings;
+};
+
+constexpr std::wstring_view kHardConsonants = L"бвдзлмнпрстфх";
+constexpr std::wstring_view kVelarsAndHushing = L"гкхжшчщ";
+
+constexpr RegularDeclension kRegularDeclensions[] = {
+    {L"", kHardConsonants, {L"а", L"у", L"=", L"ом", L"е"}},
+    {L"", L"гк", {L"а", L"у", L"=", L"ом", L"е"}},
+    {L"", kHushingAndTse, {L"а", L"у", L"=", L"ем", L"е"}},
+    {L"", kHushingAndTse, {L"а", L"у", L"=", L"ом", L"е"}},
+    {L"й", L"", {L"я", L"ю", L"=", L"ем", L"е"}},
+    {L"ь", L"", {L"я", L"ю", L"=", L"ем", L"е"}},
+    {L"ь", L"", {L"и", L"и", L"=", L"ью", L"и"}},
+    {L"а", kHardConsonants, {L"ы", L"е", L"у", L"ой", L"е"}},
+    {L"а", kVelarsAndHushing, {L"и", L"е", L"у", L"ой", L"е"}},
+    {L"а", L"жшчщц", {L"и", L"е", L"у", L"ей", L"е"}},
+    {L"я", L"бвдзлмнпрстфь", {L"и", L"е", L"ю", L"ей", L"е"}},
+    {L"ия", L"", {L"ии", L"ии", L"ию", L"ией", L"ии"}},
+    {L"о", kHardConsonants, {L"а", L"у", L"=", L"ом", L"е"}},
+    {L"е", L"бвдзлмнпрстфь", {L"я", L"ю", L"=", L"ем", L"е"}},
+    {L"ие", L"", {L"ия", L"ию", L"=", L"ием", L"ии"}},
+};
+
+bool IsAnotherNounOfTheStem(std::wstring_view stem, std::wstring_view ending,
+                            const RussianWordList& list)
+{
+    std::wstring fleeting(stem.substr(0, stem.size() - 1));
+    fleeting += L'о';
+    fleeting += stem.back();
+    if (list.IsEntry(stem) || list.IsEntry(fleeting))
+        return true;
+    for (const std::wstring_view other : {L"а", L"я", L"о", L"ь"}) {
+        if (other != ending && list.IsEntry(View(Append(stem, other))))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<wxString> RegularDeclensionForm(std::wstring_view typed, FieldCaseCode caseCode,
+                                              const RussianWordList& list)
+{
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional || typed.size() < 4 ||
+        !AllRussianLowerCase(typed))
+        return std::nullopt;
+    const auto asked =
+        static_cast<std::size_t>(c) - static_cast<std::size_t>(GrammaticalCase::Genitive);
+    for (const RegularDeclension& row : kRegularDeclensions) {
+        if (!typed.ends_with(row.nominative))
+            continue;
+        const std::wstring_view stem = typed.substr(0, typed.size() - row.nominative.size());
+        if (stem.size() < 2 ||
+            (!row.lettersBefore.empty() && !IsOneOf(stem.back(), row.lettersBefore)))
+            continue;
+        // Forms the stem makes as another word are no sign: a masculine's (лото: лота is лот's;
+        // броско: броска is бросок's), a feminine's (особо: особа).
+        if (!row.nominative.empty() && IsAnotherNounOfTheStem(stem, row.nominative, list))
+            continue;
+        // Every oblique form a word: one that is by chance a form of another word is not the
+        // whole declension of this one.
+        bool all = true;
+        for (std::size_t i = 0; i < row.endings.size() && all; ++i) {
+            if (row.endings[i] != L"=")
+                all = list.Knows(View(Append(stem, row.endings[i])));
+        }
+        if (!all)
+            continue;
+        if (row.endings[asked] == L"=")
+            return wxString(typed.data(), typed.size());
+        return Append(stem, row.endings[asked]);
+    }
+    return std::nullopt;
+}
+
 std::optional<wxString> DeclineUnknownNeuter(const wxString& word, FieldCaseCode caseCode,
                                              const RussianWordList& list)
 {
     const std::wstring_view w = View(word);
-    if (w.size() < 4 || w.back() != L'о' || !IsOneOf(w[w.size() - 2], kConsonants) ||
-        IsOneOf(w[w.size() - 2], kHushingAndTse) || !AllRussianLowerCase(w) || !list.IsEntry(w))
+    if (w.size() < 4 || w.back() != L'о' || !IsOneOf(w[w.size() - 2], kHardConsonants) ||
+        !list.IsEntry(w))
         return std::nullopt;
-    const std::wstring_view stem = w.substr(0, w.size() - 1);
-    const auto knows = [&](std::wstring_view ending) {
-        return list.Knows(View(Append(stem, ending)));
-    };
-    // The dative and instrumental are no adjective's short form (право: праву, правом). Forms
-    // of another noun the stem makes are no sign: a masculine's (лото: лота is лот's; броско:
-    // броска is бросок's) or a feminine's (особо: особа).
-    std::wstring fleeting(stem.substr(0, stem.size() - 1));
-    fleeting += L'о';
-    fleeting += stem.back();
-    if (list.IsEntry(stem) || list.IsEntry(fleeting) || list.IsEntry(View(Append(stem, L"а"))) ||
-        !knows(L"а") || !knows(L"у") || !knows(L"ом") || !knows(L"е"))
-        return std::nullopt;
-    return ApplyParadigm(Paradigm::DeclSgNeut_o_a_Iom, word, ToGrammaticalCase(caseCode), 0);
+    return RegularDeclensionForm(w, caseCode, list);
 }
 
 std::optional<wxString> SpellingAlternative(std::wstring_view typed, const wxString& declined,

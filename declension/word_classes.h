@@ -87,6 +87,12 @@ std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCo
 std::optional<wxString> DeclineUnknownNeuter(const wxString& word, FieldCaseCode caseCode,
                                              const RussianWordList& list);
 
+// The form of a noun in a regular declension its ending allows (masculine hard, soft or in -й,
+// feminine in -а, -я, -ия, -ь, neuter in -о, -е, -ие) whose oblique forms the dictionary all
+// knows; nullopt when none. The accusative of a masculine or neuter noun is the nominative.
+std::optional<wxString> RegularDeclensionForm(std::wstring_view typed, FieldCaseCode caseCode,
+                                              const RussianWordList& list);
+
 // The other spellings a declined form may have by the sound before its ending, tried when the
 // rules' form is no word: -ем, -ей for -ом, -ой after ж, ш, ч, щ, ц (unstressed), and the
 // masculine forms with a fleeting vowel of -ень, -ец, -ок, -ек ("перечня", "ремня"). `typed` is

@@ -591,6 +591,21 @@ TEST_F(WordClassesWithDictionary, NounsInOTheRowsKeepDeclineByTheDictionary)
     }
 }
 
+// Where the rows take a dictionary noun for another declension (a plural, a fleeting vowel) or
+// leave it as typed, the regular declension whose forms the dictionary all knows decides.
+TEST_F(WordClassesWithDictionary, NounsTheRowsMissDeclineAsTheDictionaryHoldsThem)
+{
+    ExpectForms({
+        {L"полоса", {L"полосы", L"полосе", L"полосу", L"полосой", L"полосе"}},
+        {L"ссора", {L"ссоры", L"ссоре", L"ссору", L"ссорой", L"ссоре"}},
+        {L"петля", {L"петли", L"петле", L"петлю", L"петлей", L"петле"}},
+        {L"исток", {L"истока", L"истоку", L"исток", L"истоком", L"истоке"}},
+        {L"шампунь", {L"шампуня", L"шампуню", L"шампунь", L"шампунем", L"шампуне"}},
+        {L"латунь", {L"латуни", L"латуни", L"латунь", L"латунью", L"латуни"}},
+        {L"подножие", {L"подножия", L"подножию", L"подножие", L"подножием", L"подножии"}},
+    });
+}
+
 // The ё is written only under the stress: a noun stressed on its endings in the other cases
 // spells them with е; one stressed on its stem keeps the typed ё; a noun the rows know only
 // spelt with е declines with its ё in place.
