@@ -154,6 +154,19 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
         const int split = FindPhraseSplit(v);
         if (split != -1 && !IsApposition(v, split)) {
             const std::size_t at = static_cast<std::size_t>(split);
+            // A conjunction right behind the head joins another noun in the same case
+            // (покупатель и продавец, директор или его заместитель).
+            const std::wstring_view after = View(v).substr(at - 1);
+            for (const std::wstring_view conjunction : {L"и ", L"или ", L"либо "}) {
+                if (after.starts_with(conjunction) && after.size() > conjunction.size()) {
+                    const std::size_t second = at - 1 + conjunction.size();
+                    return DeclineFieldValue(TrimWhiteSpaceEnd(Slice(v, 0, at - 1)), valueType,
+                                             personGender, caseCode, animacy) +
+                           L' ' + Slice(v, at - 1, conjunction.size()) +
+                           DeclineFieldValue(Slice(v, second), valueType, personGender, caseCode,
+                                             animacy);
+                }
+            }
             tail = Slice(v, at);
             v = Slice(v, 0, at);
         }

@@ -303,16 +303,36 @@ std::optional<wxString> RegularWhereTheRowsMiss(const wxString& lower, const wxS
 {
     const RussianWordList* list = CurrentRussianWordList();
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
-    if (list == nullptr || c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional ||
-        !list->IsEntry(View(lower)))
+    if (list == nullptr || c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
         return std::nullopt;
-    wxString genitive = declined;
-    if (c != GrammaticalCase::Genitive) {
-        GenderCode gender = GenderCode::Unset;
-        AnimacyFlag animacy = 0;
-        genitive = DeclineNoun(lower, FieldCaseCode::Genitive, gender, animacy);
+    // A value is mostly asked in several cases one after another: the verdicts on the last few
+    // words are kept.
+    struct Verdict {
+        const RussianWordList* list = nullptr;
+        wxString word;
+        bool rowsMiss = false;
+    };
+    thread_local std::array<Verdict, 8> kept;
+    thread_local std::size_t next = 0;
+    auto found = std::find_if(kept.begin(), kept.end(),
+                              [&](const Verdict& v) { return v.list == list && v.word == lower; });
+    if (found == kept.end()) {
+        found = kept.begin() + static_cast<std::ptrdiff_t>(next);
+        next = (next + 1) % kept.size();
+        found->list = list;
+        found->word = lower;
+        found->rowsMiss = false;
+        if (list->IsEntry(View(lower))) {
+            wxString genitive = declined;
+            if (c != GrammaticalCase::Genitive) {
+                GenderCode gender = GenderCode::Unset;
+                AnimacyFlag animacy = 0;
+                genitive = DeclineNoun(lower, FieldCaseCode::Genitive, gender, animacy);
+            }
+            found->rowsMiss = genitive == lower || !list->Knows(View(genitive));
+        }
     }
-    if (genitive != lower && list->Knows(View(genitive)))
+    if (!found->rowsMiss)
         return std::nullopt;
     return RegularDeclensionForm(View(lower), caseCode, *list);
 }
@@ -789,6 +809,16 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
     return result;
 }
 
+namespace {
+
+// его, её, их: a possessive that never changes in front of its noun (его заместитель).
+bool IsThirdPersonPossessive(std::wstring_view lower)
+{
+    return lower == L"его" || lower == L"её" || lower == L"ее" || lower == L"их";
+}
+
+} // namespace
+
 int FindPhraseSplit(const wxString& phrase)
 {
     const wxString lower = ToLower(phrase);
@@ -807,7 +837,7 @@ int FindPhraseSplit(const wxString& phrase)
                 return static_cast<int>(i) + 2;
             continue;
         }
-        if (IsAdverbBefore(word, next))
+        if (IsAdverbBefore(word, next) || IsThirdPersonPossessive(word))
             continue;
         // "служащий банка", "рабочий по обслуживанию": a word that no masculine noun ends like
         // does not agree with the person adjective, which is then the head noun itself.
@@ -915,6 +945,11 @@ bool IsNominativePatronymic(std::wstring_view w)
     return l.size() >= 4 && (l.ends_with(L"ич") || l.ends_with(L"вна") || l.ends_with(L"чна"));
 }
 
+bool IsLowerCaseFatherParticle(std::wstring_view w)
+{
+    return w == L"оглы" || w == L"кызы" || w == L"улы" || w == L"уулу" || w == L"гызы";
+}
+
 bool IsFatherParticle(std::wstring_view w)
 {
     const wxString lower = ToLower(wxString(w.data(), w.size()));
@@ -976,6 +1011,13 @@ bool NameFollowsInApposition(const wxString& words)
 
 PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase)
 {
+    // A name ends in initials, a patronymic, a surname or оглы, кызы: most values end in a word
+    // in lower case, which is none of them.
+    const std::wstring_view text = View(phrase);
+    const std::size_t lastStart = text.rfind(L' ') + 1;
+    if (lastStart >= text.size() || (text.back() != L'.' && !IsUpperLetter(text[lastStart]) &&
+                                     !IsLowerCaseFatherParticle(text.substr(lastStart))))
+        return {};
     // The words with where each starts.
     constexpr std::size_t kMostWords = 64;
     std::array<std::wstring_view, kMostWords> words;

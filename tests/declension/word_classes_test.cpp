@@ -343,6 +343,31 @@ TEST_F(WordClasses, LoanSurnamesInAVowelAndAStayInEitherOrderOfAName)
 
 // With the spelling dictionary: the ending by sound, the fleeting vowel and the loan words
 // that never change are chosen by which form is a word.
+// A noun joined to the head by и, или, либо is in the head's case; a complement joined inside
+// the governed words stays; его, её, их never change and the noun behind them declines.
+TEST_F(WordClasses, NounsJoinedToTheHeadDeclineAlike)
+{
+    ExpectForms({
+        {L"арендодатель и арендатор",
+         {L"арендодателя и арендатора", L"арендодателю и арендатору",
+          L"арендодателя и арендатора", L"арендодателем и арендатором",
+          L"арендодателе и арендаторе"}},
+        {L"директор или его заместитель",
+         {L"директора или его заместителя", L"директору или его заместителю",
+          L"директора или его заместителя", L"директором или его заместителем",
+          L"директоре или его заместителе"}},
+        {L"мать либо отец",
+         {L"матери либо отца", L"матери либо отцу", L"мать либо отца", L"матерью либо отцом",
+          L"матери либо отце"}},
+        {L"акт приёма и передачи",
+         {L"акта приёма и передачи", L"акту приёма и передачи", L"акт приёма и передачи",
+          L"актом приёма и передачи", L"акте приёма и передачи"}},
+        {L"их представитель",
+         {L"их представителя", L"их представителю", L"их представителя", L"их представителем",
+          L"их представителе"}},
+    });
+}
+
 class WordClassesWithDictionary : public ShippedDictionary {};
 
 TEST_F(WordClassesWithDictionary, SpellingBySoundAndFleetingVowels)
