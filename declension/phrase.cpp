@@ -172,6 +172,23 @@ bool IsLoanManNoun(std::wstring_view lower)
            (first.ends_with(L'с') && list->IsEntry(first.substr(0, first.size() - 1)));
 }
 
+// An agent noun in -чик after д, т, з, с, ж names who does what its verb says (докладчик,
+// закладчик, перебежчик), while the -чик of a diminutive follows н, р, л (стаканчик). A compound
+// behind a first part in a linking vowel (трубоукладчик, асфальтоукладчик) is more often a
+// machine, and keeps what the rows say.
+bool IsVerbAgentInChik(std::wstring_view lower)
+{
+    if (lower.size() < 7 || !EndsWithAny(lower, {L"дчик", L"тчик", L"зчик", L"счик", L"жчик"}))
+        return false;
+    const RussianWordList* list = CurrentRussianWordList();
+    for (std::size_t start = 4; list != nullptr && start + 6 <= lower.size(); ++start) {
+        if (std::wstring_view(L"оеа").find(lower[start - 1]) != std::wstring_view::npos &&
+            list->IsEntry(lower.substr(start)))
+            return false;
+    }
+    return true;
+}
+
 // Whether a noun names a person (true) or a thing (false) by its class where the classifiers'
 // rows tell otherwise or nothing; only the accusative asks. A loan in -мен is a person; of a
 // noun in -ер, -ор, -ёр, -тель, -ник, what the dictionary derives from it tells, where a list is
@@ -198,7 +215,7 @@ std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode case
         return std::nullopt;
     const wxString lower = ToLower(wxString(word.data(), word.size()));
     const std::wstring_view view = View(lower);
-    if (IsLoanManNoun(view))
+    if (IsLoanManNoun(view) || IsVerbAgentInChik(view))
         return true;
     if (CurrentRussianWordList() == nullptr || !IsAgentNounOfDerivedKind(view))
         return std::nullopt;
