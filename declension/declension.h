@@ -65,6 +65,11 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
 // One Russian numeral word ("пятьсот", "двадцать", "тысяча", "миллиона").
 wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode);
 
+// The length of the words in the instrumental in front of a phrase's first adjective, which
+// say how and stay as they are ("надлежащим образом уполномоченный представитель"): up to that
+// adjective, or 0 when the phrase does not start so.
+std::size_t FindLeadingInstrumental(const wxString& phrase);
+
 // The length of a phrase's head part (up to and including the first character of the word
 // after its head noun), or -1 when the head noun is the last word or there is no space.
 int FindPhraseSplit(const wxString& phrase);

@@ -100,6 +100,9 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
         return v;
 
     if (valueType != ValueType::NumberInWords) {
+        if (const std::size_t kept = FindLeadingInstrumental(v); kept > 0)
+            return Slice(v, 0, kept) +
+                   DeclineFieldValue(Slice(v, kept), valueType, personGender, caseCode, animacy);
         // A name at the end declines by the name rules, whatever its words look like to the
         // phrase's; the words in front of it decline as a phrase of their own.
         const PersonNameAtEnd name = FindPersonNameAtEnd(v);

@@ -836,6 +836,24 @@ bool IsThirdPersonPossessive(std::wstring_view lower)
 
 } // namespace
 
+std::size_t FindLeadingInstrumental(const wxString& phrase)
+{
+    const std::wstring_view s = View(phrase);
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t end = s.find(L' ', at);
+        if (end == std::wstring_view::npos)
+            return 0;
+        const std::wstring_view word = s.substr(at, end - at);
+        if (AdjectiveGender(word) != GenderCode::Unset)
+            return at; // the adjective the words in front of it qualify, if any
+        if (word.size() < 4 || !IsLowerLetter(word[0]) ||
+            !EndsWithAny(word, {L"ым", L"им", L"ом", L"ем", L"ой", L"ей", L"ью"}))
+            return 0;
+        at = end + 1;
+    }
+}
+
 int FindPhraseSplit(const wxString& phrase)
 {
     const wxString lower = ToLower(phrase);

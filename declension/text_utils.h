@@ -15,6 +15,7 @@ namespace varek::declension {
 
 // The letter tests, case mapping and trimming every layer shares.
 using varek::IsLetter;
+using varek::IsLowerLetter;
 using varek::IsUpperLetter;
 using varek::IsWhiteSpace;
 using varek::ToLower;

@@ -183,7 +183,13 @@ bool IsPossessiveAdjective(std::wstring_view word)
 {
     if (word.size() < 5 || !EndsWithAny(word, {L"ье", L"ья", L"ьи"}))
         return false;
-    return word.starts_with(L"треть") || IsOneOf(word[word.size() - 3], L"чжшщбвсф");
+    if (word.starts_with(L"треть") || IsOneOf(word[word.size() - 3], L"чжшщбвсфз"))
+        return true;
+    // After other consonants nouns end so too (варенье, гостья): the dictionary tells the
+    // adjective (баранье, оленья) by its -ьего.
+    const RussianWordList* list = CurrentRussianWordList();
+    return list != nullptr && IsOneOf(word[word.size() - 3], kConsonants) &&
+           list->Knows(View(Append(word.substr(0, word.size() - 1), L"его")));
 }
 
 wxString DeclinePossessiveAdjective(const wxString& word, FieldCaseCode caseCode,

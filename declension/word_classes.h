@@ -32,8 +32,9 @@ bool IsAdverbBefore(std::wstring_view word, std::wstring_view next);
 // dictionary entry ("ведущий новостей").
 bool IsGovernedAfter(GenderCode gender, std::wstring_view next);
 
-// Possessive adjectives in -ий, -ье, -ья, -ьи ("собачье", "третья", "птичьи", "волчий"); the
-// nouns in -ье, -ья ("платье", "статья", "судья") are not.
+// Possessive adjectives in -ий, -ье, -ья, -ьи ("собачье", "третья", "птичьи", "козье", and,
+// where the dictionary knows their -ьего, "баранье", "оленья"); the nouns in -ье, -ья
+// ("платье", "статья", "судья", "варенье") are not.
 bool IsPossessiveAdjective(std::wstring_view word);
 // The possessive adjective in a field case, agreeing with a noun of its own ending's gender;
 // `animacy` 1 gives the animate accusative.
