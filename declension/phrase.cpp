@@ -114,10 +114,46 @@ constexpr std::wstring_view kAppositionHeads[] = {L"город", L"река"};
 // First parts of compounds that qualify the noun behind them and never decline themselves
 // ("интернет-магазин", "бизнес-план", "пресс-служба", "член-корреспондент").
 constexpr std::wstring_view kFixedCompoundHeads[] = {
-    L"альфа",  L"арт",  L"аудио",    L"бизнес", L"блиц",  L"бренд", L"веб",  L"видео",
-    L"джаз",   L"евро", L"интернет", L"кибер",  L"макси", L"медиа", L"мини", L"онлайн",
-    L"офлайн", L"пол",  L"поп",      L"пресс",  L"рок",   L"спорт", L"стоп", L"теле",
-    L"топ",    L"фан",  L"фитнес",   L"фото",   L"хит",   L"член",  L"шоу",  L"экспресс",
+    L"альфа",
+    L"арт",
+    L"аудио",
+    L"бизнес",
+    L"блиц",
+    L"бренд",
+    L"веб",
+    L"видео",
+    L"джаз",
+    L"евро",
+    L"интернет",
+    L"кибер",
+    L"макси",
+    L"медиа",
+    L"мини",
+    L"онлайн",
+    L"офлайн",
+    L"пол",
+    L"поп",
+    L"пресс",
+    L"рок",
+    L"спорт",
+    L"стоп",
+    L"теле",
+    L"топ",
+    L"фан",
+    L"фитнес",
+    L"фото",
+    L"хит",
+    L"член",
+    L"шоу",
+    L"экспресс",
+    // The first parts of place names (Санкт-Петербург, Нью-Йорк, Усть-Илимск, Лос-Анджелес).
+    L"санкт",
+    L"нью",
+    L"усть",
+    L"сан",
+    L"санта",
+    L"лос",
+    L"лас",
 };
 
 // The form to print of a typed word the rules declined, by the dictionary: of a noun in -ь the
@@ -618,8 +654,26 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
             for (std::size_t i = 1; i < common && form[i] == lower[i]; ++i)
                 form[i] = trimmed[i];
         }
+        // Each part of a name keeps its capital (Южно-Сахалинска, Петропавловска-Камчатского).
+        for (std::size_t t = trimmed.find(L'-'), f = form.find(L'-');
+             t != wxString::npos && f != wxString::npos && t + 1 < trimmed.length() &&
+             f + 1 < form.length();
+             t = trimmed.find(L'-', t + 1), f = form.find(L'-', f + 1)) {
+            if (IsUpperLetter(trimmed[t + 1]))
+                form[f + 1] = ToUpperChar(form[f + 1]);
+        }
         return form;
     };
+    // A place on a river or sea (Ростов-на-Дону, Франкфурт-на-Майне): only its first word
+    // declines.
+    for (const std::wstring_view on : {L"-на-", L"-над-", L"-под-"}) {
+        const std::size_t at = View(lower).find(on);
+        if (at != std::wstring_view::npos && at >= 2 && capital) {
+            const wxString first =
+                DeclineWordPreservingCase(Slice(trimmed, 0, at), caseCode, animacy, check);
+            return first + Slice(trimmed, at);
+        }
+    }
     GenderCode gender = GenderCode::Unset;
     AnimacyFlag animacyCell = animacy;
     const std::size_t hyphen = View(lower).find(L'-');

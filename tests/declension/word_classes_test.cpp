@@ -380,6 +380,34 @@ TEST_F(WordClasses, NounsJoinedToTheHeadDeclineAlike)
     });
 }
 
+// A place name of several parts: a fixed first part stays, a place on a river declines its
+// first word only, and every part keeps its capital.
+TEST_F(WordClasses, PlaceNamesOfSeveralPartsDeclineWhereTheyShould)
+{
+    struct Row {
+        const wchar_t* typed;
+        FieldCaseCode caseCode;
+        const wchar_t* form;
+    };
+    const Row rows[] = {
+        {L"Санкт-Петербург", FieldCaseCode::Genitive, L"Санкт-Петербурга"},
+        {L"город Санкт-Петербург", FieldCaseCode::Prepositional, L"городе Санкт-Петербурге"},
+        {L"Усть-Илимск", FieldCaseCode::Dative, L"Усть-Илимску"},
+        {L"Нью-Йорк", FieldCaseCode::Instrumental, L"Нью-Йорком"},
+        {L"Комсомольск-на-Амуре", FieldCaseCode::Genitive, L"Комсомольска-на-Амуре"},
+        {L"Франкфурт-на-Майне", FieldCaseCode::Prepositional, L"Франкфурте-на-Майне"},
+        {L"Южно-Сахалинск", FieldCaseCode::Genitive, L"Южно-Сахалинска"},
+        {L"Петропавловск-Камчатский", FieldCaseCode::Dative, L"Петропавловску-Камчатскому"},
+        {L"Алма-Ата", FieldCaseCode::Instrumental, L"Алма-Атой"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(DeclineFieldValue(row.typed, ValueType::Phrase, NumberWordGender::Masculine,
+                                    row.caseCode, 0),
+                  row.form)
+            << row.typed;
+    }
+}
+
 class WordClassesWithDictionary : public ShippedDictionary {};
 
 TEST_F(WordClassesWithDictionary, SpellingBySoundAndFleetingVowels)
