@@ -109,7 +109,19 @@ constexpr std::wstring_view kPersonAdjectives[] = {
 };
 
 // Nouns whose proper name after them declines with them: "города Москвы", "реки Волги".
-constexpr std::wstring_view kAppositionHeads[] = {L"город", L"река"};
+constexpr std::wstring_view kAppositionHeads[] = {
+    L"город",
+    L"река",
+    L"село",
+    L"деревня",
+    L"посёлок",
+    L"поселок",
+    // and as written short: г. Москва, пос. Заречный, с. Ивановка, д. Петровка
+    L"г.",
+    L"пос.",
+    L"с.",
+    L"д.",
+};
 
 // First parts of compounds that qualify the noun behind them and never decline themselves
 // ("интернет-магазин", "бизнес-план", "пресс-служба", "член-корреспондент").

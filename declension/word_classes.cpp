@@ -120,7 +120,8 @@ GenderCode AdjectiveGender(std::wstring_view word)
 bool IsAdverbBefore(std::wstring_view word, std::wstring_view next)
 {
     const GenderCode nextGender = AdjectiveGender(next);
-    if (word.size() < 2 || nextGender == GenderCode::Unset)
+    // A name in capitals is no adjective an adverb qualifies (село Ивановское).
+    if (word.size() < 2 || nextGender == GenderCode::Unset || IsUpperLetter(next[0]))
         return false;
     // "по-прежнему действующий", and the adverbs no ending tells ("вновь избранный").
     if (word.starts_with(L"по-") ||

@@ -381,7 +381,8 @@ TEST_F(WordClasses, NounsJoinedToTheHeadDeclineAlike)
 }
 
 // A place name of several parts: a fixed first part stays, a place on a river declines its
-// first word only, and every part keeps its capital.
+// first word only, every part keeps its capital, and the word for a settlement in front of a
+// name declines with it.
 TEST_F(WordClasses, PlaceNamesOfSeveralPartsDeclineWhereTheyShould)
 {
     struct Row {
@@ -399,6 +400,11 @@ TEST_F(WordClasses, PlaceNamesOfSeveralPartsDeclineWhereTheyShould)
         {L"Южно-Сахалинск", FieldCaseCode::Genitive, L"Южно-Сахалинска"},
         {L"Петропавловск-Камчатский", FieldCaseCode::Dative, L"Петропавловску-Камчатскому"},
         {L"Алма-Ата", FieldCaseCode::Instrumental, L"Алма-Атой"},
+        // A settlement's word, written out or short, and its name decline together.
+        {L"г. Самара", FieldCaseCode::Genitive, L"г. Самары"},
+        {L"пос. Светлый", FieldCaseCode::Prepositional, L"пос. Светлом"},
+        {L"село Никольское", FieldCaseCode::Genitive, L"села Никольского"},
+        {L"д. 7", FieldCaseCode::Genitive, L"д. 7"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(DeclineFieldValue(row.typed, ValueType::Phrase, NumberWordGender::Masculine,
