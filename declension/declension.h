@@ -65,6 +65,14 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
 // One Russian numeral word ("пятьсот", "двадцать", "тысяча", "миллиона").
 wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode);
 
+// A phrase that starts with number words and the words they count, in a field case: один
+// agrees with its noun (одного экземпляра, одну копию); after the others the noun and its
+// adjectives are plural in the oblique cases (двух экземпляров, пятью рабочими днями, трёх
+// лет), and in the accusative a person counted by два, три, четыре is in the genitive. Where
+// the dictionary cannot confirm the plural it makes, the phrase as typed. nullopt when the
+// phrase does not start with a number word (тысяча and миллион decline as nouns).
+std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCode caseCode);
+
 // The length of the words in the instrumental in front of a phrase's first adjective, which
 // say how and stay as they are ("надлежащим образом уполномоченный представитель"): up to that
 // adjective, or 0 when the phrase does not start so.

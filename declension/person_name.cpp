@@ -100,6 +100,10 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
         return v;
 
     if (valueType != ValueType::NumberInWords) {
+        if (valueType == ValueType::Phrase) {
+            if (std::optional<wxString> counted = DeclineCountedPhrase(v, caseCode))
+                return *counted;
+        }
         if (const std::size_t kept = FindLeadingInstrumental(v); kept > 0)
             return Slice(v, 0, kept) +
                    DeclineFieldValue(Slice(v, kept), valueType, personGender, caseCode, animacy);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace varek {
 
@@ -36,6 +37,11 @@ constexpr NumeralForms kNumerals[] = {
     {L"миллиардов", L"", L"миллиардам", L"", L"миллиардами", L"миллиардах"},
     {L"один", L"одного", L"одному", L"", L"одним", L"одном"},
     {L"одна", L"одной", L"одной", L"одну", L"одной", L"одной"},
+    {L"одно", L"одного", L"одному", L"", L"одним", L"одном"},
+    {L"оба", L"обоих", L"обоим", L"", L"обоими", L"обоих"},
+    {L"обе", L"обеих", L"обеим", L"", L"обеими", L"обеих"},
+    {L"полтора", L"полутора", L"полутора", L"", L"полутора", L"полутора"},
+    {L"полторы", L"полутора", L"полутора", L"", L"полутора", L"полутора"},
     {L"два", L"двух", L"двум", L"", L"двумя", L"двух"},
     {L"две", L"двух", L"двум", L"", L"двумя", L"двух"},
     {L"три", L"трех", L"трем", L"", L"тремя", L"трех"},
@@ -901,6 +907,196 @@ bool IsThirdPersonPossessive(std::wstring_view lower)
 }
 
 } // namespace
+
+namespace {
+
+// How a number word governs the words it counts: один agrees with them, два, три, четыре, оба
+// and полтора take the genitive singular of a noun, the others its genitive plural.
+enum class Count { NotANumber, One, Few, Many };
+
+Count CountOfNumberWord(std::wstring_view lower)
+{
+    if (lower == L"один" || lower == L"одна" || lower == L"одно")
+        return Count::One;
+    for (const std::wstring_view few :
+         {L"два", L"две", L"три", L"четыре", L"оба", L"обе", L"полтора", L"полторы"}) {
+        if (lower == few)
+            return Count::Few;
+    }
+    for (const NumeralForms& entry : kNumerals) {
+        if (lower == entry.word)
+            return lower.starts_with(L"тысяч") || lower.starts_with(L"милли")
+                       ? Count::NotANumber // nouns: тысяча рублей declines as a noun phrase
+                       : Count::Many;
+    }
+    for (const NumeralSuffix& entry : kNumeralSuffixes) {
+        if (lower.ends_with(entry.suffix))
+            return Count::Many;
+    }
+    return Count::NotANumber;
+}
+
+// The nominative plural of a counted noun, from the genitive a number gave it (экземпляра,
+// дня, окна after два; экземпляров, дней, окон after пять): the spelling the dictionary knows
+// whose genitive plural the word engine makes and the dictionary knows too.
+std::optional<wxString> PluralOfCountedNoun(const wxString& lower, Count count)
+{
+    const std::wstring_view w = View(lower);
+    std::vector<wxString> candidates;
+    const auto replace = [&](std::wstring_view ending,
+                             std::initializer_list<std::wstring_view> by) {
+        if (!w.ends_with(ending))
+            return;
+        for (const std::wstring_view b : by) {
+            wxString c(w.data(), w.size() - ending.size());
+            c.append(b.data(), b.size());
+            candidates.push_back(std::move(c));
+        }
+    };
+    if (count == Count::Few) {
+        replace(L"а", {L"ы", L"и"});
+        replace(L"я", {L"и"});
+        candidates.push_back(lower); // стороны, окна, дома: the plural is spelt so
+    } else {
+        replace(L"ов", {L"ы", L"и", L"а"});
+        replace(L"ев", {L"и", L"я"});
+        replace(L"ей", {L"и", L"я"});
+        replace(L"ий", {L"ии", L"ия"});
+        replace(L"", {L"ы", L"и", L"а", L"я"});
+        if (w.size() >= 4 && (w[w.size() - 2] == L'о' || w[w.size() - 2] == L'е')) {
+            // A fleeting vowel: окон -> окна, сестёр.
+            const wxString body = Slice(lower, 0, w.size() - 2) + wxString(w.back());
+            for (const wchar_t* ending : {L"а", L"ы", L"и"})
+                candidates.push_back(body + ending);
+        }
+    }
+    for (const wxString& c : candidates) {
+        if (!IsInstalledWord(View(c)))
+            continue;
+        const wxString genitive = DeclineWordPreservingCase(c, FieldCaseCode::Genitive, 0);
+        if (genitive != c && IsInstalledWord(View(genitive)) &&
+            (count == Count::Few || genitive == lower))
+            return c;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCode caseCode)
+{
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    const wxString lower = ToLower(phrase);
+    const std::wstring_view s = View(lower);
+    // The number words in front, and what the last of them makes of the words after them.
+    std::size_t at = 0;
+    Count count = Count::NotANumber;
+    std::vector<wxString> numbers;
+    while (true) {
+        const std::size_t end = s.find(L' ', at);
+        if (end == std::wstring_view::npos)
+            break;
+        const Count next = CountOfNumberWord(s.substr(at, end - at));
+        if (next == Count::NotANumber)
+            break;
+        count = next;
+        numbers.push_back(Slice(phrase, at, end - at));
+        at = end + 1;
+    }
+    if (count == Count::NotANumber || at >= s.size())
+        return std::nullopt;
+    if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
+        return phrase;
+    const wxString counted = Slice(phrase, at);
+    wxString result;
+    if (count == Count::One) {
+        // один agrees with its noun as an adjective does: одного экземпляра, одну копию.
+        const wxString words =
+            DeclineFieldValue(counted, ValueType::Phrase, NumberWordGender::Masculine, caseCode, 0);
+        const bool animate =
+            c == GrammaticalCase::Accusative && words != counted &&
+            words == DeclineFieldValue(counted, ValueType::Phrase, NumberWordGender::Masculine,
+                                       FieldCaseCode::Genitive, 0);
+        for (const wxString& number : numbers) {
+            const wxString form =
+                DeclineNumeralWord(number, animate ? FieldCaseCode::Genitive : caseCode);
+            result += (ToLower(number) == L"одна" || animate || c != GrammaticalCase::Accusative
+                           ? form
+                           : number) +
+                      L' ';
+        }
+        return result + words;
+    }
+    // The counted words: adjectives in the plural (новых, новые), then the noun; what follows
+    // the noun stays.
+    std::vector<wxString> words;
+    const std::wstring_view countedView = View(counted);
+    std::size_t headEnd = 0;
+    for (std::size_t i = 0; i < countedView.size();) {
+        const std::size_t end = std::min(countedView.find(L' ', i), countedView.size());
+        if (end > i) {
+            const wxString word = Slice(counted, i, end - i);
+            words.push_back(word);
+            headEnd = end;
+            const std::wstring_view v = View(word);
+            if (!EndsWithAny(v, {L"ых", L"их", L"ые", L"ие"}))
+                break;
+        }
+        i = end + 1;
+    }
+    if (words.empty())
+        return phrase;
+    const wxString rest = Slice(counted, headEnd);
+    std::vector<wxString> plurals;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const wxString word = ToLower(words[i]);
+        const std::wstring_view v = View(word);
+        if (i + 1 < words.size()) {
+            // An adjective in the genitive plural (новых) or the nominative (новые).
+            if (v.ends_with(L"ых") || v.ends_with(L"их"))
+                plurals.push_back(Slice(word, 0, v.size() - 1) + L"е");
+            else if (v.ends_with(L"ые") || v.ends_with(L"ие"))
+                plurals.push_back(word);
+            else
+                return phrase;
+            continue;
+        }
+        // года after a number is лет in the genitive plural.
+        if (word == L"года" || word == L"лет") {
+            plurals.push_back(L"годы");
+            continue;
+        }
+        std::optional<wxString> plural = PluralOfCountedNoun(word, count);
+        if (!plural)
+            return phrase; // no form to trust: the phrase as typed reads as a slip at worst
+        plurals.push_back(*plural);
+    }
+    // A person counted by два, три, четыре is in the genitive in the accusative (двух
+    // сотрудников); a thing, and anything counted by the others, as typed.
+    const bool animate =
+        DeclineWordPreservingCase(plurals.back(), FieldCaseCode::Accusative, 0) != plurals.back();
+    if (c == GrammaticalCase::Accusative &&
+        !(animate && count == Count::Few && numbers.size() == 1))
+        return phrase;
+    const FieldCaseCode asked =
+        c == GrammaticalCase::Accusative ? FieldCaseCode::Genitive : caseCode;
+    for (const wxString& number : numbers)
+        result += DeclineNumeralWord(number, asked) + L' ';
+    for (std::size_t i = 0; i < plurals.size(); ++i) {
+        wxString form =
+            plurals[i] == L"годы" && ToGrammaticalCase(asked) == GrammaticalCase::Genitive
+                ? wxString(L"лет")
+                : DeclineWordPreservingCase(plurals[i], asked, 0);
+        if (!IsInstalledWord(View(form)))
+            return phrase;
+        if (IsUpperLetter(words[i][0]))
+            form[0] = ToUpperChar(form[0]);
+        result += form;
+        if (i + 1 < plurals.size())
+            result += L' ';
+    }
+    return result + rest;
+}
 
 std::size_t FindLeadingInstrumental(const wxString& phrase)
 {

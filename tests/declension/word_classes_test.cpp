@@ -700,6 +700,46 @@ TEST_F(WordClassesWithDictionary, PossessivesAfterAnyConsonantAgreeWithTheirNoun
     });
 }
 
+// A number word and what it counts: один agrees with its noun; after the others the noun and
+// its adjectives are plural in the oblique cases; in the accusative a person counted by два,
+// три, четыре is in the genitive. A plural the dictionary cannot confirm leaves the phrase as
+// typed.
+TEST_F(WordClassesWithDictionary, NumberWordsAndWhatTheyCount)
+{
+    ExpectForms({
+        {L"один экземпляр",
+         {L"одного экземпляра", L"одному экземпляру", L"один экземпляр", L"одним экземпляром",
+          L"одном экземпляре"}},
+        {L"одна копия",
+         {L"одной копии", L"одной копии", L"одну копию", L"одной копией", L"одной копии"}},
+        {L"два подлинных экземпляра",
+         {L"двух подлинных экземпляров", L"двум подлинным экземплярам", L"два подлинных экземпляра",
+          L"двумя подлинными экземплярами", L"двух подлинных экземплярах"}},
+        {L"четыре окна",
+         {L"четырех окон", L"четырем окнам", L"четыре окна", L"четырьмя окнами", L"четырех окнах"}},
+        {L"три года", {L"трех лет", L"трем годам", L"три года", L"тремя годами", L"трех годах"}},
+        {L"пятнадцать календарных дней",
+         {L"пятнадцати календарных дней", L"пятнадцати календарным дням",
+          L"пятнадцать календарных дней", L"пятнадцатью календарными днями",
+          L"пятнадцати календарных днях"}},
+        {L"два представителя сторон",
+         {L"двух представителей сторон", L"двум представителям сторон",
+          L"двух представителей сторон", L"двумя представителями сторон",
+          L"двух представителях сторон"}},
+        {L"пять работников",
+         {L"пяти работников", L"пяти работникам", L"пять работников", L"пятью работниками",
+          L"пяти работниках"}},
+        {L"тысяча рублей",
+         {L"тысячи рублей", L"тысяче рублей", L"тысячу рублей", L"тысячей рублей",
+          L"тысяче рублей"}},
+    });
+    for (const wchar_t* kept : {L"два с половиной", L"пять новых"}) {
+        EXPECT_EQ(DeclineFieldValue(kept, ValueType::Phrase, NumberWordGender::Masculine,
+                                    FieldCaseCode::Instrumental, 0),
+                  kept);
+    }
+}
+
 // The ё is written only under the stress: a noun stressed on its endings in the other cases
 // spells them with е; one stressed on its stem keeps the typed ё; a noun the rows know only
 // spelt with е declines with its ё in place.
