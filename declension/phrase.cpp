@@ -621,6 +621,20 @@ bool IsCommonGenderHead(std::wstring_view adjective, const wxString& probe)
            !noun.ends_with(L"ая") && !noun.ends_with(L"яя") && !IsPossessiveAdjective(noun);
 }
 
+// An ordinal or other adjective behind its noun, in the noun's gender (часть первая, раздел
+// второй, статья седьмая): it agrees with the noun as one in front of it would.
+bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next)
+{
+    const GenderCode adjective = AdjectiveGender(next);
+    if (adjective == GenderCode::Unset || adjective == GenderCode::Plural || next.size() < 5)
+        return false;
+    GenderCode gender = GenderCode::Unset;
+    AnimacyFlag animacy = 0;
+    const wxString text(noun.data(), noun.size());
+    return DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy) != text &&
+           gender == adjective;
+}
+
 // One word of a phrase with the word after it: an adverb in front of an adjective stays, a
 // possessive adjective in -ье, -ья, -ьи agrees with its noun, any other word is declined.
 wxString DeclinePhraseWord(const wxString& word, const wxString& next, FieldCaseCode caseCode,
@@ -845,7 +859,12 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
     result.reserve(phrase.length() + 16);
     wxString current = TrimWhiteSpace(Slice(phrase, 0, static_cast<std::size_t>(firstSpace)));
     wxString rest = TrimWhiteSpace(Slice(phrase, static_cast<std::size_t>(firstSpace) + 1));
+    // An adjective after its noun (раздел второй) takes the noun's animacy; it stands for no
+    // person of its own.
+    bool adjectiveAfterNoun = false;
     while (true) {
+        adjectiveAfterNoun = !numerals && rest.Find(L' ') == wxNOT_FOUND &&
+                             IsAdjectiveAfterItsNoun(View(ToLower(current)), View(ToLower(rest)));
         if (numerals) {
             result += DeclineNumeralWord(current, caseCode);
         } else {
@@ -856,8 +875,10 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
                 if (found == 1) {
                     a = 1;
                 } else {
-                    const wxString probe =
-                        rest[restLength - 2] == L' ' ? Slice(rest, 0, restLength - 2) : rest;
+                    const wxString probe = adjectiveAfterNoun ? ToLower(current)
+                                           : rest[restLength - 2] == L' '
+                                               ? Slice(rest, 0, restLength - 2)
+                                               : rest;
                     ProbeAnimacy(probe, found);
                     const std::wstring_view probeView = View(probe);
                     if (const std::optional<bool> person = PersonByWordClass(
@@ -891,7 +912,7 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
     if (numerals) {
         result += DeclineNumeralWord(rest, caseCode);
     } else {
-        if (found == 1 || NamesPerson(rest))
+        if (found == 1 || (!adjectiveAfterNoun && NamesPerson(rest)))
             a = 1;
         result += DeclineWordPreservingCase(rest, caseCode, a);
     }
@@ -1163,6 +1184,8 @@ int FindPhraseSplit(const wxString& phrase)
             // ("ведущая новостей", "дежурный по этажу").
             if (!IsGovernedAfter(AdjectiveGender(word), next))
                 continue;
+        } else if (IsAdjectiveAfterItsNoun(word, next)) {
+            continue;
         }
         return static_cast<int>(i) + 2;
     }

@@ -414,6 +414,22 @@ TEST_F(WordClasses, PlaceNamesOfSeveralPartsDeclineWhereTheyShould)
     }
 }
 
+// An adjective behind its noun in the noun's gender agrees with it and takes its animacy;
+// what follows stays.
+TEST_F(WordClasses, AnAdjectiveBehindItsNounAgreesWithIt)
+{
+    ExpectForms({
+        {L"глава вторая",
+         {L"главы второй", L"главе второй", L"главу вторую", L"главой второй", L"главе второй"}},
+        {L"пункт третий",
+         {L"пункта третьего", L"пункту третьему", L"пункт третий", L"пунктом третьим",
+          L"пункте третьем"}},
+        {L"часть первая ГК РФ",
+         {L"части первой ГК РФ", L"части первой ГК РФ", L"часть первую ГК РФ",
+          L"частью первой ГК РФ", L"части первой ГК РФ"}},
+    });
+}
+
 class WordClassesWithDictionary : public ShippedDictionary {};
 
 TEST_F(WordClassesWithDictionary, SpellingBySoundAndFleetingVowels)
