@@ -623,10 +623,14 @@ bool IsCommonGenderHead(std::wstring_view adjective, const wxString& probe)
 
 // An ordinal or other adjective behind its noun, in the noun's gender (часть первая, раздел
 // второй, статья седьмая): it agrees with the noun as one in front of it would.
-bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next)
+bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, bool nextIsLast)
 {
     const GenderCode adjective = AdjectiveGender(next);
     if (adjective == GenderCode::Unset || adjective == GenderCode::Plural || next.size() < 5)
+        return false;
+    // -ой is as often a feminine's oblique case in front of its own noun (первой категории,
+    // Российской Федерации): only as the last word is it the noun's.
+    if (next.ends_with(L"ой") && !nextIsLast)
         return false;
     GenderCode gender = GenderCode::Unset;
     AnimacyFlag animacy = 0;
@@ -863,8 +867,9 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
     // person of its own.
     bool adjectiveAfterNoun = false;
     while (true) {
-        adjectiveAfterNoun = !numerals && rest.Find(L' ') == wxNOT_FOUND &&
-                             IsAdjectiveAfterItsNoun(View(ToLower(current)), View(ToLower(rest)));
+        adjectiveAfterNoun =
+            !numerals && rest.Find(L' ') == wxNOT_FOUND &&
+            IsAdjectiveAfterItsNoun(View(ToLower(current)), View(ToLower(rest)), true);
         if (numerals) {
             result += DeclineNumeralWord(current, caseCode);
         } else {
@@ -1184,7 +1189,7 @@ int FindPhraseSplit(const wxString& phrase)
             // ("ведущая новостей", "дежурный по этажу").
             if (!IsGovernedAfter(AdjectiveGender(word), next))
                 continue;
-        } else if (IsAdjectiveAfterItsNoun(word, next)) {
+        } else if (IsAdjectiveAfterItsNoun(word, next, nextEnd == s.size())) {
             continue;
         }
         return static_cast<int>(i) + 2;
