@@ -293,18 +293,17 @@ bool IsFixedPersonHead(std::wstring_view lowerHead)
 
 // A noun in a stressed -ёж, -ёш (платёж, рубёж, ёрш) is stressed on the ending in its other
 // cases, where the ё of its last syllable is е (платежа, ершом).
-wxString WithEndStressSpelling(const wxString& word, wxString declined)
+void SpellEndStress(const wxString& word, wxString& declined)
 {
     const std::wstring_view w = View(word);
-    if (declined == word || w.size() < 2 || (w.back() != L'ж' && w.back() != L'ш'))
-        return declined;
+    if (w.size() < 2 || (w.back() != L'ж' && w.back() != L'ш') || declined == word)
+        return;
     const std::size_t yo = w.rfind(L'ё');
     if (yo == std::wstring_view::npos ||
         w.find_first_of(L"аеиоуыэюя", yo + 1) != std::wstring_view::npos ||
         declined.length() <= yo || declined[yo] != L'ё')
-        return declined;
+        return;
     declined[yo] = L'е';
-    return declined;
 }
 
 wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
@@ -315,7 +314,9 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
 wxString DeclineNoun(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
                      AnimacyFlag& animacy)
 {
-    return WithEndStressSpelling(word, DeclineNounForm(word, caseCode, gender, animacy));
+    wxString declined = DeclineNounForm(word, caseCode, gender, animacy);
+    SpellEndStress(word, declined);
+    return declined;
 }
 
 wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
@@ -681,7 +682,8 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
     // The declined form is lower case: its first letter is raised, in place, and a word typed
     // with capitals up front (IT-директор) gets its typed letters back where the form keeps them.
     const bool capitals = capital && IsUpperLetter(view[1]);
-    const auto withCapital = [capital, capitals, &trimmed, &lower](wxString form) {
+    const std::size_t hyphen = View(lower).find(L'-');
+    const auto withCapital = [capital, capitals, hyphen, &trimmed, &lower](wxString form) {
         if (!capital || form.empty())
             return form;
         form[0] = ToUpperChar(form[0]);
@@ -690,12 +692,15 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
             for (std::size_t i = 1; i < common && form[i] == lower[i]; ++i)
                 form[i] = trimmed[i];
         }
+        if (hyphen == std::wstring_view::npos)
+            return form;
         // Each part of a name keeps its capital (Южно-Сахалинска, Петропавловска-Камчатского).
-        for (std::size_t t = trimmed.find(L'-'), f = form.find(L'-');
-             t != wxString::npos && f != wxString::npos && t + 1 < trimmed.length() &&
+        const std::wstring_view typed = View(trimmed);
+        for (std::size_t t = hyphen, f = View(form).find(L'-');
+             t != std::wstring_view::npos && f != std::wstring_view::npos && t + 1 < typed.size() &&
              f + 1 < form.length();
-             t = trimmed.find(L'-', t + 1), f = form.find(L'-', f + 1)) {
-            if (IsUpperLetter(trimmed[t + 1]))
+             t = typed.find(L'-', t + 1), f = View(form).find(L'-', f + 1)) {
+            if (IsUpperLetter(typed[t + 1]))
                 form[f + 1] = ToUpperChar(form[f + 1]);
         }
         return form;
@@ -703,8 +708,10 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
     // A place on a river or sea (Ростов-на-Дону, Франкфурт-на-Майне): only its first word
     // declines.
     for (const std::wstring_view on : {L"-на-", L"-над-", L"-под-"}) {
-        const std::size_t at = View(lower).find(on);
-        if (at != std::wstring_view::npos && at >= 2 && capital) {
+        const std::size_t at = hyphen != std::wstring_view::npos && capital
+                                   ? View(lower).find(on)
+                                   : std::wstring_view::npos;
+        if (at != std::wstring_view::npos && at >= 2) {
             const wxString first =
                 DeclineWordPreservingCase(Slice(trimmed, 0, at), caseCode, animacy, check);
             return first + Slice(trimmed, at);
@@ -712,7 +719,6 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
     }
     GenderCode gender = GenderCode::Unset;
     AnimacyFlag animacyCell = animacy;
-    const std::size_t hyphen = View(lower).find(L'-');
     wxString declined;
     const std::wstring_view tailView =
         hyphen == std::wstring_view::npos ? std::wstring_view() : View(lower).substr(hyphen + 1);
@@ -772,7 +778,8 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
         declined =
             DeclineWord(Slice(lower, 0, lower.length() - 2), caseCode, gender, animacyCell) + L"ся";
     } else {
-        declined = DeclineNoun(lower, caseCode, gender, animacyCell);
+        wxString form = DeclineNoun(lower, caseCode, gender, animacyCell);
+        declined.swap(form); // no copy: the strings have no move assignment
         if (check == FormCheck::Dictionary) {
             if (std::optional<wxString> regular =
                     RegularWhereTheRowsMiss(lower, declined, caseCode))
@@ -869,6 +876,7 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
     while (true) {
         adjectiveAfterNoun =
             !numerals && rest.Find(L' ') == wxNOT_FOUND &&
+            AdjectiveGender(View(rest)) != GenderCode::Unset &&
             IsAdjectiveAfterItsNoun(View(ToLower(current)), View(ToLower(rest)), true);
         if (numerals) {
             result += DeclineNumeralWord(current, caseCode);
@@ -1011,6 +1019,12 @@ std::optional<wxString> PluralOfCountedNoun(const wxString& lower, Count count)
 
 std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCode caseCode)
 {
+    // Most phrases start with no number word: that is told before the phrase is lower-cased.
+    const std::wstring_view typed = View(phrase);
+    const std::size_t firstEnd = typed.find(L' ');
+    if (firstEnd == std::wstring_view::npos || firstEnd > 12 ||
+        CountOfNumberWord(View(ToLower(Slice(phrase, 0, firstEnd)))) == Count::NotANumber)
+        return std::nullopt;
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     const wxString lower = ToLower(phrase);
     const std::wstring_view s = View(lower);
