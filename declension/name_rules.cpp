@@ -243,8 +243,12 @@ NamePatternId ChooseMasculineSurname(std::wstring_view w)
         return NamePatternId::Soft;
     case L'й': {
         const wchar_t before = FromEnd(w, 3);
-        if (EndsWithAny(w, {L"ый", L"ой"}))
+        // Толстой, Шуйский decline as adjectives; a surname of one syllable has no adjective's
+        // stem (Цой -> Цоя, Цоем).
+        if (EndsWithAny(w, {L"ый", L"ой"}) && w.size() > 3)
             return InClass(kGutturals, before) ? NamePatternId::AdjGkzh : NamePatternId::AdjY;
+        if (EndsWithAny(w, {L"ый", L"ой"}))
+            return NamePatternId::Soft;
         if (!w.ends_with(L"ий"))
             return NamePatternId::Soft; // Алексей, Тимофей: a noun, not an adjective
         if (InClass(L"кхКХ", before))

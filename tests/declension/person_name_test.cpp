@@ -37,6 +37,10 @@ TEST(DeclinePersonNamePart, Cases)
         {L"Толстой", kMale, 3, L"Толстому"},
         {L"Толстой", kMale, 6, L"Толстым"},
         {L"Толстой", kMale, 7, L"Толстом"},
+        // One syllable has no adjective's stem: a noun in -й.
+        {L"Цой", kMale, 2, L"Цоя"},
+        {L"Цой", kMale, 6, L"Цоем"},
+        {L"Цой", kFemale, 6, L"Цой"},
         {L"Чайковский", kMale, 7, L"Чайковском"},
         {L"Черных", kMale, 2, L"Черных"},
         {L"Швец", kMale, 2, L"Швеца"},
