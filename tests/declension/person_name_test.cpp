@@ -2,6 +2,7 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 
+#include "tests/declension/phrase_forms.h"
 #include "tests/support/wx_printing.h"
 
 #include <gtest/gtest.h>
@@ -198,40 +199,36 @@ TEST(DeclineFieldValue, Cases)
 // stays, and a name in another case is no apposition.
 TEST(DeclineFieldValue, ANameAtTheEndDeclinesWithWhatItStandsInApposition)
 {
-    struct Row {
-        const wchar_t* value;
-        int fieldCase;
-        const wchar_t* expected;
-    };
-    const Row rows[] = {
-        {L"гражданин Петров Олег Семёнович", 2, L"гражданина Петрова Олега Семёновича"},
-        {L"гражданин Петров Олег Семёнович", 6, L"гражданином Петровым Олегом Семёновичем"},
-        {L"Кузнецова Ольга Ильинична", 4, L"Кузнецову Ольгу Ильиничну"},
-        {L"Ольга Ильинична Кузнецова", 3, L"Ольге Ильиничне Кузнецовой"},
-        {L"арендатор Смирнов А.В.", 4, L"арендатора Смирнова А.В."},
-        {L"Смирнов А. В.", 2, L"Смирнова А. В."},
-        {L"А.В. Смирнова", 6, L"А.В. Смирновой"},
-        {L"ИП Фёдоров Пётр Ильич", 2, L"ИП Фёдорова Петра Ильича"},
-        {L"ИП Фёдоров П.И.", 6, L"ИП Фёдоровым П.И."},
-        {L"гражданка РБ Орлова Вера Павловна", 4, L"гражданку РБ Орлову Веру Павловну"},
-        {L"глава КФХ Зуев З.З.", 3, L"главе КФХ Зуеву З.З."},
-        {L"генеральный директор ООО «Вектор» Белов Б.Б.", 2,
+    ExpectFormsInCases({
+        {L"гражданин Петров Олег Семёнович", FieldCaseCode::Genitive,
+         L"гражданина Петрова Олега Семёновича"},
+        {L"гражданин Петров Олег Семёнович", FieldCaseCode::Instrumental,
+         L"гражданином Петровым Олегом Семёновичем"},
+        {L"Кузнецова Ольга Ильинична", FieldCaseCode::Accusative, L"Кузнецову Ольгу Ильиничну"},
+        {L"Ольга Ильинична Кузнецова", FieldCaseCode::Dative, L"Ольге Ильиничне Кузнецовой"},
+        {L"арендатор Смирнов А.В.", FieldCaseCode::Accusative, L"арендатора Смирнова А.В."},
+        {L"Смирнов А. В.", FieldCaseCode::Genitive, L"Смирнова А. В."},
+        {L"А.В. Смирнова", FieldCaseCode::Instrumental, L"А.В. Смирновой"},
+        {L"ИП Фёдоров Пётр Ильич", FieldCaseCode::Genitive, L"ИП Фёдорова Петра Ильича"},
+        {L"ИП Фёдоров П.И.", FieldCaseCode::Instrumental, L"ИП Фёдоровым П.И."},
+        {L"гражданка РБ Орлова Вера Павловна", FieldCaseCode::Accusative,
+         L"гражданку РБ Орлову Веру Павловну"},
+        {L"глава КФХ Зуев З.З.", FieldCaseCode::Dative, L"главе КФХ Зуеву З.З."},
+        {L"генеральный директор ООО «Вектор» Белов Б.Б.", FieldCaseCode::Genitive,
          L"генерального директора ООО «Вектор» Белова Б.Б."},
-        {L"председатель правления Соколова Н.Н.", 4, L"председателя правления Соколову Н.Н."},
-        {L"продавец Мамедов Эльчин Гусейн оглы", 2, L"продавца Мамедова Эльчина Гусейн оглы"},
+        {L"председатель правления Соколова Н.Н.", FieldCaseCode::Accusative,
+         L"председателя правления Соколову Н.Н."},
+        {L"продавец Мамедов Эльчин Гусейн оглы", FieldCaseCode::Genitive,
+         L"продавца Мамедова Эльчина Гусейн оглы"},
         // The name is the complement's: only the head declines.
-        {L"доверенность на имя Волкова В.В.", 2, L"доверенности на имя Волкова В.В."},
-        {L"акт приёмки Зайцев З.З.", 6, L"актом приёмки Зайцев З.З."},
+        {L"доверенность на имя Волкова В.В.", FieldCaseCode::Genitive,
+         L"доверенности на имя Волкова В.В."},
+        {L"акт приёмки Зайцев З.З.", FieldCaseCode::Instrumental, L"актом приёмки Зайцев З.З."},
         // Not in the nominative: a complement that stays.
-        {L"представитель Петрова Олега Семёновича", 2, L"представителя Петрова Олега Семёновича"},
-        {L"заместитель Петровой Е.Е.", 2, L"заместителя Петровой Е.Е."},
-    };
-    for (const Row& row : rows) {
-        EXPECT_EQ(
-            DeclineFieldValue(row.value, ValueType::Phrase, kMale, FieldCaseCode{row.fieldCase}, 0),
-            row.expected)
-            << row.value << " / " << row.fieldCase;
-    }
+        {L"представитель Петрова Олега Семёновича", FieldCaseCode::Genitive,
+         L"представителя Петрова Олега Семёновича"},
+        {L"заместитель Петровой Е.Е.", FieldCaseCode::Genitive, L"заместителя Петровой Е.Е."},
+    });
 }
 
 TEST(DeclineFieldValue, LongValuesAreOnlyCleaned)

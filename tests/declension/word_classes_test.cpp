@@ -1,6 +1,7 @@
 #include "declension/declension.h"
 #include "declension/word_list.h"
 
+#include "tests/declension/phrase_forms.h"
 #include "tests/declension/shipped_dictionary.h"
 #include "tests/support/wx_printing.h"
 
@@ -10,25 +11,6 @@
 
 namespace varek {
 namespace {
-
-// A phrase with its genitive, dative, accusative, instrumental and prepositional.
-struct Forms {
-    const wchar_t* typed;
-    const wchar_t* forms[5];
-};
-
-void ExpectForms(std::initializer_list<Forms> rows)
-{
-    constexpr int kFieldCase[] = {2, 3, 4, 6, 7};
-    for (const Forms& row : rows) {
-        for (std::size_t i = 0; i < 5; ++i) {
-            EXPECT_EQ(DeclineFieldValue(row.typed, ValueType::Phrase, NumberWordGender::Masculine,
-                                        FieldCaseCode{kFieldCase[i]}, 0),
-                      row.forms[i])
-                << row.typed << " case " << kFieldCase[i];
-        }
-    }
-}
 
 // A phrase with its accusative.
 struct Accusative {
@@ -385,12 +367,7 @@ TEST_F(WordClasses, NounsJoinedToTheHeadDeclineAlike)
 // name declines with it.
 TEST_F(WordClasses, PlaceNamesOfSeveralPartsDeclineWhereTheyShould)
 {
-    struct Row {
-        const wchar_t* typed;
-        FieldCaseCode caseCode;
-        const wchar_t* form;
-    };
-    const Row rows[] = {
+    ExpectFormsInCases({
         {L"Санкт-Петербург", FieldCaseCode::Genitive, L"Санкт-Петербурга"},
         {L"город Санкт-Петербург", FieldCaseCode::Prepositional, L"городе Санкт-Петербурге"},
         {L"Усть-Илимск", FieldCaseCode::Dative, L"Усть-Илимску"},
@@ -405,13 +382,7 @@ TEST_F(WordClasses, PlaceNamesOfSeveralPartsDeclineWhereTheyShould)
         {L"пос. Светлый", FieldCaseCode::Prepositional, L"пос. Светлом"},
         {L"село Никольское", FieldCaseCode::Genitive, L"села Никольского"},
         {L"д. 7", FieldCaseCode::Genitive, L"д. 7"},
-    };
-    for (const Row& row : rows) {
-        EXPECT_EQ(DeclineFieldValue(row.typed, ValueType::Phrase, NumberWordGender::Masculine,
-                                    row.caseCode, 0),
-                  row.form)
-            << row.typed;
-    }
+    });
 }
 
 // An adjective behind its noun in the noun's gender agrees with it and takes its animacy;
