@@ -73,10 +73,12 @@ wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode);
 // phrase does not start with a number word (тысяча and миллион decline as nouns).
 std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCode caseCode);
 
-// The length of the words in the instrumental in front of a phrase's first adjective, which
-// say how and stay as they are ("надлежащим образом уполномоченный представитель"): up to that
-// adjective, or 0 when the phrase does not start so.
-std::size_t FindLeadingInstrumental(const wxString& phrase);
+// The length of the words in front of a phrase's head that say how or are shortened, and stay
+// as they are: words in the instrumental in front of its first adjective ("надлежащим образом
+// уполномоченный представитель"), a shortened adjective in front of an adjective or, by the
+// dictionary, a noun in the nominative ("ген. директор", "ст. научный сотрудник"). 0 when the
+// phrase does not start so; a shortened noun's complement ("зам. директора") is no such phrase.
+std::size_t FindLeadingWordsThatStay(const wxString& phrase);
 
 // The length of a phrase's head part (up to and including the first character of the word
 // after its head noun), or -1 when the head noun is the last word or there is no space.

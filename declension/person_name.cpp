@@ -104,7 +104,7 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
             if (std::optional<wxString> counted = DeclineCountedPhrase(v, caseCode))
                 return *counted;
         }
-        if (const std::size_t kept = FindLeadingInstrumental(v); kept > 0)
+        if (const std::size_t kept = FindLeadingWordsThatStay(v); kept > 0)
             return Slice(v, 0, kept) +
                    DeclineFieldValue(Slice(v, kept), valueType, personGender, caseCode, animacy);
         // A name at the end declines by the name rules, whatever its words look like to the

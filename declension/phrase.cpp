@@ -1138,22 +1138,32 @@ std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCo
     return result + rest;
 }
 
-std::size_t FindLeadingInstrumental(const wxString& phrase)
+std::size_t FindLeadingWordsThatStay(const wxString& phrase)
 {
     const std::wstring_view s = View(phrase);
+    const RussianWordList* list = CurrentRussianWordList();
     std::size_t at = 0;
-    while (true) {
-        const std::size_t end = s.find(L' ', at);
-        if (end == std::wstring_view::npos)
-            return 0;
+    bool abbreviation = false;
+    while (at < s.size()) {
+        const std::size_t end = std::min(s.find(L' ', at), s.size());
         const std::wstring_view word = s.substr(at, end - at);
         if (AdjectiveGender(word) != GenderCode::Unset)
             return at; // the adjective the words in front of it qualify, if any
-        if (word.size() < 4 || !IsLowerLetter(word[0]) ||
-            !EndsWithAny(word, {L"ым", L"им", L"ом", L"ем", L"ой", L"ей", L"ью"}))
-            return 0;
+        if (word.size() >= 3 && word.size() <= 6 && word.back() == L'.' && IsLowerLetter(word[0]) &&
+            word.find(L'.') == word.size() - 1) {
+            abbreviation = true; // ген., гл., ст.
+        } else if (word.size() >= 4 && IsLowerLetter(word[0]) &&
+                   EndsWithAny(word, {L"ым", L"им", L"ом", L"ем", L"ой", L"ей", L"ью"})) {
+            // надлежащим образом
+        } else {
+            // A noun in the nominative behind a shortened adjective (ген. директор); behind a
+            // shortened noun its complement stays (зам. директора).
+            const wxString lower = ToLower(wxString(word.data(), word.size()));
+            return abbreviation && at > 0 && list != nullptr && list->IsEntry(View(lower)) ? at : 0;
+        }
         at = end + 1;
     }
+    return 0;
 }
 
 int FindPhraseSplit(const wxString& phrase)

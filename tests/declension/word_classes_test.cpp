@@ -727,6 +727,25 @@ TEST_F(WordClassesWithDictionary, NumberWordsAndWhatTheyCount)
     }
 }
 
+// A shortened adjective stays and the noun it qualifies declines; a shortened noun's complement
+// stays with it.
+TEST_F(WordClassesWithDictionary, ShortenedWordsInFrontOfTheHeadStay)
+{
+    ExpectForms({
+        {L"ген. директор",
+         {L"ген. директора", L"ген. директору", L"ген. директора", L"ген. директором",
+          L"ген. директоре"}},
+        {L"ст. научный сотрудник",
+         {L"ст. научного сотрудника", L"ст. научному сотруднику", L"ст. научного сотрудника",
+          L"ст. научным сотрудником", L"ст. научном сотруднике"}},
+        {L"зам. директора",
+         {L"зам. директора", L"зам. директора", L"зам. директора", L"зам. директора",
+          L"зам. директора"}},
+        {L"зав. складом",
+         {L"зав. складом", L"зав. складом", L"зав. складом", L"зав. складом", L"зав. складом"}},
+    });
+}
+
 // The ё is written only under the stress: a noun stressed on its endings in the other cases
 // spells them with е; one stressed on its stem keeps the typed ё; a noun the rows know only
 // spelt with е declines with its ё in place.
