@@ -636,8 +636,19 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
     GenderCode gender = GenderCode::Unset;
     AnimacyFlag animacy = 0;
     const wxString text(noun.data(), noun.size());
-    return DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy) != text &&
-           gender == adjective;
+    if (DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy) == text || gender != adjective)
+        return false;
+    // A noun's genitive plural in -ий looks like an adjective (протокол разногласий): the
+    // dictionary knows the adjective's genitive of a real one.
+    const RussianWordList* list = CurrentRussianWordList();
+    if (list == nullptr)
+        return !next.ends_with(L"ий");
+    GenderCode adjectiveGender = GenderCode::Unset;
+    AnimacyFlag adjectiveAnimacy = 0;
+    const wxString genitive =
+        DeclineWord(wxString(next.data(), next.size()), FieldCaseCode::Genitive, adjectiveGender,
+                    adjectiveAnimacy);
+    return list->Knows(View(genitive)) && View(genitive) != next;
 }
 
 // One word of a phrase with the word after it: an adverb in front of an adjective stays, a

@@ -414,7 +414,7 @@ bool IsAnotherNounOfTheStem(std::wstring_view stem, std::wstring_view ending,
     fleeting += stem.back();
     if (list.IsEntry(stem) || list.IsEntry(fleeting))
         return true;
-    for (const std::wstring_view other : {L"а", L"я", L"о", L"ь"}) {
+    for (const std::wstring_view other : {L"а", L"я", L"о", L"е", L"ь", L"й"}) {
         if (other != ending && list.IsEntry(View(Append(stem, other))))
             return true;
     }
@@ -511,6 +511,13 @@ std::optional<wxString> SpellingAlternative(std::wstring_view typed, const wxStr
     for (const wxString& candidate : candidates) {
         if (candidate != declined && isWord(View(candidate)))
             return candidate;
+    }
+    // Last, the form of the regular declension whose forms the dictionary all knows (Саратов:
+    // Саратовом, not a surname's Саратовым).
+    if (const RussianWordList* list = CurrentRussianWordList()) {
+        if (std::optional<wxString> regular = RegularDeclensionForm(typed, caseCode, *list);
+            regular && *regular != declined && View(*regular) != typed)
+            return regular;
     }
     return std::nullopt;
 }

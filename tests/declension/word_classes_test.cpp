@@ -385,22 +385,6 @@ TEST_F(WordClasses, PlaceNamesOfSeveralPartsDeclineWhereTheyShould)
     });
 }
 
-// An adjective behind its noun in the noun's gender agrees with it and takes its animacy;
-// what follows stays.
-TEST_F(WordClasses, AnAdjectiveBehindItsNounAgreesWithIt)
-{
-    ExpectForms({
-        {L"глава вторая",
-         {L"главы второй", L"главе второй", L"главу вторую", L"главой второй", L"главе второй"}},
-        {L"пункт третий",
-         {L"пункта третьего", L"пункту третьему", L"пункт третий", L"пунктом третьим",
-          L"пункте третьем"}},
-        {L"часть первая ГК РФ",
-         {L"части первой ГК РФ", L"части первой ГК РФ", L"часть первую ГК РФ",
-          L"частью первой ГК РФ", L"части первой ГК РФ"}},
-    });
-}
-
 class WordClassesWithDictionary : public ShippedDictionary {};
 
 TEST_F(WordClassesWithDictionary, SpellingBySoundAndFleetingVowels)
@@ -669,6 +653,8 @@ TEST_F(WordClassesWithDictionary, NounsTheRowsMissDeclineAsTheDictionaryHoldsThe
         {L"шампунь", {L"шампуня", L"шампуню", L"шампунь", L"шампунем", L"шампуне"}},
         {L"латунь", {L"латуни", L"латуни", L"латунь", L"латунью", L"латуни"}},
         {L"подножие", {L"подножия", L"подножию", L"подножие", L"подножием", L"подножии"}},
+        // One case the rows make as a surname's: Саратовым is no word.
+        {L"Саратов", {L"Саратова", L"Саратову", L"Саратов", L"Саратовом", L"Саратове"}},
     });
 }
 
@@ -743,6 +729,25 @@ TEST_F(WordClassesWithDictionary, ShortenedWordsInFrontOfTheHeadStay)
           L"зам. директора"}},
         {L"зав. складом",
          {L"зав. складом", L"зав. складом", L"зав. складом", L"зав. складом", L"зав. складом"}},
+    });
+}
+
+// An adjective behind its noun in the noun's gender agrees with it and takes its animacy;
+// what follows stays. A noun's genitive plural in -ий only looks like one.
+TEST_F(WordClassesWithDictionary, AnAdjectiveBehindItsNounAgreesWithIt)
+{
+    ExpectForms({
+        {L"глава вторая",
+         {L"главы второй", L"главе второй", L"главу вторую", L"главой второй", L"главе второй"}},
+        {L"пункт третий",
+         {L"пункта третьего", L"пункту третьему", L"пункт третий", L"пунктом третьим",
+          L"пункте третьем"}},
+        {L"часть первая ГК РФ",
+         {L"части первой ГК РФ", L"части первой ГК РФ", L"часть первую ГК РФ",
+          L"частью первой ГК РФ", L"части первой ГК РФ"}},
+        {L"протокол разногласий",
+         {L"протокола разногласий", L"протоколу разногласий", L"протокол разногласий",
+          L"протоколом разногласий", L"протоколе разногласий"}},
     });
 }
 
