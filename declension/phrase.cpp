@@ -1033,7 +1033,8 @@ std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCo
     // Most phrases start with no number word: that is told before the phrase is lower-cased.
     const std::wstring_view typed = View(phrase);
     const std::size_t firstEnd = typed.find(L' ');
-    if (firstEnd == std::wstring_view::npos || firstEnd > 12 ||
+    if (firstEnd == std::wstring_view::npos || firstEnd < 2 || firstEnd > 12 ||
+        std::wstring_view(L"одтчпшсвОДТЧПШСВ").find(typed[0]) == std::wstring_view::npos ||
         CountOfNumberWord(View(ToLower(Slice(phrase, 0, firstEnd)))) == Count::NotANumber)
         return std::nullopt;
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
@@ -1169,8 +1170,10 @@ std::size_t FindLeadingWordsThatStay(const wxString& phrase)
         } else {
             // A noun in the nominative behind a shortened adjective (ген. директор); behind a
             // shortened noun its complement stays (зам. директора).
+            if (!abbreviation || at == 0 || list == nullptr)
+                return 0;
             const wxString lower = ToLower(wxString(word.data(), word.size()));
-            return abbreviation && at > 0 && list != nullptr && list->IsEntry(View(lower)) ? at : 0;
+            return list->IsEntry(View(lower)) ? at : 0;
         }
         at = end + 1;
     }
