@@ -1009,10 +1009,16 @@ std::optional<wxString> PluralOfCountedNoun(const wxString& lower, Count count)
         replace(L"ий", {L"ии", L"ия"});
         replace(L"", {L"ы", L"и", L"а", L"я"});
         if (w.size() >= 4 && (w[w.size() - 2] == L'о' || w[w.size() - 2] == L'е')) {
-            // A fleeting vowel: окон -> окна, сестёр.
+            // A fleeting vowel: окон -> окна, сестёр; after a vowel it was й (копеек -> копейки).
             const wxString body = Slice(lower, 0, w.size() - 2) + wxString(w.back());
             for (const wchar_t* ending : {L"а", L"ы", L"и"})
                 candidates.push_back(body + ending);
+            if (w.size() >= 5 &&
+                std::wstring_view(L"аеиоуыэюя").find(w[w.size() - 3]) != std::wstring_view::npos) {
+                const wxString yot = Slice(lower, 0, w.size() - 2) + L"й" + wxString(w.back());
+                for (const wchar_t* ending : {L"и", L"а"})
+                    candidates.push_back(yot + ending);
+            }
         }
     }
     for (const wxString& c : candidates) {
