@@ -132,6 +132,17 @@ bool IsAdverbBefore(std::wstring_view word, std::wstring_view next)
     const wchar_t last = word.back();
     if (last != L'о' && last != L'е' && last != L'и')
         return false;
+    // Nouns end so, adverbs never: управление (федеральной службы), побережье, представительство.
+    if (EndsWithAny(word, {L"ие", L"ье", L"ство"}))
+        return false;
+    // An adverb in -о, -е comes from an adjective the dictionary knows (официально:
+    // официальный, крайне: крайний); a noun has none (качество поставленной продукции).
+    if (const RussianWordList* list = CurrentRussianWordList(); list != nullptr && last != L'и') {
+        const std::wstring_view stem = word.substr(0, word.size() - 1);
+        if (!list->Knows(View(Append(stem, L"ый"))) && !list->Knows(View(Append(stem, L"ий"))) &&
+            !list->Knows(View(Append(stem, L"ой"))) && !word.ends_with(L"ее"))
+            return false;
+    }
     // An adjective of the same gender agrees with the next one ("новое синее"); the ending of
     // one that does not agree is an adverb's ("ранее заключённый").
     const GenderCode gender = AdjectiveGender(word);
