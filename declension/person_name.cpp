@@ -1,6 +1,7 @@
 #include "declension/declension.h"
 #include "declension/name_rules.h"
 #include "declension/text_utils.h"
+#include "declension/word_classes.h"
 
 #include <string_view>
 
@@ -89,6 +90,41 @@ wxString DeclineNamePhrase(const wxString& phrase, FieldCaseCode caseCode)
     return result;
 }
 
+namespace {
+
+// A noun and, behind a comma, the participle or adjective that qualifies it with its own words
+// (сотрудник, ответственный за пожарную безопасность): both agree in the case; in the
+// accusative the participle follows the noun's animacy. nullopt for other phrases.
+std::optional<wxString> DeclineWithParticiplePhrase(const wxString& v, FieldCaseCode caseCode)
+{
+    const int comma = v.Find(L", ");
+    if (comma <= 0)
+        return std::nullopt;
+    const wxString head = Slice(v, 0, static_cast<std::size_t>(comma));
+    const wxString rest = TrimWhiteSpace(Slice(v, static_cast<std::size_t>(comma) + 2));
+    const std::wstring_view restView = View(rest);
+    const std::wstring_view first = restView.substr(0, restView.find(L' '));
+    const GenderCode gender = AdjectiveGender(first);
+    if (gender == GenderCode::Unset || first.empty() || !IsLowerLetter(first[0]) ||
+        head.Find(L',') != wxNOT_FOUND)
+        return std::nullopt;
+    const auto decline = [](const wxString& text, FieldCaseCode c) {
+        return DeclineFieldValue(text, ValueType::Phrase, NumberWordGender::Masculine, c, 0);
+    };
+    const wxString headForm = decline(head, caseCode);
+    wxString restForm;
+    if (ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative &&
+        gender != GenderCode::Feminine) {
+        // A person's (сотрудника, ответственного ...) or a thing's (договор, заключённый ...).
+        restForm = headForm != head ? decline(rest, FieldCaseCode::Genitive) : rest;
+    } else {
+        restForm = decline(rest, caseCode);
+    }
+    return headForm + L", " + restForm;
+}
+
+} // namespace
+
 wxString DeclineFieldValue(const wxString& value, ValueType valueType,
                            NumberWordGender personGender, FieldCaseCode caseCode,
                            AnimacyFlag animacy)
@@ -103,6 +139,8 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
         if (valueType == ValueType::Phrase) {
             if (std::optional<wxString> counted = DeclineCountedPhrase(v, caseCode))
                 return *counted;
+            if (std::optional<wxString> both = DeclineWithParticiplePhrase(v, caseCode))
+                return *both;
         }
         if (const std::size_t kept = FindLeadingWordsThatStay(v); kept > 0)
             return Slice(v, 0, kept) +

@@ -688,6 +688,21 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
     const std::wstring_view view = View(trimmed);
     if (view.size() < 2 || view.back() == L'.' || IsUpperLetter(view.back()))
         return trimmed;
+    // Two words joined by a slash are alternatives in one case (менеджера/консультанта).
+    if (const std::size_t slash = view.find(L'/'); slash != std::wstring_view::npos) {
+        const std::wstring_view left = view.substr(0, slash);
+        const std::wstring_view right = view.substr(slash + 1);
+        const auto isWord = [](std::wstring_view part) {
+            return part.size() >= 3 && std::all_of(part.begin(), part.end(), [](wchar_t c) {
+                       return IsLetter(c) || c == L'-';
+                   });
+        };
+        if (!isWord(left) || !isWord(right))
+            return trimmed;
+        return DeclineWordPreservingCase(Slice(trimmed, 0, slash), caseCode, animacy, check) +
+               L"/" +
+               DeclineWordPreservingCase(Slice(trimmed, slash + 1), caseCode, animacy, check);
+    }
     const bool capital = IsUpperLetter(view.front());
     const wxString lower = ToLower(trimmed);
     // The declined form is lower case: its first letter is raised, in place, and a word typed

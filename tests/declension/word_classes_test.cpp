@@ -762,6 +762,30 @@ TEST_F(WordClassesWithDictionary, AnAdjectiveBehindItsNounAgreesWithIt)
     });
 }
 
+// A participle behind a comma agrees with the noun in front of it and follows its animacy in
+// the accusative; what the participle governs stays. Words joined by a slash are alternatives
+// in one case.
+TEST_F(WordClassesWithDictionary, WordsBehindACommaOrASlashAgreeWithTheHead)
+{
+    ExpectForms({
+        {L"работник, назначенный приказом",
+         {L"работника, назначенного приказом", L"работнику, назначенному приказом",
+          L"работника, назначенного приказом", L"работником, назначенным приказом",
+          L"работнике, назначенном приказом"}},
+        {L"акт, подписанный сторонами",
+         {L"акта, подписанного сторонами", L"акту, подписанному сторонами",
+          L"акт, подписанный сторонами", L"актом, подписанным сторонами",
+          L"акте, подписанном сторонами"}},
+        {L"смета, утверждённая заказчиком",
+         {L"сметы, утверждённой заказчиком", L"смете, утверждённой заказчиком",
+          L"смету, утверждённую заказчиком", L"сметой, утверждённой заказчиком",
+          L"смете, утверждённой заказчиком"}},
+        {L"водитель/экспедитор",
+         {L"водителя/экспедитора", L"водителю/экспедитору", L"водителя/экспедитора",
+          L"водителем/экспедитором", L"водителе/экспедиторе"}},
+    });
+}
+
 // The ё is written only under the stress: a noun stressed on its endings in the other cases
 // spells them with е; one stressed on its stem keeps the typed ё; a noun the rows know only
 // spelt with е declines with its ё in place.
