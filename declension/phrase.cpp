@@ -686,6 +686,17 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
     const wxString trimmedCopy = untrimmed ? TrimWhiteSpace(word) : wxString();
     const wxString& trimmed = untrimmed ? trimmedCopy : word;
     const std::wstring_view view = View(trimmed);
+    if (view.size() >= 5 && check == FormCheck::Dictionary &&
+        std::all_of(view.begin(), view.end(), IsUpperLetter)) {
+        // A word in capitals (a heading's, ГЕНЕРАЛЬНЫЙ ДИРЕКТОР) declines in capitals where the
+        // dictionary has it as a word; an abbreviation (ООО, ЕГРЮЛ, and the short ones that
+        // spell a word, ГОСТ, ЗАГС) stays.
+        const RussianWordList* list = CurrentRussianWordList();
+        const wxString lower = ToLower(trimmed);
+        if (list == nullptr || !list->Knows(View(lower)))
+            return trimmed;
+        return DeclineWordPreservingCase(lower, caseCode, animacy, check).Upper();
+    }
     if (view.size() < 2 || view.back() == L'.' || IsUpperLetter(view.back()))
         return trimmed;
     // Two words joined by a slash are alternatives in one case (менеджера/консультанта).

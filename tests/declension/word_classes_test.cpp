@@ -786,6 +786,25 @@ TEST_F(WordClassesWithDictionary, WordsBehindACommaOrASlashAgreeWithTheHead)
     });
 }
 
+// A phrase in capitals declines in capitals; an abbreviation stays.
+TEST_F(WordClassesWithDictionary, WordsInCapitalsDeclineAndAbbreviationsStay)
+{
+    ExpectForms({
+        {L"ТЕХНИЧЕСКИЙ ДИРЕКТОР",
+         {L"ТЕХНИЧЕСКОГО ДИРЕКТОРА", L"ТЕХНИЧЕСКОМУ ДИРЕКТОРУ", L"ТЕХНИЧЕСКОГО ДИРЕКТОРА",
+          L"ТЕХНИЧЕСКИМ ДИРЕКТОРОМ", L"ТЕХНИЧЕСКОМ ДИРЕКТОРЕ"}},
+        {L"ЗАКРЫТОЕ АКЦИОНЕРНОЕ ОБЩЕСТВО",
+         {L"ЗАКРЫТОГО АКЦИОНЕРНОГО ОБЩЕСТВА", L"ЗАКРЫТОМУ АКЦИОНЕРНОМУ ОБЩЕСТВУ",
+          L"ЗАКРЫТОЕ АКЦИОНЕРНОЕ ОБЩЕСТВО", L"ЗАКРЫТЫМ АКЦИОНЕРНЫМ ОБЩЕСТВОМ",
+          L"ЗАКРЫТОМ АКЦИОНЕРНОМ ОБЩЕСТВЕ"}},
+    });
+    for (const wchar_t* kept : {L"ЕГРЮЛ", L"ГОСТ", L"ОГРН"}) {
+        EXPECT_EQ(DeclineFieldValue(kept, ValueType::Phrase, NumberWordGender::Masculine,
+                                    FieldCaseCode::Instrumental, 0),
+                  kept);
+    }
+}
+
 // The ё is written only under the stress: a noun stressed on its endings in the other cases
 // spells them with е; one stressed on its stem keeps the typed ё; a noun the rows know only
 // spelt with е declines with its ё in place.
