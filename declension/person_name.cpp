@@ -4,6 +4,7 @@
 #include "declension/word_classes.h"
 
 #include <string_view>
+#include <vector>
 
 namespace varek {
 
@@ -123,6 +124,53 @@ std::optional<wxString> DeclineWithParticiplePhrase(const wxString& v, FieldCase
     return headForm + L", " + restForm;
 }
 
+bool IsWordSeparator(wchar_t c)
+{
+    return IsWhiteSpace(c) || c == L'\u00a0' || c == L'\u202f';
+}
+
+// Words parted by a tab, a no-break space or several spaces (as a document's text has them):
+// declined as if parted by one space each, and given their separators back. nullopt where
+// single spaces part the words.
+std::optional<wxString> DeclineWithOtherSeparators(const wxString& v, ValueType valueType,
+                                                   NumberWordGender personGender,
+                                                   FieldCaseCode caseCode, AnimacyFlag animacy)
+{
+    const std::wstring_view text = View(v);
+    bool other = false;
+    for (std::size_t i = 0; i < text.size() && !other; ++i) {
+        other = IsWordSeparator(text[i]) &&
+                (text[i] != L' ' || (i + 1 < text.size() && IsWordSeparator(text[i + 1])));
+    }
+    if (!other)
+        return std::nullopt;
+    std::vector<wxString> separators;
+    wxString single;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!IsWordSeparator(text[i])) {
+            single += text[i++];
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < text.size() && IsWordSeparator(text[i]))
+            ++i;
+        separators.push_back(Slice(v, start, i - start));
+        single += L' ';
+    }
+    const wxString declined = DeclineFieldValue(single, valueType, personGender, caseCode, animacy);
+    if (static_cast<std::size_t>(declined.Freq(L' ')) != separators.size())
+        return declined; // the words changed in number: the spaces stand
+    wxString result;
+    std::size_t next = 0;
+    for (const wchar_t c : View(declined)) {
+        if (c == L' ')
+            result += separators[next++];
+        else
+            result += c;
+    }
+    return result;
+}
+
 } // namespace
 
 wxString DeclineFieldValue(const wxString& value, ValueType valueType,
@@ -134,6 +182,9 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
     v = TrimWhiteSpace(v);
     if (v.length() > 255)
         return v;
+    if (std::optional<wxString> parted =
+            DeclineWithOtherSeparators(v, valueType, personGender, caseCode, animacy))
+        return *parted;
 
     if (valueType != ValueType::NumberInWords) {
         if (valueType == ValueType::Phrase) {

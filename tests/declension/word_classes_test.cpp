@@ -393,6 +393,18 @@ TEST_F(WordClasses, PlaceNamesOfSeveralPartsDeclineWhereTheyShould)
     });
 }
 
+// Words parted by a no-break space, a tab or several spaces, as a document's text has them,
+// decline as any others and keep their separators.
+TEST_F(WordClasses, WordsPartedByOtherSpacesDeclineAndKeepTheirSeparators)
+{
+    ExpectFormsInCases({
+        {L"коммерческий\u00a0директор", FieldCaseCode::Genitive, L"коммерческого\u00a0директора"},
+        {L"Сидоров\u00a0С.С.", FieldCaseCode::Dative, L"Сидорову\u00a0С.С."},
+        {L"старший\tкассир", FieldCaseCode::Instrumental, L"старшим\tкассиром"},
+        {L"начальник  службы", FieldCaseCode::Genitive, L"начальника  службы"},
+    });
+}
+
 class WordClassesWithDictionary : public ShippedDictionary {};
 
 TEST_F(WordClassesWithDictionary, SpellingBySoundAndFleetingVowels)
