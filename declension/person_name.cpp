@@ -185,6 +185,27 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
     if (std::optional<wxString> parted =
             DeclineWithOtherSeparators(v, valueType, personGender, caseCode, animacy))
         return *parted;
+    // Punctuation around the whole value stays where it is, and the words in it decline:
+    // «генеральный директор», (директор), директор по развитию;
+    if (v.length() > 2 && valueType != ValueType::NumberInWords) {
+        const std::wstring_view text = View(v);
+        const bool enclosed = (text.front() == L'«' && text.back() == L'»' &&
+                               text.find_first_of(L"«»", 1) == text.size() - 1) ||
+                              (text.front() == L'(' && text.back() == L')' &&
+                               text.find_first_of(L"()", 1) == text.size() - 1);
+        if (enclosed)
+            return Slice(v, 0, 1) +
+                   DeclineFieldValue(Slice(v, 1, v.length() - 2), valueType, personGender, caseCode,
+                                     animacy) +
+                   Slice(v, v.length() - 1);
+        std::size_t end = text.size();
+        while (end > 1 &&
+               std::wstring_view(L",;:!?").find(text[end - 1]) != std::wstring_view::npos)
+            --end;
+        if (end < text.size())
+            return DeclineFieldValue(Slice(v, 0, end), valueType, personGender, caseCode, animacy) +
+                   Slice(v, end);
+    }
 
     if (valueType != ValueType::NumberInWords) {
         if (valueType == ValueType::Phrase) {

@@ -394,7 +394,7 @@ TEST_F(WordClasses, PlaceNamesOfSeveralPartsDeclineWhereTheyShould)
 }
 
 // Words parted by a no-break space, a tab or several spaces, as a document's text has them,
-// decline as any others and keep their separators.
+// decline as any others and keep their separators; so do words in quotes or brackets.
 TEST_F(WordClasses, WordsPartedByOtherSpacesDeclineAndKeepTheirSeparators)
 {
     ExpectFormsInCases({
@@ -402,6 +402,11 @@ TEST_F(WordClasses, WordsPartedByOtherSpacesDeclineAndKeepTheirSeparators)
         {L"Сидоров\u00a0С.С.", FieldCaseCode::Dative, L"Сидорову\u00a0С.С."},
         {L"старший\tкассир", FieldCaseCode::Instrumental, L"старшим\tкассиром"},
         {L"начальник  службы", FieldCaseCode::Genitive, L"начальника  службы"},
+        // Quotes, brackets and a closing mark around the value stay where they are.
+        {L"«главный инженер»", FieldCaseCode::Genitive, L"«главного инженера»"},
+        {L"(кладовщик)", FieldCaseCode::Instrumental, L"(кладовщиком)"},
+        {L"старший кассир;", FieldCaseCode::Dative, L"старшему кассиру;"},
+        {L"ООО «Ромашка»", FieldCaseCode::Genitive, L"ООО «Ромашка»"},
     });
 }
 
