@@ -1,5 +1,6 @@
 #include "declension/declension.h"
 #include "declension/engine.h"
+#include "declension/name_rules.h"
 #include "declension/text_utils.h"
 #include "declension/word_classes.h"
 #include "declension/word_list.h"
@@ -1340,6 +1341,21 @@ bool IsNominativePatronymic(std::wstring_view w)
     return l.size() >= 4 && (l.ends_with(L"ич") || l.ends_with(L"вна") || l.ends_with(L"чна"));
 }
 
+// A known first name and a word with a surname's ending, in either order.
+bool IsFirstNameAndSurname(std::wstring_view a, std::wstring_view b)
+{
+    const wxString lowerA = ToLower(wxString(a.data(), a.size()));
+    const wxString lowerB = ToLower(wxString(b.data(), b.size()));
+    const auto known = [](const wxString& lower) {
+        return IsBuiltInFirstName(View(lower)) || FindFirstName(View(lower)).has_value();
+    };
+    const auto surname = [](const wxString& lower) {
+        return HasSurnameEnding(View(lower)) ||
+               EndsWithAny(View(lower), {L"ин", L"ина", L"ын", L"ына"});
+    };
+    return (known(lowerA) && surname(lowerB)) || (surname(lowerA) && known(lowerB));
+}
+
 bool IsLowerCaseFatherParticle(std::wstring_view w)
 {
     return w == L"оглы" || w == L"кызы" || w == L"улы" || w == L"уулу" || w == L"гызы";
@@ -1461,6 +1477,9 @@ PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase)
     } else if (n >= 3 && name(n - 1) && IsNominativePatronymic(words[n - 2]) && name(n - 3)) {
         // Иван Иванович Иванов
         first = n - 3;
+    } else if (name(n - 1) && name(n - 2) && IsFirstNameAndSurname(words[n - 2], words[n - 1])) {
+        // Анна Петрова, Иванов Иван
+        first = n - 2;
     }
     if (first == kMostWords)
         return {};

@@ -383,6 +383,18 @@ TEST_F(FirstNameTableTest, KnownFirstNamesDecideOrderAndGender)
         EXPECT_EQ(DeclineFullName(value, FieldCaseCode::Genitive), genitive) << value;
     EXPECT_EQ(DeclinePersonNamePart(L"Галина", NumberWordGender::Feminine, FieldCaseCode::Dative),
               L"Галине");
+    // In a phrase field a known first name and a surname are a name too, alone or behind a
+    // title.
+    const std::pair<const wchar_t*, const wchar_t*> phrases[] = {
+        {L"Галина Фомина", L"Галины Фоминой"},
+        {L"арендатор Фомина Галина", L"арендатора Фоминой Галины"},
+    };
+    for (const auto& [value, genitive] : phrases) {
+        EXPECT_EQ(DeclineFieldValue(value, ValueType::Phrase, NumberWordGender::Masculine,
+                                    FieldCaseCode::Genitive, 0),
+                  genitive)
+            << value;
+    }
 }
 
 TEST_F(FirstNameTableTest, MissingFileGivesNoNamesAndABrokenOneNull)
