@@ -182,6 +182,16 @@ void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine
         out.append(word.data(), word.size());
         return;
     }
+    // A double surname whose last part never changes keeps its first part too (Сент-Экзюпери,
+    // Жолио-Кюри); Петров-Водкин declines both.
+    if (role == Role::Surname && word.find(L'-') != std::wstring_view::npos) {
+        const std::wstring_view last = word.substr(word.rfind(L'-') + 1);
+        if (last.size() >= 2 &&
+            ChooseSurnamePattern(LowerWord(last).View(), masculine) == NamePatternId::NotDeclined) {
+            out.append(word.data(), word.size());
+            return;
+        }
+    }
     std::size_t start = 0;
     while (true) {
         const std::size_t hyphen = std::min(word.find(L'-', start), word.size());
@@ -225,12 +235,26 @@ struct NameWords {
     std::size_t count = 0;
     bool initials = false;
     GenderCode particleGender = GenderCode::Unset;
-    std::size_t fatherOf = kMaxWords; // the word in front of оглы / кызы
+    std::size_t fatherOf = kMaxWords;        // the word in front of оглы / кызы
+    std::size_t surnameParticle = kMaxWords; // де, ван, фон: the surname follows it
 };
 
 std::wstring_view NameText(std::wstring_view text, const Word& word)
 {
     return text.substr(word.nameBegin, word.end - word.nameBegin);
+}
+
+// The lower-case particles inside a foreign name (де, да, ван, фон, ибн), which never change;
+// the words around them decline by their own rules.
+bool IsNobiliaryParticle(std::wstring_view w)
+{
+    for (const std::wstring_view particle :
+         {L"де", L"да", L"ди", L"дю", L"дель", L"делла", L"дер", L"дос", L"дас", L"ван", L"фон",
+          L"цу", L"ле", L"ла", L"эль", L"аль", L"ибн", L"бен", L"бин"}) {
+        if (w == particle)
+            return true;
+    }
+    return false;
 }
 
 // Marks initials, words without letters and particles Kept (the particle's father's name
@@ -246,6 +270,11 @@ NameWords CollectNameWords(std::wstring_view text, std::array<Word, kMaxWords>& 
         if (word.initials || !HasLetter(w)) {
             names.initials = names.initials || word.initials;
             word.role = Role::Kept;
+            continue;
+        }
+        if (i > 0 && i + 1 < count && IsNobiliaryParticle(w)) {
+            word.role = Role::Kept; // Оноре де Бальзак, Людвиг ван Бетховен
+            names.surnameParticle = i;
             continue;
         }
         if (!surnameOnly && i > 0) {
@@ -369,7 +398,11 @@ GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& word
         gender = GenderOfPatronymic(LowerWord(NameText(text, words[patronymic])).View());
         words[patronymic].role = gender != GenderCode::Unset ? Role::Patronymic : Role::Kept;
     }
-    if (firstName == kMaxWords && names.count == 1 && !names.initials) {
+    if (firstName == kMaxWords && names.surnameParticle != kMaxWords &&
+        names.at[0] < names.surnameParticle) {
+        // The first name stands in front of де, ван, фон and the surname behind.
+        firstName = names.at[0];
+    } else if (firstName == kMaxWords && names.count == 1 && !names.initials) {
         // A lone word is a surname unless it is a known first name.
         if (IsKnownFirstName(LowerWord(NameText(text, words[names.at[0]])).View()))
             firstName = names.at[0];

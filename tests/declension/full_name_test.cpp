@@ -250,6 +250,26 @@ TEST(DeclineSurname, DeclinedAsASurnameOfTheGenderItsEndingOrTheCallerTells)
     }
 }
 
+// A particle inside a foreign name (де, ван, фон) stays and the surname behind it declines by
+// its own rules; a double surname whose last part never changes keeps its first part too.
+TEST(DeclineFullName, ParticlesOfForeignNamesStayAndTheSurnameBehindThemDeclines)
+{
+    ExpectFullNames({
+        {L"Жан де Лафонтен",
+         {L"Жан де Лафонтен", L"Жана де Лафонтена", L"Жану де Лафонтену", L"Жана де Лафонтена",
+          L"Жана де Лафонтена", L"Жаном де Лафонтеном", L"Жане де Лафонтене"}},
+        {L"Винсент ван Гог",
+         {L"Винсент ван Гог", L"Винсента ван Гога", L"Винсенту ван Гогу", L"Винсента ван Гога",
+          L"Винсента ван Гога", L"Винсентом ван Гогом", L"Винсенте ван Гоге"}},
+        {L"Сандро да Винчи",
+         {L"Сандро да Винчи", L"Сандро да Винчи", L"Сандро да Винчи", L"Сандро да Винчи",
+          L"Сандро да Винчи", L"Сандро да Винчи", L"Сандро да Винчи"}},
+        {L"Пьер Жолио-Кюри",
+         {L"Пьер Жолио-Кюри", L"Пьера Жолио-Кюри", L"Пьеру Жолио-Кюри", L"Пьера Жолио-Кюри",
+          L"Пьера Жолио-Кюри", L"Пьером Жолио-Кюри", L"Пьере Жолио-Кюри"}},
+    });
+}
+
 TEST(DeclineFullName, NamesTakeTheirOwnRussianEndings)
 {
     ExpectFullNames({
