@@ -229,7 +229,11 @@ NamePatternId ChooseMasculineSurname(std::wstring_view w)
         // Шульц, Лифшиц: stressed on the stem, so the instrumental is -ем.
         if (last == L'ц')
             return NamePatternId::Ich;
-        if (EndsWithAny(w, {L"их", L"ых"}))
+        // Черных, Долгих, Синих are an adjective's genitive plural and never change; after
+        // any other letter -их is a noun's (Фридрих -> Фридриха, Генрих).
+        if (w.ends_with(L"ых") ||
+            (w.ends_with(L"их") && w.size() >= 3 &&
+             InClass(L"гкхжшщчнГКХЖШЩЧН", FromEnd(w, 3))))
             return NamePatternId::NotDeclined;
         return NamePatternId::Hard;
     }

@@ -38,6 +38,10 @@ TEST(DeclinePersonNamePart, Cases)
         {L"Толстой", kMale, 3, L"Толстому"},
         {L"Толстой", kMale, 6, L"Толстым"},
         {L"Толстой", kMale, 7, L"Толстом"},
+        // -их is an adjective's, never changing, only after г, к, х, ж, ш, щ, ч, н.
+        {L"Генрих", kMale, 2, L"Генриха"},
+        {L"Рыжих", kMale, 2, L"Рыжих"},
+        {L"Синих", kMale, 6, L"Синих"},
         // One syllable has no adjective's stem: a noun in -й.
         {L"Цой", kMale, 2, L"Цоя"},
         {L"Цой", kMale, 6, L"Цоем"},
