@@ -652,6 +652,106 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
     return list->Knows(View(genitive)) && View(genitive) != next;
 }
 
+// The forms of the pronouns that agree with a noun without an adjective's endings: nominative,
+// genitive, dative, instrumental, prepositional, and the accusative of a thing (of a person the
+// accusative of the masculine and the plural is the genitive).
+struct DeterminerForms {
+    std::wstring_view nominative, genitive, dative, instrumental, prepositional, accusative;
+};
+
+constexpr DeterminerForms kDeterminers[] = {
+    {L"этот", L"этого", L"этому", L"этим", L"этом", L"этот"},
+    {L"эта", L"этой", L"этой", L"этой", L"этой", L"эту"},
+    {L"это", L"этого", L"этому", L"этим", L"этом", L"это"},
+    {L"эти", L"этих", L"этим", L"этими", L"этих", L"эти"},
+    {L"тот", L"того", L"тому", L"тем", L"том", L"тот"},
+    {L"та", L"той", L"той", L"той", L"той", L"ту"},
+    {L"то", L"того", L"тому", L"тем", L"том", L"то"},
+    {L"те", L"тех", L"тем", L"теми", L"тех", L"те"},
+    {L"сам", L"самого", L"самому", L"самим", L"самом", L"сам"},
+    {L"сама", L"самой", L"самой", L"самой", L"самой", L"саму"},
+    {L"само", L"самого", L"самому", L"самим", L"самом", L"само"},
+    {L"сами", L"самих", L"самим", L"самими", L"самих", L"сами"},
+    {L"наш", L"нашего", L"нашему", L"нашим", L"нашем", L"наш"},
+    {L"наша", L"нашей", L"нашей", L"нашей", L"нашей", L"нашу"},
+    {L"наше", L"нашего", L"нашему", L"нашим", L"нашем", L"наше"},
+    {L"наши", L"наших", L"нашим", L"нашими", L"наших", L"наши"},
+    {L"ваш", L"вашего", L"вашему", L"вашим", L"вашем", L"ваш"},
+    {L"ваша", L"вашей", L"вашей", L"вашей", L"вашей", L"вашу"},
+    {L"ваше", L"вашего", L"вашему", L"вашим", L"вашем", L"ваше"},
+    {L"ваши", L"ваших", L"вашим", L"вашими", L"ваших", L"ваши"},
+    {L"весь", L"всего", L"всему", L"всем", L"всём", L"весь"},
+    {L"вся", L"всей", L"всей", L"всей", L"всей", L"всю"},
+    {L"всё", L"всего", L"всему", L"всем", L"всём", L"всё"},
+    {L"все", L"всех", L"всем", L"всеми", L"всех", L"все"},
+    {L"чей", L"чьего", L"чьему", L"чьим", L"чьём", L"чей"},
+    {L"чья", L"чьей", L"чьей", L"чьей", L"чьей", L"чью"},
+    {L"чьё", L"чьего", L"чьему", L"чьим", L"чьём", L"чьё"},
+    {L"чьи", L"чьих", L"чьим", L"чьими", L"чьих", L"чьи"},
+};
+
+// A pronoun of the table in a field case, with -то, -либо, -нибудь behind it or кое- in front
+// kept (чьего-то); nullopt for other words.
+std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode caseCode,
+                                          AnimacyFlag animacy)
+{
+    std::wstring_view prefix;
+    std::wstring_view suffix;
+    std::wstring_view base = lower;
+    if (base.starts_with(L"кое-")) {
+        prefix = base.substr(0, 4);
+        base.remove_prefix(4);
+    }
+    for (const std::wstring_view particle : {L"-то", L"-либо", L"-нибудь"}) {
+        if (base.size() > particle.size() && base.ends_with(particle)) {
+            suffix = base.substr(base.size() - particle.size());
+            base.remove_suffix(particle.size());
+            break;
+        }
+    }
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
+        return std::nullopt;
+    wxString form;
+    const auto found =
+        std::find_if(std::begin(kDeterminers), std::end(kDeterminers),
+                     [base](const DeterminerForms& d) { return d.nominative == base; });
+    if (found != std::end(kDeterminers)) {
+        const bool asGenitive = c == GrammaticalCase::Accusative && animacy == 1 &&
+                                found->accusative == found->nominative && !base.ends_with(L'о') &&
+                                !base.ends_with(L'ё');
+        std::wstring_view f;
+        switch (asGenitive ? GrammaticalCase::Genitive : c) {
+        case GrammaticalCase::Genitive:
+            f = found->genitive;
+            break;
+        case GrammaticalCase::Dative:
+            f = found->dative;
+            break;
+        case GrammaticalCase::Accusative:
+            f = found->accusative;
+            break;
+        case GrammaticalCase::Instrumental:
+            f = found->instrumental;
+            break;
+        default:
+            f = found->prepositional;
+            break;
+        }
+        form = wxString(f.data(), f.size());
+    } else if (!suffix.empty() || !prefix.empty()) {
+        // какой-либо, кое-какие: the adjective in front of the particle declines as one.
+        if (AdjectiveGender(base) == GenderCode::Unset)
+            return std::nullopt;
+        GenderCode gender = GenderCode::Unset;
+        AnimacyFlag cell = animacy;
+        form = DeclineWord(wxString(base.data(), base.size()), caseCode, gender, cell);
+    } else {
+        return std::nullopt;
+    }
+    return wxString(prefix.data(), prefix.size()) + form + wxString(suffix.data(), suffix.size());
+}
+
 // One word of a phrase with the word after it: an adverb in front of an adjective stays, a
 // possessive adjective in -ье, -ья, -ьи agrees with its noun, any other word is declined.
 wxString DeclinePhraseWord(const wxString& word, const wxString& next, FieldCaseCode caseCode,
@@ -720,6 +820,11 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
     // The declined form is lower case: its first letter is raised, in place, and a word typed
     // with capitals up front (IT-директор) gets its typed letters back where the form keeps them.
     const bool capitals = capital && IsUpperLetter(view[1]);
+    if (std::optional<wxString> determiner = DeclineDeterminer(View(lower), caseCode, animacy)) {
+        if (capital && !determiner->empty())
+            (*determiner)[0] = ToUpperChar((*determiner)[0]);
+        return *determiner;
+    }
     const std::size_t hyphen = View(lower).find(L'-');
     const auto withCapital = [capital, capitals, hyphen, &trimmed, &lower](wxString form) {
         if (!capital || form.empty())
@@ -978,6 +1083,26 @@ bool IsThirdPersonPossessive(std::wstring_view lower)
     return lower == L"его" || lower == L"её" || lower == L"ее" || lower == L"их";
 }
 
+// A pronoun that agrees with the noun behind it as an adjective does but has no adjective's
+// ending (этот, тот, сам, наш, весь, чей), or one with -то, -либо, -нибудь, кое- (какой-либо).
+bool IsDeterminer(std::wstring_view lower)
+{
+    for (const std::wstring_view suffix : {L"-то", L"-либо", L"-нибудь"}) {
+        if (lower.size() > suffix.size() + 2 && lower.ends_with(suffix))
+            return true;
+    }
+    if (lower.starts_with(L"кое-") && lower.size() > 6)
+        return true;
+    for (const std::wstring_view determiner :
+         {L"этот", L"эта",  L"это", L"эти",  L"тот",  L"та",   L"те",  L"сам",  L"сама",
+          L"само", L"сами", L"наш", L"наша", L"наше", L"наши", L"ваш", L"ваша", L"ваше",
+          L"ваши", L"весь", L"вся", L"всё",  L"чей",  L"чья",  L"чьё", L"чьи"}) {
+        if (lower == determiner)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 namespace {
@@ -1231,7 +1356,8 @@ int FindPhraseSplit(const wxString& phrase)
                 return static_cast<int>(i) + 2;
             continue;
         }
-        if (IsAdverbBefore(word, next) || IsThirdPersonPossessive(word))
+        if (IsAdverbBefore(word, next) || IsThirdPersonPossessive(word) || IsDeterminer(word) ||
+            word == L"же")
             continue;
         // "служащий банка", "рабочий по обслуживанию": a word that no masculine noun ends like
         // does not agree with the person adjective, which is then the head noun itself.

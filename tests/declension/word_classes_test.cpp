@@ -637,12 +637,15 @@ TEST_F(WordClassesWithDictionary, NounsInATheRowsKeepDeclineByTheDictionary)
         {L"берёза", {L"берёзы", L"берёзе", L"берёзу", L"берёзой", L"берёзе"}},
         {L"убийца", {L"убийцы", L"убийце", L"убийцу", L"убийцей", L"убийце"}},
     });
-    for (const wchar_t* kept :
-         {L"купца", L"зайца", L"угла", L"наша", L"ваша", L"больна", L"бормоча"}) {
+    for (const wchar_t* kept : {L"купца", L"зайца", L"угла", L"больна", L"бормоча"}) {
         EXPECT_EQ(DeclineFieldValue(kept, ValueType::Phrase, NumberWordGender::Masculine,
                                     FieldCaseCode::Genitive, 0),
                   kept);
     }
+    // A pronoun in -а declines as the pronoun it is, not as a noun (нашей, not наши).
+    EXPECT_EQ(DeclineFieldValue(L"наша", ValueType::Phrase, NumberWordGender::Masculine,
+                                FieldCaseCode::Genitive, 0),
+              L"нашей");
 }
 
 // A noun in -о the rows keep as typed declines as a neuter where the dictionary holds its
@@ -820,6 +823,32 @@ TEST_F(WordClassesWithDictionary, WordsInCapitalsDeclineAndAbbreviationsStay)
                                     FieldCaseCode::Instrumental, 0),
                   kept);
     }
+}
+
+// Pronouns that agree with their noun without an adjective's endings decline by their own
+// forms, with the noun's animacy, and the noun behind them declines.
+TEST_F(WordClassesWithDictionary, PronounsInFrontOfANounAgreeWithIt)
+{
+    ExpectForms({
+        {L"этот договор",
+         {L"этого договора", L"этому договору", L"этот договор", L"этим договором",
+          L"этом договоре"}},
+        {L"наш представитель",
+         {L"нашего представителя", L"нашему представителю", L"нашего представителя",
+          L"нашим представителем", L"нашем представителе"}},
+        {L"ваша сторона",
+         {L"вашей стороны", L"вашей стороне", L"вашу сторону", L"вашей стороной",
+          L"вашей стороне"}},
+        {L"тот же адрес",
+         {L"того же адреса", L"тому же адресу", L"тот же адрес", L"тем же адресом",
+          L"том же адресе"}},
+        {L"какой-либо документ",
+         {L"какого-либо документа", L"какому-либо документу", L"какой-либо документ",
+          L"каким-либо документом", L"каком-либо документе"}},
+        {L"чей-нибудь родственник",
+         {L"чьего-нибудь родственника", L"чьему-нибудь родственнику", L"чьего-нибудь родственника",
+          L"чьим-нибудь родственником", L"чьём-нибудь родственнике"}},
+    });
 }
 
 // The ё is written only under the stress: a noun stressed on its endings in the other cases
