@@ -1202,14 +1202,22 @@ std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCo
     std::size_t at = 0;
     Count count = Count::NotANumber;
     std::vector<wxString> numbers;
+    // тысяча, миллион behind other number words count on (две тысячи двадцать); the words
+    // they count stay in the genitive plural whatever the case.
+    bool byNoun = false;
     while (true) {
         const std::size_t end = s.find(L' ', at);
         if (end == std::wstring_view::npos)
             break;
-        const Count next = CountOfNumberWord(s.substr(at, end - at));
+        const std::wstring_view word = s.substr(at, end - at);
+        Count next = CountOfNumberWord(word);
+        const bool noun = word.starts_with(L"тысяч") || word.starts_with(L"милли");
+        if (next == Count::NotANumber && noun && !numbers.empty())
+            next = Count::Many;
         if (next == Count::NotANumber)
             break;
         count = next;
+        byNoun = noun;
         numbers.push_back(Slice(phrase, at, end - at));
         at = end + 1;
     }
@@ -1218,6 +1226,20 @@ std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCo
     if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
         return phrase;
     const wxString counted = Slice(phrase, at);
+    // Number words in front of an ordinal (двадцать первый век, две тысячи двадцать пятый год)
+    // stay; the ordinal and its noun decline as a phrase.
+    const std::wstring_view countedView = View(counted);
+    const GenderCode next = AdjectiveGender(countedView.substr(0, countedView.find(L' ')));
+    if (count != Count::One && (next == GenderCode::Masculine || next == GenderCode::Feminine ||
+                                next == GenderCode::Neuter))
+        return Slice(phrase, 0, at) + DeclineFieldValue(counted, ValueType::Phrase,
+                                                        NumberWordGender::Masculine, caseCode, 0);
+    if (byNoun) {
+        wxString numbersForm;
+        for (const wxString& number : numbers)
+            numbersForm += DeclineNumeralWord(number, caseCode) + L' ';
+        return numbersForm + counted;
+    }
     wxString result;
     if (count == Count::One) {
         // один agrees with its noun as an adjective does: одного экземпляра, одну копию.
@@ -1240,7 +1262,6 @@ std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCo
     // The counted words: adjectives in the plural (новых, новые), then the noun; what follows
     // the noun stays.
     std::vector<wxString> words;
-    const std::wstring_view countedView = View(counted);
     std::size_t headEnd = 0;
     for (std::size_t i = 0; i < countedView.size();) {
         const std::size_t end = std::min(countedView.find(L' ', i), countedView.size());

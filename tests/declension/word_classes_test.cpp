@@ -736,6 +736,13 @@ TEST_F(WordClassesWithDictionary, NumberWordsAndWhatTheyCount)
         {L"тысяча рублей",
          {L"тысячи рублей", L"тысяче рублей", L"тысячу рублей", L"тысячей рублей",
           L"тысяче рублей"}},
+        {L"три тысячи рублей",
+         {L"трех тысяч рублей", L"трем тысячам рублей", L"три тысячи рублей",
+          L"тремя тысячами рублей", L"трех тысячах рублей"}},
+        // In front of an ordinal the number words stay.
+        {L"две тысячи тридцатый год",
+         {L"две тысячи тридцатого года", L"две тысячи тридцатому году", L"две тысячи тридцатый год",
+          L"две тысячи тридцатым годом", L"две тысячи тридцатом годе"}},
     });
     for (const wchar_t* kept : {L"два с половиной", L"пять новых"}) {
         EXPECT_EQ(DeclineFieldValue(kept, ValueType::Phrase, NumberWordGender::Masculine,
