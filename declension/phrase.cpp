@@ -1113,6 +1113,15 @@ enum class Count { NotANumber, One, Few, Many };
 
 Count CountOfNumberWord(std::wstring_view lower)
 {
+    if (!lower.empty() && lower.size() <= 12 &&
+        std::all_of(lower.begin(), lower.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; })) {
+        // A number in figures counts as its last word would (21 день, 3 экземпляра, 11 дней).
+        const int last = lower.back() - L'0';
+        const int tens = lower.size() >= 2 ? lower[lower.size() - 2] - L'0' : 0;
+        if (tens == 1)
+            return Count::Many;
+        return last == 1 ? Count::One : last >= 2 && last <= 4 ? Count::Few : Count::Many;
+    }
     if (lower == L"один" || lower == L"одна" || lower == L"одно")
         return Count::One;
     for (const std::wstring_view few :
@@ -1156,7 +1165,7 @@ std::optional<wxString> PluralOfCountedNoun(const wxString& lower, Count count)
         candidates.push_back(lower); // стороны, окна, дома: the plural is spelt so
     } else {
         replace(L"ов", {L"ы", L"и", L"а"});
-        replace(L"ев", {L"и", L"я"});
+        replace(L"ев", {L"и", L"я", L"ы"});
         replace(L"ей", {L"и", L"я"});
         replace(L"ий", {L"ии", L"ия"});
         replace(L"", {L"ы", L"и", L"а", L"я"});
@@ -1191,8 +1200,9 @@ std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCo
     // Most phrases start with no number word: that is told before the phrase is lower-cased.
     const std::wstring_view typed = View(phrase);
     const std::size_t firstEnd = typed.find(L' ');
-    if (firstEnd == std::wstring_view::npos || firstEnd < 2 || firstEnd > 12 ||
-        std::wstring_view(L"одтчпшсвОДТЧПШСВ").find(typed[0]) == std::wstring_view::npos ||
+    if (firstEnd == std::wstring_view::npos || firstEnd == 0 || firstEnd > 12 ||
+        std::wstring_view(L"одтчпшсвОДТЧПШСВ0123456789").find(typed[0]) ==
+            std::wstring_view::npos ||
         CountOfNumberWord(View(ToLower(Slice(phrase, 0, firstEnd)))) == Count::NotANumber)
         return std::nullopt;
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
@@ -1234,6 +1244,20 @@ std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCo
                                 next == GenderCode::Neuter))
         return Slice(phrase, 0, at) + DeclineFieldValue(counted, ValueType::Phrase,
                                                         NumberWordGender::Masculine, caseCode, 0);
+    // A year or a number of an ordinal in figures (2024 год, 5 этаж): the noun behind it is in
+    // the nominative, and it declines.
+    if (numbers.size() == 1 &&
+        View(numbers[0]).find_first_not_of(L"0123456789") == std::wstring_view::npos) {
+        const wxString first = ToLower(Slice(counted, 0, countedView.find(L' ')));
+        const RussianWordList* list = CurrentRussianWordList();
+        const wxString genitive = DeclineWordPreservingCase(first, FieldCaseCode::Genitive, 0);
+        if (list != nullptr && list->IsEntry(View(first)) &&
+            AdjectiveGender(View(first)) == GenderCode::Unset && genitive != first &&
+            list->Knows(View(genitive)))
+            return numbers[0] + L' ' +
+                   DeclineFieldValue(counted, ValueType::Phrase, NumberWordGender::Masculine,
+                                     caseCode, 0);
+    }
     if (byNoun) {
         wxString numbersForm;
         for (const wxString& number : numbers)
