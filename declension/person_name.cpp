@@ -213,6 +213,20 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
                 return *counted;
             if (std::optional<wxString> both = DeclineWithParticiplePhrase(v, caseCode))
                 return *both;
+            // A dash between two nouns sets one beside the other, in the same case
+            // (физического лица – резидента, договора — оферты).
+            for (const wchar_t* dash : {L" – ", L" — "}) {
+                const int at = v.Find(dash);
+                const wxString left =
+                    at > 0 ? Slice(v, 0, static_cast<std::size_t>(at)) : wxString();
+                if (at > 0 && left.Freq(L'(') == left.Freq(L')') &&
+                    left.Freq(L'«') == left.Freq(L'»')) {
+                    const auto part = [&](const wxString& text) {
+                        return DeclineFieldValue(text, valueType, personGender, caseCode, animacy);
+                    };
+                    return part(left) + dash + part(Slice(v, static_cast<std::size_t>(at) + 3));
+                }
+            }
         }
         if (const std::size_t kept = FindLeadingWordsThatStay(v); kept > 0)
             return Slice(v, 0, kept) +

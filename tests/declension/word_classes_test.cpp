@@ -802,7 +802,8 @@ TEST_F(WordClassesWithDictionary, AnAdjectiveBehindItsNounAgreesWithIt)
 
 // A participle behind a comma agrees with the noun in front of it and follows its animacy in
 // the accusative; what the participle governs stays. Words joined by a slash are alternatives
-// in one case.
+// in one case, and a noun behind a dash stands beside the one in front, in its case; what is in
+// brackets stays.
 TEST_F(WordClassesWithDictionary, WordsBehindACommaOrASlashAgreeWithTheHead)
 {
     ExpectForms({
@@ -818,6 +819,16 @@ TEST_F(WordClassesWithDictionary, WordsBehindACommaOrASlashAgreeWithTheHead)
          {L"сметы, утверждённой заказчиком", L"смете, утверждённой заказчиком",
           L"смету, утверждённую заказчиком", L"сметой, утверждённой заказчиком",
           L"смете, утверждённой заказчиком"}},
+        {L"индивидуальный предприниматель – нерезидент",
+         {L"индивидуального предпринимателя – нерезидента",
+          L"индивидуальному предпринимателю – нерезиденту",
+          L"индивидуального предпринимателя – нерезидента",
+          L"индивидуальным предпринимателем – нерезидентом",
+          L"индивидуальном предпринимателе – нерезиденте"}},
+        {L"покупатель (далее — Сторона)",
+         {L"покупателя (далее — Сторона)", L"покупателю (далее — Сторона)",
+          L"покупателя (далее — Сторона)", L"покупателем (далее — Сторона)",
+          L"покупателе (далее — Сторона)"}},
         {L"водитель/экспедитор",
          {L"водителя/экспедитора", L"водителю/экспедитору", L"водителя/экспедитора",
           L"водителем/экспедитором", L"водителе/экспедиторе"}},
