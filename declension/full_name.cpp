@@ -246,15 +246,17 @@ std::wstring_view NameText(std::wstring_view text, const Word& word)
 
 // The lower-case particles inside a foreign name (де, да, ван, фон, ибн), which never change;
 // the words around them decline by their own rules.
+constexpr std::wstring_view kNobiliaryParticles[] = {
+    L"де",  L"да", L"ди", L"дю", L"дель", L"делла", L"дер", L"дос", L"дас", L"ван",
+    L"фон", L"цу", L"ле", L"ла", L"эль",  L"аль",   L"ибн", L"бен", L"бин",
+};
+
 bool IsNobiliaryParticle(std::wstring_view w)
 {
-    for (const std::wstring_view particle :
-         {L"де", L"да", L"ди", L"дю", L"дель", L"делла", L"дер", L"дос", L"дас", L"ван", L"фон",
-          L"цу", L"ле", L"ла", L"эль", L"аль", L"ибн", L"бен", L"бин"}) {
-        if (w == particle)
-            return true;
-    }
-    return false;
+    if (w.size() < 2 || w.size() > 5 || !(w[0] >= L'а' && w[0] <= L'я'))
+        return false;
+    return std::find(std::begin(kNobiliaryParticles), std::end(kNobiliaryParticles), w) !=
+           std::end(kNobiliaryParticles);
 }
 
 // Marks initials, words without letters and particles Kept (the particle's father's name

@@ -14,6 +14,7 @@
 namespace varek {
 
 using namespace declension;
+using namespace std::literals;
 
 namespace {
 
@@ -233,7 +234,8 @@ bool IsLoanManNoun(std::wstring_view lower)
 // machine, and keeps what the rows say.
 bool IsVerbAgentInChik(std::wstring_view lower)
 {
-    if (lower.size() < 7 || !EndsWithAny(lower, {L"дчик", L"тчик", L"зчик", L"счик", L"жчик"}))
+    if (lower.size() < 7 ||
+        !EndsWithAny(lower, {L"дчик"sv, L"тчик"sv, L"зчик"sv, L"счик"sv, L"жчик"sv}))
         return false;
     const RussianWordList* list = CurrentRussianWordList();
     for (std::size_t start = 4; list != nullptr && start + 6 <= lower.size(); ++start) {
@@ -695,6 +697,9 @@ constexpr DeterminerForms kDeterminers[] = {
 std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode caseCode,
                                           AnimacyFlag animacy)
 {
+    // The pronouns start with these letters; any other word is told at once.
+    if (lower.size() < 2 || L"этснвчк"sv.find(lower[0]) == std::wstring_view::npos)
+        return std::nullopt;
     std::wstring_view prefix;
     std::wstring_view suffix;
     std::wstring_view base = lower;
@@ -702,7 +707,7 @@ std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode
         prefix = base.substr(0, 4);
         base.remove_prefix(4);
     }
-    for (const std::wstring_view particle : {L"-то", L"-либо", L"-нибудь"}) {
+    for (const std::wstring_view particle : {L"-то"sv, L"-либо"sv, L"-нибудь"sv}) {
         if (base.size() > particle.size() && base.ends_with(particle)) {
             suffix = base.substr(base.size() - particle.size());
             base.remove_suffix(particle.size());
@@ -820,7 +825,9 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
     // The declined form is lower case: its first letter is raised, in place, and a word typed
     // with capitals up front (IT-директор) gets its typed letters back where the form keeps them.
     const bool capitals = capital && IsUpperLetter(view[1]);
-    if (std::optional<wxString> determiner = DeclineDeterminer(View(lower), caseCode, animacy)) {
+    if (std::optional<wxString> determiner = check == FormCheck::Dictionary
+                                                 ? DeclineDeterminer(View(lower), caseCode, animacy)
+                                                 : std::nullopt) {
         if (capital && !determiner->empty())
             (*determiner)[0] = ToUpperChar((*determiner)[0]);
         return *determiner;
@@ -1080,23 +1087,26 @@ namespace {
 // его, её, их: a possessive that never changes in front of its noun (его заместитель).
 bool IsThirdPersonPossessive(std::wstring_view lower)
 {
-    return lower == L"его" || lower == L"её" || lower == L"ее" || lower == L"их";
+    return lower == L"его"sv || lower == L"её"sv || lower == L"ее"sv || lower == L"их"sv;
 }
 
 // A pronoun that agrees with the noun behind it as an adjective does but has no adjective's
 // ending (этот, тот, сам, наш, весь, чей), or one with -то, -либо, -нибудь, кое- (какой-либо).
 bool IsDeterminer(std::wstring_view lower)
 {
-    for (const std::wstring_view suffix : {L"-то", L"-либо", L"-нибудь"}) {
+    if (lower.size() < 2 || L"этснвчк"sv.find(lower[0]) == std::wstring_view::npos)
+        return false;
+    for (const std::wstring_view suffix : {L"-то"sv, L"-либо"sv, L"-нибудь"sv}) {
         if (lower.size() > suffix.size() + 2 && lower.ends_with(suffix))
             return true;
     }
     if (lower.starts_with(L"кое-") && lower.size() > 6)
         return true;
     for (const std::wstring_view determiner :
-         {L"этот", L"эта",  L"это", L"эти",  L"тот",  L"та",   L"те",  L"сам",  L"сама",
-          L"само", L"сами", L"наш", L"наша", L"наше", L"наши", L"ваш", L"ваша", L"ваше",
-          L"ваши", L"весь", L"вся", L"всё",  L"чей",  L"чья",  L"чьё", L"чьи"}) {
+         {L"этот"sv, L"эта"sv,  L"это"sv,  L"эти"sv,  L"тот"sv,  L"та"sv,   L"те"sv,
+          L"сам"sv,  L"сама"sv, L"само"sv, L"сами"sv, L"наш"sv,  L"наша"sv, L"наше"sv,
+          L"наши"sv, L"ваш"sv,  L"ваша"sv, L"ваше"sv, L"ваши"sv, L"весь"sv, L"вся"sv,
+          L"всё"sv,  L"чей"sv,  L"чья"sv,  L"чьё"sv,  L"чьи"sv}) {
         if (lower == determiner)
             return true;
     }
@@ -1368,7 +1378,8 @@ std::size_t FindLeadingWordsThatStay(const wxString& phrase)
             word.find(L'.') == word.size() - 1) {
             abbreviation = true; // ген., гл., ст.
         } else if (word.size() >= 4 && IsLowerLetter(word[0]) &&
-                   EndsWithAny(word, {L"ым", L"им", L"ом", L"ем", L"ой", L"ей", L"ью"})) {
+                   EndsWithAny(word,
+                               {L"ым"sv, L"им"sv, L"ом"sv, L"ем"sv, L"ой"sv, L"ей"sv, L"ью"sv})) {
             // надлежащим образом
         } else {
             // A noun in the nominative behind a shortened adjective (ген. директор); behind a
@@ -1529,7 +1540,7 @@ bool IsFirstNameAndSurname(std::wstring_view a, std::wstring_view b)
 
 bool IsLowerCaseFatherParticle(std::wstring_view w)
 {
-    return w == L"оглы" || w == L"кызы" || w == L"улы" || w == L"уулу" || w == L"гызы";
+    return w == L"оглы"sv || w == L"кызы"sv || w == L"улы"sv || w == L"уулу"sv || w == L"гызы"sv;
 }
 
 bool IsFatherParticle(std::wstring_view w)
