@@ -18,16 +18,35 @@ using namespace std::literals;
 
 namespace {
 
-struct NumeralForms {
+// A word of a closed class with its forms in the other cases; an empty form: the word stays.
+struct CaseForms {
     std::wstring_view word;
-    // The forms for the field cases 2, 3, 4 and 5, 6, 7; empty: the word stays.
     std::wstring_view genitive, dative, accusative, instrumental, prepositional;
 };
+
+// The form of an entry in a case from the genitive to the prepositional; empty for the others.
+std::wstring_view FormIn(const CaseForms& entry, GrammaticalCase c)
+{
+    switch (c) {
+    case GrammaticalCase::Genitive:
+        return entry.genitive;
+    case GrammaticalCase::Dative:
+        return entry.dative;
+    case GrammaticalCase::Accusative:
+        return entry.accusative;
+    case GrammaticalCase::Instrumental:
+        return entry.instrumental;
+    case GrammaticalCase::Prepositional:
+        return entry.prepositional;
+    default:
+        return {};
+    }
+}
 
 // Irregular numeral words, compared exactly. The accusative of a number is its nominative (the
 // things numbers count in fields are inanimate), apart from the feminine "одна" and "тысяча";
 // "тысячи" and "тысяч" keep the form the number in front of them gave them.
-constexpr NumeralForms kNumerals[] = {
+constexpr CaseForms kNumerals[] = {
     {L"тысяч", L"тысяч", L"тысячам", L"", L"тысячами", L"тысячах"},
     {L"тысячи", L"тысяч", L"тысячам", L"", L"тысячами", L"тысячах"},
     {L"тысяча", L"тысячи", L"тысяче", L"тысячу", L"тысячей", L"тысяче"},
@@ -654,42 +673,37 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
     return list->Knows(View(genitive)) && View(genitive) != next;
 }
 
-// The forms of the pronouns that agree with a noun without an adjective's endings: nominative,
-// genitive, dative, instrumental, prepositional, and the accusative of a thing (of a person the
-// accusative of the masculine and the plural is the genitive).
-struct DeterminerForms {
-    std::wstring_view nominative, genitive, dative, instrumental, prepositional, accusative;
-};
-
-constexpr DeterminerForms kDeterminers[] = {
-    {L"этот", L"этого", L"этому", L"этим", L"этом", L"этот"},
-    {L"эта", L"этой", L"этой", L"этой", L"этой", L"эту"},
-    {L"это", L"этого", L"этому", L"этим", L"этом", L"это"},
-    {L"эти", L"этих", L"этим", L"этими", L"этих", L"эти"},
-    {L"тот", L"того", L"тому", L"тем", L"том", L"тот"},
-    {L"та", L"той", L"той", L"той", L"той", L"ту"},
-    {L"то", L"того", L"тому", L"тем", L"том", L"то"},
-    {L"те", L"тех", L"тем", L"теми", L"тех", L"те"},
-    {L"сам", L"самого", L"самому", L"самим", L"самом", L"сам"},
-    {L"сама", L"самой", L"самой", L"самой", L"самой", L"саму"},
-    {L"само", L"самого", L"самому", L"самим", L"самом", L"само"},
-    {L"сами", L"самих", L"самим", L"самими", L"самих", L"сами"},
-    {L"наш", L"нашего", L"нашему", L"нашим", L"нашем", L"наш"},
-    {L"наша", L"нашей", L"нашей", L"нашей", L"нашей", L"нашу"},
-    {L"наше", L"нашего", L"нашему", L"нашим", L"нашем", L"наше"},
-    {L"наши", L"наших", L"нашим", L"нашими", L"наших", L"наши"},
-    {L"ваш", L"вашего", L"вашему", L"вашим", L"вашем", L"ваш"},
-    {L"ваша", L"вашей", L"вашей", L"вашей", L"вашей", L"вашу"},
-    {L"ваше", L"вашего", L"вашему", L"вашим", L"вашем", L"ваше"},
-    {L"ваши", L"ваших", L"вашим", L"вашими", L"ваших", L"ваши"},
-    {L"весь", L"всего", L"всему", L"всем", L"всём", L"весь"},
-    {L"вся", L"всей", L"всей", L"всей", L"всей", L"всю"},
-    {L"всё", L"всего", L"всему", L"всем", L"всём", L"всё"},
-    {L"все", L"всех", L"всем", L"всеми", L"всех", L"все"},
-    {L"чей", L"чьего", L"чьему", L"чьим", L"чьём", L"чей"},
-    {L"чья", L"чьей", L"чьей", L"чьей", L"чьей", L"чью"},
-    {L"чьё", L"чьего", L"чьему", L"чьим", L"чьём", L"чьё"},
-    {L"чьи", L"чьих", L"чьим", L"чьими", L"чьих", L"чьи"},
+// The pronouns that agree with a noun without an adjective's endings; the accusative given is a
+// thing's (a person's, of the masculine and the plural, is the genitive).
+constexpr CaseForms kDeterminers[] = {
+    {L"этот", L"этого", L"этому", L"", L"этим", L"этом"},
+    {L"эта", L"этой", L"этой", L"эту", L"этой", L"этой"},
+    {L"это", L"этого", L"этому", L"", L"этим", L"этом"},
+    {L"эти", L"этих", L"этим", L"", L"этими", L"этих"},
+    {L"тот", L"того", L"тому", L"", L"тем", L"том"},
+    {L"та", L"той", L"той", L"ту", L"той", L"той"},
+    {L"то", L"того", L"тому", L"", L"тем", L"том"},
+    {L"те", L"тех", L"тем", L"", L"теми", L"тех"},
+    {L"сам", L"самого", L"самому", L"", L"самим", L"самом"},
+    {L"сама", L"самой", L"самой", L"саму", L"самой", L"самой"},
+    {L"само", L"самого", L"самому", L"", L"самим", L"самом"},
+    {L"сами", L"самих", L"самим", L"", L"самими", L"самих"},
+    {L"наш", L"нашего", L"нашему", L"", L"нашим", L"нашем"},
+    {L"наша", L"нашей", L"нашей", L"нашу", L"нашей", L"нашей"},
+    {L"наше", L"нашего", L"нашему", L"", L"нашим", L"нашем"},
+    {L"наши", L"наших", L"нашим", L"", L"нашими", L"наших"},
+    {L"ваш", L"вашего", L"вашему", L"", L"вашим", L"вашем"},
+    {L"ваша", L"вашей", L"вашей", L"вашу", L"вашей", L"вашей"},
+    {L"ваше", L"вашего", L"вашему", L"", L"вашим", L"вашем"},
+    {L"ваши", L"ваших", L"вашим", L"", L"вашими", L"ваших"},
+    {L"весь", L"всего", L"всему", L"", L"всем", L"всём"},
+    {L"вся", L"всей", L"всей", L"всю", L"всей", L"всей"},
+    {L"всё", L"всего", L"всему", L"", L"всем", L"всём"},
+    {L"все", L"всех", L"всем", L"", L"всеми", L"всех"},
+    {L"чей", L"чьего", L"чьему", L"", L"чьим", L"чьём"},
+    {L"чья", L"чьей", L"чьей", L"чью", L"чьей", L"чьей"},
+    {L"чьё", L"чьего", L"чьему", L"", L"чьим", L"чьём"},
+    {L"чьи", L"чьих", L"чьим", L"", L"чьими", L"чьих"},
 };
 
 // A pronoun of the table in a field case, with -то, -либо, -нибудь behind it or кое- in front
@@ -718,31 +732,15 @@ std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode
     if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
         return std::nullopt;
     wxString form;
-    const auto found =
-        std::find_if(std::begin(kDeterminers), std::end(kDeterminers),
-                     [base](const DeterminerForms& d) { return d.nominative == base; });
+    const auto found = std::find_if(std::begin(kDeterminers), std::end(kDeterminers),
+                                    [base](const CaseForms& d) { return d.word == base; });
     if (found != std::end(kDeterminers)) {
         const bool asGenitive = c == GrammaticalCase::Accusative && animacy == 1 &&
-                                found->accusative == found->nominative && !base.ends_with(L'о') &&
+                                found->accusative.empty() && !base.ends_with(L'о') &&
                                 !base.ends_with(L'ё');
-        std::wstring_view f;
-        switch (asGenitive ? GrammaticalCase::Genitive : c) {
-        case GrammaticalCase::Genitive:
-            f = found->genitive;
-            break;
-        case GrammaticalCase::Dative:
-            f = found->dative;
-            break;
-        case GrammaticalCase::Accusative:
-            f = found->accusative;
-            break;
-        case GrammaticalCase::Instrumental:
-            f = found->instrumental;
-            break;
-        default:
-            f = found->prepositional;
-            break;
-        }
+        std::wstring_view f = FormIn(*found, asGenitive ? GrammaticalCase::Genitive : c);
+        if (f.empty())
+            f = base;
         form = wxString(f.data(), f.size());
     } else if (!suffix.empty() || !prefix.empty()) {
         // какой-либо, кое-какие: the adjective in front of the particle declines as one.
@@ -951,30 +949,10 @@ wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode)
     const wxString trimmed = TrimWhiteSpaceEnd(word);
     const std::wstring_view w = View(trimmed);
     const int c = static_cast<int>(caseCode);
-    for (const NumeralForms& entry : kNumerals) {
+    for (const CaseForms& entry : kNumerals) {
         if (w != entry.word)
             continue;
-        std::wstring_view form;
-        switch (c) {
-        case 2:
-            form = entry.genitive;
-            break;
-        case 3:
-            form = entry.dative;
-            break;
-        case 4:
-        case 5:
-            form = entry.accusative;
-            break;
-        case 6:
-            form = entry.instrumental;
-            break;
-        case 7:
-            form = entry.prepositional;
-            break;
-        default:
-            break;
-        }
+        const std::wstring_view form = FormIn(entry, ToGrammaticalCase(caseCode));
         return form.empty() ? trimmed : wxString(form.data(), form.size());
     }
     for (const NumeralSuffix& entry : kNumeralSuffixes) {
@@ -1139,7 +1117,7 @@ Count CountOfNumberWord(std::wstring_view lower)
         if (lower == few)
             return Count::Few;
     }
-    for (const NumeralForms& entry : kNumerals) {
+    for (const CaseForms& entry : kNumerals) {
         if (lower == entry.word)
             return lower.starts_with(L"тысяч") || lower.starts_with(L"милли")
                        ? Count::NotANumber // nouns: тысяча рублей declines as a noun phrase
