@@ -517,6 +517,10 @@ std::optional<wxString> SpellingAlternative(std::wstring_view typed, const wxStr
         if (soft) {
             if (auto form = MasculineForm(typed, body, kSoft, c, L"ем"))
                 candidates.push_back(*form);
+            // A feminine noun in -ь whose vowel drops before -и (любовь -> любви, ложь -> лжи).
+            if (c == GrammaticalCase::Genitive || c == GrammaticalCase::Dative ||
+                c == GrammaticalCase::Prepositional)
+                candidates.push_back(Append(fleeting, L"и"));
         }
     }
     for (const wxString& candidate : candidates) {

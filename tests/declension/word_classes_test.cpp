@@ -681,6 +681,10 @@ TEST_F(WordClassesWithDictionary, NounsTheRowsMissDeclineAsTheDictionaryHoldsThe
         {L"шампунь", {L"шампуня", L"шампуню", L"шампунь", L"шампунем", L"шампуне"}},
         {L"латунь", {L"латуни", L"латуни", L"латунь", L"латунью", L"латуни"}},
         {L"подножие", {L"подножия", L"подножию", L"подножие", L"подножием", L"подножии"}},
+        // A feminine noun in -ь whose vowel drops before -и.
+        {L"взаимная любовь",
+         {L"взаимной любви", L"взаимной любви", L"взаимную любовь", L"взаимной любовью",
+          L"взаимной любви"}},
         // One case the rows make as a surname's: Саратовым is no word.
         {L"Саратов", {L"Саратова", L"Саратову", L"Саратов", L"Саратовом", L"Саратове"}},
     });
