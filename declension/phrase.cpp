@@ -265,6 +265,30 @@ bool IsVerbAgentInChik(std::wstring_view lower)
     return true;
 }
 
+// A plural whose singular the dictionary has and the rows know as a person's (соседи: сосед,
+// матери: мать) is a person's: true. nullopt where no such singular tells.
+std::optional<bool> PluralOfAPersonByItsSingular(std::wstring_view lowerPlural)
+{
+    const RussianWordList* list = CurrentRussianWordList();
+    if (list == nullptr || lowerPlural.size() < 5)
+        return std::nullopt;
+    const std::wstring_view stem = lowerPlural.substr(0, lowerPlural.size() - 1);
+    for (const std::wstring_view ending : {L""sv, L"ь"sv, L"а"sv, L"я"sv, L"й"sv}) {
+        std::wstring singular(stem);
+        singular.append(ending);
+        if (!list->IsEntry(singular))
+            continue;
+        GenderCode gender = GenderCode::Unset;
+        AnimacyFlag animacy = 0;
+        const wxString text(singular.data(), singular.size());
+        if (DeclineWord(text, FieldCaseCode::Genitive, gender, animacy) == text ||
+            gender == GenderCode::Unset || gender == GenderCode::Plural)
+            continue;
+        return animacy == 1 ? std::optional<bool>(true) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 // Whether a noun names a person (true) or a thing (false) by its class where the classifiers'
 // rows tell otherwise or nothing; only the accusative asks. A loan in -мен is a person; of a
 // noun in -ер, -ор, -ёр, -тель, -ник, what the dictionary derives from it tells, where a list is
@@ -284,7 +308,7 @@ std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode case
             singular += L'ь';
         else if (!view.ends_with(L"ники") && !view.ends_with(L"еры") && !view.ends_with(L"оры") &&
                  !view.ends_with(L"ёры") && !view.ends_with(L"мены"))
-            return std::nullopt;
+            return PluralOfAPersonByItsSingular(view);
         return PersonByWordClass(singular, caseCode);
     }
     if (last != L'р' && last != L'ь' && last != L'к' && last != L'н')
