@@ -2,6 +2,7 @@
 #include "declension/name_rules.h"
 #include "declension/text_utils.h"
 #include "declension/word_classes.h"
+#include "declension/word_list.h"
 
 #include <string_view>
 #include <vector>
@@ -106,12 +107,22 @@ std::optional<wxString> DeclineWithParticiplePhrase(const wxString& v, FieldCase
     const std::wstring_view restView = View(rest);
     const std::wstring_view first = restView.substr(0, restView.find(L' '));
     const GenderCode gender = AdjectiveGender(first);
-    if (gender == GenderCode::Unset || first.empty() || !IsLowerLetter(first[0]) ||
-        head.Find(L',') != wxNOT_FOUND)
-        return std::nullopt;
     const auto decline = [](const wxString& text, FieldCaseCode c) {
         return DeclineFieldValue(text, ValueType::Phrase, NumberWordGender::Masculine, c, 0);
     };
+    if (head.Find(L',') != wxNOT_FOUND || first.empty())
+        return std::nullopt;
+    if (gender == GenderCode::Unset || !IsLowerLetter(first[0])) {
+        // Parts of a list, each in the nominative (Московская область, г. Химки): each declines.
+        // A part that starts with another case (филиала, расположенного ...) is not one.
+        const RussianWordList* list = CurrentRussianWordList();
+        const wxString lowerFirst = ToLower(wxString(first.data(), first.size()));
+        const bool shortened = first.size() >= 2 && first.size() <= 5 && first.back() == L'.';
+        if (shortened || (list != nullptr && list->IsEntry(View(lowerFirst)) &&
+                          AdjectiveGender(first) == GenderCode::Unset))
+            return decline(head, caseCode) + L", " + decline(rest, caseCode);
+        return std::nullopt;
+    }
     const wxString headForm = decline(head, caseCode);
     wxString restForm;
     if (ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative &&
