@@ -455,6 +455,22 @@ std::optional<wxString> RegularWhereTheRowsMiss(const wxString& lower, const wxS
     return RegularDeclensionForm(View(lower), caseCode, *list);
 }
 
+// A name in -ия written with a capital that the dictionary does not know (Алания, Рутения) is a
+// feminine singular, as the names of lands are, not a plural of a noun in -ие.
+std::optional<wxString> ProperNameInIya(const wxString& lower, bool capital, FieldCaseCode caseCode)
+{
+    const RussianWordList* list = CurrentRussianWordList();
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    if (!capital || list == nullptr || lower.length() < 4 || !View(lower).ends_with(L"ия"sv) ||
+        list->Knows(View(lower)) || c < GrammaticalCase::Genitive ||
+        c > GrammaticalCase::Prepositional)
+        return std::nullopt;
+    constexpr std::wstring_view kEndings[] = {L"ии"sv, L"ии"sv, L"ию"sv, L"ией"sv, L"ии"sv};
+    const std::wstring_view ending =
+        kEndings[static_cast<std::size_t>(c) - static_cast<std::size_t>(GrammaticalCase::Genitive)];
+    return Slice(lower, 0, lower.length() - 2) + wxString(ending.data(), ending.size());
+}
+
 // The accusative of a noun whose animacy its class tells: a thing's is its nominative, a
 // person's its genitive.
 wxString AccusativeByWordClass(const wxString& lowerWord, const wxString& declined,
@@ -956,6 +972,8 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
             if (std::optional<wxString> regular =
                     RegularWhereTheRowsMiss(lower, declined, caseCode))
                 declined = *regular;
+            else if (std::optional<wxString> name = ProperNameInIya(lower, capital, caseCode))
+                declined = *name;
             declined = AccusativeByWordClass(lower, declined, caseCode, gender);
         }
     }

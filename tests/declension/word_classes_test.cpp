@@ -687,6 +687,8 @@ TEST_F(WordClassesWithDictionary, NounsTheRowsMissDeclineAsTheDictionaryHoldsThe
         {L"взаимная любовь",
          {L"взаимной любви", L"взаимной любви", L"взаимную любовь", L"взаимной любовью",
           L"взаимной любви"}},
+        // A land's name in -ия no dictionary has is a feminine singular, not a plural.
+        {L"Алания", {L"Алании", L"Алании", L"Аланию", L"Аланией", L"Алании"}},
         // One case the rows make as a surname's: Саратовым is no word.
         {L"Саратов", {L"Саратова", L"Саратову", L"Саратов", L"Саратовом", L"Саратове"}},
     });
