@@ -182,6 +182,102 @@ std::optional<wxString> DeclineWithOtherSeparators(const wxString& v, ValueType 
     return result;
 }
 
+// Punctuation around the whole value stays where it is, and the words in it decline:
+// «генеральный директор», (директор), директор по развитию; nullopt when there is none.
+std::optional<wxString> DeclineInsidePunctuation(const wxString& v, ValueType valueType,
+                                                 NumberWordGender personGender,
+                                                 FieldCaseCode caseCode, AnimacyFlag animacy)
+{
+    if (v.length() <= 2)
+        return std::nullopt;
+    const std::wstring_view text = View(v);
+    const bool enclosed = (text.front() == L'«' && text.back() == L'»' &&
+                           text.find_first_of(L"«»", 1) == text.size() - 1) ||
+                          (text.front() == L'(' && text.back() == L')' &&
+                           text.find_first_of(L"()", 1) == text.size() - 1);
+    if (enclosed)
+        return Slice(v, 0, 1) +
+               DeclineFieldValue(Slice(v, 1, v.length() - 2), valueType, personGender, caseCode,
+                                 animacy) +
+               Slice(v, v.length() - 1);
+    std::size_t end = text.size();
+    while (end > 1 && std::wstring_view(L",;:!?").find(text[end - 1]) != std::wstring_view::npos)
+        --end;
+    if (end == text.size())
+        return std::nullopt;
+    return DeclineFieldValue(Slice(v, 0, end), valueType, personGender, caseCode, animacy) +
+           Slice(v, end);
+}
+
+// A dash between two nouns sets one beside the other, in the same case (физического лица –
+// резидента, договора — оферты); a dash inside brackets or quotes parts nothing.
+std::optional<wxString> DeclineAcrossADash(const wxString& v, ValueType valueType,
+                                           NumberWordGender personGender, FieldCaseCode caseCode,
+                                           AnimacyFlag animacy)
+{
+    for (const wchar_t* dash : {L" – ", L" — "}) {
+        const int at = v.Find(dash);
+        if (at <= 0)
+            continue;
+        const wxString left = Slice(v, 0, static_cast<std::size_t>(at));
+        if (left.Freq(L'(') != left.Freq(L')') || left.Freq(L'«') != left.Freq(L'»'))
+            continue;
+        const auto part = [&](const wxString& text) {
+            return DeclineFieldValue(text, valueType, personGender, caseCode, animacy);
+        };
+        return part(left) + dash + part(Slice(v, static_cast<std::size_t>(at) + 3));
+    }
+    return std::nullopt;
+}
+
+// A name at the end declines by the name rules, whatever its words look like to the phrase's;
+// the words in front of it decline as a phrase of their own. nullopt when no name ends it.
+std::optional<wxString> DeclineWithNameAtEnd(const wxString& v, ValueType valueType,
+                                             NumberWordGender personGender, FieldCaseCode caseCode,
+                                             AnimacyFlag animacy)
+{
+    const PersonNameAtEnd name = FindPersonNameAtEnd(v);
+    if (name.start == wxString::npos)
+        return std::nullopt;
+    const wxString nameText = Slice(v, name.start);
+    const wxString declinedName = name.declines ? DeclineFullName(nameText, caseCode) : nameText;
+    if (name.start == 0)
+        return declinedName;
+    return DeclineFieldValue(TrimWhiteSpaceEnd(Slice(v, 0, name.start)), valueType, personGender,
+                             caseCode, animacy) +
+           L' ' + declinedName;
+}
+
+// A value made of parts that decline each by their own rules: words parted by other spaces,
+// punctuation around it, number words, a participle or list behind a comma, a dash, words in
+// front that stay, a name at the end. nullopt for a plain phrase or name.
+std::optional<wxString> DeclineByItsParts(const wxString& v, ValueType valueType,
+                                          NumberWordGender personGender, FieldCaseCode caseCode,
+                                          AnimacyFlag animacy)
+{
+    if (std::optional<wxString> parted =
+            DeclineWithOtherSeparators(v, valueType, personGender, caseCode, animacy))
+        return parted;
+    if (valueType == ValueType::NumberInWords)
+        return std::nullopt;
+    if (std::optional<wxString> inside =
+            DeclineInsidePunctuation(v, valueType, personGender, caseCode, animacy))
+        return inside;
+    if (valueType == ValueType::Phrase) {
+        if (std::optional<wxString> counted = DeclineCountedPhrase(v, caseCode))
+            return counted;
+        if (std::optional<wxString> both = DeclineWithParticiplePhrase(v, caseCode))
+            return both;
+        if (std::optional<wxString> dashed =
+                DeclineAcrossADash(v, valueType, personGender, caseCode, animacy))
+            return dashed;
+    }
+    if (const std::size_t kept = FindLeadingWordsThatStay(v); kept > 0)
+        return Slice(v, 0, kept) +
+               DeclineFieldValue(Slice(v, kept), valueType, personGender, caseCode, animacy);
+    return DeclineWithNameAtEnd(v, valueType, personGender, caseCode, animacy);
+}
+
 } // namespace
 
 wxString DeclineFieldValue(const wxString& value, ValueType valueType,
@@ -193,69 +289,9 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
     v = TrimWhiteSpace(v);
     if (v.length() > 255)
         return v;
-    if (std::optional<wxString> parted =
-            DeclineWithOtherSeparators(v, valueType, personGender, caseCode, animacy))
-        return *parted;
-    // Punctuation around the whole value stays where it is, and the words in it decline:
-    // «генеральный директор», (директор), директор по развитию;
-    if (v.length() > 2 && valueType != ValueType::NumberInWords) {
-        const std::wstring_view text = View(v);
-        const bool enclosed = (text.front() == L'«' && text.back() == L'»' &&
-                               text.find_first_of(L"«»", 1) == text.size() - 1) ||
-                              (text.front() == L'(' && text.back() == L')' &&
-                               text.find_first_of(L"()", 1) == text.size() - 1);
-        if (enclosed)
-            return Slice(v, 0, 1) +
-                   DeclineFieldValue(Slice(v, 1, v.length() - 2), valueType, personGender, caseCode,
-                                     animacy) +
-                   Slice(v, v.length() - 1);
-        std::size_t end = text.size();
-        while (end > 1 &&
-               std::wstring_view(L",;:!?").find(text[end - 1]) != std::wstring_view::npos)
-            --end;
-        if (end < text.size())
-            return DeclineFieldValue(Slice(v, 0, end), valueType, personGender, caseCode, animacy) +
-                   Slice(v, end);
-    }
-
-    if (valueType != ValueType::NumberInWords) {
-        if (valueType == ValueType::Phrase) {
-            if (std::optional<wxString> counted = DeclineCountedPhrase(v, caseCode))
-                return *counted;
-            if (std::optional<wxString> both = DeclineWithParticiplePhrase(v, caseCode))
-                return *both;
-            // A dash between two nouns sets one beside the other, in the same case
-            // (физического лица – резидента, договора — оферты).
-            for (const wchar_t* dash : {L" – ", L" — "}) {
-                const int at = v.Find(dash);
-                const wxString left =
-                    at > 0 ? Slice(v, 0, static_cast<std::size_t>(at)) : wxString();
-                if (at > 0 && left.Freq(L'(') == left.Freq(L')') &&
-                    left.Freq(L'«') == left.Freq(L'»')) {
-                    const auto part = [&](const wxString& text) {
-                        return DeclineFieldValue(text, valueType, personGender, caseCode, animacy);
-                    };
-                    return part(left) + dash + part(Slice(v, static_cast<std::size_t>(at) + 3));
-                }
-            }
-        }
-        if (const std::size_t kept = FindLeadingWordsThatStay(v); kept > 0)
-            return Slice(v, 0, kept) +
-                   DeclineFieldValue(Slice(v, kept), valueType, personGender, caseCode, animacy);
-        // A name at the end declines by the name rules, whatever its words look like to the
-        // phrase's; the words in front of it decline as a phrase of their own.
-        const PersonNameAtEnd name = FindPersonNameAtEnd(v);
-        if (name.start != wxString::npos) {
-            const wxString nameText = Slice(v, name.start);
-            const wxString declinedName =
-                name.declines ? DeclineFullName(nameText, caseCode) : nameText;
-            if (name.start == 0)
-                return declinedName;
-            return DeclineFieldValue(TrimWhiteSpaceEnd(Slice(v, 0, name.start)), valueType,
-                                     personGender, caseCode, animacy) +
-                   L' ' + declinedName;
-        }
-    }
+    if (std::optional<wxString> byParts =
+            DeclineByItsParts(v, valueType, personGender, caseCode, animacy))
+        return *byParts;
 
     int initialsSpace = -1;
     bool withInitials = false;
