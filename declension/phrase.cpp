@@ -1225,113 +1225,91 @@ std::optional<wxString> PluralOfCountedNoun(const wxString& lower, Count count)
 
 } // namespace
 
-std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCode caseCode)
+namespace {
+
+// The number words a phrase starts with, what the last of them makes of the words after them,
+// and where those words start.
+struct NumberWords {
+    std::vector<wxString> words;
+    Count count = Count::NotANumber;
+    bool byNoun = false; // тысяча, миллион: the words they count stay in the genitive plural
+    std::size_t end = 0;
+};
+
+NumberWords FindNumberWords(const wxString& phrase)
 {
-    // Most phrases start with no number word: that is told before the phrase is lower-cased.
-    const std::wstring_view typed = View(phrase);
-    const std::size_t firstEnd = typed.find(L' ');
-    if (firstEnd == std::wstring_view::npos || firstEnd == 0 || firstEnd > 12 ||
-        std::wstring_view(L"одтчпшсвОДТЧПШСВ0123456789").find(typed[0]) ==
-            std::wstring_view::npos ||
-        CountOfNumberWord(View(ToLower(Slice(phrase, 0, firstEnd)))) == Count::NotANumber)
-        return std::nullopt;
-    const GrammaticalCase c = ToGrammaticalCase(caseCode);
     const wxString lower = ToLower(phrase);
     const std::wstring_view s = View(lower);
-    // The number words in front, and what the last of them makes of the words after them.
-    std::size_t at = 0;
-    Count count = Count::NotANumber;
-    std::vector<wxString> numbers;
-    // тысяча, миллион behind other number words count on (две тысячи двадцать); the words
-    // they count stay in the genitive plural whatever the case.
-    bool byNoun = false;
+    NumberWords found;
     while (true) {
-        const std::size_t end = s.find(L' ', at);
+        const std::size_t end = s.find(L' ', found.end);
         if (end == std::wstring_view::npos)
             break;
-        const std::wstring_view word = s.substr(at, end - at);
+        const std::wstring_view word = s.substr(found.end, end - found.end);
         Count next = CountOfNumberWord(word);
+        // тысяча, миллион behind other number words count on (две тысячи двадцать).
         const bool noun = word.starts_with(L"тысяч") || word.starts_with(L"милли");
-        if (next == Count::NotANumber && noun && !numbers.empty())
+        if (next == Count::NotANumber && noun && !found.words.empty())
             next = Count::Many;
         if (next == Count::NotANumber)
             break;
-        count = next;
-        byNoun = noun;
-        numbers.push_back(Slice(phrase, at, end - at));
-        at = end + 1;
+        found.count = next;
+        found.byNoun = noun;
+        found.words.push_back(Slice(phrase, found.end, end - found.end));
+        found.end = end + 1;
     }
-    if (count == Count::NotANumber || at >= s.size())
-        return std::nullopt;
-    if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
-        return phrase;
-    const wxString counted = Slice(phrase, at);
-    // Number words in front of an ordinal (двадцать первый век, две тысячи двадцать пятый год)
-    // stay; the ordinal and its noun decline as a phrase.
-    const std::wstring_view countedView = View(counted);
-    const GenderCode next = AdjectiveGender(countedView.substr(0, countedView.find(L' ')));
-    if (count != Count::One && (next == GenderCode::Masculine || next == GenderCode::Feminine ||
-                                next == GenderCode::Neuter))
-        return Slice(phrase, 0, at) + DeclineFieldValue(counted, ValueType::Phrase,
-                                                        NumberWordGender::Masculine, caseCode, 0);
-    // A year or a number of an ordinal in figures (2024 год, 5 этаж): the noun behind it is in
-    // the nominative, and it declines.
-    if (numbers.size() == 1 &&
-        View(numbers[0]).find_first_not_of(L"0123456789") == std::wstring_view::npos) {
-        const wxString first = ToLower(Slice(counted, 0, countedView.find(L' ')));
-        const RussianWordList* list = CurrentRussianWordList();
-        const wxString genitive = DeclineWordPreservingCase(first, FieldCaseCode::Genitive, 0);
-        if (list != nullptr && list->IsEntry(View(first)) &&
-            AdjectiveGender(View(first)) == GenderCode::Unset && genitive != first &&
-            list->Knows(View(genitive)))
-            return numbers[0] + L' ' +
-                   DeclineFieldValue(counted, ValueType::Phrase, NumberWordGender::Masculine,
-                                     caseCode, 0);
-    }
-    if (byNoun) {
-        wxString numbersForm;
-        for (const wxString& number : numbers)
-            numbersForm += DeclineNumeralWord(number, caseCode) + L' ';
-        return numbersForm + counted;
-    }
+    return found;
+}
+
+wxString DeclineAsPhrase(const wxString& text, FieldCaseCode caseCode)
+{
+    return DeclineFieldValue(text, ValueType::Phrase, NumberWordGender::Masculine, caseCode, 0);
+}
+
+// один agrees with its noun as an adjective does: одного экземпляра, одну копию.
+wxString DeclineCountedByOne(const NumberWords& numbers, const wxString& counted,
+                             FieldCaseCode caseCode)
+{
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    const wxString words = DeclineAsPhrase(counted, caseCode);
+    const bool animate = c == GrammaticalCase::Accusative && words != counted &&
+                         words == DeclineAsPhrase(counted, FieldCaseCode::Genitive);
     wxString result;
-    if (count == Count::One) {
-        // один agrees with its noun as an adjective does: одного экземпляра, одну копию.
-        const wxString words =
-            DeclineFieldValue(counted, ValueType::Phrase, NumberWordGender::Masculine, caseCode, 0);
-        const bool animate =
-            c == GrammaticalCase::Accusative && words != counted &&
-            words == DeclineFieldValue(counted, ValueType::Phrase, NumberWordGender::Masculine,
-                                       FieldCaseCode::Genitive, 0);
-        for (const wxString& number : numbers) {
-            const wxString form =
-                DeclineNumeralWord(number, animate ? FieldCaseCode::Genitive : caseCode);
-            result += (ToLower(number) == L"одна" || animate || c != GrammaticalCase::Accusative
-                           ? form
-                           : number) +
-                      L' ';
-        }
-        return result + words;
+    for (const wxString& number : numbers.words) {
+        const wxString form =
+            DeclineNumeralWord(number, animate ? FieldCaseCode::Genitive : caseCode);
+        result +=
+            (ToLower(number) == L"одна" || animate || c != GrammaticalCase::Accusative ? form
+                                                                                       : number) +
+            L' ';
     }
+    return result + words;
+}
+
+// After the other number words the noun and its adjectives are plural in the oblique cases; a
+// person counted by два, три, четыре is in the genitive in the accusative (двух сотрудников), a
+// thing, and anything counted by the others, as typed. The phrase as typed where a plural
+// cannot be confirmed.
+wxString DeclineCountedInPlural(const wxString& phrase, const NumberWords& numbers,
+                                const wxString& counted, FieldCaseCode caseCode)
+{
     // The counted words: adjectives in the plural (новых, новые), then the noun; what follows
     // the noun stays.
+    const std::wstring_view countedView = View(counted);
     std::vector<wxString> words;
     std::size_t headEnd = 0;
     for (std::size_t i = 0; i < countedView.size();) {
         const std::size_t end = std::min(countedView.find(L' ', i), countedView.size());
         if (end > i) {
-            const wxString word = Slice(counted, i, end - i);
-            words.push_back(word);
+            words.push_back(Slice(counted, i, end - i));
             headEnd = end;
-            const std::wstring_view v = View(word);
-            if (!EndsWithAny(v, {L"ых", L"их", L"ые", L"ие"}))
+            if (!EndsWithAny(View(words.back()), {L"ых"sv, L"их"sv, L"ые"sv, L"ие"sv}))
                 break;
         }
         i = end + 1;
     }
     if (words.empty())
         return phrase;
-    const wxString rest = Slice(counted, headEnd);
     std::vector<wxString> plurals;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const wxString word = ToLower(words[i]);
@@ -1351,21 +1329,21 @@ std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCo
             plurals.push_back(L"годы");
             continue;
         }
-        std::optional<wxString> plural = PluralOfCountedNoun(word, count);
+        std::optional<wxString> plural = PluralOfCountedNoun(word, numbers.count);
         if (!plural)
             return phrase; // no form to trust: the phrase as typed reads as a slip at worst
         plurals.push_back(*plural);
     }
-    // A person counted by два, три, четыре is in the genitive in the accusative (двух
-    // сотрудников); a thing, and anything counted by the others, as typed.
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
     const bool animate =
         DeclineWordPreservingCase(plurals.back(), FieldCaseCode::Accusative, 0) != plurals.back();
     if (c == GrammaticalCase::Accusative &&
-        !(animate && count == Count::Few && numbers.size() == 1))
+        !(animate && numbers.count == Count::Few && numbers.words.size() == 1))
         return phrase;
     const FieldCaseCode asked =
         c == GrammaticalCase::Accusative ? FieldCaseCode::Genitive : caseCode;
-    for (const wxString& number : numbers)
+    wxString result;
+    for (const wxString& number : numbers.words)
         result += DeclineNumeralWord(number, asked) + L' ';
     for (std::size_t i = 0; i < plurals.size(); ++i) {
         wxString form =
@@ -1380,7 +1358,62 @@ std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCo
         if (i + 1 < plurals.size())
             result += L' ';
     }
-    return result + rest;
+    return result + Slice(counted, headEnd);
+}
+
+// A year or a number of an ordinal in figures (2024 год, 5 этаж): the noun behind it is in the
+// nominative, a dictionary entry whose genitive the dictionary knows.
+bool IsOrdinalInFigures(const NumberWords& numbers, const wxString& counted)
+{
+    if (numbers.words.size() != 1 ||
+        View(numbers.words[0]).find_first_not_of(L"0123456789") != std::wstring_view::npos)
+        return false;
+    const RussianWordList* list = CurrentRussianWordList();
+    const wxString first = ToLower(Slice(counted, 0, View(counted).find(L' ')));
+    const wxString genitive = DeclineWordPreservingCase(first, FieldCaseCode::Genitive, 0);
+    return list != nullptr && list->IsEntry(View(first)) &&
+           AdjectiveGender(View(first)) == GenderCode::Unset && genitive != first &&
+           list->Knows(View(genitive));
+}
+
+} // namespace
+
+std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCode caseCode)
+{
+    // Most phrases start with no number word: that is told before the phrase is lower-cased.
+    const std::wstring_view typed = View(phrase);
+    const std::size_t firstEnd = typed.find(L' ');
+    if (firstEnd == std::wstring_view::npos || firstEnd == 0 || firstEnd > 12 ||
+        std::wstring_view(L"одтчпшсвОДТЧПШСВ0123456789").find(typed[0]) ==
+            std::wstring_view::npos ||
+        CountOfNumberWord(View(ToLower(Slice(phrase, 0, firstEnd)))) == Count::NotANumber)
+        return std::nullopt;
+    const NumberWords numbers = FindNumberWords(phrase);
+    if (numbers.count == Count::NotANumber || numbers.end >= phrase.length())
+        return std::nullopt;
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
+        return phrase;
+    const wxString counted = Slice(phrase, numbers.end);
+    // Number words in front of an ordinal (двадцать первый век, две тысячи двадцать пятый год)
+    // stay, and so does a number in figures in front of a noun in the nominative; the rest
+    // declines as a phrase.
+    const std::wstring_view countedView = View(counted);
+    const GenderCode next = AdjectiveGender(countedView.substr(0, countedView.find(L' ')));
+    if ((numbers.count != Count::One &&
+         (next == GenderCode::Masculine || next == GenderCode::Feminine ||
+          next == GenderCode::Neuter)) ||
+        IsOrdinalInFigures(numbers, counted))
+        return Slice(phrase, 0, numbers.end) + DeclineAsPhrase(counted, caseCode);
+    if (numbers.byNoun) {
+        wxString numbersForm;
+        for (const wxString& number : numbers.words)
+            numbersForm += DeclineNumeralWord(number, caseCode) + L' ';
+        return numbersForm + counted;
+    }
+    if (numbers.count == Count::One)
+        return DeclineCountedByOne(numbers, counted, caseCode);
+    return DeclineCountedInPlural(phrase, numbers, counted, caseCode);
 }
 
 std::size_t FindLeadingWordsThatStay(const wxString& phrase)
