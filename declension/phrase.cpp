@@ -795,6 +795,72 @@ std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode
     return wxString(prefix.data(), prefix.size()) + form + wxString(suffix.data(), suffix.size());
 }
 
+// The declined form, which is lower case, with the typed word's capitals: its first letter
+// raised, the letters of a word typed with capitals up front (IT-директор) where the form keeps
+// them, and the capital of each part of a name (Южно-Сахалинска, Петропавловска-Камчатского).
+wxString WithTypedCapitals(const wxString& trimmed, const wxString& lower, wxString form)
+{
+    const std::wstring_view typed = View(trimmed);
+    if (form.empty() || typed.size() < 2 || !IsUpperLetter(typed.front()))
+        return form;
+    form[0] = ToUpperChar(form[0]);
+    if (IsUpperLetter(typed[1])) {
+        const std::size_t common = std::min(form.length(), lower.length());
+        for (std::size_t i = 1; i < common && form[i] == lower[i]; ++i)
+            form[i] = trimmed[i];
+    }
+    for (std::size_t t = typed.find(L'-'), f = View(form).find(L'-');
+         t != std::wstring_view::npos && f != std::wstring_view::npos && t + 1 < typed.size() &&
+         f + 1 < form.length();
+         t = typed.find(L'-', t + 1), f = View(form).find(L'-', f + 1)) {
+        if (IsUpperLetter(typed[t + 1]))
+            form[f + 1] = ToUpperChar(form[f + 1]);
+    }
+    return form;
+}
+
+// A word that is no single lower-case word: in capitals (ГЕНЕРАЛЬНЫЙ, declined in capitals
+// where the dictionary has it; an abbreviation such as ООО, ЕГРЮЛ, ГОСТ stays), ending in a dot
+// or a capital (stays), or two words joined by a slash, alternatives in one case
+// (менеджера/консультанта). nullopt for a word to decline as it is.
+std::optional<wxString> DeclineWordAsAWhole(const wxString& trimmed, FieldCaseCode caseCode,
+                                            AnimacyFlag animacy, FormCheck check)
+{
+    const std::wstring_view view = View(trimmed);
+    if (view.size() >= 5 && check == FormCheck::Dictionary &&
+        std::all_of(view.begin(), view.end(), IsUpperLetter)) {
+        const RussianWordList* list = CurrentRussianWordList();
+        const wxString lower = ToLower(trimmed);
+        if (list == nullptr || !list->Knows(View(lower)))
+            return trimmed;
+        return DeclineWordPreservingCase(lower, caseCode, animacy, check).Upper();
+    }
+    if (view.size() < 2 || view.back() == L'.' || IsUpperLetter(view.back()))
+        return trimmed;
+    // A place on a river or sea (Ростов-на-Дону, Франкфурт-на-Майне): only its first word
+    // declines.
+    if (IsUpperLetter(view.front()) && view.find(L'-') != std::wstring_view::npos) {
+        const wxString lower = ToLower(trimmed);
+        for (const std::wstring_view on : {L"-на-"sv, L"-над-"sv, L"-под-"sv}) {
+            const std::size_t at = View(lower).find(on);
+            if (at != std::wstring_view::npos && at >= 2)
+                return DeclineWordPreservingCase(Slice(trimmed, 0, at), caseCode, animacy, check) +
+                       Slice(trimmed, at);
+        }
+    }
+    const std::size_t slash = view.find(L'/');
+    if (slash == std::wstring_view::npos)
+        return std::nullopt;
+    const auto isWord = [](std::wstring_view part) {
+        return part.size() >= 3 && std::all_of(part.begin(), part.end(),
+                                               [](wchar_t c) { return IsLetter(c) || c == L'-'; });
+    };
+    if (!isWord(view.substr(0, slash)) || !isWord(view.substr(slash + 1)))
+        return trimmed;
+    return DeclineWordPreservingCase(Slice(trimmed, 0, slash), caseCode, animacy, check) + L"/" +
+           DeclineWordPreservingCase(Slice(trimmed, slash + 1), caseCode, animacy, check);
+}
+
 // One word of a phrase with the word after it: an adverb in front of an adjective stays, a
 // possessive adjective in -ье, -ья, -ьи agrees with its noun, any other word is declined.
 wxString DeclinePhraseWord(const wxString& word, const wxString& next, FieldCaseCode caseCode,
@@ -830,39 +896,10 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
     const wxString trimmedCopy = untrimmed ? TrimWhiteSpace(word) : wxString();
     const wxString& trimmed = untrimmed ? trimmedCopy : word;
     const std::wstring_view view = View(trimmed);
-    if (view.size() >= 5 && check == FormCheck::Dictionary &&
-        std::all_of(view.begin(), view.end(), IsUpperLetter)) {
-        // A word in capitals (a heading's, ГЕНЕРАЛЬНЫЙ ДИРЕКТОР) declines in capitals where the
-        // dictionary has it as a word; an abbreviation (ООО, ЕГРЮЛ, and the short ones that
-        // spell a word, ГОСТ, ЗАГС) stays.
-        const RussianWordList* list = CurrentRussianWordList();
-        const wxString lower = ToLower(trimmed);
-        if (list == nullptr || !list->Knows(View(lower)))
-            return trimmed;
-        return DeclineWordPreservingCase(lower, caseCode, animacy, check).Upper();
-    }
-    if (view.size() < 2 || view.back() == L'.' || IsUpperLetter(view.back()))
-        return trimmed;
-    // Two words joined by a slash are alternatives in one case (менеджера/консультанта).
-    if (const std::size_t slash = view.find(L'/'); slash != std::wstring_view::npos) {
-        const std::wstring_view left = view.substr(0, slash);
-        const std::wstring_view right = view.substr(slash + 1);
-        const auto isWord = [](std::wstring_view part) {
-            return part.size() >= 3 && std::all_of(part.begin(), part.end(), [](wchar_t c) {
-                       return IsLetter(c) || c == L'-';
-                   });
-        };
-        if (!isWord(left) || !isWord(right))
-            return trimmed;
-        return DeclineWordPreservingCase(Slice(trimmed, 0, slash), caseCode, animacy, check) +
-               L"/" +
-               DeclineWordPreservingCase(Slice(trimmed, slash + 1), caseCode, animacy, check);
-    }
+    if (std::optional<wxString> whole = DeclineWordAsAWhole(trimmed, caseCode, animacy, check))
+        return *whole;
     const bool capital = IsUpperLetter(view.front());
     const wxString lower = ToLower(trimmed);
-    // The declined form is lower case: its first letter is raised, in place, and a word typed
-    // with capitals up front (IT-директор) gets its typed letters back where the form keeps them.
-    const bool capitals = capital && IsUpperLetter(view[1]);
     if (std::optional<wxString> determiner = check == FormCheck::Dictionary
                                                  ? DeclineDeterminer(View(lower), caseCode, animacy)
                                                  : std::nullopt) {
@@ -871,40 +908,9 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
         return *determiner;
     }
     const std::size_t hyphen = View(lower).find(L'-');
-    const auto withCapital = [capital, capitals, hyphen, &trimmed, &lower](wxString form) {
-        if (!capital || form.empty())
-            return form;
-        form[0] = ToUpperChar(form[0]);
-        if (capitals) {
-            const std::size_t common = std::min(form.length(), lower.length());
-            for (std::size_t i = 1; i < common && form[i] == lower[i]; ++i)
-                form[i] = trimmed[i];
-        }
-        if (hyphen == std::wstring_view::npos)
-            return form;
-        // Each part of a name keeps its capital (Южно-Сахалинска, Петропавловска-Камчатского).
-        const std::wstring_view typed = View(trimmed);
-        for (std::size_t t = hyphen, f = View(form).find(L'-');
-             t != std::wstring_view::npos && f != std::wstring_view::npos && t + 1 < typed.size() &&
-             f + 1 < form.length();
-             t = typed.find(L'-', t + 1), f = View(form).find(L'-', f + 1)) {
-            if (IsUpperLetter(typed[t + 1]))
-                form[f + 1] = ToUpperChar(form[f + 1]);
-        }
-        return form;
+    const auto withCapital = [&trimmed, &lower](wxString form) {
+        return WithTypedCapitals(trimmed, lower, std::move(form));
     };
-    // A place on a river or sea (Ростов-на-Дону, Франкфурт-на-Майне): only its first word
-    // declines.
-    for (const std::wstring_view on : {L"-на-", L"-над-", L"-под-"}) {
-        const std::size_t at = hyphen != std::wstring_view::npos && capital
-                                   ? View(lower).find(on)
-                                   : std::wstring_view::npos;
-        if (at != std::wstring_view::npos && at >= 2) {
-            const wxString first =
-                DeclineWordPreservingCase(Slice(trimmed, 0, at), caseCode, animacy, check);
-            return first + Slice(trimmed, at);
-        }
-    }
     GenderCode gender = GenderCode::Unset;
     AnimacyFlag animacyCell = animacy;
     wxString declined;
