@@ -10,6 +10,7 @@
 namespace varek {
 
 using namespace declension;
+using namespace std::literals;
 
 namespace {
 
@@ -278,6 +279,27 @@ std::optional<wxString> DeclineByItsParts(const wxString& v, ValueType valueType
     return DeclineWithNameAtEnd(v, valueType, personGender, caseCode, animacy);
 }
 
+// A conjunction right behind the head joins another noun in the same case (покупатель и
+// продавец, директор или его заместитель); `split` is where the words after the head begin, one
+// letter in. nullopt when no conjunction stands there.
+std::optional<wxString> DeclineAcrossAConjunction(const wxString& v, std::size_t split,
+                                                  ValueType valueType,
+                                                  NumberWordGender personGender,
+                                                  FieldCaseCode caseCode, AnimacyFlag animacy)
+{
+    const std::wstring_view after = View(v).substr(split - 1);
+    for (const std::wstring_view conjunction : {L"и "sv, L"или "sv, L"либо "sv}) {
+        if (!after.starts_with(conjunction) || after.size() <= conjunction.size())
+            continue;
+        const std::size_t second = split - 1 + conjunction.size();
+        return DeclineFieldValue(TrimWhiteSpaceEnd(Slice(v, 0, split - 1)), valueType, personGender,
+                                 caseCode, animacy) +
+               L' ' + Slice(v, split - 1, conjunction.size()) +
+               DeclineFieldValue(Slice(v, second), valueType, personGender, caseCode, animacy);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 wxString DeclineFieldValue(const wxString& value, ValueType valueType,
@@ -332,19 +354,9 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
         const int split = FindPhraseSplit(v);
         if (split != -1 && !IsApposition(v, split)) {
             const std::size_t at = static_cast<std::size_t>(split);
-            // A conjunction right behind the head joins another noun in the same case
-            // (покупатель и продавец, директор или его заместитель).
-            const std::wstring_view after = View(v).substr(at - 1);
-            for (const std::wstring_view conjunction : {L"и ", L"или ", L"либо "}) {
-                if (after.starts_with(conjunction) && after.size() > conjunction.size()) {
-                    const std::size_t second = at - 1 + conjunction.size();
-                    return DeclineFieldValue(TrimWhiteSpaceEnd(Slice(v, 0, at - 1)), valueType,
-                                             personGender, caseCode, animacy) +
-                           L' ' + Slice(v, at - 1, conjunction.size()) +
-                           DeclineFieldValue(Slice(v, second), valueType, personGender, caseCode,
-                                             animacy);
-                }
-            }
+            if (std::optional<wxString> joined =
+                    DeclineAcrossAConjunction(v, at, valueType, personGender, caseCode, animacy))
+                return *joined;
             tail = Slice(v, at);
             v = Slice(v, 0, at);
         }
