@@ -113,15 +113,6 @@ GenderCode GenderOfPatronymic(std::wstring_view lower)
     return GenderCode::Unset;
 }
 
-GenderCode GenderOfParticle(std::wstring_view lower)
-{
-    if (lower == L"оглы" || lower == L"улы" || lower == L"уулу")
-        return GenderCode::Masculine;
-    if (lower == L"кызы" || lower == L"гызы")
-        return GenderCode::Feminine;
-    return GenderCode::Unset;
-}
-
 GenderCode ToGender(std::optional<NameGenderCode> gender)
 {
     return gender ? ToGenderCode(*gender) : GenderCode::Unset;

@@ -232,8 +232,7 @@ NamePatternId ChooseMasculineSurname(std::wstring_view w)
         // Черных, Долгих, Синих are an adjective's genitive plural and never change; after
         // any other letter -их is a noun's (Фридрих -> Фридриха, Генрих).
         if (w.ends_with(L"ых") ||
-            (w.ends_with(L"их") && w.size() >= 3 &&
-             InClass(L"гкхжшщчнГКХЖШЩЧН", FromEnd(w, 3))))
+            (w.ends_with(L"их") && w.size() >= 3 && InClass(L"гкхжшщчнГКХЖШЩЧН", FromEnd(w, 3))))
             return NamePatternId::NotDeclined;
         return NamePatternId::Hard;
     }
@@ -362,6 +361,15 @@ NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
 bool IsFixedSurnamePart(std::wstring_view lower)
 {
     return InList(lower, kFixedSurnameParts);
+}
+
+GenderCode GenderOfParticle(std::wstring_view lower)
+{
+    if (lower == L"оглы" || lower == L"улы" || lower == L"уулу")
+        return GenderCode::Masculine;
+    if (lower == L"кызы" || lower == L"гызы")
+        return GenderCode::Feminine;
+    return GenderCode::Unset;
 }
 
 bool IsStressedPatronymic(std::wstring_view lower)

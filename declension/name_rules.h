@@ -53,6 +53,10 @@ NamePatternId ChooseSurnamePattern(std::wstring_view word, bool masculine);
 NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
                                      std::wstring_view& stem);
 
+// The gender the word after a Turkic father's name gives (оглы, улы: a man; кызы: a woman),
+// lower case; Unset for any other word.
+GenderCode GenderOfParticle(std::wstring_view lower);
+
 // Whether a lower-case patronymic in -ич takes its stress on the ending (Ильич, Фомич,
 // Кузьмич, Лукич): its instrumental is then -ом, not -ем.
 bool IsStressedPatronymic(std::wstring_view lower);

@@ -1597,16 +1597,10 @@ bool IsFirstNameAndSurname(std::wstring_view a, std::wstring_view b)
     return (known(lowerA) && surname(lowerB)) || (surname(lowerA) && known(lowerB));
 }
 
-bool IsLowerCaseFatherParticle(std::wstring_view w)
-{
-    return w == L"оглы"sv || w == L"кызы"sv || w == L"улы"sv || w == L"уулу"sv || w == L"гызы"sv;
-}
-
 bool IsFatherParticle(std::wstring_view w)
 {
     const wxString lower = ToLower(wxString(w.data(), w.size()));
-    const std::wstring_view l = View(lower);
-    return l == L"оглы" || l == L"кызы" || l == L"улы" || l == L"уулу" || l == L"гызы";
+    return GenderOfParticle(View(lower)) != GenderCode::Unset;
 }
 
 // A word that qualifies a head noun without taking a case of its own: an abbreviation in
@@ -1668,7 +1662,7 @@ PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase)
     const std::wstring_view text = View(phrase);
     const std::size_t lastStart = text.rfind(L' ') + 1;
     if (lastStart >= text.size() || (text.back() != L'.' && !IsUpperLetter(text[lastStart]) &&
-                                     !IsLowerCaseFatherParticle(text.substr(lastStart))))
+                                     GenderOfParticle(text.substr(lastStart)) == GenderCode::Unset))
         return {};
     // The words with where each starts.
     constexpr std::size_t kMostWords = 64;
