@@ -4,6 +4,7 @@
 
 #include "declension/declension.h"
 #include "declension/engine.h"
+#include "declension/noun_table.h"
 #include "declension/word_list.h"
 
 #include <benchmark/benchmark.h>
@@ -133,19 +134,32 @@ void BM_DeclineFullName(benchmark::State& state)
 }
 BENCHMARK(BM_DeclineFullName);
 
-// With the argument 1 every form is checked against the Russian spelling dictionary (read
-// before timing starts); the counters say how often a form was checked and how often the typed
-// word was kept.
+std::shared_ptr<const declension::RussianNounTable> ShippedNounTable()
+{
+    return declension::RussianNounTable::Open(
+        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.nouns"));
+}
+
+// With the argument 1 every form is checked against the Russian spelling dictionary, with 2 the
+// table of nouns tells animacy and plurals too (both read before timing starts); the counters
+// say how often a form was checked and how often the typed word was kept.
 void BM_DeclineFieldValue(benchmark::State& state)
 {
-    const bool checked = state.range(0) == 1;
+    const bool checked = state.range(0) >= 1;
     auto list = declension::RussianWordList::Open(L"/usr/share/hunspell/ru_RU.aff",
                                                   L"/usr/share/hunspell/ru_RU.dic");
     if (checked && !list->Load()) {
         state.SkipWithError("no Russian spelling dictionary");
         return;
     }
+    auto nouns = ShippedNounTable();
+    if (state.range(0) == 2 && !nouns->Load()) {
+        state.SkipWithError("no table of nouns: build the data files");
+        return;
+    }
     const auto previous = declension::SetRussianWordList(checked ? list : nullptr);
+    const auto previousNouns =
+        declension::SetRussianNounTable(state.range(0) == 2 ? nouns : nullptr);
     const declension::WordCheckCounts before = declension::GetWordCheckCounts();
     std::int64_t words = 0;
     std::vector<std::size_t> wordCounts;
@@ -172,8 +186,23 @@ void BM_DeclineFieldValue(benchmark::State& state)
     state.counters["respelled"] = perWord(after.respelled - before.respelled);
     state.counters["kept"] = perWord(after.kept - before.kept);
     declension::SetRussianWordList(previous);
+    declension::SetRussianNounTable(previousNouns);
 }
-BENCHMARK(BM_DeclineFieldValue)->Arg(0)->Arg(1);
+BENCHMARK(BM_DeclineFieldValue)->Arg(0)->Arg(1)->Arg(2);
+
+// The first declension that asks reads the table of nouns: what that costs once.
+void BM_ReadNounTable(benchmark::State& state)
+{
+    std::size_t entries = 0;
+    for (auto _ : state) {
+        const auto nouns = ShippedNounTable();
+        entries = nouns->EntryCount();
+    }
+    if (entries == 0)
+        state.SkipWithError("no table of nouns: build the data files");
+    state.counters["entries"] = static_cast<double>(entries);
+}
+BENCHMARK(BM_ReadNounTable)->Unit(benchmark::kMillisecond);
 
 void BM_DeclineNamePhrase(benchmark::State& state)
 {

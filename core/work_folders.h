@@ -77,6 +77,12 @@ public:
     // folder's dict/, else the system's hunspell folder (returned even when missing).
     wxString GetDictionaryPath(const wxString& language) const;
     wxString GetAffixPath(const wxString& language) const;
+    // The table of a language's nouns the declension reads ("ru_RU": lexicon/ru_RU.nouns in the
+    // program folder, made by the build).
+    wxString GetNounTablePath(const wxString& language) const
+    {
+        return programFolder + "lexicon/" + language + ".nouns";
+    }
     wxString GetLibraryFolder(const wxString& name);
     wxString GetLibraryFilePath(const wxString& name);
     wxString FindFirstLibraryFile() const;

@@ -1,6 +1,7 @@
 // Every declension entry point on any text and any case code.
 #include "declension/declension.h"
 #include "declension/engine.h"
+#include "declension/noun_table.h"
 #include "declension/word_list.h"
 #include "fuzz/fuzz_support.h"
 
@@ -10,10 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     using namespace varek;
-    // The forms go through the spelling dictionary's check where the machine has one.
+    // The forms go through the spelling dictionary's check where the machine has one, and
+    // the table of nouns the build makes tells animacy and plurals.
     [[maybe_unused]] static const bool installed = [] {
         declension::SetRussianWordList(declension::RussianWordList::Open(
             L"/usr/share/hunspell/ru_RU.aff", L"/usr/share/hunspell/ru_RU.dic"));
+        declension::SetRussianNounTable(declension::RussianNounTable::Open(
+            wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.nouns")));
         return true;
     }();
     const FieldCaseCode caseCode{static_cast<int>(data[0] % 10) - 1};
@@ -40,6 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::wstring_view view(text.wx_str(), text.length());
         list->Knows(view);
         list->IsEntry(view);
+    }
+    if (const declension::RussianNounTable* nouns = declension::CurrentRussianNounTable()) {
+        const std::wstring_view view(text.wx_str(), text.length());
+        nouns->Readings(view);
+        nouns->PluralOf(view);
+        nouns->PluralByGenitive(view);
     }
     return 0;
 }

@@ -8,6 +8,7 @@ packages=(
     libwxgtk3.2-dev libwxgtk-webview3.2-dev
     libsqlite3-dev sqlite3 libxml2-dev zlib1g-dev
     libhunspell-1.7-0 hunspell-en-us hunspell-en-gb hunspell-ru
+    apertium-bel-rus apertium-rus-ukr lttoolbox-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdg-utils shared-mime-info fonts-dejavu-core fonts-liberation2
     clang libclang-rt-dev

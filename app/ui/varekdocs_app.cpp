@@ -18,6 +18,7 @@
 #include "core/app_options.h"
 #include "core/globals.h"
 #include "core/work_folders.h"
+#include "declension/noun_table.h"
 #include "declension/word_list.h"
 #include "language/abbreviations.h"
 #include "platform/messages.h"
@@ -130,6 +131,10 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
     // no word gives way to the typed word. Without the files the forms go unchecked.
     declension::SetRussianWordList(declension::RussianWordList::Open(
         g_WorkFolders.GetAffixPath("ru_RU"), g_WorkFolders.GetDictionaryPath("ru_RU")));
+    // The nouns' animacy and plural forms, read on the first declension that asks; without
+    // the file the rules alone tell them.
+    declension::SetRussianNounTable(
+        declension::RussianNounTable::Open(g_WorkFolders.GetNounTablePath("ru_RU")));
     StepDone("options");
 
     frame = new MainFrame();

@@ -1,8 +1,9 @@
 #pragma once
 
-// The Russian spelling dictionary the program ships (scripts/install-deps.sh installs it), for
-// the tests of the declension's word check.
+// The Russian spelling dictionary the program ships (scripts/install-deps.sh installs it), and
+// the table of nouns the build makes, for the tests of the declension's word check.
 
+#include "declension/noun_table.h"
 #include "declension/word_list.h"
 
 #include <gtest/gtest.h>
@@ -18,17 +19,32 @@ inline std::shared_ptr<const declension::RussianWordList> SystemList()
     return list;
 }
 
-// Installs the shipped dictionary for one test and puts the previous list back.
+inline std::shared_ptr<const declension::RussianNounTable> ShippedNounTable()
+{
+    static const auto table = declension::RussianNounTable::Open(
+        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.nouns"));
+    return table;
+}
+
+// Installs the shipped dictionary and table of nouns for one test and puts the previous ones
+// back.
 class ShippedDictionary : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(SystemList()->Load()) << "the Russian spelling dictionary is not installed";
+        ASSERT_TRUE(ShippedNounTable()->Load()) << "the build made no table of nouns";
         previous = declension::SetRussianWordList(SystemList());
+        previousNouns = declension::SetRussianNounTable(ShippedNounTable());
     }
-    void TearDown() override { declension::SetRussianWordList(previous); }
+    void TearDown() override
+    {
+        declension::SetRussianWordList(previous);
+        declension::SetRussianNounTable(previousNouns);
+    }
 
     std::shared_ptr<const declension::RussianWordList> previous;
+    std::shared_ptr<const declension::RussianNounTable> previousNouns;
 };
 
 } // namespace varek

@@ -1,0 +1,134 @@
+#include "declension/noun_table.h"
+
+#include "tests/declension/shipped_dictionary.h"
+#include "tests/support/wx_printing.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace varek {
+namespace {
+
+using declension::NounAnimacy;
+using declension::RussianNounTable;
+
+// A table written by hand, byte for byte as the build writes it, with the lines a reader must
+// pass over.
+class SmallNounTable : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = std::filesystem::temp_directory_path() /
+               ("varek_noun_table_" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".nouns");
+        std::ofstream(path, std::ios::binary) << "Водитель\ts\ta\n"
+                                                 "выключатель\ts\ti\n"
+                                                 "вестник\ts\tb\n"
+                                                 "счётчик\ts\ta\n"
+                                                 "счетчик\ts\ti\n"
+                                                 "письма\tp\ti\tписем письмам письмами письмах\r\n"
+                                                 "сестры\tp\ta\tсестер сестрам сестрами сестрах\n"
+                                                 "стекла\tp\ti\tстекол стеклам стеклами стеклах\n"
+                                                 "стекла\ts\ti\n"
+                                                 "бора\tp\ti\tбор борам борами борах\n"
+                                                 "боры\tp\ti\tбор борам борами борах\n"
+                                                 "усы\tp\ti\tусов усам усами\n"
+                                                 "\n"
+                                                 "мусор\n"
+                                                 "слово\tq\ta\n"
+                                                 "дерево\ts\tz\n";
+    }
+    void TearDown() override { std::filesystem::remove(path); }
+
+    wxString Path() const { return wxString::FromUTF8(path.string()); }
+
+    std::filesystem::path path;
+};
+
+TEST_F(SmallNounTable, ReadsEachNominativesAnimacyWithoutCaseAndWithYoAsYe)
+{
+    const auto table = RussianNounTable::Open(Path());
+    ASSERT_TRUE(table->Load());
+    EXPECT_EQ(table->EntryCount(), 10u); // the two spellings of счётчик are one entry
+    const struct {
+        const wchar_t* word;
+        NounAnimacy singular;
+        NounAnimacy plural;
+    } rows[] = {
+        {L"водитель", NounAnimacy::Person, NounAnimacy::Unknown},
+        {L"ВОДИТЕЛЬ", NounAnimacy::Person, NounAnimacy::Unknown},
+        {L"выключатель", NounAnimacy::Thing, NounAnimacy::Unknown},
+        {L"вестник", NounAnimacy::Either, NounAnimacy::Unknown},
+        // Two lines that fold to one key and differ: either.
+        {L"счётчик", NounAnimacy::Either, NounAnimacy::Unknown},
+        {L"сёстры", NounAnimacy::Unknown, NounAnimacy::Person},
+        {L"стёкла", NounAnimacy::Thing, NounAnimacy::Thing},
+        {L"слово", NounAnimacy::Unknown, NounAnimacy::Unknown},
+        {L"дерево", NounAnimacy::Unknown, NounAnimacy::Unknown},
+        {L"мусор", NounAnimacy::Unknown, NounAnimacy::Unknown},
+    };
+    for (const auto& row : rows) {
+        const declension::NounReadings readings = table->Readings(row.word);
+        EXPECT_EQ(readings.singular, row.singular) << row.word;
+        EXPECT_EQ(readings.plural, row.plural) << row.word;
+    }
+}
+
+TEST_F(SmallNounTable, GivesAPluralsFormsByItsNominativeOrItsGenitive)
+{
+    const auto table = RussianNounTable::Open(Path());
+    const std::optional<declension::PluralForms> letters = table->PluralOf(L"письма");
+    ASSERT_TRUE(letters); // the line ended in CR LF
+    EXPECT_EQ(letters->nominative, L"письма");
+    EXPECT_EQ(letters->genitive, L"писем");
+    EXPECT_EQ(letters->dative, L"письмам");
+    EXPECT_EQ(letters->instrumental, L"письмами");
+    EXPECT_EQ(letters->prepositional, L"письмах");
+
+    const std::optional<declension::PluralForms> sisters = table->PluralByGenitive(L"сестёр");
+    ASSERT_TRUE(sisters);
+    EXPECT_EQ(sisters->nominative, L"сестры");
+    EXPECT_EQ(sisters->dative, L"сестрам");
+    EXPECT_EQ(table->PluralByGenitive(L"ПИСЕМ")->nominative, L"письма");
+
+    // Two plurals of one genitive tell no nominative; a line short of a form gives none.
+    EXPECT_FALSE(table->PluralByGenitive(L"бор"));
+    EXPECT_TRUE(table->PluralOf(L"боры"));
+    EXPECT_FALSE(table->PluralOf(L"усы"));
+    EXPECT_FALSE(table->PluralOf(L"выключатель"));
+}
+
+TEST_F(SmallNounTable, AMissingFileLeavesTheTableEmpty)
+{
+    const auto table = RussianNounTable::Open(Path() + L".none");
+    EXPECT_FALSE(table->Load());
+    EXPECT_EQ(table->EntryCount(), 0u);
+    EXPECT_EQ(table->Readings(L"водитель").singular, NounAnimacy::Unknown);
+    EXPECT_FALSE(table->PluralOf(L"письма"));
+    EXPECT_FALSE(table->PluralByGenitive(L"писем"));
+}
+
+// The table the build makes from the packaged analysers: the nouns a contract uses are in it.
+TEST(ShippedNounTable, HoldsTheNounsOfBothNumbersWithTheirAnimacyAndPlurals)
+{
+    const auto table = ShippedNounTable();
+    ASSERT_TRUE(table->Load()) << "the build made no table of nouns";
+    EXPECT_GT(table->EntryCount(), 50000u);
+    EXPECT_EQ(table->Readings(L"водитель").singular, NounAnimacy::Person);
+    EXPECT_EQ(table->Readings(L"обвинитель").singular, NounAnimacy::Person);
+    EXPECT_EQ(table->Readings(L"двигатель").singular, NounAnimacy::Thing);
+    EXPECT_EQ(table->Readings(L"датчик").singular, NounAnimacy::Thing);
+    EXPECT_EQ(table->Readings(L"арендаторы").plural, NounAnimacy::Person);
+    const std::optional<declension::PluralForms> services = table->PluralOf(L"услуги");
+    ASSERT_TRUE(services);
+    EXPECT_EQ(services->genitive, L"услуг");
+    EXPECT_EQ(services->instrumental, L"услугами");
+    EXPECT_EQ(table->PluralByGenitive(L"дней")->nominative, L"дни");
+}
+
+} // namespace
+} // namespace varek
