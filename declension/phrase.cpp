@@ -1,6 +1,7 @@
 #include "declension/declension.h"
 #include "declension/engine.h"
 #include "declension/name_rules.h"
+#include "declension/noun_table.h"
 #include "declension/text_utils.h"
 #include "declension/word_classes.h"
 #include "declension/word_list.h"
@@ -289,27 +290,73 @@ std::optional<bool> PluralOfAPersonByItsSingular(std::wstring_view lowerPlural)
     return std::nullopt;
 }
 
+// The singular of an agent noun's plural whose class tells a person from a thing (принтеры,
+// водители, работники, шоумены); nullopt for other plurals.
+std::optional<std::wstring> SingularOfAgentPlural(std::wstring_view lowerPlural)
+{
+    if (lowerPlural.ends_with(L"тели"))
+        return std::wstring(lowerPlural.substr(0, lowerPlural.size() - 1)) + L'ь';
+    if (EndsWithAny(lowerPlural, {L"ники"sv, L"еры"sv, L"оры"sv, L"ёры"sv, L"мены"sv}))
+        return std::wstring(lowerPlural.substr(0, lowerPlural.size() - 1));
+    return std::nullopt;
+}
+
+// What the table of nouns says of a word: a person (true), a thing (false); nullopt where it
+// has no such noun or its nouns of that spelling differ.
+std::optional<bool> PersonByNounTable(std::wstring_view word)
+{
+    const RussianNounTable* nouns = CurrentRussianNounTable();
+    if (nouns == nullptr)
+        return std::nullopt;
+    const NounReadings readings = nouns->Readings(word);
+    NounAnimacy animacy = readings.singular;
+    if (animacy == NounAnimacy::Unknown)
+        animacy = readings.plural;
+    else if (readings.plural != NounAnimacy::Unknown && readings.plural != animacy)
+        return std::nullopt;
+    if (animacy == NounAnimacy::Person)
+        return true;
+    if (animacy == NounAnimacy::Thing)
+        return false;
+    return std::nullopt;
+}
+
+// Whether the list of persons, or what the dictionary derives from a noun, makes it a person
+// where the table of nouns says a thing: the table keeps one sense of a word of two (дворник,
+// the wiper) and misses some persons.
+bool PersonByItsDerivatives(std::wstring_view lower)
+{
+    const std::optional<std::wstring> singular = SingularOfAgentPlural(lower);
+    const std::wstring_view noun = singular ? std::wstring_view(*singular) : lower;
+    return IsListedPersonNoun(noun) || (CurrentRussianWordList() != nullptr &&
+                                        HasDerivativesOfAPersonOnly(noun, IsInstalledWord));
+}
+
 // Whether a noun names a person (true) or a thing (false) by its class where the classifiers'
-// rows tell otherwise or nothing; only the accusative asks. A loan in -мен is a person; of a
-// noun in -ер, -ор, -ёр, -тель, -ник, what the dictionary derives from it tells, where a list is
-// installed. A person by a stressed -ёр stays one (сапёр, гравёр), and so does a noun listed as
-// a person.
+// rows tell otherwise or nothing; only the accusative asks. The table of nouns tells first; a
+// thing by the table stays a person where what the dictionary derives makes one. Then a loan
+// in -мен is a person; of a noun in -ер, -ор, -ёр, -тель, -ник, what the dictionary derives
+// from it tells, where a list is installed. A person by a stressed -ёр stays one (сапёр,
+// гравёр), and so does a noun listed as a person.
 std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode caseCode)
 {
-    if (ToGrammaticalCase(caseCode) != GrammaticalCase::Accusative || word.size() < 5)
+    if (ToGrammaticalCase(caseCode) != GrammaticalCase::Accusative)
+        return std::nullopt;
+    if (const std::optional<bool> person = PersonByNounTable(word)) {
+        const wxString lower = ToLower(wxString(word.data(), word.size()));
+        if (*person || !PersonByItsDerivatives(View(lower)))
+            return person;
+    }
+    if (word.size() < 5)
         return std::nullopt;
     const wchar_t last = ToLowerChar(word.back());
     if (last == L'ы' || last == L'и') {
         // A plural tells as its singular does (принтеры, водители, работники, шоумены).
         const wxString lower = ToLower(wxString(word.data(), word.size()));
         const std::wstring_view view = View(lower);
-        std::wstring singular(view.substr(0, view.size() - 1));
-        if (view.ends_with(L"тели"))
-            singular += L'ь';
-        else if (!view.ends_with(L"ники") && !view.ends_with(L"еры") && !view.ends_with(L"оры") &&
-                 !view.ends_with(L"ёры") && !view.ends_with(L"мены"))
-            return PluralOfAPersonByItsSingular(view);
-        return PersonByWordClass(singular, caseCode);
+        if (const std::optional<std::wstring> singular = SingularOfAgentPlural(view))
+            return PersonByWordClass(*singular, caseCode);
+        return PluralOfAPersonByItsSingular(view);
     }
     if (last != L'р' && last != L'ь' && last != L'к' && last != L'н')
         return std::nullopt;
@@ -455,6 +502,101 @@ std::optional<wxString> RegularWhereTheRowsMiss(const wxString& lower, const wxS
     return RegularDeclensionForm(View(lower), caseCode, *list);
 }
 
+// The form the table of nouns gives, with the ё of the typed word where the dictionary knows
+// it so spelt (сёстры: сёстрам, сестёр); the table mostly writes е.
+wxString WithTypedYo(std::wstring_view typed, const wxString& form)
+{
+    if (typed.find(L'ё') == std::wstring_view::npos || form.Find(L'ё') != wxNOT_FOUND)
+        return form;
+    const std::size_t same = std::min(typed.size(), form.length());
+    wxString candidate = form;
+    for (std::size_t i = 0; i < same; ++i) {
+        if (typed[i] == L'ё' && candidate[i] == L'е')
+            candidate[i] = L'ё';
+    }
+    if (candidate != form && IsInstalledWord(View(candidate)))
+        return candidate;
+    // The stress moved (сестёр): the one е the dictionary knows as ё.
+    for (std::size_t i = 0; i < form.length(); ++i) {
+        if (form[i] != L'е')
+            continue;
+        candidate = form;
+        candidate[i] = L'ё';
+        if (IsInstalledWord(View(candidate)))
+            return candidate;
+    }
+    return form;
+}
+
+// A nominative plural the table of nouns holds, and no singular of that spelling (обмороки,
+// укрытия, письма): its form in the case from the table, where the rows take some for other
+// words (обморок, укрытию). The accusative is the genitive of persons, the nominative of things.
+std::optional<wxString> PluralByNounTable(const wxString& lower, FieldCaseCode caseCode,
+                                          GenderCode& gender)
+{
+    const RussianNounTable* nouns = CurrentRussianNounTable();
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    if (nouns == nullptr || c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
+        return std::nullopt;
+    const NounReadings readings = nouns->Readings(View(lower));
+    if (readings.plural == NounAnimacy::Unknown || readings.singular != NounAnimacy::Unknown)
+        return std::nullopt;
+    const std::optional<PluralForms> forms = nouns->PluralOf(View(lower));
+    if (!forms)
+        return std::nullopt;
+    const wxString* form = nullptr;
+    switch (c) {
+    case GrammaticalCase::Genitive:
+        form = &forms->genitive;
+        break;
+    case GrammaticalCase::Dative:
+        form = &forms->dative;
+        break;
+    case GrammaticalCase::Accusative:
+        if (readings.plural == NounAnimacy::Either)
+            return std::nullopt;
+        form = readings.plural == NounAnimacy::Person ? &forms->genitive : &lower;
+        break;
+    case GrammaticalCase::Instrumental:
+        form = &forms->instrumental;
+        break;
+    default:
+        form = &forms->prepositional;
+        break;
+    }
+    gender = GenderCode::Plural;
+    return WithTypedYo(View(lower), *form);
+}
+
+// A compound of two plurals the table of nouns holds (водители-экспедиторы, вагоны-рестораны):
+// each part in the case, in the accusative as the first part's animacy makes it.
+std::optional<wxString> PluralCompoundByNounTable(const wxString& lower, std::size_t hyphen,
+                                                  FieldCaseCode caseCode)
+{
+    const wxString head = Slice(lower, 0, hyphen);
+    const wxString tail = Slice(lower, hyphen + 1);
+    if (head.empty() || tail.empty() || tail.Find(L'-') != wxNOT_FOUND)
+        return std::nullopt;
+    FieldCaseCode asked = caseCode;
+    if (ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative) {
+        GenderCode gender = GenderCode::Unset;
+        const std::optional<wxString> headForm = PluralByNounTable(head, caseCode, gender);
+        if (!headForm)
+            return std::nullopt;
+        if (*headForm == head) // things: the nominative, where the second part is a plural too
+            return PluralByNounTable(tail, FieldCaseCode::Genitive, gender) ? std::optional(lower)
+                                                                            : std::nullopt;
+        asked = FieldCaseCode::Genitive;
+    }
+    GenderCode gender = GenderCode::Unset;
+    const std::optional<wxString> headForm = PluralByNounTable(head, asked, gender);
+    const std::optional<wxString> tailForm =
+        headForm ? PluralByNounTable(tail, asked, gender) : std::nullopt;
+    if (!tailForm)
+        return std::nullopt;
+    return *headForm + L"-" + *tailForm;
+}
+
 // A name in -ия written with a capital that the dictionary does not know (Алания, Рутения) is a
 // feminine singular, as the names of lands are, not a plural of a noun in -ие.
 std::optional<wxString> ProperNameInIya(const wxString& lower, bool capital, FieldCaseCode caseCode)
@@ -472,20 +614,23 @@ std::optional<wxString> ProperNameInIya(const wxString& lower, bool capital, Fie
 }
 
 // The accusative of a noun whose animacy its class tells: a thing's is its nominative, a
-// person's its genitive.
+// person's its genitive. A noun in -а, -я has an accusative of its own (книгу, судью).
 wxString AccusativeByWordClass(const wxString& lowerWord, const wxString& declined,
                                FieldCaseCode caseCode, GenderCode& gender)
 {
     const std::optional<bool> person = PersonByWordClass(View(lowerWord), caseCode);
-    if (!person)
+    const std::wstring_view word = View(lowerWord);
+    if (!person || (word.ends_with(L'а') || word.ends_with(L'я')))
         return declined;
     if (!*person)
         return lowerWord;
-    if (declined != lowerWord)
+    if (declined != lowerWord && IsInstalledWord(View(declined)))
         return declined;
     // The genitive, in the gender the dictionary knows (свидетеля, not свидетели).
     AnimacyFlag animacy = 1;
     const wxString genitive = DeclineNoun(lowerWord, FieldCaseCode::Genitive, gender, animacy);
+    if (genitive == lowerWord) // a noun the rows miss (окунь): its genitive as the field's
+        return DeclineWordPreservingCase(lowerWord, FieldCaseCode::Genitive, 1);
     return CheckedForm(View(lowerWord), genitive, FieldCaseCode::Genitive);
 }
 
@@ -916,9 +1061,15 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
     wxString declined;
     const std::wstring_view tailView =
         hyphen == std::wstring_view::npos ? std::wstring_view() : View(lower).substr(hyphen + 1);
-    if (hyphen != std::wstring_view::npos && tailView.size() >= 2 &&
-        tailView.find(L'-') == std::wstring_view::npos &&
-        IsFixedFirstPart(View(lower).substr(0, hyphen), tailView, check == FormCheck::Dictionary)) {
+    std::optional<wxString> pluralCompound;
+    if (hyphen != std::wstring_view::npos && check == FormCheck::Dictionary)
+        pluralCompound = PluralCompoundByNounTable(lower, hyphen, caseCode);
+    if (pluralCompound) {
+        declined = *pluralCompound; // a dictionary's forms, checked as a compound would be
+    } else if (hyphen != std::wstring_view::npos && tailView.size() >= 2 &&
+               tailView.find(L'-') == std::wstring_view::npos &&
+               IsFixedFirstPart(View(lower).substr(0, hyphen), tailView,
+                                check == FormCheck::Dictionary)) {
         // шеф-повар, кафе-бар, шоу-программа: the first part stays, the noun behind it declines
         // as the word it is on its own, and is checked as one.
         const wxString tail = Slice(lower, hyphen + 1);
@@ -975,6 +1126,9 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
         wxString form = DeclineNoun(lower, caseCode, gender, animacyCell);
         declined.swap(form); // no copy: the strings have no move assignment
         if (check == FormCheck::Dictionary) {
+            // A plural's form from the table of nouns is a dictionary's: it needs no check.
+            if (std::optional<wxString> plural = PluralByNounTable(lower, caseCode, gender))
+                return *plural == lower ? trimmed : withCapital(*plural);
             if (std::optional<wxString> regular =
                     RegularWhereTheRowsMiss(lower, declined, caseCode))
                 declined = *regular;
@@ -1184,6 +1338,13 @@ Count CountOfNumberWord(std::wstring_view lower)
 std::optional<wxString> PluralOfCountedNoun(const wxString& lower, Count count)
 {
     const std::wstring_view w = View(lower);
+    // The table of nouns knows the nominative of many a genitive plural (писем: письма, сестёр:
+    // сёстры) that no ending rule finds.
+    const RussianNounTable* nouns = CurrentRussianNounTable();
+    if (count != Count::Few && nouns != nullptr) {
+        if (const std::optional<PluralForms> forms = nouns->PluralByGenitive(w))
+            return WithTypedYo(w, forms->nominative);
+    }
     std::vector<wxString> candidates;
     const auto replace = [&](std::wstring_view ending,
                              std::initializer_list<std::wstring_view> by) {

@@ -947,5 +947,71 @@ TEST_F(WordClassesWithDictionary, ComplementsTheDictionaryTellsFromNouns)
     });
 }
 
+// The table of nouns tells persons from things that no suffix tells, either way.
+TEST_F(WordClassesWithDictionary, AnimacyNoSuffixTellsComesFromTheTableOfNouns)
+{
+    ExpectAccusatives({
+        // Things the suffixes took for persons.
+        {L"выключатель", L"выключатель"},
+        {L"датчик", L"датчик"},
+        {L"кофейник", L"кофейник"},
+        {L"фестиваль", L"фестиваль"},
+        {L"новый календарь", L"новый календарь"},
+        {L"пустырь", L"пустырь"},
+        // Persons and animals the rows took for things, or declined as no word (новичока).
+        {L"обвинитель", L"обвинителя"},
+        {L"государственный обвинитель", L"государственного обвинителя"},
+        {L"спасатель", L"спасателя"},
+        {L"опытный новичок", L"опытного новичка"},
+        {L"агнец", L"агнца"},
+        {L"окунь", L"окуня"},
+        {L"экстрасенс", L"экстрасенса"},
+        {L"середняк", L"середняка"},
+        // The table keeps one sense of дворник (the wiper); a person's derivatives keep the
+        // other.
+        {L"дворник", L"дворника"},
+        // A noun in -а, -я has an accusative of its own, a thing's or a person's.
+        {L"новая книга", L"новую книгу"},
+        {L"мировой судья", L"мирового судью"},
+        // Plurals by the table, as the singular tells.
+        {L"выключатели", L"выключатели"},
+        {L"обвинители", L"обвинителей"},
+    });
+}
+
+// Plurals the rows take for other words decline by the table of nouns, with the typed ё where
+// the dictionary knows it; so do compounds of two plurals and what a number word counts.
+TEST_F(WordClassesWithDictionary, PluralsDeclineByTheTableOfNouns)
+{
+    ExpectForms({
+        // обмороки was printed "обморок" in the genitive, укрытия "укрытию" in the accusative.
+        {L"обмороки", {L"обмороков", L"обморокам", L"обмороки", L"обмороками", L"обмороках"}},
+        {L"временные укрытия",
+         {L"временных укрытий", L"временным укрытиям", L"временные укрытия",
+          L"временными укрытиями", L"временных укрытиях"}},
+        {L"родные сёстры",
+         {L"родных сестёр", L"родным сёстрам", L"родных сестёр", L"родными сёстрами",
+          L"родных сёстрах"}},
+        // The first part of a plural compound stayed in the nominative.
+        {L"водители-экспедиторы",
+         {L"водителей-экспедиторов", L"водителям-экспедиторам", L"водителей-экспедиторов",
+          L"водителями-экспедиторами", L"водителях-экспедиторах"}},
+        {L"вагоны-рестораны",
+         {L"вагонов-ресторанов", L"вагонам-ресторанам", L"вагоны-рестораны",
+          L"вагонами-ресторанами", L"вагонах-ресторанах"}},
+        // A genitive plural after a number word whose nominative no ending rule found stayed
+        // as typed in every case.
+        {L"десять писем",
+         {L"десяти писем", L"десяти письмам", L"десять писем", L"десятью письмами",
+          L"десяти письмах"}},
+        {L"пять сестёр",
+         {L"пяти сестёр", L"пяти сёстрам", L"пять сестёр", L"пятью сёстрами", L"пяти сёстрах"}},
+        {L"двадцать пять новых писем",
+         {L"двадцати пяти новых писем", L"двадцати пяти новым письмам",
+          L"двадцать пять новых писем", L"двадцатью пятью новыми письмами",
+          L"двадцати пяти новых письмах"}},
+    });
+}
+
 } // namespace
 } // namespace varek
