@@ -249,6 +249,59 @@ std::optional<wxString> DeclineWithNameAtEnd(const wxString& v, ValueType valueT
            L' ' + declinedName;
 }
 
+// A place behind the word for a settlement or a river (г. Петербург, пос. Солнечный, город Орёл)
+// is a thing: in the accusative a word whose form would be its genitive, as a person's is,
+// stays as typed (г. Петербург, not г. Петербурга); a word in -а, -я takes its own (г. Москву).
+wxString AccusativeOfAPlace(const wxString& v)
+{
+    const wxString accusative = DeclinePhrase(v, FieldCaseCode::Accusative, ValueType::Phrase, 0);
+    const wxString genitive = DeclinePhrase(v, FieldCaseCode::Genitive, ValueType::Phrase, 0);
+    const std::vector<std::wstring_view> typed = SplitBySpace(View(v));
+    const std::vector<std::wstring_view> accusatives = SplitBySpace(View(accusative));
+    const std::vector<std::wstring_view> genitives = SplitBySpace(View(genitive));
+    if (accusatives.size() != typed.size() || genitives.size() != typed.size())
+        return accusative;
+    wxString result;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const bool ownAccusative = EndsWithAny(typed[i], {L"а"sv, L"я"sv, L"ая"sv, L"яя"sv});
+        const std::wstring_view word =
+            accusatives[i] == genitives[i] && !ownAccusative ? typed[i] : accusatives[i];
+        if (i > 0)
+            result += L' ';
+        result.append(word.data(), word.size());
+    }
+    return result;
+}
+
+// A place behind the word for a settlement or a river, alone or before a conjunction that joins
+// another value (город Орёл и город Курск, г. Москва и Московская область): each part in the
+// case, the place a thing in the accusative. nullopt for other values, and for a place alone in
+// a case but the accusative, which declines as any phrase.
+std::optional<wxString> DeclinePlace(const wxString& v, NumberWordGender personGender,
+                                     FieldCaseCode caseCode)
+{
+    const std::wstring_view s = View(v);
+    const std::size_t space = s.find(L' ');
+    if (space == std::wstring_view::npos)
+        return std::nullopt;
+    for (const std::wstring_view conjunction : {L" и "sv, L" или "sv, L" либо "sv}) {
+        const std::size_t at = s.find(conjunction, space);
+        if (at == std::wstring_view::npos)
+            continue;
+        const wxString place = Slice(v, 0, at);
+        if (!IsApposition(place, static_cast<int>(space) + 2))
+            return std::nullopt;
+        const std::size_t second = at + conjunction.size();
+        return DeclineFieldValue(place, ValueType::Phrase, personGender, caseCode, 0) +
+               Slice(v, at, conjunction.size()) +
+               DeclineFieldValue(Slice(v, second), ValueType::Phrase, personGender, caseCode, 0);
+    }
+    if (ToGrammaticalCase(caseCode) != GrammaticalCase::Accusative ||
+        !IsApposition(v, static_cast<int>(space) + 2))
+        return std::nullopt;
+    return AccusativeOfAPlace(v);
+}
+
 // A value made of parts that decline each by their own rules: words parted by other spaces,
 // punctuation around it, number words, a participle or list behind a comma, a dash, words in
 // front that stay, a name at the end. nullopt for a plain phrase or name.
@@ -265,6 +318,8 @@ std::optional<wxString> DeclineByItsParts(const wxString& v, ValueType valueType
             DeclineInsidePunctuation(v, valueType, personGender, caseCode, animacy))
         return inside;
     if (valueType == ValueType::Phrase) {
+        if (std::optional<wxString> place = DeclinePlace(v, personGender, caseCode))
+            return place;
         if (std::optional<wxString> counted = DeclineCountedPhrase(v, caseCode))
             return counted;
         if (std::optional<wxString> both = DeclineWithParticiplePhrase(v, caseCode))

@@ -12,4 +12,16 @@ wxString Slice(const wxString& text, std::size_t from, std::size_t count)
     return wxString(text.wx_str() + from, std::min(count, length - from));
 }
 
+std::vector<std::wstring_view> SplitBySpace(std::wstring_view text)
+{
+    std::vector<std::wstring_view> words;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(L' ', start), text.size());
+        if (end > start)
+            words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
 } // namespace varek::declension

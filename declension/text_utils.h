@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -38,5 +39,8 @@ inline bool EndsWithAny(std::wstring_view word, std::initializer_list<std::wstri
     return std::any_of(endings.begin(), endings.end(),
                        [word](std::wstring_view ending) { return word.ends_with(ending); });
 }
+
+// The words of a text parted by spaces (no empty words).
+std::vector<std::wstring_view> SplitBySpace(std::wstring_view text);
 
 } // namespace varek::declension

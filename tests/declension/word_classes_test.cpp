@@ -390,6 +390,19 @@ TEST_F(WordClasses, PlaceNamesOfSeveralPartsDeclineWhereTheyShould)
         {L"пос. Светлый", FieldCaseCode::Prepositional, L"пос. Светлом"},
         {L"село Никольское", FieldCaseCode::Genitive, L"села Никольского"},
         {L"д. 7", FieldCaseCode::Genitive, L"д. 7"},
+        // A place is a thing: in the accusative a name that would take a person's genitive
+        // stays (it was г. Петербурга, город Орла, пос. Светлого); -а, -я take their own.
+        {L"г. Петербург", FieldCaseCode::Accusative, L"г. Петербург"},
+        {L"город Орёл", FieldCaseCode::Accusative, L"город Орёл"},
+        {L"пос. Светлый", FieldCaseCode::Accusative, L"пос. Светлый"},
+        {L"г. Нижний Новгород", FieldCaseCode::Accusative, L"г. Нижний Новгород"},
+        {L"пос. Солнечная Поляна", FieldCaseCode::Accusative, L"пос. Солнечную Поляну"},
+        {L"река Дон", FieldCaseCode::Accusative, L"реку Дон"},
+        // Places joined by a conjunction decline each (it was "города Орёл и город Курск").
+        {L"город Орёл и город Курск", FieldCaseCode::Genitive, L"города Орла и города Курска"},
+        {L"г. Курск и г. Брянск", FieldCaseCode::Dative, L"г. Курску и г. Брянску"},
+        {L"г. Москва и Московская область", FieldCaseCode::Instrumental,
+         L"г. Москвой и Московской областью"},
     });
 }
 
