@@ -321,15 +321,15 @@ std::optional<bool> PersonByNounTable(std::wstring_view word)
     return std::nullopt;
 }
 
-// Whether the list of persons, or what the dictionary derives from a noun, makes it a person
-// where the table of nouns says a thing: the table keeps one sense of a word of two (дворник,
-// the wiper) and misses some persons.
+// Whether the list of persons, or a person's feminine the dictionary derives from a noun, makes
+// it a person where the table of nouns says a thing: the table keeps one sense of some words of
+// two (дворник, the wiper, and a yard keeper).
 bool PersonByItsDerivatives(std::wstring_view lower)
 {
     const std::optional<std::wstring> singular = SingularOfAgentPlural(lower);
     const std::wstring_view noun = singular ? std::wstring_view(*singular) : lower;
     return IsListedPersonNoun(noun) || (CurrentRussianWordList() != nullptr &&
-                                        HasDerivativesOfAPersonOnly(noun, IsInstalledWord));
+                                        DerivesAFeminineOfAPerson(noun, IsInstalledWord));
 }
 
 // Whether a noun names a person (true) or a thing (false) by its class where the classifiers'

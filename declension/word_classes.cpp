@@ -248,7 +248,7 @@ namespace {
 struct AgentEvidence {
     bool person = false;
     bool thing = false;
-    bool onlyPersons = false; // of the person's derivatives, one only a person's noun has
+    bool personsFeminine = false; // a feminine of a person (тренерша, учительница, дворничиха)
 };
 
 AgentEvidence DerivedEvidence(std::wstring_view word, bool (*isWord)(std::wstring_view))
@@ -271,22 +271,23 @@ AgentEvidence DerivedEvidence(std::wstring_view word, bool (*isWord)(std::wstrin
         // работница, сотрудничество, подвижнический, охотничий, дворничиха; чайничек, праздничный.
         // The -ница of a vessel is a vessel too (салатница, соусница), yet it is all that most
         // persons' nouns have (участница, наследница): it counts for a person.
-        evidence.onlyPersons = knows(1, {L"чество", L"ческий", L"чий", L"чиха"});
-        evidence.person = evidence.onlyPersons || knows(1, {L"ца"});
+        evidence.personsFeminine = knows(1, {L"чиха"});
+        evidence.person =
+            evidence.personsFeminine || knows(1, {L"ца", L"чество", L"ческий", L"чий"});
         evidence.thing = knows(1, {L"чный", L"ковый", L"чек", L"чок"});
     } else if (word.ends_with(L"тель")) {
         // учительница, покупательский, попечительство. The -тельный adjective comes from the
         // verb, of a person's noun too (обвинительный, спасательный); where it is all there is,
         // it stands for a thing, as for about 72 of the dictionary's 105 such agent nouns (a
         // person's noun has a feminine or an abstract noun far more often than a thing's).
-        evidence.person = knows(0, {L"ница", L"ский", L"ство"});
-        evidence.onlyPersons = evidence.person;
+        evidence.personsFeminine = knows(0, {L"ница"});
+        evidence.person = evidence.personsFeminine || knows(0, {L"ский", L"ство"});
         evidence.thing = knows(0, {L"ный"});
     } else {
         // тренерша, директорский, авторство; принтерный, but not an adjective of a noun in -ия
         // (парфюмерный from парфюмерия).
-        evidence.person = knows(0, {L"ша", L"ский", L"ство"});
-        evidence.onlyPersons = evidence.person;
+        evidence.personsFeminine = knows(0, {L"ша"});
+        evidence.person = evidence.personsFeminine || knows(0, {L"ский", L"ство"});
         evidence.thing = knows(0, {L"ный"}) && !knows(0, {L"ия"});
     }
     return evidence;
@@ -334,12 +335,12 @@ std::optional<bool> AgentNounIsPerson(std::wstring_view word, bool (*isWord)(std
     return byTail;
 }
 
-bool HasDerivativesOfAPersonOnly(std::wstring_view word, bool (*isWord)(std::wstring_view))
+bool DerivesAFeminineOfAPerson(std::wstring_view word, bool (*isWord)(std::wstring_view))
 {
     if (!IsAgentNounOfDerivedKind(word))
         return false;
     const AgentEvidence own = DerivedEvidence(word, isWord);
-    return own.onlyPersons && !own.thing;
+    return own.personsFeminine && !own.thing;
 }
 
 bool IsStressedYoNoun(std::wstring_view word, bool (*isWord)(std::wstring_view))

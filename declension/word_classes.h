@@ -62,11 +62,10 @@ bool IsAgentNounOfDerivedKind(std::wstring_view word);
 // dictionary tells both kinds or neither.
 std::optional<bool> AgentNounIsPerson(std::wstring_view word, bool (*isWord)(std::wstring_view));
 
-// Whether the dictionary derives from such a noun what only a person's noun has, and nothing
-// of a thing's: a -ский adjective or an abstract noun (редакторский, членство), a feminine in
-// -ша, -иха or, of a -тель, in -ница; not the -ница of a -ник, which a vessel has too
-// (кофейница).
-bool HasDerivativesOfAPersonOnly(std::wstring_view word, bool (*isWord)(std::wstring_view));
+// Whether the dictionary derives from such a noun a feminine that only a person's noun has
+// (тренерша, учительница, дворничиха), and nothing of a thing's; not the -ница of a -ник, which
+// a vessel has too (кофейница), nor a -ский adjective, which a ship has too (крейсерский).
+bool DerivesAFeminineOfAPerson(std::wstring_view word, bool (*isWord)(std::wstring_view));
 
 // A noun in a stressed -ёр (сапёр, гравёр, also spelt -ер): the adjective in -ный of such a
 // person is as common as a thing's (сапёрный), so it tells nothing.
