@@ -817,6 +817,18 @@ void ProbeAnimacy(const wxString& probe, AnimacyFlag& found)
         found = 1;
 }
 
+// Whether the accusative a noun declines into on its own is its genitive, as a person's is
+// (лица: лиц): the adjectives in front of it then agree (третьих лиц, not "третьи лиц").
+bool AccusativeIsItsGenitive(std::wstring_view noun, FieldCaseCode caseCode)
+{
+    if (ToGrammaticalCase(caseCode) != GrammaticalCase::Accusative || noun.size() < 2)
+        return false;
+    const wxString text(noun.data(), noun.size());
+    const wxString accusative = DeclineWordPreservingCase(text, FieldCaseCode::Accusative, 0);
+    return accusative != text &&
+           accusative == DeclineWordPreservingCase(text, FieldCaseCode::Genitive, 0);
+}
+
 // A masculine adjective in front of a noun in -а or -я: the noun is a man's or of common
 // gender ("мировой судья", "главный староста"), a person.
 bool IsCommonGenderHead(std::wstring_view adjective, const wxString& probe)
@@ -1224,9 +1236,11 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
                                                : rest;
                     ProbeAnimacy(probe, found);
                     const std::wstring_view probeView = View(probe);
-                    if (const std::optional<bool> person = PersonByWordClass(
-                            probeView.substr(probeView.rfind(L' ') + 1), caseCode))
+                    const std::wstring_view head = probeView.substr(probeView.rfind(L' ') + 1);
+                    if (const std::optional<bool> person = PersonByWordClass(head, caseCode))
                         found = *person ? 1 : 0;
+                    else if (found != 1 && AccusativeIsItsGenitive(head, caseCode))
+                        found = 1;
                     if (found != 1 && IsCommonGenderHead(View(current), probe))
                         found = 1;
                     if (found == 1)

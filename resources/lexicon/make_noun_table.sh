@@ -17,6 +17,11 @@ for analyser in "$@"; do
         '*<n><*><pl><dat>' '*<n><*><pl><ins>' '*<n><*><pl><prp>' |
         "$paradigm" -a "$analyser"
 done | LC_ALL=C sort -u | LC_ALL=C awk '
+    # A form with ё and the same with е are one spelling (the declension folds them alike).
+    function fold(text) {
+        gsub(/ё/, "е", text)
+        return text
+    }
     # lemma<n><gender><animacy><number><case>:form
     match($0, /<n><[a-z]+><(aa|nn)><(sg|pl)><(nom|gen|dat|ins|prp)>:/) {
         tags = substr($0, 1, RSTART + RLENGTH - 2)
@@ -25,19 +30,29 @@ done | LC_ALL=C sort -u | LC_ALL=C awk '
         grammaticalCase = substr(t[n], 1, 3)
         noun = substr(tags, 1, length(tags) - 5)   # the lemma and its tags but the case
         if (grammaticalCase == "nom") {
-            if (!(noun in nominative)) nominative[noun] = form
+            if (!((noun, fold(form)) in isNominative)) {
+                isNominative[noun, fold(form)] = 1
+                pairs[++pairCount] = noun SUBSEP form
+                nominatives[noun]++
+            }
             animate[noun] = substr(t[n - 2], 1, 2) == "aa"
             plural[noun] = substr(t[n - 1], 1, 2) == "pl"
         } else if (!((noun, grammaticalCase) in forms)) {
             forms[noun, grammaticalCase] = form
+        } else if (fold(forms[noun, grammaticalCase]) != fold(form)) {
+            variants[noun] = 1
         }
     }
     END {
-        for (noun in nominative) {
-            id = nominative[noun] "\t" (plural[noun] ? "p" : "s")
+        for (i = 1; i <= pairCount; i++) {
+            split(pairs[i], pair, SUBSEP)
+            noun = pair[1]
+            id = pair[2] "\t" (plural[noun] ? "p" : "s")
             a = animate[noun] ? "a" : "i"
+            # A noun with two forms of a case (сыновья and сыны, людей and человек) gives no
+            # forms: which goes with which is not told.
             oblique = ""
-            if (plural[noun])
+            if (plural[noun] && nominatives[noun] == 1 && !(noun in variants))
                 oblique = forms[noun, "gen"] " " forms[noun, "dat"] " " forms[noun, "ins"] " " \
                           forms[noun, "prp"]
             if (oblique ~ /^ | $|  /) oblique = ""

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace varek {
@@ -110,6 +112,63 @@ TEST_F(SmallNounTable, AMissingFileLeavesTheTableEmpty)
     EXPECT_EQ(table->Readings(L"водитель").singular, NounAnimacy::Unknown);
     EXPECT_FALSE(table->PluralOf(L"письма"));
     EXPECT_FALSE(table->PluralByGenitive(L"писем"));
+}
+
+// The build's writer of the table, fed by a stand-in for lt-paradigm that lists a few nouns as
+// an analyser would: homonyms, a plural of two forms, ё spelt both ways, a form missing.
+TEST(NounTableWriter, WritesEachNominativeWithItsAnimacyAndAPluralsFormsWhereTheyAreOne)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("varek_noun_writer_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path paradigm = folder / "paradigm.sh";
+    std::ofstream(paradigm, std::ios::binary) << "#!/bin/sh\n"
+                                                 "cat >/dev/null\n"
+                                                 "cat <<'LINES'\n"
+                                                 "водитель<n><m><aa><sg><nom>:водитель\n"
+                                                 "вестник<n><m><aa><sg><nom>:вестник\n"
+                                                 "вестник<n><m><nn><sg><nom>:вестник\n"
+                                                 "письмо<n><nt><nn><pl><nom>:письма\n"
+                                                 "письмо<n><nt><nn><pl><gen>:писем\n"
+                                                 "письмо<n><nt><nn><pl><dat>:письмам\n"
+                                                 "письмо<n><nt><nn><pl><ins>:письмами\n"
+                                                 "письмо<n><nt><nn><pl><prp>:письмах\n"
+                                                 "сестра<n><f><aa><pl><nom>:сестры\n"
+                                                 "сестра<n><f><aa><pl><nom>:сёстры\n"
+                                                 "сестра<n><f><aa><pl><gen>:сестер\n"
+                                                 "сестра<n><f><aa><pl><gen>:сестёр\n"
+                                                 "сестра<n><f><aa><pl><dat>:сестрам\n"
+                                                 "сестра<n><f><aa><pl><ins>:сестрами\n"
+                                                 "сестра<n><f><aa><pl><prp>:сестрах\n"
+                                                 "сын<n><m><aa><pl><nom>:сыновья\n"
+                                                 "сын<n><m><aa><pl><nom>:сыны\n"
+                                                 "сын<n><m><aa><pl><gen>:сыновей\n"
+                                                 "сын<n><m><aa><pl><gen>:сынов\n"
+                                                 "сын<n><m><aa><pl><dat>:сыновьям\n"
+                                                 "сын<n><m><aa><pl><ins>:сыновьями\n"
+                                                 "сын<n><m><aa><pl><prp>:сыновьях\n"
+                                                 "усы<n><m><nn><pl><nom>:усы\n"
+                                                 "усы<n><m><nn><pl><gen>:усов\n"
+                                                 "Минск<np><top><m><sg><nom>:Минск\n"
+                                                 "LINES\n";
+    std::filesystem::permissions(paradigm, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+    const std::filesystem::path output = folder / "ru_RU.nouns";
+    const std::string command = "sh '" VAREK_SOURCE_DIR "/resources/lexicon/make_noun_table.sh' '" +
+                                paradigm.string() + "' '" + output.string() + "' analyser.bin";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(output, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, "вестник\ts\tb\n"
+                       "водитель\ts\ta\n"
+                       "письма\tp\ti\tписем письмам письмами письмах\n"
+                       "сестры\tp\ta\tсестер сестрам сестрами сестрах\n"
+                       "сыновья\tp\ta\n"
+                       "сыны\tp\ta\n"
+                       "усы\tp\ti\n");
+    std::filesystem::remove_all(folder);
 }
 
 // The table the build makes from the packaged analysers: the nouns a contract uses are in it.

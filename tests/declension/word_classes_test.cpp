@@ -989,6 +989,10 @@ TEST_F(WordClassesWithDictionary, AnimacyNoSuffixTellsComesFromTheTableOfNouns)
         // Plurals by the table, as the singular tells.
         {L"выключатели", L"выключатели"},
         {L"обвинители", L"обвинителей"},
+        // An adjective agrees with a noun whose accusative is its genitive (it was "третьи
+        // лиц").
+        {L"третьи лица", L"третьих лиц"},
+        {L"юридические лица", L"юридических лиц"},
     });
 }
 
@@ -1005,6 +1009,8 @@ TEST_F(WordClassesWithDictionary, PluralsDeclineByTheTableOfNouns)
         {L"родные сёстры",
          {L"родных сестёр", L"родным сёстрам", L"родных сестёр", L"родными сёстрами",
           L"родных сёстрах"}},
+        // A plural of two forms takes the rows' declension of the one typed.
+        {L"сыновья", {L"сыновей", L"сыновьям", L"сыновей", L"сыновьями", L"сыновьях"}},
         // The first part of a plural compound stayed in the nominative.
         {L"водители-экспедиторы",
          {L"водителей-экспедиторов", L"водителям-экспедиторам", L"водителей-экспедиторов",
