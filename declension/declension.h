@@ -88,6 +88,11 @@ int FindPhraseSplit(const wxString& phrase);
 // name in apposition to it that declines with it: "город Москва" -> "города Москвы".
 bool IsApposition(const wxString& phrase, int split);
 
+// A place's name of a surname's shape (Ростов, Пушкин, Королёв, with a capital) declines as a
+// noun: -а, -у, -ом, -е (городом Ростовом, not the surname's Ростовым); the accusative is the
+// name as typed. nullopt for other words and for the nominative.
+std::optional<wxString> DeclinePlaceNamedAsASurname(std::wstring_view word, FieldCaseCode caseCode);
+
 // A person's name in the nominative that ends a phrase: "Иванов Иван Иванович", "Иванов И.И.",
 // "И. И. Иванов", alone or behind words it stands in apposition to ("гражданин ...",
 // "генеральный директор ООО «Ромашка» ...", "ИП ..."). `start` is where the name begins

@@ -273,6 +273,28 @@ wxString AccusativeOfAPlace(const wxString& v)
     return result;
 }
 
+// The phrase's form in the case (`declined`) of a place behind its settlement's word, with a
+// name of a surname's shape declined as a place's (городом Ростовом, not Ростовым).
+wxString PlaceNamedAsASurname(const wxString& v, const wxString& declined, FieldCaseCode caseCode)
+{
+    const std::vector<std::wstring_view> typed = SplitBySpace(View(v));
+    const std::vector<std::wstring_view> forms = SplitBySpace(View(declined));
+    if (forms.size() != typed.size())
+        return declined;
+    wxString result;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        if (i > 0)
+            result += L' ';
+        const std::optional<wxString> place =
+            i > 0 ? DeclinePlaceNamedAsASurname(typed[i], caseCode) : std::nullopt;
+        if (place)
+            result += *place;
+        else
+            result.append(forms[i].data(), forms[i].size());
+    }
+    return result;
+}
+
 // A place behind the word for a settlement or a river, alone or before a conjunction that joins
 // another value (город Орёл и город Курск, г. Москва и Московская область): each part in the
 // case, the place a thing in the accusative. nullopt for other values, and for a place alone in
@@ -296,10 +318,11 @@ std::optional<wxString> DeclinePlace(const wxString& v, NumberWordGender personG
                Slice(v, at, conjunction.size()) +
                DeclineFieldValue(Slice(v, second), ValueType::Phrase, personGender, caseCode, 0);
     }
-    if (ToGrammaticalCase(caseCode) != GrammaticalCase::Accusative ||
-        !IsApposition(v, static_cast<int>(space) + 2))
+    if (!IsApposition(v, static_cast<int>(space) + 2))
         return std::nullopt;
-    return AccusativeOfAPlace(v);
+    if (ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative)
+        return AccusativeOfAPlace(v);
+    return PlaceNamedAsASurname(v, DeclinePhrase(v, caseCode, ValueType::Phrase, 0), caseCode);
 }
 
 // A value made of parts that decline each by their own rules: words parted by other spaces,

@@ -1000,9 +1000,14 @@ std::optional<wxString> DeclineWordAsAWhole(const wxString& trimmed, FieldCaseCo
         const wxString lower = ToLower(trimmed);
         for (const std::wstring_view on : {L"-на-"sv, L"-над-"sv, L"-под-"sv}) {
             const std::size_t at = View(lower).find(on);
-            if (at != std::wstring_view::npos && at >= 2)
-                return DeclineWordPreservingCase(Slice(trimmed, 0, at), caseCode, animacy, check) +
-                       Slice(trimmed, at);
+            if (at == std::wstring_view::npos || at < 2)
+                continue;
+            const std::optional<wxString> place =
+                DeclinePlaceNamedAsASurname(view.substr(0, at), caseCode);
+            return (place ? *place
+                          : DeclineWordPreservingCase(Slice(trimmed, 0, at), caseCode, animacy,
+                                                      check)) +
+                   Slice(trimmed, at);
         }
     }
     const std::size_t slash = view.find(L'/');
@@ -1828,7 +1833,60 @@ bool NameFollowsInApposition(const wxString& words)
     return true;
 }
 
+// A surname of the Russian shapes that decline (Сидоров, Петрова, Соколовский, Белинская,
+// Петров-Водкин): a capital, then lower-case letters.
+bool IsSurnameByItsShape(std::wstring_view word)
+{
+    if (word.size() < 4 || !IsUpperLetter(word[0]) ||
+        !std::all_of(word.begin() + 1, word.end(),
+                     [](wchar_t c) { return IsLowerLetter(c) || c == L'-'; }))
+        return false;
+    const wxString lower = ToLower(wxString(word.data(), word.size()));
+    return EndsWithAny(View(lower),
+                       {L"ов"sv, L"ев"sv, L"ёв"sv, L"ин"sv, L"ын"sv, L"ова"sv, L"ева"sv, L"ёва"sv,
+                        L"ина"sv, L"ына"sv, L"ский"sv, L"цкий"sv, L"ская"sv, L"цкая"sv});
+}
+
+// Whether the words in front of a lone surname end in a person (директор, главный бухгалтер,
+// гражданка) or the short form of one (ИП, гр.): the surname is then that person's. Behind a
+// thing (улица Ленина) or an organisation's form (ООО) it stays what it is.
+bool IsPersonBeforeALoneSurname(const wxString& before)
+{
+    const wxString words = TrimWhiteSpace(before);
+    const std::wstring_view view = View(words);
+    const std::wstring_view last = view.substr(view.rfind(L' ') + 1);
+    if (last == L"ИП"sv || last == L"гр."sv)
+        return true;
+    if (last.empty() || !IsLowerLetter(last[0]))
+        return false;
+    wxString head = words;
+    if (const int split = FindPhraseSplit(words); split != -1)
+        head = TrimWhiteSpace(Slice(words, 0, static_cast<std::size_t>(split) - 1));
+    const std::wstring_view headView = View(head);
+    if (const std::optional<bool> person =
+            PersonByWordClass(headView.substr(headView.rfind(L' ') + 1), FieldCaseCode::Accusative))
+        return *person;
+    AnimacyFlag animacy = 0;
+    ProbeAnimacy(ToLower(head), animacy);
+    return animacy == 1;
+}
+
 } // namespace
+
+std::optional<wxString> DeclinePlaceNamedAsASurname(std::wstring_view word, FieldCaseCode caseCode)
+{
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional || word.size() < 4 ||
+        !IsUpperLetter(word[0]) || !IsLowerLetter(word.back()) ||
+        !EndsWithAny(word, {L"ов"sv, L"ев"sv, L"ёв"sv, L"ин"sv, L"ын"sv}))
+        return std::nullopt;
+    constexpr std::wstring_view kEndings[] = {L"а"sv, L"у"sv, L""sv, L"ом"sv, L"е"sv};
+    const std::wstring_view ending =
+        kEndings[static_cast<std::size_t>(c) - static_cast<std::size_t>(GrammaticalCase::Genitive)];
+    wxString form(word.data(), word.size());
+    form.append(ending.data(), ending.size());
+    return form;
+}
 
 PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase)
 {
@@ -1890,6 +1948,10 @@ PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase)
     } else if (name(n - 1) && name(n - 2) && IsFirstNameAndSurname(words[n - 2], words[n - 1])) {
         // Анна Петрова, Иванов Иван
         first = n - 2;
+    } else if (!name(n - 2) && IsSurnameByItsShape(words[n - 1]) &&
+               IsPersonBeforeALoneSurname(Slice(phrase, 0, starts[n - 1]))) {
+        // директор Сидоров, гражданка Петрова, ИП Соколов
+        first = n - 1;
     }
     if (first == kMostWords)
         return {};

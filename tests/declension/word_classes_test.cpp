@@ -398,6 +398,12 @@ TEST_F(WordClasses, PlaceNamesOfSeveralPartsDeclineWhereTheyShould)
         {L"г. Нижний Новгород", FieldCaseCode::Accusative, L"г. Нижний Новгород"},
         {L"пос. Солнечная Поляна", FieldCaseCode::Accusative, L"пос. Солнечную Поляну"},
         {L"река Дон", FieldCaseCode::Accusative, L"реку Дон"},
+        // A place's name of a surname's shape declines as a noun (it was городом Ростовым, and
+        // "города Пушкин").
+        {L"город Пушкин", FieldCaseCode::Genitive, L"города Пушкина"},
+        {L"г. Ростов", FieldCaseCode::Instrumental, L"г. Ростовом"},
+        {L"город Королёв", FieldCaseCode::Instrumental, L"городом Королёвом"},
+        {L"Ростов-на-Дону", FieldCaseCode::Instrumental, L"Ростовом-на-Дону"},
         // Places joined by a conjunction decline each (it was "города Орёл и город Курск").
         {L"город Орёл и город Курск", FieldCaseCode::Genitive, L"города Орла и города Курска"},
         {L"г. Курск и г. Брянск", FieldCaseCode::Dative, L"г. Курску и г. Брянску"},
@@ -1029,6 +1035,24 @@ TEST_F(WordClassesWithDictionary, PluralsDeclineByTheTableOfNouns)
          {L"двадцати пяти новых писем", L"двадцати пяти новым письмам",
           L"двадцать пять новых писем", L"двадцатью пятью новыми письмами",
           L"двадцати пяти новых письмах"}},
+    });
+}
+
+// A surname alone behind a person's title declines with it (it was "директора Сидоров"); behind
+// a thing (улица Ленина) or an organisation's form it stays.
+TEST_F(WordClassesWithDictionary, ALoneSurnameBehindAPersonDeclinesWithIt)
+{
+    ExpectFormsInCases({
+        {L"директор Сидоров", FieldCaseCode::Genitive, L"директора Сидорова"},
+        {L"гражданка Петрова", FieldCaseCode::Dative, L"гражданке Петровой"},
+        {L"менеджер Смирнова", FieldCaseCode::Accusative, L"менеджера Смирнову"},
+        {L"ИП Соколов", FieldCaseCode::Instrumental, L"ИП Соколовым"},
+        {L"главный бухгалтер Белинская", FieldCaseCode::Genitive, L"главного бухгалтера Белинской"},
+        {L"заместитель директора Смирнов", FieldCaseCode::Dative,
+         L"заместителю директора Смирнову"},
+        {L"улица Ленина", FieldCaseCode::Genitive, L"улицы Ленина"},
+        {L"проспект Королёва", FieldCaseCode::Instrumental, L"проспектом Королёва"},
+        {L"ООО Смирнов", FieldCaseCode::Genitive, L"ООО Смирнов"},
     });
 }
 
