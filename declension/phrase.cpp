@@ -1320,6 +1320,17 @@ namespace {
 // and полтора take the genitive singular of a noun, the others its genitive plural.
 enum class Count { NotANumber, One, Few, Many };
 
+// двое, трое, четверо ... десятеро: they count as пять does (трое суток), and in the
+// accusative take the genitive with persons (троих детей) as два does.
+bool IsCollectiveNumeral(std::wstring_view lower)
+{
+    constexpr std::wstring_view kCollective[] = {L"двое",     L"трое",     L"четверо",
+                                                 L"пятеро",   L"шестеро",  L"семеро",
+                                                 L"восьмеро", L"девятеро", L"десятеро"};
+    return std::find(std::begin(kCollective), std::end(kCollective), lower) !=
+           std::end(kCollective);
+}
+
 Count CountOfNumberWord(std::wstring_view lower)
 {
     if (!lower.empty() && lower.size() <= 12 &&
@@ -1333,6 +1344,8 @@ Count CountOfNumberWord(std::wstring_view lower)
     }
     if (lower == L"один" || lower == L"одна" || lower == L"одно")
         return Count::One;
+    if (IsCollectiveNumeral(lower))
+        return Count::Many;
     for (const std::wstring_view few :
          {L"два", L"две", L"три", L"четыре", L"оба", L"обе", L"полтора", L"полторы"}) {
         if (lower == few)
@@ -1419,8 +1432,16 @@ struct NumberWords {
     std::vector<wxString> words;
     Count count = Count::NotANumber;
     bool byNoun = false; // тысяча, миллион: the words they count stay in the genitive plural
+    bool collective = false; // двое, трое: declined by the word engine's rows
     std::size_t end = 0;
 };
+
+wxString DeclineNumberWord(const NumberWords& numbers, const wxString& number,
+                           FieldCaseCode caseCode)
+{
+    return numbers.collective ? DeclineWordPreservingCase(number, caseCode, 0)
+                              : DeclineNumeralWord(number, caseCode);
+}
 
 NumberWords FindNumberWords(const wxString& phrase)
 {
@@ -1441,6 +1462,7 @@ NumberWords FindNumberWords(const wxString& phrase)
             break;
         found.count = next;
         found.byNoun = noun;
+        found.collective = IsCollectiveNumeral(word);
         found.words.push_back(Slice(phrase, found.end, end - found.end));
         found.end = end + 1;
     }
@@ -1524,13 +1546,14 @@ wxString DeclineCountedInPlural(const wxString& phrase, const NumberWords& numbe
     const bool animate =
         DeclineWordPreservingCase(plurals.back(), FieldCaseCode::Accusative, 0) != plurals.back();
     if (c == GrammaticalCase::Accusative &&
-        !(animate && numbers.count == Count::Few && numbers.words.size() == 1))
+        !(animate && (numbers.count == Count::Few || numbers.collective) &&
+          numbers.words.size() == 1))
         return phrase;
     const FieldCaseCode asked =
         c == GrammaticalCase::Accusative ? FieldCaseCode::Genitive : caseCode;
     wxString result;
     for (const wxString& number : numbers.words)
-        result += DeclineNumeralWord(number, asked) + L' ';
+        result += DeclineNumberWord(numbers, number, asked) + L' ';
     for (std::size_t i = 0; i < plurals.size(); ++i) {
         wxString form =
             plurals[i] == L"годы" && ToGrammaticalCase(asked) == GrammaticalCase::Genitive

@@ -735,6 +735,12 @@ TEST_F(WordClassesWithDictionary, PossessivesAfterAnyConsonantAgreeWithTheirNoun
 TEST_F(WordClassesWithDictionary, NumberWordsAndWhatTheyCount)
 {
     ExpectForms({
+        // Collective numbers count as пять does and take persons' genitive in the accusative
+        // as два does ("трое суток" kept суток in every case).
+        {L"трое суток",
+         {L"троих суток", L"троим суткам", L"трое суток", L"троими сутками", L"троих сутках"}},
+        {L"двое детей",
+         {L"двоих детей", L"двоим детям", L"двоих детей", L"двоими детьми", L"двоих детях"}},
         {L"один экземпляр",
          {L"одного экземпляра", L"одному экземпляру", L"один экземпляр", L"одним экземпляром",
           L"одном экземпляре"}},
