@@ -552,11 +552,15 @@ std::optional<wxString> PluralByNounTable(const wxString& lower, FieldCaseCode c
     case GrammaticalCase::Dative:
         form = &forms->dative;
         break;
-    case GrammaticalCase::Accusative:
-        if (readings.plural == NounAnimacy::Either)
+    case GrammaticalCase::Accusative: {
+        // As the adjectives in front of it take it (новых дворников: the table's wiper is a
+        // thing, the person's feminine makes it a person).
+        const std::optional<bool> person = PersonByWordClass(View(lower), caseCode);
+        if (!person)
             return std::nullopt;
-        form = readings.plural == NounAnimacy::Person ? &forms->genitive : &lower;
+        form = *person ? &forms->genitive : &lower;
         break;
+    }
     case GrammaticalCase::Instrumental:
         form = &forms->instrumental;
         break;
@@ -847,6 +851,13 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
 {
     const GenderCode adjective = AdjectiveGender(next);
     if (adjective == GenderCode::Unset || adjective == GenderCode::Plural || next.size() < 5)
+        return false;
+    // Behind an adjective (новый крематорий) and as a noun the table of nouns knows (конвой,
+    // санаторий), a word of an adjective's ending is the noun.
+    if (AdjectiveGender(noun) != GenderCode::Unset)
+        return false;
+    if (const RussianNounTable* nouns = CurrentRussianNounTable();
+        nouns != nullptr && nouns->Readings(next).singular != NounAnimacy::Unknown)
         return false;
     // -ой is as often a feminine's oblique case in front of its own noun (первой категории,
     // Российской Федерации): only as the last word is it the noun's.
@@ -1231,7 +1242,9 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
             // The remainder of the phrase decides whether its head noun is animate; the
             // adjectives in front of it then take the animate accusative.
             const std::size_t restLength = rest.length();
-            if (restLength > 2) {
+            // The governed words cut off to their first letter ("заведующий с", "и. о.").
+            const bool cutOff = restLength == 1 || (restLength == 2 && rest[1] == L'.');
+            if (!cutOff) {
                 if (found == 1) {
                     a = 1;
                 } else {
@@ -1254,7 +1267,7 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
             }
             // The last word but a one-letter one (the start of the governed words cut off):
             // the head, a person when it names one ("заведующий с", "исполняющий о").
-            if (restLength <= 2 && NamesPerson(current))
+            if (cutOff && NamesPerson(current))
                 a = 1;
             result += DeclinePhraseWord(current, rest, caseCode, a);
             if (a == 1)

@@ -1,4 +1,5 @@
 #include "declension/word_classes.h"
+#include "declension/noun_table.h"
 
 #include "declension/engine.h"
 #include "declension/paradigms.h"
@@ -158,9 +159,12 @@ bool IsGovernedAfter(GenderCode gender, std::wstring_view next)
         return true;
     if (!AllRussianLowerCase(next) || next.size() < 2)
         return false;
-    // An adjective in an oblique case: "заведующий родильным домом", "ведущий ночного эфира".
-    if (EndsWithAny(next, {L"ого", L"его", L"ому", L"ему", L"ым", L"ыми", L"ими", L"ых"}))
-        return true;
+    // An adjective in an oblique case: "заведующий родильным домом", "ведущий ночного эфира";
+    // not a noun of those letters that the table of nouns knows (густой дым, жмых).
+    if (EndsWithAny(next, {L"ого", L"его", L"ому", L"ему", L"ым", L"ыми", L"ими", L"ых"})) {
+        const RussianNounTable* nouns = CurrentRussianNounTable();
+        return nouns == nullptr || nouns->Readings(next).singular == NounAnimacy::Unknown;
+    }
     const GenderCode nextGender = AdjectiveGender(next);
     if (nextGender != GenderCode::Unset && nextGender == gender)
         return false; // another adjective of the same noun

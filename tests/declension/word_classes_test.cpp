@@ -960,6 +960,9 @@ TEST_F(WordClassesWithDictionary, ComplementsTheDictionaryTellsFromNouns)
         {L"главный бухгалтер",
          {L"главного бухгалтера", L"главному бухгалтеру", L"главного бухгалтера",
           L"главным бухгалтером", L"главном бухгалтере"}},
+        // A noun the table knows is no adjective's oblique case (it was "густого дым").
+        {L"густой дым",
+         {L"густого дыма", L"густому дыму", L"густой дым", L"густым дымом", L"густом дыме"}},
         // A noun in -о has no adjective of its own, as an adverb in front of one has.
         {L"качество выполненной работы",
          {L"качества выполненной работы", L"качеству выполненной работы",
@@ -1001,6 +1004,11 @@ TEST_F(WordClassesWithDictionary, AnimacyNoSuffixTellsComesFromTheTableOfNouns)
         // Plurals by the table, as the singular tells.
         {L"выключатели", L"выключатели"},
         {L"обвинители", L"обвинителей"},
+        // A noun of an adjective's ending is no adjective behind its noun (it was "нового
+        // крематорий"), and a two-letter noun is no cut-off complement ("нового юг").
+        {L"новый крематорий", L"новый крематорий"},
+        {L"новый юг", L"новый юг"},
+        {L"новые дворники", L"новых дворников"},
         // An adjective agrees with a noun whose accusative is its genitive (it was "третьи
         // лиц").
         {L"третьи лица", L"третьих лиц"},
