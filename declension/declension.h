@@ -176,6 +176,8 @@ using AbbreviationLookup = std::function<wxString(const wxString& abbreviation)>
 // Installs the look-up ArrangeNameParts uses (an empty function: every abbreviation unknown),
 // and returns the previous one. Not for use while another thread declines.
 AbbreviationLookup SetAbbreviationLookup(AbbreviationLookup lookup);
+// The full form of an abbreviation by the installed look-up, or the text itself.
+wxString ExpandAbbreviation(const wxString& abbreviation);
 
 // The look-up in the table `abbr` of the service database at `servicePath` ("serv.mdb"): the
 // value of the second column of the record whose uid is the text. A missing file or a database

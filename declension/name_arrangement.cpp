@@ -40,6 +40,11 @@ AbbreviationLookup SetAbbreviationLookup(AbbreviationLookup lookup)
     return std::exchange(InstalledLookup(), std::move(lookup));
 }
 
+wxString ExpandAbbreviation(const wxString& abbreviation)
+{
+    return Expand(InstalledLookup(), abbreviation);
+}
+
 AbbreviationLookup MakeServiceDatabaseLookup(const wxString& servicePath)
 {
     return [servicePath](const wxString& abbreviation) -> wxString {

@@ -1884,15 +1884,19 @@ bool IsSurnameByItsShape(std::wstring_view word)
 }
 
 // Whether the words in front of a lone surname end in a person (директор, главный бухгалтер,
-// гражданка) or the short form of one (ИП, гр.): the surname is then that person's. Behind a
-// thing (улица Ленина) or an organisation's form (ООО) it stays what it is.
+// гражданка) or an abbreviation whose full form names one (ИП: индивидуальный
+// предприниматель): the surname is then that person's. Behind a thing (улица Ленина) or an
+// organisation's form (ООО: общество ...) it stays what it is.
 bool IsPersonBeforeALoneSurname(const wxString& before)
 {
     const wxString words = TrimWhiteSpace(before);
     const std::wstring_view view = View(words);
     const std::wstring_view last = view.substr(view.rfind(L' ') + 1);
-    if (last == L"ИП"sv || last == L"гр."sv)
-        return true;
+    if (last.size() >= 2 && std::all_of(last.begin(), last.end(), IsUpperLetter)) {
+        const wxString abbreviation(last.data(), last.size());
+        const wxString full = ExpandAbbreviation(abbreviation);
+        return full != abbreviation && IsPersonBeforeALoneSurname(ToLower(full));
+    }
     if (last.empty() || !IsLowerLetter(last[0]))
         return false;
     wxString head = words;

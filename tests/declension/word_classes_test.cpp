@@ -1052,10 +1052,19 @@ TEST_F(WordClassesWithDictionary, PluralsDeclineByTheTableOfNouns)
     });
 }
 
-// A surname alone behind a person's title declines with it (it was "директора Сидоров"); behind
-// a thing (улица Ленина) or an organisation's form it stays.
+// A surname alone behind a person's title, or behind an abbreviation whose full form names a
+// person, declines with it (it was "директора Сидоров"); behind a thing (улица Ленина) or an
+// organisation's form it stays.
 TEST_F(WordClassesWithDictionary, ALoneSurnameBehindAPersonDeclinesWithIt)
 {
+    const AbbreviationLookup previous =
+        SetAbbreviationLookup([](const wxString& abbreviation) -> wxString {
+            if (abbreviation == L"ИП")
+                return L"Индивидуальный предприниматель";
+            if (abbreviation == L"ООО")
+                return L"Общество с ограниченной ответственностью";
+            return abbreviation;
+        });
     ExpectFormsInCases({
         {L"директор Сидоров", FieldCaseCode::Genitive, L"директора Сидорова"},
         {L"гражданка Петрова", FieldCaseCode::Dative, L"гражданке Петровой"},
@@ -1067,7 +1076,9 @@ TEST_F(WordClassesWithDictionary, ALoneSurnameBehindAPersonDeclinesWithIt)
         {L"улица Ленина", FieldCaseCode::Genitive, L"улицы Ленина"},
         {L"проспект Королёва", FieldCaseCode::Instrumental, L"проспектом Королёва"},
         {L"ООО Смирнов", FieldCaseCode::Genitive, L"ООО Смирнов"},
+        {L"КФХ Смирнов", FieldCaseCode::Genitive, L"КФХ Смирнов"},
     });
+    SetAbbreviationLookup(previous);
 }
 
 } // namespace
