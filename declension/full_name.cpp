@@ -252,14 +252,33 @@ bool IsNobiliaryParticle(std::wstring_view w)
 
 // Marks initials, words without letters and particles Kept (the particle's father's name
 // too), every other word a surname for now, and lists those.
+// A word in capitals in front of or among names (ИП Соколов, КФХ Белов Б.Б.): an abbreviation,
+// which stays. A name typed all in capitals declines, but for a word too short for a name.
+bool IsAbbreviationAmongNames(std::wstring_view w, bool lowerCaseElsewhere)
+{
+    std::size_t letters = 0;
+    for (const wchar_t c : w) {
+        if (IsLowerLetter(c))
+            return false;
+        if (IsUpperLetter(c))
+            ++letters;
+    }
+    return letters >= 2 && (letters <= 3 || lowerCaseElsewhere);
+}
+
 NameWords CollectNameWords(std::wstring_view text, std::array<Word, kMaxWords>& words,
                            std::size_t count, bool surnameOnly)
 {
     NameWords names;
+    const bool lowerCase = std::any_of(text.begin(), text.end(), IsLowerLetter);
     for (std::size_t i = 0; i < count; ++i) {
         Word& word = words[i];
         ClassifyInitials(text, word);
         const std::wstring_view w = NameText(text, word);
+        if (!word.initials && count > 1 && IsAbbreviationAmongNames(w, lowerCase)) {
+            word.role = Role::Kept;
+            continue;
+        }
         if (word.initials || !HasLetter(w)) {
             names.initials = names.initials || word.initials;
             word.role = Role::Kept;

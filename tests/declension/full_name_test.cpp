@@ -270,6 +270,24 @@ TEST(DeclineFullName, ParticlesOfForeignNamesStayAndTheSurnameBehindThemDeclines
     });
 }
 
+// An abbreviation in front of a name (a legal form) stays; it was declined as a name ("ИПА
+// Соколова"). A name all in capitals declines.
+TEST(DeclineFullName, AnAbbreviationInFrontOfANameStays)
+{
+    ExpectFullNames({
+        {L"ИП Соколов",
+         {L"ИП Соколов", L"ИП Соколова", L"ИП Соколову", L"ИП Соколова", L"ИП Соколова",
+          L"ИП Соколовым", L"ИП Соколове"}},
+        {L"КФХ Белова Анна Сергеевна",
+         {L"КФХ Белова Анна Сергеевна", L"КФХ Беловой Анны Сергеевны",
+          L"КФХ Беловой Анне Сергеевне", L"КФХ Белову Анну Сергеевну", L"КФХ Белову Анну Сергеевну",
+          L"КФХ Беловой Анной Сергеевной", L"КФХ Беловой Анне Сергеевне"}},
+        {L"ИВАНОВ ИВАН",
+         {L"ИВАНОВ ИВАН", L"ИВАНОВА ИВАНА", L"ИВАНОВУ ИВАНУ", L"ИВАНОВА ИВАНА", L"ИВАНОВА ИВАНА",
+          L"ИВАНОВЫМ ИВАНОМ", L"ИВАНОВЕ ИВАНЕ"}},
+    });
+}
+
 TEST(DeclineFullName, NamesTakeTheirOwnRussianEndings)
 {
     ExpectFullNames({
