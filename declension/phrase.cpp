@@ -618,13 +618,14 @@ std::optional<wxString> ProperNameInIya(const wxString& lower, bool capital, Fie
 }
 
 // The accusative of a noun whose animacy its class tells: a thing's is its nominative, a
-// person's its genitive. A noun in -а, -я has an accusative of its own (книгу, судью).
+// person's its genitive. A noun in -а, -я has an accusative of its own (книгу, судью), and a
+// feminine in -ь, whose genitive is in -и, its nominative, a person's too (мать, дочь).
 wxString AccusativeByWordClass(const wxString& lowerWord, const wxString& declined,
                                FieldCaseCode caseCode, GenderCode& gender)
 {
     const std::optional<bool> person = PersonByWordClass(View(lowerWord), caseCode);
     const std::wstring_view word = View(lowerWord);
-    if (!person || (word.ends_with(L'а') || word.ends_with(L'я')))
+    if (!person || word.ends_with(L'а') || word.ends_with(L'я'))
         return declined;
     if (!*person)
         return lowerWord;
@@ -632,10 +633,13 @@ wxString AccusativeByWordClass(const wxString& lowerWord, const wxString& declin
         return declined;
     // The genitive, in the gender the dictionary knows (свидетеля, not свидетели).
     AnimacyFlag animacy = 1;
-    const wxString genitive = DeclineNoun(lowerWord, FieldCaseCode::Genitive, gender, animacy);
-    if (genitive == lowerWord) // a noun the rows miss (окунь): its genitive as the field's
-        return DeclineWordPreservingCase(lowerWord, FieldCaseCode::Genitive, 1);
-    return CheckedForm(View(lowerWord), genitive, FieldCaseCode::Genitive);
+    wxString genitive = DeclineNoun(lowerWord, FieldCaseCode::Genitive, gender, animacy);
+    genitive = genitive == lowerWord // a noun the rows miss (окунь): its genitive as the field's
+                   ? DeclineWordPreservingCase(lowerWord, FieldCaseCode::Genitive, 1)
+                   : CheckedForm(View(lowerWord), genitive, FieldCaseCode::Genitive);
+    if (word.ends_with(L'ь') && View(genitive).ends_with(L'и'))
+        return declined;
+    return genitive;
 }
 
 // Whether a word declines as a noun of one gender: it changes in the genitive and tells its
@@ -904,6 +908,21 @@ constexpr CaseForms kDeterminers[] = {
     {L"ваша", L"вашей", L"вашей", L"вашу", L"вашей", L"вашей"},
     {L"ваше", L"вашего", L"вашему", L"", L"вашим", L"вашем"},
     {L"ваши", L"ваших", L"вашим", L"", L"вашими", L"ваших"},
+    {L"мой", L"моего", L"моему", L"", L"моим", L"моём"},
+    {L"моя", L"моей", L"моей", L"мою", L"моей", L"моей"},
+    {L"моё", L"моего", L"моему", L"", L"моим", L"моём"},
+    {L"мое", L"моего", L"моему", L"", L"моим", L"моём"},
+    {L"мои", L"моих", L"моим", L"", L"моими", L"моих"},
+    {L"твой", L"твоего", L"твоему", L"", L"твоим", L"твоём"},
+    {L"твоя", L"твоей", L"твоей", L"твою", L"твоей", L"твоей"},
+    {L"твоё", L"твоего", L"твоему", L"", L"твоим", L"твоём"},
+    {L"твое", L"твоего", L"твоему", L"", L"твоим", L"твоём"},
+    {L"твои", L"твоих", L"твоим", L"", L"твоими", L"твоих"},
+    {L"свой", L"своего", L"своему", L"", L"своим", L"своём"},
+    {L"своя", L"своей", L"своей", L"свою", L"своей", L"своей"},
+    {L"своё", L"своего", L"своему", L"", L"своим", L"своём"},
+    {L"свое", L"своего", L"своему", L"", L"своим", L"своём"},
+    {L"свои", L"своих", L"своим", L"", L"своими", L"своих"},
     {L"весь", L"всего", L"всему", L"", L"всем", L"всём"},
     {L"вся", L"всей", L"всей", L"всю", L"всей", L"всей"},
     {L"всё", L"всего", L"всему", L"", L"всем", L"всём"},
@@ -920,7 +939,7 @@ std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode
                                           AnimacyFlag animacy)
 {
     // The pronouns start with these letters; any other word is told at once.
-    if (lower.size() < 2 || L"этснвчк"sv.find(lower[0]) == std::wstring_view::npos)
+    if (lower.size() < 2 || L"этснвчкм"sv.find(lower[0]) == std::wstring_view::npos)
         return std::nullopt;
     std::wstring_view prefix;
     std::wstring_view suffix;
@@ -1126,7 +1145,13 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
         // The first noun is the head: its animacy is the compound's (a завод-изготовитель is a
         // thing, a водитель-экспедитор a person).
         AnimacyFlag headAnimacy = animacy;
-        const wxString head = DeclineNoun(Slice(lower, 0, hyphen), caseCode, gender, headAnimacy);
+        const wxString headWord = Slice(lower, 0, hyphen);
+        wxString head = DeclineNoun(headWord, caseCode, gender, headAnimacy);
+        // The head's class, where it tells, over the rows (роман-газету: a роман is a thing).
+        if (const std::optional<bool> person = PersonByWordClass(View(headWord), caseCode)) {
+            headAnimacy = *person ? 1 : 0;
+            head = AccusativeByWordClass(headWord, head, caseCode, gender);
+        }
         AnimacyFlag tailAnimacy = headAnimacy;
         GenderCode tailGender = GenderCode::Unset;
         const wxString tail = Slice(lower, hyphen + 1);
@@ -1303,10 +1328,11 @@ bool IsThirdPersonPossessive(std::wstring_view lower)
 }
 
 // A pronoun that agrees with the noun behind it as an adjective does but has no adjective's
-// ending (этот, тот, сам, наш, весь, чей), or one with -то, -либо, -нибудь, кое- (какой-либо).
+// ending (этот, тот, сам, мой, наш, весь, чей), or one with -то, -либо, -нибудь, кое-
+// (какой-либо). то and все, as often words of their own, are not.
 bool IsDeterminer(std::wstring_view lower)
 {
-    if (lower.size() < 2 || L"этснвчк"sv.find(lower[0]) == std::wstring_view::npos)
+    if (lower.size() < 2 || L"этснвчкм"sv.find(lower[0]) == std::wstring_view::npos)
         return false;
     for (const std::wstring_view suffix : {L"-то"sv, L"-либо"sv, L"-нибудь"sv}) {
         if (lower.size() > suffix.size() + 2 && lower.ends_with(suffix))
@@ -1314,15 +1340,9 @@ bool IsDeterminer(std::wstring_view lower)
     }
     if (lower.starts_with(L"кое-") && lower.size() > 6)
         return true;
-    for (const std::wstring_view determiner :
-         {L"этот"sv, L"эта"sv,  L"это"sv,  L"эти"sv,  L"тот"sv,  L"та"sv,   L"те"sv,
-          L"сам"sv,  L"сама"sv, L"само"sv, L"сами"sv, L"наш"sv,  L"наша"sv, L"наше"sv,
-          L"наши"sv, L"ваш"sv,  L"ваша"sv, L"ваше"sv, L"ваши"sv, L"весь"sv, L"вся"sv,
-          L"всё"sv,  L"чей"sv,  L"чья"sv,  L"чьё"sv,  L"чьи"sv}) {
-        if (lower == determiner)
-            return true;
-    }
-    return false;
+    return lower != L"то"sv && lower != L"все"sv &&
+           std::any_of(std::begin(kDeterminers), std::end(kDeterminers),
+                       [lower](const CaseForms& d) { return d.word == lower; });
 }
 
 } // namespace

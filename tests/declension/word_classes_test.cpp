@@ -906,6 +906,15 @@ TEST_F(WordClassesWithDictionary, PronounsInFrontOfANounAgreeWithIt)
         {L"ваша сторона",
          {L"вашей стороны", L"вашей стороне", L"вашу сторону", L"вашей стороной",
           L"вашей стороне"}},
+        // мой, твой, свой as наш (it was "моей дочь", "своего имущество").
+        {L"моя дочь",
+         {L"моей дочери", L"моей дочери", L"мою дочь", L"моей дочерью", L"моей дочери"}},
+        {L"своё имущество",
+         {L"своего имущества", L"своему имуществу", L"своё имущество", L"своим имуществом",
+          L"своём имуществе"}},
+        {L"твои представители",
+         {L"твоих представителей", L"твоим представителям", L"твоих представителей",
+          L"твоими представителями", L"твоих представителях"}},
         {L"тот же адрес",
          {L"того же адреса", L"тому же адресу", L"тот же адрес", L"тем же адресом",
           L"том же адресе"}},
@@ -998,9 +1007,16 @@ TEST_F(WordClassesWithDictionary, AnimacyNoSuffixTellsComesFromTheTableOfNouns)
         // The table keeps one sense of дворник (the wiper); a person's derivatives keep the
         // other.
         {L"дворник", L"дворника"},
-        // A noun in -а, -я has an accusative of its own, a thing's or a person's.
+        // A noun in -а, -я has an accusative of its own, a thing's or a person's, and a
+        // feminine in -ь its nominative (it was "матери").
         {L"новая книга", L"новую книгу"},
         {L"мировой судья", L"мирового судью"},
+        {L"родная мать", L"родную мать"},
+        {L"мать-одиночка", L"мать-одиночку"},
+        // The first noun of a compound is a thing or a person as the table says (it was
+        // "романа-газету").
+        {L"роман-газета", L"роман-газету"},
+        {L"водитель-экспедитор", L"водителя-экспедитора"},
         // Plurals by the table, as the singular tells.
         {L"выключатели", L"выключатели"},
         {L"обвинители", L"обвинителей"},
