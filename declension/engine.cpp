@@ -1,4 +1,5 @@
 #include "declension/engine.h"
+#include "declension/text_utils.h"
 
 #include <algorithm>
 
@@ -55,8 +56,29 @@ wxString WordContext::Decline(Paradigm paradigm) const
     return ApplyParadigm(paradigm, word_, case_, animacy_);
 }
 
+namespace {
+
+// Whether a row of a whole word's member (триста, четыреста), which matches by the last letters,
+// met a word that only ends as the member does (треста): the member's forms would print
+// another word.
+bool IsAnotherWordThanTheMember(Paradigm paradigm, const wxString& word)
+{
+    if (paradigm >= Paradigm::None)
+        return false;
+    const ParadigmDef& def = GetParadigm(paradigm);
+    const std::wstring_view nominative = def.forms[0];
+    if (!(def.flags & kWholeWordMember) || nominative.size() < 2)
+        return false;
+    const wxString start = ToLower(Slice(word, 0, 2));
+    return View(start) != nominative.substr(0, 2);
+}
+
+} // namespace
+
 wxString WordContext::Apply(const EndingRule& rule) const
 {
+    if (IsAnotherWordThanTheMember(rule.paradigm, word_))
+        return word_;
     const bool animacyFirst = !(rule.flags & kAnimacyAfterParadigm);
     if (rule.gender != kGenderNotWritten)
         gender_ = rule.gender;

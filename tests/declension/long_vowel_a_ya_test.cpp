@@ -31,7 +31,9 @@ constexpr VowelCase kLongACases[] = {
     {L"словеса", DeclPl_a_0, 4},
     {L"триста", DeclNumThreeHundred, 4},
     {L"четыреста", DeclNumFourHundred, 4},
-    {L"туриста", DeclNumThreeHundred, 4},
+    // A word that only ends as a numeral does is no numeral (it was declined as триста).
+    {L"туриста", None, kNoGender},
+    {L"треста", None, kNoGender},
     {L"юноша", DeclSgFem_a_i_Iey, 1, 1},
     {L"жилища", DeclPl_a_0, 4},
     {L"училища", DeclSgFem_a_i_Iey, 2},
