@@ -1711,9 +1711,12 @@ int FindPhraseSplit(const wxString& phrase)
             word == L"же")
             continue;
         // "служащий банка", "рабочий по обслуживанию": a word that no masculine noun ends like
-        // does not agree with the person adjective, which is then the head noun itself.
+        // does not agree with the person adjective, which is then the head noun itself; a man's
+        // noun in -а, -я the table of nouns knows does (дежурный мужчина).
         if (IsPersonAdjective(word) && next.size() > 1 &&
-            std::wstring_view(L"аяыиуюеоё").find(next.back()) != std::wstring_view::npos)
+            std::wstring_view(L"аяыиуюеоё").find(next.back()) != std::wstring_view::npos &&
+            !((next.ends_with(L'а') || next.ends_with(L'я')) &&
+              PersonByNounTable(next).value_or(false)))
             return static_cast<int>(i) + 2;
         const wchar_t c1 = before(i, 1);
         const wchar_t c2 = before(i, 2);

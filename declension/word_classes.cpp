@@ -187,9 +187,20 @@ bool IsGovernedAfter(GenderCode gender, std::wstring_view next)
     }
     if (!agrees)
         return true;
-    // A noun in the nominative singular is a dictionary entry; a form of one is not. Of a
+    // A noun in the nominative singular is a dictionary entry, or one the table of nouns
+    // knows (карт, a go-kart, not only карта's genitive plural); a form of one is not. Of a
     // compound ("вагон-ресторан") its last part tells.
+    // A masculine adjective stands beside a noun in -а, -я only when it names a man (мировой
+    // судья); a thing of that ending is the governed genitive (управляющий банка).
     const std::wstring_view noun = next.substr(next.rfind(L'-') + 1);
+    if (const RussianNounTable* nouns = CurrentRussianNounTable()) {
+        const NounAnimacy singular = nouns->Readings(noun).singular;
+        if (gender == GenderCode::Masculine && (noun.ends_with(L'а') || noun.ends_with(L'я')) &&
+            singular == NounAnimacy::Thing)
+            return true;
+        if (singular != NounAnimacy::Unknown)
+            return false;
+    }
     if (const RussianWordList* list = CurrentRussianWordList())
         return !noun.empty() && list->Knows(noun) && !list->IsEntry(noun);
     return false;

@@ -969,7 +969,12 @@ TEST_F(WordClassesWithDictionary, ComplementsTheDictionaryTellsFromNouns)
         {L"главный бухгалтер",
          {L"главного бухгалтера", L"главному бухгалтеру", L"главного бухгалтера",
           L"главным бухгалтером", L"главном бухгалтере"}},
-        // A noun the table knows is no adjective's oblique case (it was "густого дым").
+        // A man's noun in -а behind a person adjective agrees with it (it was "дежурного
+        // мужчина"); a noun the table knows is no adjective's oblique case (it was "густого
+        // дым").
+        {L"дежурный мужчина",
+         {L"дежурного мужчины", L"дежурному мужчине", L"дежурного мужчину", L"дежурным мужчиной",
+          L"дежурном мужчине"}},
         {L"густой дым",
          {L"густого дыма", L"густому дыму", L"густой дым", L"густым дымом", L"густом дыме"}},
         // A noun in -о has no adjective of its own, as an adverb in front of one has.
