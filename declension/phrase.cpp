@@ -1836,6 +1836,28 @@ bool IsFirstNameAndSurname(std::wstring_view a, std::wstring_view b)
     return (known(lowerA) && surname(lowerB)) || (surname(lowerA) && known(lowerB));
 }
 
+// Two words with capitals that are no common noun of the table, no adjective and no other
+// case of a dictionary word (Пьер Ришар, Жан Дюбуа): a person's first name and surname, which
+// no list of first names holds; a name of a place or a body has a noun, an adjective or a
+// genitive (Почта России, Новая Зеландия, Сбербанк России).
+bool IsNameOfTwoWordsNoNounTells(std::wstring_view a, std::wstring_view b)
+{
+    const RussianNounTable* nouns = CurrentRussianNounTable();
+    const RussianWordList* list = CurrentRussianWordList();
+    if (nouns == nullptr)
+        return false;
+    for (const std::wstring_view word : {a, b}) {
+        const wxString lower = ToLower(wxString(word.data(), word.size()));
+        const NounReadings readings = nouns->Readings(View(lower));
+        if (readings.singular != NounAnimacy::Unknown || readings.plural != NounAnimacy::Unknown ||
+            AdjectiveGender(View(lower)) != GenderCode::Unset ||
+            word.find(L'-') != std::wstring_view::npos ||
+            (list != nullptr && list->Knows(View(lower)) && !list->IsEntry(View(lower))))
+            return false;
+    }
+    return true;
+}
+
 bool IsFatherParticle(std::wstring_view w)
 {
     const wxString lower = ToLower(wxString(w.data(), w.size()));
@@ -2011,6 +2033,9 @@ PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase)
     } else if (name(n - 1) && name(n - 2) && IsFirstNameAndSurname(words[n - 2], words[n - 1])) {
         // Анна Петрова, Иванов Иван
         first = n - 2;
+    } else if (n == 2 && name(0) && name(1) && IsNameOfTwoWordsNoNounTells(words[0], words[1])) {
+        // Джон Смит, Пьер Ришар: the whole value
+        first = 0;
     } else if (!name(n - 2) && IsSurnameByItsShape(words[n - 1]) &&
                IsPersonBeforeALoneSurname(Slice(phrase, 0, starts[n - 1]))) {
         // директор Сидоров, гражданка Петрова, ИП Соколов
