@@ -1836,10 +1836,11 @@ bool IsFirstNameAndSurname(std::wstring_view a, std::wstring_view b)
     return (known(lowerA) && surname(lowerB)) || (surname(lowerA) && known(lowerB));
 }
 
-// Two words with capitals that are no common noun of the table, no adjective and no other
-// case of a dictionary word (Пьер Ришар, Жан Дюбуа): a person's first name and surname, which
-// no list of first names holds; a name of a place or a body has a noun, an adjective or a
-// genitive (Почта России, Новая Зеландия, Сбербанк России).
+// Two words with capitals, neither an adjective nor another case of a dictionary word, the
+// second no common noun of the table (Пьер Ришар, Жан Дюбуа, Том Круз, a first name may spell
+// a noun): a person's first name and surname, which no list of first names holds. A name of a
+// place or a body has an adjective, a genitive or a noun behind (Новая Зеландия, Почта России,
+// Тинькофф Банк).
 bool IsNameOfTwoWordsNoNounTells(std::wstring_view a, std::wstring_view b)
 {
     const RussianNounTable* nouns = CurrentRussianNounTable();
@@ -1848,14 +1849,14 @@ bool IsNameOfTwoWordsNoNounTells(std::wstring_view a, std::wstring_view b)
         return false;
     for (const std::wstring_view word : {a, b}) {
         const wxString lower = ToLower(wxString(word.data(), word.size()));
-        const NounReadings readings = nouns->Readings(View(lower));
-        if (readings.singular != NounAnimacy::Unknown || readings.plural != NounAnimacy::Unknown ||
-            AdjectiveGender(View(lower)) != GenderCode::Unset ||
+        if (AdjectiveGender(View(lower)) != GenderCode::Unset ||
             word.find(L'-') != std::wstring_view::npos ||
             (list != nullptr && list->Knows(View(lower)) && !list->IsEntry(View(lower))))
             return false;
     }
-    return true;
+    const wxString surname = ToLower(wxString(b.data(), b.size()));
+    const NounReadings readings = nouns->Readings(View(surname));
+    return readings.singular == NounAnimacy::Unknown && readings.plural == NounAnimacy::Unknown;
 }
 
 bool IsFatherParticle(std::wstring_view w)

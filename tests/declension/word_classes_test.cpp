@@ -1102,15 +1102,16 @@ TEST_F(WordClassesWithDictionary, ALoneSurnameBehindAPersonDeclinesWithIt)
     SetAbbreviationLookup(previous);
 }
 
-// Two capitalised words that are no common noun, adjective or other case of a dictionary word
-// are a person's name that no list of first names holds (it was "Пьера Ришар", and "Жан Дюбуа"
-// in the accusative); a name with a noun, an adjective or a genitive declines as a phrase.
+// Two capitalised words, no adjective or other case of a dictionary word, the second no common
+// noun, are a person's name that no list of first names holds (it was "Пьера Ришар", and "Жан
+// Дюбуа" in the accusative); a name with an adjective or a genitive declines as a phrase.
 TEST_F(WordClassesWithDictionary, AForeignFirstNameAndSurnameDeclineAsAName)
 {
     ExpectFormsInCases({
         {L"Пьер Ришар", FieldCaseCode::Genitive, L"Пьера Ришара"},
         {L"Томас Мюллер", FieldCaseCode::Dative, L"Томасу Мюллеру"},
         {L"Жан Дюбуа", FieldCaseCode::Accusative, L"Жана Дюбуа"},
+        {L"Том Круз", FieldCaseCode::Instrumental, L"Томом Крузом"},
         {L"Сбербанк России", FieldCaseCode::Accusative, L"Сбербанк России"},
         {L"Почта России", FieldCaseCode::Genitive, L"Почты России"},
         {L"Новая Зеландия", FieldCaseCode::Dative, L"Новой Зеландии"},
