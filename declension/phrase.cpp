@@ -536,7 +536,9 @@ std::optional<wxString> PluralByNounTable(const wxString& lower, FieldCaseCode c
 {
     const RussianNounTable* nouns = CurrentRussianNounTable();
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
-    if (nouns == nullptr || c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
+    // A nominative plural ends in -ы, -и, -а, -я: other words are told without a look-up.
+    if (nouns == nullptr || c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional ||
+        lower.empty() || std::wstring_view(L"ыиая").find(lower.Last()) == std::wstring_view::npos)
         return std::nullopt;
     const NounReadings readings = nouns->Readings(View(lower));
     if (readings.plural == NounAnimacy::Unknown || readings.singular != NounAnimacy::Unknown)
