@@ -69,8 +69,8 @@ bool IsAnotherWordThanTheMember(Paradigm paradigm, const wxString& word)
     const std::wstring_view nominative = def.forms[0];
     if (!(def.flags & kWholeWordMember) || nominative.size() < 2)
         return false;
-    const wxString start = ToLower(Slice(word, 0, 2));
-    return View(start) != nominative.substr(0, 2);
+    return word.length() < 2 || ToLowerChar(word[0]) != nominative[0] ||
+           ToLowerChar(word[1]) != nominative[1];
 }
 
 } // namespace
