@@ -112,6 +112,10 @@ public:
     // many, and the first few.
     int typedCommands = 0;
     std::vector<wxString> typedCommandExamples;
+    // Braces the document typed that open or close no command, stored as text: how many,
+    // and the first few with the words around them.
+    int loneBraces = 0;
+    std::vector<wxString> loneBraceExamples;
     // The headers and footers of the document that the template has no place for ("first-page
     // header", "even-page footer").
     std::vector<wxString> headersLeftOut;

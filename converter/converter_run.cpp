@@ -115,6 +115,18 @@ wxString ClosingNotes(const ConversionResult& result, const wxString& inputPath)
             (result.typedCommands > static_cast<int>(result.typedCommandExamples.size()) ? ", ...)."
                                                                                          : ")."));
     }
+    if (result.loneBraces > 0) {
+        wxString examples;
+        for (const wxString& example : result.loneBraceExamples) {
+            examples += (examples.empty() ? "\"" : "\", \"") + example;
+        }
+        notes.push_back(
+            Counted(result.loneBraces, "brace opens or closes", "braces open or close") +
+            " no template command and " + (result.loneBraces == 1 ? "was" : "were") +
+            " kept as text (" + examples + "\"" +
+            (result.loneBraces > static_cast<int>(result.loneBraceExamples.size()) ? ", ...)."
+                                                                                   : ")."));
+    }
     if (left.trackedChanges > 0) {
         notes.push_back(Counted(left.trackedChanges, "tracked change was", "tracked changes were") +
                         " accepted: the template holds the text as it reads with every change "

@@ -19,6 +19,14 @@ namespace {
 // tree parser stops at the same depth.
 constexpr int kMaxDocxDepth = 256;
 
+// The reason a part nested too deeply is refused.
+wxString TooDeepText(const wxString& what)
+{
+    return wxString::Format("elements nested more than %d deep (%s); a document part may nest "
+                            "its elements at most %d deep",
+                            kMaxDocxDepth, what, kMaxDocxDepth);
+}
+
 bool IsName(const xmlChar* localName, const char* name)
 {
     return std::strcmp(reinterpret_cast<const char*>(localName), name) == 0;
@@ -141,6 +149,7 @@ private:
         if (depth >= kMaxDocxDepth) {
             // Deeper than any word processor writes: the part is damaged or made to hurt.
             self.tree.tooDeep = true;
+            self.tree.tooDeepWhat = self.DescribeNesting(localName);
             self.Stop();
             return;
         }
@@ -181,6 +190,24 @@ private:
                                 : depth == 0 ? self.tree.root.get()
                                              : self.tree.lastChain.back());
         }
+    }
+
+    // What nests the elements too deep, for the user: the tables or content controls the
+    // open elements hold inside each other, else the element that went past the limit.
+    wxString DescribeNesting(const xmlChar* localName)
+    {
+        int tables = 0;
+        int controls = 0;
+        for (const DocxNode* node : tree.lastChain) {
+            tables += node && node->Is(L"tbl") ? 1 : 0;
+            controls += node && node->Is(L"sdt") ? 1 : 0;
+        }
+        if (tables > 0 || controls > 0) {
+            return tables >= controls
+                       ? wxString::Format("tables inside tables, %d deep", tables)
+                       : wxString::Format("content controls inside each other, %d deep", controls);
+        }
+        return wxString::Format("\"%s\" elements", Name(localName));
     }
 
     static void OnEndElement(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*)
@@ -267,7 +294,7 @@ private:
         if (error != nullptr && error->message != nullptr) {
             tree.faultText = wxString::FromUTF8(error->message).Trim();
         } else if (tree.tooDeep) {
-            tree.faultText = "elements nested too deeply";
+            tree.faultText = TooDeepText(tree.tooDeepWhat);
         } else {
             tree.faultText = "a document type declaration, which a document part may not have";
         }
@@ -431,7 +458,7 @@ void DocxXmlTree::RefuseIfTooDeep(bool show)
     stoppedAtFault = true;
     opened = false;
     if (show) {
-        ShowMessage("Error parsing docx file", MessageKind::Error);
+        ShowMessage("Error parsing docx file: " + TooDeepText(tooDeepWhat), MessageKind::Error);
     }
 }
 

@@ -102,7 +102,8 @@ public:
     int FaultLine() const { return faultLine; }
     const wxString& FaultText() const { return faultText; }
     // False when the part's file could not be opened, or was refused whole for its nesting
-    // (the root is then empty; the file loaders have shown "Error parsing docx file").
+    // (the root is then empty; the file loaders have shown "Error parsing docx file" with
+    // what nests too deep and how deep a part may nest).
     bool Opened() const { return opened; }
 
 private:
@@ -121,6 +122,7 @@ private:
     int faultLine = 0;
     wxString faultText;
     bool tooDeep = false;
+    wxString tooDeepWhat; // what nested too deep, in the user's words
     bool opened = true;
 };
 

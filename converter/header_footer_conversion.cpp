@@ -1,9 +1,15 @@
 #include "converter/header_footer_conversion.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "converter/paragraph_conversion.h"
@@ -20,24 +26,7 @@ namespace {
 const wchar_t kPageNumberMark = 0xE000;
 const wchar_t* const kPageNumberCommand = L"{page number}";
 
-// The last `size` bytes of the file (all of a shorter one); false when it cannot be read.
-bool ReadFileTail(const wxString& path, long size, std::string& bytes)
-{
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.utf8_str().data(), "rb"),
-                                                         &std::fclose);
-    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) {
-        return false;
-    }
-    const long length = std::ftell(file.get());
-    const long start = length > size ? length - size : 0;
-    if (length < 0 || std::fseek(file.get(), start, SEEK_SET) != 0) {
-        return false;
-    }
-    bytes.resize(static_cast<size_t>(length - start));
-    return std::fread(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-}
-
-// A reference from the last section's properties to a header or footer part.
+// A reference from a section's properties to a header or footer part.
 struct PartReference {
     bool footer = false;
     wxString type; // "default", "first" or "even"
@@ -45,63 +34,137 @@ struct PartReference {
 };
 
 // The value of attribute `name` (any prefix) in the tag text `tag`.
-wxString TagAttribute(const std::string& tag, const std::string& name)
+wxString TagAttribute(std::string_view tag, const std::string& name)
 {
-    for (size_t at = tag.find(name + "=\""); at != std::string::npos;
-         at = tag.find(name + "=\"", at + 1)) {
+    const std::string key = name + "=\"";
+    for (size_t at = tag.find(key); at != std::string_view::npos; at = tag.find(key, at + 1)) {
         if (at > 0 && (tag[at - 1] == ':' || tag[at - 1] == ' ')) {
-            const size_t start = at + name.size() + 2;
+            const size_t start = at + key.size();
             const size_t end = tag.find('"', start);
-            if (end != std::string::npos) {
-                return wxString::FromUTF8(tag.substr(start, end - start));
+            if (end != std::string_view::npos) {
+                return wxString::FromUTF8(tag.data() + start, end - start);
             }
         }
     }
     return wxString();
 }
 
-// The header and footer references of the document's last section. The section's properties
-// close the body, after every block: they are read from the end of the part, so that the
-// header is known before the body is converted and the body is still read once, as it
-// streams.
-std::vector<PartReference> LastSectionReferences(const wxString& documentPath)
+// The header and footer references of one section's properties (the text between its
+// opening and closing tags).
+std::vector<PartReference> ReferencesIn(std::string_view section)
 {
     std::vector<PartReference> references;
-    std::string bytes;
-    if (!ReadFileTail(documentPath, 256 * 1024, bytes)) {
-        return references;
-    }
-    size_t section = std::string::npos;
-    for (size_t at = bytes.rfind("sectPr"); at != std::string::npos && at > 0;
-         at = at >= 7 ? bytes.rfind("sectPr", at - 1) : std::string::npos) {
-        // An opening tag: "<w:sectPr" or "<sectPr", not a closing one.
-        const size_t open = bytes.rfind('<', at);
-        if (open != std::string::npos && bytes[open + 1] != '/' && bytes.find('>', open) > at) {
-            section = open;
-            break;
-        }
-    }
-    if (section == std::string::npos) {
-        return references;
-    }
     for (const char* kind : {"headerReference", "footerReference"}) {
-        for (size_t at = bytes.find(kind, section); at != std::string::npos;
-             at = bytes.find(kind, at + 1)) {
-            const size_t end = bytes.find('>', at);
-            if (end == std::string::npos || bytes[at - 1] == '/') {
+        for (size_t at = section.find(kind); at != std::string_view::npos;
+             at = section.find(kind, at + 1)) {
+            const size_t end = section.find('>', at);
+            if (end == std::string_view::npos || at == 0 || section[at - 1] == '/') {
                 continue;
             }
-            const std::string tag = bytes.substr(at, end - at);
+            const std::string_view tag = section.substr(at, end - at);
             PartReference reference;
             reference.footer = kind[0] == 'f';
             reference.type = TagAttribute(tag, "type");
             reference.id = TagAttribute(tag, "id");
+            if (reference.type.empty()) {
+                reference.type = "default";
+            }
             if (!reference.id.empty()) {
                 references.push_back(reference);
             }
         }
     }
     return references;
+}
+
+// Whether `bytes` holds at `at` the name "sectPr" of a tag (prefixed or not) that is an
+// element's opening tag: `open` receives the tag's "<".
+bool IsSectionTag(const std::string& bytes, size_t at, size_t& open)
+{
+    const size_t after = at + 6;
+    if (after >= bytes.size() || std::strchr(" \t\r\n/>", bytes[after]) == nullptr) {
+        return false; // "sectPrChange" or text
+    }
+    size_t begin = at;
+    while (begin > 0 &&
+           (std::isalnum(static_cast<unsigned char>(bytes[begin - 1])) || bytes[begin - 1] == ':' ||
+            bytes[begin - 1] == '_' || bytes[begin - 1] == '-' || bytes[begin - 1] == '.')) {
+        --begin;
+    }
+    if (begin == 0 || bytes[begin - 1] != '<') {
+        return false; // a closing tag ("</w:sectPr>") or no tag at all
+    }
+    open = begin - 1;
+    return true;
+}
+
+// The header and footer references of every section of the document part, in order (the
+// last section's properties close the body; the others close a section's last paragraph).
+// The part is read in pieces and only its bytes are searched, so that the header is known
+// before the body is converted, and the body is still read once, as it streams.
+std::vector<std::vector<PartReference>> SectionReferences(const wxString& documentPath)
+{
+    std::vector<std::vector<PartReference>> sections;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+        std::fopen(documentPath.utf8_str().data(), "rb"), &std::fclose);
+    if (!file) {
+        return sections;
+    }
+    // A section's properties are a few hundred bytes; one longer than this is damaged and
+    // read no further.
+    constexpr size_t kLongestSection = 1 << 20;
+    constexpr size_t kPiece = 1 << 20;
+    std::string bytes;
+    std::vector<char> piece(kPiece);
+    bool end = false;
+    while (!end) {
+        const size_t read = std::fread(piece.data(), 1, piece.size(), file.get());
+        end = read < piece.size();
+        bytes.append(piece.data(), read);
+        // What is dropped before the next piece: all but a name the piece may have cut,
+        // and never a section read already.
+        size_t done = 0;
+        size_t keep = bytes.size() > 16 ? bytes.size() - 16 : 0;
+        for (size_t at = bytes.find("sectPr"); at != std::string::npos;
+             at = bytes.find("sectPr", at + 1)) {
+            size_t open = 0;
+            if (!IsSectionTag(bytes, at, open)) {
+                continue;
+            }
+            const size_t tagEnd = bytes.find('>', at);
+            if (tagEnd == std::string::npos) {
+                keep = open;
+                break;
+            }
+            if (bytes[tagEnd - 1] == '/') {
+                sections.emplace_back(); // a section without references
+                done = tagEnd + 1;
+                continue;
+            }
+            // The references come first among a section's properties: the first closing
+            // "sectPr>" after them ends what is read (a tracked change's older properties,
+            // further on, hold none).
+            size_t close = bytes.find("sectPr>", tagEnd);
+            while (close != std::string::npos && bytes[close - 1] != '/' &&
+                   bytes[close - 1] != ':') {
+                close = bytes.find("sectPr>", close + 1);
+            }
+            if (close == std::string::npos) {
+                if (end || bytes.size() - open > kLongestSection) {
+                    keep = bytes.size();
+                } else {
+                    keep = open;
+                }
+                break;
+            }
+            sections.push_back(
+                ReferencesIn(std::string_view(bytes).substr(tagEnd, close - tagEnd)));
+            at = close;
+            done = close + 7;
+        }
+        bytes.erase(0, std::min(std::max(keep, done), bytes.size()));
+    }
+    return sections;
 }
 
 // The part a relationship id of the document part names, below "word/".
@@ -121,21 +184,30 @@ wxString RelationshipTarget(const DocxXmlTree& relationships, const wxString& id
     return wxString();
 }
 
-// A copy of the paragraph whose page number fields (simple or complex) are one run holding
-// kPageNumberMark in place of the number they show.
-DocxNode WithPageNumberMarks(const DocxNode& paragraph)
+// The run that stands for a page number field: its text is kPageNumberMark.
+const DocxNode& PageNumberMark()
 {
-    DocxNode copy;
-    copy.name = paragraph.name;
-    DocxNode mark;
-    mark.name = L"r";
-    DocxNode text;
-    text.name = L"t";
-    DocxNode data;
-    data.name = wxString(kPageNumberMark);
-    text.children.push_back(data);
-    mark.children.push_back(text);
+    static const DocxNode mark = [] {
+        DocxNode data;
+        data.name = wxString(kPageNumberMark);
+        DocxNode text;
+        text.name = L"t";
+        text.children.push_back(data);
+        DocxNode run;
+        run.name = L"r";
+        run.children.push_back(text);
+        return run;
+    }();
+    return mark;
+}
 
+// The children of the paragraph as they read with each page number field (simple or
+// complex) one PageNumberMark() in place of the number it shows. Nothing is copied: a
+// header of long paragraphs costs no more than its text.
+std::vector<const DocxNode*> WithPageNumberMarks(const DocxNode& paragraph)
+{
+    std::vector<const DocxNode*> kept;
+    const DocxNode* const mark = &PageNumberMark();
     const auto isPageField = [](const wxString& instruction) {
         wxString code = instruction;
         code.Trim(false);
@@ -147,12 +219,12 @@ DocxNode WithPageNumberMarks(const DocxNode& paragraph)
     for (const DocxNode& child : paragraph.children) {
         if (child.Is(L"fldSimple")) {
             const wxString* instr = child.FindAttribute(L"instr");
-            copy.children.push_back(instr && isPageField(*instr) ? mark : child);
+            kept.push_back(instr && isPageField(*instr) ? mark : &child);
             continue;
         }
         if (!child.Is(L"r")) {
             if (state != State::PageResult) {
-                copy.children.push_back(child);
+                kept.push_back(&child);
             }
             continue;
         }
@@ -161,7 +233,7 @@ DocxNode WithPageNumberMarks(const DocxNode& paragraph)
             if (part.Is(L"fldChar")) {
                 fieldCharacter = &part;
             } else if (part.Is(L"instrText") && state == State::Instruction &&
-                       !part.children.empty()) {
+                       !part.children.empty() && instruction.size() < 256) {
                 instruction += part.children.front().name;
             }
         }
@@ -174,21 +246,21 @@ DocxNode WithPageNumberMarks(const DocxNode& paragraph)
             } else if (kind == "separate") {
                 state = isPageField(instruction) ? State::PageResult : State::OtherResult;
                 if (state == State::PageResult) {
-                    copy.children.push_back(mark);
+                    kept.push_back(mark);
                 }
             } else if (kind == "end") {
                 if (state == State::Instruction && isPageField(instruction)) {
-                    copy.children.push_back(mark); // a field without a shown result
+                    kept.push_back(mark); // a field without a shown result
                 }
                 state = State::Text;
             }
             continue;
         }
         if (state == State::Text || state == State::OtherResult) {
-            copy.children.push_back(child);
+            kept.push_back(&child);
         }
     }
-    return copy;
+    return kept;
 }
 
 // Appends `text` to the place `slot`, on a line of its own.
@@ -201,7 +273,8 @@ void AddToSlot(HeaderFooterTexts& texts, size_t slot, const wxString& text)
 }
 
 // The texts of a header or footer part, and the words it shows and those the texts hold.
-HeaderFooterTexts ConvertPart(DocxXmlTree& part, ConversionResult& result, WordCounts& shown)
+// Without `result` the texts are only looked at: nothing is counted in it.
+HeaderFooterTexts ConvertPart(DocxXmlTree& part, ConversionResult* result, WordCounts& shown)
 {
     HeaderFooterTexts texts;
     std::vector<const DocxNode*> paragraphs;
@@ -217,18 +290,29 @@ HeaderFooterTexts ConvertPart(DocxXmlTree& part, ConversionResult& result, WordC
         }
     };
     collect(part.Root());
+    std::vector<const DocxNode*> runs;
     for (const DocxNode* paragraph : paragraphs) {
-        const DocxNode marked = WithPageNumberMarks(*paragraph);
-        CountDocumentWords(marked, shown);
-        wxString text = ParagraphRunsText(marked, &result);
-        text.Replace(wxString(kPageNumberMark), kPageNumberCommand);
-        std::vector<wxString> kept(1);
-        for (const wxUniChar c : text) {
-            if (c == '\t') {
-                kept.emplace_back();
-            } else {
-                kept.back() += c;
+        const std::vector<const DocxNode*> marked = WithPageNumberMarks(*paragraph);
+        CountChildrenWords(marked, shown);
+        runs.clear();
+        for (const DocxNode* child : marked) {
+            CollectRunsOf(*child, runs);
+        }
+        wxString text = RunsText(runs, result);
+        if (text.find(kPageNumberMark) != wxString::npos) {
+            text.Replace(wxString(kPageNumberMark), kPageNumberCommand);
+        }
+        std::vector<wxString> kept;
+        for (size_t from = 0; !text.empty();) {
+            const size_t tab = text.find(L'\t', from);
+            kept.push_back(text.substr(from, tab == wxString::npos ? wxString::npos : tab - from));
+            if (tab == wxString::npos) {
+                break;
             }
+            from = tab + 1;
+        }
+        if (kept.empty()) {
+            kept.emplace_back();
         }
         for (wxString& piece : kept) {
             piece.Trim().Trim(false);
@@ -255,46 +339,131 @@ HeaderFooterTexts ConvertPart(DocxXmlTree& part, ConversionResult& result, WordC
 
 } // namespace
 
+namespace {
+
+// The words "header" and "footer" with the variant a reference names ("first-page header").
+wxString PartName(const PartReference& reference)
+{
+    const wxString what = reference.footer ? "footer" : "header";
+    if (reference.type == "default") {
+        return what;
+    }
+    return (reference.type == "first" ? "first-page " : reference.type + "-page ") + what;
+}
+
+// A header or footer part read and converted once, however many sections show it.
+struct ConvertedPart {
+    bool opened = false;
+    bool showsNothing = true;
+    HeaderFooterTexts texts;
+    WordCounts shown;
+};
+
+} // namespace
+
 ConvertedHeaders ConvertHeadersAndFooters(const wxString& folder, ConversionResult& result)
 {
     ConvertedHeaders converted;
     const wxString base = folder.EndsWith("/") ? folder : folder + "/";
-    const std::vector<PartReference> references = LastSectionReferences(base + "word/document.xml");
-    if (references.empty()) {
+    const std::vector<std::vector<PartReference>> sections =
+        SectionReferences(base + "word/document.xml");
+    if (sections.empty()) {
         return converted;
+    }
+    // A section without a reference of its own of a kind (header or footer) and variant
+    // (default, first page, even pages) shows the one of the section before it: what each
+    // section shows, by the part's relationship id.
+    std::vector<std::map<wxString, PartReference>> shownBy(sections.size());
+    for (size_t k = 0; k < sections.size(); ++k) {
+        if (k > 0) {
+            shownBy[k] = shownBy[k - 1];
+        }
+        for (const PartReference& reference : sections[k]) {
+            shownBy[k][PartName(reference)] = reference;
+        }
+    }
+    const std::map<wxString, PartReference>& last = shownBy.back();
+    if (last.empty()) {
+        return converted; // no section names a header or footer
     }
     const DocxXmlTree relationships =
         DocxXmlTree::LoadOptionalPart(base + "word/_rels/document.xml.rels", false);
-    for (const PartReference& reference : references) {
+    std::map<wxString, ConvertedPart> parts; // by relationship id
+    // Reads the part once; the words it shows are counted with `count` only for the part
+    // that is imported.
+    const auto partOf = [&](const PartReference& reference, ConversionResult* count) {
+        auto found = parts.find(reference.id);
+        if (found != parts.end()) {
+            return &found->second;
+        }
+        ConvertedPart& part = parts[reference.id];
         const wxString target = RelationshipTarget(relationships, reference.id);
         if (target.empty() || target.Contains("..")) {
-            continue;
+            return &part;
         }
-        DocxXmlTree part = DocxXmlTree::LoadOptionalPart(base + target, true);
-        if (!part.Opened()) {
-            continue;
+        DocxXmlTree tree = DocxXmlTree::LoadOptionalPart(base + target, true);
+        if (!tree.Opened()) {
+            return &part;
         }
-        WordCounts shown;
-        WordCounts made;
-        const HeaderFooterTexts texts = ConvertPart(part, result, shown);
-        if (shown.empty() && (texts[0] + texts[1] + texts[2]).empty()) {
+        part.opened = true;
+        part.texts = ConvertPart(tree, count, part.shown);
+        part.showsNothing =
+            part.shown.empty() && (part.texts[0] + part.texts[1] + part.texts[2]).empty();
+        return &part;
+    };
+    // The last section's own or inherited parts: the default ones are imported, the
+    // variants named.
+    std::vector<const PartReference*> lastParts;
+    for (const auto& [name, reference] : last) {
+        // The default ones first: a part that is also a variant is read for the import.
+        lastParts.insert(reference.type == "default" ? lastParts.begin() : lastParts.end(),
+                         &reference);
+    }
+    for (const PartReference* each : lastParts) {
+        const PartReference& reference = *each;
+        const wxString name = PartName(reference);
+        ConvertedPart* part = partOf(reference, reference.type == "default" ? &result : nullptr);
+        if (!part->opened || part->showsNothing) {
             continue; // an empty header shows nothing
         }
-        const wxString what = reference.footer ? "footer" : "header";
-        if (reference.type != "default" && !reference.type.empty()) {
-            result.headersLeftOut.push_back(
-                (reference.type == "first" ? "first-page " : reference.type + "-page ") + what);
+        if (reference.type != "default") {
+            result.headersLeftOut.push_back(name);
             continue;
         }
-        for (const wxString& text : texts) {
+        WordCounts shown = part->shown;
+        WordCounts made;
+        for (const wxString& text : part->texts) {
             CountTemplateWords(text, made);
         }
         if (const int missing = MissingWords(shown, made); missing > 0) {
             ++result.lostParagraphs;
             result.lostWords += missing;
         }
-        (reference.footer ? converted.footer : converted.header) = texts;
+        (reference.footer ? converted.footer : converted.header) = part->texts;
         (reference.footer ? converted.hasFooter : converted.hasHeader) = true;
+    }
+    // The earlier sections' parts that show something else than the last section's are
+    // named, each once, with the first section that shows it.
+    std::set<wxString> named;
+    for (size_t k = 0; k + 1 < sections.size(); ++k) {
+        for (const auto& [name, reference] : shownBy[k]) {
+            const auto lastOne = last.find(name);
+            if ((lastOne != last.end() && lastOne->second.id == reference.id) ||
+                !named.insert(reference.id).second) {
+                continue;
+            }
+            const ConvertedPart* part = partOf(reference, nullptr);
+            if (!part->opened || part->showsNothing) {
+                continue;
+            }
+            if (lastOne != last.end()) {
+                const ConvertedPart* imported = partOf(lastOne->second, nullptr);
+                if (imported->opened && imported->texts == part->texts) {
+                    continue; // another part that shows the same
+                }
+            }
+            result.headersLeftOut.push_back(wxString::Format("%s of section %zu", name, k + 1));
+        }
     }
     return converted;
 }

@@ -271,26 +271,48 @@ bool ListLabels::Next(const ListNumbering& numbering, const wxString& numId, int
         label = level.picture;
         return true;
     }
+    // Each level a placeholder names is looked up once, however many placeholders name it:
+    // a picture may repeat them thousands of times.
+    struct PlaceFormat {
+        bool looked = false;
+        bool found = false;
+        wxString format;
+        long start = 1;
+    };
+    std::array<PlaceFormat, 9> places;
     const wxString& picture = level.picture;
-    for (size_t i = 0; i < picture.size(); ++i) {
-        const wxUniChar c = picture[i];
-        if (c != '%' || i + 1 >= picture.size() || picture[i + 1] < '1' || picture[i + 1] > '9') {
+    const wchar_t* const characters = picture.wc_str();
+    const size_t size = picture.size();
+    label.reserve(size);
+    for (size_t i = 0; i < size; ++i) {
+        const wchar_t c = characters[i];
+        if (c != L'%' || i + 1 >= size || characters[i + 1] < L'1' || characters[i + 1] > L'9') {
             label += c;
             continue;
         }
-        const int place = static_cast<int>(picture[i + 1].GetValue() - '1');
+        const size_t place = static_cast<size_t>(characters[i + 1] - L'1');
         ++i;
-        ListLevel other;
-        if (place == ilvl) {
-            other = level;
-        } else if (!numbering.Find(numId, place, styles, other)) {
+        PlaceFormat& at = places[place];
+        if (!at.looked) {
+            at.looked = true;
+            if (static_cast<int>(place) == ilvl) {
+                at.found = true;
+                at.format = level.format;
+                at.start = level.start;
+            } else {
+                ListLevel other;
+                at.found = numbering.Find(numId, static_cast<int>(place), styles, other);
+                at.format = std::move(other.format);
+                at.start = other.start;
+            }
+        }
+        if (!at.found) {
+            label.clear();
             return false;
         }
-        const long value = count[static_cast<size_t>(place)] == 0
-                               ? other.start
-                               : count[static_cast<size_t>(place)];
+        const long value = count[place] == 0 ? at.start : count[place];
         wxString number;
-        if (!FormatListNumber(level.legal ? wxString("decimal") : other.format, value, number)) {
+        if (!FormatListNumber(level.legal ? wxString("decimal") : at.format, value, number)) {
             label.clear();
             return false;
         }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "converter/styles.h"
+#include "converter/template_braces.h"
 #include "converter/typed_number.h"
 #include "converter/word_check.h"
 #include "core/model_codes.h"
@@ -77,16 +78,23 @@ bool StyleSwitchesOn(const StyleIndex& styles, const wxString& styleId, const wc
 
 // The characters of a document's text that an item's text would read as markup, as the
 // entities that show them.
-void AppendEscaped(wxString& out, const wxString& text)
+// With `braces`, its braces too: a list's label is never a command.
+void AppendEscaped(wxString& out, const wxString& text, bool braces = false)
 {
     const wchar_t* const characters = text.wc_str();
     const size_t size = text.size();
     if (!std::wmemchr(characters, L'<', size) && !std::wmemchr(characters, L'>', size) &&
-        !std::wmemchr(characters, L'&', size)) {
+        !std::wmemchr(characters, L'&', size) &&
+        (!braces ||
+         (!std::wmemchr(characters, L'{', size) && !std::wmemchr(characters, L'}', size)))) {
         out += text; // most text holds none of them
         return;
     }
     for (const wxUniChar c : text) {
+        if (braces && (c == '{' || c == '}')) {
+            out += c == '{' ? kTextOpeningBrace : kTextClosingBrace;
+            continue;
+        }
         switch (c.GetValue()) {
         case '<':
             out += L"&lt;";
@@ -226,24 +234,29 @@ const DocxNode* ChosenAlternative(const DocxNode& alternateContent)
     return chosen ? chosen : FindChild(alternateContent, L"Fallback");
 }
 
+void CollectRunsOf(const DocxNode& child, std::vector<const DocxNode*>& runs)
+{
+    if (child.Is(L"r") || child.Is(L"oMath") || child.Is(L"oMathPara")) {
+        runs.push_back(&child);
+    } else if (child.Is(L"hyperlink") || child.Is(L"smartTag") || child.Is(L"ins") ||
+               child.Is(L"moveTo") || child.Is(L"fldSimple") || child.Is(L"sdtContent") ||
+               child.Is(L"customXml") || child.Is(L"dir") || child.Is(L"bdo")) {
+        CollectParagraphRuns(child, runs);
+    } else if (child.Is(L"sdt")) {
+        if (const DocxNode* content = FindChild(child, L"sdtContent")) {
+            CollectParagraphRuns(*content, runs);
+        }
+    } else if (child.Is(L"AlternateContent")) {
+        if (const DocxNode* chosen = ChosenAlternative(child)) {
+            CollectParagraphRuns(*chosen, runs);
+        }
+    }
+}
+
 void CollectParagraphRuns(const DocxNode& paragraph, std::vector<const DocxNode*>& runs)
 {
     for (const DocxNode& child : paragraph.children) {
-        if (child.Is(L"r") || child.Is(L"oMath") || child.Is(L"oMathPara")) {
-            runs.push_back(&child);
-        } else if (child.Is(L"hyperlink") || child.Is(L"smartTag") || child.Is(L"ins") ||
-                   child.Is(L"moveTo") || child.Is(L"fldSimple") || child.Is(L"sdtContent") ||
-                   child.Is(L"customXml") || child.Is(L"dir") || child.Is(L"bdo")) {
-            CollectParagraphRuns(child, runs);
-        } else if (child.Is(L"sdt")) {
-            if (const DocxNode* content = FindChild(child, L"sdtContent")) {
-                CollectParagraphRuns(*content, runs);
-            }
-        } else if (child.Is(L"AlternateContent")) {
-            if (const DocxNode* chosen = ChosenAlternative(child)) {
-                CollectParagraphRuns(*chosen, runs);
-            }
-        }
+        CollectRunsOf(child, runs);
     }
 }
 
@@ -435,12 +448,24 @@ wxString ParagraphRunsText(const DocxNode& paragraph, ConversionResult* result)
 {
     std::vector<const DocxNode*> runs;
     CollectParagraphRuns(paragraph, runs);
+    return RunsText(runs, result);
+}
+
+wxString RunsText(const std::vector<const DocxNode*>& runs, ConversionResult* result)
+{
     std::vector<RunPiece> pieces;
     pieces.reserve(runs.size());
     for (const DocxNode* run : runs) {
         pieces.push_back(ReadRun(*run, result));
     }
     wxString text = MarkUpRuns(pieces);
+    // A brace that opens or closes no command is text: read as markup it would hide the
+    // rest of the paragraph.
+    if (result) {
+        result->loneBraces += KeepLoneBracesAsText(text, &result->loneBraceExamples, 3);
+    } else {
+        KeepLoneBracesAsText(text);
+    }
     if (result && std::wmemchr(text.wc_str(), L'{', text.size())) {
         result->typedCommands += CountTypedCommands(text, result->typedCommandExamples, 3);
     }
@@ -521,7 +546,7 @@ wxString ConversionResult::CellListLabel(const DocxNode& paragraph)
         return wxString();
     }
     wxString text;
-    AppendEscaped(text, list.level.format == "bullet" ? BulletText(label) : label);
+    AppendEscaped(text, list.level.format == "bullet" ? BulletText(label) : label, true);
     return text + " ";
 }
 
@@ -580,7 +605,7 @@ void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, Temp
     }
     if (inList && !shown.empty()) {
         wxString label;
-        AppendEscaped(label, bullet ? BulletText(shown) : shown);
+        AppendEscaped(label, bullet ? BulletText(shown) : shown, true);
         itemEdit.SetText(label + " " + itemEdit.Text());
     }
 }

@@ -47,6 +47,9 @@ wxString ConvertRunText(const DocxNode& run, bool plain, ConversionResult* resul
 // content (its first choice); deleted text stays out. Equations come as their own element.
 void CollectParagraphRuns(const DocxNode& paragraph, std::vector<const DocxNode*>& runs);
 
+// The runs one child of a paragraph gives, as CollectParagraphRuns reads them.
+void CollectRunsOf(const DocxNode& child, std::vector<const DocxNode*>& runs);
+
 // The branch of an "AlternateContent" element that is read: its first "Choice", else its
 // "Fallback"; nullptr when it has neither.
 const DocxNode* ChosenAlternative(const DocxNode& alternateContent);
@@ -62,6 +65,8 @@ wxString MarkUpRuns(const std::vector<RunPiece>& pieces);
 
 // The marked-up text of the runs of one paragraph.
 wxString ParagraphRunsText(const DocxNode& paragraph, ConversionResult* result);
+// The same of runs already collected.
+wxString RunsText(const std::vector<const DocxNode*>& runs, ConversionResult* result);
 
 // The word list a paragraph belongs to, through its own "numPr" or its style's.
 struct ListParagraph {

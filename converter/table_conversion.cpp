@@ -238,7 +238,8 @@ void AppendCellLines(const DocxNode& container, ConversionResult* result,
                      std::vector<CellLine>& lines);
 
 // An inner table: each row one line, its cells' texts separated by " | " (the template's
-// table commands cannot nest).
+// table commands cannot nest). The lines of an inner cell (its paragraphs, with their list
+// labels, and the rows of the tables inside it) stay lines, at any depth.
 void AppendTableLines(const DocxNode& table, ConversionResult* result, std::vector<CellLine>& lines)
 {
     std::vector<const DocxNode*> rows;
@@ -253,7 +254,7 @@ void AppendTableLines(const DocxNode& table, ConversionResult* result, std::vect
             wxString text;
             for (const CellLine& part : inner) {
                 if (!part.text.empty()) {
-                    text += (text.empty() ? "" : " ") + part.text;
+                    text += (text.empty() ? "" : "{\\}") + part.text;
                 }
             }
             if (!text.empty()) {

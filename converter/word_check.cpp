@@ -99,7 +99,6 @@ public:
 
     void Flush() { words.End(); }
 
-private:
     void Visit(const DocxNode& node)
     {
         // Every node of every paragraph passes here: names are told apart by their first
@@ -196,6 +195,7 @@ private:
         Walk(node);
     }
 
+private:
     WordHasher words;
 };
 
@@ -232,7 +232,7 @@ bool IsFormatCommand(std::wstring_view content)
 wchar_t EntityAt(std::wstring_view text, size_t at, size_t& length)
 {
     static const std::pair<std::wstring_view, wchar_t> kEntities[] = {
-        {L"&lt;", L'<'}, {L"&gt;", L'>'}, {L"&amp;", L'&'}};
+        {L"&lt;", L'<'}, {L"&gt;", L'>'}, {L"&amp;", L'&'}, {L"&#123;", L'{'}, {L"&#125;", L'}'}};
     for (const auto& [entity, character] : kEntities) {
         if (text.substr(at, entity.size()) == entity) {
             length = entity.size();
@@ -256,10 +256,22 @@ void CountDocumentWords(const DocxNode& block, WordCounts& counts)
     walk.Flush();
 }
 
-void CountTemplateWords(const wxString& stored, WordCounts& counts)
+void CountChildrenWords(const std::vector<const DocxNode*>& children, WordCounts& counts)
 {
-    const std::wstring_view text = View(stored);
-    WordHasher words(counts);
+    DocumentWordWalk walk(counts);
+    for (const DocxNode* child : children) {
+        walk.Visit(*child);
+    }
+    walk.Flush();
+}
+
+namespace {
+
+// Feeds the words of a stretch of stored text that the finished document prints as it
+// stands: its entities read, and the converter's commands in it left out (a format command
+// may stand inside a word; the others part words). Other braces part words.
+void FeedStoredText(std::wstring_view text, WordHasher& words)
+{
     for (size_t i = 0; i < text.size(); ++i) {
         const wchar_t c = text[i];
         if (c == L'{') {
@@ -267,7 +279,6 @@ void CountTemplateWords(const wxString& stored, WordCounts& counts)
             if (close != std::wstring_view::npos && text[close] == L'}') {
                 const std::wstring_view content = text.substr(i + 1, close - i - 1);
                 if (IsConverterCommand(content)) {
-                    // A format command may stand inside a word; the others part words.
                     if (!IsFormatCommand(content)) {
                         words.Feed(L' ');
                     }
@@ -284,6 +295,51 @@ void CountTemplateWords(const wxString& stored, WordCounts& counts)
             }
         }
         words.Feed(c);
+    }
+}
+
+} // namespace
+
+void CountTemplateWords(const wxString& stored, WordCounts& counts)
+{
+    // The finished document is what the template language makes of the text: it copies the
+    // text outside commands and closes a command once as many "}" as "{" have come since its
+    // first "{". A "}" with no command open stops the copying until that count is met, and a
+    // "{" never closed takes the rest of the text with it; the words there are not shown.
+    const std::wstring_view text = View(stored);
+    WordHasher words(counts);
+    int opened = 0;
+    int closed = 0;
+    size_t start = 0; // the first "{" of the command being read
+    size_t run = 0;   // where the text copied since the last brace begins
+    for (size_t i = text.find_first_of(L"{}"); i != std::wstring_view::npos;
+         i = text.find_first_of(L"{}", i + 1)) {
+        if (opened == 0 && closed == 0 && run < i) {
+            FeedStoredText(text.substr(run, i - run), words);
+        }
+        run = i + 1;
+        if (text[i] == L'{') {
+            if (opened++ == 0) {
+                start = i;
+            }
+            continue;
+        }
+        if (++closed == opened) {
+            // The converter's commands show nothing of their own; the words of a command the
+            // document typed are the typed commands' note's to name, not this check's.
+            const std::wstring_view command = text.substr(start, i + 1 - start);
+            if (IsConverterCommand(command.substr(1, command.size() - 2))) {
+                FeedStoredText(command, words);
+            } else {
+                words.Feed(L' ');
+                FeedStoredText(command.substr(1, command.size() - 2), words);
+                words.Feed(L' ');
+            }
+            opened = closed = 0;
+        }
+    }
+    if (opened == 0 && closed == 0 && run < text.size()) {
+        FeedStoredText(text.substr(run), words);
     }
 }
 

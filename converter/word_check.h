@@ -22,8 +22,14 @@ void CountWords(const wxString& text, WordCounts& counts);
 // one branch of alternate content read.
 void CountDocumentWords(const DocxNode& block, WordCounts& counts);
 
-// Adds the words an item's stored text shows: its entities read, and the converter's own
-// commands (format, line break, table) left out.
+// The same for some of a paragraph's children (the words of one paragraph, in order).
+void CountChildrenWords(const std::vector<const DocxNode*>& children, WordCounts& counts);
+
+// Adds the words the finished document shows of an item's stored text: the text the template
+// language copies (none after a "{" it never sees closed, none after a "}" that closes
+// nothing until its count of braces is met), its entities read, the converter's own commands
+// (format, line break, table) left out, and the words of the commands the document typed
+// (which the closing message names on their own).
 void CountTemplateWords(const wxString& text, WordCounts& counts);
 
 // How many words of `shown` `made` lacks (counting each occurrence); both are sorted.

@@ -690,6 +690,49 @@ TEST_F(ConverterRun, HeadersAndFootersAreImported)
     EXPECT_EQ(ParagraphView(bottom).NumberingText(), "");
 }
 
+// A section without header or footer references of its own shows those of the section
+// before it: a last section that inherits them imports them, and the header of an earlier
+// section that shows another one is named; one that shows the same text is not.
+TEST_F(ConverterRun, TheLastSectionsInheritedHeaderAndFooterAreImported)
+{
+    const auto section = [](const std::string& properties) {
+        return "<w:p><w:pPr>" + properties + "</w:pPr><w:r><w:t>End of a section</w:t></w:r></w:p>";
+    };
+    const std::string body =
+        section(testing::SectionXml(
+            {{"headerReference", "default", "rIdA"}, {"footerReference", "default", "rIdF"}})) +
+        section(testing::SectionXml({{"headerReference", "default", "rIdB"}})) +
+        section(testing::SectionXml(
+            {{"headerReference", "default", "rIdC"}, {"headerReference", "even", "rIdE"}})) +
+        Paragraph({"Last section"}) + testing::SectionXml({});
+    const auto part = [](const char* root, const char* text) {
+        return testing::PartXml(root, Paragraph({text}));
+    };
+    const wxString input = temp.path + "sections.docx";
+    ASSERT_TRUE(testing::WriteDocx(
+        input, body, "",
+        {{"word/_rels/document.xml.rels", testing::RelationshipsXml({{"rIdA", "header1.xml"},
+                                                                     {"rIdB", "header2.xml"},
+                                                                     {"rIdC", "header3.xml"},
+                                                                     {"rIdE", "header4.xml"},
+                                                                     {"rIdF", "footer1.xml"}})},
+         {"word/header1.xml", part("hdr", "First section header")},
+         {"word/header2.xml", part("hdr", "Shown header")},
+         {"word/header3.xml", part("hdr", "Shown header")},
+         {"word/header4.xml", part("hdr", "Even pages")},
+         {"word/footer1.xml", part("ftr", "Inherited footer")}}));
+    ASSERT_EQ(Run(input), 0);
+    EXPECT_EQ(messages.messages,
+              std::vector<wxString>{"The even-page header was not imported. The header of section "
+                                    "1 was not imported."});
+    std::unique_ptr<TemplateContent> template_ = Load(temp.path + "sections.kvr");
+    ASSERT_TRUE(template_);
+    EXPECT_EQ(ParagraphView(template_->pageSetup.GetAt(0)->GetAt(0)->format).Name(),
+              "Shown header");
+    EXPECT_EQ(ParagraphView(template_->pageSetup.GetAt(0)->GetAt(3)->format).Name(),
+              "Inherited footer");
+}
+
 } // namespace
 } // namespace varek
 

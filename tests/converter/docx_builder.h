@@ -30,13 +30,17 @@ inline bool WriteZip(const wxString& path, const ZipEntries& entries)
 
 inline const char* kWordNamespace =
     "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+// The namespace of relationship ids ("r:id" of header references).
+inline const char* kRelationshipNamespace =
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
 
 // A document part whose body holds `bodyXml` (w: prefixed elements).
 inline std::string DocumentXml(const std::string& bodyXml)
 {
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                        "<w:document ") +
-           kWordNamespace + "><w:body>" + bodyXml + "</w:body></w:document>";
+           kWordNamespace + " " + kRelationshipNamespace + "><w:body>" + bodyXml +
+           "</w:body></w:document>";
 }
 
 inline std::string StylesXml(const std::string& stylesXml)
@@ -106,6 +110,28 @@ inline std::string PartXml(const std::string& root, const std::string& xml)
 {
     return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<w:") + root + " " +
            kWordNamespace + ">" + xml + "</w:" + root + ">";
+}
+
+// The document part's relationships: each (id, target) pair, a target below "word/".
+inline std::string RelationshipsXml(const std::vector<std::pair<std::string, std::string>>& targets)
+{
+    std::string xml = "<?xml version=\"1.0\"?><Relationships "
+                      "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    for (const auto& [id, target] : targets) {
+        xml += "<Relationship Id=\"" + id + "\" Type=\"part\" Target=\"" + target + "\"/>";
+    }
+    return xml + "</Relationships>";
+}
+
+// A section's properties naming header and footer parts: each (element, type, id), the
+// element "headerReference" or "footerReference".
+inline std::string SectionXml(const std::vector<std::vector<std::string>>& references)
+{
+    std::string xml = "<w:sectPr>";
+    for (const std::vector<std::string>& r : references) {
+        xml += "<w:" + r.at(0) + " w:type=\"" + r.at(1) + "\" r:id=\"" + r.at(2) + "\"/>";
+    }
+    return xml + "<w:pgSz w:w=\"11906\" w:h=\"16838\"/></w:sectPr>";
 }
 
 inline bool WriteDocx(const wxString& path, const std::string& bodyXml,

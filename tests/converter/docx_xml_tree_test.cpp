@@ -165,40 +165,56 @@ TEST(DocxXmlTree, StylesKeepElementsOnlyAndDropLatentStyles)
     EXPECT_EQ(g_BlockCounter, 0);
 }
 
-// Elements nested deeper than any word processor writes refuse the part whole with the
-// damaged-file message; a deep but plausible part is read to its last level.
+// Elements nested deeper than any word processor writes refuse the part whole, with a
+// message that says what nests too deep and how deep a part may nest; a deep but plausible
+// part is read to its last level.
 TEST(DocxXmlTree, RefusesNestingDeeperThanWordWrites)
 {
     struct Case {
         int levels;
-        bool refused;
+        std::string open; // one level
+        std::string close;
+        int elementsPerLevel;
+        const char* message; // empty: read whole
     };
-    const Case cases[] = {{200, false}, {20000, true}};
+    const Case cases[] = {
+        {200, "<p>", "</p>", 1, ""},
+        {20000, "<p>", "</p>", 1,
+         "Error parsing docx file: elements nested more than 256 deep (\"p\" elements); a "
+         "document part may nest its elements at most 256 deep"},
+        {5000, "<tbl><tr><tc>", "</tc></tr></tbl>", 3,
+         "Error parsing docx file: elements nested more than 256 deep (tables inside tables, 86 "
+         "deep); a document part may nest its elements at most 256 deep"},
+        {5000, "<sdt><sdtContent>", "</sdtContent></sdt>", 2,
+         "Error parsing docx file: elements nested more than 256 deep (content controls inside "
+         "each other, 128 deep); a document part may nest its elements at most 256 deep"},
+    };
     const wxString path = wxFileName::CreateTempFileName("docx-depth");
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.levels);
+        SCOPED_TRACE(c.open + std::to_string(c.levels));
+        const bool refused = c.message[0] != 0;
         std::string xml;
         for (int i = 0; i < c.levels; ++i) {
-            xml += "<p>";
+            xml += c.open;
         }
         xml += "text";
         for (int i = 0; i < c.levels; ++i) {
-            xml += "</p>";
+            xml += c.close;
         }
         wxFile(path, wxFile::write).Write(xml.data(), xml.size());
         RecordingMessageSink messages;
         RecordingProgress progress;
         DocxXmlTree tree = DocxXmlTree::LoadDocument(path);
-        EXPECT_EQ(tree.Opened(), !c.refused);
-        EXPECT_EQ(tree.StoppedAtFault(), c.refused);
-        EXPECT_EQ(messages.messages, c.refused ? std::vector<wxString>{"Error parsing docx file"}
-                                               : std::vector<wxString>{});
+        EXPECT_EQ(tree.Opened(), !refused);
+        EXPECT_EQ(tree.StoppedAtFault(), refused);
+        EXPECT_EQ(messages.messages,
+                  refused ? std::vector<wxString>{wxString(c.message)} : std::vector<wxString>{});
         int depth = 0;
         for (const DocxNode* node = &tree.Root(); !node->children.empty();
              node = &node->children.back()) {
             ++depth;
         }
-        EXPECT_EQ(depth, c.refused ? 0 : c.levels);
+        EXPECT_EQ(depth, refused ? 0 : c.levels * c.elementsPerLevel);
     }
     wxRemoveFile(path);
 }

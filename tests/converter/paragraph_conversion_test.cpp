@@ -111,7 +111,8 @@ TEST(ConvertParagraph, JoinsRunsAndKeepsCommandsWhole)
          "Дата {дата}{b:} года{:b}"},
         {"nested braces take the outer opening's format",
          R("{если ", "<w:i/>") + R("{x}", "<w:b/>") + R(":}"), "{i:}{если {x}:}{:i}"},
-        {"an unclosed brace changes nothing", R("{a", "<w:b/>") + R("b"), "{b:}{a{:b}b"},
+        {"an unclosed brace is text and changes no format", R("{a", "<w:b/>") + R("b"),
+         "{b:}&#123;a{:b}b"},
         {"runs in hyperlinks, smart tags, content controls, insertions and fields",
          "<w:hyperlink>" + R("1") + "</w:hyperlink><w:smartTag>" + R("2") +
              "</w:smartTag><w:sdt><w:sdtPr/><w:sdtContent>" + R("3") +

@@ -1,6 +1,7 @@
 // What a converted document looks like once the program renders its template into the
 // finished page: every word typed in the document must be there, as typed.
 
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,9 +13,11 @@
 #include "core/template_document.h"
 #include "core/template_file.h"
 #include "docx_builder.h"
+#include "language/template_interpreter.h"
 #include "platform/messages.h"
 #include "render/document_renderer.h"
 #include "render/page_text.h"
+#include "render/print_preview.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/wx_printing.h"
 
@@ -43,14 +46,30 @@ protected:
         if (RunConverter(input, options) != 0) {
             return wxString();
         }
-        TemplateDocument doc;
-        if (LoadTemplateFile(temp.path + "doc.kvr", doc.body) != TemplateFileResult::Loaded) {
+        doc = std::make_unique<TemplateDocument>();
+        if (LoadTemplateFile(temp.path + "doc.kvr", doc->body) != TemplateFileResult::Loaded) {
             return wxString();
         }
-        doc.templateType = PageSetupView(doc.body.pageSetup).Type();
-        DocumentRenderer renderer(doc);
+        doc->templateType = PageSetupView(doc->body.pageSetup).Type();
+        DocumentRenderer renderer(*doc);
         return PageText(renderer.RenderDocumentHtml(ContentTable::LeftOut));
     }
+
+    // The text of the header (or footer) of the first printed page of the document converted
+    // last, as the print shows it.
+    wxString RenderedHeader(bool footer)
+    {
+        if (!doc) {
+            return wxString();
+        }
+        DocumentRenderer renderer(*doc);
+        renderer.ExpandForPrint();
+        TemplateInterpreter parser(&renderer);
+        return PageText(
+            parser.ExpandPageText(BuildHeaderFooterDiv(doc->body.pageSetup, 1, footer), 1));
+    }
+
+    std::unique_ptr<TemplateDocument> doc;
 
     testing::TempHome home;
     TempFolder temp;
@@ -250,6 +269,73 @@ TEST_F(RenderedDocument, TheConverterChecksItsOwnWords)
     ASSERT_EQ(messages.messages.size(), 1u) << unread;
     EXPECT_EQ(messages.messages[0],
               "1 paragraph with 2 words could not be imported from " + temp.path + "doc.docx.");
+}
+
+// A brace that opens or closes no command is text: the finished document prints it and every
+// word after it, in a paragraph, a cell, a note and a header, and the message names it.
+TEST_F(RenderedDocument, LoneBracesRenderAsTyped)
+{
+    const std::string header = testing::PartXml("hdr", Paragraph({"Draft {v2 of the lease"}));
+    const std::string footnotes = testing::PartXml(
+        "footnotes", "<w:footnote w:id=\"1\"><w:p><w:r><w:footnoteRef/></w:r><w:r><w:t "
+                     "xml:space=\"preserve\"> See clause 4} of the deed.</w:t></w:r></w:p>"
+                     "</w:footnote>");
+    const std::string body =
+        Paragraph({"SPECIAL {ROVISIONS PERTAINING TO YOUR JURISDICTION&lt; PLEASE REFER"}) +
+        "<w:p><w:r><w:t xml:space=\"preserve\">Price {x} and { more</w:t></w:r><w:r><w:rPr>"
+        "<w:b/></w:rPr><w:t xml:space=\"preserve\"> bold words</w:t></w:r></w:p>"
+        "<w:p><w:r><w:t>Noted</w:t></w:r><w:r><w:footnoteReference w:id=\"1\"/></w:r></w:p>"
+        "<w:tbl><w:tr><w:tc>" +
+        Paragraph({"a } b {", "{", "c"}) + "</w:tc></w:tr></w:tbl>" +
+        testing::SectionXml({{"headerReference", "default", "rIdH"}});
+    const wxString text = Rendered(
+        body, "",
+        {{"word/_rels/document.xml.rels", testing::RelationshipsXml({{"rIdH", "header1.xml"}})},
+         {"word/header1.xml", header},
+         {"word/footnotes.xml", footnotes}});
+    EXPECT_EQ(Lines(text),
+              (std::vector<wxString>{"SPECIAL {ROVISIONS PERTAINING TO YOUR JURISDICTION< PLEASE "
+                                     "REFER",
+                                     "Price x and { more bold words", "Noted[1]", "a } b {{c",
+                                     "[1] See clause 4} of the deed."}))
+        << text;
+    EXPECT_EQ(RenderedHeader(false), "Draft {v2 of the lease");
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0],
+              "1 brace expression was read as template commands ({x}). 7 braces open or close "
+              "no template command and were kept as text (\"Draft {v2 of the lease\", "
+              "\"SPECIAL {ROVISIONS PERTAINING TO\", \"Price {x} and { more bold words\", "
+              "...).");
+}
+
+// A table in a table cell keeps its lines at any depth: a line per row, its cells joined by
+// " | ", the lines of an inner cell and the labels of its lists kept.
+TEST_F(RenderedDocument, TablesInCellsKeepTheirLines)
+{
+    const std::string numbering = testing::PartXml(
+        "numbering", "<w:abstractNum w:abstractNumId=\"0\">" +
+                         testing::ListLevelXml(0, "decimal", "%1.") +
+                         "</w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/>"
+                         "</w:num>");
+    const auto cell = [](const std::string& inner) { return "<w:tc>" + inner + "</w:tc>"; };
+    const auto row = [](const std::string& cells) { return "<w:tr>" + cells + "</w:tr>"; };
+    const auto table = [](const std::string& rows) { return "<w:tbl>" + rows + "</w:tbl>"; };
+    const std::string deepest =
+        table(row(cell(Paragraph({"Deep A"})) + cell(Paragraph({"Deep B"}))) +
+              row(cell(Paragraph({"Deep C"})) + cell(Paragraph({"Deep D"}))));
+    const std::string inner =
+        table(row(cell(testing::ListedParagraph("Apples", 1, 0) +
+                       testing::ListedParagraph("Pears", 1, 0)) +
+                  cell(Paragraph({"First line"}) + Paragraph({"Second line"}))) +
+              row(cell(deepest + "<w:p/>") + cell(Paragraph({"Beside"}))));
+    const wxString text = Rendered(table(row(cell(Paragraph({"Outer"})) + cell(inner + "<w:p/>"))) +
+                                       Paragraph({"After"}),
+                                   "", {{"word/numbering.xml", numbering}});
+    EXPECT_EQ(Lines(text),
+              (std::vector<wxString>{"Outer 1. Apples", "2. Pears | First line", "Second line",
+                                     "Deep A | Deep B", "Deep C | Deep D | Beside", "After"}))
+        << text;
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
 }
 
 } // namespace
