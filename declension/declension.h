@@ -133,6 +133,13 @@ wxString DeclineFullName(const wxString& value, GenderCode gender, FieldCaseCode
 // A known first name in the field is declined as a first name.
 wxString DeclineSurname(const wxString& value, GenderCode gender, FieldCaseCode caseCode);
 
+// The gender a person's name tells, as DeclineFullName reads it: its patronymic ("Ивановна"),
+// "оглы" or "кызы", a first name the program knows, a surname's ending ("Петрова"), and for a
+// name in Cyrillic letters the endings of its first name or lone surname ("Гаспарян Анна").
+// Unset for a name that tells none (a foreign name the program does not know), and for a text
+// that is no name: one that begins with a small letter, or holds quotes or figures.
+GenderCode GenderOfPersonName(const wxString& value);
+
 // First names the program knows, with their genders (the service table `names`): they tell a
 // first name from a surname and give a name without a patronymic its gender.
 class FirstNameTable {

@@ -373,9 +373,10 @@ bool FirstOfTwoIsTheFirstName(std::wstring_view first, std::wstring_view second)
 }
 
 // The name's gender once the roles are set: the patronymic's or particle's (`known`), else
-// the first name's, else a surname's ending, else the first name's ending.
+// the first name's, else a surname's ending, else (with `guess`) the first name's ending.
 GenderCode GenderOfRoles(std::wstring_view text, const std::array<Word, kMaxWords>& words,
-                         const NameWords& names, std::size_t firstName, GenderCode known)
+                         const NameWords& names, std::size_t firstName, GenderCode known,
+                         bool guess)
 {
     GenderCode gender = known;
     if (gender == GenderCode::Unset && firstName != kMaxWords)
@@ -383,25 +384,29 @@ GenderCode GenderOfRoles(std::wstring_view text, const std::array<Word, kMaxWord
     for (std::size_t n = 0; n < names.count && gender == GenderCode::Unset; ++n) {
         if (words[names.at[n]].role == Role::Surname) {
             const LowerWord lower(NameText(text, words[names.at[n]]));
-            gender = firstName == kMaxWords ? GenderOfLoneSurname(lower.View())
-                                            : GenderOfSurnameEnding(lower.View());
+            gender = firstName == kMaxWords && guess ? GenderOfLoneSurname(lower.View())
+                                                     : GenderOfSurnameEnding(lower.View());
         }
     }
-    if (gender == GenderCode::Unset && firstName != kMaxWords)
+    if (gender == GenderCode::Unset && firstName != kMaxWords && guess)
         gender = GenderOfFirstNameEnding(LowerWord(NameText(text, words[firstName])).View());
     return gender;
 }
 
 // Gives every word of the name its role and returns the name's gender. `surnameOnly`: the
-// value is a surname field's; `given`: the gender the caller knows, Unset when none.
+// value is a surname field's; `given`: the gender the caller knows, Unset when none; `guess`:
+// a gender that only a word's ending suggests (Анна Гаспарян, a lone Иванова) is taken too.
 GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& words,
-                       std::size_t count, bool surnameOnly, GenderCode given)
+                       std::size_t count, bool surnameOnly, GenderCode given, bool guess = true)
 {
     const NameWords names = CollectNameWords(text, words, count, surnameOnly);
     GenderCode gender = names.particleGender;
     if (surnameOnly || names.count == 0) {
-        for (std::size_t n = 0; n < names.count && gender == GenderCode::Unset; ++n)
-            gender = GenderOfLoneSurname(LowerWord(NameText(text, words[names.at[n]])).View());
+        for (std::size_t n = 0; n < names.count && gender == GenderCode::Unset; ++n) {
+            const LowerWord lower(NameText(text, words[names.at[n]]));
+            gender =
+                guess ? GenderOfLoneSurname(lower.View()) : GenderOfSurnameEnding(lower.View());
+        }
         return gender;
     }
 
@@ -426,7 +431,7 @@ GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& word
     }
     if (firstName != kMaxWords)
         words[firstName].role = Role::FirstName;
-    return GenderOfRoles(text, words, names, firstName, gender);
+    return GenderOfRoles(text, words, names, firstName, gender, guess);
 }
 
 wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode caseCode,
@@ -472,6 +477,28 @@ wxString DeclineFullName(const wxString& value, GenderCode gender, FieldCaseCode
 wxString DeclineSurname(const wxString& value, GenderCode gender, FieldCaseCode caseCode)
 {
     return DeclineName(value, gender, caseCode, true);
+}
+
+GenderCode GenderOfPersonName(const wxString& value)
+{
+    const std::wstring_view text = View(value);
+    std::array<Word, kMaxWords> words;
+    std::size_t count = 0;
+    if (!SplitWords(text, words, count) || count == 0)
+        return GenderCode::Unset;
+    // A name begins with a capital and holds no quotes or figures: an organisation ("ООО
+    // «Ромашка»") or a phrase tells no person's gender.
+    bool cyrillic = false;
+    if (!IsUpperLetter(text[words[0].begin]))
+        return GenderCode::Unset;
+    for (const wchar_t c : text) {
+        if (c == L'"' || c == L'«' || c == L'»' || (c >= L'0' && c <= L'9'))
+            return GenderCode::Unset;
+        cyrillic = cyrillic || (c >= 0x400 && c <= 0x4FF);
+    }
+    // A Russian name's endings tell its gender as they tell its declension, so that the words
+    // that agree with the name agree with its declined form too; another name's endings do not.
+    return AssignRoles(text, words, count, false, GenderCode::Unset, cyrillic);
 }
 
 } // namespace varek

@@ -4,7 +4,7 @@
 #include <cwctype>
 
 #include "core/text_utils.h"
-#include "declension/declension_codes.h"
+#include "declension/declension.h"
 
 namespace varek {
 
@@ -79,6 +79,19 @@ wxString FormatPronoun(FormatCode formatCode, const wxString& variableName, cons
     int gender = interviewGender ? interviewGender(key) : 0;
     if (gender == 0 && assignedGender)
         gender = assignedGender(key);
+    if (gender == 0) {
+        // Nothing kept: the name itself may tell (a patronymic, a known first name).
+        wxString name = value;
+        name.Replace(L"\"", L"");
+        switch (GenderOfPersonName(name)) {
+        case GenderCode::Feminine:
+            return words.female;
+        case GenderCode::Masculine:
+            return words.male;
+        default:
+            return words.unset;
+        }
+    }
     switch (static_cast<NameGenderCode>(gender)) {
     case NameGenderCode::Female:
         return words.female;

@@ -22,7 +22,8 @@ using GenderLookup = std::function<int(const wxString& key)>;
 
 // The English pronoun of a format code (He "HE:", His "HIS:", Him "HIM:", Himself "HIMSELF:") that
 // agrees with the person the variable holds: the interview variable's gender, else the gender
-// kept with an assignment; a unisex name is female when written like "SAsha" (two capitals).
+// kept with an assignment, else the gender the name itself tells for sure (GenderOfPersonName);
+// a unisex name is female when written like "SAsha" (two capitals).
 wxString FormatPronoun(FormatCode formatCode, const wxString& variableName, const wxString& value,
                        const GenderLookup& interviewGender, const GenderLookup& assignedGender);
 

@@ -449,3 +449,57 @@ TEST_F(FirstNameTableTest, MissingFileGivesNoNamesAndABrokenOneNull)
 
 } // namespace
 } // namespace varek
+
+namespace varek {
+namespace {
+
+// The gender a name tells is the one its declension takes; a text that is no person's name, or
+// a foreign name no table knows, tells none.
+TEST_F(FirstNameTableTest, AGenderIsTheOneTheNameIsDeclinedInAndNoneForOtherTexts)
+{
+    struct Row {
+        const wchar_t* value;
+        GenderCode withoutTable;
+        GenderCode withTable;
+    };
+    const GenderCode f = GenderCode::Feminine;
+    const GenderCode m = GenderCode::Masculine;
+    const GenderCode none = GenderCode::Unset;
+    const Row rows[] = {
+        {L"Иванова Анна Петровна", f, f},
+        {L"Иванов Иван Иванович", m, m},
+        {L"Никита Сергеевич Петров", m, m},
+        {L"Алиев Ильхам Гейдар оглы", m, m},
+        {L"Гаспарян Анна", f, f},
+        {L"Гаспарян Армен", m, m},
+        {L"Петрова", f, f},
+        {L"Иванова А.&nbsp;П.", f, f},
+        {L"И.И. Иванов", m, m},
+        {L"Grace Miller", none, f},
+        {L"Oliver Grant", none, m},
+        {L"ООО «Ромашка»", none, none},
+        {L"Harbour Supplies LLC", none, none},
+        {L"генеральный директор", none, none},
+        {L"Дом 12", none, none},
+        {L"", none, none},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(GenderOfPersonName(row.value), row.withoutTable) << wxString(row.value);
+    }
+    auto table = std::make_shared<FirstNameTable>();
+    table->Add(L"GRACE", NameGenderCode::Female);
+    table->Add(L"OLIVER", NameGenderCode::Male);
+    SetFirstNameTable(table);
+    for (const Row& row : rows) {
+        EXPECT_EQ(GenderOfPersonName(row.value), row.withTable) << wxString(row.value);
+        // The words that agree and the declined name tell the same person.
+        if (row.withTable != GenderCode::Unset && row.value[0] >= 0x400) {
+            EXPECT_EQ(DeclineFullName(row.value, row.withTable, FieldCaseCode::Genitive),
+                      DeclineFullName(row.value, FieldCaseCode::Genitive))
+                << wxString(row.value);
+        }
+    }
+}
+
+} // namespace
+} // namespace varek

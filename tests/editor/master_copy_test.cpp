@@ -437,3 +437,74 @@ TEST_F(ExampleTemplatePrintTest, TheLetterKeepsItsDateUnderEveryShortDateFormat)
 
 } // namespace
 } // namespace varek
+
+// Each shipped example, answered with a woman's and with a man's name for each person it names:
+// the fixed words that refer to the person agree with them, and so do the declined names.
+TEST_F(ExampleTemplatePrintTest, EveryExampleAgreesWithAWomanAndWithAMan)
+{
+    struct Case {
+        const char* name;
+        std::map<wxString, wxString> answers;
+        std::vector<const char*> prints;
+        std::vector<const char*> omits;
+    };
+    const auto U = [](const char* s) { return wxString::FromUTF8(s); };
+    const Case cases[] = {
+        {"Договор купли-продажи",
+         {{U("ФИО1"), U("Иванова Анна Петровна")}, {U("ФИО2"), U("Сидоров Олег Николаевич")}},
+         {"в лице генерального директора Ивановой Анны Петровны, действующей на основании",
+          "в лице директора Сидорова Олега Николаевича, действующего на основании", "Иванова А. П.",
+          "Сидоров О. Н."},
+         {"Петровны, действующего", "Николаевича, действующей"}},
+        {"Договор купли-продажи",
+         {{U("ФИО1"), U("Иванов Иван Иванович")}, {U("ФИО2"), U("Сидорова Ольга Николаевна")}},
+         {"в лице генерального директора Иванова Ивана Ивановича, действующего на основании",
+          "в лице директора Сидоровой Ольги Николаевны, действующей на основании"},
+         {"Ивановича, действующей", "Николаевны, действующего"}},
+        // A name the program knows no patronymic of: the first name tells.
+        {"Договор купли-продажи",
+         {{U("ФИО1"), U("Гаспарян Анна")}, {U("ФИО2"), U("Гаспарян Армен")}},
+         {"Гаспарян Анны, действующей", "Гаспаряна Армена, действующего"},
+         {}},
+        {"Доверенность",
+         {{U("ДоверительФИО"), U("Смирнова Елена Викторовна")},
+          {U("ПредставительФИО"), U("Кузнецов Павел Игоревич")}},
+         {"Я, Смирнова Елена Викторовна,", "уполномочиваю Кузнецова Павла Игоревича",
+          "предоставляю Кузнецову Павлу Игоревичу", "Смирнова Е. В."},
+         {}},
+        {"Доверенность",
+         {{U("ДоверительФИО"), U("Смирнов Алексей Викторович")},
+          {U("ПредставительФИО"), U("Кузнецова Мария Павловна")}},
+         {"Я, Смирнов Алексей Викторович,", "уполномочиваю Кузнецову Марию Павловну",
+          "предоставляю Кузнецовой Марии Павловне", "Смирнов А. В."},
+         {}},
+        {"Outgoing Letter",
+         {{"Addressee", "Grace Miller"}, {"Sender", "Oliver Grant"}},
+         {"Dear Grace Miller,", "Yours sincerely, Oliver Grant"},
+         {}},
+        {"Outgoing Letter",
+         {{"Addressee", "Peter Hall"}, {"Sender", "Emma Stone"}},
+         {"Dear Peter Hall,", "Yours sincerely, Emma Stone"},
+         {}},
+    };
+    // Every shipped example is tried with a woman and with a man.
+    std::map<wxString, int> tried;
+    for (const Case& c : cases) {
+        ++tried[U(c.name)];
+    }
+    for (const master::ExampleTemplate& t : master::MakeExampleTemplates()) {
+        EXPECT_GE(tried[t.name], 2) << t.name.utf8_string() << " is not tried with both genders";
+    }
+    SetUserLocale(DateLocale::Russian);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString text = Print(U(c.name), c.answers);
+        for (const char* expected : c.prints) {
+            EXPECT_TRUE(text.Contains(U(expected))) << expected << "\n" << text.utf8_string();
+        }
+        for (const char* absent : c.omits) {
+            EXPECT_FALSE(text.Contains(U(absent))) << absent;
+        }
+        EXPECT_FALSE(html.Lower().Contains("color=red")) << html.utf8_string();
+    }
+}

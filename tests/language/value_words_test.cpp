@@ -63,9 +63,16 @@ TEST(ValueWordsTest, PronounsAgreeWithTheGender)
         {FormatCode::Him, "Client Name", "", "her"},
         {FormatCode::Himself, "Client Name", "", "herself"},
         {FormatCode::Himself, "Nobody", "", "itself"},
+        // Nothing kept: the name tells, as it tells its declension; the kept gender wins.
+        {FormatCode::He, "Nobody", "Иванова Анна Петровна", "she"},
+        {FormatCode::His, "Nobody", "\"Петров Пётр Петрович\"", "his"},
+        {FormatCode::He, "Nobody", "Гаспарян Анна", "she"},
+        {FormatCode::He, "Nobody", "ООО «Ромашка»", "it"},
+        {FormatCode::He, "Boss", "Иванова Анна Петровна", "he"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FormatPronoun(c.code, c.name, c.value, lookIn(interview), lookIn(assigned)),
+        EXPECT_EQ(FormatPronoun(c.code, c.name, wxString::FromUTF8(c.value), lookIn(interview),
+                                lookIn(assigned)),
                   c.expected)
             << StoredNumber(c.code) << " " << c.name << " " << c.value;
 }
