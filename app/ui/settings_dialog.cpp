@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 #include <wx/wxcrt.h>
 
+#include "app/desktop_formats.h"
 #include "app/ui/currency_list_dialog.h"
 #include "app/ui/first_name_added_dialog.h"
 #include "core/app_options.h"
@@ -302,17 +303,35 @@ wxString SettingsDialog::TypedPicture(int comboId) const
 
 void SettingsDialog::OnDefaults(wxCommandEvent&)
 {
+    // The defaults are the desktop's regional formats, as a first run takes them; what the
+    // desktop's locale does not tell is the program's own.
+    const LocaleEnvironment desktop = LocaleEnvironment::FromProcess();
     const DateLocale locale = GetUserLocale();
-    Combo(kIdLongDate)->SetValue(DefaultDatePicture(locale, DatePictureForm::Long));
-    Combo(kIdShortDate)->SetValue(DefaultDatePicture(locale, DatePictureForm::Short));
+    const std::optional<RegionalDates> dates = DatesOfLocale(desktop.Of("LC_TIME"));
+    Combo(kIdLongDate)
+        ->SetValue(dates ? dates->longPicture : DefaultDatePicture(locale, DatePictureForm::Long));
+    Combo(kIdShortDate)
+        ->SetValue(dates ? dates->shortPicture
+                         : DefaultDatePicture(locale, DatePictureForm::Short));
     const AppOptions fresh;
-    SelectOrAddComboText(Combo(kIdGrouping), ComboTextForSeparator(fresh.thousandsSeparator));
-    SelectOrAddComboText(Combo(kIdDecimal), ComboTextForSeparator(fresh.decimalSeparator));
+    const std::optional<RegionalSeparators> separators =
+        SeparatorsOfLocale(desktop.Of("LC_NUMERIC"));
+    SelectOrAddComboText(
+        Combo(kIdGrouping),
+        ComboTextForSeparator(separators ? separators->grouping : fresh.thousandsSeparator));
+    SelectOrAddComboText(
+        Combo(kIdDecimal),
+        ComboTextForSeparator(separators ? separators->decimal : fresh.decimalSeparator));
     defaultCurrency = fresh;
     if (serv && serv->IsOpen()) {
         try {
-            // A fresh setting takes the first currency of the list.
-            auto rs = serv->OpenRecordset("SELECT * FROM [currencyAll] WHERE lang=?", {0});
+            // The desktop's currency, else the first currency of the list.
+            std::optional<long> id;
+            if (const auto currency = CurrencyOfLocale(desktop.Of("LC_MONETARY"))) {
+                id = FindOrAddCurrencyRow(*serv, *currency);
+            }
+            auto rs = id ? serv->OpenRecordset("SELECT * FROM [currencyAll] WHERE id=?", {*id})
+                         : serv->OpenRecordset("SELECT * FROM [currencyAll] WHERE lang=?", {0});
             if (!rs->IsEmpty()) {
                 rs->MoveFirst();
                 defaultCurrency->SetCurrencyFrom(*rs);

@@ -13,6 +13,7 @@
 #include <wx/ribbon/bar.h>
 #include <wx/stdpaths.h>
 
+#include "app/desktop_formats.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/single_instance.h"
 #include "core/app_options.h"
@@ -124,6 +125,8 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
     StepDone("fonts");
     g_WorkFolders.Init();
     StepDone("work folders");
+    // A first run takes the desktop's dates, separators and currency as its settings.
+    TakeDesktopFormatsOnFirstRun(LocaleEnvironment::FromProcess(), g_WorkFolders.GetServDbPath());
     g_AppOptions.Load();
     // Legal-form abbreviations ("ООО" and the like) for the declension of names.
     SetAbbreviationDatabase(g_WorkFolders.GetServDbPath());

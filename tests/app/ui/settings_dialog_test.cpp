@@ -1,5 +1,11 @@
 #include "app/ui/settings_dialog.h"
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <filesystem>
 #include <unistd.h>
 
@@ -9,6 +15,7 @@
 #include <wx/spinctrl.h>
 #include <wx/uiaction.h>
 
+#include "app/desktop_formats.h"
 #include "core/app_options.h"
 #include "core/date_picture.h"
 #include "core/globals.h"
@@ -35,6 +42,36 @@ namespace fs = std::filesystem;
 namespace {
 
 class SettingsDialogTest : public varek::testing::ServiceDatabaseFixture {};
+
+// The desktop's locale variables for one test: `lang` in LANG, the others unset.
+class DesktopLocale {
+public:
+    explicit DesktopLocale(const char* lang)
+    {
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            saved.emplace_back(name,
+                               value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+            ::unsetenv(name);
+        }
+        ::setenv("LANG", lang, 1);
+    }
+    ~DesktopLocale()
+    {
+        for (const auto& [name, value] : saved) {
+            if (value) {
+                ::setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                ::unsetenv(name.c_str());
+            }
+        }
+    }
+
+private:
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_TIME", "LC_NUMERIC", "LC_MONETARY",
+                                             "LANG"};
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
 
 TEST_F(SettingsDialogTest, SettingsShowSamplesStoreNamesAndSave)
 {
@@ -143,6 +180,7 @@ TEST_F(SettingsDialogTest, UnusableDatePictureIsRefusedWithItsReason)
 
 TEST_F(SettingsDialogTest, DefaultsPutBackTheRegionalSettings)
 {
+    const DesktopLocale desktop("en_US.UTF-8");
     g_AppOptions.thousandsSeparator = L'<';
     g_AppOptions.decimalSeparator = L',';
     g_AppOptions.currencySymbol = "CHF";
@@ -175,6 +213,49 @@ TEST_F(SettingsDialogTest, DefaultsPutBackTheRegionalSettings)
     EXPECT_EQ(g_ShortDateFormat, DefaultDatePicture(DateLocale::English, DatePictureForm::Short));
     EXPECT_EQ(ProgramSettings().GetString("LongDateFormat"),
               DefaultDatePicture(DateLocale::English, DatePictureForm::Long));
+}
+
+// A first run on a German, a Russian and a French desktop: Settings show the desktop's dates,
+// separators and currency, and Defaults gives them back after a change.
+TEST_F(SettingsDialogTest, AFirstRunShowsTheDesktopsRegionalFormats)
+{
+    const struct {
+        const char* lang;
+        const char* shortPicture;
+        const char* grouping;
+        const char* decimal;
+        const char* million;
+        const char* currencyLine;
+    } cases[] = {
+        {"de_DE.UTF-8", "dd.MM.yyyy", ".", ",", "€1.000.000,01", "euro  ( € )"},
+        {"ru_RU.UTF-8", "dd.MM.yyyy", "<space>", ",", "1 000 000,01 руб.", "рубль  ( руб. )"},
+        {"fr_FR.UTF-8", "dd/MM/yyyy", "<space>", ",", "€1 000 000,01", "euro  ( € )"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        varek::testing::TempHome fresh; // no settings yet
+        const DesktopLocale desktop(c.lang);
+        SetUserLocale(DateLocaleOfEnvironment(nullptr, nullptr, c.lang));
+        g_LongDateFormat.clear();
+        g_ShortDateFormat.clear();
+        ASSERT_TRUE(TakeDesktopFormatsOnFirstRun(LocaleEnvironment::FromProcess(),
+                                                 g_WorkFolders.GetServDbPath()));
+        g_AppOptions = AppOptions();
+        g_AppOptions.Load();
+
+        SettingsDialog dlg(nullptr, nullptr);
+        EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdShortDate), c.shortPicture);
+        EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdGrouping), c.grouping);
+        EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdDecimal), c.decimal);
+        EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdSampleMillion), wxString::FromUTF8(c.million));
+        EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdCurrencyLine), wxString::FromUTF8(c.currencyLine));
+        Type(dlg, SettingsDialog::kIdGrouping, "'");
+        Click(dlg, SettingsDialog::kIdDefaults);
+        EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdGrouping), c.grouping);
+        EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdShortDate), c.shortPicture);
+        EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdSampleMillion), wxString::FromUTF8(c.million));
+    }
+    SetUserLocale(DateLocale::English);
 }
 
 TEST_F(SettingsDialogTest, WithoutServiceDatabaseEverySettingIsDisabled)
