@@ -2,13 +2,17 @@
 # The memory the program takes with small templates open, under a virtual display: the
 # proportional set size (PSS) of the program and of every web engine process it started,
 # added up, in megabytes; first with one template, then with N, and what each template beyond
-# the first adds.
+# the first adds. The pages of all templates share one web process: a run counts only when the
+# web process of the first page is the one alive at the end (no other was ever seen, so none
+# ended and came back fresh, which would hold little) and no warning or message window of the
+# program was shown. The script says which run broke that and ends with status 1.
 #   scripts/memory.sh [BUILD_DIR] [N] [SECONDS]    (defaults: build, 6, 20)
 # Each template asks its interview when it opens, and the next file waits for that dialog:
 # the script answers every interview with Enter (xdotool and xprop are needed) until the main
 # window shows the last template finished (its title names it without ".kvr") with no dialog
 # left, then lets the program settle for SECONDS before adding up. A run in which that did
-# not happen in time says so: its figure is too low. A fresh user (settings, data and runtime
+# not happen in time says so: its figure is too low. With openbox installed, it manages the
+# windows as a desktop's window manager does. A fresh user (settings, data and runtime
 # folders) in a temporary folder; nothing of the real user's is read or written.
 set -euo pipefail
 
@@ -19,8 +23,31 @@ if [ "${1:-}" = "--measure" ]; then
     shift 2
     templates=$(($# - 1))
     last=$(basename "${*: -1}" .kvr)
+    manager=
+    if command -v openbox >/dev/null; then
+        openbox >/dev/null 2>&1 &
+        manager=$!
+    fi
     "$@" >/dev/null 2>&1 &
     pid=$!
+    # The web processes ever seen, and the windows of the program's own messages and warnings
+    # (titled with its name; the interviews are titled with theirs).
+    webSeen=" "
+    warnings=0
+    webProcesses() {
+        local p
+        for p in $(pgrep -P "$pid" 2>/dev/null || true); do
+            if tr '\0' ' ' <"/proc/$p/cmdline" 2>/dev/null | grep -q WebKitWebProcess; then
+                echo "$p"
+            fi
+        done
+    }
+    noteWebProcesses() {
+        local p
+        for p in $(webProcesses); do
+            case "$webSeen" in *" $p "*) ;; *) webSeen="$webSeen$p " ;; esac
+        done
+    }
     # A dialog is a window of the program that stands for another one (WM_TRANSIENT_FOR). The
     # files open in their order, so the last one finished means all are open. (Window ids
     # come back for later dialogs: they count nothing.)
@@ -29,9 +56,13 @@ if [ "${1:-}" = "--measure" ]; then
     while [ "$SECONDS" -lt "$deadline" ]; do
         dialogs=0
         finished=no
+        noteWebProcesses
         for window in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
             if xprop -id "$window" WM_TRANSIENT_FOR 2>/dev/null | grep -q "window id"; then
                 dialogs=$((dialogs + 1))
+                if xdotool getwindowname "$window" 2>/dev/null | grep -q "^Varekdocs"; then
+                    warnings=$((warnings + 1))
+                fi
                 xdotool windowfocus --sync "$window" key --clearmodifiers Return 2>/dev/null || true
             elif xdotool getwindowname "$window" 2>/dev/null | grep -qF "$last - "; then
                 finished=yes
@@ -44,6 +75,19 @@ if [ "${1:-}" = "--measure" ]; then
         sleep 1
     done
     sleep "$settle"
+    noteWebProcesses
+    for window in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+        if xprop -id "$window" WM_TRANSIENT_FOR 2>/dev/null | grep -q "window id" &&
+            xdotool getwindowname "$window" 2>/dev/null | grep -q "^Varekdocs"; then
+            warnings=$((warnings + 1))
+        fi
+    done
+    # One web process seen from the first page to the end, alive at the end.
+    alive=$(webProcesses | tr '\n' ' ')
+    same=no
+    if [ "$(echo $webSeen | wc -w)" -eq 1 ] && [ " $alive" = "$webSeen" ]; then
+        same=yes
+    fi
     pids=("$pid")
     queue=("$pid")
     while [ ${#queue[@]} -gt 0 ]; do
@@ -65,7 +109,10 @@ if [ "${1:-}" = "--measure" ]; then
     done
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    echo "$templates $((total / 1024)) $processes $opened"
+    if [ -n "$manager" ]; then
+        kill "$manager" 2>/dev/null || true
+    fi
+    echo "$templates $((total / 1024)) $processes $opened $same $warnings $(echo $webSeen | tr ' ' ',')"
     exit 0
 fi
 
@@ -95,18 +142,40 @@ measure() {
     xvfb-run -a -s "-screen 0 1280x1024x24" "$PWD/scripts/memory.sh" --measure "$settle" \
         "$program" "$@"
 }
-# How a run ended: all templates open, or not (then its figure is too low).
+failed=0
+# How a run ended: all templates open in the one web process with no warning, or not (then its
+# figure does not count).
 state() {
-    if [ "$1" = yes ]; then
-        echo "all open"
+    local opened=$1 same=$2 warnings=$3 seen=$4
+    local told=""
+    if [ "$opened" = yes ]; then
+        told="all open"
     else
-        echo "NOT ALL OPEN within the time: the figure is too low"
+        told="NOT ALL OPEN within the time: the figure is too low"
     fi
+    if [ "$same" = yes ]; then
+        told="$told, one web process throughout (pid $seen)"
+    else
+        told="$told, THE WEB PROCESS CHANGED (pids seen: $seen): the figure does not count"
+    fi
+    if [ "$warnings" -gt 0 ]; then
+        told="$told, $warnings WARNING WINDOW(S) SHOWN"
+    fi
+    echo "$told"
 }
-read -r _ one oneProcesses oneOpened < <(measure "${files[0]}")
-echo "1 template: $one MB PSS in $oneProcesses processes ($(state "$oneOpened"))"
+# Whether a run counts.
+counts() {
+    [ "$1" = yes ] && [ "$2" = yes ] && [ "$3" -eq 0 ]
+}
+read -r _ one oneProcesses oneOpened oneSame oneWarnings oneSeen < <(measure "${files[0]}")
+echo "1 template: $one MB PSS in $oneProcesses processes" \
+    "($(state "$oneOpened" "$oneSame" "$oneWarnings" "$oneSeen"))"
+counts "$oneOpened" "$oneSame" "$oneWarnings" || failed=1
 if [ "$count" -gt 1 ]; then
-    read -r _ all allProcesses allOpened < <(measure "${files[@]}")
-    echo "$count templates: $all MB PSS in $allProcesses processes ($(state "$allOpened"))"
+    read -r _ all allProcesses allOpened allSame allWarnings allSeen < <(measure "${files[@]}")
+    echo "$count templates: $all MB PSS in $allProcesses processes" \
+        "($(state "$allOpened" "$allSame" "$allWarnings" "$allSeen"))"
+    counts "$allOpened" "$allSame" "$allWarnings" || failed=1
     echo "each template beyond the first: $(((all - one) / (count - 1))) MB PSS"
 fi
+exit "$failed"

@@ -104,8 +104,7 @@ void SetLastShownPage(TemplateDocument& doc, int index)
 
 EditingView::EditingView(wxWindow* parent, TemplateDocument& doc)
     : wxPanel(parent, wxID_ANY), renderer(MakePageRenderer(doc)), pageUrl(MakePageUrl(doc)),
-      composited(IsRegisterLike(doc.templateType)), webView(CreateWebView()),
-      page(std::make_unique<WebViewPage>(webView, pageUrl)),
+      webView(CreateWebView()), page(std::make_unique<WebViewPage>(webView, pageUrl)),
       controller(std::make_unique<EditorController>(doc, *page, *renderer)),
       viewMode(controller->viewMode)
 {
@@ -145,10 +144,6 @@ wxWebView* EditingView::CreateWebView(const wxRect& where, bool spare)
 {
     // Its making waits for scripts.
     WebViewPage::ScriptWait wait;
-    std::optional<CompositedWebView> drawing;
-    if (composited) {
-        drawing.emplace();
-    }
     wxWebView* view = wxWebView::New(
         this, wxID_ANY, wxString(), where.IsEmpty() ? wxDefaultPosition : where.GetPosition(),
         where.IsEmpty() ? wxDefaultSize : where.GetSize(), wxWebViewBackendWebKit);

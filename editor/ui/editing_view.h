@@ -222,9 +222,6 @@ private:
 
     std::unique_ptr<PageRenderer> renderer;
     wxString pageUrl;
-    // A register's page and its spare are drawn with the engine's compositing, which the
-    // loading of the next page beside the one shown relies on.
-    bool composited = false;
     wxWebView* webView = nullptr;
     // A register's window: the web view that stays on screen while the next page loads in
     // `webView` (null when none does), and the spare one out of sight, which holds an empty page

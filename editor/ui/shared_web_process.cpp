@@ -12,10 +12,13 @@
 // A view made while an OwnWebProcess lives gets a web process of its own instead, and no later
 // view shares it (editor/ui/shared_web_process.h).
 //
-// A view draws its pages without the engine's compositing, unless a CompositedWebView lives
-// when it is made: a page once shown keeps its composited layers (tiles, surfaces, a GL
-// context of its own) while its window's tab is hidden, about 30 MB for each open template,
-// where the drawing of a document's page has no use for them.
+// Every view draws its pages without the engine's compositing: a page once shown would keep
+// its composited layers (tiles, surfaces, a GL context of its own) while its window's tab is
+// hidden, about 30 MB for each open template, where the drawing of a document's page has no
+// use for them. The drawing mode is in the settings the view is made with and is never changed
+// afterwards: a view made related to another has its page in the running process at once, and
+// switching that page from compositing to none there ends the whole process by a fault in the
+// engine (every page sharing it goes white). So all views have the one mode from their start.
 //
 // The engine's functions are looked up at run time: the program links the engine only
 // through the web view library. Every program linking the editor's windows gets this definition
@@ -35,9 +38,8 @@ using NewObject = void* (*)(GType, const char*, ...);
 using TypeGetter = GType (*)();
 using WeakNotify = void (*)(void* data, void* whereTheObjectWas);
 using WeakRef = void (*)(void* object, WeakNotify notify, void* data);
+using Unref = void (*)(void* object);
 using DefaultContext = void* (*)();
-using GetSettings = void* (*)(void* view);
-using SetPolicy = void (*)(void* settings, int policy);
 
 // WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER.
 constexpr int kNoCompositing = 2;
@@ -61,23 +63,6 @@ void ForgetView(void*, void* whereTheViewWas)
 }
 
 int ownProcessScopes = 0;
-int compositedScopes = 0;
-
-void* DrawnWithoutCompositing(void* view)
-{
-    if (compositedScopes > 0) {
-        return view;
-    }
-    static const auto getSettings = Engine<GetSettings>("webkit_web_view_get_settings");
-    static const auto setPolicy =
-        Engine<SetPolicy>("webkit_settings_set_hardware_acceleration_policy");
-    if (view != nullptr && getSettings != nullptr && setPolicy != nullptr) {
-        if (void* settings = getSettings(view)) {
-            setPolicy(settings, kNoCompositing);
-        }
-    }
-    return view;
-}
 
 } // namespace
 
@@ -93,38 +78,36 @@ OwnWebProcess::~OwnWebProcess()
     --ownProcessScopes;
 }
 
-CompositedWebView::CompositedWebView()
-{
-    ++compositedScopes;
-}
-
-CompositedWebView::~CompositedWebView()
-{
-    --compositedScopes;
-}
-
 } // namespace varek
 
 extern "C" __attribute__((visibility("default"))) void* webkit_web_view_new()
 {
     static const auto newObject = Engine<NewObject>("g_object_new");
     static const auto viewType = Engine<TypeGetter>("webkit_web_view_get_type");
+    static const auto settingsType = Engine<TypeGetter>("webkit_settings_get_type");
     static const auto weakRef = Engine<WeakRef>("g_object_weak_ref");
+    static const auto unref = Engine<Unref>("g_object_unref");
     static const auto defaultContext = Engine<DefaultContext>("webkit_web_context_get_default");
-    if (newObject == nullptr || viewType == nullptr || weakRef == nullptr ||
-        defaultContext == nullptr) {
+    if (newObject == nullptr || viewType == nullptr || settingsType == nullptr ||
+        weakRef == nullptr || unref == nullptr || defaultContext == nullptr) {
         return nullptr;
     }
-    if (ownProcessScopes > 0) {
-        return DrawnWithoutCompositing(
-            newObject(viewType(), "web-context", defaultContext(), nullptr));
+    void* settings =
+        newObject(settingsType(), "hardware-acceleration-policy", kNoCompositing, nullptr);
+    if (settings == nullptr) {
+        return nullptr;
     }
     auto& views = OpenViews();
-    void* view = views.empty() ? newObject(viewType(), "web-context", defaultContext(), nullptr)
-                               : newObject(viewType(), "related-view", views.front(), nullptr);
-    if (view != nullptr) {
+    const bool related = ownProcessScopes == 0 && !views.empty();
+    void* view =
+        related
+            ? newObject(viewType(), "related-view", views.front(), "settings", settings, nullptr)
+            : newObject(viewType(), "web-context", defaultContext(), "settings", settings, nullptr);
+    // The view holds its settings.
+    unref(settings);
+    if (view != nullptr && ownProcessScopes == 0) {
         views.push_back(view);
         weakRef(view, &ForgetView, nullptr);
     }
-    return DrawnWithoutCompositing(view);
+    return view;
 }

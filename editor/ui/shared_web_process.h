@@ -13,15 +13,4 @@ public:
     OwnWebProcess& operator=(const OwnWebProcess&) = delete;
 };
 
-// While one lives, a web view made draws its pages with the engine's compositing, as a
-// register's window needs for loading its next page in a view beside the one shown. Every
-// other view draws without it (editor/ui/shared_web_process.cpp).
-class CompositedWebView {
-public:
-    CompositedWebView();
-    ~CompositedWebView();
-    CompositedWebView(const CompositedWebView&) = delete;
-    CompositedWebView& operator=(const CompositedWebView&) = delete;
-};
-
 } // namespace varek

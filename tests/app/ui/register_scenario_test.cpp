@@ -35,6 +35,7 @@
 #include "tests/editor/ui/register_fixture.h"
 #include "tests/interview/ui/ui_script.h"
 #include "tests/support/dialog_driving.h"
+#include "tests/support/page_processes.h"
 
 namespace varek {
 namespace {
@@ -348,6 +349,73 @@ TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
     EXPECT_EQ(storedView.viewMode, ViewMode::Home);
     EXPECT_FALSE(storedView.GetWebView()->IsEditable());
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+}
+
+// Pages opened one after another, of different kinds (a template, a second template, the
+// register's window, a record's stored text, a template while the register's window is open),
+// all run in the web process of the first page, which none of them ends: the user sees no
+// warning and no page goes white and comes back.
+TEST_F(RegisterScenarioTest, PagesOpenedOneAfterAnotherKeepTheFirstPagesWebProcess)
+{
+    DocumentWindow* leaseWindow = StartWithLease();
+    ASSERT_NE(leaseWindow, nullptr);
+    WaitForPage(*leaseWindow);
+    const std::vector<pid_t> first = testing::PageProcesses();
+    ASSERT_EQ(first.size(), 1u);
+    testing::LoggedWarnings warnings;
+    const auto openTemplate = [&](const char* name) {
+        const wxString path = user.home.Text(user.home.Home() / name);
+        TemplateContent body;
+        body.SetDefaults(3);
+        ParagraphEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0)).SetText(name);
+        EXPECT_TRUE(SaveTemplateFile(path, body));
+        DocumentWindow* child = g_MainFrame->OpenDocumentFile(path);
+        EXPECT_NE(child, nullptr);
+        if (child != nullptr) {
+            EditingView& view = WaitForPage(*child);
+            EXPECT_TRUE(Js(view, "document.body.innerText").Contains(name));
+        }
+    };
+    const auto same = [&](const char* page) {
+        ASSERT_TRUE(testing::PumpUntilSettled());
+        EXPECT_TRUE(testing::IsPageProcess(first[0])) << "the web process ended at " << page;
+        EXPECT_TRUE(warnings.texts.empty()) << page << ": " << warnings.texts.front();
+        EXPECT_TRUE(messages.messages.empty()) << page << ": " << messages.messages.front();
+        // The first page still answers from that process.
+        EXPECT_TRUE(Js(leaseWindow->GetView(), "document.body.innerText").Contains("Lease for"))
+            << page;
+    };
+
+    openTemplate("Letter.kvr");
+    same("a second template");
+
+    testing::WhenModal<EnginePageDialog> answers([](EnginePageDialog& dialog) {
+        testing::Type(dialog, ValueId(0), "Acme Ltd");
+        testing::Click(dialog, kIdOk);
+    });
+    leaseWindow->Activate();
+    ASSERT_TRUE(PumpUntil([&] { return g_MainFrame->GetActiveChildFrame() == leaseWindow; }));
+    Press(ID_INTERVIEW);
+    testing::WhenModal<EnginePageDialog> card(
+        [](EnginePageDialog& dialog) { testing::Click(dialog, kIdOk); });
+    Press(ID_STORE);
+    ASSERT_TRUE(answers.done && card.done);
+    Press(kCmdActiveRegister);
+    DocumentWindow* registerWindow = g_MainFrame->GetActiveChildFrame();
+    ASSERT_NE(registerWindow, leaseWindow);
+    EditingView& registerView = WaitForPage(*registerWindow);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return Js(registerView, "document.body.innerText").Contains("Acme Ltd"); }, 10));
+    same("the register's window");
+
+    ClickInPage(registerView, "td[onclick*=Direc]");
+    ASSERT_TRUE(PumpUntil([&] { return ChildTitled("Contracts: Acme Ltd") != nullptr; }, 10));
+    EditingView& storedView = WaitForPage(*ChildTitled("Contracts: Acme Ltd"));
+    EXPECT_TRUE(Js(storedView, "document.body.innerText").Contains("Lease for Acme Ltd"));
+    same("a record's stored text");
+
+    openTemplate("Notice.kvr");
+    same("a template beside the register's window");
 }
 
 // Record 1 opened from its register, a word typed on its Edit page, the spelling checked (the

@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <list>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -20,7 +18,6 @@
 #include <wx/fdrepdlg.h>
 #include <wx/frame.h>
 #include <wx/log.h>
-#include <wx/weakref.h>
 #include <wx/webview.h>
 
 #include "core/page_call_codes.h"
@@ -41,6 +38,7 @@
 #include "tests/platform/temp_home.h"
 #include "tests/support/event_pump.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/page_processes.h"
 
 namespace varek {
 namespace {
@@ -228,78 +226,6 @@ TEST_F(EditingViewTest, ASecondViewSharesTheWebProcessAndKeepsItsOwnPage)
     otherFrame->Destroy();
 }
 
-// The engine's drawing policy of a view's page: 1 with compositing, 2 without.
-int DrawingPolicy(wxWebView& webView)
-{
-    using GetSettings = void* (*)(void*);
-    using GetPolicy = int (*)(void*);
-    const auto getSettings =
-        reinterpret_cast<GetSettings>(::dlsym(RTLD_DEFAULT, "webkit_web_view_get_settings"));
-    const auto getPolicy = reinterpret_cast<GetPolicy>(
-        ::dlsym(RTLD_DEFAULT, "webkit_settings_get_hardware_acceleration_policy"));
-    if (getSettings == nullptr || getPolicy == nullptr || webView.GetNativeBackend() == nullptr) {
-        return -1;
-    }
-    return getPolicy(getSettings(webView.GetNativeBackend()));
-}
-
-// A template's page keeps no composited layers, which a page once shown holds on to while its
-// tab is hidden (tens of MB for each open template); a register's page keeps them, as loading
-// its next page beside the one shown needs.
-TEST_F(EditingViewTest, ATemplatePageIsDrawnWithoutCompositingAndARegisterPageWithIt)
-{
-    // The documents outlive their windows, which go at the next idle time.
-    std::list<TemplateDocument> documents;
-    std::vector<wxWeakRef<wxFrame>> frames;
-    for (const TemplateType type : {TemplateType::Document, TemplateType::StoredDocument,
-                                    TemplateType::Register, TemplateType::RegisterByNumber}) {
-        TemplateDocument& other = documents.emplace_back();
-        other.body.SetDefaults(3);
-        other.templateType = type;
-        auto* otherFrame = new wxFrame(nullptr, wxID_ANY, "other");
-        auto* otherView = new EditingView(otherFrame, other);
-        ASSERT_NE(otherView->GetWebView(), nullptr);
-        EXPECT_EQ(DrawingPolicy(*otherView->GetWebView()), IsRegisterLike(type) ? 1 : 2)
-            << static_cast<int>(type);
-        frames.emplace_back(otherFrame);
-        otherFrame->Destroy();
-    }
-    EXPECT_TRUE(PumpUntil([&] {
-        return std::all_of(frames.begin(), frames.end(), [](const auto& f) { return !f; });
-    }));
-}
-
-// The web engine's page processes this program started.
-std::vector<pid_t> PageProcesses()
-{
-    std::vector<pid_t> found;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos) {
-            continue;
-        }
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        std::getline(stat, line);
-        // "pid (name) state ppid ...": the name may hold blanks, the last ')' ends it.
-        const size_t close = line.rfind(')');
-        if (close == std::string::npos) {
-            continue;
-        }
-        std::istringstream rest(line.substr(close + 1));
-        std::string state;
-        pid_t parent = 0;
-        rest >> state >> parent;
-        std::ifstream command(entry.path() / "cmdline");
-        std::string program;
-        std::getline(command, program, '\0');
-        if (parent == ::getpid() && program.find("WebKitWebProcess") != std::string::npos) {
-            found.push_back(static_cast<pid_t>(std::stol(name)));
-        }
-    }
-    return found;
-}
-
 // When the page's web process dies the page is loaded again from the document with the edits
 // of the page's last copy of them; edits no copy holds are told lost, and the window no longer
 // holds edits it cannot give back.
@@ -358,7 +284,7 @@ TEST_F(EditingViewTest, APageWhoseWebProcessDiesIsShownAgain)
                 [&] { return view->IsPageDirty() && !view->GetController().IsEditCopyCurrent(); }));
         }
         loads = view->GetLoadCount();
-        const std::vector<pid_t> processes = PageProcesses();
+        const std::vector<pid_t> processes = testing::PageProcesses();
         ASSERT_FALSE(processes.empty());
         for (pid_t pid : processes) {
             ::kill(pid, SIGKILL);
