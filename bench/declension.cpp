@@ -142,7 +142,8 @@ std::shared_ptr<const declension::RussianNounTable> ShippedNounTable()
 
 // With the argument 1 every form is checked against the Russian spelling dictionary, with 2 the
 // table of nouns tells animacy and plurals too (both read before timing starts); the counters
-// say how often a form was checked and how often the typed word was kept.
+// say how often a form was checked and how often the typed word was kept, and how many values
+// printed as typed because their declined form lost a word.
 void BM_DeclineFieldValue(benchmark::State& state)
 {
     const bool checked = state.range(0) >= 1;
@@ -161,6 +162,7 @@ void BM_DeclineFieldValue(benchmark::State& state)
     const auto previousNouns =
         declension::SetRussianNounTable(state.range(0) == 2 ? nouns : nullptr);
     const declension::WordCheckCounts before = declension::GetWordCheckCounts();
+    const std::uint64_t asTypedBefore = CountOfValuesPrintedAsTyped();
     std::int64_t words = 0;
     std::vector<std::size_t> wordCounts;
     for (const wxString& phrase : Phrases())
@@ -185,6 +187,9 @@ void BM_DeclineFieldValue(benchmark::State& state)
     state.counters["checked"] = perWord(after.checked - before.checked);
     state.counters["respelled"] = perWord(after.respelled - before.respelled);
     state.counters["kept"] = perWord(after.kept - before.kept);
+    // Values the self-check printed as typed because the rules lost a word: 0 in a sound run.
+    state.counters["printed_as_typed"] =
+        static_cast<double>(CountOfValuesPrintedAsTyped() - asTypedBefore);
     declension::SetRussianWordList(previous);
     declension::SetRussianNounTable(previousNouns);
 }

@@ -17,6 +17,7 @@
 
 #include "declension/declension_codes.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,9 +43,20 @@ enum class ValueType : int {
 // `personGender`: Masculine is masculine, every other value feminine (only for person names).
 // `animacy` 1 declines a phrase as animate from its first word on. Values longer than 255
 // characters are returned (cleaned) without declining.
+// Every value this and the name routines below print keeps every word and every number in
+// figures that was typed, in order; one that would not is printed as typed, and counted.
 wxString DeclineFieldValue(const wxString& value, ValueType valueType,
                            NumberWordGender personGender, FieldCaseCode caseCode,
                            AnimacyFlag animacy);
+
+// How many declined values, since the program started, printed as typed because their
+// declined form had fewer words or lost a number in figures (a fault of the rules to mend).
+std::uint64_t CountOfValuesPrintedAsTyped();
+
+// The same check for a value put in a case by other means (a template field's number in words,
+// where figures become words): `declined` when it has no fewer words than `typed`, else
+// `typed`, counted as above.
+wxString WithEveryTypedWord(const wxString& typed, wxString declined);
 
 // A phrase declined word by word; adjectives in front of an animate noun take the animate
 // accusative. Words are joined by single spaces. NumberInWords declines each word as a numeral.

@@ -1,6 +1,7 @@
 #include "declension/declension.h"
 #include "declension/name_rules.h"
 #include "declension/text_utils.h"
+#include "declension/typed_words.h"
 
 #include <algorithm>
 #include <array>
@@ -466,17 +467,17 @@ wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode cas
 
 wxString DeclineFullName(const wxString& value, FieldCaseCode caseCode)
 {
-    return DeclineName(value, GenderCode::Unset, caseCode, false);
+    return PrintedOrTyped(value, DeclineName(value, GenderCode::Unset, caseCode, false));
 }
 
 wxString DeclineFullName(const wxString& value, GenderCode gender, FieldCaseCode caseCode)
 {
-    return DeclineName(value, gender, caseCode, false);
+    return PrintedOrTyped(value, DeclineName(value, gender, caseCode, false));
 }
 
 wxString DeclineSurname(const wxString& value, GenderCode gender, FieldCaseCode caseCode)
 {
-    return DeclineName(value, gender, caseCode, true);
+    return PrintedOrTyped(value, DeclineName(value, gender, caseCode, true));
 }
 
 GenderCode GenderOfPersonName(const wxString& value)

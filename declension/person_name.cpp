@@ -1,6 +1,9 @@
 #include "declension/declension.h"
+#include "declension/figures.h"
 #include "declension/name_rules.h"
+#include "declension/places.h"
 #include "declension/text_utils.h"
+#include "declension/typed_words.h"
 #include "declension/word_classes.h"
 #include "declension/word_list.h"
 
@@ -273,9 +276,10 @@ wxString AccusativeOfAPlace(const wxString& v)
     return result;
 }
 
-// The phrase's form in the case (`declined`) of a place behind its settlement's word, with a
-// name of a surname's shape declined as a place's (городом Ростовом, not Ростовым).
-wxString PlaceNamedAsASurname(const wxString& v, const wxString& declined, FieldCaseCode caseCode)
+// The phrase's form in the case (`declined`) of a place behind its settlement's word, with each
+// word of the name but an adjective declined as a place's (городом Ростовом, not Ростовым;
+// города Кусы, not Куса).
+wxString WithPlaceNames(const wxString& v, const wxString& declined, FieldCaseCode caseCode)
 {
     const std::vector<std::wstring_view> typed = SplitBySpace(View(v));
     const std::vector<std::wstring_view> forms = SplitBySpace(View(declined));
@@ -285,10 +289,10 @@ wxString PlaceNamedAsASurname(const wxString& v, const wxString& declined, Field
     for (std::size_t i = 0; i < typed.size(); ++i) {
         if (i > 0)
             result += L' ';
-        const std::optional<wxString> place =
-            i > 0 ? DeclinePlaceNamedAsASurname(typed[i], caseCode) : std::nullopt;
-        if (place)
-            result += *place;
+        const wxString lower = ToLower(wxString(typed[i].data(), typed[i].size()));
+        if (i > 0 && IsUpperLetter(typed[i][0]) &&
+            AdjectiveGender(View(lower)) == GenderCode::Unset)
+            result += DeclinePlaceName(wxString(typed[i].data(), typed[i].size()), caseCode);
         else
             result.append(forms[i].data(), forms[i].size());
     }
@@ -320,9 +324,11 @@ std::optional<wxString> DeclinePlace(const wxString& v, NumberWordGender personG
     }
     if (!IsApposition(v, static_cast<int>(space) + 2))
         return std::nullopt;
-    if (ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative)
-        return AccusativeOfAPlace(v);
-    return PlaceNamedAsASurname(v, DeclinePhrase(v, caseCode, ValueType::Phrase, 0), caseCode);
+    return WithPlaceNames(v,
+                          ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative
+                              ? AccusativeOfAPlace(v)
+                              : DeclinePhrase(v, caseCode, ValueType::Phrase, 0),
+                          caseCode);
 }
 
 // A value made of parts that decline each by their own rules: words parted by other spaces,
@@ -341,8 +347,12 @@ std::optional<wxString> DeclineByItsParts(const wxString& v, ValueType valueType
             DeclineInsidePunctuation(v, valueType, personGender, caseCode, animacy))
         return inside;
     if (valueType == ValueType::Phrase) {
+        if (IsLonePlaceName(View(v)))
+            return DeclinePlaceName(v, caseCode);
         if (std::optional<wxString> place = DeclinePlace(v, personGender, caseCode))
             return place;
+        if (std::optional<wxString> figure = DeclineAfterAFigure(v, caseCode))
+            return figure;
         if (std::optional<wxString> counted = DeclineCountedPhrase(v, caseCode))
             return counted;
         if (std::optional<wxString> both = DeclineWithParticiplePhrase(v, caseCode))
@@ -378,17 +388,10 @@ std::optional<wxString> DeclineAcrossAConjunction(const wxString& v, std::size_t
     return std::nullopt;
 }
 
-} // namespace
-
-wxString DeclineFieldValue(const wxString& value, ValueType valueType,
-                           NumberWordGender personGender, FieldCaseCode caseCode,
-                           AnimacyFlag animacy)
+// A cleaned value (no double quotes, trimmed, 255 characters at most) declined.
+wxString DeclineCleanedValue(wxString v, ValueType valueType, NumberWordGender personGender,
+                             FieldCaseCode caseCode, AnimacyFlag animacy)
 {
-    wxString v = value;
-    v.Replace(L"\"", wxString());
-    v = TrimWhiteSpace(v);
-    if (v.length() > 255)
-        return v;
     if (std::optional<wxString> byParts =
             DeclineByItsParts(v, valueType, personGender, caseCode, animacy))
         return *byParts;
@@ -465,6 +468,20 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
         v = DeclinePhrase(v, caseCode, valueType, animacy);
     }
     return v + tail;
+}
+
+} // namespace
+
+wxString DeclineFieldValue(const wxString& value, ValueType valueType,
+                           NumberWordGender personGender, FieldCaseCode caseCode,
+                           AnimacyFlag animacy)
+{
+    wxString v = value;
+    v.Replace(L"\"", wxString());
+    v = TrimWhiteSpace(v);
+    if (v.length() > 255)
+        return v;
+    return PrintedOrTyped(v, DeclineCleanedValue(v, valueType, personGender, caseCode, animacy));
 }
 
 } // namespace varek

@@ -2,6 +2,7 @@
 #include "declension/engine.h"
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
+#include "declension/places.h"
 #include "declension/text_utils.h"
 #include "declension/word_classes.h"
 #include "declension/word_list.h"
@@ -144,11 +145,19 @@ constexpr std::wstring_view kAppositionHeads[] = {
     L"деревня",
     L"посёлок",
     L"поселок",
-    // and as written short: г. Москва, пос. Заречный, с. Ивановка, д. Петровка
+    L"станица",
+    L"хутор",
+    L"аул",
+    L"слобода",
+    // and as written short: г. Москва, пос. Заречный, с. Ивановка, д. Петровка, п. Лесной,
+    // пгт Лесной, рп Лесной
     L"г.",
     L"пос.",
+    L"п.",
     L"с.",
     L"д.",
+    L"пгт",
+    L"рп",
 };
 
 // First parts of compounds that qualify the noun behind them and never decline themselves
@@ -194,6 +203,9 @@ constexpr std::wstring_view kFixedCompoundHeads[] = {
     L"санта",
     L"лос",
     L"лас",
+    L"нарьян",
+    L"улан",
+    L"буэнос",
 };
 
 // The form to print of a typed word the rules declined, by the dictionary: of a noun in -ь the
@@ -670,6 +682,11 @@ bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen)
     // An adjective's first part ends in its linking vowel: научно-технический, северо-западный.
     const bool adjective = (head.ends_with(L'о') || head.ends_with(L'е')) &&
                            AdjectiveGender(tail) != GenderCode::Unset;
+    // An adjective made of a two-part name (нарьян-марский of Нарьян-Мар) declines as one word;
+    // a noun with an adjective of its own behind it (петропавловск-камчатский) declines both.
+    const RussianWordList* list = CurrentRussianWordList();
+    if (list != nullptr && AdjectiveGender(tail) != GenderCode::Unset && !list->Knows(tail))
+        return false;
     if (IsFixedPersonHead(head) || head.size() < 3 || tail.find(L'-') != std::wstring_view::npos ||
         std::find(std::begin(kFixedCompoundHeads), std::end(kFixedCompoundHeads), head) !=
             std::end(kFixedCompoundHeads) ||
@@ -1024,7 +1041,9 @@ std::optional<wxString> DeclineWordAsAWhole(const wxString& trimmed, FieldCaseCo
             return trimmed;
         return DeclineWordPreservingCase(lower, caseCode, animacy, check).Upper();
     }
-    if (view.size() < 2 || view.back() == L'.' || IsUpperLetter(view.back()))
+    // A word without a vowel is an abbreviation in lower case (пгт, рп, мкр): it stays.
+    if (view.size() < 2 || view.back() == L'.' || IsUpperLetter(view.back()) ||
+        View(ToLower(trimmed)).find_first_of(L"аеёиоуыэюя") == std::wstring_view::npos)
         return trimmed;
     // A place on a river or sea (Ростов-на-Дону, Франкфурт-на-Майне): only its first word
     // declines.
@@ -1915,20 +1934,6 @@ bool NameFollowsInApposition(const wxString& words)
         }
     }
     return true;
-}
-
-// A surname of the Russian shapes that decline (Сидоров, Петрова, Соколовский, Белинская,
-// Петров-Водкин): a capital, then lower-case letters.
-bool IsSurnameByItsShape(std::wstring_view word)
-{
-    if (word.size() < 4 || !IsUpperLetter(word[0]) ||
-        !std::all_of(word.begin() + 1, word.end(),
-                     [](wchar_t c) { return IsLowerLetter(c) || c == L'-'; }))
-        return false;
-    const wxString lower = ToLower(wxString(word.data(), word.size()));
-    return EndsWithAny(View(lower),
-                       {L"ов"sv, L"ев"sv, L"ёв"sv, L"ин"sv, L"ын"sv, L"ова"sv, L"ева"sv, L"ёва"sv,
-                        L"ина"sv, L"ына"sv, L"ский"sv, L"цкий"sv, L"ская"sv, L"цкая"sv});
 }
 
 // Whether the words in front of a lone surname end in a person (директор, главный бухгалтер,

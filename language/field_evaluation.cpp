@@ -7,11 +7,13 @@
 #include "core/interview_view.h"
 #include "core/template_model.h"
 #include "core/text_utils.h"
+#include "declension/declension.h"
 #include "declension/declension_codes.h"
 #include "language/assigned_names.h"
 #include "language/format_bridge.h"
 #include "language/interview_values.h"
 #include "language/text_clip.h"
+#include "platform/text_primitives.h"
 
 namespace varek {
 
@@ -226,6 +228,16 @@ bool AppendKeptForm(const InterviewAnswer& answer, const TemplateCommand& c, Fie
 }
 
 // A number asked for in a case is written in words, which are then declined.
+// Whether a value has letters after the number it starts with.
+bool HasWordsAfterItsNumber(const wxString& value)
+{
+    for (const wxUniChar c : value) {
+        if (IsLetter(static_cast<wchar_t>(c.GetValue())))
+            return true;
+    }
+    return false;
+}
+
 FormatCode InWordsForCase(FormatCode formatCode)
 {
     switch (formatCode) {
@@ -261,7 +273,14 @@ void TemplateInterpreter::AppendFieldOf(const TemplateCommand& c, wxString& out,
     FieldType t{c.kind, c.formatCode, c.date};
     const FieldValue v = ReadFieldValue(answer, builtInDate, made, t);
     if (c.grammaticalCase != 0 && t.kind == CommandKind::Number) {
-        t.formatCode = InWordsForCase(t.formatCode);
+        // A name that starts with a number (26 гарнизонный военный суд, 1-й отдел полиции)
+        // declines as the words it is; only a number alone is written in words.
+        if (t.formatCode == FormatCode::AsTyped && c.kind != CommandKind::Number &&
+            HasWordsAfterItsNumber(*v.typed)) {
+            t.kind = c.kind;
+        } else {
+            t.formatCode = InWordsForCase(t.formatCode);
+        }
     }
 
     // An unanswered value prints as it stands, whatever format it is asked in: no date or
@@ -392,7 +411,8 @@ bool TemplateInterpreter::FormatFieldValue(const TemplateCommand& c, const Field
     bool changed = !unanswered && !unreadableDate && ApplyFormatCode(*v.typed, c, t, value);
     const auto current = [&]() -> const wxString& { return changed ? value : *v.typed; };
     if (c.grammaticalCase != 0 && !unanswered && !unreadableDate) {
-        Take(value, ApplyGrammaticalCase(current(), c, t));
+        // Every field in a case passes the declension's check: no word typed is lost.
+        Take(value, WithEveryTypedWord(current(), ApplyGrammaticalCase(current(), c, t)));
         changed = true;
     }
     if (c.transformation != Transformation::None) {

@@ -242,7 +242,8 @@ TEST_F(RussianCaseFormsTest, NumbersAreReadAsTyped)
          "один миллион двести тридцать четыре тысячи пятьсот шестьдесят семь целых восемьдесят "
          "девять сотых"},
         {',', '.', "1.234", "одна тысяча двести тридцать четыре"},
-        {'.', ',', "12 яблок", "двенадцать"},
+        // Words after the number are no part of it: the value declines as the words it is.
+        {'.', ',', "12 яблок", "12 яблок"},
         // A comma with one or two digits behind cannot mark a group of three: with a decimal
         // point in the settings it is the decimal mark all the same.
         {'.', ',', "15 000,50", "пятнадцать тысяч целых пятьдесят сотых"},
@@ -340,6 +341,23 @@ TEST_F(RussianCaseFormsTest, SumsInWordsAreReadAsTyped)
 } // namespace
 
 namespace {
+
+// A name that starts with figures keeps every word: it is no number to write in words.
+TEST_F(RussianCaseFormsTest, NamesThatStartWithFigures)
+{
+    ExpectForms(
+        "", "суд",
+        {
+            {"12-й арбитражный апелляционный суд",
+             {"12-й арбитражный апелляционный суд", "12-го арбитражного апелляционного суда",
+              "12-му арбитражному апелляционному суду", "12-й арбитражный апелляционный суд",
+              "12-м арбитражным апелляционным судом", "12-м арбитражном апелляционном суде"}},
+            {"40 гарнизонный военный суд",
+             {"40 гарнизонный военный суд", "40 гарнизонного военного суда",
+              "40 гарнизонному военному суду", "40 гарнизонный военный суд",
+              "40 гарнизонным военным судом", "40 гарнизонном военном суде"}},
+        });
+}
 
 TEST_F(RussianCaseFormsTest, FullNames)
 {

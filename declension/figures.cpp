@@ -1,0 +1,138 @@
+#include "declension/figures.h"
+
+#include "declension/declension.h"
+#include "declension/text_utils.h"
+#include "declension/word_classes.h"
+
+#include <array>
+#include <string_view>
+
+namespace varek::declension {
+
+using namespace std::literals;
+
+namespace {
+
+bool IsDigit(wchar_t c)
+{
+    return c >= L'0' && c <= L'9';
+}
+
+// The short endings an ordinal in figures takes (1-й, 1-го, 1-му, 1-м), by gender and case
+// from the nominative to the prepositional; the accusative is a thing's (a person's is the
+// genitive, where it differs from the nominative).
+struct OrdinalEndings {
+    GenderCode gender;
+    std::array<std::wstring_view, 6> endings;
+};
+constexpr OrdinalEndings kOrdinalEndings[] = {
+    {GenderCode::Masculine, {L"й"sv, L"го"sv, L"му"sv, L"й"sv, L"м"sv, L"м"sv}},
+    {GenderCode::Feminine, {L"я"sv, L"й"sv, L"й"sv, L"ю"sv, L"й"sv, L"й"sv}},
+    {GenderCode::Neuter, {L"е"sv, L"го"sv, L"му"sv, L"е"sv, L"м"sv, L"м"sv}},
+    {GenderCode::Plural, {L"е"sv, L"х"sv, L"м"sv, L"е"sv, L"ми"sv, L"х"sv}},
+};
+
+// The gender an ordinal's typed nominative ending shows (-й, -ый, -ой, -ий; -я, -ая; -е, -ое;
+// -ые, -ие); Unset for an ending of another case, which stays as typed.
+GenderCode GenderOfOrdinalEnding(std::wstring_view ending)
+{
+    if (ending == L"й"sv || ending == L"ый"sv || ending == L"ий"sv || ending == L"ой"sv)
+        return GenderCode::Masculine;
+    if (ending == L"я"sv || ending == L"ая"sv || ending == L"яя"sv)
+        return GenderCode::Feminine;
+    if (ending == L"е"sv || ending == L"ое"sv || ending == L"ее"sv)
+        return GenderCode::Neuter;
+    if (ending == L"ые"sv || ending == L"ие"sv)
+        return GenderCode::Plural;
+    return GenderCode::Unset;
+}
+
+// The length of the figures and the hyphen of an ordinal in figures ("26-" of "26-го"); 0 when
+// the word is none: figures, a hyphen and one to three lower-case letters.
+std::size_t OrdinalStemLength(std::wstring_view word)
+{
+    std::size_t digits = 0;
+    while (digits < word.size() && IsDigit(word[digits]))
+        ++digits;
+    if (digits == 0 || digits + 1 >= word.size() || word[digits] != L'-' ||
+        word.size() - digits - 1 > 3)
+        return 0;
+    for (const wchar_t c : word.substr(digits + 1)) {
+        if (!IsLowerLetter(c))
+            return 0;
+    }
+    return digits + 1;
+}
+
+// The ordinal's gender: that of the adjective after it, else of the phrase's head noun where its
+// typed ending is -е (neuter or plural), else the typed ending's.
+GenderCode OrdinalGender(GenderCode typed, const wxString& rest)
+{
+    const wxString lower = ToLower(rest);
+    const std::wstring_view view = View(lower);
+    const GenderCode adjective = AdjectiveGender(view.substr(0, view.find(L' ')));
+    if (adjective != GenderCode::Unset)
+        return adjective;
+    if (typed == GenderCode::Neuter) {
+        AnimacyFlag animacy = 0;
+        if (GetNounGender(rest, animacy) == NumberWordGender::Plural)
+            return GenderCode::Plural;
+    }
+    return typed;
+}
+
+wxString DeclineRest(const wxString& rest, FieldCaseCode caseCode)
+{
+    return DeclineFieldValue(rest, ValueType::Phrase, NumberWordGender::Masculine, caseCode, 0);
+}
+
+} // namespace
+
+std::optional<wxString> DeclineAfterAFigure(const wxString& phrase, FieldCaseCode caseCode)
+{
+    const std::wstring_view view = View(phrase);
+    if (view.empty() || !IsDigit(view.front()))
+        return std::nullopt;
+    const std::size_t space = view.find(L' ');
+    if (space == std::wstring_view::npos || space + 1 >= view.size())
+        return std::nullopt;
+    const std::wstring_view first = view.substr(0, space);
+    const wxString rest = Slice(phrase, space + 1);
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    if (const std::size_t stem = OrdinalStemLength(first); stem > 0) {
+        const GenderCode typed = GenderOfOrdinalEnding(first.substr(stem));
+        const wxString restForm = DeclineRest(rest, caseCode);
+        if (typed == GenderCode::Unset || c < GrammaticalCase::Nominative ||
+            c > GrammaticalCase::Prepositional)
+            return Slice(phrase, 0, space + 1) + restForm;
+        const GenderCode gender = OrdinalGender(typed, rest);
+        GrammaticalCase asked = c;
+        if (c == GrammaticalCase::Accusative &&
+            (gender == GenderCode::Masculine || gender == GenderCode::Plural) && restForm != rest &&
+            restForm == DeclineRest(rest, FieldCaseCode::Genitive))
+            asked = GrammaticalCase::Genitive; // a person: 1-го заместителя
+        for (const OrdinalEndings& row : kOrdinalEndings) {
+            if (row.gender != gender)
+                continue;
+            const std::wstring_view ending =
+                row.endings[static_cast<std::size_t>(asked) -
+                            static_cast<std::size_t>(GrammaticalCase::Nominative)];
+            wxString form(first.data(), stem);
+            form.append(ending.data(), ending.size());
+            return form + L' ' + restForm;
+        }
+        return Slice(phrase, 0, space + 1) + restForm;
+    }
+    // A number in front of an adjective in the nominative singular names what follows
+    // (26 гарнизонный военный суд); one that counts stands in front of a plural (2 новых дома).
+    if (first.find_first_not_of(L"0123456789") != std::wstring_view::npos)
+        return std::nullopt;
+    const wxString lowerRest = ToLower(rest);
+    const std::wstring_view restView = View(lowerRest);
+    const GenderCode next = AdjectiveGender(restView.substr(0, restView.find(L' ')));
+    if (next != GenderCode::Masculine && next != GenderCode::Feminine && next != GenderCode::Neuter)
+        return std::nullopt;
+    return Slice(phrase, 0, space + 1) + DeclineRest(rest, caseCode);
+}
+
+} // namespace varek::declension

@@ -1,0 +1,19 @@
+#pragma once
+
+// Numbers written in figures at the head of a phrase: an ordinal ("1-й", "3-я", "5-е") that
+// agrees with the phrase after it, and a number in front of an adjective and its noun
+// ("26 гарнизонный военный суд"), which names the thing rather than counts it.
+
+#include "declension/declension_codes.h"
+
+#include <optional>
+
+#include <wx/string.h>
+
+namespace varek::declension {
+
+// The phrase in the case with its leading number in figures kept and, for an ordinal, its
+// ending made to agree; nullopt when the phrase does not start with such a number.
+std::optional<wxString> DeclineAfterAFigure(const wxString& phrase, FieldCaseCode caseCode);
+
+} // namespace varek::declension

@@ -1,0 +1,119 @@
+#include "declension/places.h"
+
+#include "declension/declension.h"
+#include "declension/name_rules.h"
+#include "declension/noun_table.h"
+#include "declension/text_utils.h"
+#include "declension/word_classes.h"
+#include "declension/word_list.h"
+
+#include <algorithm>
+#include <array>
+
+namespace varek::declension {
+
+using namespace std::literals;
+
+namespace {
+
+// The endings of a feminine name in -а, -я from the genitive to the prepositional.
+using CaseEndings = std::array<std::wstring_view, 5>;
+constexpr CaseEndings kHardA = {L"ы"sv, L"е"sv, L"у"sv, L"ой"sv, L"е"sv};
+constexpr CaseEndings kHushingA = {L"и"sv, L"е"sv, L"у"sv, L"ей"sv, L"е"sv};
+constexpr CaseEndings kVelarA = {L"и"sv, L"е"sv, L"у"sv, L"ой"sv, L"е"sv};
+constexpr CaseEndings kSoftYa = {L"и"sv, L"е"sv, L"ю"sv, L"ей"sv, L"е"sv};
+constexpr CaseEndings kIya = {L"и"sv, L"и"sv, L"ю"sv, L"ей"sv, L"и"sv};
+
+bool IsVowel(wchar_t c)
+{
+    return std::wstring_view(L"аеёиоуыэюя").find(c) != std::wstring_view::npos;
+}
+
+// The endings of a name in -а or -я after a consonant, by the letter before it (Кинешма,
+// Вичуга, Сакмара, Ельня, Ния); null for other words.
+const CaseEndings* FeminineEndings(std::wstring_view lower)
+{
+    if (lower.size() < 3 || IsVowel(lower[lower.size() - 2]) || !IsLetter(lower[lower.size() - 2]))
+        return lower.ends_with(L"ия") ? &kIya : nullptr;
+    const wchar_t before = lower[lower.size() - 2];
+    if (lower.back() == L'я')
+        return before == L'ь' ? nullptr : &kSoftYa;
+    if (lower.back() != L'а' || before == L'ь' || before == L'ъ')
+        return nullptr;
+    if (std::wstring_view(L"жшчщц").find(before) != std::wstring_view::npos)
+        return &kHushingA;
+    if (std::wstring_view(L"гкх").find(before) != std::wstring_view::npos)
+        return &kVelarA;
+    return &kHardA;
+}
+
+} // namespace
+
+bool IsSurnameByItsShape(std::wstring_view word)
+{
+    if (word.size() < 4 || !IsUpperLetter(word[0]) ||
+        !std::all_of(word.begin() + 1, word.end(),
+                     [](wchar_t c) { return IsLowerLetter(c) || c == L'-'; }))
+        return false;
+    const wxString lower = ToLower(wxString(word.data(), word.size()));
+    return EndsWithAny(View(lower),
+                       {L"ов"sv, L"ев"sv, L"ёв"sv, L"ин"sv, L"ын"sv, L"ова"sv, L"ева"sv, L"ёва"sv,
+                        L"ина"sv, L"ына"sv, L"ский"sv, L"цкий"sv, L"ская"sv, L"цкая"sv});
+}
+
+bool IsLonePlaceName(std::wstring_view word)
+{
+    if (word.size() < 3 || !IsUpperLetter(word[0]) || !IsLowerLetter(word.back()) ||
+        IsSurnameByItsShape(word))
+        return false;
+    for (std::size_t i = 1; i < word.size(); ++i) {
+        if (!IsLowerLetter(word[i]) && !(word[i] == L'-' && i + 1 < word.size()) &&
+            !(IsUpperLetter(word[i]) && word[i - 1] == L'-'))
+            return false;
+    }
+    const wxString lowerText = ToLower(wxString(word.data(), word.size()));
+    const std::wstring_view lower = View(lowerText);
+    if (AdjectiveGender(lower) != GenderCode::Unset || IsBuiltInFirstName(lower) ||
+        FindFirstName(lower))
+        return false;
+    if (const RussianNounTable* nouns = CurrentRussianNounTable()) {
+        const NounReadings readings = nouns->Readings(lower);
+        return readings.singular == NounAnimacy::Unknown && readings.plural == NounAnimacy::Unknown;
+    }
+    const RussianWordList* list = CurrentRussianWordList();
+    return list != nullptr && !list->IsEntry(lower);
+}
+
+wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode)
+{
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
+        return word;
+    if (const std::optional<wxString> asSurname = DeclinePlaceNamedAsASurname(View(word), caseCode))
+        return *asSurname;
+    const wxString lower = ToLower(word);
+    const std::wstring_view view = View(lower);
+    const std::size_t hyphen = view.rfind(L'-');
+    // A thing's accusative is its nominative; a name in -а, -я has one of its own.
+    if (c == GrammaticalCase::Accusative && !view.ends_with(L'а') && !view.ends_with(L'я'))
+        return word;
+    if (hyphen != std::wstring_view::npos) {
+        // Йошкар-Ола, Улан-Батор: where the rules leave the name as typed, its last part
+        // declines as a name of its own.
+        const wxString whole = DeclineWordPreservingCase(word, caseCode, 0);
+        if (whole != word)
+            return whole;
+        return Slice(word, 0, hyphen + 1) + DeclinePlaceName(Slice(word, hyphen + 1), caseCode);
+    }
+    if (const CaseEndings* endings = FeminineEndings(view)) {
+        const std::wstring_view ending =
+            (*endings)[static_cast<std::size_t>(c) -
+                       static_cast<std::size_t>(GrammaticalCase::Genitive)];
+        const std::size_t stem =
+            word.length() - (view.ends_with(L"ия") ? 2 : 1) + (endings == &kIya ? 1 : 0);
+        return Slice(word, 0, stem) + wxString(ending.data(), ending.size());
+    }
+    return DeclineWordPreservingCase(word, caseCode, 0);
+}
+
+} // namespace varek::declension

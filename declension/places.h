@@ -1,0 +1,31 @@
+#pragma once
+
+// Names of places. A place is a thing: its accusative is its nominative, whatever the word's
+// ending would make of a person (Екатеринбург, not Екатеринбурга), and it declines by the class
+// of its ending (Куса: Кусы, Кусе, Кусу, Кусой), even where the same letters spell another
+// word's form (куса of кус). A word is a place behind a word that names a settlement (город,
+// посёлок, станица), or alone in a field where it is a proper name that no table of nouns knows
+// and that has no person's shape: a surname's (Волков, Кашин) or a first name.
+
+#include "declension/declension_codes.h"
+
+#include <optional>
+#include <string_view>
+
+#include <wx/string.h>
+
+namespace varek::declension {
+
+// A surname of the Russian shapes that decline (Сидоров, Петрова, Соколовский, Белинская,
+// Петров-Водкин): a capital, then lower-case letters.
+bool IsSurnameByItsShape(std::wstring_view word);
+
+// Whether a word alone in a field is a place's (or a body's) proper name: a capital, then lower
+// case; no adjective, no surname's shape, no first name; unknown to the table of nouns (or,
+// without the table, no entry of the spelling dictionary). False where neither is installed.
+bool IsLonePlaceName(std::wstring_view word);
+
+// A place's name in a case, a thing in the accusative.
+wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode);
+
+} // namespace varek::declension

@@ -1,0 +1,88 @@
+#include "tests/declension/phrase_forms.h"
+#include "tests/declension/shipped_dictionary.h"
+
+#include <gtest/gtest.h>
+
+namespace varek {
+namespace {
+
+// Places are things: the accusative is the nominative, and a name declines by the class of its
+// ending even where its letters spell another word's form.
+class Places : public ShippedDictionary {};
+
+TEST_F(Places, ALoneNameNoTableKnowsDeclinesAsAThingOfItsClass)
+{
+    ExpectForms({
+        // a consonant, also in -ург, which persons' nouns end in (хирург)
+        {L"Сыктывкар", {L"Сыктывкара", L"Сыктывкару", L"Сыктывкар", L"Сыктывкаром", L"Сыктывкаре"}},
+        {L"Оренбург", {L"Оренбурга", L"Оренбургу", L"Оренбург", L"Оренбургом", L"Оренбурге"}},
+        // a soft sign
+        {L"Ярославль", {L"Ярославля", L"Ярославлю", L"Ярославль", L"Ярославлем", L"Ярославле"}},
+        // -а after a hard, a velar consonant; -я
+        {L"Кинешма", {L"Кинешмы", L"Кинешме", L"Кинешму", L"Кинешмой", L"Кинешме"}},
+        {L"Вичуга", {L"Вичуги", L"Вичуге", L"Вичугу", L"Вичугой", L"Вичуге"}},
+        {L"Ельня", {L"Ельни", L"Ельне", L"Ельню", L"Ельней", L"Ельне"}},
+        // a first part that never changes; a noun with an adjective of its own
+        {L"Улан-Батор",
+         {L"Улан-Батора", L"Улан-Батору", L"Улан-Батор", L"Улан-Батором", L"Улан-Баторе"}},
+        {L"Каменск-Уральский",
+         {L"Каменска-Уральского", L"Каменску-Уральскому", L"Каменск-Уральский",
+          L"Каменском-Уральским", L"Каменске-Уральском"}},
+        // an adjective made of a two-part name declines as one word
+        {L"Йошкар-Олинский районный суд",
+         {L"Йошкар-Олинского районного суда", L"Йошкар-Олинскому районному суду",
+          L"Йошкар-Олинский районный суд", L"Йошкар-Олинским районным судом",
+          L"Йошкар-Олинском районном суде"}},
+    });
+}
+
+class PlacesByTheirWord : public ::testing::Test {};
+
+TEST_F(PlacesByTheirWord, ANameBehindASettlementsWordDeclinesAsAPlace)
+{
+    ExpectForms({
+        // -ов, -ин: a noun's endings, not a surname's (городом Саровом, not Саровым)
+        {L"город Саров",
+         {L"города Сарова", L"городу Сарову", L"город Саров", L"городом Саровом",
+          L"городе Сарове"}},
+        {L"город Кашин",
+         {L"города Кашина", L"городу Кашину", L"город Кашин", L"городом Кашином",
+          L"городе Кашине"}},
+        // -а, which the rows keep where the letters end another noun's genitive
+        {L"село Ухта", {L"села Ухты", L"селу Ухте", L"село Ухту", L"селом Ухтой", L"селе Ухте"}},
+        // a short word in lower case stays
+        {L"пгт Ярега", {L"пгт Яреги", L"пгт Яреге", L"пгт Ярегу", L"пгт Ярегой", L"пгт Яреге"}},
+        {L"хутор Весёлый",
+         {L"хутора Весёлого", L"хутору Весёлому", L"хутор Весёлый", L"хутором Весёлым",
+          L"хуторе Весёлом"}},
+    });
+}
+
+// A number in figures in front keeps every word behind it: an ordinal agrees with the phrase,
+// a number in front of an adjective names what follows rather than counts it.
+TEST_F(PlacesByTheirWord, NamesThatStartWithFigures)
+{
+    ExpectForms({
+        {L"2-й Западный окружной военный суд",
+         {L"2-го Западного окружного военного суда", L"2-му Западному окружному военному суду",
+          L"2-й Западный окружной военный суд", L"2-м Западным окружным военным судом",
+          L"2-м Западном окружном военном суде"}},
+        {L"35 гарнизонный военный суд",
+         {L"35 гарнизонного военного суда", L"35 гарнизонному военному суду",
+          L"35 гарнизонный военный суд", L"35 гарнизонным военным судом",
+          L"35 гарнизонном военном суде"}},
+        {L"5-я рота", {L"5-й роты", L"5-й роте", L"5-ю роту", L"5-й ротой", L"5-й роте"}},
+        {L"1-е отделение",
+         {L"1-го отделения", L"1-му отделению", L"1-е отделение", L"1-м отделением",
+          L"1-м отделении"}},
+        {L"5-е классы",
+         {L"5-х классов", L"5-м классам", L"5-е классы", L"5-ми классами", L"5-х классах"}},
+        // a person: the accusative is the genitive
+        {L"2-й заместитель министра",
+         {L"2-го заместителя министра", L"2-му заместителю министра", L"2-го заместителя министра",
+          L"2-м заместителем министра", L"2-м заместителе министра"}},
+    });
+}
+
+} // namespace
+} // namespace varek
