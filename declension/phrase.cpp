@@ -1,5 +1,6 @@
 #include "declension/declension.h"
 #include "declension/engine.h"
+#include "declension/lexicon.h"
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
 #include "declension/places.h"
@@ -20,193 +21,11 @@ using namespace std::literals;
 
 namespace {
 
-// A word of a closed class with its forms in the other cases; an empty form: the word stays.
-struct CaseForms {
-    std::wstring_view word;
-    std::wstring_view genitive, dative, accusative, instrumental, prepositional;
-};
-
-// The form of an entry in a case from the genitive to the prepositional; empty for the others.
-std::wstring_view FormIn(const CaseForms& entry, GrammaticalCase c)
+// The closed classes of words: a look-up in the lexicon.
+bool IsOfClass(WordClass wordClass, std::wstring_view lower)
 {
-    switch (c) {
-    case GrammaticalCase::Genitive:
-        return entry.genitive;
-    case GrammaticalCase::Dative:
-        return entry.dative;
-    case GrammaticalCase::Accusative:
-        return entry.accusative;
-    case GrammaticalCase::Instrumental:
-        return entry.instrumental;
-    case GrammaticalCase::Prepositional:
-        return entry.prepositional;
-    default:
-        return {};
-    }
+    return CurrentLexicon().Has(wordClass, lower);
 }
-
-// Irregular numeral words, compared exactly. The accusative of a number is its nominative (the
-// things numbers count in fields are inanimate), apart from the feminine "одна" and "тысяча";
-// "тысячи" and "тысяч" keep the form the number in front of them gave them.
-constexpr CaseForms kNumerals[] = {
-    {L"тысяч", L"тысяч", L"тысячам", L"", L"тысячами", L"тысячах"},
-    {L"тысячи", L"тысяч", L"тысячам", L"", L"тысячами", L"тысячах"},
-    {L"тысяча", L"тысячи", L"тысяче", L"тысячу", L"тысячей", L"тысяче"},
-    {L"миллион", L"миллиона", L"миллиону", L"", L"миллионом", L"миллионе"},
-    {L"миллиона", L"миллионов", L"миллионам", L"", L"миллионами", L"миллионах"},
-    {L"миллионов", L"", L"миллионам", L"", L"миллионами", L"миллионах"},
-    {L"миллиард", L"миллиарда", L"миллиарду", L"", L"миллиардом", L"миллиарде"},
-    {L"миллиарда", L"миллиардов", L"миллиардам", L"", L"миллиардами", L"миллиардах"},
-    {L"миллиардов", L"", L"миллиардам", L"", L"миллиардами", L"миллиардах"},
-    {L"один", L"одного", L"одному", L"", L"одним", L"одном"},
-    {L"одна", L"одной", L"одной", L"одну", L"одной", L"одной"},
-    {L"одно", L"одного", L"одному", L"", L"одним", L"одном"},
-    {L"оба", L"обоих", L"обоим", L"", L"обоими", L"обоих"},
-    {L"обе", L"обеих", L"обеим", L"", L"обеими", L"обеих"},
-    {L"полтора", L"полутора", L"полутора", L"", L"полутора", L"полутора"},
-    {L"полторы", L"полутора", L"полутора", L"", L"полутора", L"полутора"},
-    {L"два", L"двух", L"двум", L"", L"двумя", L"двух"},
-    {L"две", L"двух", L"двум", L"", L"двумя", L"двух"},
-    {L"три", L"трех", L"трем", L"", L"тремя", L"трех"},
-    {L"четыре", L"четырех", L"четырем", L"", L"четырьмя", L"четырех"},
-    {L"пять", L"пяти", L"пяти", L"", L"пятью", L"пяти"},
-    {L"шесть", L"шести", L"шести", L"", L"шестью", L"шести"},
-    {L"семь", L"семи", L"семи", L"", L"семью", L"семи"},
-    {L"восемь", L"восьми", L"восьми", L"", L"восемью", L"восьми"},
-    {L"девять", L"девяти", L"девяти", L"", L"девятью", L"девяти"},
-    {L"десять", L"десяти", L"десяти", L"", L"десятью", L"десяти"},
-    {L"сорок", L"сорока", L"сорока", L"", L"сорока", L"сорока"},
-    {L"восемьдесят", L"восьмидесяти", L"восьмидесяти", L"", L"восемьюдесятью", L"восьмидесяти"},
-    {L"девяносто", L"девяноста", L"девяноста", L"", L"девяноста", L"девяноста"},
-    {L"сто", L"ста", L"ста", L"", L"ста", L"ста"},
-    {L"двести", L"двухсот", L"двумстам", L"", L"двумястами", L"двухстах"},
-    {L"триста", L"трехсот", L"тремстам", L"", L"тремястами", L"трехстах"},
-    {L"четыреста", L"четырехсот", L"четыремстам", L"", L"четырьмястами", L"четырехстах"},
-    {L"восемьсот", L"восьмисот", L"восьмистам", L"", L"восемьюстами", L"восьмистах"},
-};
-
-struct NumeralSuffix {
-    std::wstring_view suffix;
-    std::wstring_view genitive, dative, instrumental, prepositional;
-};
-
-// Hundreds in -ьсот (пятьсот -> пятисот, пятистам, пятьюстами, пятистах), the teens and tens
-// in -цать, the tens in -ьдесят. The accusative keeps the word.
-constexpr NumeralSuffix kNumeralSuffixes[] = {
-    {L"ьсот", L"исот", L"истам", L"ьюстами", L"истах"},
-    {L"цать", L"цати", L"цати", L"цатью", L"цати"},
-    {L"ьдесят", L"идесяти", L"идесяти", L"ьюдесятью", L"идесяти"},
-};
-
-// Compound nouns whose first part declines as well: счет-фактура -> счета-фактуры. In other
-// compounds the first part stays as it is (интернет-магазин, вице-президент).
-constexpr std::wstring_view kDecliningCompoundHeads[] = {L"счет", L"счёт", L"купля", L"заказ"};
-
-// First parts that stay in front of a person: ranks and titles (генерал-майор, вице-президент,
-// премьер-министр, шеф-повар); the noun behind them declines by itself.
-constexpr std::wstring_view kFixedPersonHeads[] = {
-    L"генерал", L"вице",  L"экс",     L"обер",    L"унтер", L"штаб", L"штабс",
-    L"лейб",    L"контр", L"премьер", L"гвардии", L"фельд", L"шеф",
-};
-
-// First parts that stand only in front of a person: экс-коуч, вице-мэр, обер-мастер.
-constexpr std::wstring_view kPersonOnlyHeads[] = {L"экс",   L"вице",  L"обер",
-                                                  L"унтер", L"штабс", L"лейб"};
-
-// Participles used as nouns that govern the word after them: that word stays as it is
-// ("заведующий складом", "исполняющий обязанности"). In front of the noun they qualify they
-// are adjectives ("управляющий партнёр", "управляющая компания").
-constexpr std::wstring_view kGoverningParticiples[] = {
-    L"заведующ", L"управляющ", L"командующ", L"исполняющ", L"ведающ",
-};
-
-// Adjectives and participles that stand for a person when no noun follows them ("рабочий",
-// "уполномоченный", "управляющий"): their accusative is then the genitive. In front of a noun
-// they follow it ("уполномоченный орган", "рабочий стол").
-constexpr std::wstring_view kPersonAdjectives[] = {
-    L"ведущий",        L"военный",
-    L"вожатый",        L"дежурный",
-    L"застрахованный", L"обвиняемый",
-    L"одаряемый",      L"ответственный",
-    L"поверенный",     L"подозреваемый",
-    L"подчиненный",    L"подчинённый",
-    L"портной",        L"председательствующий",
-    L"пострадавший",   L"потерпевший",
-    L"рабочий",        L"служащий",
-    L"уполномоченный", L"ученый",
-    L"учёный",
-};
-
-// Nouns whose proper name after them declines with them: "города Москвы", "реки Волги".
-constexpr std::wstring_view kAppositionHeads[] = {
-    L"город",
-    L"река",
-    L"село",
-    L"деревня",
-    L"посёлок",
-    L"поселок",
-    L"станица",
-    L"хутор",
-    L"аул",
-    L"слобода",
-    // and as written short: г. Москва, пос. Заречный, с. Ивановка, д. Петровка, п. Лесной,
-    // пгт Лесной, рп Лесной
-    L"г.",
-    L"пос.",
-    L"п.",
-    L"с.",
-    L"д.",
-    L"пгт",
-    L"рп",
-};
-
-// First parts of compounds that qualify the noun behind them and never decline themselves
-// ("интернет-магазин", "бизнес-план", "пресс-служба", "член-корреспондент").
-constexpr std::wstring_view kFixedCompoundHeads[] = {
-    L"альфа",
-    L"арт",
-    L"аудио",
-    L"бизнес",
-    L"блиц",
-    L"бренд",
-    L"веб",
-    L"видео",
-    L"джаз",
-    L"евро",
-    L"интернет",
-    L"кибер",
-    L"макси",
-    L"медиа",
-    L"мини",
-    L"онлайн",
-    L"офлайн",
-    L"пол",
-    L"поп",
-    L"пресс",
-    L"рок",
-    L"спорт",
-    L"стоп",
-    L"теле",
-    L"топ",
-    L"фан",
-    L"фитнес",
-    L"фото",
-    L"хит",
-    L"член",
-    L"шоу",
-    L"экспресс",
-    // The first parts of place names (Санкт-Петербург, Нью-Йорк, Усть-Илимск, Лос-Анджелес).
-    L"санкт",
-    L"нью",
-    L"усть",
-    L"сан",
-    L"санта",
-    L"лос",
-    L"лас",
-    L"нарьян",
-    L"улан",
-    L"буэнос",
-};
 
 // The form to print of a typed word the rules declined, by the dictionary: of a noun in -ь the
 // gender it knows, then another spelling or the typed word where the form is no word.
@@ -229,16 +48,17 @@ wxString CheckedForm(std::wstring_view typed, const wxString& declined, FieldCas
     return CheckDeclinedForm(typed, declined, caseCode, SpellingAlternative);
 }
 
+// First parts of compounds that qualify the noun behind them and never decline themselves
+// ("интернет-магазин", "пресс-служба"), of place names too ("Санкт-Петербург").
 bool IsFixedCompoundHead(std::wstring_view lowerHead)
 {
-    return std::find(std::begin(kFixedCompoundHeads), std::end(kFixedCompoundHeads), lowerHead) !=
-           std::end(kFixedCompoundHeads);
+    return IsOfClass(WordClass::FixedCompoundHead, lowerHead);
 }
 
+// First parts that stand only in front of a person (экс-коуч, вице-мэр).
 bool IsPersonOnlyHead(std::wstring_view lowerHead)
 {
-    return std::find(std::begin(kPersonOnlyHeads), std::end(kPersonOnlyHeads), lowerHead) !=
-           std::end(kPersonOnlyHeads);
+    return IsOfClass(WordClass::PersonOnlyHead, lowerHead);
 }
 
 // A loan noun in -мен, the English "-man", names a person: its first part is a fixed one or,
@@ -390,10 +210,11 @@ std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode case
     return person;
 }
 
+// First parts that stay in front of a person: ranks and titles (генерал-майор, вице-президент);
+// the noun behind them declines by itself.
 bool IsFixedPersonHead(std::wstring_view lowerHead)
 {
-    return std::find(std::begin(kFixedPersonHeads), std::end(kFixedPersonHeads), lowerHead) !=
-           std::end(kFixedPersonHeads);
+    return IsOfClass(WordClass::FixedPersonHead, lowerHead);
 }
 
 // A noun in a stressed -ёж, -ёш (платёж, рубёж, ёрш) is stressed on the ending in its other
@@ -675,8 +496,7 @@ bool DeclinesAsNoun(std::wstring_view word)
 bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen)
 {
     const std::wstring_view head = lower.substr(0, hyphen);
-    if (std::find(std::begin(kDecliningCompoundHeads), std::end(kDecliningCompoundHeads), head) !=
-        std::end(kDecliningCompoundHeads))
+    if (IsOfClass(WordClass::DecliningCompoundHead, head))
         return true;
     const std::wstring_view tail = lower.substr(hyphen + 1);
     // An adjective's first part ends in its linking vowel: научно-технический, северо-западный.
@@ -688,9 +508,7 @@ bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen)
     if (list != nullptr && AdjectiveGender(tail) != GenderCode::Unset && !list->Knows(tail))
         return false;
     if (IsFixedPersonHead(head) || head.size() < 3 || tail.find(L'-') != std::wstring_view::npos ||
-        std::find(std::begin(kFixedCompoundHeads), std::end(kFixedCompoundHeads), head) !=
-            std::end(kFixedCompoundHeads) ||
-        adjective)
+        IsFixedCompoundHead(head) || adjective)
         return false;
     return DeclinesAsNoun(head) && DeclinesAsNoun(tail);
 }
@@ -773,12 +591,14 @@ bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commo
     return head.size() <= 3 && !IsNounInApposition(head, tail, *list);
 }
 
+// Participles used as nouns that govern the word after them, which stays ("заведующий
+// складом", "исполняющий обязанности"); in front of the noun they qualify they are adjectives
+// ("управляющий партнёр"). The lexicon holds their stems, without the -ий, -ая.
 bool IsGoverningParticiple(std::wstring_view lower)
 {
     if (!lower.ends_with(L"ий") && !lower.ends_with(L"ая"))
         return false;
-    return std::any_of(std::begin(kGoverningParticiples), std::end(kGoverningParticiples),
-                       [lower](std::wstring_view stem) { return lower.starts_with(stem); });
+    return IsOfClass(WordClass::GoverningParticiple, lower.substr(0, lower.size() - 2));
 }
 
 // Whether the word after a governing participle is its complement, which stays as it is: a
@@ -797,10 +617,11 @@ bool IsComplementOf(std::wstring_view participle, std::wstring_view next)
     return IsGovernedAfter(AdjectiveGender(participle), next);
 }
 
+// Adjectives and participles that stand for a person when no noun follows them ("рабочий",
+// "уполномоченный"): their accusative is then the genitive; in front of a noun they follow it.
 bool IsPersonAdjective(std::wstring_view lower)
 {
-    if (std::find(std::begin(kPersonAdjectives), std::end(kPersonAdjectives), lower) !=
-        std::end(kPersonAdjectives))
+    if (IsOfClass(WordClass::PersonAdjective, lower))
         return true;
     return lower.ends_with(L"ий") && IsGoverningParticiple(lower);
 }
@@ -904,54 +725,6 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
     return list->Knows(View(genitive)) && View(genitive) != next;
 }
 
-// The pronouns that agree with a noun without an adjective's endings; the accusative given is a
-// thing's (a person's, of the masculine and the plural, is the genitive).
-constexpr CaseForms kDeterminers[] = {
-    {L"этот", L"этого", L"этому", L"", L"этим", L"этом"},
-    {L"эта", L"этой", L"этой", L"эту", L"этой", L"этой"},
-    {L"это", L"этого", L"этому", L"", L"этим", L"этом"},
-    {L"эти", L"этих", L"этим", L"", L"этими", L"этих"},
-    {L"тот", L"того", L"тому", L"", L"тем", L"том"},
-    {L"та", L"той", L"той", L"ту", L"той", L"той"},
-    {L"то", L"того", L"тому", L"", L"тем", L"том"},
-    {L"те", L"тех", L"тем", L"", L"теми", L"тех"},
-    {L"сам", L"самого", L"самому", L"", L"самим", L"самом"},
-    {L"сама", L"самой", L"самой", L"саму", L"самой", L"самой"},
-    {L"само", L"самого", L"самому", L"", L"самим", L"самом"},
-    {L"сами", L"самих", L"самим", L"", L"самими", L"самих"},
-    {L"наш", L"нашего", L"нашему", L"", L"нашим", L"нашем"},
-    {L"наша", L"нашей", L"нашей", L"нашу", L"нашей", L"нашей"},
-    {L"наше", L"нашего", L"нашему", L"", L"нашим", L"нашем"},
-    {L"наши", L"наших", L"нашим", L"", L"нашими", L"наших"},
-    {L"ваш", L"вашего", L"вашему", L"", L"вашим", L"вашем"},
-    {L"ваша", L"вашей", L"вашей", L"вашу", L"вашей", L"вашей"},
-    {L"ваше", L"вашего", L"вашему", L"", L"вашим", L"вашем"},
-    {L"ваши", L"ваших", L"вашим", L"", L"вашими", L"ваших"},
-    {L"мой", L"моего", L"моему", L"", L"моим", L"моём"},
-    {L"моя", L"моей", L"моей", L"мою", L"моей", L"моей"},
-    {L"моё", L"моего", L"моему", L"", L"моим", L"моём"},
-    {L"мое", L"моего", L"моему", L"", L"моим", L"моём"},
-    {L"мои", L"моих", L"моим", L"", L"моими", L"моих"},
-    {L"твой", L"твоего", L"твоему", L"", L"твоим", L"твоём"},
-    {L"твоя", L"твоей", L"твоей", L"твою", L"твоей", L"твоей"},
-    {L"твоё", L"твоего", L"твоему", L"", L"твоим", L"твоём"},
-    {L"твое", L"твоего", L"твоему", L"", L"твоим", L"твоём"},
-    {L"твои", L"твоих", L"твоим", L"", L"твоими", L"твоих"},
-    {L"свой", L"своего", L"своему", L"", L"своим", L"своём"},
-    {L"своя", L"своей", L"своей", L"свою", L"своей", L"своей"},
-    {L"своё", L"своего", L"своему", L"", L"своим", L"своём"},
-    {L"свое", L"своего", L"своему", L"", L"своим", L"своём"},
-    {L"свои", L"своих", L"своим", L"", L"своими", L"своих"},
-    {L"весь", L"всего", L"всему", L"", L"всем", L"всём"},
-    {L"вся", L"всей", L"всей", L"всю", L"всей", L"всей"},
-    {L"всё", L"всего", L"всему", L"", L"всем", L"всём"},
-    {L"все", L"всех", L"всем", L"", L"всеми", L"всех"},
-    {L"чей", L"чьего", L"чьему", L"", L"чьим", L"чьём"},
-    {L"чья", L"чьей", L"чьей", L"чью", L"чьей", L"чьей"},
-    {L"чьё", L"чьего", L"чьему", L"", L"чьим", L"чьём"},
-    {L"чьи", L"чьих", L"чьим", L"", L"чьими", L"чьих"},
-};
-
 // A pronoun of the table in a field case, with -то, -либо, -нибудь behind it or кое- in front
 // kept (чьего-то); nullopt for other words.
 std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode caseCode,
@@ -978,15 +751,17 @@ std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode
     if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
         return std::nullopt;
     wxString form;
-    const auto found = std::find_if(std::begin(kDeterminers), std::end(kDeterminers),
-                                    [base](const CaseForms& d) { return d.word == base; });
-    if (found != std::end(kDeterminers)) {
-        const bool asGenitive = c == GrammaticalCase::Accusative && animacy == 1 &&
-                                found->accusative.empty() && !base.ends_with(L'о') &&
-                                !base.ends_with(L'ё');
-        std::wstring_view f = FormIn(*found, asGenitive ? GrammaticalCase::Genitive : c);
-        if (f.empty())
-            f = base;
+    const Lexicon& lexicon = CurrentLexicon();
+    if (const std::optional<std::wstring_view> own =
+            lexicon.FormOf(WordClass::Determiner, base, c)) {
+        // The pronouns that agree with a noun without an adjective's endings (этот, наш, весь,
+        // чей); the accusative the lexicon gives is a thing's, a person's of the masculine and
+        // the plural is the genitive.
+        const bool asGenitive = c == GrammaticalCase::Accusative && animacy == 1 && *own == base &&
+                                !base.ends_with(L'о') && !base.ends_with(L'ё');
+        const std::wstring_view f =
+            asGenitive ? *lexicon.FormOf(WordClass::Determiner, base, GrammaticalCase::Genitive)
+                       : *own;
         form = wxString(f.data(), f.size());
     } else if (!suffix.empty() || !prefix.empty()) {
         // какой-либо, кое-какие: the adjective in front of the particle declines as one.
@@ -1224,38 +999,23 @@ wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode)
 {
     const wxString trimmed = TrimWhiteSpaceEnd(word);
     const std::wstring_view w = View(trimmed);
-    const int c = static_cast<int>(caseCode);
-    for (const CaseForms& entry : kNumerals) {
-        if (w != entry.word)
-            continue;
-        const std::wstring_view form = FormIn(entry, ToGrammaticalCase(caseCode));
-        return form.empty() ? trimmed : wxString(form.data(), form.size());
-    }
-    for (const NumeralSuffix& entry : kNumeralSuffixes) {
-        if (!w.ends_with(entry.suffix))
-            continue;
-        std::wstring_view ending;
-        switch (c) {
-        case 2:
-            ending = entry.genitive;
-            break;
-        case 3:
-            ending = entry.dative;
-            break;
-        case 6:
-            ending = entry.instrumental;
-            break;
-        case 7:
-            ending = entry.prepositional;
-            break;
-        default:
-            return trimmed;
-        }
-        wxString result(w.data(), w.size() - entry.suffix.size());
-        result.append(ending.data(), ending.size());
-        return result;
-    }
-    return word;
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    const Lexicon& lexicon = CurrentLexicon();
+    // Irregular number words, compared whole; the accusative of a number is its nominative (the
+    // things numbers count in fields are inanimate), apart from "одна" and "тысяча".
+    if (const std::optional<std::wstring_view> form = lexicon.FormOf(WordClass::Numeral, w, c))
+        return wxString(form->data(), form->size());
+    // Hundreds in -ьсот, the teens and tens in -цать, the tens in -ьдесят.
+    const std::wstring_view ending = lexicon.EndingOf(WordClass::NumeralEnding, w);
+    if (ending.empty())
+        return word;
+    if (c == GrammaticalCase::Nominative || c == GrammaticalCase::Accusative ||
+        c > GrammaticalCase::Prepositional)
+        return trimmed;
+    const std::wstring_view form = *lexicon.FormOf(WordClass::NumeralEnding, ending, c);
+    wxString result(w.data(), w.size() - ending.size());
+    result.append(form.data(), form.size());
+    return result;
 }
 
 wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType valueType,
@@ -1361,9 +1121,7 @@ bool IsDeterminer(std::wstring_view lower)
     }
     if (lower.starts_with(L"кое-") && lower.size() > 6)
         return true;
-    return lower != L"то"sv && lower != L"все"sv &&
-           std::any_of(std::begin(kDeterminers), std::end(kDeterminers),
-                       [lower](const CaseForms& d) { return d.word == lower; });
+    return lower != L"то"sv && lower != L"все"sv && IsOfClass(WordClass::Determiner, lower);
 }
 
 } // namespace
@@ -1378,11 +1136,7 @@ enum class Count { NotANumber, One, Few, Many };
 // accusative take the genitive with persons (троих детей) as два does.
 bool IsCollectiveNumeral(std::wstring_view lower)
 {
-    constexpr std::wstring_view kCollective[] = {L"двое",     L"трое",     L"четверо",
-                                                 L"пятеро",   L"шестеро",  L"семеро",
-                                                 L"восьмеро", L"девятеро", L"десятеро"};
-    return std::find(std::begin(kCollective), std::end(kCollective), lower) !=
-           std::end(kCollective);
+    return IsOfClass(WordClass::CollectiveNumeral, lower);
 }
 
 Count CountOfNumberWord(std::wstring_view lower)
@@ -1405,16 +1159,12 @@ Count CountOfNumberWord(std::wstring_view lower)
         if (lower == few)
             return Count::Few;
     }
-    for (const CaseForms& entry : kNumerals) {
-        if (lower == entry.word)
-            return lower.starts_with(L"тысяч") || lower.starts_with(L"милли")
-                       ? Count::NotANumber // nouns: тысяча рублей declines as a noun phrase
-                       : Count::Many;
-    }
-    for (const NumeralSuffix& entry : kNumeralSuffixes) {
-        if (lower.ends_with(entry.suffix))
-            return Count::Many;
-    }
+    if (IsOfClass(WordClass::Numeral, lower))
+        return lower.starts_with(L"тысяч") || lower.starts_with(L"милли")
+                   ? Count::NotANumber // nouns: тысяча рублей declines as a noun phrase
+                   : Count::Many;
+    if (!CurrentLexicon().EndingOf(WordClass::NumeralEnding, lower).empty())
+        return Count::Many;
     return Count::NotANumber;
 }
 
@@ -1777,8 +1527,7 @@ bool IsApposition(const wxString& phrase, int split)
     const std::size_t space = static_cast<std::size_t>(split) - 2;
     const std::size_t headStart = space == 0 ? 0 : s.rfind(L' ', space - 1) + 1;
     const wxString head = ToLower(Slice(phrase, headStart, space));
-    if (std::find(std::begin(kAppositionHeads), std::end(kAppositionHeads), View(head)) ==
-        std::end(kAppositionHeads))
+    if (!IsOfClass(WordClass::PlaceWord, View(head)))
         return false;
     // The name: up to three words, each a capital letter followed by letters and hyphens.
     int words = 0;

@@ -1,0 +1,82 @@
+#pragma once
+
+// The closed classes of Russian words the phrase declension tells by the word itself (number
+// words, pronouns, the first parts of compounds that stay, the words for a place, ...), read
+// from a tab-separated file installed with the program (resources/lexicon/ru_RU.words.tsv):
+//
+//   тысяча <TAB> numeral <TAB> тысячи <TAB> тысяче <TAB> тысячу <TAB> тысячей <TAB> тысяче
+//   интернет <TAB> fixed-compound-head
+//
+// one lower-case word a line with its class and, for the classes with forms, its genitive,
+// dative, accusative, instrumental and prepositional ("-": the word as typed). Adding a word of
+// a known class is a line in the file; adding a class is a row in WordClass and a step that
+// asks it. The file is read once, on the first question; a missing or unreadable file leaves
+// every class empty (the rules then decline those words as any other).
+
+#include "declension/declension_codes.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string_view>
+
+#include <wx/string.h>
+
+namespace varek::declension {
+
+enum class WordClass : std::uint8_t {
+    Numeral,       // тысяча, два, сорок: forms of its own
+    NumeralEnding, // -ьсот, -цать, -ьдесят: the ending of a number word, with forms
+    CollectiveNumeral,     // двое, трое
+    Determiner,            // этот, наш, весь: forms of its own
+    DecliningCompoundHead, // счёт-фактура: the first part declines too
+    FixedPersonHead, // генерал-майор, вице-президент: the first part stays
+    PersonOnlyHead,  // экс-, вице-: only a person's noun follows
+    GoverningParticiple, // заведующ-: a participle whose complement stays
+    PersonAdjective,     // дежурный, рабочий: a person where no noun follows
+    PlaceWord, // город, г., посёлок: a place's name follows and declines with it
+    FixedCompoundHead, // интернет-, бизнес-, санкт-: the first part stays
+};
+inline constexpr std::size_t kWordClassCount = 11;
+
+class Lexicon {
+public:
+    // A lexicon read from the file on first use.
+    static std::shared_ptr<const Lexicon> Open(const wxString& path);
+
+    bool Has(WordClass wordClass, std::wstring_view word) const;
+    // The word's form in a case from the genitive to the prepositional, for the classes with
+    // forms: nullopt when the word is not of the class; the word itself where it stays.
+    std::optional<std::wstring_view> FormOf(WordClass wordClass, std::wstring_view word,
+                                            GrammaticalCase grammaticalCase) const;
+    // The first ending of the class that ends the word (NumeralEnding), or empty.
+    std::wstring_view EndingOf(WordClass wordClass, std::wstring_view word) const;
+
+    // Reads the file now (the first question would); false when it holds no word.
+    bool Load() const;
+    std::size_t EntryCount() const;
+
+    explicit Lexicon(const wxString& path);
+    ~Lexicon();
+    Lexicon(const Lexicon&) = delete;
+    Lexicon& operator=(const Lexicon&) = delete;
+
+private:
+    struct Data;
+    const Data* Loaded() const;
+
+    wxString path_;
+    mutable std::once_flag loadOnce_;
+    mutable std::unique_ptr<Data> data_;
+};
+
+// The lexicon the declension asks: the one installed, else the program's file found beside
+// the running program (<prefix>/share/varekdocs/lexicon/ru_RU.words.tsv, also from the build
+// tree), opened on the first question.
+const Lexicon& CurrentLexicon();
+// Installs a lexicon (null: the program's file again), and returns the previous one. Not for
+// use while another thread declines.
+std::shared_ptr<const Lexicon> SetLexicon(std::shared_ptr<const Lexicon> lexicon);
+
+} // namespace varek::declension

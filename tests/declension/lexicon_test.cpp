@@ -1,0 +1,75 @@
+#include "declension/lexicon.h"
+#include "tests/declension/phrase_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace varek::declension {
+namespace {
+
+// A lexicon file written for one test and removed afterwards.
+class LexiconFile {
+public:
+    explicit LexiconFile(const std::string& text)
+    {
+        path_ = std::string(testing::TempDir()) + "lexicon_test.tsv";
+        std::ofstream(path_, std::ios::binary) << text;
+    }
+    ~LexiconFile() { std::remove(path_.c_str()); }
+    wxString Path() const { return wxString::FromUTF8(path_); }
+
+private:
+    std::string path_;
+};
+
+TEST(Lexicon, ReadsWordsTheirClassesAndForms)
+{
+    // A hand-written file: a comment, a line ended by CR LF, a class this program does not
+    // know, a form that stays ("-"), a line without a class.
+    const LexiconFile file("# comment\n"
+                           "пятеро\tcollective-numeral\r\n"
+                           "полтора\tnumeral\tполутора\tполутора\t-\tполутора\tполутора\n"
+                           "ьсот\tnumeral-ending\tисот\tистам\t-\tьюстами\tистах\n"
+                           "нечто\tno-such-class\n"
+                           "одинокое\n");
+    const auto lexicon = Lexicon::Open(file.Path());
+    ASSERT_TRUE(lexicon->Load());
+    EXPECT_EQ(lexicon->EntryCount(), 3u);
+    EXPECT_TRUE(lexicon->Has(WordClass::CollectiveNumeral, L"пятеро"));
+    EXPECT_FALSE(lexicon->Has(WordClass::Numeral, L"пятеро"));
+    EXPECT_FALSE(lexicon->Has(WordClass::Numeral, L"нечто"));
+    EXPECT_EQ(lexicon->FormOf(WordClass::Numeral, L"полтора", GrammaticalCase::Dative),
+              std::optional<std::wstring_view>(L"полутора"));
+    EXPECT_EQ(lexicon->FormOf(WordClass::Numeral, L"полтора", GrammaticalCase::Accusative),
+              std::optional<std::wstring_view>(L"полтора"));
+    EXPECT_EQ(lexicon->FormOf(WordClass::Numeral, L"пятеро", GrammaticalCase::Dative),
+              std::nullopt);
+    EXPECT_EQ(lexicon->EndingOf(WordClass::NumeralEnding, L"семьсот"), L"ьсот");
+    EXPECT_EQ(lexicon->EndingOf(WordClass::NumeralEnding, L"сто"), L"");
+
+    EXPECT_FALSE(Lexicon::Open(L"/no/such/lexicon.tsv")->Load());
+}
+
+// Adding a word of a known class is a line in the file: a word for a place makes the name
+// behind it decline with it, as a place.
+TEST(Lexicon, AWordAddedToAClassChangesTheDeclension)
+{
+    ExpectFormsInCases({{L"улус Вичуга", FieldCaseCode::Genitive, L"улуса Вичуга"}});
+    const LexiconFile file("улус\tplace-word\n");
+    const auto previous = SetLexicon(Lexicon::Open(file.Path()));
+    ExpectFormsInCases({{L"улус Вичуга", FieldCaseCode::Genitive, L"улуса Вичуги"}});
+    SetLexicon(previous);
+}
+
+// The program's own file is found beside the program and read.
+TEST(Lexicon, TheProgramsFileIsFound)
+{
+    EXPECT_TRUE(CurrentLexicon().Has(WordClass::PlaceWord, L"город"));
+    EXPECT_TRUE(CurrentLexicon().Has(WordClass::FixedCompoundHead, L"интернет"));
+}
+
+} // namespace
+} // namespace varek::declension
