@@ -6,9 +6,9 @@
 
 namespace varek {
 
-// Opens `path` in the desktop's program for its type (xdg-open, started without a shell and
-// not waited for). False when the opener cannot be started; when it ends saying that nothing
-// opened the file (no program for the type, or the program failed), `failed` runs then.
+// Opens `path` in the program with windows the desktop registers for its type (started
+// without a shell and not waited for). False at once when no such program is registered or it
+// cannot be started; when the program ends with a failure, `failed` runs then.
 bool OpenWithDesktop(const wxString& path, std::function<void()> failed);
 
 } // namespace varek

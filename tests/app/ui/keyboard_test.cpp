@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -273,19 +275,66 @@ TEST_F(KeyboardTest, AltAloneOpensTheRibbonMenuAndEscapeLeavesIt)
 
 // A desktop opener put first on PATH for one test: it writes what it was asked to open to
 // `asked` and ends with `status`.
+// A desktop whose one program for web pages is a window program that notes what it was asked to
+// open and ends with `status`; with `registered` false the desktop registers none, and only a
+// text browser is installed.
 class FakeDesktopOpener {
 public:
-    FakeDesktopOpener(const std::filesystem::path& folder, int status) : bin(folder / "bin")
+    FakeDesktopOpener(const std::filesystem::path& folder, int status, bool registered = true)
+        : bin(folder / "bin")
     {
+        for (const char* name : kVariables) {
+            const char* value = std::getenv(name);
+            saved[name] = value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+        }
         std::filesystem::create_directories(bin);
-        std::ofstream(bin / "xdg-open")
+        std::ofstream(bin / "viewer")
             << "#!/bin/sh\necho \"$1\" > \"" << Asked().string() << ".new\"\nmv \""
             << Asked().string() << ".new\" \"" << Asked().string() << "\"\nexit " << status << "\n";
-        std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
-        savedPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
-        ::setenv("PATH", (bin.string() + ":" + savedPath).c_str(), 1);
+        std::filesystem::permissions(bin / "viewer", std::filesystem::perms::owner_all);
+        const std::filesystem::path desktop = folder / "desktop";
+        std::filesystem::create_directories(desktop / "data/applications");
+        std::filesystem::create_directories(desktop / "config");
+        if (registered) {
+            std::ofstream(desktop / "data/applications/viewer.desktop")
+                << "[Desktop Entry]\nType=Application\nName=Viewer\nExec="
+                << (bin / "viewer").string() << " %f\n";
+            std::ofstream(desktop / "config/mimeapps.list")
+                << "[Default Applications]\ntext/html=viewer.desktop;\n";
+        }
+        ::setenv("XDG_CONFIG_HOME", (desktop / "config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (desktop / "data").c_str(), 1);
+        ::setenv("XDG_CONFIG_DIRS", (desktop / "none").c_str(), 1);
+        // The system's data folders give way to one that holds only their types of files (the
+        // web engine reads them): none of the system's programs is found.
+        const std::filesystem::path share = desktop / "share";
+        std::filesystem::create_directories(share);
+        std::string dataDirs = saved["XDG_DATA_DIRS"].value_or("");
+        dataDirs = dataDirs.empty() ? "/usr/local/share:/usr/share" : dataDirs;
+        std::stringstream folders(dataDirs);
+        for (std::string folder; std::getline(folders, folder, ':');) {
+            if (std::filesystem::exists(std::filesystem::path(folder) / "mime/globs2")) {
+                std::filesystem::create_directory_symlink(std::filesystem::path(folder) / "mime",
+                                                          share / "mime");
+                break;
+            }
+        }
+        ::setenv("XDG_DATA_DIRS", share.c_str(), 1);
+        // A text browser is installed whatever the desktop registers: it is never to be tried.
+        std::ofstream(bin / "lynx") << "#!/bin/sh\necho \"$1\" > \"" << Asked().string() << "\"\n";
+        std::filesystem::permissions(bin / "lynx", std::filesystem::perms::owner_all);
+        ::setenv("PATH", (bin.string() + ":" + saved["PATH"].value_or("")).c_str(), 1);
     }
-    ~FakeDesktopOpener() { ::setenv("PATH", savedPath.c_str(), 1); }
+    ~FakeDesktopOpener()
+    {
+        for (const auto& [name, value] : saved) {
+            if (value) {
+                ::setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                ::unsetenv(name.c_str());
+            }
+        }
+    }
 
     std::filesystem::path Asked() const { return bin / "asked"; }
     // What the desktop was asked to open, without the line end; empty until it was.
@@ -298,8 +347,10 @@ public:
     }
 
 private:
+    static constexpr const char* kVariables[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                                                 "XDG_CONFIG_DIRS", "XDG_DATA_DIRS", "PATH"};
     std::filesystem::path bin;
-    std::string savedPath;
+    std::map<std::string, std::optional<std::string>> saved;
 };
 
 std::string FileText(const std::filesystem::path& path)
@@ -333,7 +384,7 @@ TEST_F(KeyboardTest, F1OpensTheShippedHelpInTheDesktopsBrowser)
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
 }
 
-// When nothing on the desktop can show the help, it opens in a window of the program's own,
+// When the desktop's program fails to show the help, it opens in a window of the program's own,
 // whose links lead to the template language; Escape closes it.
 TEST_F(KeyboardTest, HelpThatNoProgramCanShowOpensInAWindowOfItsOwn)
 {
@@ -361,6 +412,28 @@ TEST_F(KeyboardTest, HelpThatNoProgramCanShowOpensInAWindowOfItsOwn)
     input.Char(WXK_ESCAPE);
     EXPECT_TRUE(PumpUntil([] { return ShownWindow<HelpWindow>() == nullptr; }, 20))
         << "Escape left the help open";
+}
+
+// Where the desktop registers no program with windows for web pages, the help's own window
+// opens at once: the command has shown it by the time it returns, and the text browser was
+// never tried.
+TEST_F(KeyboardTest, WithoutABrowserTheHelpWindowOpensAtOnce)
+{
+    FakeDesktopOpener desktop(user.home.Root(), 0, false);
+    g_MainFrame->RunCommand(ID_HELP);
+    HelpWindow* help = ShownWindow<HelpWindow>();
+    ASSERT_NE(help, nullptr) << "the help window did not open at once";
+    EXPECT_TRUE(PumpUntil([&] {
+        wxString text;
+        return help->GetLoadCount() > 0 &&
+               help->GetWebView()->RunScript("document.body ? document.body.innerText : ''",
+                                             &text) &&
+               text.Contains("The main road");
+    })) << "the guide was not shown";
+    EXPECT_FALSE(std::filesystem::exists(desktop.Asked()));
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+    help->Close(true);
+    EXPECT_TRUE(PumpUntil([] { return ShownWindow<HelpWindow>() == nullptr; }, 20));
 }
 
 // Settings are the program's: with no document open, a click on the Design tab's Settings

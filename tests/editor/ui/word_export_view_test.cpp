@@ -1,7 +1,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -214,31 +217,69 @@ TEST_F(WordExportViewTest, AFaceOfSeveralWordsKeepsAllItsWords)
     EXPECT_EQ(written.find("roman=\"\""), std::string::npos);
 }
 
-// Without a test's launcher the export goes to the desktop's opener: when that finds no
-// program for the file, the user learns where the file was written.
+// Without a test's launcher the export goes to the desktop's program for the file's type: when
+// that fails, or the desktop registers none (then at once, nothing tried), the user learns where
+// the file was written.
 TEST_F(WordExportViewTest, AnExportThatNothingOpensIsToldWithItsPath)
 {
     // The program's own desktop opener, its messages to the test's sink.
     ScopedServices<SystemDesktop> desktop;
-    const std::filesystem::path bin = home.Root() / "bin";
+    const std::filesystem::path root = home.Root();
+    const std::filesystem::path bin = root / "bin";
     std::filesystem::create_directories(bin);
-    std::ofstream(bin / "xdg-open")
-        << "#!/bin/sh\necho \"$1\" > \"" << (bin / "asked").string() << "\"\nexit 3\n";
-    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
-    const std::string savedPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
-    ::setenv("PATH", (bin.string() + ":" + savedPath).c_str(), 1);
+    std::filesystem::create_directories(root / "share/mime");
+    std::ofstream(root / "share/mime/globs2") << "50:application/msword:*.doc\n";
+    std::ofstream(bin / "writer") << "#!/bin/sh\necho \"$1\" > \"" << (bin / "asked").string()
+                                  << "\"\nexit 3\n";
+    std::filesystem::permissions(bin / "writer", std::filesystem::perms::owner_all);
+    std::map<std::string, std::optional<std::string>> saved;
+    for (const char* name : {"PATH", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS"}) {
+        const char* value = std::getenv(name);
+        saved[name] = value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    }
+    ::setenv("XDG_DATA_DIRS", (root / "share").c_str(), 1);
+    ::setenv("XDG_CONFIG_DIRS", (root / "etc").c_str(), 1);
+    ::setenv("PATH", (bin.string() + ":" + saved["PATH"].value_or("")).c_str(), 1);
     view->OnInitialUpdate();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
-    view->ExportToWord();
-    const bool told = PumpUntil([&] { return !messages.messages.empty(); }, 10);
-    ::setenv("PATH", savedPath.c_str(), 1);
 
     const wxString path = testing::TempHome::Text(temp / "Contract - Final 1.doc");
-    EXPECT_EQ(ReadAll(bin / "asked"), path.utf8_string() + "\n");
-    ASSERT_TRUE(told) << "nothing was said";
-    // Where the file is and how to open it (the wording: word_export_test).
-    EXPECT_EQ(messages.messages, std::vector<wxString>{ExportNotOpenedMessage(path)});
-    EXPECT_TRUE(messages.messages[0].Contains("\n" + path + "\n"));
+    for (const bool registered : {true, false}) {
+        SCOPED_TRACE(registered ? "a program that fails" : "no program");
+        std::filesystem::remove(bin / "asked");
+        std::filesystem::remove(temp / "Contract - Final 1.doc");
+        std::filesystem::remove(root / "config/mimeapps.list");
+        std::filesystem::create_directories(root / "data/applications");
+        std::filesystem::create_directories(root / "config");
+        std::ofstream(root / "data/applications/writer.desktop")
+            << "[Desktop Entry]\nType=Application\nName=Writer\nExec=" << (bin / "writer").string()
+            << " %f\n";
+        if (registered) {
+            std::ofstream(root / "config/mimeapps.list")
+                << "[Default Applications]\napplication/msword=writer.desktop;\n";
+        }
+        messages.messages.clear();
+        view->ExportToWord();
+        if (!registered) {
+            EXPECT_FALSE(messages.messages.empty()) << "not told at once";
+        }
+        const bool told = PumpUntil([&] { return !messages.messages.empty(); }, 10);
+        EXPECT_EQ(std::filesystem::exists(bin / "asked"), registered);
+        if (registered) {
+            EXPECT_EQ(ReadAll(bin / "asked"), path.utf8_string() + "\n");
+        }
+        ASSERT_TRUE(told) << "nothing was said";
+        // Where the file is and how to open it (the wording: word_export_test).
+        EXPECT_EQ(messages.messages, std::vector<wxString>{ExportNotOpenedMessage(path)});
+        EXPECT_TRUE(messages.messages[0].Contains("\n" + path + "\n"));
+    }
+    for (const auto& [name, value] : saved) {
+        if (value) {
+            ::setenv(name.c_str(), value->c_str(), 1);
+        } else {
+            ::unsetenv(name.c_str());
+        }
+    }
 }
 
 TEST_F(WordExportViewTest, FailedWriteLaunchesNothingAndSaysSo)
