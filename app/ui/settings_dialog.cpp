@@ -1,6 +1,7 @@
 #include "app/ui/settings_dialog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -349,10 +350,24 @@ void SettingsDialog::UpdateNumberSamples()
     const NumberSamples s =
         BuildNumberSamples(defaultCurrency ? *defaultCurrency : g_AppOptions,
                            Combo(kIdGrouping)->GetValue(), Combo(kIdDecimal)->GetValue());
-    static_cast<wxStaticText*>(FindWindow(kIdSampleOne))->SetLabel(s.one);
-    static_cast<wxStaticText*>(FindWindow(kIdSampleThousand))->SetLabel(s.thousand);
-    static_cast<wxStaticText*>(FindWindow(kIdSampleMillion))->SetLabel(s.million);
+    // A sample is shown whole however long the currency's symbol: its box grows with it.
+    bool grown = false;
+    for (const auto& [id, text] :
+         {std::pair{kIdSampleOne, &s.one}, std::pair{kIdSampleThousand, &s.thousand},
+          std::pair{kIdSampleMillion, &s.million}}) {
+        auto* label = static_cast<wxStaticText*>(FindWindow(id));
+        label->SetLabel(*text);
+        const int width = label->GetTextExtent(*text).x;
+        if (width > label->GetMinSize().x) {
+            label->SetMinSize(wxSize(width, -1));
+            grown = true;
+        }
+    }
     static_cast<wxTextCtrl*>(FindWindow(kIdCurrencyLine))->ChangeValue(s.currencyLine);
+    if (grown && GetSizer() != nullptr) {
+        GetSizer()->SetSizeHints(this);
+        Layout();
+    }
 }
 
 void SettingsDialog::OnChooseCurrency(wxCommandEvent&)

@@ -1,6 +1,9 @@
 // The help pages written from docs/ at build time: what each piece of Markdown becomes, and that
 // nothing of the source turns into markup of its own.
 
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -58,6 +61,27 @@ TEST(HelpPageTest, ThePageIsTitledByItsFirstHeadingAndNamedForItsFile)
     EXPECT_NE(page.find("<title>A &amp; B</title>"), std::string::npos) << page;
     EXPECT_EQ(HelpPageName("template-language.md"), "template-language.html");
     EXPECT_EQ(HelpPageName("notes"), "notes.html");
+}
+
+// The pages the program ships as its help are written for its users: they name no source file,
+// folder of the sources or class of the program's code.
+TEST(HelpPageTest, TheShippedHelpNamesNothingOfTheProgramsSources)
+{
+    const std::regex sourcePath(R"((^|[^A-Za-z])[a-z_]+/[a-z_/]+\.(h|cpp|cmake)\b)");
+    const std::regex className(R"(\b[A-Z][a-z]+[A-Z][a-z]+[A-Za-z]*\b)");
+    for (const char* page : {"guide.md", "template-language.md"}) {
+        std::ifstream file(std::string(VAREK_SOURCE_DIR "/docs/") + page);
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::string markdown = text.str();
+        ASSERT_GT(markdown.size(), 1000u) << page;
+        std::smatch found;
+        EXPECT_FALSE(std::regex_search(markdown, found, sourcePath)) << page << ": " << found[0];
+        EXPECT_FALSE(std::regex_search(markdown, found, className)) << page << ": " << found[0];
+    }
+    // The checks see what they are to find.
+    EXPECT_TRUE(std::regex_search("see (`language/template_interpreter.h`)", sourcePath));
+    EXPECT_TRUE(std::regex_search("the interpreter `TemplateInterpreter`", className));
 }
 
 } // namespace

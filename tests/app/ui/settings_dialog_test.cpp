@@ -249,6 +249,10 @@ TEST_F(SettingsDialogTest, AFirstRunShowsTheDesktopsRegionalFormats)
         EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdDecimal), c.decimal);
         EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdSampleMillion), wxString::FromUTF8(c.million));
         EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdCurrencyLine), wxString::FromUTF8(c.currencyLine));
+        // The sample is seen whole, symbol and all.
+        const wxWindow* million = dlg.FindWindow(SettingsDialog::kIdSampleMillion);
+        EXPECT_GE(million->GetSize().x,
+                  million->GetTextExtent(TextOf(dlg, SettingsDialog::kIdSampleMillion)).x);
         Type(dlg, SettingsDialog::kIdGrouping, "'");
         Click(dlg, SettingsDialog::kIdDefaults);
         EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdGrouping), c.grouping);
