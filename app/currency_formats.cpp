@@ -2,6 +2,7 @@
 
 #include "core/app_options.h"
 #include "core/text_utils.h"
+#include "language/number_words_ru.h"
 #include "platform/database.h"
 
 namespace varek {
@@ -20,6 +21,10 @@ void WriteColumns(Recordset& rs, const CurrencyFormatTexts& t)
     rs.SetValue(7, t.fraction2);
     rs.SetValue(8, t.fraction3);
     rs.SetValue(9, t.placement);
+    if (rs.GetFieldCount() >= 12) {
+        rs.SetValue(10, t.unitGender);
+        rs.SetValue(11, t.fractionGender);
+    }
 }
 
 std::unique_ptr<Recordset> OpenRow(SqliteDatabase& serv, long id)
@@ -63,6 +68,9 @@ bool ReadCurrency(SqliteDatabase& serv, long id, CurrencyFormatTexts& t)
     t.fraction2 = rs->GetText(7);
     t.fraction3 = rs->GetText(8);
     t.placement = static_cast<int>(rs->GetLong(9));
+    const bool genders = rs->GetFieldCount() >= 12;
+    t.unitGender = genders ? static_cast<int>(rs->GetLong(10)) : 0;
+    t.fractionGender = genders ? static_cast<int>(rs->GetLong(11)) : 0;
     return true;
 }
 
@@ -79,16 +87,19 @@ long AddCurrency(SqliteDatabase& serv, const CurrencyFormatTexts& texts)
 void UpdateCurrency(SqliteDatabase& serv, long id, const CurrencyFormatTexts& texts)
 {
     if (auto rs = OpenRow(serv, id)) {
-        // A gender kept for words that changed no longer holds: the new words decide it.
+        // A gender kept for words that changed no longer holds, unless it was chosen anew: the
+        // new words decide it.
         const bool genders = rs->GetFieldCount() >= 12;
-        const bool newUnit = genders && rs->GetText(3) != texts.unit1;
-        const bool newFraction = genders && rs->GetText(6) != texts.fraction1;
+        const bool staleUnit =
+            genders && rs->GetText(3) != texts.unit1 && rs->GetLong(10) == texts.unitGender;
+        const bool staleFraction =
+            genders && rs->GetText(6) != texts.fraction1 && rs->GetLong(11) == texts.fractionGender;
         rs->Edit();
         WriteColumns(*rs, texts);
-        if (newUnit) {
+        if (staleUnit) {
             rs->SetValue(10, 0);
         }
-        if (newFraction) {
+        if (staleFraction) {
             rs->SetValue(11, 0);
         }
         rs->Update();
@@ -128,6 +139,38 @@ wxString CurrencyAmountSample(const wxString& symbol, int placement, const wxStr
 wxString CurrencyWordsSample(const wxString& unit2, const wxString& fraction1)
 {
     return "One thousand " + unit2 + " and one " + fraction1;
+}
+
+bool HasRussianNames(const CurrencyFormatTexts& texts)
+{
+    for (const wxString* words : {&texts.unit1, &texts.unit2, &texts.fraction1, &texts.fraction2}) {
+        for (const wxUniChar c : *words) {
+            if (c.GetValue() >= 0x400 && c.GetValue() <= 0x4FF) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+wxString CurrencyWordsSample(const CurrencyFormatTexts& texts)
+{
+    if (!HasRussianNames(texts)) {
+        return CurrencyWordsSample(texts.unit2, texts.fraction1);
+    }
+    CurrencyFormat currency;
+    currency.symbol = texts.symbol;
+    const wxString* units[] = {&texts.unit1, &texts.unit2, &texts.unit3};
+    const wxString* fractions[] = {&texts.fraction1, &texts.fraction2, &texts.fraction3};
+    for (int i = 0; i < 3; ++i) {
+        currency.unitWords[i] = *units[i];
+        currency.fractionWords[i] = *fractions[i];
+    }
+    currency.unitGender = CurrencyGenderOf(texts.unitGender);
+    currency.fractionGender = CurrencyGenderOf(texts.fractionGender);
+    const NumberFormat plain;
+    return RussianAmountInWords("1000.01", kAmountMoney, plain, currency) + "; " +
+           RussianAmountInWords("2.02", kAmountMoney, plain, currency);
 }
 
 wxString AddNameMessage(const wxString& name, NameOutcome outcome, NameGenderCode gender)

@@ -11,12 +11,18 @@ namespace varek {
 class AppOptions;
 class SqliteDatabase;
 
-// One currency format: a row of `currencyAll` (columns 2 to 9).
+// One currency format: a row of `currencyAll` (columns 2 to 11). The words: 1 after one (the
+// singular), 2 after five (the plural; in Russian the genitive plural), 3 after 2, 3 and 4 in
+// Russian (the genitive singular; made from the other two where it is left empty).
 struct CurrencyFormatTexts {
     wxString symbol;
     wxString unit1, unit2, unit3;
     wxString fraction1, fraction2, fraction3;
     int placement = 0; // 0 before the amount, 1 after it, 2 after it with a blank
+    // The Russian numerals' gender as CurrencyGender codes: 0 judged from the words, 1
+    // masculine, 2 feminine, 3 neuter.
+    int unitGender = 0;
+    int fractionGender = 0;
 };
 
 // One entry of the currency list: the row's id and "unit1  ( symbol )".
@@ -42,6 +48,12 @@ bool ChooseCurrency(SqliteDatabase& serv, long id, AppOptions& options);
 wxString CurrencyAmountSample(const wxString& symbol, int placement, const wxString& sample);
 // "One thousand <unit form 2> and one <fraction form 1>".
 wxString CurrencyWordsSample(const wxString& unit2, const wxString& fraction1);
+// The words sample of a format in one language: for Russian names the words the documents will
+// print for 1000.01 and 2.02 ("одна тысяча крон одно эре; две кроны два эре"), otherwise the
+// English sample above.
+wxString CurrencyWordsSample(const CurrencyFormatTexts& texts);
+// Whether the names are Russian (they hold Cyrillic letters).
+bool HasRussianNames(const CurrencyFormatTexts& texts);
 
 // The text of the first-name dialog after "Add/Change".
 wxString AddNameMessage(const wxString& name, NameOutcome outcome, NameGenderCode gender);

@@ -21,13 +21,14 @@ struct NumberFormat {
 };
 
 // The grammatical gender of a currency's unit or hundredth, which Russian numbers agree with
-// ("одна крона", "две кроны", "два рубля"). Kept with the currency; FromWords (a currency that
-// leaves it open) judges it from the noun of the first form.
-enum class CurrencyGender : int { FromWords = 0, Masculine = 1, Feminine = 2 };
+// ("одна крона", "две кроны", "два рубля", "одно эре"). Kept with the currency; FromWords (a
+// currency that leaves it open) judges it from the noun of the first form.
+enum class CurrencyGender : int { FromWords = 0, Masculine = 1, Feminine = 2, Neuter = 3 };
 
 // A currency: its symbol, where the symbol stands, and the words of the unit and of its
 // hundredth in three forms. Russian: form 1 after a number ending in 1 (not 11), form 3 after
-// 2 to 4 (not 12 to 14), form 2 otherwise. English: form 1 singular, form 2 plural.
+// 2 to 4 (not 12 to 14), form 2 otherwise (the genitive plural); an empty form 3 is made from
+// the other two (RussianFormAfterTwo). English: form 1 singular, form 2 plural.
 struct CurrencyFormat {
     wxString symbol = L"$";
     wxString unitWords[3] = {L"dollar", L"dollars", L""};
@@ -43,6 +44,7 @@ inline CurrencyGender CurrencyGenderOf(long long code)
 {
     return code == 1   ? CurrencyGender::Masculine
            : code == 2 ? CurrencyGender::Feminine
+           : code == 3 ? CurrencyGender::Neuter
                        : CurrencyGender::FromWords;
 }
 

@@ -63,6 +63,7 @@ const wchar_t* const kUnits[20][kCaseCount] = {
      L"девятнадцати"},
 };
 CaseWords kOneFeminine = {L"одна", L"одной", L"одной", L"одну", L"одной", L"одной"};
+CaseWords kOneNeuter = {L"одно", L"одного", L"одному", L"одно", L"одним", L"одном"};
 CaseWords kTwoFeminine = {L"две", L"двух", L"двум", L"две", L"двумя", L"двух"};
 const wchar_t* const kTens[10][kCaseCount] = {
     {L"", L"", L"", L"", L"", L""},
@@ -199,10 +200,13 @@ struct RussianNumber {
     Agreement agreement;
 };
 
+// The gender the last group of a number agrees with: "один рубль", "одна крона", "одно эре".
+enum class NumeralGender { Masculine, Feminine, Neuter };
+
 // Appends the words of the twelve digits in the case to `out`. Thousands are feminine ("одна
-// тысяча", "две тысячи"); `feminine` makes the last group so.
-RussianNumber AppendRussianNumber(WordBuffer& out, const std::array<int, 12>& d, bool feminine,
-                                  int caseIndex)
+// тысяча", "две тысячи"); `gender` is that of the last group.
+RussianNumber AppendRussianNumber(WordBuffer& out, const std::array<int, 12>& d,
+                                  NumeralGender gender, int caseIndex)
 {
     RussianNumber result;
     for (int g = 0; g < 4; ++g) {
@@ -220,11 +224,13 @@ RussianNumber AppendRussianNumber(WordBuffer& out, const std::array<int, 12>& d,
             u += 10;
             t = 0;
         }
-        const bool female = g == 2 || (g == 3 && feminine);
+        const bool female = g == 2 || (g == 3 && gender == NumeralGender::Feminine);
         out.Word(kHundreds[h][caseIndex]);
         out.Word(kTens[t][caseIndex]);
         if (female && u == 1)
             out.Word(kOneFeminine[caseIndex]);
+        else if (g == 3 && gender == NumeralGender::Neuter && u == 1)
+            out.Word(kOneNeuter[caseIndex]);
         else if (female && u == 2)
             out.Word(kTwoFeminine[caseIndex]);
         else
@@ -237,11 +243,11 @@ RussianNumber AppendRussianNumber(WordBuffer& out, const std::array<int, 12>& d,
 }
 
 // The same appended to a text, after a blank when the text does not end in one.
-RussianNumber AppendRussianNumber(wxString& out, const std::array<int, 12>& d, bool feminine,
+RussianNumber AppendRussianNumber(wxString& out, const std::array<int, 12>& d, NumeralGender gender,
                                   int caseIndex)
 {
     WordBuffer words;
-    const RussianNumber result = AppendRussianNumber(words, d, feminine, caseIndex);
+    const RussianNumber result = AppendRussianNumber(words, d, gender, caseIndex);
     words.AppendTo(out);
     return result;
 }
@@ -357,22 +363,6 @@ bool IsAdjective(const wxString& w)
            w.EndsWith(L"яя");
 }
 
-// Whether numbers agree with a currency's words as with a feminine noun ("одна крона", "две
-// копейки"): the gender kept with the currency, else the noun of its first form, feminine when
-// it ends in -а or -я ("крона", "шведская крона", "рупия"; "рубль", "фунт стерлингов" not).
-bool TakesFeminine(CurrencyGender gender, const wxString& firstForm)
-{
-    if (gender != CurrencyGender::FromWords)
-        return gender == CurrencyGender::Feminine;
-    for (const wxString& word : wxSplit(firstForm, ' ', 0)) {
-        if (word.empty() || IsAdjective(word))
-            continue;
-        const wchar_t last = static_cast<wchar_t>(word.Lower().Last().GetValue());
-        return last == L'а' || last == L'я';
-    }
-    return false;
-}
-
 bool HasCyrillic(const wxString& text)
 {
     for (const wxUniChar c : text)
@@ -381,16 +371,28 @@ bool HasCyrillic(const wxString& text)
     return false;
 }
 
-// The currency's Russian names: its own when they are Russian, else roubles and kopecks, so
-// that Russian numbers never stand before English currency words.
-const CurrencyFormat& RussianCurrency(const CurrencyFormat& currency)
+// The gender numbers agree with: the one kept with the currency, else the noun of its first
+// form, feminine when it ends in -а or -я ("крона", "шведская крона", "рупия"; "рубль", "фунт
+// стерлингов", "евро" not).
+NumeralGender GenderOf(CurrencyGender kept, const wxString& firstForm)
 {
-    if (HasCyrillic(currency.unitWords[0]))
-        return currency;
-    static const CurrencyFormat kRouble{
-        L"руб.", {L"рубль", L"рублей", L"рубля"}, {L"копейка", L"копеек", L"копейки"},
-        2,       CurrencyGender::Masculine,       CurrencyGender::Feminine};
-    return kRouble;
+    switch (kept) {
+    case CurrencyGender::Masculine:
+        return NumeralGender::Masculine;
+    case CurrencyGender::Feminine:
+        return NumeralGender::Feminine;
+    case CurrencyGender::Neuter:
+        return NumeralGender::Neuter;
+    case CurrencyGender::FromWords:
+        break;
+    }
+    for (const wxString& word : wxSplit(firstForm, ' ', 0)) {
+        if (word.empty() || IsAdjective(word))
+            continue;
+        const wchar_t last = static_cast<wchar_t>(word.Lower().Last().GetValue());
+        return last == L'а' || last == L'я' ? NumeralGender::Feminine : NumeralGender::Masculine;
+    }
+    return NumeralGender::Masculine;
 }
 
 // An adjective of a currency's name in the singular of an oblique case or the accusative
@@ -424,14 +426,19 @@ wxString AdjectiveSingular(const wxString& w, int caseIndex)
 }
 
 // A currency's noun in the singular of a case: "рубль" -> "рубля", "копейка" -> "копейку".
-// Words in a vowel other than а and я (евро, тенге) do not decline.
-wxString NounSingular(const wxString& w, int caseIndex)
+// Words in a vowel other than а and я (евро, тенге) do not decline; a feminine noun in -ь
+// declines as "лошадь" does.
+wxString NounSingular(const wxString& w, int caseIndex, NumeralGender gender)
 {
     if (w.length() < 2 || caseIndex == kNom)
         return w;
     const wchar_t last = static_cast<wchar_t>(w.Last().GetValue());
     const wxString stem = w.Left(w.length() - 1);
     const wchar_t before = static_cast<wchar_t>(stem.Last().GetValue());
+    if (last == L'ь' && gender == NumeralGender::Feminine) {
+        static const wchar_t* const kEndings[kCaseCount] = {L"ь", L"и", L"и", L"ь", L"ью", L"и"};
+        return stem + kEndings[caseIndex];
+    }
     if (last == L'ь' || last == L'й') {
         static const wchar_t* const kEndings[kCaseCount] = {L"", L"я", L"ю", L"", L"ем", L"е"};
         if (caseIndex == kAcc)
@@ -488,56 +495,190 @@ wxString NounPlural(const wxString& w, const wxString& genitive, int caseIndex)
     return stem + (soft ? kSoft : kHard)[caseIndex];
 }
 
-// The currency's words in the singular or the plural (`use`) of the case. `words` are
-// the three forms of the settings: after 1, otherwise (the genitive plural), after 2 to 4.
-// Each word of the name is declined by itself: an adjective, a noun, or a word that the
-// singular and the genitive plural share and that stays ("фунт стерлингов").
-wxString DeclinedCurrencyWords(const wxString (&words)[3], Agreement::Use use, int caseIndex)
+// The singular (`plural` false) or the plural of a case of a currency's name, each word
+// declined by itself: an adjective, a noun, or a word that the singular and the genitive plural
+// share and that stays ("фунт стерлингов"). `one` and `many` are the forms after 1 and after 5.
+wxString DeclinedCurrencyWords(const wxString& one, const wxString& many, bool plural,
+                               int caseIndex, NumeralGender gender)
 {
-    wxArrayString singular = wxSplit(words[0], ' ', 0);
-    wxArrayString plural = wxSplit(words[1], ' ', 0);
-    if (singular.size() != plural.size())
-        return use == Agreement::kSingular ? words[0] : words[1];
+    if (plural && caseIndex == kGen)
+        return many;
+    const wxArrayString singularWords = wxSplit(one, ' ', 0);
+    const wxArrayString pluralWords = wxSplit(many, ' ', 0);
+    if (singularWords.size() != pluralWords.size())
+        return plural ? many : one;
     wxString out;
-    for (size_t i = 0; i < singular.size(); ++i) {
-        const wxString& one = singular[i];
-        const wxString& many = plural[i];
+    for (size_t i = 0; i < singularWords.size(); ++i) {
+        const wxString& s = singularWords[i];
+        const wxString& p = pluralWords[i];
         if (i > 0)
             out << ' ';
-        if (one == many) {
-            out << one;
-        } else if (IsAdjective(one)) {
-            if (use == Agreement::kSingular)
-                out << AdjectiveSingular(one, caseIndex);
-            else if (many.EndsWith(L"х"))
-                out << many.Left(many.length() - 1)
+        if (s == p) {
+            out << s;
+        } else if (IsAdjective(s)) {
+            if (!plural)
+                out << AdjectiveSingular(s, caseIndex);
+            else if (p.EndsWith(L"х"))
+                out << p.Left(p.length() - 1)
                     << (caseIndex == kDat   ? L"м"
                         : caseIndex == kIns ? L"ми"
                                             : L"х");
             else
-                out << many;
+                out << p;
         } else {
-            out << (use == Agreement::kSingular ? NounSingular(one, caseIndex)
-                                                : NounPlural(one, many, caseIndex));
+            out << (plural ? NounPlural(s, p, caseIndex) : NounSingular(s, caseIndex, gender));
         }
     }
     return out;
 }
 
-// Appends a blank and the currency's words in the case.
-void AppendCurrencyWords(wxString& out, const wxString (&words)[3], const Agreement& a,
-                         int caseIndex)
+// The genitive singular of a currency's noun from its nominative singular `one` and genitive
+// plural `many`, which show whether it declines and what its stem is: "крона"/"крон" ->
+// "кроны", "лев"/"левов" -> "лева" (not the animal's "льва"), "шекель"/"шекелей" -> "шекеля",
+// "эре"/"эре" -> "эре". Empty where the two forms do not tell it.
+wxString GenitiveSingular(const wxString& one, const wxString& many, NumeralGender gender)
 {
-    out << ' ';
-    const Agreement::Use use = a.UseIn(caseIndex);
-    if (use == Agreement::kNominative) {
-        static const int kWordIndex[] = {0, 2, 1};
-        out << words[kWordIndex[a.afterGroupWord ? 2 : a.form]];
-    } else if (use == Agreement::kPlural && caseIndex == kGen) {
-        out << words[1];
-    } else {
-        out << DeclinedCurrencyWords(words, use, caseIndex);
+    if (one == many)
+        return one; // a noun that does not decline: эре, евро, тенге
+    if (one.length() < 2)
+        return wxString();
+    const wxString lower = one.Lower();
+    const wchar_t last = static_cast<wchar_t>(lower.Last().GetValue());
+    const wchar_t before = static_cast<wchar_t>(lower[lower.length() - 2].GetValue());
+    const wxString stem = one.Left(one.length() - 1);
+    switch (last) {
+    case L'а':
+        return stem + (OneOf(before, L"гкхжчшщ") ? L"и" : L"ы");
+    case L'я':
+        return stem + L"и";
+    case L'ь':
+        return stem + (gender == NumeralGender::Feminine ? L"и" : L"я");
+    case L'й':
+        return stem + L"я";
+    default:
+        break;
     }
+    if (!IsConsonant(last))
+        return wxString(); // a word in another vowel that still changes: nothing tells how
+    // The genitive plural shows the stem, a vowel that drops included ("конец"/"концов").
+    if (many.StartsWith(one))
+        return one + L"а";
+    for (const wchar_t* ending : {L"ов", L"ев", L"ей"})
+        if (many.length() > 3 && many.EndsWith(ending))
+            return many.Left(many.length() - 2) + L"а";
+    return wxString();
+}
+
+// The form of a name after 2, 3 and 4, word by word: a noun in the genitive singular, an
+// adjective as in the genitive plural ("два белорусских рубля", "две шведских кроны").
+wxString FormAfterTwo(const wxString& one, const wxString& many, NumeralGender gender)
+{
+    const wxArrayString singularWords = wxSplit(one, ' ', 0);
+    const wxArrayString pluralWords = wxSplit(many, ' ', 0);
+    if (one.empty() || singularWords.size() != pluralWords.size())
+        return wxString();
+    wxString out;
+    for (size_t i = 0; i < singularWords.size(); ++i) {
+        const wxString& s = singularWords[i];
+        const wxString& p = pluralWords[i];
+        wxString word;
+        if (s == p)
+            word = s;
+        else if (IsAdjective(s))
+            word = p.EndsWith(L"х") ? p : wxString();
+        else
+            word = GenitiveSingular(s, p, gender);
+        if (word.empty())
+            return wxString();
+        if (i > 0)
+            out << ' ';
+        out << word;
+    }
+    return out;
+}
+
+// A number's classes by the form of the name after it (Agreement): after 1, after 2 to 4,
+// after 5 and more, and behind тысяча, миллион or миллиард.
+enum CountClass : int { kAfterOne, kAfterTwo, kAfterFive, kAfterGroupWord, kCountClassCount };
+
+// One name of a currency (its unit or its hundredth) in the form each class of number and each
+// case asks for, made once from the three forms of the settings and its gender.
+struct CountedName {
+    NumeralGender gender = NumeralGender::Masculine;
+    wxString forms[kCountClassCount][kCaseCount];
+
+    void Make(const wxString (&words)[3], CurrencyGender kept)
+    {
+        const wxString& one = words[0];
+        const wxString& many = words[1];
+        gender = GenderOf(kept, one);
+        wxString afterTwo = words[2];
+        if (afterTwo.empty())
+            afterTwo = FormAfterTwo(one, many, gender);
+        if (afterTwo.empty())
+            afterTwo = many;
+        for (int c = 0; c < kCaseCount; ++c) {
+            const wxString plural = DeclinedCurrencyWords(one, many, true, c, gender);
+            // After 1 the singular of the case; the nominative is the form as typed.
+            forms[kAfterOne][c] =
+                c == kNom ? one : DeclinedCurrencyWords(one, many, false, c, gender);
+            // After 2 and more the nominative and the accusative take the form the number
+            // governs; the other cases the plural of the case ("двум кронам", "пяти кронам").
+            const bool governed = c == kNom || c == kAcc;
+            forms[kAfterTwo][c] = governed ? afterTwo : plural;
+            forms[kAfterFive][c] = governed ? many : plural;
+            // "тысяча крон", "тысяче крон": тысяча governs the name in every case.
+            forms[kAfterGroupWord][c] = many;
+        }
+    }
+
+    const wxString& After(const Agreement& a, int caseIndex) const
+    {
+        const int countClass = a.afterGroupWord ? kAfterGroupWord
+                               : a.form == 0    ? kAfterOne
+                               : a.form == 1    ? kAfterTwo
+                                                : kAfterFive;
+        return forms[countClass][caseIndex];
+    }
+};
+
+// A currency's Russian names made for the words: its own when they are Russian, else roubles
+// and kopecks, so that Russian numbers never stand before English currency words.
+struct RussianCurrencyNames {
+    CountedName unit;
+    CountedName fraction;
+};
+
+bool SameNames(const CurrencyFormat& a, const CurrencyFormat& b)
+{
+    for (int i = 0; i < 3; ++i)
+        if (a.unitWords[i] != b.unitWords[i] || a.fractionWords[i] != b.fractionWords[i])
+            return false;
+    return a.unitGender == b.unitGender && a.fractionGender == b.fractionGender;
+}
+
+// The names of the currency, made when the settings' currency differs from the one of the
+// previous call: amounts are written many at a time with one currency.
+const RussianCurrencyNames& NamesOf(const CurrencyFormat& settingsCurrency)
+{
+    struct Kept {
+        bool made = false;
+        CurrencyFormat currency;
+        RussianCurrencyNames names;
+    };
+    thread_local Kept kept;
+    if (kept.made && SameNames(kept.currency, settingsCurrency))
+        return kept.names;
+    static const CurrencyFormat kRouble{
+        L"руб.", {L"рубль", L"рублей", L"рубля"}, {L"копейка", L"копеек", L"копейки"},
+        2,       CurrencyGender::Masculine,       CurrencyGender::Feminine};
+    const CurrencyFormat& russian =
+        HasCyrillic(settingsCurrency.unitWords[0]) ? settingsCurrency : kRouble;
+    kept.names.unit.Make(russian.unitWords, russian.unitGender);
+    kept.names.fraction.Make(russian.fractionWords, russian.fractionGender);
+    kept.currency = settingsCurrency;
+    kept.made = true;
+    return kept.names;
 }
 
 void RemoveSpaces(wxString& text)
@@ -578,7 +719,9 @@ wxString RussianCardinalWords(const wxString& text, int fieldCase)
     WordBuffer words;
     if (negative)
         words.Word(L"минус");
-    if (AppendRussianNumber(words, digits, false, CaseIndexOf(fieldCase)).empty && negative)
+    if (AppendRussianNumber(words, digits, NumeralGender::Masculine, CaseIndexOf(fieldCase))
+            .empty &&
+        negative)
         return wxString();
     return words.ToString();
 }
@@ -586,7 +729,6 @@ wxString RussianCardinalWords(const wxString& text, int fieldCase)
 wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat& format,
                               const CurrencyFormat& settingsCurrency, int fieldCase)
 {
-    const CurrencyFormat& currency = RussianCurrency(settingsCurrency);
     NumberPieces pieces;
     if (!SplitNumber(text, format, pieces))
         return wxString();
@@ -618,11 +760,12 @@ wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat
         if (noFraction && read.IsZero())
             return kZero[caseIndex];
         // "одна целая", "две целых": the whole part agrees with the feminine "целая".
-        const RussianNumber w = AppendRussianNumber(out, whole, !noFraction, caseIndex);
+        const RussianNumber w = AppendRussianNumber(
+            out, whole, noFraction ? NumeralGender::Masculine : NumeralGender::Feminine, caseIndex);
         if (!noFraction) {
             wxString fractionWords;
-            const RussianNumber f =
-                AppendRussianNumber(fractionWords, ReadTwelveDigits(fraction), true, caseIndex);
+            const RussianNumber f = AppendRussianNumber(fractionWords, ReadTwelveDigits(fraction),
+                                                        NumeralGender::Feminine, caseIndex);
             if (!f.empty) {
                 if (!w.empty)
                     out << L" цел" << AdjectiveEnding(w.agreement, caseIndex) << ' ';
@@ -653,28 +796,34 @@ wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat
         }
     }
     const bool noFraction = fractionDigits == std::array<int, 12>{};
+    const RussianCurrencyNames& names = NamesOf(settingsCurrency);
     if (noFraction && read.IsZero()) {
         // "ноль рублей ноль копеек": an amount of nothing is still said in full.
-        out << kZero[caseIndex] << ' ' << currency.unitWords[1];
-        if (!currency.fractionWords[1].empty())
-            out << ' ' << kZero[caseIndex] << ' ' << currency.fractionWords[1];
+        out << kZero[caseIndex] << ' ' << names.unit.forms[kAfterGroupWord][caseIndex];
+        const wxString& noHundredths = names.fraction.forms[kAfterGroupWord][caseIndex];
+        if (!noHundredths.empty())
+            out << ' ' << kZero[caseIndex] << ' ' << noHundredths;
         return out;
     }
-    const bool feminineUnit = TakesFeminine(currency.unitGender, currency.unitWords[0]);
-    const bool feminineFraction = TakesFeminine(currency.fractionGender, currency.fractionWords[0]);
-    const RussianNumber w = AppendRussianNumber(out, whole, feminineUnit, caseIndex);
+    const RussianNumber w = AppendRussianNumber(out, whole, names.unit.gender, caseIndex);
     if (negative)
         out.insert(0, w.empty ? L"минус" : L"минус ");
     // All zeros writes no word: only the unit follows the whole part.
     if (noFraction) {
-        AppendCurrencyWords(out, currency.unitWords, w.agreement, caseIndex);
+        out << ' ' << names.unit.After(w.agreement, caseIndex);
         return out;
     }
     if (!w.empty)
-        AppendCurrencyWords(out, currency.unitWords, w.agreement, caseIndex);
-    const RussianNumber f = AppendRussianNumber(out, fractionDigits, feminineFraction, caseIndex);
-    AppendCurrencyWords(out, currency.fractionWords, f.agreement, caseIndex);
+        out << ' ' << names.unit.After(w.agreement, caseIndex);
+    const RussianNumber f =
+        AppendRussianNumber(out, fractionDigits, names.fraction.gender, caseIndex);
+    out << ' ' << names.fraction.After(f.agreement, caseIndex);
     return out;
+}
+
+wxString RussianFormAfterTwo(const wxString& one, const wxString& many, CurrencyGender gender)
+{
+    return FormAfterTwo(one, many, GenderOf(gender, one));
 }
 
 wxString RussianOrdinalInWords(const wxString& text, const NumberFormat& format, int fieldCase)
@@ -701,7 +850,7 @@ wxString RussianOrdinalInWords(const wxString& text, const NumberFormat& format,
     // "две тысячи двадцать первого".
     std::array<int, 12> front{};
     std::copy(d.begin(), d.begin() + last * 3, front.begin());
-    AppendRussianNumber(words, front, false, kNom);
+    AppendRussianNumber(words, front, NumeralGender::Masculine, kNom);
     const int h = d[last * 3], t = d[last * 3 + 1], u = d[last * 3 + 2];
     if (last < 3) {
         wxString word;

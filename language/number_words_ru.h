@@ -24,8 +24,10 @@ wxString RussianCardinalWords(const wxString& text, int fieldCase = 0);
 //   Zero is "ноль" in the case ("нолём").
 // kAmountMoney: the amount with the currency words, numerals agreeing with them: "2.02" gives
 //   "два рубля две копейки", "две кроны". The numerals agree with the gender kept with the
-//   currency (CurrencyGender; a noun in -а or -я is feminine where it is left open). A currency
-//   without Russian names is said in roubles and kopecks. More than two fraction digits are
+//   currency (CurrencyGender; a noun in -а or -я is feminine where it is left open), the name
+//   takes the form each number and case ask for, and a currency whose form after 2 to 4 is
+//   left empty has it made by RussianFormAfterTwo. A currency without Russian names is said in
+//   roubles and kopecks. More than two fraction digits are
 //   rounded to hundredths ("1.505" is 1 рубль 51 копейка). Zero is "ноль рублей ноль копеек"
 //   in the case.
 // A minus sign in front gives "минус" in front. A text with no number gives the empty text.
@@ -33,6 +35,12 @@ wxString RussianCardinalWords(const wxString& text, int fieldCase = 0);
 // the decimal mark or (after its last zeros) behind it, or a character that is no digit.
 wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat& format,
                               const CurrencyFormat& currency, int fieldCase = 0);
+
+// The form of a currency's name after 2, 3 and 4 ("две кроны", "два белорусских рубля"), made
+// from its forms after 1 and after 5 (the genitive plural), which show whether and how the noun
+// declines, and its gender: "крона"/"крон" gives "кроны", "лев"/"левов" "лева", "эре"/"эре"
+// "эре". Empty where the two forms do not tell it: the form must then be typed.
+wxString RussianFormAfterTwo(const wxString& one, const wxString& many, CurrencyGender gender);
 
 // The Russian ordinal of the whole part, masculine, in the case: "21" gives "двадцать первый"
 // ("двадцать первого" in the genitive), "2000" "двухтысячный", "1000000" "миллионный", "0"

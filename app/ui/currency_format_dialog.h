@@ -6,7 +6,10 @@
 
 namespace varek {
 
-// " Currency Parameters": one currency format. OK with an empty symbol closes as Cancel.
+// " Currency Parameters": one currency format. Each row gives a name in its three forms (after
+// 1, after 5, and in Russian after 2 to 4, which is made from the other two where it is left
+// empty) and the gender Russian numbers agree with. OK with an empty symbol closes as Cancel;
+// Russian names whose form after 2 to 4 cannot be made keep the dialog open until it is typed.
 //
 //     CurrencyFormatDialog dlg(texts, sample, parent);
 //     if (dlg.ShowModal() == wxID_OK) texts = dlg.GetTexts();
@@ -20,6 +23,12 @@ public:
         kIdFraction1 = 905,
         kIdFraction2 = 906,
         kIdFraction3 = 907,
+        kIdUnitGender = 908,
+        kIdFractionGender = 909,
+        kIdHeadingOne = 910,
+        kIdHeadingMany = 911,
+        kIdHeadingTwo = 912,
+        kIdHeadingGender = 913,
         kIdBefore = 1005,
         kIdAfter = 1006,
         kIdAfterSpace = 1007,
@@ -33,6 +42,9 @@ public:
 
 private:
     wxString Text(int id) const;
+    int Gender(int id) const;
+    // The texts as the controls hold them.
+    CurrencyFormatTexts Current() const;
     void UpdateSamples();
     void OnOk(wxCommandEvent& event);
 

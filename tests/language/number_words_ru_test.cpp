@@ -188,6 +188,37 @@ TEST(RussianNumberWordsTest, MoneyNumeralsTakeTheCurrencysGender)
             << c.text;
 }
 
+// The form after 2 to 4 is made from the forms after 1 and after 5, which show whether the noun
+// declines and what its stem is; where they do not tell it, nothing is made.
+TEST(RussianNumberWordsTest, FormAfterTwoComesFromTheOtherTwo)
+{
+    const struct {
+        const char* one;
+        const char* many;
+        CurrencyGender gender;
+        const char* expected;
+    } cases[] = {
+        {"крона", "крон", CurrencyGender::FromWords, "кроны"},
+        {"марка", "марок", CurrencyGender::FromWords, "марки"},
+        {"рупия", "рупий", CurrencyGender::FromWords, "рупии"},
+        {"рубль", "рублей", CurrencyGender::FromWords, "рубля"},
+        {"лев", "левов", CurrencyGender::FromWords, "лева"},
+        {"грош", "грошей", CurrencyGender::FromWords, "гроша"},
+        {"конец", "концов", CurrencyGender::FromWords, "конца"},
+        {"эре", "эре", CurrencyGender::Neuter, "эре"},
+        {"злотый", "злотых", CurrencyGender::FromWords, "злотых"},
+        {"белорусский рубль", "белорусских рублей", CurrencyGender::FromWords, "белорусских рубля"},
+        {"шведская крона", "шведских крон", CurrencyGender::FromWords, "шведских кроны"},
+        {"фунт стерлингов", "фунтов стерлингов", CurrencyGender::FromWords, "фунта стерлингов"},
+        {"медь", "медей", CurrencyGender::Feminine, "меди"},
+        {"песо", "песос", CurrencyGender::FromWords, ""},
+        {"фунт", "фунтиков стерлингов", CurrencyGender::FromWords, ""},
+        {"", "", CurrencyGender::FromWords, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RussianFormAfterTwo(U(c.one), U(c.many), c.gender), U(c.expected)) << c.one;
+}
+
 // A value and its words in the nominative, genitive, dative, accusative, instrumental and
 // prepositional.
 struct CaseRow {

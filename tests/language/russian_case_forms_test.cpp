@@ -213,6 +213,146 @@ TEST_F(RussianCaseFormsTest, CurrencyNamesOfSeveralWords)
         });
 }
 
+// The words of a currency's name after each class of number, in the six cases.
+struct NameForms {
+    std::array<const char*, 6> afterOne;  // 1, 21, 101
+    std::array<const char*, 6> afterTwo;  // 2, 3, 4, 22, 102, 1002
+    std::array<const char*, 6> afterFive; // 5, 11, 12, 25
+    const char* afterThousand;            // 1000, in every case
+};
+
+struct CountedCurrency {
+    std::array<const char*, 3> unit;
+    std::array<const char*, 3> hundredth;
+    NameForms unitForms;
+    NameForms hundredthForms;
+};
+
+// Every count takes the form of the name its class asks for, in every case, for a currency with
+// all three forms and for currencies of one's own whose form after 2 to 4 was never typed.
+TEST_F(RussianCaseFormsTest, EveryCountTakesTheFormOfItsClassForAnyCurrency)
+{
+    const NameForms rouble = {{"рубль", "рубля", "рублю", "рубль", "рублем", "рубле"},
+                              {"рубля", "рублей", "рублям", "рубля", "рублями", "рублях"},
+                              {"рублей", "рублей", "рублям", "рублей", "рублями", "рублях"},
+                              "рублей"};
+    const NameForms kopeck = {{"копейка", "копейки", "копейке", "копейку", "копейкой", "копейке"},
+                              {"копейки", "копеек", "копейкам", "копейки", "копейками", "копейках"},
+                              {"копеек", "копеек", "копейкам", "копеек", "копейками", "копейках"},
+                              "копеек"};
+    const NameForms crown = {{"крона", "кроны", "кроне", "крону", "кроной", "кроне"},
+                             {"кроны", "крон", "кронам", "кроны", "кронами", "кронах"},
+                             {"крон", "крон", "кронам", "крон", "кронами", "кронах"},
+                             "крон"};
+    const NameForms ore = {{"эре", "эре", "эре", "эре", "эре", "эре"},
+                           {"эре", "эре", "эре", "эре", "эре", "эре"},
+                           {"эре", "эре", "эре", "эре", "эре", "эре"},
+                           "эре"};
+    // The currency's лев, whose genitive is not the animal's "льва".
+    const NameForms lev = {{"лев", "лева", "леву", "лев", "левом", "леве"},
+                           {"лева", "левов", "левам", "лева", "левами", "левах"},
+                           {"левов", "левов", "левам", "левов", "левами", "левах"},
+                           "левов"};
+    const NameForms stotinka = {
+        {"стотинка", "стотинки", "стотинке", "стотинку", "стотинкой", "стотинке"},
+        {"стотинки", "стотинок", "стотинкам", "стотинки", "стотинками", "стотинках"},
+        {"стотинок", "стотинок", "стотинкам", "стотинок", "стотинками", "стотинках"},
+        "стотинок"};
+    const NameForms shekel = {{"шекель", "шекеля", "шекелю", "шекель", "шекелем", "шекеле"},
+                              {"шекеля", "шекелей", "шекелям", "шекеля", "шекелями", "шекелях"},
+                              {"шекелей", "шекелей", "шекелям", "шекелей", "шекелями", "шекелях"},
+                              "шекелей"};
+    const NameForms agora = {{"агора", "агоры", "агоре", "агору", "агорой", "агоре"},
+                             {"агоры", "агорот", "агорам", "агоры", "агорами", "агорах"},
+                             {"агорот", "агорот", "агорам", "агорот", "агорами", "агорах"},
+                             "агорот"};
+    const CountedCurrency currencies[] = {
+        {{"рубль", "рублей", "рубля"}, {"копейка", "копеек", "копейки"}, rouble, kopeck},
+        {{"крона", "крон", ""}, {"эре", "эре", ""}, crown, ore},
+        {{"лев", "левов", ""}, {"стотинка", "стотинок", ""}, lev, stotinka},
+        {{"шекель", "шекелей", ""}, {"агора", "агорот", ""}, shekel, agora},
+    };
+    enum Class { kOne, kTwo, kFive, kThousand };
+    const struct {
+        int count;
+        Class countClass;
+    } counts[] = {{1, kOne},   {2, kTwo},   {3, kTwo},         {4, kTwo},   {5, kFive},
+                  {11, kFive}, {12, kFive}, {21, kOne},        {22, kTwo},  {25, kFive},
+                  {101, kOne}, {102, kTwo}, {1000, kThousand}, {1002, kTwo}};
+    const auto formOf = [](const NameForms& forms, Class countClass, size_t caseIndex) {
+        switch (countClass) {
+        case kOne:
+            return forms.afterOne[caseIndex];
+        case kTwo:
+            return forms.afterTwo[caseIndex];
+        case kFive:
+            return forms.afterFive[caseIndex];
+        default:
+            return forms.afterThousand;
+        }
+    };
+    for (const CountedCurrency& c : currencies) {
+        for (int i = 0; i < 3; ++i) {
+            currency.unitWords[i] = U8(c.unit[static_cast<size_t>(i)]);
+            currency.fractionWords[i] = U8(c.hundredth[static_cast<size_t>(i)]);
+        }
+        for (const auto& count : counts) {
+            // The units, then (below a hundred) the hundredths alone.
+            for (const bool hundredths : {false, true}) {
+                if (hundredths && count.count > 99) {
+                    continue;
+                }
+                FakeHost host;
+                host.currency = currency;
+                const wxString amount = hundredths ? wxString::Format("0.%02d", count.count)
+                                                   : wxString::Format("%d", count.count);
+                host.AddVariable(U8("сумма"), amount, VariableKind::Text, 0);
+                const NameForms& forms = hundredths ? c.hundredthForms : c.unitForms;
+                for (size_t k = 0; k < 6; ++k) {
+                    TemplateInterpreter parser(&host);
+                    const wxString words = parser.ExpandText(
+                        wxString::Format("{%s:CURRENCYINWORDS:", kCasePrefixes[k]) + U8("сумма}"));
+                    const wxString name = U8(formOf(forms, count.countClass, k));
+                    EXPECT_TRUE(words.EndsWith(" " + name))
+                        << c.unit[0] << " " << amount << " " << kCasePrefixes[k] << ": "
+                        << words.utf8_str() << " does not end in " << name.utf8_str();
+                }
+            }
+        }
+    }
+}
+
+// The numerals agree with the currency's gender, judged from the words or kept with it.
+TEST_F(RussianCaseFormsTest, OwnCurrencyNumeralsAgreeInEveryCase)
+{
+    currency.unitWords[0] = U8("крона");
+    currency.unitWords[1] = U8("крон");
+    currency.unitWords[2] = "";
+    currency.fractionWords[0] = U8("эре");
+    currency.fractionWords[1] = U8("эре");
+    currency.fractionWords[2] = "";
+    currency.fractionGender = CurrencyGender::Neuter;
+    ExpectForms(
+        "CURRENCYINWORDS:", "сумма",
+        {
+            {"2",
+             {"две кроны", "двух крон", "двум кронам", "две кроны", "двумя кронами",
+              "двух кронах"}},
+            {"3",
+             {"три кроны", "трех крон", "трем кронам", "три кроны", "тремя кронами",
+              "трех кронах"}},
+            {"1002.01",
+             {"одна тысяча две кроны одно эре", "одной тысячи двух крон одного эре",
+              "одной тысяче двум кронам одному эре", "одну тысячу две кроны одно эре",
+              "одной тысячей двумя кронами одним эре", "одной тысяче двух кронах одном эре"}},
+            {"22.22",
+             {"двадцать две кроны двадцать два эре", "двадцати двух крон двадцати двух эре",
+              "двадцати двум кронам двадцати двум эре", "двадцать две кроны двадцать два эре",
+              "двадцатью двумя кронами двадцатью двумя эре",
+              "двадцати двух кронах двадцати двух эре"}},
+        });
+}
+
 } // namespace
 
 namespace {
