@@ -9,7 +9,8 @@
 // "contains" between two long texts, a text of assignments and a literal of 100 million
 // characters, each timed to the end of its expansion (the last two stop at the budget). The
 // last two benchmarks time one command of many numbers, statements or names, and a short
-// text that grows to the size limit; one more times the uses of a long answer.
+// text that grows to the size limit; one more times the uses of a long answer. The last one
+// times conditions that compare the numbers of answers, each read as typed numbers are.
 
 #include <vector>
 
@@ -357,5 +358,28 @@ void BM_ValueDoubledToTheSizeLimit(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ValueDoubledToTheSizeLimit)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Conditions comparing typed numbers: each operand is read as typed numbers are read everywhere
+// (its figures, its group marks and its decimal mark), one character at a time.
+void BM_NumberConditions(benchmark::State& state)
+{
+    BenchHost host;
+    host.Add(L"Сумма", L"1 234 567,89 руб. по договору поставки");
+    const wxString text = L"{IF Цена > 1000 AND Сумма < 2 000 000,00 AND Количество <> 13 "
+                          L"THEN \"крупная\" ELSE \"обычная\"}";
+    {
+        TemplateInterpreter parser(&host);
+        if (parser.ExpandText(text) != L"крупная") {
+            state.SkipWithError("the condition was not read as it should be");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        TemplateInterpreter parser(&host);
+        benchmark::DoNotOptimize(parser.ExpandText(text));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_NumberConditions);
 
 } // namespace

@@ -143,11 +143,14 @@ size_t TypedNumberLength(std::wstring_view t, size_t i)
     return j - i;
 }
 
-wxString PlainNumber(std::wstring_view n, const NumberFormat& format)
+namespace {
+
+// PlainNumber appended to `out`; false, with `out` as it was, when the number is none of these
+// settings.
+bool AppendPlainNumber(std::wstring_view n, const NumberFormat& format, wxString& out)
 {
+    const size_t start = out.length();
     const size_t mark = FindDecimalMark(n, format.Decimal());
-    wxString out;
-    out.reserve(n.size());
     for (size_t i = 0; i < n.size(); ++i) {
         const wchar_t c = n[i];
         if (IsDigitAt(n, i)) {
@@ -156,47 +159,43 @@ wxString PlainNumber(std::wstring_view n, const NumberFormat& format)
             out += L'.';
         } else if (c == L'.' || c == L',' || IsBlank(c) || c == L'&') {
             // A group mark stands between groups of three digits.
-            if (i > mark || DigitsFrom(n, i + (c == L'&' ? 6 : 1)) != 3)
-                return wxString();
+            if (i > mark || DigitsFrom(n, i + (c == L'&' ? 6 : 1)) != 3) {
+                out.erase(start);
+                return false;
+            }
             if (c == L'&')
                 i += 5;
         }
     }
+    return out.length() > start;
+}
+
+} // namespace
+
+wxString PlainNumber(std::wstring_view n, const NumberFormat& format)
+{
+    wxString out;
+    out.reserve(n.size());
+    AppendPlainNumber(n, format, out);
     return out;
 }
 
-wxString WithPlainNumbers(std::wstring_view text, const NumberFormat& format,
-                          const std::function<void(wxString& out, wchar_t c, size_t i)>& other,
-                          wchar_t opaque)
+namespace detail {
+
+size_t AppendPlainNumberAt(std::wstring_view text, size_t i, const NumberFormat& format,
+                           wxString& out, bool& appended)
 {
-    wxString out;
-    out.reserve(text.size());
-    bool inOpaque = false;
-    // Characters up to `plainEnd` belong to a number that is none of these settings.
-    size_t plainEnd = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const wchar_t c = text[i];
-        if (opaque != 0 && c == opaque) {
-            inOpaque = !inOpaque;
-        }
-        if (!inOpaque && i >= plainEnd) {
-            const size_t length = TypedNumberLength(text, i);
-            const wxString plain =
-                length > 0 ? PlainNumber(text.substr(i, length), format) : wxString();
-            if (!plain.empty()) {
-                if (plain[0] == L'.') {
-                    out += L'0';
-                }
-                out += plain;
-                i += length - 1;
-                continue;
-            }
-            plainEnd = i + length;
-        }
-        other(out, c, i);
+    const size_t length = TypedNumberLength(text, i);
+    const size_t start = out.length();
+    // Written in place: no text is made for each number of an answer.
+    appended = length > 0 && AppendPlainNumber(text.substr(i, length), format, out);
+    if (appended && out[start] == L'.') {
+        out.insert(start, 1, L'0');
     }
-    return out;
+    return length;
 }
+
+} // namespace detail
 
 long long LeadingWholeNumber(const wxString& text, const NumberFormat& format)
 {

@@ -97,13 +97,46 @@ size_t TypedNumberLength(std::wstring_view text, size_t i);
 // groups of three digits ("1.2.3"): such a text is no number of these settings.
 wxString PlainNumber(std::wstring_view number, const NumberFormat& format);
 
+namespace detail {
+// The length of the typed number at `i` (TypedNumberLength); when PlainNumber reads it, its
+// plain form is appended to `out` ("0.5" for ".5") and `appended` set.
+size_t AppendPlainNumberAt(std::wstring_view text, size_t i, const NumberFormat& format,
+                           wxString& out, bool& appended);
+} // namespace detail
+
 // `text` with each typed number that PlainNumber reads written in the calculator's form ("0.5"
 // for ".5"); every other character, those of a number of other marks included, is handed to
-// `other` with its index, which appends what stands for it. Between two `opaque` marks (dates
-// marked for the arithmetic) no number begins.
-wxString WithPlainNumbers(std::wstring_view text, const NumberFormat& format,
-                          const std::function<void(wxString& out, wchar_t c, size_t i)>& other,
-                          wchar_t opaque = 0);
+// `other` (called as other(wxString& out, wchar_t c, size_t i)) with its index, which appends
+// what stands for it. Between two `opaque` marks (dates marked for the arithmetic) no number
+// begins. A template, so that the call for each character of an answer is inlined.
+template <typename Other>
+wxString WithPlainNumbers(std::wstring_view text, const NumberFormat& format, Other&& other,
+                          wchar_t opaque = 0)
+{
+    wxString out;
+    out.reserve(text.size());
+    bool inOpaque = false;
+    // Characters up to `plainEnd` belong to a number that is none of these settings.
+    size_t plainEnd = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (opaque != 0 && c == opaque) {
+            inOpaque = !inOpaque;
+        }
+        // Only a digit or a mark in front of one begins a number.
+        if (!inOpaque && i >= plainEnd && ((c >= L'0' && c <= L'9') || c == L'.' || c == L',')) {
+            bool appended = false;
+            const size_t length = detail::AppendPlainNumberAt(text, i, format, out, appended);
+            if (appended) {
+                i += length - 1;
+                continue;
+            }
+            plainEnd = i + length;
+        }
+        other(out, c, i);
+    }
+    return out;
+}
 
 // The whole part of the number a text begins with (after blanks and a sign), its marks read by
 // FindDecimalMark: "1.250" under a decimal comma gives 1250, "12a/2024" 12; digits where the

@@ -1,5 +1,7 @@
 #include "language/number_words_ru.h"
 
+#include <cwchar>
+
 #include <wx/arrstr.h>
 
 #include "declension/declension_codes.h"
@@ -649,10 +651,18 @@ struct RussianCurrencyNames {
     CountedName fraction;
 };
 
+// Compared in place: the names of every amount are compared with those kept.
+bool SameWord(const wxString& a, const wxString& b)
+{
+    const size_t length = a.length();
+    return length == b.length() && std::wmemcmp(a.wc_str(), b.wc_str(), length) == 0;
+}
+
 bool SameNames(const CurrencyFormat& a, const CurrencyFormat& b)
 {
     for (int i = 0; i < 3; ++i)
-        if (a.unitWords[i] != b.unitWords[i] || a.fractionWords[i] != b.fractionWords[i])
+        if (!SameWord(a.unitWords[i], b.unitWords[i]) ||
+            !SameWord(a.fractionWords[i], b.fractionWords[i]))
             return false;
     return a.unitGender == b.unitGender && a.fractionGender == b.fractionGender;
 }
