@@ -1,15 +1,33 @@
 // Conversion of a generated document: pages of numbered clauses, formatted runs split the
 // way Word splits them, and a table per page. Reports MB/s of document XML and paragraphs/s;
 // the complexity fit shows whether the conversion stays linear in the document's size.
+// Documents made to cost more than their size: one long paragraph, a list level whose number
+// picture repeats its placeholder many times, a large header. Each reports the peak memory
+// one conversion takes beyond the program's own (peak_MB, and per byte of text:
+// peak_per_byte), measured in a child process that converts once; the complexity fit shows
+// whether the time stays linear. Instructions: run one case under
+// `valgrind --tool=callgrind --collect-atstart=no --toggle-collect='varek::Convert*'`.
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <wx/filename.h>
+#include <wx/wfstream.h>
 
 #include "converter/conversion_result.h"
 #include "converter/document_conversion.h"
 #include "converter/docx_xml_tree.h"
+#include "converter/header_footer_conversion.h"
+#include "converter/list_numbering.h"
 #include "converter/progress.h"
+#include "core/paragraph_view.h"
 #include "core/template_model.h"
 
 namespace {
@@ -70,6 +88,217 @@ void BM_ConvertDocument(benchmark::State& state)
 BENCHMARK(BM_ConvertDocument)
     ->RangeMultiplier(2)
     ->Range(125, 500)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// The peak resident memory, in KB, of a child process that runs `work` once.
+long ChildPeakKb(const std::function<void()>& work)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return -1;
+    }
+    return usage.ru_maxrss;
+}
+
+// The memory one run of `work` takes beyond what the process held before it, as counters.
+void CountPeakMemory(benchmark::State& state, const std::function<void()>& work, size_t textBytes)
+{
+    const long idle = ChildPeakKb([] {});
+    const long busy = ChildPeakKb(work);
+    if (idle < 0 || busy < 0) {
+        state.SkipWithError("the measuring run failed");
+        return;
+    }
+    const double bytes = static_cast<double>(busy - idle) * 1024.0;
+    state.counters["peak_MB"] = bytes / (1024.0 * 1024.0);
+    state.counters["peak_per_byte"] = bytes / static_cast<double>(textBytes);
+}
+
+std::string Wrapped(const std::string& body)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document "
+           "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" +
+           body + "</w:body></w:document>";
+}
+
+// Converts the body of `xml` whole, with the list numbering `numbering` (none when empty).
+size_t ConvertOnce(const std::string& xml, const std::string& numbering = "")
+{
+    varek::ResetProgressCounters();
+    varek::DocxXmlTree tree = varek::DocxXmlTree::ParseDocument(xml);
+    varek::ConversionResult result;
+    if (!numbering.empty()) {
+        result.numbering = std::make_unique<varek::ListNumbering>(
+            varek::DocxXmlTree::ParseOptionalPart(numbering, false));
+    }
+    varek::ConvertDocumentTree(result, tree);
+    size_t stored = 0;
+    for (const auto& group : result.section->groups) {
+        for (const auto& item : group->items) {
+            stored += varek::ParagraphView(*item).Text().size();
+        }
+    }
+    return stored;
+}
+
+// One paragraph of one run of `length` bytes: words of Latin and Cyrillic letters, a few
+// braces and characters the template escapes among them.
+void BM_LongParagraph(benchmark::State& state)
+{
+    const size_t length = static_cast<size_t>(state.range(0));
+    std::string text;
+    text.reserve(length + 64);
+    static const char* const kWords[] = {"lease ",   "{clause} ", "аренда ", "rent &lt; 5 ",
+                                         "payment ", "срок ",     "{ ",      "} "};
+    for (size_t i = 0; text.size() < length; ++i) {
+        text += kWords[i % 8];
+    }
+    const std::string xml = Wrapped("<w:p><w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">" +
+                                    text + "</w:t></w:r></w:p>");
+    // The characters the text holds ("&lt;" stays four of them, escaped as it is stored).
+    size_t characters = 0;
+    for (const char byte : text) {
+        characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    text.clear();
+    text.shrink_to_fit();
+    size_t stored = 0;
+    for (auto _ : state) {
+        stored = ConvertOnce(xml);
+    }
+    if (stored < characters) {
+        state.SkipWithError("the paragraph lost text");
+        return;
+    }
+    CountPeakMemory(
+        state, [&xml] { ConvertOnce(xml); }, length);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * length));
+    state.SetComplexityN(static_cast<int64_t>(length));
+}
+
+BENCHMARK(BM_LongParagraph)
+    ->RangeMultiplier(4)
+    ->Range(1 << 20, 16 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// Forty list paragraphs on nine levels whose number pictures each repeat the placeholders
+// of every level `places` times in all ("%1.%2.%1." ...).
+void BM_ManyPlaceholders(benchmark::State& state)
+{
+    const int places = static_cast<int>(state.range(0));
+    std::string levels;
+    for (int ilvl = 0; ilvl < 9; ++ilvl) {
+        std::string picture;
+        for (int k = 0; k < places / 9; ++k) {
+            picture += "%" + std::to_string(k % (ilvl + 1) + 1) + ".";
+        }
+        levels += "<w:lvl w:ilvl=\"" + std::to_string(ilvl) +
+                  "\"><w:start w:val=\"1\"/><w:numFmt w:val=\"decimal\"/><w:lvlText w:val=\"" +
+                  picture + "\"/></w:lvl>";
+    }
+    const std::string numbering =
+        "<?xml version=\"1.0\"?><w:numbering "
+        "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+        "<w:abstractNum w:abstractNumId=\"0\">" +
+        levels +
+        "</w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>"
+        "</w:numbering>";
+    std::string body;
+    for (int i = 0; i < 40; ++i) {
+        body += "<w:p><w:pPr><w:numPr><w:ilvl w:val=\"" + std::to_string(i % 9) +
+                "\"/><w:numId w:val=\"1\"/></w:numPr></w:pPr><w:r><w:t>Item</w:t></w:r></w:p>";
+    }
+    const std::string xml = Wrapped(body);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ConvertOnce(xml, numbering));
+    }
+    CountPeakMemory(
+        state, [&] { ConvertOnce(xml, numbering); }, numbering.size());
+    state.SetComplexityN(places);
+}
+
+BENCHMARK(BM_ManyPlaceholders)
+    ->RangeMultiplier(3)
+    ->Range(1000, 27000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// A package whose header part holds `paragraphs` paragraphs of a few runs each, with a page
+// number field in every tenth; the document's last section names it.
+void BM_LargeHeader(benchmark::State& state)
+{
+    const int paragraphs = static_cast<int>(state.range(0));
+    std::string header;
+    for (int i = 0; i < paragraphs; ++i) {
+        header += "<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:r><w:rPr><w:b/></w:rPr>"
+                  "<w:t xml:space=\"preserve\">Acme &amp; Sons, line " +
+                  std::to_string(i) + " </w:t></w:r><w:r><w:t>of the letterhead</w:t></w:r>";
+        if (i % 10 == 0) {
+            header += "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText> PAGE "
+                      "</w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>"
+                      "<w:r><w:t>1</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
+        }
+        header += "</w:p>";
+    }
+    const std::string w =
+        "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+    const std::string part = "<?xml version=\"1.0\"?><w:hdr " + w + ">" + header + "</w:hdr>";
+    const std::string document =
+        "<?xml version=\"1.0\"?><w:document " + w +
+        " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+        "<w:body><w:p><w:r><w:t>Body</w:t></w:r></w:p><w:sectPr><w:headerReference "
+        "w:type=\"default\" r:id=\"rId1\"/></w:sectPr></w:body></w:document>";
+    const std::string relationships =
+        "<?xml version=\"1.0\"?><Relationships "
+        "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
+        "Id=\"rId1\" Type=\"header\" Target=\"header1.xml\"/></Relationships>";
+    char pattern[] = "/tmp/varek-bench-header-XXXXXX";
+    if (!mkdtemp(pattern)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const wxString folder = wxString::FromUTF8(pattern) + "/";
+    wxFileName::Mkdir(folder + "word/_rels", 0700, wxPATH_MKDIR_FULL);
+    for (const auto& [name, bytes] :
+         {std::pair<const char*, const std::string*>{"word/document.xml", &document},
+          {"word/_rels/document.xml.rels", &relationships},
+          {"word/header1.xml", &part}}) {
+        wxFFileOutputStream out(folder + name);
+        out.Write(bytes->data(), bytes->size());
+    }
+    const auto convert = [&folder] {
+        varek::ConversionResult result;
+        const varek::ConvertedHeaders headers = varek::ConvertHeadersAndFooters(folder, result);
+        return headers.header[1].size();
+    };
+    size_t shown = 0;
+    for (auto _ : state) {
+        shown = convert();
+    }
+    if (shown < header.size() / 20) {
+        state.SkipWithError("the header lost its text");
+    } else {
+        CountPeakMemory(
+            state, [&convert] { convert(); }, part.size());
+        state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * part.size()));
+        state.SetComplexityN(paragraphs);
+    }
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+}
+
+BENCHMARK(BM_LargeHeader)
+    ->RangeMultiplier(4)
+    ->Range(2000, 32000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

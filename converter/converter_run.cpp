@@ -17,6 +17,7 @@
 #include "converter/template_skeleton.h"
 #include "core/template_model.h"
 #include "platform/messages.h"
+#include "platform/termination_cleanup.h"
 
 namespace varek {
 
@@ -34,6 +35,8 @@ public:
         std::string pattern = (root + "/run-XXXXXX").utf8_str().data();
         if (mkdtemp(pattern.data())) {
             path = wxString::FromUTF8(pattern) + "/";
+            // A signal that ends the program mid-run removes the folder too.
+            removal = std::make_unique<RemovalOnTermination>(pattern, true);
         } else {
             error = errno;
         }
@@ -43,12 +46,16 @@ public:
         if (!path.empty()) {
             wxFileName::Rmdir(path, wxPATH_RMDIR_RECURSIVE);
         }
+        removal.reset();
     }
     WorkFolder(const WorkFolder&) = delete;
     WorkFolder& operator=(const WorkFolder&) = delete;
 
     wxString path; // empty when the folder could not be made
     int error = 0; // why it could not
+
+private:
+    std::unique_ptr<RemovalOnTermination> removal;
 };
 
 // While the package's parts are read, their messages name the file the user gave: the parts

@@ -257,12 +257,23 @@ void AnnotateBlock(DocxNode& block, const StyleIndex& styles, ConversionResult& 
         }
         std::vector<const DocxNode*> runs;
         CollectParagraphRuns(block, runs);
+        // A typed number stands at the start: only the start of the text is read, however
+        // long the paragraph.
+        constexpr size_t kStartRead = 256;
         wxString plain;
         for (const DocxNode* run : runs) {
             if (run->Is(L"r")) {
                 CollectRunFormat(block, *run, result);
             }
-            plain += ConvertRunText(*run, true, &result);
+            if (plain.size() < kStartRead) {
+                plain += ConvertRunText(*run, true, &result, kStartRead - plain.size());
+            }
+        }
+        if (plain.size() >= kStartRead) {
+            // No word is cut where the reading stopped.
+            const size_t blank = plain.find_last_of(L" \t\u00A0");
+            plain.erase(blank == wxString::npos ? 0 : blank);
+            plain += L" …";
         }
         if (block.numbering == 0) {
             if (plain.empty() || plain == "\t") {

@@ -1,5 +1,6 @@
 #include "converter/docx_xml_tree.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
@@ -18,6 +19,9 @@ namespace {
 // Word nests tables in tables a few levels deep, a handful of elements each; libxml2's own
 // tree parser stops at the same depth.
 constexpr int kMaxDocxDepth = 256;
+
+// The room kept for the text being read between two elements; a longer text's is freed.
+constexpr size_t kKeptTextRoom = 1 << 16;
 
 // The reason a part nested too deeply is refused.
 wxString TooDeepText(const wxString& what)
@@ -126,14 +130,42 @@ private:
             return;
         }
         bool blank = pendingText.find_first_not_of(" \t\r\n") == std::string::npos;
-        if (!blank && kind != DocxXmlTree::PartKind::Styles && skipDepth < 0) {
+        if (!blank && kind != DocxXmlTree::PartKind::Styles && skipDepth < 0 && !stopped) {
             DocxNode node;
-            node.name = wxString::FromUTF8(pendingText.data(), pendingText.size());
-            if (!stopped) {
-                tree.AddNodeAtDepth(openElements, std::move(node));
-            }
+            AppendUtf8(node.name, pendingText);
+            tree.AddNodeAtDepth(openElements, std::move(node));
         }
         pendingText.clear();
+        if (pendingText.capacity() > kKeptTextRoom) {
+            std::string().swap(pendingText); // a long text's room is not kept for the next
+        }
+    }
+
+    // Appends the UTF-8 `text` (valid: the parser checked it) as wide characters, a piece at a
+    // time, so that a long text is never held a second time in a whole-text conversion
+    // buffer.
+    static void AppendUtf8(wxString& out, const std::string& text)
+    {
+        constexpr size_t kPiece = 1 << 16;
+        if (text.size() <= kPiece) {
+            out += wxString::FromUTF8(text.data(), text.size());
+            return;
+        }
+        size_t characters = 0;
+        for (const char byte : text) {
+            characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+        }
+        out.reserve(out.size() + characters);
+        for (size_t from = 0; from < text.size();) {
+            size_t to = std::min(text.size(), from + kPiece);
+            // A piece ends before a character, never inside one.
+            while (to < text.size() && to > from &&
+                   (static_cast<unsigned char>(text[to]) & 0xC0) == 0x80) {
+                --to;
+            }
+            out += wxString::FromUTF8(text.data() + from, to - from);
+            from = to;
+        }
     }
 
     static void OnStartElement(void* ctx, const xmlChar* localName, const xmlChar*, const xmlChar*,

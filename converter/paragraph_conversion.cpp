@@ -1,5 +1,6 @@
 #include "converter/paragraph_conversion.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <string_view>
 
@@ -163,7 +164,7 @@ wxString BulletText(const wxString& picture)
 
 } // namespace
 
-RunPiece ReadRun(const DocxNode& run, ConversionResult* result, bool escaped)
+RunPiece ReadRun(const DocxNode& run, ConversionResult* result, bool escaped, size_t limit)
 {
     RunPiece piece;
     if (run.Is(L"oMath") || run.Is(L"oMathPara")) {
@@ -171,6 +172,9 @@ RunPiece ReadRun(const DocxNode& run, ConversionResult* result, bool escaped)
         return piece;
     }
     for (const DocxNode& child : run.children) {
+        if (piece.text.size() >= limit) {
+            break;
+        }
         if (child.Is(L"rPr")) {
             for (const DocxNode& property : child.children) {
                 if (property.Is(L"b")) {
@@ -183,10 +187,15 @@ RunPiece ReadRun(const DocxNode& run, ConversionResult* result, bool escaped)
             }
         } else if (child.Is(L"t")) {
             if (!child.children.empty()) {
-                if (escaped) {
-                    AppendEscaped(piece.text, child.children.front().name);
+                const wxString& typed = child.children.front().name;
+                if (typed.size() > limit - piece.text.size()) {
+                    // Only the start of the text is asked for: no copy of the rest.
+                    const wxString start = typed.substr(0, limit - piece.text.size());
+                    escaped ? AppendEscaped(piece.text, start) : void(piece.text += start);
+                } else if (escaped) {
+                    AppendEscaped(piece.text, typed);
                 } else {
-                    piece.text += child.children.front().name;
+                    piece.text += typed;
                 }
             } else if (const wxString* space = child.FindAttribute(L"space");
                        space && *space == "preserve") {
@@ -219,9 +228,9 @@ RunPiece ReadRun(const DocxNode& run, ConversionResult* result, bool escaped)
     return piece;
 }
 
-wxString ConvertRunText(const DocxNode& run, bool plain, ConversionResult* result)
+wxString ConvertRunText(const DocxNode& run, bool plain, ConversionResult* result, size_t limit)
 {
-    RunPiece piece = ReadRun(run, result, !plain);
+    RunPiece piece = ReadRun(run, result, !plain, limit);
     if (plain || !piece.marked) {
         return piece.text;
     }
@@ -310,12 +319,56 @@ wxString SymbolCharacter(const DocxNode& sym)
     return wxString(wxUniChar(static_cast<wxUint32>(code)));
 }
 
-wxString MarkUpRuns(const std::vector<RunPiece>& pieces)
+namespace {
+
+// Appends text[from, to) to `out`, wrapped in the commands of `format`, without a copy of
+// the stretch.
+void AppendWrapped(wxString& out, const wxString& text, size_t from, size_t to,
+                   const RunFormat& format)
 {
-    wxString text;
-    std::vector<RunFormat> formats;
-    bool afterOmission = false;
+    if (format.underline) {
+        out += L"{u:}";
+    }
+    if (format.italic) {
+        out += L"{i:}";
+    }
+    if (format.bold) {
+        out += L"{b:}";
+    }
+    out.append(text.wc_str() + from, to - from);
+    if (format.bold) {
+        out += L"{:b}";
+    }
+    if (format.italic) {
+        out += L"{:i}";
+    }
+    if (format.underline) {
+        out += L"{:u}";
+    }
+}
+
+} // namespace
+
+wxString MarkUpRuns(std::vector<RunPiece> pieces)
+{
+    // Each character's format, as one byte: the text may be long, and it is held besides.
+    const auto code = [](const RunFormat& format) {
+        return static_cast<unsigned char>((format.bold ? 1 : 0) | (format.italic ? 2 : 0) |
+                                          (format.underline ? 4 : 0));
+    };
+    const auto format = [](unsigned char c) {
+        return RunFormat{(c & 1) != 0, (c & 2) != 0, (c & 4) != 0};
+    };
+    size_t length = 0;
     for (const RunPiece& piece : pieces) {
+        length += piece.text.size();
+    }
+    wxString text;
+    text.reserve(length);
+    std::vector<unsigned char> formats;
+    formats.reserve(length);
+    bool afterOmission = false;
+    for (RunPiece& piece : pieces) {
         if (piece.omitted) {
             afterOmission = true;
             continue;
@@ -329,26 +382,32 @@ wxString MarkUpRuns(const std::vector<RunPiece>& pieces)
             afterOmission = false;
         }
         text += piece.text;
-        formats.insert(formats.end(), piece.text.size(), piece.marked ? piece.format : RunFormat());
+        formats.insert(formats.end(), piece.text.size(),
+                       piece.marked ? code(piece.format) : code(RunFormat()));
+        wxString().swap(piece.text); // the run's text is held once, in `text`
     }
     // Every character of a command in braces takes the format of its "{".
     std::vector<size_t> open;
+    const wchar_t* const characters = text.wc_str();
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '{') {
+        if (characters[i] == L'{') {
             open.push_back(i);
-        } else if (text[i] == '}' && !open.empty()) {
+        } else if (characters[i] == L'}' && !open.empty()) {
             size_t start = open.back();
             open.pop_back();
-            for (size_t k = start + 1; k <= i; ++k) {
-                formats[k] = formats[start];
-            }
+            std::fill(formats.begin() + static_cast<std::ptrdiff_t>(start) + 1,
+                      formats.begin() + static_cast<std::ptrdiff_t>(i) + 1, formats[start]);
         }
     }
+    if (std::all_of(formats.begin(), formats.end(), [](unsigned char c) { return c == 0; })) {
+        return text; // plain throughout: nothing to wrap
+    }
     wxString result;
+    result.reserve(text.size() + 32);
     size_t start = 0;
     for (size_t i = 1; i <= text.size(); ++i) {
-        if (i == text.size() || !(formats[i] == formats[start])) {
-            result += Wrap(text.Mid(start, i - start), formats[start]);
+        if (i == text.size() || formats[i] != formats[start]) {
+            AppendWrapped(result, text, start, i, format(formats[start]));
             start = i;
         }
     }
@@ -458,7 +517,7 @@ wxString RunsText(const std::vector<const DocxNode*>& runs, ConversionResult* re
     for (const DocxNode* run : runs) {
         pieces.push_back(ReadRun(*run, result));
     }
-    wxString text = MarkUpRuns(pieces);
+    wxString text = MarkUpRuns(std::move(pieces));
     // A brace that opens or closes no command is text: read as markup it would hide the
     // rest of the paragraph.
     if (result) {
@@ -669,8 +728,8 @@ void ApplyParagraphNumbering(const DocxNode& paragraph, ConversionResult& result
     // numbering comes from elsewhere, a single letter is cut only where a list starts.
     int kind = kTypedNumberStrip;
     TypedListState noList;
-    itemEdit.SetText(DetectTypedNumber(itemEdit.Text(), kind,
-                                       paragraph.typedNumber ? nullptr : &noList, &typedWord));
+    StripTypedNumber(itemEdit.EditText(), kind, paragraph.typedNumber ? nullptr : &noList,
+                     &typedWord);
     itemEdit.SetNumberingValue(static_cast<std::int16_t>(paragraph.numbering));
     if (paragraph.typedNumber) {
         itemEdit.SetNumberingValue(static_cast<std::int16_t>(TypedNumberStyle(typedWord, kind)));
@@ -742,7 +801,13 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
                                                         : paragraph.fontName);
     }
 
-    itemEdit.EditText() += ParagraphRunsText(paragraph, &result);
+    wxString runs = ParagraphRunsText(paragraph, &result);
+    if (itemEdit.Text().empty()) {
+        itemEdit.EditText().swap(runs); // a long paragraph is not copied again
+    } else {
+        itemEdit.EditText() += runs;
+    }
+    wxString().swap(runs);
     // The text before a number is cut from it (only a numbered paragraph's can be cut).
     const wxString asTyped = paragraph.numbering != 0 ? itemEdit.Text() : wxString();
     wxString typedWord; // the number typed at the start, when the paragraph has one

@@ -35,12 +35,15 @@ struct RunPiece {
 // The run's text and format. A no-break hyphen gives U+2011, a symbol its character, a note
 // reference its mark "[n]" (numbered in `result`, in the order the references are read).
 // The characters the item text reads as markup are escaped unless `escaped` is false (a text
-// that is only looked at, never stored).
-RunPiece ReadRun(const DocxNode& run, ConversionResult* result = nullptr, bool escaped = true);
+// that is only looked at, never stored). Text past `limit` characters is not read.
+RunPiece ReadRun(const DocxNode& run, ConversionResult* result = nullptr, bool escaped = true,
+                 size_t limit = wxString::npos);
 
 // The run's text, wrapped in "{b:}", "{i:}" and "{u:}" commands (underline outermost)
-// unless `plain`; a plain text is as typed, nothing escaped.
-wxString ConvertRunText(const DocxNode& run, bool plain, ConversionResult* result = nullptr);
+// unless `plain`; a plain text is as typed, nothing escaped. Text past `limit` characters is
+// not read.
+wxString ConvertRunText(const DocxNode& run, bool plain, ConversionResult* result = nullptr,
+                        size_t limit = wxString::npos);
 
 // The runs of a paragraph in reading order: its own "r" children and those inside
 // hyperlinks, smart tags, content controls, insertions, moves, simple fields and alternate
@@ -61,7 +64,7 @@ wxString SymbolCharacter(const DocxNode& sym);
 // The marked-up text of consecutive runs. Runs of equal format share one pair of commands,
 // and a command typed in braces keeps the format of the run where its "{" stands, however
 // Word split it into runs, so that no format command lands inside it.
-wxString MarkUpRuns(const std::vector<RunPiece>& pieces);
+wxString MarkUpRuns(std::vector<RunPiece> pieces);
 
 // The marked-up text of the runs of one paragraph.
 wxString ParagraphRunsText(const DocxNode& paragraph, ConversionResult* result);

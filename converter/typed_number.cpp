@@ -145,16 +145,32 @@ bool ContinuesList(wxUniChar letter, wxUniChar last)
 
 } // namespace
 
-wxString DetectTypedNumber(wxString text, int& kind, TypedListState* list, wxString* number)
-{
-    const bool strip = kind == kTypedNumberStrip;
-    kind = kTypedNumberNone;
+namespace {
 
+// A typed number found at the start of a text: its kind and word, where the text after it
+// begins, and the markup that must stay in front of that rest.
+struct FoundNumber {
+    int kind = kTypedNumberNone;
+    wxString word;
+    size_t start = 0; // the first character that is no white space
+    size_t end = 0;   // where the rest begins
+    wxString kept;    // markup the number's word opened, to keep before the rest
+};
+
+// A number is a short word at the start: only that much of the text is ever looked at, so
+// that a long paragraph is neither copied nor scanned whole.
+constexpr size_t kNumberWindow = 256;
+
+FoundNumber FindTypedNumber(const wxString& text, bool strip, TypedListState* list)
+{
+    FoundNumber found;
     size_t start = 0;
     while (start < text.size() && IsWhiteSpace(text[start])) {
         ++start;
     }
-    wxString trimmed = text.Mid(start);
+    found.start = start;
+    found.end = start;
+    const wxString trimmed = text.substr(start, kNumberWindow);
 
     size_t position = 0;
     wxString word = CutWord(trimmed, 0, position);
@@ -163,7 +179,7 @@ wxString DetectTypedNumber(wxString text, int& kind, TypedListState* list, wxStr
     for (const wchar_t* markup : kMarkup) {
         word.Replace(markup, "");
     }
-
+    int kind = kTypedNumberNone;
     const size_t n = word.size();
     if (n > 0 && n <= 8) {
         const wxUniChar first = word[0];
@@ -200,17 +216,40 @@ wxString DetectTypedNumber(wxString text, int& kind, TypedListState* list, wxStr
         }
     }
 
+    found.kind = kind;
+    if (kind != kTypedNumberNone) {
+        found.word = word;
+        found.end = start + position;
+        found.kept = (markedWord ? wxString(L"{ж:}") : wxString()) + openings;
+    }
+    return found;
+}
+
+} // namespace
+
+wxString DetectTypedNumber(const wxString& text, int& kind, TypedListState* list, wxString* number)
+{
+    const bool strip = kind == kTypedNumberStrip;
+    const FoundNumber found = FindTypedNumber(text, strip, list);
+    kind = found.kind;
     if (!strip) {
-        return kind != kTypedNumberNone ? word : wxString();
+        return found.word;
     }
     if (number) {
-        *number = kind != kTypedNumberNone ? word : wxString();
+        *number = found.word;
     }
-    if (kind == kTypedNumberNone) {
-        return trimmed;
+    return found.kept + text.substr(found.end);
+}
+
+void StripTypedNumber(wxString& text, int& kind, TypedListState* list, wxString* number)
+{
+    const FoundNumber found = FindTypedNumber(text, true, list);
+    kind = found.kind;
+    if (number) {
+        *number = found.word;
     }
-    wxString rest = position < trimmed.size() ? trimmed.Mid(position) : wxString();
-    return (markedWord ? wxString(L"{ж:}") : wxString()) + openings + rest;
+    // In place: the text is moved up over what is cut, never copied.
+    text.replace(0, found.end, found.kept);
 }
 
 NumberingStyle TypedNumberStyle(const wxString& word, int kind)

@@ -41,8 +41,13 @@ struct TypedListState {
 // On entry `kind` selects the mode: kTypedNumberStrip returns the text without its number,
 // any other value returns the number's word. On return `kind` holds the TypedNumberKind found.
 // In strip mode `word`, when given, receives the number's word as the other mode returns it.
-wxString DetectTypedNumber(wxString text, int& kind, TypedListState* list = nullptr,
+wxString DetectTypedNumber(const wxString& text, int& kind, TypedListState* list = nullptr,
                            wxString* word = nullptr);
+// Strip mode in place: `text` loses its leading white space and its number (and keeps the
+// markup the number's word opened); `kind` and `word` as DetectTypedNumber gives them. Only
+// the start of the text is looked at, and the text is never copied.
+void StripTypedNumber(wxString& text, int& kind, TypedListState* list = nullptr,
+                      wxString* word = nullptr);
 
 // The template numbering style whose labels have the form of the typed number `word` of
 // kind `kind` ("1.", "а)", "IV."); None where no style prints that form ("Б)", "-").

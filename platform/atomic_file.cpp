@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "platform/bounded_file.h"
+#include "platform/termination_cleanup.h"
 
 namespace varek {
 
@@ -215,6 +216,8 @@ bool WriteFileAtomically(
     if (fd < 0) {
         return fail(ErrnoText("Cannot create a temporary file beside", path, errno));
     }
+    // Until it is renamed into place (or removed), a signal that ends the program removes it.
+    const RemovalOnTermination removal(tmpl, false);
     mode_t mode;
     if (exists) {
         mode = old.st_mode & 07777;

@@ -28,6 +28,7 @@
 #include "core/services.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
+#include "platform/termination_cleanup.h"
 
 namespace varek {
 
@@ -192,6 +193,9 @@ int main(int argc, char** argv)
     // Case mapping of Cyrillic text needs a UTF-8 character type.
     std::setlocale(LC_CTYPE, "C.UTF-8");
     varek::IgnoreFileSizeLimitSignal();
+    // Ended by a signal (a time limit, Ctrl+C), the program leaves neither its work folder nor
+    // a half-written template behind.
+    varek::RemoveTemporariesOnTermination();
     if (argc < 2 || argv[1][0] == '\0') {
         std::fputs(varek::kUsage, stderr);
         return 2;

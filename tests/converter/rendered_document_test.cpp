@@ -1,6 +1,7 @@
 // What a converted document looks like once the program renders its template into the
 // finished page: every word typed in the document must be there, as typed.
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -9,9 +10,13 @@
 
 #include "converter/converter_run.h"
 #include "converter/progress.h"
+#include "converter/template_skeleton.h"
+#include "converter/word_check.h"
 #include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_document.h"
 #include "core/template_file.h"
+#include "core/template_model.h"
 #include "docx_builder.h"
 #include "language/template_interpreter.h"
 #include "platform/messages.h"
@@ -336,6 +341,44 @@ TEST_F(RenderedDocument, TablesInCellsKeepTheirLines)
                                      "Deep A | Deep B", "Deep C | Deep D | Beside", "After"}))
         << text;
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+}
+
+// The converter's check of itself counts the words the finished document shows of a stored
+// text, not the words stored: what a brace hides from the page is missing from the check too.
+TEST_F(RenderedDocument, TheCheckCountsWhatTheFinishedDocumentShows)
+{
+    const char* const stored[] = {
+        "SPECIAL {ROVISIONS PERTAINING TO YOUR JURISDICTION",
+        "Keep } this {x} and the rest",
+        "A {b:}bold{:b} word, &#123; an open and &#125; a closing brace, 10 &lt; 20",
+        "Line one{\\}line two{} and {i:}more{:i} {Q} {{w}}",
+        "{таблица:}\r\n   {строка:}\r\n      {ячейка:1,1,1,1,50}Cell one\r\n      "
+        "{ячейка:1,1,1,1,50}Cell } two\r\n{:таблица}",
+    };
+    for (const char* text : stored) {
+        SCOPED_TRACE(text);
+        TemplatePart section;
+        TemplateGroup& group = *section.groups.AddNew();
+        ParagraphEdit(group.format).SetIncludedValue(1);
+        ParagraphEdit item(*group.items.AddNew());
+        item.SetText(wxString::FromUTF8(text));
+        item.SetIncludedValue(1);
+        ConvertedTemplate made;
+        made.BuildSkeleton(std::move(section), 2026);
+        ASSERT_TRUE(WriteTemplateFile(temp.path + "made.kvr", made));
+        TemplateDocument shown;
+        ASSERT_EQ(LoadTemplateFile(temp.path + "made.kvr", shown.body), TemplateFileResult::Loaded);
+        shown.templateType = PageSetupView(shown.body.pageSetup).Type();
+        DocumentRenderer renderer(shown);
+        const wxString page = PageText(renderer.RenderDocumentHtml(ContentTable::LeftOut));
+        WordCounts onPage;
+        CountWords(page, onPage);
+        WordCounts checked;
+        CountTemplateWords(wxString::FromUTF8(text), checked);
+        std::sort(onPage.begin(), onPage.end());
+        std::sort(checked.begin(), checked.end());
+        EXPECT_EQ(checked, onPage) << page;
+    }
 }
 
 } // namespace

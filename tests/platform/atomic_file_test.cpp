@@ -1,7 +1,10 @@
 #include "platform/atomic_file.h"
 #include "platform/bounded_file.h"
+#include "platform/termination_cleanup.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <cwctype>
 #include <fcntl.h>
@@ -12,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/string.h>
@@ -40,6 +44,44 @@ TEST_F(AtomicFileTest, ReplacesTheFileAndLeavesNoTemporaryBehind)
     ASSERT_TRUE(varek::ReadWholeFile(path, bytes));
     EXPECT_EQ(bytes, std::string("new\0bytes", 9));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// A program ended by a signal while it writes a file leaves the old file whole, and neither
+// the temporary nor the work folder it registered; it still ends by that signal.
+TEST_F(AtomicFileTest, ASignalThatEndsTheProgramLeavesNoTemporaryBehind)
+{
+    const std::string path = (dir / "ended.kvr").string();
+    ASSERT_TRUE(varek::WriteFileAtomically(wxString::FromUTF8(path), "old"));
+    const fs::path work = dir / "work";
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        fs::create_directories(work / "word" / "_rels");
+        std::FILE* part = std::fopen((work / "word" / "_rels" / "a.rels").c_str(), "w");
+        ASSERT_TRUE(part);
+        std::fclose(part);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            varek::RemoveTemporariesOnTermination();
+            const varek::RemovalOnTermination folder(work.string(), true);
+            const bool written = varek::WriteFileAtomically(
+                wxString::FromUTF8(path), [signal](const varek::FileChunkWriter& write) {
+                    return write(std::string(100000, 'n')) && ::raise(signal) == 0;
+                });
+            ::_exit(written ? 3 : 4); // not reached: the signal ends the program
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            left.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(left, std::vector<std::string>{"ended.kvr"});
+        std::string bytes;
+        ASSERT_TRUE(varek::ReadWholeFile(wxString::FromUTF8(path), bytes));
+        EXPECT_EQ(bytes, "old");
+    }
 }
 
 TEST_F(AtomicFileTest, BytesMadeWhileWritingArriveInOrderOrNotAtAll)
