@@ -3,16 +3,17 @@
 // the complexity fit shows whether the conversion stays linear in the document's size.
 // Documents made to cost more than their size: one long paragraph, a list level whose number
 // picture repeats its placeholder many times, a large header. Each reports the peak memory
-// one conversion takes beyond the program's own (peak_MB, and per byte of text:
-// peak_per_byte), measured in a child process that converts once; the complexity fit shows
+// one conversion takes beyond what the process held (peak_MB, and per byte of text:
+// peak_per_byte), measured on one more run after the timed ones; the complexity fit shows
 // whether the time stays linear. Instructions: run one case under
 // `valgrind --tool=callgrind --collect-atstart=no --toggle-collect='varek::Convert*'`.
 
-#include <sys/resource.h>
-#include <sys/wait.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -91,34 +92,44 @@ BENCHMARK(BM_ConvertDocument)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-// The peak resident memory, in KB, of a child process that runs `work` once.
-long ChildPeakKb(const std::function<void()>& work)
+// A line "Key:  123 kB" of /proc/self/status, in KB; -1 when it cannot be read.
+long StatusKb(const char* key)
 {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        work();
-        _exit(0);
-    }
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) {
         return -1;
     }
-    return usage.ru_maxrss;
+    long kb = -1;
+    char line[256];
+    const size_t length = std::strlen(key);
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, key, length) == 0 && line[length] == ':') {
+            kb = std::strtol(line + length + 1, nullptr, 10);
+            break;
+        }
+    }
+    std::fclose(status);
+    return kb;
 }
 
-// The memory one run of `work` takes beyond what the process held before it, as counters.
+// The memory one run of `work` takes, as counters: the process's high-water mark is set to
+// what it holds after the allocator gave back its free memory, and read after the run.
 void CountPeakMemory(benchmark::State& state, const std::function<void()>& work, size_t textBytes)
 {
-    const long idle = ChildPeakKb([] {});
-    const long busy = ChildPeakKb(work);
-    if (idle < 0 || busy < 0) {
-        state.SkipWithError("the measuring run failed");
+    malloc_trim(0);
+    std::FILE* clear = std::fopen("/proc/self/clear_refs", "w");
+    const bool reset = clear && std::fputs("5", clear) >= 0;
+    if (clear) {
+        std::fclose(clear);
+    }
+    const long before = StatusKb("VmRSS");
+    work();
+    const long peak = StatusKb("VmHWM");
+    if (!reset || before < 0 || peak < 0) {
+        state.SkipWithError("the peak memory cannot be measured here");
         return;
     }
-    const double bytes = static_cast<double>(busy - idle) * 1024.0;
+    const double bytes = static_cast<double>(peak - before) * 1024.0;
     state.counters["peak_MB"] = bytes / (1024.0 * 1024.0);
     state.counters["peak_per_byte"] = bytes / static_cast<double>(textBytes);
 }
@@ -191,15 +202,15 @@ BENCHMARK(BM_LongParagraph)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-// Forty list paragraphs on nine levels whose number pictures each repeat the placeholders
-// of every level `places` times in all ("%1.%2.%1." ...).
+// Eighteen list paragraphs on nine levels whose number pictures each hold `places`
+// placeholders of that level and those above it ("%1.%2.%1." ...).
 void BM_ManyPlaceholders(benchmark::State& state)
 {
     const int places = static_cast<int>(state.range(0));
     std::string levels;
     for (int ilvl = 0; ilvl < 9; ++ilvl) {
         std::string picture;
-        for (int k = 0; k < places / 9; ++k) {
+        for (int k = 0; k < places; ++k) {
             picture += "%" + std::to_string(k % (ilvl + 1) + 1) + ".";
         }
         levels += "<w:lvl w:ilvl=\"" + std::to_string(ilvl) +
@@ -214,7 +225,7 @@ void BM_ManyPlaceholders(benchmark::State& state)
         "</w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>"
         "</w:numbering>";
     std::string body;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 18; ++i) {
         body += "<w:p><w:pPr><w:numPr><w:ilvl w:val=\"" + std::to_string(i % 9) +
                 "\"/><w:numId w:val=\"1\"/></w:numPr></w:pPr><w:r><w:t>Item</w:t></w:r></w:p>";
     }
@@ -229,7 +240,7 @@ void BM_ManyPlaceholders(benchmark::State& state)
 
 BENCHMARK(BM_ManyPlaceholders)
     ->RangeMultiplier(3)
-    ->Range(1000, 27000)
+    ->Range(1000, 9000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

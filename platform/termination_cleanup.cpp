@@ -22,7 +22,7 @@ struct Slot {
 constexpr int kSlots = 8;
 Slot g_slots[kSlots];
 
-const int kSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+const int kSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGABRT};
 
 // The directory entries of getdents64, as the kernel writes them.
 struct DirectoryEntry {

@@ -4,8 +4,9 @@
 
 namespace varek {
 
-// What a program that is ended by a signal (SIGTERM, SIGINT, SIGHUP, SIGQUIT) must not leave
-// behind: the temporary files its saves are writing, and the private folders it works in.
+// What a program that is ended by a signal (SIGTERM, SIGINT, SIGHUP, SIGQUIT, and the SIGABRT
+// of an exception nothing caught) must not leave behind: the temporary files its saves are
+// writing, and the private folders it works in.
 // The handler removes them with system calls that are safe in a signal handler, then ends the
 // program by the same signal, as if it had not been caught. (SIGKILL cannot be caught: a
 // temporary it leaves is removed by the next save into its folder.)

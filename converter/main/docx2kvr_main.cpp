@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -222,7 +223,16 @@ int main(int argc, char** argv)
         gui, std::getenv("VAREK_MESSAGES_TO_STDERR") == nullptr);
     varek::ConverterRunOptions options;
     options.onConversionStart = [&services](const wxString& path) { services.BeginProgress(path); };
-    const int code = varek::RunConverter(wxString::FromUTF8(argv[1]), options);
+    int code = 1;
+    try {
+        code = varek::RunConverter(wxString::FromUTF8(argv[1]), options);
+    } catch (const std::exception& e) {
+        // Out of memory, most likely: the work folder and the half-written template are
+        // removed as the stack unwinds, and the user is told.
+        varek::ShowMessage("Cannot convert " + wxString::FromUTF8(argv[1]) + ": " +
+                               wxString::FromUTF8(e.what()),
+                           varek::MessageKind::Error);
+    }
     services.CloseProgress();
     return code;
 }

@@ -53,7 +53,7 @@ TEST_F(AtomicFileTest, ASignalThatEndsTheProgramLeavesNoTemporaryBehind)
     const std::string path = (dir / "ended.kvr").string();
     ASSERT_TRUE(varek::WriteFileAtomically(wxString::FromUTF8(path), "old"));
     const fs::path work = dir / "work";
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGABRT}) {
         SCOPED_TRACE(signal);
         fs::create_directories(work / "word" / "_rels");
         std::FILE* part = std::fopen((work / "word" / "_rels" / "a.rels").c_str(), "w");
