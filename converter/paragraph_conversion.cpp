@@ -77,6 +77,10 @@ bool StyleSwitchesOn(const StyleIndex& styles, const wxString& styleId, const wc
     return true;
 }
 
+// The room a run's text keeps for the format commands around it, so that a paragraph of one
+// run is wrapped where it stands.
+constexpr size_t kWrapRoom = 32;
+
 // The characters of a document's text that an item's text would read as markup, as the
 // entities that show them.
 // With `braces`, its braces too: a list's label is never a command.
@@ -84,6 +88,9 @@ void AppendEscaped(wxString& out, const wxString& text, bool braces = false)
 {
     const wchar_t* const characters = text.wc_str();
     const size_t size = text.size();
+    if (out.empty()) {
+        out.reserve(size + size / 8 + kWrapRoom);
+    }
     if (!std::wmemchr(characters, L'<', size) && !std::wmemchr(characters, L'>', size) &&
         !std::wmemchr(characters, L'&', size) &&
         (!braces ||
@@ -363,8 +370,9 @@ wxString MarkUpRuns(std::vector<RunPiece> pieces)
     for (const RunPiece& piece : pieces) {
         length += piece.text.size();
     }
+    // Room for the commands of one format around the whole text besides: a paragraph of one
+    // format (the long ones are) is then wrapped in place.
     wxString text;
-    text.reserve(length);
     std::vector<unsigned char> formats;
     formats.reserve(length);
     bool afterOmission = false;
@@ -381,7 +389,14 @@ wxString MarkUpRuns(std::vector<RunPiece> pieces)
         if (!piece.text.empty()) {
             afterOmission = false;
         }
-        text += piece.text;
+        if (text.empty() && piece.text.size() + kWrapRoom <= piece.text.capacity()) {
+            text.swap(piece.text); // taken over: no copy
+        } else {
+            if (text.capacity() < length + kWrapRoom) {
+                text.reserve(length + kWrapRoom);
+            }
+            text += piece.text;
+        }
         formats.insert(formats.end(), piece.text.size(),
                        piece.marked ? code(piece.format) : code(RunFormat()));
         wxString().swap(piece.text); // the run's text is held once, in `text`
@@ -399,8 +414,21 @@ wxString MarkUpRuns(std::vector<RunPiece> pieces)
                       formats.begin() + static_cast<std::ptrdiff_t>(i) + 1, formats[start]);
         }
     }
-    if (std::all_of(formats.begin(), formats.end(), [](unsigned char c) { return c == 0; })) {
-        return text; // plain throughout: nothing to wrap
+    if (std::all_of(formats.begin(), formats.end(),
+                    [&formats](unsigned char c) { return c == formats.front(); })) {
+        // One format throughout: its commands go around the text where it stands.
+        const RunFormat all = formats.empty() ? RunFormat() : format(formats.front());
+        wxString open;
+        wxString close;
+        AppendWrapped(open, wxString(), 0, 0, all);
+        const size_t middle = open.find(L"{:");
+        if (middle != wxString::npos) {
+            close = open.substr(middle);
+            open.erase(middle);
+        }
+        text.insert(0, open);
+        text += close;
+        return text;
     }
     wxString result;
     result.reserve(text.size() + 32);
