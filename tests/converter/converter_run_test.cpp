@@ -698,7 +698,7 @@ TEST_F(ConverterRun, TheLastSectionsInheritedHeaderAndFooterAreImported)
     const auto section = [](const std::string& properties) {
         return "<w:p><w:pPr>" + properties + "</w:pPr><w:r><w:t>End of a section</w:t></w:r></w:p>";
     };
-    const std::string body =
+    const std::string sections =
         section(testing::SectionXml(
             {{"headerReference", "default", "rIdA"}, {"footerReference", "default", "rIdF"}})) +
         section(testing::SectionXml({{"headerReference", "default", "rIdB"}})) +
@@ -708,29 +708,42 @@ TEST_F(ConverterRun, TheLastSectionsInheritedHeaderAndFooterAreImported)
     const auto part = [](const char* root, const char* text) {
         return testing::PartXml(root, Paragraph({text}));
     };
-    const wxString input = temp.path + "sections.docx";
-    ASSERT_TRUE(testing::WriteDocx(
-        input, body, "",
-        {{"word/_rels/document.xml.rels", testing::RelationshipsXml({{"rIdA", "header1.xml"},
-                                                                     {"rIdB", "header2.xml"},
-                                                                     {"rIdC", "header3.xml"},
-                                                                     {"rIdE", "header4.xml"},
-                                                                     {"rIdF", "footer1.xml"}})},
-         {"word/header1.xml", part("hdr", "First section header")},
-         {"word/header2.xml", part("hdr", "Shown header")},
-         {"word/header3.xml", part("hdr", "Shown header")},
-         {"word/header4.xml", part("hdr", "Even pages")},
-         {"word/footer1.xml", part("ftr", "Inherited footer")}}));
-    ASSERT_EQ(Run(input), 0);
-    EXPECT_EQ(messages.messages,
-              std::vector<wxString>{"The even-page header was not imported. The header of section "
-                                    "1 was not imported."});
-    std::unique_ptr<TemplateContent> template_ = Load(temp.path + "sections.kvr");
-    ASSERT_TRUE(template_);
-    EXPECT_EQ(ParagraphView(template_->pageSetup.GetAt(0)->GetAt(0)->format).Name(),
-              "Shown header");
-    EXPECT_EQ(ParagraphView(template_->pageSetup.GetAt(0)->GetAt(3)->format).Name(),
-              "Inherited footer");
+    // The document part is searched a mebibyte at a time: a long first paragraph puts the
+    // second section's properties across that edge (its name, then its references).
+    for (const int edge : {-1, 3, 40}) {
+        SCOPED_TRACE(edge);
+        messages.messages.clear();
+        std::string body = sections;
+        if (edge >= 0) {
+            const std::string probe = testing::DocumentXml(Paragraph({""}) + sections);
+            const size_t second = probe.find("<w:sectPr", probe.find("<w:sectPr") + 1);
+            body = Paragraph({std::string((1u << 20) - edge - second, 'x')}) + sections;
+        }
+        const wxString input = temp.path + "sections.docx";
+        ASSERT_TRUE(testing::WriteDocx(
+            input, body, "",
+            {{"word/_rels/document.xml.rels", testing::RelationshipsXml({{"rIdA", "header1.xml"},
+                                                                         {"rIdB", "header2.xml"},
+                                                                         {"rIdC", "header3.xml"},
+                                                                         {"rIdE", "header4.xml"},
+                                                                         {"rIdF", "footer1.xml"}})},
+             {"word/header1.xml", part("hdr", "First section header")},
+             {"word/header2.xml", part("hdr", "Shown header")},
+             {"word/header3.xml", part("hdr", "Shown header")},
+             {"word/header4.xml", part("hdr", "Even pages")},
+             {"word/footer1.xml", part("ftr", "Inherited footer")}}));
+        ASSERT_EQ(Run(input), 0);
+        EXPECT_EQ(
+            messages.messages,
+            std::vector<wxString>{"The even-page header was not imported. The header of section "
+                                  "1 was not imported."});
+        std::unique_ptr<TemplateContent> template_ = Load(temp.path + "sections.kvr");
+        ASSERT_TRUE(template_);
+        EXPECT_EQ(ParagraphView(template_->pageSetup.GetAt(0)->GetAt(0)->format).Name(),
+                  "Shown header");
+        EXPECT_EQ(ParagraphView(template_->pageSetup.GetAt(0)->GetAt(3)->format).Name(),
+                  "Inherited footer");
+    }
 }
 
 } // namespace
