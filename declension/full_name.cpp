@@ -1,5 +1,6 @@
 #include "declension/declension.h"
 #include "declension/name_rules.h"
+#include "declension/places.h"
 #include "declension/text_utils.h"
 #include "declension/typed_words.h"
 
@@ -175,10 +176,12 @@ void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine
         return;
     }
     // A double surname whose last part never changes keeps its first part too (Сент-Экзюпери,
-    // Жолио-Кюри); Петров-Водкин declines both.
+    // Жолио-Кюри), unless that part has a Russian surname's shape, which declines (Петрова-Сулим,
+    // Соколов-Остапенко); Петров-Водкин declines both.
     if (role == Role::Surname && word.find(L'-') != std::wstring_view::npos) {
         const std::wstring_view last = word.substr(word.rfind(L'-') + 1);
-        if (last.size() >= 2 &&
+        const std::wstring_view first = word.substr(0, word.find(L'-'));
+        if (last.size() >= 2 && !IsSurnameByItsShape(first) &&
             ChooseSurnamePattern(LowerWord(last).View(), masculine) == NamePatternId::NotDeclined) {
             out.append(word.data(), word.size());
             return;

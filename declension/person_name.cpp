@@ -1,12 +1,15 @@
 #include "declension/declension.h"
+#include "declension/engine.h"
 #include "declension/figures.h"
 #include "declension/name_rules.h"
+#include "declension/noun_table.h"
 #include "declension/places.h"
 #include "declension/text_utils.h"
 #include "declension/typed_words.h"
 #include "declension/word_classes.h"
 #include "declension/word_list.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -98,13 +101,59 @@ wxString DeclineNamePhrase(const wxString& phrase, FieldCaseCode caseCode)
 
 namespace {
 
+// Whether the value has a name in straight quotes behind its first word: an even number of them,
+// the first after a space.
+bool IsQuotedNameBehindWords(std::wstring_view v)
+{
+    const std::size_t first = v.find(L'"');
+    return first != std::wstring_view::npos && first > 0 && v[first - 1] == L' ' &&
+           std::count(v.begin(), v.end(), L'"') % 2 == 0;
+}
+
+wxString WithoutQuotes(const wxString& v)
+{
+    wxString without = v;
+    without.Replace(L"\"", wxString());
+    return without;
+}
+
+// Where the quotes that open at `open` close (nested «» counted), or npos.
+std::size_t ClosingQuote(std::wstring_view v, std::size_t open)
+{
+    const wchar_t opening = v[open];
+    if (opening == L'"')
+        return v.rfind(L'"') > open ? v.rfind(L'"') : std::wstring_view::npos;
+    const wchar_t closing = opening == L'«' ? L'»' : L'“';
+    int depth = 0;
+    for (std::size_t i = open; i < v.size(); ++i) {
+        if (v[i] == opening)
+            ++depth;
+        else if (v[i] == closing && --depth == 0)
+            return i;
+    }
+    return std::wstring_view::npos;
+}
+
+// Whether a position lies inside quotes or brackets.
+bool IsInsideQuotesOrBrackets(std::wstring_view v, std::size_t at)
+{
+    const std::wstring_view before = v.substr(0, at);
+    return std::count(before.begin(), before.end(), L'«') !=
+               std::count(before.begin(), before.end(), L'»') ||
+           std::count(before.begin(), before.end(), L'(') !=
+               std::count(before.begin(), before.end(), L')') ||
+           std::count(before.begin(), before.end(), L'"') % 2 != 0 ||
+           std::count(before.begin(), before.end(), L'„') !=
+               std::count(before.begin(), before.end(), L'“');
+}
+
 // A noun and, behind a comma, the participle or adjective that qualifies it with its own words
 // (сотрудник, ответственный за пожарную безопасность): both agree in the case; in the
 // accusative the participle follows the noun's animacy. nullopt for other phrases.
 std::optional<wxString> DeclineWithParticiplePhrase(const wxString& v, FieldCaseCode caseCode)
 {
     const int comma = v.Find(L", ");
-    if (comma <= 0)
+    if (comma <= 0 || IsInsideQuotesOrBrackets(View(v), static_cast<std::size_t>(comma)))
         return std::nullopt;
     const wxString head = Slice(v, 0, static_cast<std::size_t>(comma));
     const wxString rest = TrimWhiteSpace(Slice(v, static_cast<std::size_t>(comma) + 2));
@@ -184,6 +233,76 @@ std::optional<wxString> DeclineWithOtherSeparators(const wxString& v, ValueType 
             result += c;
     }
     return result;
+}
+
+// A name in quotes that ends the value behind the words it names (закон «О ...», предприятие
+// "Заря", nested quotes too): the text in quotes stays as typed, the words in front decline.
+// nullopt for other values.
+std::optional<wxString> DeclineBeforeAQuotedName(const wxString& v, ValueType valueType,
+                                                 NumberWordGender personGender,
+                                                 FieldCaseCode caseCode, AnimacyFlag animacy)
+{
+    const std::wstring_view text = View(v);
+    const std::size_t open = text.find_first_of(L"«\"„");
+    if (open == std::wstring_view::npos || open < 2 || text[open - 1] != L' ')
+        return std::nullopt;
+    const std::size_t close = ClosingQuote(text, open);
+    if (close == std::wstring_view::npos ||
+        text.find_first_not_of(L" .,;:", close + 1) != std::wstring_view::npos)
+        return std::nullopt;
+    return DeclineFieldValue(TrimWhiteSpaceEnd(Slice(v, 0, open)), valueType, personGender,
+                             caseCode, animacy) +
+           L' ' + Slice(v, open);
+}
+
+// A name in brackets right behind the head noun is another name of the same person or thing
+// (инженер (механик), учитель (преподаватель)): it takes the head's case; the words behind the
+// bracket stay as the head's complement. `split` is where FindPhraseSplit put the words after
+// the head, one letter in. nullopt where no noun in the nominative stands in the brackets.
+std::optional<wxString> DeclineWithAlternativeInBrackets(const wxString& v, std::size_t split,
+                                                         ValueType valueType,
+                                                         NumberWordGender personGender,
+                                                         FieldCaseCode caseCode,
+                                                         AnimacyFlag animacy)
+{
+    const std::wstring_view text = View(v);
+    if (split < 2 || split > text.size() || text[split - 1] != L'(')
+        return std::nullopt;
+    const std::size_t close = text.find(L')', split);
+    if (close == std::wstring_view::npos || close == split ||
+        text.substr(split, close - split).find_first_of(L"(«\"") != std::wstring_view::npos)
+        return std::nullopt;
+    const wxString inner = Slice(v, split, close - split);
+    const std::wstring_view innerView = View(inner);
+    const wxString last = ToLower(Slice(inner, innerView.rfind(L' ') + 1));
+    // A noun with the adjectives in front of it: no other words (далее — Сторона), no signs.
+    const std::vector<std::wstring_view> words = SplitBySpace(innerView);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const wxString lower = ToLower(wxString(words[i].data(), words[i].size()));
+        if (!std::all_of(words[i].begin(), words[i].end(),
+                         [](wchar_t c) { return IsLetter(c) || c == L'-'; }) ||
+            (i + 1 < words.size() && AdjectiveGender(View(lower)) == GenderCode::Unset))
+            return std::nullopt;
+    }
+    const RussianNounTable* nouns = CurrentRussianNounTable();
+    const RussianWordList* list = CurrentRussianWordList();
+    // A nominative by the table of nouns or the dictionary; without either, a word the rules
+    // decline as a noun.
+    GenderCode gender = GenderCode::Unset;
+    AnimacyFlag rowsAnimacy = 0;
+    const bool nominative =
+        (nouns != nullptr && (nouns->Readings(View(last)).singular != NounAnimacy::Unknown ||
+                              nouns->Readings(View(last)).plural != NounAnimacy::Unknown)) ||
+        (list != nullptr && list->IsEntry(View(last))) ||
+        (nouns == nullptr && list == nullptr &&
+         DeclineWord(last, FieldCaseCode::Genitive, gender, rowsAnimacy) != last);
+    if (!nominative)
+        return std::nullopt;
+    const auto decline = [&](const wxString& part) {
+        return DeclineFieldValue(part, valueType, personGender, caseCode, animacy);
+    };
+    return decline(TrimWhiteSpaceEnd(Slice(v, 0, split - 1))) + L" (" + decline(inner) + L")" +
+           Slice(v, close + 1);
 }
 
 // Punctuation around the whole value stays where it is, and the words in it decline:
@@ -351,6 +470,9 @@ std::optional<wxString> DeclineByItsParts(const wxString& v, ValueType valueType
             return DeclinePlaceName(v, caseCode);
         if (std::optional<wxString> place = DeclinePlace(v, personGender, caseCode))
             return place;
+        if (std::optional<wxString> quoted =
+                DeclineBeforeAQuotedName(v, valueType, personGender, caseCode, animacy))
+            return quoted;
         if (std::optional<wxString> figure = DeclineAfterAFigure(v, caseCode))
             return figure;
         if (std::optional<wxString> counted = DeclineCountedPhrase(v, caseCode))
@@ -438,6 +560,9 @@ wxString DeclineCleanedValue(wxString v, ValueType valueType, NumberWordGender p
             if (std::optional<wxString> joined =
                     DeclineAcrossAConjunction(v, at, valueType, personGender, caseCode, animacy))
                 return *joined;
+            if (std::optional<wxString> bracketed = DeclineWithAlternativeInBrackets(
+                    v, at, valueType, personGender, caseCode, animacy))
+                return *bracketed;
             tail = Slice(v, at);
             v = Slice(v, 0, at);
         }
@@ -476,9 +601,11 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
                            NumberWordGender personGender, FieldCaseCode caseCode,
                            AnimacyFlag animacy)
 {
-    wxString v = value;
-    v.Replace(L"\"", wxString());
-    v = TrimWhiteSpace(v);
+    wxString v = TrimWhiteSpace(value);
+    // Double quotes around the whole value go; a name in quotes behind the words it names
+    // (предприятие "Заря") keeps them, and stays as typed.
+    if (!IsQuotedNameBehindWords(View(v)))
+        v = TrimWhiteSpace(WithoutQuotes(v));
     if (v.length() > 255)
         return v;
     return PrintedOrTyped(v, DeclineCleanedValue(v, valueType, personGender, caseCode, animacy));

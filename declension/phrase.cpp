@@ -581,6 +581,10 @@ bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commo
         return false;
     if (IsThingBeforeLoanAgent(head, tail))
         return true;
+    // A long agent noun declines with the agent behind it, whether the dictionary has it or not
+    // (электромонтажник-наладчик, аппаратчик-оператор).
+    if (head.size() >= 7 && HasAgentSuffix(head) && DeclinesAsNoun(head) && DeclinesAsNoun(tail))
+        return false;
     const RussianWordList* list = CurrentRussianWordList();
     if (list == nullptr)
         return head.size() <= 3;
@@ -689,6 +693,27 @@ bool IsCommonGenderHead(std::wstring_view adjective, const wxString& probe)
            !noun.ends_with(L"ая") && !noun.ends_with(L"яя") && !IsPossessiveAdjective(noun);
 }
 
+// A noun's genitive plural in -ий, which an adjective's nominative looks like (изделий, орудий,
+// зданий): the table of nouns knows it as one, or the dictionary has the noun in -ие, -ия.
+bool IsGenitivePluralInIy(std::wstring_view lower)
+{
+    if (lower.size() < 5 || !lower.ends_with(L"ий"))
+        return false;
+    if (const RussianNounTable* nouns = CurrentRussianNounTable();
+        nouns != nullptr && nouns->PluralByGenitive(lower))
+        return true;
+    const RussianWordList* list = CurrentRussianWordList();
+    if (list == nullptr)
+        return false;
+    std::wstring singular(lower.substr(0, lower.size() - 1));
+    for (const wchar_t ending : {L'е', L'я'}) {
+        singular.back() = ending;
+        if (list->IsEntry(singular) && !list->IsEntry(lower))
+            return true;
+    }
+    return false;
+}
+
 // An ordinal or other adjective behind its noun, in the noun's gender (часть первая, раздел
 // второй, статья седьмая): it agrees with the noun as one in front of it would.
 bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, bool nextIsLast)
@@ -698,7 +723,7 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
         return false;
     // Behind an adjective (новый крематорий) and as a noun the table of nouns knows (конвой,
     // санаторий), a word of an adjective's ending is the noun.
-    if (AdjectiveGender(noun) != GenderCode::Unset)
+    if (AdjectiveGender(noun) != GenderCode::Unset || IsGenitivePluralInIy(next))
         return false;
     if (const RussianNounTable* nouns = CurrentRussianNounTable();
         nouns != nullptr && nouns->Readings(next).singular != NounAnimacy::Unknown)
@@ -782,10 +807,11 @@ std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode
 wxString WithTypedCapitals(const wxString& trimmed, const wxString& lower, wxString form)
 {
     const std::wstring_view typed = View(trimmed);
-    if (form.empty() || typed.size() < 2 || !IsUpperLetter(typed.front()))
+    if (form.empty() || typed.size() < 2)
         return form;
-    form[0] = ToUpperChar(form[0]);
-    if (IsUpperLetter(typed[1])) {
+    if (IsUpperLetter(typed.front()))
+        form[0] = ToUpperChar(form[0]);
+    if (IsUpperLetter(typed.front()) && IsUpperLetter(typed[1])) {
         const std::size_t common = std::min(form.length(), lower.length());
         for (std::size_t i = 1; i < common && form[i] == lower[i]; ++i)
             form[i] = trimmed[i];

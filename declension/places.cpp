@@ -66,15 +66,19 @@ bool IsLonePlaceName(std::wstring_view word)
     if (word.size() < 3 || !IsUpperLetter(word[0]) || !IsLowerLetter(word.back()) ||
         IsSurnameByItsShape(word))
         return false;
+    // Each part of a place's name has its capital (Улан-Батор); инженер-конструктор is no place.
     for (std::size_t i = 1; i < word.size(); ++i) {
-        if (!IsLowerLetter(word[i]) && !(word[i] == L'-' && i + 1 < word.size()) &&
-            !(IsUpperLetter(word[i]) && word[i - 1] == L'-'))
+        if (word[i - 1] == L'-' ? !IsUpperLetter(word[i])
+                                : !IsLowerLetter(word[i]) && word[i] != L'-')
             return false;
     }
     const wxString lowerText = ToLower(wxString(word.data(), word.size()));
     const std::wstring_view lower = View(lowerText);
+    // A noun of an agent's suffix (электрогазосварщик, копирайтер) names a person the table
+    // may not know; a name of two parts with their capitals (Улан-Батор) is a name all the same.
     if (AdjectiveGender(lower) != GenderCode::Unset || IsBuiltInFirstName(lower) ||
-        FindFirstName(lower))
+        FindFirstName(lower) ||
+        (lower.find(L'-') == std::wstring_view::npos && HasAgentSuffix(lower)))
         return false;
     if (const RussianNounTable* nouns = CurrentRussianNounTable()) {
         const NounReadings readings = nouns->Readings(lower);
