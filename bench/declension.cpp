@@ -1,6 +1,9 @@
 // Declension throughput: common nouns, first names, surnames, full names and phrases into all
-// six cases.
+// six cases, and what the first declension of a process costs.
 // Reports words per second (items_per_second); one item is one word declined into one case.
+// BM_FirstUse reports the first declension of the process, the Russian spelling dictionary and
+// the table of nouns included, as the program makes it: processor time and how much the
+// resident size grew (first_cpu_ms, first_rss_MB). It must run first (it is registered first).
 
 #include "declension/declension.h"
 #include "declension/engine.h"
@@ -9,12 +12,87 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
 using namespace varek;
+
+// The shipped word lists as the program opens them: mapped from the files the build lays out.
+std::shared_ptr<const declension::RussianWordList> ShippedWordList()
+{
+    return declension::RussianWordList::OpenImage(
+        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.spelling.bin"));
+}
+
+std::shared_ptr<const declension::RussianNounTable> ShippedNounTable()
+{
+    return declension::RussianNounTable::OpenImage(
+        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.nouns.bin"));
+}
+
+double ProcessCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The resident size of this process in megabytes.
+double ResidentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
+// Opens the lists, installs them and declines one phrase, checked, as the first Russian field
+// of a template does; false when a list did not load or the phrase came out wrong.
+bool FirstDeclension()
+{
+    const auto list = ShippedWordList();
+    const auto nouns = ShippedNounTable();
+    const auto previous = declension::SetRussianWordList(list);
+    const auto previousNouns = declension::SetRussianNounTable(nouns);
+    const wxString declined =
+        DeclineFieldValue(L"главный бухгалтер", ValueType::Phrase, NumberWordGender::Masculine,
+                          FieldCaseCode::Genitive, 0);
+    const bool loaded = list->Load() && nouns->Load();
+    declension::SetRussianWordList(previous);
+    declension::SetRussianNounTable(previousNouns);
+    return loaded && declined == L"главного бухгалтера";
+}
+
+// The first declension of the process is measured once, before any other benchmark declines;
+// the iterations then repeat it with lists opened afresh (their files' pages already read).
+void BM_FirstUse(benchmark::State& state)
+{
+    static const double cpuBefore = ProcessCpuMilliseconds();
+    static const double rssBefore = ResidentMegabytes();
+    static const bool firstWorked = FirstDeclension();
+    static const double firstCpu = ProcessCpuMilliseconds() - cpuBefore;
+    static const double firstRss = ResidentMegabytes() - rssBefore;
+    if (!firstWorked) {
+        state.SkipWithError("the first declension failed: build the data files");
+        return;
+    }
+    bool worked = true;
+    for (auto _ : state)
+        worked = FirstDeclension() && worked;
+    if (!worked)
+        state.SkipWithError("a declension failed");
+    state.counters["first_cpu_ms"] = firstCpu;
+    state.counters["first_rss_MB"] = firstRss;
+}
+BENCHMARK(BM_FirstUse)->Unit(benchmark::kMillisecond);
 
 const std::vector<wxString>& Nouns()
 {
@@ -134,12 +212,6 @@ void BM_DeclineFullName(benchmark::State& state)
 }
 BENCHMARK(BM_DeclineFullName);
 
-std::shared_ptr<const declension::RussianNounTable> ShippedNounTable()
-{
-    return declension::RussianNounTable::Open(
-        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.nouns"));
-}
-
 // With the argument 1 every form is checked against the Russian spelling dictionary, with 2 the
 // table of nouns tells animacy and plurals too (both read before timing starts); the counters
 // say how often a form was checked and how often the typed word was kept, and how many values
@@ -147,10 +219,9 @@ std::shared_ptr<const declension::RussianNounTable> ShippedNounTable()
 void BM_DeclineFieldValue(benchmark::State& state)
 {
     const bool checked = state.range(0) >= 1;
-    auto list = declension::RussianWordList::Open(L"/usr/share/hunspell/ru_RU.aff",
-                                                  L"/usr/share/hunspell/ru_RU.dic");
+    auto list = ShippedWordList();
     if (checked && !list->Load()) {
-        state.SkipWithError("no Russian spelling dictionary");
+        state.SkipWithError("no Russian spelling dictionary: build the data files");
         return;
     }
     auto nouns = ShippedNounTable();
@@ -179,6 +250,9 @@ void BM_DeclineFieldValue(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(words);
+    state.counters["phrases"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * Phrases().size() * std::size(kCases)),
+        benchmark::Counter::kIsRate);
     const declension::WordCheckCounts after = declension::GetWordCheckCounts();
     // Per word declined.
     const auto perWord = [words](std::uint64_t count) {
@@ -195,19 +269,20 @@ void BM_DeclineFieldValue(benchmark::State& state)
 }
 BENCHMARK(BM_DeclineFieldValue)->Arg(0)->Arg(1)->Arg(2);
 
-// The first declension that asks reads the table of nouns: what that costs once.
-void BM_ReadNounTable(benchmark::State& state)
+// The text of a table of nouns read and laid out in memory, as a table the user gives is.
+void BM_ReadNounTableText(benchmark::State& state)
 {
     std::size_t entries = 0;
     for (auto _ : state) {
-        const auto nouns = ShippedNounTable();
+        const auto nouns = declension::RussianNounTable::Open(
+            wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.nouns"));
         entries = nouns->EntryCount();
     }
     if (entries == 0)
         state.SkipWithError("no table of nouns: build the data files");
     state.counters["entries"] = static_cast<double>(entries);
 }
-BENCHMARK(BM_ReadNounTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadNounTableText)->Unit(benchmark::kMillisecond);
 
 void BM_DeclineNamePhrase(benchmark::State& state)
 {

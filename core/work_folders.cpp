@@ -457,6 +457,19 @@ wxString WorkFolders::GetDictionaryPath(const wxString& language) const
     return "/usr/share/hunspell/" + file;
 }
 
+bool WorkFolders::HasOwnDictionary(const wxString& language) const
+{
+    const wxString affix = GetAffixPath(language);
+    const wxString dictionary = GetDictionaryPath(language);
+    for (const wxString& folder : {dictionaryFolder, programFolder + "dict/"}) {
+        if (!folder.empty() && affix == folder + language + ".aff" &&
+            dictionary == folder + language + ".dic") {
+            return true;
+        }
+    }
+    return false;
+}
+
 wxString WorkFolders::GetAffixPath(const wxString& language) const
 {
     const wxString file = language + ".aff";

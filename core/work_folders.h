@@ -83,6 +83,19 @@ public:
     {
         return programFolder + "lexicon/" + language + ".nouns";
     }
+    // The same table, and the system's spelling dictionary of the language, in the form the
+    // build lays out for mapping (lexicon/ru_RU.nouns.bin, lexicon/ru_RU.spelling.bin).
+    wxString GetNounTableImagePath(const wxString& language) const
+    {
+        return programFolder + "lexicon/" + language + ".nouns.bin";
+    }
+    wxString GetWordListImagePath(const wxString& language) const
+    {
+        return programFolder + "lexicon/" + language + ".spelling.bin";
+    }
+    // Whether the user's dictionary folder or the program folder's dict/ holds the language's
+    // own .aff and .dic, which then stand in for the system's.
+    bool HasOwnDictionary(const wxString& language) const;
     wxString GetLibraryFolder(const wxString& name);
     wxString GetLibraryFilePath(const wxString& name);
     wxString FindFirstLibraryFile() const;

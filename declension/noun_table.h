@@ -22,13 +22,18 @@
 //   nouns->Readings(L"выключатель").singular -> NounAnimacy::Thing
 //   nouns->PluralOf(L"письма")->dative        -> "письмам"
 //
-// Letters are compared without case and with ё as е (the dictionary mostly writes е). The file
-// is read on the first question; a missing or unreadable file leaves the table empty.
+// Letters are compared without case and with ё as е (the dictionary mostly writes е). The table
+// is kept in one byte form (declension/lexicon_image.h): the build makes it beside the text and
+// the program maps that file (OpenImage), ready at once; a text table (Open) is read, bounded in
+// size, and laid out in that form in memory. Either is read on the first question; a missing
+// file leaves the table empty, and so does one refused (no regular file, too large) or damaged,
+// with one message.
 
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <wx/string.h>
@@ -53,7 +58,10 @@ struct PluralForms {
 
 class RussianNounTable {
 public:
+    // A table read from its text on first use.
     static std::shared_ptr<const RussianNounTable> Open(const wxString& path);
+    // A table mapped from the file MakeRussianNounTableImage wrote, on first use.
+    static std::shared_ptr<const RussianNounTable> OpenImage(const wxString& path);
 
     NounReadings Readings(std::wstring_view word) const;
     // The plural forms of a nominative plural (письма), or of the genitive plural a number
@@ -65,7 +73,7 @@ public:
     bool Load() const;
     std::size_t EntryCount() const;
 
-    explicit RussianNounTable(const wxString& path);
+    RussianNounTable(const wxString& path, bool image);
     ~RussianNounTable();
     RussianNounTable(const RussianNounTable&) = delete;
     RussianNounTable& operator=(const RussianNounTable&) = delete;
@@ -75,9 +83,13 @@ private:
     const Data* Loaded() const;
 
     wxString path_;
+    bool image_ = false;
     mutable std::once_flag loadOnce_;
     mutable std::unique_ptr<Data> data_;
 };
+
+// The table's byte form made from its text; empty when the text holds no noun.
+std::string MakeRussianNounTableImage(std::string_view text);
 
 // Installs the table the declension asks (null: none), and returns the previous one. Not for
 // use while another thread declines.

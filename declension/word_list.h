@@ -8,9 +8,13 @@
 //                                      L"/usr/share/hunspell/ru_RU.dic");
 //   words->Knows(L"договора")  -> true      words->Knows(L"ранего") -> false
 //
-// The files are read on the first question, once (a program that never declines never pays for
-// them). Files that are missing or cannot be read leave the list empty: it knows no word, and
-// the declension then prints its rules' forms unchecked.
+// The list is kept in one byte form (declension/lexicon_image.h). The build makes it from the
+// dictionary the program ships and the program maps that file (OpenImage), ready at once; a
+// user's own .aff and .dic are read and laid out in that form in memory (Open), each file
+// bounded in size and refused unless it is a regular file. Either is read on the first
+// question, once (a program that never declines never pays for it). A file that is missing
+// leaves the list empty; one that is refused or damaged too, with one message: the list then
+// knows no word, and the declension prints its rules' forms unchecked.
 
 #include "declension/declension_codes.h"
 
@@ -28,9 +32,11 @@ namespace varek::declension {
 
 class RussianWordList {
 public:
-    // A list read from the two files on first use.
+    // A list read from the two text files on first use.
     static std::shared_ptr<const RussianWordList> Open(const wxString& affixPath,
                                                        const wxString& dictionaryPath);
+    // A list mapped from the file MakeRussianWordListImage wrote, on first use.
+    static std::shared_ptr<const RussianWordList> OpenImage(const wxString& imagePath);
 
     // Whether the word (lower or upper case; ё and е differ; a hyphenated word when each part
     // is a word) is a form of a dictionary stem.
@@ -46,7 +52,8 @@ public:
     bool Load() const;
     std::size_t EntryCount() const;
 
-    RussianWordList(const wxString& affixPath, const wxString& dictionaryPath);
+    RussianWordList(const wxString& affixPath, const wxString& dictionaryPath,
+                    const wxString& imagePath);
     ~RussianWordList();
     RussianWordList(const RussianWordList&) = delete;
     RussianWordList& operator=(const RussianWordList&) = delete;
@@ -57,9 +64,14 @@ private:
 
     wxString affixPath_;
     wxString dictionaryPath_;
+    wxString imagePath_;
     mutable std::once_flag loadOnce_;
     mutable std::unique_ptr<Data> data_;
 };
+
+// The list's byte form made from the text of an .aff and a .dic file; empty when they give no
+// word.
+std::string MakeRussianWordListImage(std::string_view affix, std::string_view dictionary);
 
 // Installs the list the phrase declension checks its forms against (null: no check), and
 // returns the previous one. Not for use while another thread declines.

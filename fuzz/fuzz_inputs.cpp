@@ -11,6 +11,8 @@
 #include "core/template_file.h"
 #include "core/text_lists.h"
 #include "databases/library_file.h"
+#include "declension/noun_table.h"
+#include "declension/word_list.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/archive.h"
 #include "tests/converter/docx_builder.h"
@@ -202,6 +204,19 @@ int main(int argc, char** argv)
              {std::string("\x03\x01") + "генеральный директор",
               std::string("\x02\x00", 2) + "Иванов И.И.", std::string("\x04\x02") + "Анна Ивановна",
               std::string("\x05\x01") + "пятьсот двадцать три"});
+    {
+        // The first byte picks the reader: 0 the text of an .aff and a .dic parted by a NUL, 1
+        // a word list's mapped form, 2 the text of a table of nouns, 3 its mapped form.
+        const std::string affix = "SET UTF-8\nSFX A Y 3\nSFX A 0 а [^ь]\nSFX A 0 ом [^ь]\n"
+                                  "SFX A ь я ь\n\nSFX B Y 1\nSFX B а ы [^жшч]а\n";
+        const std::string dictionary = "4\nстол/A\nконь/A\nрука/B\nЗакон\n";
+        const std::string nouns = "водитель\ts\ta\nвестник\ts\tb\n"
+                                  "письма\tp\ti\tписем письмам письмами письмах\n";
+        WriteAll(folder, "dictionary",
+                 {std::string("\x00", 1) + affix + std::string("\0", 1) + dictionary,
+                  "\x01" + declension::MakeRussianWordListImage(affix, dictionary), "\x02" + nouns,
+                  "\x03" + declension::MakeRussianNounTableImage(nouns)});
+    }
     WriteAll(folder, "library_file", Libraries());
     WriteAll(folder, "style_gallery", Galleries());
     WriteAll(folder, "user_words",

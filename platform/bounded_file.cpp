@@ -5,8 +5,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace varek {
 
@@ -26,18 +28,13 @@ public:
     int fd;
 };
 
-} // namespace
-
-BoundedFileResult ReadBoundedFile(const wxString& path, std::uint64_t maxBytes, std::string& bytes)
+// Opens a regular file of at most `maxBytes` bytes; `info` gets its length.
+BoundedFileResult OpenBounded(const wxString& path, std::uint64_t maxBytes, Descriptor& file,
+                              struct stat& info)
 {
-    bytes.clear();
     // Not blocking: opening a pipe for reading would wait for a writer.
-    const Descriptor file(::open(path.utf8_string().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.fd < 0) {
-        return BoundedFileResult::CannotOpen;
-    }
-    struct stat info {};
-    if (::fstat(file.fd, &info) != 0) {
+    file.fd = ::open(path.utf8_string().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0) {
         return BoundedFileResult::CannotOpen;
     }
     if (!S_ISREG(info.st_mode)) {
@@ -45,6 +42,20 @@ BoundedFileResult ReadBoundedFile(const wxString& path, std::uint64_t maxBytes, 
     }
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
         return BoundedFileResult::TooLarge;
+    }
+    return BoundedFileResult::Read;
+}
+
+} // namespace
+
+BoundedFileResult ReadBoundedFile(const wxString& path, std::uint64_t maxBytes, std::string& bytes)
+{
+    bytes.clear();
+    Descriptor file(-1);
+    struct stat info {};
+    if (const BoundedFileResult opened = OpenBounded(path, maxBytes, file, info);
+        opened != BoundedFileResult::Read) {
+        return opened;
     }
     // One byte more than the length read, so that a file that grew is noticed.
     bytes.resize(static_cast<size_t>(info.st_size) + 1);
@@ -76,6 +87,50 @@ BoundedFileResult ReadBoundedFile(const wxString& path, std::uint64_t maxBytes, 
     return BoundedFileResult::Read;
 }
 
+MappedFile::~MappedFile()
+{
+    if (address != nullptr) {
+        ::munmap(address, size);
+    }
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : address(std::exchange(other.address, nullptr)), size(std::exchange(other.size, 0))
+{
+}
+
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept
+{
+    if (this != &other) {
+        MappedFile old(std::move(*this));
+        address = std::exchange(other.address, nullptr);
+        size = std::exchange(other.size, 0);
+    }
+    return *this;
+}
+
+BoundedFileResult MapBoundedFile(const wxString& path, std::uint64_t maxBytes, MappedFile& file)
+{
+    file = MappedFile();
+    Descriptor descriptor(-1);
+    struct stat info {};
+    if (const BoundedFileResult opened = OpenBounded(path, maxBytes, descriptor, info);
+        opened != BoundedFileResult::Read) {
+        return opened;
+    }
+    const auto size = static_cast<std::size_t>(info.st_size);
+    if (size == 0) {
+        return BoundedFileResult::Read;
+    }
+    void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor.fd, 0);
+    if (address == MAP_FAILED) {
+        return BoundedFileResult::CannotOpen;
+    }
+    file.address = address;
+    file.size = size;
+    return BoundedFileResult::Read;
+}
+
 namespace {
 
 wxString SizeText(std::uint64_t bytes)
@@ -88,8 +143,11 @@ wxString SizeText(std::uint64_t bytes)
 
 } // namespace
 
-DataFileRead ReadDataFile(const wxString& path, std::uint64_t limit, std::string& bytes,
-                          wxString* error, wxString* reason)
+namespace {
+
+// The answer of a data file's reader, with the reason in words.
+DataFileRead TellDataFileRead(const wxString& path, std::uint64_t limit, BoundedFileResult result,
+                              int code, wxString* error, wxString* reason)
 {
     auto refuse = [&](const wxString& why) {
         if (error) {
@@ -100,15 +158,6 @@ DataFileRead ReadDataFile(const wxString& path, std::uint64_t limit, std::string
         }
         return DataFileRead::Refused;
     };
-    BoundedFileResult result;
-    try {
-        result = ReadBoundedFile(path, limit, bytes);
-    } catch (const std::bad_alloc&) {
-        bytes.clear();
-        bytes.shrink_to_fit();
-        return refuse("there is not enough memory to read it.");
-    }
-    const int code = errno;
     switch (result) {
     case BoundedFileResult::Read:
         return DataFileRead::Read;
@@ -129,7 +178,34 @@ DataFileRead ReadDataFile(const wxString& path, std::uint64_t limit, std::string
         }
         return DataFileRead::Missing;
     }
+    if (code == ENOMEM) {
+        return refuse("there is not enough memory to read it.");
+    }
     return refuse(wxString::FromUTF8(std::strerror(code)) + ".");
+}
+
+} // namespace
+
+DataFileRead ReadDataFile(const wxString& path, std::uint64_t limit, std::string& bytes,
+                          wxString* error, wxString* reason)
+{
+    BoundedFileResult result;
+    try {
+        result = ReadBoundedFile(path, limit, bytes);
+    } catch (const std::bad_alloc&) {
+        bytes.clear();
+        bytes.shrink_to_fit();
+        result = BoundedFileResult::CannotOpen;
+        errno = ENOMEM;
+    }
+    return TellDataFileRead(path, limit, result, errno, error, reason);
+}
+
+DataFileRead MapDataFile(const wxString& path, std::uint64_t limit, MappedFile& file,
+                         wxString* error, wxString* reason)
+{
+    const BoundedFileResult result = MapBoundedFile(path, limit, file);
+    return TellDataFileRead(path, limit, result, errno, error, reason);
 }
 
 } // namespace varek

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <wx/string.h>
 
@@ -22,6 +24,32 @@ enum class BoundedFileResult {
 [[nodiscard]] BoundedFileResult ReadBoundedFile(const wxString& path, std::uint64_t maxBytes,
                                                 std::string& bytes);
 
+// A file mapped read-only into memory: its pages are read when first touched and may be shared
+// with other processes mapping the same file. The file must not shrink while it is mapped (the
+// pages past its new end would fault), so map only files no other program rewrites in place:
+// the program's own installed data.
+class MappedFile {
+public:
+    MappedFile() = default;
+    ~MappedFile();
+    MappedFile(MappedFile&& other) noexcept;
+    MappedFile& operator=(MappedFile&& other) noexcept;
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    std::string_view Bytes() const { return {static_cast<const char*>(address), size}; }
+
+private:
+    friend BoundedFileResult MapBoundedFile(const wxString&, std::uint64_t, MappedFile&);
+    void* address = nullptr;
+    std::size_t size = 0;
+};
+
+// Maps a regular file of at most `maxBytes` bytes, refused as ReadBoundedFile refuses it; an
+// empty file maps to no bytes.
+[[nodiscard]] BoundedFileResult MapBoundedFile(const wxString& path, std::uint64_t maxBytes,
+                                               MappedFile& file);
+
 enum class DataFileRead {
     Read,    // `bytes` holds the whole file
     Missing, // no file at the path (an absent data file often just means "none yet")
@@ -35,5 +63,8 @@ enum class DataFileRead {
 [[nodiscard]] DataFileRead ReadDataFile(const wxString& path, std::uint64_t limit,
                                         std::string& bytes, wxString* error = nullptr,
                                         wxString* reason = nullptr);
+// The same with the file mapped (MapBoundedFile).
+[[nodiscard]] DataFileRead MapDataFile(const wxString& path, std::uint64_t limit, MappedFile& file,
+                                       wxString* error = nullptr, wxString* reason = nullptr);
 
 } // namespace varek

@@ -130,14 +130,20 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
     g_AppOptions.Load();
     // Legal-form abbreviations ("ООО" and the like) for the declension of names.
     SetAbbreviationDatabase(g_WorkFolders.GetServDbPath());
-    // The Russian spelling dictionary, read on the first declension: a declined form that is
-    // no word gives way to the typed word. Without the files the forms go unchecked.
-    declension::SetRussianWordList(declension::RussianWordList::Open(
-        g_WorkFolders.GetAffixPath("ru_RU"), g_WorkFolders.GetDictionaryPath("ru_RU")));
-    // The nouns' animacy and plural forms, read on the first declension that asks; without
+    // The Russian spelling dictionary, ready on the first declension: a declined form that is
+    // no word gives way to the typed word. A user's own dictionary is read from its text, the
+    // system's is mapped in the form the build laid out (its text read where the build made
+    // none). Without the files the forms go unchecked.
+    const wxString wordImage = g_WorkFolders.GetWordListImagePath("ru_RU");
+    declension::SetRussianWordList(
+        !g_WorkFolders.HasOwnDictionary("ru_RU") && wxFileName::FileExists(wordImage)
+            ? declension::RussianWordList::OpenImage(wordImage)
+            : declension::RussianWordList::Open(g_WorkFolders.GetAffixPath("ru_RU"),
+                                                g_WorkFolders.GetDictionaryPath("ru_RU")));
+    // The nouns' animacy and plural forms, mapped on the first declension that asks; without
     // the file the rules alone tell them.
     declension::SetRussianNounTable(
-        declension::RussianNounTable::Open(g_WorkFolders.GetNounTablePath("ru_RU")));
+        declension::RussianNounTable::OpenImage(g_WorkFolders.GetNounTableImagePath("ru_RU")));
     StepDone("options");
 
     frame = new MainFrame();

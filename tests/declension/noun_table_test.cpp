@@ -114,6 +114,33 @@ TEST_F(SmallNounTable, AMissingFileLeavesTheTableEmpty)
     EXPECT_FALSE(table->PluralByGenitive(L"писем"));
 }
 
+// The table laid out from its text, written to a file and mapped again, answers as it did.
+TEST_F(SmallNounTable, ATableMappedFromItsWrittenImageAnswersAsTheText)
+{
+    const auto text = RussianNounTable::Open(Path());
+    std::ifstream in(path, std::ios::binary);
+    const std::filesystem::path imagePath = path.string() + ".bin";
+    std::ofstream(imagePath, std::ios::binary) << declension::MakeRussianNounTableImage(
+        std::string(std::istreambuf_iterator<char>(in), {}));
+    const auto image = RussianNounTable::OpenImage(wxString::FromUTF8(imagePath.string()));
+    ASSERT_TRUE(image->Load());
+    EXPECT_EQ(image->EntryCount(), text->EntryCount());
+    for (const wchar_t* word : {L"водитель", L"Вестник", L"счётчик", L"сёстры", L"стекла",
+                                L"письма", L"писем", L"бор", L"боры", L"усы", L"мусор", L""}) {
+        EXPECT_EQ(image->Readings(word).singular, text->Readings(word).singular) << word;
+        EXPECT_EQ(image->Readings(word).plural, text->Readings(word).plural) << word;
+        const auto forms = [](const std::optional<declension::PluralForms>& f) {
+            return f ? f->nominative + L" " + f->genitive + L" " + f->dative + L" " +
+                           f->instrumental + L" " + f->prepositional
+                     : wxString();
+        };
+        EXPECT_EQ(forms(image->PluralOf(word)), forms(text->PluralOf(word))) << word;
+        EXPECT_EQ(forms(image->PluralByGenitive(word)), forms(text->PluralByGenitive(word)))
+            << word;
+    }
+    std::filesystem::remove(imagePath);
+}
+
 // The build's writer of the table, fed by a stand-in for lt-paradigm that lists a few nouns as
 // an analyser would: homonyms, a plural of two forms, ё spelt both ways, a form missing.
 TEST(NounTableWriter, WritesEachNominativeWithItsAnimacyAndAPluralsFormsWhereTheyAreOne)

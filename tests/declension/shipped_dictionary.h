@@ -1,7 +1,8 @@
 #pragma once
 
-// The Russian spelling dictionary the program ships (scripts/install-deps.sh installs it), and
-// the table of nouns the build makes, for the tests of the declension's word check.
+// The Russian spelling dictionary the program ships (scripts/install-deps.sh installs it) and
+// the table of nouns, both in the form the build lays out for mapping, as the program reads
+// them, for the tests of the declension's word check.
 
 #include "declension/noun_table.h"
 #include "declension/word_list.h"
@@ -14,15 +15,15 @@ namespace varek {
 
 inline std::shared_ptr<const declension::RussianWordList> SystemList()
 {
-    static const auto list = declension::RussianWordList::Open(L"/usr/share/hunspell/ru_RU.aff",
-                                                               L"/usr/share/hunspell/ru_RU.dic");
+    static const auto list = declension::RussianWordList::OpenImage(
+        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.spelling.bin"));
     return list;
 }
 
 inline std::shared_ptr<const declension::RussianNounTable> ShippedNounTable()
 {
-    static const auto table = declension::RussianNounTable::Open(
-        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.nouns"));
+    static const auto table = declension::RussianNounTable::OpenImage(
+        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.nouns.bin"));
     return table;
 }
 

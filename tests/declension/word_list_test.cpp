@@ -2,7 +2,11 @@
 #include "declension/short_words.h"
 #include "declension/word_list.h"
 
+#include "declension/noun_table.h"
+#include "platform/messages.h"
+
 #include "tests/declension/shipped_dictionary.h"
+#include "tests/support/time_bound.h"
 #include "tests/support/wx_printing.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +14,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <iterator>
+
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace varek {
@@ -91,6 +100,145 @@ TEST_F(SmallDictionary, MissingFilesKnowNoWordAndTheEngineDeclinesUnchecked)
                                 FieldCaseCode::Genitive, 0),
               L"злого волка");
     declension::SetRussianWordList(previous);
+}
+
+// A user's dictionary folder can hold anything in place of ru_RU.aff or ru_RU.dic, and the
+// program's lexicon folder anything in place of its files: each reader takes only a regular file
+// within its bound, refuses the rest at once with one message, and the declension goes on.
+TEST_F(SmallDictionary, FilesThatAreNoRegularFileOrTooLargeAreRefusedAtOnce)
+{
+    const auto sparse = [this](const char* name, off_t size) {
+        std::ofstream(folder / name, std::ios::binary) << "1\n";
+        EXPECT_EQ(::truncate((folder / name).c_str(), size), 0);
+    };
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zero");
+    std::filesystem::create_directory(folder / "folder");
+    sparse("huge.dic", 16 * 1024 * 1024 + 1);
+    sparse("huge.aff", 2 * 1024 * 1024 + 1);
+    sparse("huge.nouns", 16 * 1024 * 1024 + 1);
+    sparse("huge.bin", 64 * 1024 * 1024 + 1);
+    Write("empty.dic", std::string(1024 * 1024, '\n'));
+
+    enum class Reader { Words, WordImage, Nouns, NounImage };
+    const struct Case {
+        Reader reader;
+        const char* affix; // or the one file
+        const char* dictionary;
+        const char* message; // empty: refused without a message
+    } cases[] = {
+        {Reader::Words, "ru.aff", "fifo", "it is not a regular file."},
+        {Reader::Words, "fifo", "ru.dic", "it is not a regular file."},
+        {Reader::Words, "ru.aff", "zero", "it is not a regular file."},
+        {Reader::Words, "zero", "ru.dic", "it is not a regular file."},
+        {Reader::Words, "ru.aff", "folder", "it is not a regular file."},
+        {Reader::Words, "ru.aff", "huge.dic", "larger than 16 MB"},
+        {Reader::Words, "huge.aff", "ru.dic", "larger than 2 MB"},
+        {Reader::Words, "ru.aff", "empty.dic", ""},
+        {Reader::WordImage, "fifo", "", "it is not a regular file."},
+        {Reader::WordImage, "zero", "", "it is not a regular file."},
+        {Reader::WordImage, "huge.bin", "", "larger than 64 MB"},
+        {Reader::Nouns, "fifo", "", "it is not a regular file."},
+        {Reader::Nouns, "zero", "", "it is not a regular file."},
+        {Reader::Nouns, "huge.nouns", "", "larger than 16 MB"},
+        {Reader::NounImage, "fifo", "", "it is not a regular file."},
+        {Reader::NounImage, "zero", "", "it is not a regular file."},
+        {Reader::NounImage, "folder", "", "it is not a regular file."},
+        {Reader::NounImage, "huge.bin", "", "larger than 64 MB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.affix) + " " + c.dictionary);
+        RecordingMessageSink sink;
+        std::shared_ptr<const RussianWordList> list;
+        std::shared_ptr<const declension::RussianNounTable> table;
+        {
+            // A reader that waits for a writer or reads without end ends the test run here.
+            const testing::TimeBound bound(std::chrono::seconds(20));
+            switch (c.reader) {
+            case Reader::Words:
+                list = RussianWordList::Open(Path(c.affix), Path(c.dictionary));
+                break;
+            case Reader::WordImage:
+                list = RussianWordList::OpenImage(Path(c.affix));
+                break;
+            case Reader::Nouns:
+                table = declension::RussianNounTable::Open(Path(c.affix));
+                break;
+            case Reader::NounImage:
+                table = declension::RussianNounTable::OpenImage(Path(c.affix));
+                break;
+            }
+            EXPECT_FALSE(list ? list->Load() : table->Load());
+            EXPECT_TRUE(bound.Within());
+        }
+        if (*c.message == '\0') {
+            EXPECT_TRUE(sink.messages.empty());
+        } else {
+            ASSERT_EQ(sink.messages.size(), 1u);
+            EXPECT_NE(sink.messages[0].Find(wxString::FromUTF8(c.message)), wxNOT_FOUND)
+                << sink.messages[0];
+        }
+        // Asked again, it tells nothing more; the declension declines by its rules alone.
+        const auto previous = declension::SetRussianWordList(list);
+        const auto previousTable = declension::SetRussianNounTable(table);
+        EXPECT_EQ(DeclineFieldValue(L"злой волк", ValueType::Phrase, NumberWordGender::Masculine,
+                                    FieldCaseCode::Genitive, 0),
+                  L"злого волка");
+        EXPECT_EQ(DeclineFieldValue(L"водители", ValueType::Phrase, NumberWordGender::Masculine,
+                                    FieldCaseCode::Dative, 0),
+                  L"водителям");
+        declension::SetRussianWordList(previous);
+        declension::SetRussianNounTable(previousTable);
+        EXPECT_LE(sink.messages.size(), 1u);
+    }
+}
+
+// The list laid out from text, written to a file and mapped again, answers as it did: the
+// build's file of the shipped dictionary is this round trip at full size.
+TEST_F(SmallDictionary, AListMappedFromItsWrittenImageAnswersAsTheText)
+{
+    const auto text = RussianWordList::Open(Path("ru.aff"), Path("ru.dic"));
+    std::ifstream affix(folder / "ru.aff", std::ios::binary);
+    std::ifstream dictionary(folder / "ru.dic", std::ios::binary);
+    Write("ru.bin", declension::MakeRussianWordListImage(
+                        std::string(std::istreambuf_iterator<char>(affix), {}),
+                        std::string(std::istreambuf_iterator<char>(dictionary), {})));
+    const auto image = RussianWordList::OpenImage(Path("ru.bin"));
+    ASSERT_TRUE(image->Load());
+    EXPECT_EQ(image->EntryCount(), text->EntryCount());
+    for (const wchar_t* word : {L"стол", L"стола", L"Столом", L"коня", L"коньа", L"рукы", L"руки",
+                                L"закон", L"закона", L"стол-конь", L"стол-кот", L""})
+        EXPECT_EQ(image->Knows(word), text->Knows(word)) << word;
+    for (const wchar_t* word : {L"конь", L"закон", L"коня"}) {
+        EXPECT_EQ(image->IsEntry(word), text->IsEntry(word)) << word;
+        EXPECT_EQ(image->IsEntryWithoutEndings(word), text->IsEntryWithoutEndings(word)) << word;
+    }
+}
+
+// The build's file of the shipped dictionary answers as the dictionary's own text does, for
+// stems and for the forms their rules make, across the whole dictionary.
+TEST(RussianWordList, TheShippedImageAnswersAsTheSystemDictionarysText)
+{
+    const auto text =
+        RussianWordList::Open(L"/usr/share/hunspell/ru_RU.aff", L"/usr/share/hunspell/ru_RU.dic");
+    ASSERT_TRUE(text->Load()) << "the Russian spelling dictionary is not installed";
+    ASSERT_TRUE(SystemList()->Load()) << "the build made no image of the dictionary";
+    EXPECT_EQ(SystemList()->EntryCount(), text->EntryCount());
+    std::ifstream in("/usr/share/hunspell/ru_RU.dic", std::ios::binary);
+    std::string line;
+    int compared = 0;
+    for (int n = 0; std::getline(in, line); ++n) {
+        if (n % 97 != 1)
+            continue;
+        const wxString stem = wxString::FromUTF8(line.substr(0, line.find('/')));
+        for (const wchar_t* ending : {L"", L"а", L"ом", L"ами", L"ого", L"ей", L"ть", L"ешь"}) {
+            const wxString word = stem + ending;
+            const std::wstring_view view(word.wx_str(), word.length());
+            ASSERT_EQ(SystemList()->Knows(view), text->Knows(view)) << word;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 10000);
 }
 
 TEST(RussianWordList, KnowsFormsOfTheShippedDictionaryAndNoNonWords)

@@ -361,6 +361,11 @@ TEST_F(AtomicFileTest, DataFilesAreReadOnlyWhenRegularAndWithinTheirLimit)
         EXPECT_EQ(varek::ReadDataFile(path, 3 * 1024 * 1024, bytes, &error), c.expected);
         if (c.expected == varek::DataFileRead::Read) {
             EXPECT_EQ(bytes, "12345");
+            varek::MappedFile mapped;
+            ASSERT_EQ(varek::MapDataFile(path, 5, mapped), varek::DataFileRead::Read);
+            EXPECT_EQ(mapped.Bytes(), "12345");
+            varek::MappedFile moved(std::move(mapped));
+            EXPECT_EQ(moved.Bytes(), "12345");
             continue;
         }
         EXPECT_TRUE(bytes.empty());
@@ -368,6 +373,12 @@ TEST_F(AtomicFileTest, DataFilesAreReadOnlyWhenRegularAndWithinTheirLimit)
         EXPECT_NE(error.Find(path), wxNOT_FOUND) << error;
         // The unbounded reader refuses what is not a file as well, without blocking.
         EXPECT_EQ(varek::ReadWholeFile(path, bytes), std::string(c.name) == "large.ltr");
+        // Mapping refuses it as reading does, with the same message.
+        varek::MappedFile mapped;
+        wxString mapError;
+        EXPECT_EQ(varek::MapDataFile(path, 3 * 1024 * 1024, mapped, &mapError), c.expected);
+        EXPECT_EQ(mapError, error);
+        EXPECT_TRUE(mapped.Bytes().empty());
     }
 }
 

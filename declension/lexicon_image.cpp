@@ -1,0 +1,171 @@
+#include "declension/lexicon_image.h"
+
+#include <bit>
+
+namespace varek::declension::lexicon_image {
+
+static_assert(std::endian::native == std::endian::little,
+              "images are read in place: the layout's numbers are little-endian");
+
+namespace {
+
+constexpr std::uint32_t kVersion = 1;
+constexpr std::size_t kMagicSize = 8;
+constexpr std::size_t kFixedHeader = 24;
+constexpr std::uint32_t kUsed = 0x80000000u;
+
+} // namespace
+
+std::optional<std::vector<Section>> OpenSections(std::string_view image, std::string_view magic,
+                                                 std::size_t sectionCount)
+{
+    const std::size_t header = kFixedHeader + sectionCount * 16;
+    if (image.size() < header || image.substr(0, kMagicSize) != magic ||
+        Load<std::uint32_t>(image.data() + 8) != kVersion ||
+        Load<std::uint32_t>(image.data() + 12) != sectionCount ||
+        Load<std::uint64_t>(image.data() + 16) != image.size())
+        return std::nullopt;
+    std::vector<Section> sections;
+    for (std::size_t i = 0; i < sectionCount; ++i) {
+        const auto offset = Load<std::uint64_t>(image.data() + kFixedHeader + i * 16);
+        const auto size = Load<std::uint64_t>(image.data() + kFixedHeader + i * 16 + 8);
+        if (offset % 8 != 0 || offset < header || offset > image.size() ||
+            size > image.size() - offset)
+            return std::nullopt;
+        sections.push_back({image.data() + offset, static_cast<std::size_t>(size)});
+    }
+    return sections;
+}
+
+bool KeyTable::Sound() const
+{
+    const std::size_t count = slots.Count(8);
+    return slots.size % 8 == 0 && count > 0 && std::has_single_bit(count) && longestProbe <= count;
+}
+
+std::optional<std::uint32_t> KeyTable::Find(std::string_view head, std::string_view tail,
+                                            std::uint32_t hash) const
+{
+    const std::size_t mask = slots.Count(8) - 1;
+    const std::size_t length = head.size() + tail.size();
+    std::size_t at = hash & mask;
+    for (std::uint32_t probe = 0; probe < longestProbe; ++probe, at = (at + 1) & mask) {
+        const std::uint32_t packed = slots.U32(at * 2 + 1);
+        if ((packed & kUsed) == 0)
+            return std::nullopt;
+        if (((packed >> 24) & 0x7F) != length)
+            continue;
+        const std::optional<std::string_view> key = letters.Slice(slots.U32(at * 2), length);
+        if (key && key->starts_with(head) && key->ends_with(tail))
+            return packed & kNoValue;
+    }
+    return std::nullopt;
+}
+
+ImageWriter::ImageWriter(std::string_view magic, std::size_t sectionCount)
+    : sectionCount(sectionCount)
+{
+    out.append(magic.substr(0, kMagicSize));
+    out.resize(kMagicSize, ' ');
+    Append(out, kVersion);
+    Append(out, static_cast<std::uint32_t>(sectionCount));
+    out.resize(kFixedHeader + sectionCount * 16);
+}
+
+void ImageWriter::AddSection(std::string_view bytes)
+{
+    out.resize((out.size() + 7) / 8 * 8);
+    const std::uint64_t offset = out.size();
+    const std::uint64_t size = bytes.size();
+    std::memcpy(out.data() + kFixedHeader + added * 16, &offset, 8);
+    std::memcpy(out.data() + kFixedHeader + added * 16 + 8, &size, 8);
+    out.append(bytes);
+    ++added;
+}
+
+std::string ImageWriter::Finish()
+{
+    while (added < sectionCount)
+        AddSection({});
+    const std::uint64_t size = out.size();
+    std::memcpy(out.data() + 16, &size, 8);
+    return std::move(out);
+}
+
+void KeyTableWriter::Grow()
+{
+    std::size_t capacity = 16;
+    while (capacity < keys.size() * 2 + 2)
+        capacity *= 2;
+    index.assign(capacity, kNoValue);
+    for (std::uint32_t i = 0; i < keys.size(); ++i) {
+        std::size_t at = Hash(Codes(keys[i])) & (capacity - 1);
+        while (index[at] != kNoValue)
+            at = (at + 1) & (capacity - 1);
+        index[at] = i;
+    }
+}
+
+void KeyTableWriter::AddKey(std::string_view codes, std::uint32_t value)
+{
+    if (codes.size() >= kLongestKey || value >= kNoValue)
+        return;
+    if (index.size() < keys.size() * 2 + 2)
+        Grow();
+    const std::size_t mask = index.size() - 1;
+    std::size_t at = Hash(codes) & mask;
+    for (; index[at] != kNoValue; at = (at + 1) & mask) {
+        if (Codes(keys[index[at]]) == codes) {
+            keys[index[at]].value = value;
+            return;
+        }
+    }
+    index[at] = static_cast<std::uint32_t>(keys.size());
+    keys.push_back({static_cast<std::uint32_t>(arena.size()),
+                    static_cast<std::uint32_t>(codes.size()), value});
+    arena.append(codes);
+}
+
+std::optional<std::uint32_t> KeyTableWriter::Value(std::string_view codes) const
+{
+    if (index.empty())
+        return std::nullopt;
+    const std::size_t mask = index.size() - 1;
+    for (std::size_t at = Hash(codes) & mask; index[at] != kNoValue; at = (at + 1) & mask) {
+        if (Codes(keys[index[at]]) == codes)
+            return keys[index[at]].value;
+    }
+    return std::nullopt;
+}
+
+std::string KeyTableWriter::Write(std::string& letters, std::uint32_t& longestProbe) const
+{
+    // At most about six slots of ten used, so that a look-up of a missing key ends soon.
+    std::size_t count = 16;
+    while (count * 6 < keys.size() * 10)
+        count *= 2;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> slots(count, {0, 0});
+    longestProbe = 1;
+    for (const Key& key : keys) {
+        const std::string_view codes = Codes(key);
+        const std::size_t mask = count - 1;
+        std::size_t at = Hash(codes) & mask;
+        std::uint32_t probes = 1;
+        for (; (slots[at].second & kUsed) != 0; at = (at + 1) & mask)
+            ++probes;
+        longestProbe = std::max(longestProbe, probes);
+        slots[at] = {static_cast<std::uint32_t>(letters.size()),
+                     kUsed | static_cast<std::uint32_t>(codes.size()) << 24 | key.value};
+        letters.append(codes);
+    }
+    // Every key lies within `longestProbe` slots of its hash: a look-up goes no further.
+    std::string bytes;
+    bytes.reserve(count * 8);
+    for (const auto& [offset, packed] : slots) {
+        Append(bytes, offset);
+        Append(bytes, packed);
+    }
+    return bytes;
+}
+
+} // namespace varek::declension::lexicon_image

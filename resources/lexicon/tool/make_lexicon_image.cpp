@@ -1,0 +1,70 @@
+// Writes the byte form the declension maps (declension/lexicon_image.h) of a word list, run by
+// the build:
+//
+//   make_lexicon_image words <ru_RU.aff> <ru_RU.dic> <output>   the spelling dictionary
+//   make_lexicon_image nouns <ru_RU.nouns> <output>             the table of nouns
+//
+// The output is written beside its place and renamed over it; a run that reads no word fails
+// and leaves no file.
+
+#include "declension/noun_table.h"
+#include "declension/word_list.h"
+#include "platform/atomic_file.h"
+#include "platform/bounded_file.h"
+
+#include <cstdio>
+#include <string>
+
+#include <wx/init.h>
+
+namespace {
+
+constexpr std::uint64_t kMaxInputBytes = 256 * 1024 * 1024;
+
+bool Read(const char* path, std::string& bytes)
+{
+    wxString error;
+    if (varek::ReadDataFile(wxString::FromUTF8(path), kMaxInputBytes, bytes, &error) ==
+        varek::DataFileRead::Read)
+        return true;
+    std::fprintf(stderr, "make_lexicon_image: %s\n", error.utf8_string().c_str());
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer init;
+    const std::string kind = argc > 1 ? argv[1] : "";
+    std::string image;
+    const char* output = nullptr;
+    if (kind == "words" && argc == 5) {
+        std::string affix;
+        std::string dictionary;
+        if (!Read(argv[2], affix) || !Read(argv[3], dictionary))
+            return 1;
+        image = varek::declension::MakeRussianWordListImage(affix, dictionary);
+        output = argv[4];
+    } else if (kind == "nouns" && argc == 4) {
+        std::string text;
+        if (!Read(argv[2], text))
+            return 1;
+        image = varek::declension::MakeRussianNounTableImage(text);
+        output = argv[3];
+    } else {
+        std::fprintf(stderr, "usage: %s words <aff> <dic> <output> | nouns <table> <output>\n",
+                     argv[0]);
+        return 2;
+    }
+    if (image.empty()) {
+        std::fprintf(stderr, "make_lexicon_image: no words read\n");
+        return 1;
+    }
+    wxString error;
+    if (!varek::WriteFileAtomically(wxString::FromUTF8(output), image, &error)) {
+        std::fprintf(stderr, "make_lexicon_image: %s\n", error.utf8_string().c_str());
+        return 1;
+    }
+    return 0;
+}

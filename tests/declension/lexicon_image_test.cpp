@@ -1,0 +1,253 @@
+#include "declension/declension.h"
+#include "declension/lexicon_image.h"
+#include "declension/noun_table.h"
+#include "declension/word_list.h"
+#include "platform/messages.h"
+
+#include "tests/support/wx_printing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+namespace varek {
+namespace {
+
+using declension::NounAnimacy;
+using declension::RussianNounTable;
+using declension::RussianWordList;
+
+// Bytes of a file written out number by number, little-endian, as the layout gives them.
+class Bytes {
+public:
+    Bytes& Text(const char* text)
+    {
+        out += text;
+        return *this;
+    }
+    Bytes& U8(std::initializer_list<int> values)
+    {
+        for (const int value : values)
+            out.push_back(static_cast<char>(value));
+        return *this;
+    }
+    Bytes& U32(std::uint32_t value) { return Raw(&value, 4); }
+    Bytes& U64(std::uint64_t value) { return Raw(&value, 8); }
+    // Empty key-table slots up to (not including) `slot` of a table that starts at `start`.
+    Bytes& EmptySlotsTo(std::size_t start, std::size_t slot)
+    {
+        out.resize(start + slot * 8, '\0');
+        return *this;
+    }
+    Bytes& ZeroTo(std::size_t size)
+    {
+        out.resize(size, '\0');
+        return *this;
+    }
+    std::string out;
+
+private:
+    Bytes& Raw(const void* value, std::size_t size)
+    {
+        out.append(static_cast<const char*>(value), size);
+        return *this;
+    }
+};
+
+constexpr std::uint32_t kUsed = 0x80000000u;
+
+// The table of one plural noun, "сомы" (catfish: animate), with its forms, as the layout
+// describes it. Letter codes: с 18, о 15, м 13, ы 28, в 3, а 1, и 9, х 22.
+std::string CatfishNounImage()
+{
+    Bytes b;
+    b.Text("VRKNOUNS").U32(1).U32(5).U64(440);
+    // Sections: numbers, letters, nominatives, nouns, genitives.
+    b.U64(104).U64(12).U64(120).U64(33).U64(160).U64(128).U64(288).U64(20).U64(312).U64(128);
+    b.U32(1).U32(1).U32(1).ZeroTo(120); // one noun; every key found at the first probe
+    b.U8({18, 15, 13, 28});             // сомы, the nominative key
+    b.U8({18, 15, 13, 15, 3});          // сомов, the genitive key
+    // The plural's forms parted by 0: сомов, сомам, сомами, сомах.
+    b.U8({18, 15, 13, 15, 3, 0, 18, 15, 13, 1, 13, 0, 18, 15, 13, 1, 13, 9, 0, 18, 15, 13, 1, 22});
+    b.ZeroTo(160);
+    // 16 slots; FNV-1a of сомы is 15 modulo 16: letters 0, used, length 4, noun 0.
+    b.EmptySlotsTo(160, 15).U32(0).U32(kUsed | 4 << 24 | 0);
+    // The noun: nominative at 0 (4 codes), no singular, an animate plural, forms at 9 (24).
+    b.U32(0).U32(4).U32(static_cast<std::uint32_t>(NounAnimacy::Person) << 8).U32(9).U32(24);
+    b.ZeroTo(312);
+    // FNV-1a of сомов is 3 modulo 16: letters 4, used, length 5, noun 0.
+    b.EmptySlotsTo(312, 3).U32(4).U32(kUsed | 5 << 24 | 0).EmptySlotsTo(312, 16);
+    return b.out;
+}
+
+// A dictionary of one stem, "стол", whose flag A adds "а" to any stem. Codes: с 18, т 19,
+// о 15, л 12, а 1.
+std::string TableWordImage()
+{
+    Bytes b;
+    b.Text("VRKWORDS").U32(1).U32(9).U64(504);
+    // numbers, letters, entries, flag sets, ending keys, endings, groups, rules, conditions.
+    b.U64(168).U64(16).U64(184).U64(5).U64(192).U64(128).U64(320).U64(8).U64(328).U64(128);
+    b.U64(456).U64(8).U64(464).U64(16).U64(480).U64(12).U64(496).U64(8);
+    b.U32(1).U32(1).U32(1).U32(1);         // one entry, endings of one letter, one probe each
+    b.U8({18, 19, 15, 12, 1}).ZeroTo(192); // стол, then the ending а
+    // FNV-1a of стол is 1 modulo 16: letters 0, used, length 4, flag set 0.
+    b.EmptySlotsTo(192, 1).U32(0).U32(kUsed | 4 << 24 | 0).EmptySlotsTo(192, 16);
+    b.U64(1); // flag set 0: flag A, bit 0
+    // FNV-1a of а is 12 modulo 16: letters 4, used, length 1, ending 0.
+    b.EmptySlotsTo(328, 12).U32(4).U32(kUsed | 1 << 24 | 0).EmptySlotsTo(328, 16);
+    b.U32(0).U32(1);                     // ending 0: group 0, one group
+    b.U32(4).U32(0).U32(0).U32(1);       // group 0: strips nothing; rule 0, one rule
+    b.U32(0).U32(0).U32(1).ZeroTo(496);  // rule 0: bit 0, condition set 0, one position
+    b.U64((std::uint64_t{1} << 35) - 1); // any letter
+    return b.out;
+}
+
+class LexiconImage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("varek_lexicon_image_" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                  std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    wxString Write(const char* name, const std::string& bytes)
+    {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+        return wxString::FromUTF8((folder / name).string());
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(LexiconImage, ANounTableWrittenByHandIsReadAndIsWhatTheWriterMakes)
+{
+    const std::string image = CatfishNounImage();
+    EXPECT_EQ(declension::MakeRussianNounTableImage("сомы\tp\ta\tсомов сомам сомами сомах\n"),
+              image);
+    const auto table = RussianNounTable::OpenImage(Write("catfish.bin", image));
+    ASSERT_TRUE(table->Load());
+    EXPECT_EQ(table->EntryCount(), 1u);
+    EXPECT_EQ(table->Readings(L"Сомы").plural, NounAnimacy::Person);
+    EXPECT_EQ(table->Readings(L"Сомы").singular, NounAnimacy::Unknown);
+    EXPECT_EQ(table->Readings(L"сом").plural, NounAnimacy::Unknown);
+    const std::optional<declension::PluralForms> forms = table->PluralByGenitive(L"СОМОВ");
+    ASSERT_TRUE(forms);
+    EXPECT_EQ(forms->nominative, L"сомы");
+    EXPECT_EQ(forms->dative, L"сомам");
+    EXPECT_EQ(forms->instrumental, L"сомами");
+    EXPECT_EQ(forms->prepositional, L"сомах");
+}
+
+TEST_F(LexiconImage, AWordListWrittenByHandIsReadAndIsWhatTheWriterMakes)
+{
+    const std::string image = TableWordImage();
+    EXPECT_EQ(
+        declension::MakeRussianWordListImage("SET UTF-8\nSFX A Y 1\nSFX A 0 а .\n", "1\nстол/A\n"),
+        image);
+    const auto list = RussianWordList::OpenImage(Write("table.bin", image));
+    ASSERT_TRUE(list->Load());
+    EXPECT_EQ(list->EntryCount(), 1u);
+    EXPECT_TRUE(list->Knows(L"Стола"));
+    EXPECT_TRUE(list->IsEntry(L"стол"));
+    EXPECT_FALSE(list->IsEntryWithoutEndings(L"стол"));
+    for (const wchar_t* word : {L"столу", L"сто", L"а", L"столаа", L"стол1"})
+        EXPECT_FALSE(list->Knows(word)) << word;
+}
+
+// A list or a table from a file that is not whole or not of this layout is refused with one
+// message and knows no word; the declension goes on with its rules alone.
+TEST_F(LexiconImage, ADamagedFileIsRefusedWithOneMessage)
+{
+    const auto u32At = [](std::size_t at, std::uint32_t value) {
+        return [at, value](std::string& bytes) { std::memcpy(bytes.data() + at, &value, 4); };
+    };
+    const auto u64At = [](std::size_t at, std::uint64_t value) {
+        return [at, value](std::string& bytes) { std::memcpy(bytes.data() + at, &value, 8); };
+    };
+    const struct Case {
+        const char* name;
+        bool words; // else the table of nouns
+        std::function<void(std::string&)> damage;
+    } cases[] = {
+        {"cut short", true, [](std::string& b) { b.pop_back(); }},
+        {"grown", false, [](std::string& b) { b.push_back('\0'); }},
+        {"another kind", true, [](std::string& b) { b.replace(0, 8, "VRKNOUNS"); }},
+        {"another version", false, u32At(8, 2)},
+        {"sections miscounted", true, u32At(12, 8)},
+        {"a section past the end", false, u64At(24 + 2 * 16, 1000)},
+        {"a section out of step", true, u64At(24 + 1 * 16, 185)},
+        {"a section longer than the file", false, u64At(24 + 1 * 16 + 8, 1u << 30)},
+        {"slots not a power of two", true, u64At(24 + 2 * 16 + 8, 120)},
+        {"probes past the slots", false, u32At(108, 17)},
+        {"no entry", true, u32At(168, 0)},
+        {"an ending past the endings", true, u32At(328 + 12 * 8 + 4, kUsed | 1 << 24 | 5)},
+        {"a group past the groups", true, u32At(460, 2)},
+        {"a rule past the rules", true, u32At(476, 2)},
+        {"a flag past 64", true, u32At(480, 64)},
+        {"a condition past the conditions", true, u32At(484, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = c.words ? TableWordImage() : CatfishNounImage();
+        c.damage(bytes);
+        const wxString path = Write("damaged.bin", bytes);
+        RecordingMessageSink sink;
+        bool loaded = false;
+        if (c.words) {
+            const auto list = RussianWordList::OpenImage(path);
+            loaded = list->Load();
+            EXPECT_FALSE(list->Knows(L"стола"));
+            const auto previous = declension::SetRussianWordList(list);
+            EXPECT_EQ(DeclineFieldValue(L"злой волк", ValueType::Phrase,
+                                        NumberWordGender::Masculine, FieldCaseCode::Genitive, 0),
+                      L"злого волка");
+            declension::SetRussianWordList(previous);
+        } else {
+            const auto table = RussianNounTable::OpenImage(path);
+            loaded = table->Load();
+            EXPECT_FALSE(table->PluralOf(L"сомы"));
+            EXPECT_EQ(table->Readings(L"сомы").plural, NounAnimacy::Unknown);
+        }
+        EXPECT_FALSE(loaded);
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_NE(sink.messages[0].Find(L"the file is damaged."), wxNOT_FOUND) << sink.messages[0];
+        EXPECT_NE(sink.messages[0].Find(path), wxNOT_FOUND) << sink.messages[0];
+    }
+}
+
+// Offsets in the large sections are checked where they are followed: a key or a form that
+// points outside its section gives no answer, never a read past the file.
+TEST_F(LexiconImage, AKeyOrAFormPointingOutsideTheFileGivesNoAnswer)
+{
+    std::string words = TableWordImage();
+    const std::uint32_t outside = 1u << 31;
+    std::memcpy(words.data() + 192 + 8, &outside, 4); // стол's letters
+    const auto list = RussianWordList::OpenImage(Write("words.bin", words));
+    ASSERT_TRUE(list->Load());
+    EXPECT_FALSE(list->Knows(L"стол"));
+    EXPECT_FALSE(list->Knows(L"стола"));
+
+    std::string nouns = CatfishNounImage();
+    std::memcpy(nouns.data() + 288 + 12, &outside, 4); // the forms' offset
+    const std::uint32_t noNoun = 7;
+    std::memcpy(nouns.data() + 312 + 3 * 8 + 4, &noNoun, 1); // the genitive's noun
+    const auto table = RussianNounTable::OpenImage(Write("nouns.bin", nouns));
+    ASSERT_TRUE(table->Load());
+    EXPECT_EQ(table->Readings(L"сомы").plural, NounAnimacy::Person);
+    EXPECT_FALSE(table->PluralOf(L"сомы"));
+    EXPECT_FALSE(table->PluralByGenitive(L"сомов"));
+}
+
+} // namespace
+} // namespace varek
