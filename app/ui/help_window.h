@@ -15,14 +15,20 @@ namespace varek {
 class HelpWindow : public wxFrame {
 public:
     HelpWindow(wxWindow* parent, const wxString& page);
+    ~HelpWindow() override;
 
     wxWebView* GetWebView() const { return webView; }
     // Pages loaded so far.
     int GetLoadCount() const { return loads; }
 
 private:
+    // The busy cursor shown until the first page is in: the web engine's first start takes
+    // seconds on a slow computer, and the window would stay blank meanwhile.
+    void EndBusy();
+
     wxWebView* webView = nullptr;
     int loads = 0;
+    bool busy = false;
 };
 
 } // namespace varek

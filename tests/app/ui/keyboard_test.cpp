@@ -423,6 +423,7 @@ TEST_F(KeyboardTest, WithoutABrowserTheHelpWindowOpensAtOnce)
     g_MainFrame->RunCommand(ID_HELP);
     HelpWindow* help = ShownWindow<HelpWindow>();
     ASSERT_NE(help, nullptr) << "the help window did not open at once";
+    EXPECT_TRUE(wxIsBusy()) << "no sign of work while the page comes";
     EXPECT_TRUE(PumpUntil([&] {
         wxString text;
         return help->GetLoadCount() > 0 &&
@@ -430,6 +431,7 @@ TEST_F(KeyboardTest, WithoutABrowserTheHelpWindowOpensAtOnce)
                                              &text) &&
                text.Contains("The main road");
     })) << "the guide was not shown";
+    EXPECT_FALSE(wxIsBusy()) << "the busy cursor stayed after the page came";
     EXPECT_FALSE(std::filesystem::exists(desktop.Asked()));
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
     help->Close(true);
