@@ -152,6 +152,18 @@ const struct {
     {"BR", "BRL"},
 };
 
+// The territories that write the euro after the amount ("1.000,01 €").
+bool WritesEuroAfterTheAmount(const std::string& territory)
+{
+    for (const char* t : {"DE", "AT", "FR", "ES", "IT", "FI", "PT", "SK", "SI", "EE", "LV", "LT",
+                          "GR", "BE", "LU", "HR", "CY", "MC", "AD"}) {
+        if (territory == t) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The languages whose desktops read the Russian words of a currency first.
 bool ReadsRussianWords(const std::string& language)
 {
@@ -331,6 +343,19 @@ bool TakeDesktopFormatsOnFirstRun(const LocaleEnvironment& environment, const wx
             if (const std::optional<long> id = FindOrAddCurrencyRow(serv, *currency)) {
                 settings.SetString("Currency", wxString::Format("%ld", *id));
                 stored = true;
+                // The table was just deployed: its euro takes the place the desktop writes it in.
+                const LocaleParts parts = ParseLocaleName(environment.Of("LC_MONETARY"));
+                if (std::strcmp(currency->code, "EUR") == 0 &&
+                    WritesEuroAfterTheAmount(parts.territory)) {
+                    try {
+                        serv.Execute(
+                            "UPDATE \"currencyAll\" SET \"placement\" = 2 WHERE \"id\" = ? "
+                            "AND \"placement\" = 0",
+                            {*id});
+                    } catch (const DatabaseError&) {
+                        // The symbol stays in front.
+                    }
+                }
             }
         }
     }

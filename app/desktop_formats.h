@@ -81,8 +81,8 @@ std::optional<long> FindOrAddCurrencyRow(SqliteDatabase& serv, const RegionalCur
 
 // On a first run (none of the regional settings is stored yet), stores the desktop's date
 // pictures, separators and currency as the settings; a category whose locale the table does not
-// know keeps the program's defaults. Settings already stored stay as they are. True when it
-// stored them.
+// know keeps the program's defaults; the euro of a territory that writes it after the amount
+// is placed there. Settings already stored stay as they are. True when it stored them.
 bool TakeDesktopFormatsOnFirstRun(const LocaleEnvironment& environment,
                                   const wxString& servicePath);
 

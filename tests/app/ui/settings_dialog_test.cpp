@@ -227,9 +227,12 @@ TEST_F(SettingsDialogTest, AFirstRunShowsTheDesktopsRegionalFormats)
         const char* million;
         const char* currencyLine;
     } cases[] = {
-        {"de_DE.UTF-8", "dd.MM.yyyy", ".", ",", "€1.000.000,01", "euro  ( € )"},
+        // An English desktop in Ireland writes the euro in front (first: the cases share one
+        // currency table, which a first run in Germany changes).
+        {"en_IE.UTF-8", "dd/MM/yyyy", ",", ".", "€1,000,000.01", "euro  ( € )"},
+        {"de_DE.UTF-8", "dd.MM.yyyy", ".", ",", "1.000.000,01 €", "euro  ( € )"},
         {"ru_RU.UTF-8", "dd.MM.yyyy", "<space>", ",", "1 000 000,01 руб.", "рубль  ( руб. )"},
-        {"fr_FR.UTF-8", "dd/MM/yyyy", "<space>", ",", "€1 000 000,01", "euro  ( € )"},
+        {"fr_FR.UTF-8", "dd/MM/yyyy", "<space>", ",", "1 000 000,01 €", "euro  ( € )"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);
