@@ -8,6 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <wx/filename.h>
 
 #include "converter/conversion_result.h"
@@ -23,6 +29,63 @@ namespace varek {
 
 namespace {
 
+// Holds an advisory lock on a folder while it lives; `held` tells whether it was had.
+class FolderLock {
+public:
+    FolderLock(const wxString& folder, bool wait)
+    {
+        fd = open(folder.utf8_str().data(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            held = flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB)) == 0;
+        }
+    }
+    ~FolderLock()
+    {
+        if (fd >= 0) {
+            close(fd); // the lock goes with the descriptor
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    bool held = false;
+
+private:
+    int fd = -1;
+};
+
+// Removes the work folders below `root` that no live run holds: a run killed outright
+// (SIGKILL, a power cut) cannot remove its own. A run holds a lock on its folder for its
+// whole life, and the kernel lets go of it however the run ends. Where locks cannot be had
+// (some network file systems) nothing is removed.
+void RemoveAbandonedWorkFolders(const wxString& root)
+{
+    DIR* dir = opendir(root.utf8_str().data());
+    if (!dir) {
+        return;
+    }
+    std::vector<wxString> abandoned;
+    while (const dirent* entry = readdir(dir)) {
+        if (std::strncmp(entry->d_name, "run-", 4) != 0) {
+            continue;
+        }
+        const wxString folder = root + "/" + wxString::FromUTF8(entry->d_name);
+        struct stat info {};
+        if (lstat(folder.utf8_str().data(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+            continue;
+        }
+        if (FolderLock(folder, false).held) {
+            abandoned.push_back(folder);
+        }
+    }
+    closedir(dir);
+    // The caller holds the root's lock: no run makes its folder meanwhile, and one found free
+    // stays free (a run locks its folder before it lets go of the root).
+    for (const wxString& folder : abandoned) {
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    }
+}
+
 // A private folder made fresh for one run and removed with what it holds at the end.
 class WorkFolder {
 public:
@@ -32,9 +95,16 @@ public:
             error = errno;
             return;
         }
+        // The root's lock keeps a run that is clearing away abandoned folders from taking a
+        // folder just made and not yet locked for one.
+        const FolderLock rootLock(root, true);
+        if (rootLock.held) {
+            RemoveAbandonedWorkFolders(root);
+        }
         std::string pattern = (root + "/run-XXXXXX").utf8_str().data();
         if (mkdtemp(pattern.data())) {
             path = wxString::FromUTF8(pattern) + "/";
+            lock = std::make_unique<FolderLock>(path, false);
             // A signal that ends the program mid-run removes the folder too.
             removal = std::make_unique<RemovalOnTermination>(pattern, true);
         } else {
@@ -47,6 +117,7 @@ public:
             wxFileName::Rmdir(path, wxPATH_RMDIR_RECURSIVE);
         }
         removal.reset();
+        lock.reset();
     }
     WorkFolder(const WorkFolder&) = delete;
     WorkFolder& operator=(const WorkFolder&) = delete;
@@ -55,6 +126,7 @@ public:
     int error = 0; // why it could not
 
 private:
+    std::unique_ptr<FolderLock> lock;
     std::unique_ptr<RemovalOnTermination> removal;
 };
 

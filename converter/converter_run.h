@@ -29,7 +29,8 @@ wxString DefaultWorkRoot();
 
 // One run of the converter: unpacks the package at `inputPath` into a fresh private work
 // folder, converts its document into a template and writes it beside the input; the work
-// folder is removed afterwards. Every failure shows its message. Returns the program's exit
+// folder is removed afterwards, and the folders of runs that ended without removing theirs
+// (killed outright) are removed before it is made. Every failure shows its message. Returns the program's exit
 // code: 0 only when the template file was written.
 int RunConverter(const wxString& inputPath, const ConverterRunOptions& options = {});
 

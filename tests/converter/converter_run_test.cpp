@@ -1,5 +1,9 @@
 #include "converter/converter_run.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <wx/dir.h>
 
@@ -206,6 +210,35 @@ TEST_F(ConverterRun, HostileOrDamagedPartsEndCleanly)
     EXPECT_NE(Run(input), 0);
     EXPECT_FALSE(wxFileName::Exists(temp.path + "part.kvr"));
     EXPECT_TRUE(WorkRootIsEmpty());
+}
+
+// A run killed outright leaves its work folder; the next run removes it, and never the
+// folder of a run still at work.
+TEST_F(ConverterRun, RemovesTheWorkFoldersOfRunsNoLongerAlive)
+{
+    const wxString root = temp.path + "work/";
+    ASSERT_TRUE(wxFileName::Mkdir(root + "run-killed/word", 0700, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(WriteFileAtomically(root + "run-killed/word/document.xml", "<w:document/>"));
+    ASSERT_TRUE(wxFileName::Mkdir(root + "run-alive/word", 0700, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(WriteFileAtomically(root + "run-alive/word/document.xml", "<w:document/>"));
+    ASSERT_TRUE(wxFileName::Mkdir(root + "kept-other", 0700));
+    // The live run holds its folder's lock, as a converter at work in another process does.
+    const int alive = open((root + "run-alive").utf8_str().data(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(alive, 0);
+    ASSERT_EQ(flock(alive, LOCK_EX | LOCK_NB), 0);
+
+    const wxString input = temp.path + "next.docx";
+    ASSERT_TRUE(testing::WriteDocx(input, Paragraph({"Текст"})));
+    EXPECT_EQ(Run(input), 0);
+    EXPECT_FALSE(wxFileName::Exists(root + "run-killed"));
+    EXPECT_TRUE(wxFileName::FileExists(root + "run-alive/word/document.xml"));
+    EXPECT_TRUE(wxFileName::DirExists(root + "kept-other"));
+
+    // Once its run has ended, the next run removes it too.
+    close(alive);
+    EXPECT_EQ(Run(input), 0);
+    EXPECT_FALSE(wxFileName::Exists(root + "run-alive"));
+    EXPECT_TRUE(wxFileName::DirExists(root + "kept-other"));
 }
 
 // The parts' messages name the document the user gave, not the part in the work folder.
