@@ -175,7 +175,7 @@ wxString GetAttribute(const wxString& tag, const wxString& name, bool* found)
     return wxString();
 }
 
-wxString EscapeHtmlText(const wxString& text)
+wxString EscapeHtmlText(const wxString& text, QuoteMarks quotes)
 {
     wxString out;
     out.reserve(text.length() + 8);
@@ -189,10 +189,10 @@ wxString EscapeHtmlText(const wxString& text)
             out += "&gt;";
             break;
         case '"':
-            out += "&quot;";
+            out += quotes == QuoteMarks::Escape ? "&quot;" : "\"";
             break;
         case '\'':
-            out += "&#39;";
+            out += quotes == QuoteMarks::Escape ? "&#39;" : "'";
             break;
         case '&': {
             // An entity already: '&', a name or '#' and digits, then ';'.

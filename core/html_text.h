@@ -27,9 +27,15 @@ size_t TagEnd(const wxString& html, size_t tagStart);
 // "<a onclick='f(1)'>"), without its quotes; `found` tells whether the attribute is there.
 wxString GetAttribute(const wxString& tag, const wxString& name, bool* found = nullptr);
 
+// Whether EscapeHtmlText writes the quotation marks as entities: a text for a quoted attribute
+// needs it; a text for the inside of an element may keep them, as the template language reads
+// quotation marks in the text it expands.
+enum class QuoteMarks { Escape, Keep };
+
 // A text for the inside of an element or of a quoted attribute: '<', '>', '"' and '\'' become
-// entities, and so does every '&' that does not already start an entity ("&nbsp;", "&#160;"
-// stay as they are, since texts of templates and registers hold them on purpose).
-wxString EscapeHtmlText(const wxString& text);
+// entities (the quotation marks only with QuoteMarks::Escape), and so does every '&' that does
+// not already start an entity ("&nbsp;", "&#160;" stay as they are, since texts of templates and
+// registers hold them on purpose).
+wxString EscapeHtmlText(const wxString& text, QuoteMarks quotes = QuoteMarks::Escape);
 
 } // namespace varek

@@ -4,6 +4,7 @@
 
 #include <wx/arrstr.h>
 
+#include "core/html_text.h"
 #include "core/interview_view.h"
 #include "core/template_model.h"
 #include "core/text_utils.h"
@@ -368,6 +369,7 @@ TemplateInterpreter::FieldValue TemplateInterpreter::ReadFieldValue(InterviewAns
 {
     FieldValue v{&made};
     if (answer != nullptr) {
+        v.typedByUser = true;
         v.readAsDate = answer->isDate;
         v.number = answer->number;
         v.leadingInteger = answer->leadingInteger;
@@ -428,6 +430,12 @@ bool TemplateInterpreter::FormatFieldValue(const TemplateCommand& c, const Field
         changed = true;
     } else if (c.indexForm == IndexForm::Range) {
         Take(value, formats::WrappedLine(current(), c.firstIndex, c.lastIndex));
+        changed = true;
+    }
+    // What the user typed prints as typed: its '<', '>' and '&' are no markup of the page. The
+    // formats above add entities only ("&nbsp;"), which stay.
+    if (v.typedByUser && current().find_first_of(L"<>&") != wxString::npos) {
+        Take(value, EscapeHtmlText(current(), QuoteMarks::Keep));
         changed = true;
     }
     if (unreadableDate) {

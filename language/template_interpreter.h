@@ -222,6 +222,8 @@ private:
         bool readAsDate = false;
         bool number = false;
         bool leadingInteger = false;
+        // The value is an answer as the user typed it: text, not markup.
+        bool typedByUser = false;
     };
     // The value an answer read before holds, or else the one made now (`made`, cleaned of
     // date marks when it reads as a date); the kind and date it reads as written into `type`.

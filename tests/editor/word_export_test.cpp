@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 
 #include "core/header_footer_view.h"
+#include "core/interview_view.h"
 #include "core/paragraph_view.h"
 #include "core/template_document.h"
 #include "platform/atomic_file.h"
@@ -163,6 +164,38 @@ TEST(WordExport, FacesOfTheDocumentAreQuotedAndAnEmptyOneIsLeftOut)
     EXPECT_EQ(page.Find("face=>"), wxNOT_FOUND) << page;
     EXPECT_EQ(page.Find("face=''"), wxNOT_FOUND) << page;
     EXPECT_EQ(page.Find("face=Times"), wxNOT_FOUND) << page;
+}
+
+// An answer typed with '<', '>' and '&' prints as typed on the finished page and in its export,
+// and its tags make no markup there; the template's own markup stays markup.
+TEST(WordExport, TypedAnswersPrintAsTypedOnThePageAndInTheExport)
+{
+    TemplateDocument doc;
+    doc.body.SetDefaults(3);
+    doc.templateType = TemplateType::Document;
+    if (doc.body.interview.parts.GetSize() == 0) {
+        doc.body.interview.parts.AddNew();
+    }
+    const auto answer = [&doc](const char* name, const char* value) {
+        TemplateGroup* variable = doc.body.interview.GetAt(0)->groups.AddNew();
+        VariableEdit(*variable).SetName(name);
+        VariableEdit(*variable).SetValue(value);
+    };
+    answer("company", "ACME <Europe> & Co");
+    answer("trap", "<img src=x onerror=alert(1)><a href=\"file:///etc/passwd\">x</a><b>y</b>");
+    TemplateGroup* group = doc.body.templateText.GetAt(1)->GetAt(0);
+    ParagraphEdit(*group->GetAt(0)).SetText("Seller: {B:}{company}{:B}; {trap}");
+    const wxString rendered = DocumentRenderer(doc).RenderDocumentHtml();
+    const wxString page = BuildExportPage(ExportSourceText(ViewMode::Home, wxString(), rendered),
+                                          HeaderFooterOfBlock(BuildPageCssBlock(doc)));
+    for (const wxString& html : {rendered, page}) {
+        EXPECT_TRUE(html.Contains("Seller: <B>ACME &lt;Europe&gt; &amp; Co</B>")) << html;
+        EXPECT_FALSE(html.Contains("<Europe>"));
+        EXPECT_FALSE(html.Contains("<img"));
+        EXPECT_FALSE(html.Contains("<a href"));
+        EXPECT_FALSE(html.Contains("<b>y"));
+        EXPECT_TRUE(html.Contains("&lt;img src=x onerror=alert(1)&gt;")) << html;
+    }
 }
 
 TEST(WordExport, SourceTextByViewMode)

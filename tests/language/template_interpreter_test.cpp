@@ -89,6 +89,29 @@ TEST_F(TemplateInterpreterTest, Frame)
     });
 }
 
+// An answer is text: its '<', '>' and '&' print as typed, never as markup of the page, while the
+// markup the template's own commands write stays markup.
+TEST_F(TemplateInterpreterTest, AnswersPrintAsTypedNotAsMarkup)
+{
+    host.AddVariable("Company", "ACME <Europe> & Co");
+    host.AddVariable("Bold", "<b>bold</b>");
+    host.AddVariable("Picture", "<img src=x onerror=alert(1)>");
+    host.AddVariable("Link", "<a href=file:///etc/passwd>see</a>");
+    host.AddVariable("Entity", "Smith&nbsp;& Sons");
+    ExpectAll({
+        {"{company}", "ACME &lt;Europe&gt; &amp; Co"},
+        {"{Bold}", "&lt;b&gt;bold&lt;/b&gt;"},
+        {"{Picture}", "&lt;img src=x onerror=alert(1)&gt;"},
+        {"{Link}", "&lt;a href=file:///etc/passwd&gt;see&lt;/a&gt;"},
+        {"{entity}", "Smith&nbsp;&amp; Sons"},
+        {"{B:}{company}{:B}", "<B>ACME &lt;Europe&gt; &amp; Co</B>"},
+        {"{COMPANY}", "ACME &lt;EUROPE&gt; &amp; CO"},
+        {"{GEN:company}", "ACME &lt;Europe&gt; &amp; Co"},
+        {"{IF Bold <> \"\" THEN {company} ELSE no}", "ACME &lt;Europe&gt; &amp; Co"},
+        {"{company}{company}", "ACME &lt;Europe&gt; &amp; CoACME &lt;Europe&gt; &amp; Co"},
+    });
+}
+
 TEST_F(TemplateInterpreterTest, DesignModeColoursPlainResults)
 {
     host.viewMode = ViewMode::Design;
