@@ -9,10 +9,13 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include "core/interview_view.h"
+#include "core/paragraph_view.h"
 #include "core/template_document.h"
 #include "core/work_folders.h"
 #include "editor/ui/header_footer_dialog.h"
 #include "platform/messages.h"
+#include "render/document_renderer.h"
 #include "render/ui/print_preview_window.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/screen_image.h"
@@ -110,6 +113,54 @@ TEST(PreviewHeaders, FirstAndEvenPageHeadersFromTheDialogReachTheirPages)
         EXPECT_TRUE(
             testing::ScreenImage(window->GetScreenRect()).SaveFile(shot, wxBITMAP_TYPE_PNG));
     }
+    window->Destroy();
+    wxTheApp->Yield(true);
+    g_WorkFolders.tempFolder = savedTemp;
+}
+
+// Answers typed with '<', '>' and '&' read as typed on the preview's pages: their tags make no
+// picture, link or bold face there, while the template's own bold stays bold.
+TEST(PreviewHeaders, TypedAnswersShowAsTypedOnThePreview)
+{
+    testing::TempHome home;
+    RecordingMessageSink messages;
+    const wxString savedTemp = g_WorkFolders.tempFolder;
+    std::filesystem::create_directories(home.Root() / "temp");
+    g_WorkFolders.tempFolder = testing::TempHome::Text(home.Root() / "temp") + "/";
+    TemplateDocument doc;
+    doc.body.SetDefaults(3);
+    doc.templateType = TemplateType::Document;
+    if (doc.body.interview.parts.GetSize() == 0) {
+        doc.body.interview.parts.AddNew();
+    }
+    const auto answer = [&doc](const char* name, const char* value) {
+        TemplateGroup* variable = doc.body.interview.GetAt(0)->groups.AddNew();
+        VariableEdit(*variable).SetName(name);
+        VariableEdit(*variable).SetValue(value);
+    };
+    answer("company", "ACME <Europe> & Co");
+    answer("trap", "<img src=x onerror=alert(1)><a href=\"file:///etc/passwd\">see</a><b>y</b>");
+    ParagraphEdit(*doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
+        .SetText("Seller: {B:}{company}{:B} {trap}");
+
+    PrintPreviewWindow* window = ShowPrintPreview(
+        nullptr, doc, [&doc] { return DocumentRenderer(doc).RenderDocumentHtml(); });
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return window->GetPageTotal() >= 1; }));
+    EXPECT_EQ(
+        window->RunPageScript("document.body.innerText.indexOf('Seller: ACME <Europe> & Co') >= 0"),
+        "true");
+    EXPECT_EQ(window->RunPageScript("document.body.innerText.indexOf("
+                                    "'<img src=x onerror=alert(1)><a href=\"file:///etc/"
+                                    "passwd\">see</a><b>y</b>') >= 0"),
+              "true");
+    EXPECT_EQ(window->RunPageScript("document.querySelectorAll('img[src=x], a[href^=\"file:\"]')"
+                                    ".length"),
+              "0");
+    EXPECT_EQ(window->RunPageScript("[...document.querySelectorAll('b, B')].filter(e => "
+                                    "e.innerText.indexOf('ACME <Europe> & Co') === 0).length > 0"),
+              "true");
+    EXPECT_TRUE(messages.messages.empty());
     window->Destroy();
     wxTheApp->Yield(true);
     g_WorkFolders.tempFolder = savedTemp;
