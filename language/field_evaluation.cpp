@@ -760,6 +760,10 @@ wxString TemplateInterpreter::LookUpInterviewValue(const wxString& name, const T
                 return wxString();
             }
             DirectAccessPause pause(*owner);
+            // An answer without commands is text as typed: its '<', '>' and '&' are no markup.
+            if (v.find(L'{') == wxString::npos && v.find_first_of(L"<>&") != wxString::npos) {
+                return ExpandCommands(EscapeHtmlText(v, QuoteMarks::Keep));
+            }
             return ExpandCommands(v);
         }
     }

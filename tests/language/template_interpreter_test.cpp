@@ -98,6 +98,8 @@ TEST_F(TemplateInterpreterTest, AnswersPrintAsTypedNotAsMarkup)
     host.AddVariable("Picture", "<img src=x onerror=alert(1)>");
     host.AddVariable("Link", "<a href=file:///etc/passwd>see</a>");
     host.AddVariable("Entity", "Smith&nbsp;& Sons");
+    TemplateGroup& buyer = host.AddVariable("Buyer", "");
+    FakeHost::AddField(buyer, "Name", "Jones <Ltd> & Co");
     ExpectAll({
         {"{company}", "ACME &lt;Europe&gt; &amp; Co"},
         {"{Bold}", "&lt;b&gt;bold&lt;/b&gt;"},
@@ -108,6 +110,7 @@ TEST_F(TemplateInterpreterTest, AnswersPrintAsTypedNotAsMarkup)
         {"{COMPANY}", "ACME &lt;EUROPE&gt; &amp; CO"},
         {"{GEN:company}", "ACME &lt;Europe&gt; &amp; Co"},
         {"{IF Bold <> \"\" THEN {company} ELSE no}", "ACME &lt;Europe&gt; &amp; Co"},
+        {"{buyer.name}", "Jones &lt;Ltd&gt; &amp; Co"},
         {"{company}{company}", "ACME &lt;Europe&gt; &amp; CoACME &lt;Europe&gt; &amp; Co"},
     });
 }
