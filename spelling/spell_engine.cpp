@@ -7,6 +7,7 @@
 #include <wx/strconv.h>
 
 #include "core/work_folders.h"
+#include "platform/bounded_file.h"
 
 namespace varek {
 
@@ -18,6 +19,19 @@ template <typename Fn> void Resolve(wxDynamicLibrary& module, const char* name, 
 {
     // A missing export is an answer, not an error worth a log line.
     target = module.HasSymbol(name) ? reinterpret_cast<Fn>(module.GetSymbol(name)) : nullptr;
+}
+
+// Hunspell opens the files itself, by path, and reads whatever it finds there: a pipe put in the
+// user's dictionary folder would stop the program in the kernel's open, a link to a device would
+// be read without end. Each file is checked first as every other data file is (a regular file,
+// not larger than the largest real dictionaries), without reading it.
+constexpr std::uint64_t kMaxAffixBytes = 16u << 20;
+constexpr std::uint64_t kMaxDictionaryBytes = 64u << 20;
+
+bool IsReadableDictionaryFile(const wxString& path, std::uint64_t limit)
+{
+    MappedFile file;
+    return MapDataFile(path, limit, file) == DataFileRead::Read;
 }
 
 // Hunspell names some encodings in its own way ("microsoft-cp1251", "ISCII-DEVANAGARI").
@@ -81,7 +95,8 @@ std::unique_ptr<SpellEngine> SpellEngine::Create(std::shared_ptr<const SpellLibr
                                                  const wxString& dictionaryPath)
 {
     // Hunspell makes an empty engine of missing files, which would call every word wrong.
-    if (!library || !wxFileName::FileExists(affixPath) || !wxFileName::FileExists(dictionaryPath)) {
+    if (!library || !IsReadableDictionaryFile(affixPath, kMaxAffixBytes) ||
+        !IsReadableDictionaryFile(dictionaryPath, kMaxDictionaryBytes)) {
         return nullptr;
     }
     // File names on Linux are UTF-8 bytes, whatever the locale.

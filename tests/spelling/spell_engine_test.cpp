@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
 #include "core/work_folders.h"
+#include "tests/support/time_bound.h"
 
 namespace varek {
 namespace {
@@ -147,6 +151,34 @@ TEST(SpellEngineTest, MissingDictionaryFilesGiveNoEngine)
 {
     EXPECT_FALSE(SpellEngine::Create(BindSpellLibrary(kLibrary), "/nonexistent/a.aff",
                                      "/usr/share/hunspell/en_US.dic"));
+}
+
+// The library opens the files by path itself: a pipe would block it in the kernel's open, a
+// device would be read without end and a huge file read whole, so none reaches it. The watchdog
+// fails the run on a hang.
+TEST(SpellEngineTest, DictionaryFilesThatAreNoRegularFilesOrTooLargeGiveNoEngine)
+{
+    const wxString folder = wxFileName::CreateTempFileName("spellfifo");
+    wxRemoveFile(folder);
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    const wxString fifo = folder + "/xx_XX.dic";
+    ASSERT_EQ(0, mkfifo(fifo.utf8_string().c_str(), 0600));
+    const wxString zero = folder + "/yy_YY.aff";
+    ASSERT_EQ(0, symlink("/dev/zero", zero.utf8_string().c_str()));
+    const wxString huge = folder + "/zz_ZZ.dic"; // sparse: takes no disk space
+    ASSERT_EQ(0, truncate((wxFFile(huge, "wb"), huge.utf8_string().c_str()), 65ll << 20));
+    const wxString affix = "/usr/share/hunspell/en_US.aff";
+    const wxString dictionary = "/usr/share/hunspell/en_US.dic";
+    {
+        const testing::TimeBound bound(std::chrono::seconds(20));
+        const auto library = BindSpellLibrary(kLibrary);
+        EXPECT_FALSE(SpellEngine::Create(library, affix, fifo));
+        EXPECT_FALSE(SpellEngine::Create(library, zero, dictionary));
+        EXPECT_FALSE(SpellEngine::Create(library, folder, dictionary));
+        EXPECT_FALSE(SpellEngine::Create(library, affix, huge));
+        EXPECT_TRUE(SpellEngine::Create(library, affix, dictionary));
+    }
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 }
 
 TEST(LanguageTableTest, NamesAndCodePages)
