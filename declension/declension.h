@@ -205,9 +205,10 @@ wxString ExpandAbbreviation(const wxString& abbreviation);
 AbbreviationLookup MakeServiceDatabaseLookup(const wxString& servicePath);
 
 // Puts a name value with an all-capital legal form in the order a field asks for: "ООО Ромашка"
-// stays (mode 0) or has its abbreviation expanded (mode 3); "Ромашка, ООО" becomes
-// "ООО Ромашка" (mode 3: expanded). Anything else comes back unchanged.
-wxString ArrangeNameParts(const wxString& value, int mode);
-wxString ArrangeNameParts(const wxString& value, int mode, const AbbreviationLookup& lookup);
+// stays (Abbreviated) or has its abbreviation expanded (Expanded); "Ромашка, ООО" becomes
+// "ООО Ромашка" (expanded with Expanded). Anything else comes back unchanged.
+wxString ArrangeNameParts(const wxString& value, LegalFormWriting writing);
+wxString ArrangeNameParts(const wxString& value, LegalFormWriting writing,
+                          const AbbreviationLookup& lookup);
 
 } // namespace varek

@@ -100,4 +100,11 @@ constexpr GenderCode ToGenderCode(NameGenderCode gender)
     return GenderCode::Unset;
 }
 
+// How ArrangeNameParts writes a name's legal form: as typed, or with its abbreviation expanded
+// (the codes the template language's name fields use).
+enum class LegalFormWriting : int {
+    Abbreviated = 0,
+    Expanded = 3,
+};
+
 } // namespace varek

@@ -69,12 +69,13 @@ AbbreviationLookup MakeServiceDatabaseLookup(const wxString& servicePath)
     };
 }
 
-wxString ArrangeNameParts(const wxString& value, int mode)
+wxString ArrangeNameParts(const wxString& value, LegalFormWriting writing)
 {
-    return ArrangeNameParts(value, mode, InstalledLookup());
+    return ArrangeNameParts(value, writing, InstalledLookup());
 }
 
-wxString ArrangeNameParts(const wxString& value, int mode, const AbbreviationLookup& lookup)
+wxString ArrangeNameParts(const wxString& value, LegalFormWriting writing,
+                          const AbbreviationLookup& lookup)
 {
     const std::wstring_view x = View(value);
     std::size_t start = 0;
@@ -93,7 +94,7 @@ wxString ArrangeNameParts(const wxString& value, int mode, const AbbreviationLoo
         const wxString full = Expand(lookup, tokenText);
         if (full == tokenText)
             return value;
-        return (mode == 3 ? full : tokenText) + L" " + restText;
+        return (writing == LegalFormWriting::Expanded ? full : tokenText) + L" " + restText;
     }
 
     const std::size_t comma = x.rfind(L',');
@@ -110,7 +111,8 @@ wxString ArrangeNameParts(const wxString& value, int mode, const AbbreviationLoo
     const wxString formText(form.data(), form.size());
     if (!IsAllUpperCase(formText) || !MayBeLegalForm(form))
         return value;
-    return (mode == 3 ? Expand(lookup, formText) : formText) + L" " + name;
+    return (writing == LegalFormWriting::Expanded ? Expand(lookup, formText) : formText) + L" " +
+           name;
 }
 
 } // namespace varek

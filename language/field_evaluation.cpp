@@ -467,7 +467,7 @@ bool TemplateInterpreter::ApplyFormatCode(const wxString& value, const TemplateC
     switch (t.formatCode) {
     case FormatCode::AsTyped:
         if (t.kind == CommandKind::LegalPerson) {
-            return write(owner->ArrangeNameParts(Trim(value), 0));
+            return write(owner->ArrangeNameParts(Trim(value), LegalFormWriting::Abbreviated));
         }
         if (t.kind == CommandKind::FullName) {
             if (StartsWith(value, L"[")) {
@@ -609,8 +609,10 @@ wxString TemplateInterpreter::ApplyGrammaticalCase(const wxString& value, const 
     }
     case CommandKind::LegalPerson:
         return owner->DeclineFieldValue(
-            t.formatCode == FormatCode::AsTyped ? value : owner->ArrangeNameParts(value, 0), 0, 0,
-            fieldCase);
+            t.formatCode == FormatCode::AsTyped
+                ? value
+                : owner->ArrangeNameParts(value, LegalFormWriting::Abbreviated),
+            0, 0, fieldCase);
     default:
         return owner->DeclineFieldValue(value, 0, 0, fieldCase);
     }

@@ -26,9 +26,9 @@ DateLocale InterpreterHost::GetUserDateLocale() const
     return GetUserLocale();
 }
 
-wxString InterpreterHost::ArrangeNameParts(const wxString& value, int mode)
+wxString InterpreterHost::ArrangeNameParts(const wxString& value, LegalFormWriting writing)
 {
-    return varek::ArrangeNameParts(value, mode);
+    return varek::ArrangeNameParts(value, writing);
 }
 
 wxString InterpreterHost::DeclineFieldValue(const wxString& value, int valueType, int gender,

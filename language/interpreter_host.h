@@ -5,6 +5,7 @@
 #include "core/date_picture.h"
 #include "core/model_codes.h"
 #include "core/page_setup_view.h"
+#include "declension/declension_codes.h"
 #include "language/number_parts.h"
 #include "platform/date_format.h"
 #include "platform/ole_date.h"
@@ -95,8 +96,8 @@ public:
     virtual wxString GetRegisterPeriodEn() { return wxString(); }
 
     // --- Russian declension ------------------------------------------------------------------
-    // The parts of a legal person's name arranged by `mode` (0 to 3), abbreviations expanded.
-    virtual wxString ArrangeNameParts(const wxString& value, int mode);
+    // The parts of a legal person's name arranged, the legal form written as `writing` says.
+    virtual wxString ArrangeNameParts(const wxString& value, LegalFormWriting writing);
     // `value` declined into the grammatical case `fieldCase` (1 to 7, 4 and 5 accusative);
     // valueType 0 a phrase, 1 a person's name, 4 a number phrase; gender as GenderCode
     // (2 feminine; for person names every other value is masculine).

@@ -84,8 +84,9 @@ void RunEveryEntryPoint(const wxString& text, int caseValue)
     DeclinePatronymic(text, fieldCase);
     DeclineFullName(text, fieldCase);
     DeclineSurname(text, GenderCode{caseValue & 3}, fieldCase);
-    ArrangeNameParts(text, 3, [](const wxString& t) { return t + L" полное"; });
-    ArrangeNameParts(text, 0, AbbreviationLookup{});
+    ArrangeNameParts(text, LegalFormWriting::Expanded,
+                     [](const wxString& t) { return t + L" полное"; });
+    ArrangeNameParts(text, LegalFormWriting::Abbreviated, AbbreviationLookup{});
 
     const int split = FindPhraseSplit(text);
     EXPECT_TRUE(split == -1 || (split >= 2 && split <= static_cast<int>(text.length()) + 1));

@@ -253,41 +253,43 @@ wxString ExpandOoo(const wxString& text)
 
 TEST(ArrangeNameParts, Cases)
 {
+    constexpr LegalFormWriting kAbbreviated = LegalFormWriting::Abbreviated;
+    constexpr LegalFormWriting kExpanded = LegalFormWriting::Expanded;
     struct Case {
         const wchar_t* value;
-        int mode;
+        LegalFormWriting writing;
         const wchar_t* expected;
     };
     const Case cases[] = {
-        {L"ООО Ромашка", 0, L"ООО Ромашка"},
-        {L"ООО Ромашка", 3, L"Общество с ограниченной ответственностью Ромашка"},
-        {L"  ООО  Ромашка", 3, L"Общество с ограниченной ответственностью  Ромашка"},
-        {L"Ромашка, ООО", 0, L"ООО Ромашка"},
-        {L"Ромашка, ООО", 3, L"Общество с ограниченной ответственностью Ромашка"},
-        {L"Ромашка ,   ООО  ", 0, L"ООО Ромашка"},
-        {L"Ромашка, ООО,", 0, L"Ромашка, ООО,"},
-        {L"Ромашка, ооо", 0, L"Ромашка, ооо"},
-        {L"Ромашка", 3, L"Ромашка"},
-        {L"ЗАО Ромашка", 3, L"ЗАО Ромашка"},
-        {L"‡ООО Ромашка", 3, L"‡ООО Ромашка"},
-        {L"Ромашка, \"ООО\"", 0, L"Ромашка, \"ООО\""},
-        {L"Ромашка, ООО»", 0, L"Ромашка, ООО»"},
-        {L"ООО", 3, L"ООО"},
-        {L"ООО ", 3, L"ООО "},
-        {L"", 3, L""},
-        {L",", 3, L","},
+        {L"ООО Ромашка", kAbbreviated, L"ООО Ромашка"},
+        {L"ООО Ромашка", kExpanded, L"Общество с ограниченной ответственностью Ромашка"},
+        {L"  ООО  Ромашка", kExpanded, L"Общество с ограниченной ответственностью  Ромашка"},
+        {L"Ромашка, ООО", kAbbreviated, L"ООО Ромашка"},
+        {L"Ромашка, ООО", kExpanded, L"Общество с ограниченной ответственностью Ромашка"},
+        {L"Ромашка ,   ООО  ", kAbbreviated, L"ООО Ромашка"},
+        {L"Ромашка, ООО,", kAbbreviated, L"Ромашка, ООО,"},
+        {L"Ромашка, ооо", kAbbreviated, L"Ромашка, ооо"},
+        {L"Ромашка", kExpanded, L"Ромашка"},
+        {L"ЗАО Ромашка", kExpanded, L"ЗАО Ромашка"},
+        {L"‡ООО Ромашка", kExpanded, L"‡ООО Ромашка"},
+        {L"Ромашка, \"ООО\"", kAbbreviated, L"Ромашка, \"ООО\""},
+        {L"Ромашка, ООО»", kAbbreviated, L"Ромашка, ООО»"},
+        {L"ООО", kExpanded, L"ООО"},
+        {L"ООО ", kExpanded, L"ООО "},
+        {L"", kExpanded, L""},
+        {L",", kExpanded, L","},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ArrangeNameParts(c.value, c.mode, ExpandOoo), c.expected) << c.value;
+        EXPECT_EQ(ArrangeNameParts(c.value, c.writing, ExpandOoo), c.expected) << c.value;
 }
 
 TEST(ArrangeNameParts, UsesTheInstalledLookup)
 {
     const AbbreviationLookup previous = SetAbbreviationLookup(ExpandOoo);
-    EXPECT_EQ(ArrangeNameParts(L"Ромашка, ООО", 3),
+    EXPECT_EQ(ArrangeNameParts(L"Ромашка, ООО", LegalFormWriting::Expanded),
               L"Общество с ограниченной ответственностью Ромашка");
     SetAbbreviationLookup({});
-    EXPECT_EQ(ArrangeNameParts(L"Ромашка, ООО", 3), L"ООО Ромашка");
+    EXPECT_EQ(ArrangeNameParts(L"Ромашка, ООО", LegalFormWriting::Expanded), L"ООО Ромашка");
     SetAbbreviationLookup(previous);
 }
 

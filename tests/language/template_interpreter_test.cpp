@@ -973,7 +973,7 @@ TEST_F(TemplateInterpreterTest, CountedFormatChangesShowAtTheNextText)
 
 class ThrowingHost : public FakeHost {
 public:
-    wxString ArrangeNameParts(const wxString&, int) override
+    wxString ArrangeNameParts(const wxString&, LegalFormWriting) override
     {
         throw std::runtime_error("no abbreviations");
     }
