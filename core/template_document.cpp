@@ -113,6 +113,34 @@ void WriteAnswers(CArchive& ar, const TemplateTree& tree)
 
 } // namespace
 
+namespace {
+
+constexpr char kDocumentPageStampMark = 'p';
+
+} // namespace
+
+wxString DocumentPageStamp(const wxString& documentHtml)
+{
+    // From the first paragraph's block on: what comes before it is the frame of the page (its
+    // width from the page set-up), which an edited page takes anew whenever the page set-up
+    // changes (BuildEditedPageHtml).
+    const int first = FindNoCase(documentHtml, "<DIV");
+    const wxString content =
+        first == wxNOT_FOUND ? documentHtml : documentHtml.Mid(static_cast<size_t>(first));
+    std::uint64_t hash = 1469598103934665603ull; // FNV-1a
+    const wxScopedCharBuffer bytes = content.utf8_str();
+    for (size_t i = 0; i < bytes.length(); ++i) {
+        hash = (hash ^ static_cast<unsigned char>(bytes.data()[i])) * 1099511628211ull;
+    }
+    return wxString::Format("%c%016llx", kDocumentPageStampMark,
+                            static_cast<unsigned long long>(hash));
+}
+
+bool IsDocumentPageStamp(const wxString& stamp)
+{
+    return stamp.length() == 17 && stamp[0] == kDocumentPageStampMark;
+}
+
 wxString EditedPageSourcesStamp(const TemplateContent& body)
 {
     std::uint64_t hash = 1469598103934665603ull; // FNV-1a

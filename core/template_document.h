@@ -21,9 +21,17 @@ class SqliteDatabase;
 class TemplateDocument;
 class TemplateContent;
 
-// What an edited page of the Edit tab is made from, as a short text: the template text and the
-// interview's answers. Kept with the edited page (the template text tree's `extraText`, which
-// has no other use), so that the Edit tab can tell when its page is no longer current.
+// What an edited page of the Edit tab was made from, as a short text kept with the edited page
+// (the template text tree's `extraText`, which has no other use), so that the Edit tab can
+// tell when its page is no longer current: the document page as the template, its answers,
+// the date and number, the styles and the settings made it (`documentHtml`, before any
+// typing). Whatever changes the finished document changes the stamp, so the check needs no
+// list of what a page is made from.
+wxString DocumentPageStamp(const wxString& documentHtml);
+// Whether `stamp` is one DocumentPageStamp made; earlier stamps are SourcesStamp's.
+bool IsDocumentPageStamp(const wxString& stamp);
+// The stamp edited pages were kept with before: the template text and the interview's answers
+// only (a page kept with one is checked against it).
 wxString EditedPageSourcesStamp(const TemplateContent& body);
 
 // What the document needs of its editing view. The editor's view implements it; a document
@@ -139,8 +147,9 @@ public:
     std::int32_t registerRecordId = 0; // BOOKID of the stored document shown; 0 none
     wxString registerTable;            // the register table it is stored in
     bool runInterviewOnLoad = true;    // the interview runs once the page has loaded
-    // Set by the renderer when the edited page of the Edit tab was made from another template
-    // text or other answers than the document has now (see EditedPageSourcesStamp).
+    // Set by the renderer when the edited page of the Edit tab was made from another document
+    // page than the template, its answers, date, number and settings make now (see
+    // DocumentPageStamp).
     bool editedPageOutdated = false;
 
 private:

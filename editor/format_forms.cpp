@@ -148,4 +148,30 @@ void ApplyStyleForm(const StyleForm& form, TemplateGroup& style)
     }
 }
 
+void ApplyStyleChanges(const StyleForm& shown, const StyleForm& chosen, TemplateGroup& style)
+{
+    while (style.GetCount() < 2) {
+        style.items.AddNew();
+    }
+    TemplateItem& p = *style.GetAt(1);
+    if (chosen.face != shown.face) {
+        ParagraphEdit(p).SetFontFace(chosen.face.Left(255));
+    }
+    if (chosen.fontSize != shown.fontSize) {
+        ParagraphEdit(p).SetFontSize(ToInt16(chosen.fontSize));
+    }
+    if (chosen.lineSpacing != shown.lineSpacing) {
+        ParagraphEdit(p).SetLineSpacing(ToInt16(chosen.lineSpacing));
+    }
+    if (chosen.paragraphSpacing != shown.paragraphSpacing) {
+        ParagraphEdit(p).SetSpaceBefore(ToInt16(chosen.paragraphSpacing));
+    }
+    if (chosen.indent != shown.indent) {
+        ParagraphEdit(p).SetFirstLineIndent(static_cast<double>(chosen.indent));
+    }
+    if (chosen.alignment != shown.alignment && IsOfferedAlignment(chosen.alignment)) {
+        ParagraphEdit(p).SetAlignmentValue(static_cast<std::int16_t>(chosen.alignment));
+    }
+}
+
 } // namespace varek

@@ -53,5 +53,8 @@ StyleForm ReadStyleForm(const TemplateGroup& style);
 // to their fields' ranges, the alignment kept when none is chosen; the left margin and width
 // stay as they are.
 void ApplyStyleForm(const StyleForm& form, TemplateGroup& style);
+// Writes into `style` the values of `chosen` that differ from `shown` (the form the style was
+// shown with), as ApplyStyleForm writes them; the others stay exactly as they are.
+void ApplyStyleChanges(const StyleForm& shown, const StyleForm& chosen, TemplateGroup& style);
 
 } // namespace varek

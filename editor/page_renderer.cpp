@@ -32,6 +32,7 @@ public:
     }
     wxString RenderDocumentPage() override { return renderer.RenderDocumentHtmlForView(); }
     wxString RenderPrintDocument() override { return renderer.RenderDocumentHtml(); }
+    wxString CurrentPageStamp() override { return renderer.CurrentPageStamp(); }
     void SetApplicationLook(int look) override { renderer.SetApplicationLook(look); }
     int GetRenderedLook() const override { return renderer.GetRenderedLook(); }
     std::optional<RegisterRowsPart> TakeRegisterRows(size_t count) override

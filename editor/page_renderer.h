@@ -33,6 +33,8 @@ public:
     virtual wxString RenderDocumentPage() = 0;
     // The finished document as the print preview lays it out.
     virtual wxString RenderPrintDocument() = 0;
+    // The stamp of the document page the Edit tab would make now (DocumentPageStamp).
+    virtual wxString CurrentPageStamp() = 0;
     // The look the pages are coloured with, and the look of the last rendering.
     virtual void SetApplicationLook(int look) = 0;
     virtual int GetRenderedLook() const = 0;

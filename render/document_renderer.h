@@ -95,6 +95,10 @@ public:
     // and sends them to the page after its load.
     wxString RenderHtmlForView(PageKind page, size_t shownRows = SIZE_MAX);
     wxString RenderDocumentHtmlForView();
+    // The stamp of the document page the Edit tab would make now (DocumentPageStamp), and
+    // whether an edited page kept with `madeFrom` was made from that same page.
+    wxString CurrentPageStamp();
+    bool IsCurrentPageStamp(const wxString& madeFrom);
     // The Edit mode shows the finished document as the user edits it; a register's page lists
     // the register in every mode.
     bool EditsFinishedDocument() const;
@@ -205,6 +209,8 @@ private:
     // RenderHtml and RenderDocumentHtml with their register rows still left out.
     wxString RenderHtmlText(PageKind page, ContentTable table);
     wxString DocumentHtmlText(ContentTable table);
+    // The finished document as the Edit tab starts it, its register rows still left out.
+    wxString EditedDocumentHtmlText();
     // `pass` run over `text`, and kept for the rows left out of it (those from `firstRows` on).
     void ApplyPagePass(wxString& text, const PagePass& pass, size_t firstRows = 0);
     // The page `render` makes, with the rows it left out written in.

@@ -378,34 +378,53 @@ wxString DocumentRenderer::RenderDocumentHtml(ContentTable table)
     TemplateTextEdit text(doc.body.templateText);
     if (EditsFinishedDocument()) {
         if (!text.EditedPage().empty()) {
-            // A page edited before this was kept with what it was made from: pages kept by
-            // older versions carry nothing and are never called outdated.
-            const wxString& madeFrom = text.EditedPageStamp();
-            doc.editedPageOutdated =
-                !madeFrom.empty() && madeFrom != EditedPageSourcesStamp(doc.body);
+            doc.editedPageOutdated = !IsCurrentPageStamp(text.EditedPageStamp());
             return text.EditedPage();
         }
         const wxString html =
             WithRegisterRows([this] { return DocumentHtmlText(ContentTable::Kept); });
         text.SetEditedPage(html);
-        text.SetEditedPageStamp(EditedPageSourcesStamp(doc.body));
+        text.SetEditedPageStamp(DocumentPageStamp(html));
         doc.editedPageOutdated = false;
         return html;
     }
     return WithRegisterRows([this, table] { return DocumentHtmlText(table); });
 }
 
+wxString DocumentRenderer::EditedDocumentHtmlText()
+{
+    wxString html = RenderHtmlText(PageKind::Document, ContentTable::Kept);
+    ApplyPagePass(html, {EditedPagePasses, Triggers(kEditedReplacements)});
+    return html;
+}
+
 wxString DocumentRenderer::DocumentHtmlText(ContentTable table)
 {
     if (EditsFinishedDocument()) {
-        wxString html = RenderHtmlText(PageKind::Document, ContentTable::Kept);
-        ApplyPagePass(html, {EditedPagePasses, Triggers(kEditedReplacements)});
-        return html;
+        return EditedDocumentHtmlText();
     }
     wxString html = RenderHtmlText(PageKind::Document, table);
     ApplyPagePass(html, {DocumentPagePasses,
                          Triggers(kDocumentReplacements, kDocumentReplacementsAfterLinks)});
     return html;
+}
+
+wxString DocumentRenderer::CurrentPageStamp()
+{
+    return DocumentPageStamp(WithRegisterRows([this] { return EditedDocumentHtmlText(); }));
+}
+
+bool DocumentRenderer::IsCurrentPageStamp(const wxString& madeFrom)
+{
+    // Pages kept by older versions carry nothing and are never called outdated; those kept
+    // with the stamp of the template text and answers alone are checked against those.
+    if (madeFrom.empty()) {
+        return true;
+    }
+    if (!IsDocumentPageStamp(madeFrom)) {
+        return madeFrom == EditedPageSourcesStamp(doc.body);
+    }
+    return madeFrom == CurrentPageStamp();
 }
 
 wxString DocumentRenderer::RenderHtmlForView(PageKind kind, size_t shownRows)

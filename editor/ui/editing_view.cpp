@@ -900,8 +900,9 @@ void EditingView::UpdateOutdatedBar()
         outdatedBar->Bind(wxEVT_BUTTON, &EditingView::OnOutdatedBarButton, this);
         GetSizer()->Insert(0, outdatedBar, 0, wxEXPAND);
     }
-    outdatedBar->ShowMessage("The template or its answers changed after this page was edited: "
-                             "the page does not show those changes.",
+    outdatedBar->ShowMessage("The document changed after this page was edited (its template, "
+                             "answers, date, number or settings): the page does not show those "
+                             "changes.",
                              wxICON_INFORMATION);
     Layout();
 }
@@ -920,8 +921,7 @@ void EditingView::OnOutdatedBarButton(wxCommandEvent& event)
         TemplateChanged(Redraw::Page);
     } else if (event.GetId() == kIdKeepEditedPage) {
         // Kept knowingly: the page counts as made from what there is now.
-        TemplateTextEdit(doc->body.templateText)
-            .SetEditedPageStamp(EditedPageSourcesStamp(doc->body));
+        TemplateTextEdit(doc->body.templateText).SetEditedPageStamp(renderer->CurrentPageStamp());
         doc->MarkChanged();
     }
 }

@@ -23,6 +23,11 @@ StyleParametersDialog::StyleParametersDialog(TemplateGroup& editedStyle, wxWindo
     for (const wxString& face : GetScreen().InstalledFontFaces()) {
         faces.Add(face);
     }
+    // The style's face is offered as it is named, installed or not: the page names it so, and
+    // the desktop draws it with the face it puts in its place.
+    if (!form.face.empty() && faces.Index(form.face, false) == wxNOT_FOUND) {
+        faces.Add(form.face);
+    }
 
     auto* fontBox = new wxStaticBoxSizer(wxVERTICAL, this, " Font ");
     wxWindow* fb = fontBox->GetStaticBox();
@@ -89,6 +94,13 @@ StyleParametersDialog::StyleParametersDialog(TemplateGroup& editedStyle, wxWindo
             break;
         }
     }
+    // As the boxes show them (a number beyond a box's range shows as its end).
+    shown.face = font->GetValue();
+    shown.fontSize = fontSize->GetValue();
+    shown.lineSpacing = lineSpacing->GetValue();
+    shown.paragraphSpacing = paragraphSpacing->GetValue();
+    shown.indent = indent->GetValue();
+    shown.alignment = alignment->GetSelection();
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
     CentreOnParent();
@@ -96,14 +108,16 @@ StyleParametersDialog::StyleParametersDialog(TemplateGroup& editedStyle, wxWindo
 
 void StyleParametersDialog::OnOK()
 {
-    StyleForm form = ReadStyleForm(style);
-    form.face = font->GetValue();
-    form.fontSize = fontSize->GetValue();
-    form.lineSpacing = lineSpacing->GetValue();
-    form.paragraphSpacing = paragraphSpacing->GetValue();
-    form.indent = indent->GetValue();
-    form.alignment = alignment->GetSelection();
-    ApplyStyleForm(form, style);
+    StyleForm chosen = shown;
+    chosen.face = font->GetValue();
+    chosen.fontSize = fontSize->GetValue();
+    chosen.lineSpacing = lineSpacing->GetValue();
+    chosen.paragraphSpacing = paragraphSpacing->GetValue();
+    chosen.indent = indent->GetValue();
+    chosen.alignment = alignment->GetSelection();
+    // Only what the user changed is written: a face left alone stays as the style names it,
+    // an indent of a fraction of a millimetre keeps its fraction.
+    ApplyStyleChanges(shown, chosen, style);
     ParagraphEdit(style.format).SetName(name->GetValue());
     if (IsModal()) {
         EndModal(wxID_OK);

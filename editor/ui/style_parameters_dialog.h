@@ -13,8 +13,9 @@ namespace varek {
 
 class TemplateGroup;
 
-// " Style Parameters": the font and paragraph parameters of one style. OK writes them into
-// the style; Cancel leaves it untouched.
+// " Style Parameters": the font and paragraph parameters of one style, as the style has them
+// (its face named even when it is not installed). OK writes into the style what was changed
+// in the dialog, nothing else; Cancel leaves it untouched.
 class StyleParametersDialog : public wxDialog {
 public:
     enum {
@@ -36,6 +37,8 @@ public:
 
 private:
     TemplateGroup& style;
+    // The values as the dialog opened with them.
+    StyleForm shown;
     wxComboBox* font = nullptr;
     wxSpinCtrl* fontSize = nullptr;
     wxSpinCtrl* lineSpacing = nullptr;

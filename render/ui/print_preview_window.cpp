@@ -1,5 +1,7 @@
 #include "render/ui/print_preview_window.h"
 
+#include <utility>
+
 #include <wx/accel.h>
 #include <wx/infobar.h>
 #include <wx/sizer.h>
@@ -233,20 +235,25 @@ bool DocumentPreviewHost::NewPageSetup()
 wxString DocumentPreviewHost::ReopenHTML()
 {
     wxString html = renderPage ? renderPage() : wxString();
-    takenFrom = doc.viewMode == ViewMode::Edit ? html : EditedPageSourcesStamp(doc.body);
+    takenFrom = html;
+    justMade = true;
     return html;
 }
 
 wxString DocumentPreviewHost::StaleNotice()
 {
+    const bool fresh = std::exchange(justMade, false);
     if (doc.viewMode == ViewMode::Edit && doc.editedPageOutdated) {
-        return "This is the page edited in the Edit tab. The template or its answers changed "
-               "after it was edited: what is printed does not show those changes.";
+        return "This is the page edited in the Edit tab. The document changed after it was "
+               "edited (its template, answers, date, number or settings): what is printed does "
+               "not show those changes.";
     }
-    // In Edit the page on screen is the document: it is read again, not rendered.
-    const wxString now = doc.viewMode == ViewMode::Edit ? (renderPage ? renderPage() : wxString())
-                                                        : EditedPageSourcesStamp(doc.body);
-    if (now != takenFrom) {
+    // The document as it is now, against the one laid out: in Edit the page on screen, read
+    // again; else rendered again, so that any change of what it is made from shows.
+    if (fresh) {
+        return {};
+    }
+    if ((renderPage ? renderPage() : wxString()) != takenFrom) {
         return "The document changed after this preview was made: what is printed is the "
                "document as it was then.";
     }

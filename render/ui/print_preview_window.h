@@ -96,9 +96,11 @@ private:
     wxWindow* dialogParent;
     TemplateDocument& doc;
     std::function<wxString()> renderPage;
-    // What the page last taken was made from: the Edit page itself, else the template text and
-    // answers.
+    // The document the page last taken shows: the Edit page itself, else the document as
+    // rendered then.
     wxString takenFrom;
+    // The page was just made: it is the current document, with nothing to render again.
+    bool justMade = false;
     std::function<wxString(const wxString&, int)> expandPageText;
 };
 

@@ -111,6 +111,7 @@ public:
         return "<html><body>document</body></html>";
     }
     wxString RenderPrintDocument() override { return "print"; }
+    wxString CurrentPageStamp() override { return "stamp"; }
     void SetApplicationLook(int value) override { look = value; }
     int GetRenderedLook() const override { return renderedLook; }
     // Parts of `rowsToCome` rows named "rowN", while there are any.

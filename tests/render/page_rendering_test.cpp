@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "core/date_picture.h"
@@ -296,4 +298,62 @@ TEST_F(PageRenderingTest, DefaultDateFormFollowsTheUsersChoice)
     EXPECT_EQ(longForm, formats::FormatDate("05.06.2013", DatePictureForm::Long, renderer));
     EXPECT_NE(shortForm, longForm);
     EXPECT_TRUE(longForm.Contains("2013")) << longForm;
+}
+
+// An edited page is outdated exactly when the document page made now differs from the one it
+// was made from: whatever the page prints (number, date, an answer it shows, a paragraph's
+// face) makes it outdated; what it does not print, the page's frame (which the edited page
+// takes anew) and making the page again from the same document do not.
+TEST_F(PageRenderingTest, AnEditedPageIsOutdatedWhenTheDocumentPageMadeNowDiffers)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TemplateDocument&)> change;
+        bool outdated;
+    };
+    const auto paragraph = [](TemplateDocument& doc) -> TemplateItem& {
+        return *doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0);
+    };
+    const Case cases[] = {
+        {"nothing", [](TemplateDocument&) {}, false},
+        {"number", [](TemplateDocument& doc) { doc.nextNumberText = "7"; }, true},
+        {"date", [](TemplateDocument& doc) { doc.documentDate = OleDateTime(2031, 3, 5); }, true},
+        {"answer shown",
+         [](TemplateDocument& doc) {
+             VariableEdit(*doc.body.interview.GetAt(0)->GetAt(0)).SetValue("Acme Ltd");
+         },
+         true},
+        {"answer not shown",
+         [](TemplateDocument& doc) {
+             VariableEdit(*doc.body.interview.GetAt(0)->GetAt(0)).SetPrompt("Client's name");
+         },
+         false},
+        {"face", [&](TemplateDocument& doc) { ParagraphEdit(paragraph(doc)).SetFontFace("Serif"); },
+         true},
+        {"margins",
+         [](TemplateDocument& doc) {
+             PageGeometry page = PageSetupView(doc.body.pageSetup).Geometry().value();
+             page.margins.left += 15;
+             PageSetupEdit(doc.body.pageSetup).SetGeometry(page);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemplateDocument doc;
+        MakeTemplate(doc, 3);
+        ParagraphEdit(paragraph(doc))
+            .SetText("No {DOCUMENTNUMBER} of {DATEOFDOCUMENT}, {new variable1}.");
+        doc.nextNumberText = "4";
+        doc.viewMode = ViewMode::Edit;
+        const wxString made = DocumentRenderer(doc).RenderDocumentHtml();
+        const wxString stamp = TemplateTextView(doc.body.templateText).EditedPageStamp();
+        EXPECT_TRUE(IsDocumentPageStamp(stamp)) << stamp;
+        c.change(doc);
+        // A renderer of its own, as the document opened again gets.
+        DocumentRenderer again(doc);
+        EXPECT_EQ(again.RenderDocumentHtml(), made);
+        EXPECT_EQ(doc.editedPageOutdated, c.outdated);
+        EXPECT_EQ(again.IsCurrentPageStamp(stamp), !c.outdated);
+    }
 }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -5,7 +6,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/infobar.h>
 #include <wx/log.h>
+#include <wx/spinctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/webview.h>
@@ -47,6 +50,7 @@
 #include "tests/app/ui/app_test_support.h"
 #include "tests/app/ui/page_typing.h"
 #include "tests/support/dialog_driving.h"
+#include "tests/support/utf8.h"
 
 namespace varek {
 namespace {
@@ -114,15 +118,15 @@ protected:
     }
 
     // A template of `type` written for the test, opened in the tab `tab`.
-    DocumentWindow* Open(const wxString& name, int type, int tab)
+    DocumentWindow* Open(const wxString& name, int type, int tab,
+                         const wxString& text = "The tenent pays the rent.")
     {
         const wxString path = testing::TempHome::Text(user.home.Home() / name.utf8_string());
         TemplateContent body;
         body.SetDefaults(type);
         body.version = kTemplateVersion;
         if (type == 3) {
-            ParagraphEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
-                .SetText("The tenent pays the rent.");
+            ParagraphEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0)).SetText(text);
         }
         EXPECT_TRUE(SaveTemplateFile(path, body));
         g_MainFrame->SelectRibbonTab(0);
@@ -542,6 +546,199 @@ TEST_F(TemplateChangesTest, EveryCommandThatRebuildsTheEditPageKeepsWhatWasTyped
     }
 }
 
+// The text of the page shown, and whether the Edit tab says its page is outdated.
+wxString ShownText(EditingView& view)
+{
+    wxString text;
+    EXPECT_TRUE(view.RunScript("document.body.innerText", &text));
+    return text;
+}
+
+// A CSS length in pixels as the page computes it ("17.333334px"), within a hundredth.
+bool IsPixels(const wxString& length, double pixels)
+{
+    double value = 0;
+    return length.EndsWith("px") && length.BeforeLast('p').ToCDouble(&value) &&
+           std::abs(value - pixels) < 0.01;
+}
+
+bool SaysOutdated(EditingView& view)
+{
+    return view.GetOutdatedBar() != nullptr && view.GetOutdatedBar()->IsShown();
+}
+
+// The gallery of one style set for each list: "Classic" in Times New Roman, 12 pt (a face the
+// test machine has no face of that name for).
+void MakeClassicStyleSet()
+{
+    ASSERT_TRUE(WriteFileAtomically(ToSlashPath(g_WorkFolders.GetStyleGalleryPath()), ""));
+    for (auto& list : g_MainFrame->GetStyleSets().lists) {
+        list.RemoveAll();
+        TemplateGroup* style = list.AddNew();
+        ParagraphEdit(style->format).SetName("Classic");
+        style->items.AddNew();
+        ParagraphEdit values(*style->items.AddNew());
+        values.SetFontFace("Times New Roman");
+        values.SetFontSize(12);
+        values.SetFirstLineIndent(10.5);
+    }
+}
+
+// A change made with one of the program's dialogs after text was typed on the Edit page, run
+// from the tab `tab`; `shows` is what the change puts on the document page.
+struct ReachCase {
+    const char* name;
+    int tab;
+    std::function<void(EditingView& view)> change;
+    std::function<bool(EditingView& view)> shows;
+};
+
+const ReachCase kReaches[] = {
+    {"Number", 0,
+     [](EditingView& view) {
+         WhenModal<DateAndNumberDialog> date([](DateAndNumberDialog& dialog) {
+             testing::Type(dialog, DateAndNumberDialog::kIdNumber, "7");
+             testing::Click(dialog, wxID_OK);
+         });
+         view.RunCommand(kCmdDate);
+         EXPECT_TRUE(date.done);
+     },
+     [](EditingView& view) { return ShownText(view).Contains(testing::U("№ 7")); }},
+    {"Date", 1,
+     [](EditingView& view) {
+         WhenModal<DateAndNumberDialog> date([](DateAndNumberDialog& dialog) {
+             // The date as the dialog shows it, its year made 2031.
+             wxString text = testing::TextOf(dialog, DateAndNumberDialog::kIdDate);
+             text.Replace(wxString::Format("%d", wxDateTime::Now().GetYear()), "2031");
+             testing::Type(dialog, DateAndNumberDialog::kIdDate, text);
+             testing::Click(dialog, wxID_OK);
+         });
+         view.RunCommand(kCmdDate);
+         EXPECT_TRUE(date.done);
+     },
+     [](EditingView& view) { return ShownText(view).Contains("2031"); }},
+    {"StyleSize", 2,
+     [](EditingView&) {
+         MakeClassicStyleSet();
+         WhenModal<StyleParametersDialog> style([](StyleParametersDialog& dialog) {
+             static_cast<wxSpinCtrl*>(dialog.FindWindow(StyleParametersDialog::ID_FONT_SIZE))
+                 ->SetValue(17);
+             testing::Click(dialog, wxID_OK);
+         });
+         g_MainFrame->RunCommand(ID_CHANGE_STYLE);
+         EXPECT_TRUE(style.done);
+     },
+     [](EditingView& view) {
+         wxString size;
+         return view.RunScript("var w = document.createTreeWalker(document.body, 4); var n;"
+                               "while ((n = w.nextNode()) && n.data.indexOf('Contract') < 0) {}"
+                               "n ? getComputedStyle(n.parentNode).fontSize : ''",
+                               &size) &&
+                IsPixels(size, 17 * 4.0 / 3);
+     }},
+};
+
+// Every change of what the document page shows reaches the Edit page with the typed text
+// kept: the page shows the change, or the bar above it says the page does not show it. (The
+// page never shows an old number as the current one without a word.)
+TEST_F(TemplateChangesTest, EveryChangeReachesTheEditPageOrItsOutdatedBar)
+{
+    for (const ReachCase& c : kReaches) {
+        SCOPED_TRACE(c.name);
+        DocumentWindow* child =
+            Open(wxString("Reach") + c.name + ".kvr", 3, 2,
+                 testing::U("Contract № {DOCUMENTNUMBER} of {DATEOFDOCUMENT}."));
+        ASSERT_NE(child, nullptr);
+        EditingView& view = child->GetView();
+        testing::TypeOnPage(view, "Keyed");
+        ASSERT_FALSE(c.shows(view)) << ShownText(view);
+        const auto select = [&](int tab) {
+            if (view.viewMode == static_cast<ViewMode>(tab)) {
+                return;
+            }
+            const int loads = view.GetLoadCount();
+            g_MainFrame->SelectRibbonTab(tab);
+            ASSERT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loads; }));
+        };
+        select(c.tab);
+        const int loads = view.GetLoadCount();
+        c.change(view);
+        static_cast<void>(PumpUntil([&] { return view.GetLoadCount() > loads; }, 10));
+        ASSERT_TRUE(testing::PumpUntilSettled());
+        if (c.tab != 2) {
+            // The change is made: the template's page shows it.
+            EXPECT_TRUE(c.shows(view)) << ShownText(view);
+            select(2);
+            ASSERT_TRUE(testing::PumpUntilSettled());
+        }
+        EXPECT_TRUE(ShownText(view).Contains("Keyed")) << ShownText(view);
+        EXPECT_TRUE(c.shows(view) || SaysOutdated(view)) << ShownText(view);
+        child->GetDocument().modified = false;
+        TemplateTextEdit(child->GetDocument().body.templateText).SetEditedPage(wxString());
+        child->Close();
+        ASSERT_TRUE(PumpUntil([&] { return Closed(child); }));
+    }
+}
+
+// Change Style opens with the style's face, installed or not, and writes only what the user
+// changed: a new size keeps the face (and the indent's fraction), a new face keeps the size;
+// the page shows the document in the face the style names.
+TEST_F(TemplateChangesTest, ChangeStyleShowsTheStylesFaceAndChangesOnlyWhatWasChanged)
+{
+    struct Case {
+        const char* name;
+        const char* face; // typed in the face box, or nothing
+        int size;         // set in the size box, or 0
+        const char* pageFace;
+        double pagePoints;
+    };
+    const Case cases[] = {
+        {"size", nullptr, 13, "\"Times New Roman\"", 13},
+        {"face", "DejaVu Serif", 0, "\"DejaVu Serif\"", 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentWindow* child = Open(wxString("Style") + c.name + ".kvr", 3, 0);
+        ASSERT_NE(child, nullptr);
+        EditingView& view = child->GetView();
+        MakeClassicStyleSet();
+        wxString shownFace;
+        WhenModal<StyleParametersDialog> style([&](StyleParametersDialog& dialog) {
+            shownFace = testing::TextOf(dialog, StyleParametersDialog::ID_FONT);
+            if (c.face != nullptr) {
+                testing::Type(dialog, StyleParametersDialog::ID_FONT, c.face);
+            }
+            if (c.size != 0) {
+                static_cast<wxSpinCtrl*>(dialog.FindWindow(StyleParametersDialog::ID_FONT_SIZE))
+                    ->SetValue(c.size);
+            }
+            testing::Click(dialog, wxID_OK);
+        });
+        const int loads = view.GetLoadCount();
+        g_MainFrame->RunCommand(ID_CHANGE_STYLE);
+        ASSERT_TRUE(style.done);
+        EXPECT_EQ(shownFace, "Times New Roman");
+        const TemplateItem& values = *g_MainFrame->GetStyleSets().lists[0].GetAt(0)->GetAt(1);
+        EXPECT_EQ(ParagraphView(values).FontFace(), c.face ? c.face : "Times New Roman");
+        EXPECT_EQ(ParagraphView(values).FontSize(), c.size ? c.size : 12);
+        EXPECT_DOUBLE_EQ(ParagraphView(values).FirstLineIndent(), 10.5);
+        static_cast<void>(PumpUntil([&] { return view.GetLoadCount() > loads; }, 10));
+        ASSERT_TRUE(testing::PumpUntilSettled());
+        wxString face;
+        wxString size;
+        const wxString text = "var w = document.createTreeWalker(document.body, 4); var n;"
+                              "while ((n = w.nextNode()) && n.data.indexOf('tenent') < 0) {}"
+                              "var s = n ? getComputedStyle(n.parentNode) : null; ";
+        ASSERT_TRUE(view.RunScript(text + "s ? s.fontFamily : ''", &face));
+        ASSERT_TRUE(view.RunScript(text + "s ? s.fontSize : ''", &size));
+        EXPECT_EQ(face, c.pageFace);
+        EXPECT_TRUE(IsPixels(size, c.pagePoints * 4 / 3)) << size;
+        child->GetDocument().modified = false;
+        child->Close();
+        ASSERT_TRUE(PumpUntil([&] { return Closed(child); }));
+    }
+}
+
 // The preview, its page laid out, printing into nothing.
 PrintPreviewWindow* PreviewOf(EditingView& view)
 {
@@ -566,12 +763,12 @@ void AnswerInterview(EditingView& view, const wxString& answer)
     EXPECT_TRUE(page.done);
 }
 
-// The preview of an Edit page made before the answers changed says that it does not print the
-// current document, and prints the page as edited; a preview whose document changed after it
-// was made says so when it prints, and no longer once it is made again.
+// The preview of an Edit page made before the answer it prints changed says that it does not
+// print the current document, and prints the page as edited; a preview whose document changed
+// after it was made says so when it prints, and no longer once it is made again.
 TEST_F(TemplateChangesTest, ThePreviewSaysWhenWhatItPrintsIsNotTheCurrentDocument)
 {
-    DocumentWindow* child = Open("Stale.kvr", 3, 2);
+    DocumentWindow* child = Open("Stale.kvr", 3, 2, "The rent is paid to {new variable1}.");
     ASSERT_NE(child, nullptr);
     EditingView& view = child->GetView();
     testing::TypeOnPage(view, "Keyed");

@@ -15,7 +15,7 @@ namespace {
 
 using testing::PressOk;
 
-TEST(StyleParametersDialog, RoundTripKeepsMarginAndStoresWholeIndent)
+TEST(StyleParametersDialog, RoundTripWritesOnlyWhatWasChanged)
 {
     // The installed families the font boxes list.
     struct TwoFonts : ScreenFacts {
@@ -56,11 +56,12 @@ TEST(StyleParametersDialog, RoundTripKeepsMarginAndStoresWholeIndent)
         dialog.Hide();
     }
     EXPECT_EQ(ParagraphView(p).LeftIndent(), 5);
-    EXPECT_DOUBLE_EQ(ParagraphView(p).FirstLineIndent(), 7.0);
+    // Only the size was changed: the indent keeps its fraction, the face its spelling.
+    EXPECT_DOUBLE_EQ(ParagraphView(p).FirstLineIndent(), 7.6);
     EXPECT_EQ(ParagraphView(p).FontSize(), 11);
     EXPECT_EQ(ParagraphView(p).AlignmentValue(), 2);
     EXPECT_DOUBLE_EQ(ParagraphView(p).Width(), 160);
-    EXPECT_EQ(ParagraphView(p).FontFace(), "DejaVu Serif");
+    EXPECT_EQ(ParagraphView(p).FontFace(), "dejavu serif");
     EXPECT_EQ(ParagraphView(style.format).Name(), "Heading");
 }
 
