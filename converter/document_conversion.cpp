@@ -536,17 +536,16 @@ void ConvertDocument(ConversionResult& result, const wxString& folder,
     const StyleIndex& styles = result.StyleTable();
     // Each block is converted as soon as it is read: the document is never held whole.
     SectionBuilder builder(result, takeGroup ? &takeGroup : nullptr);
-    // The words the block being converted shows, and those its items hold.
-    WordCounts shown;
-    WordCounts made;
+    // The words the block being converted shows, counted down by those its items hold.
+    WordCounts words;
     std::function<void(DocxNode&)> convertWithBoxes = [&](DocxNode& block) {
         std::vector<DocxNode*> boxes;
         ScanBlock(block, result.leftOut, boxes);
         AnnotateBlock(block, styles, result);
         result.printedLabel.clear();
         if (const TemplateItem* item = builder.Add(block)) {
-            CountTemplateWords(ParagraphView(*item).Text(), made);
-            CountWords(result.printedLabel, made);
+            CountTemplateWords(ParagraphView(*item).Text(), words);
+            CountWords(result.printedLabel, words, -1);
         }
         // A text box's paragraphs follow the paragraph that anchors it.
         for (DocxNode* box : boxes) {
@@ -555,11 +554,10 @@ void ConvertDocument(ConversionResult& result, const wxString& folder,
     };
     // The converter checks itself: every word a block shows must be in what it became.
     const std::function<void(DocxNode&)> convert = [&](DocxNode& block) {
-        shown.clear();
-        made.clear();
-        CountDocumentWords(block, shown);
+        words.clear();
+        CountDocumentWords(block, words);
         convertWithBoxes(block);
-        if (const int missing = MissingWords(shown, made); missing > 0) {
+        if (const int missing = MissingWords(words); missing > 0) {
             ++result.lostParagraphs;
             result.lostWords += missing;
         }

@@ -430,12 +430,11 @@ ConvertedHeaders ConvertHeadersAndFooters(const wxString& folder, ConversionResu
             result.headersLeftOut.push_back(name);
             continue;
         }
-        WordCounts shown = part->shown;
-        WordCounts made;
+        WordCounts words = part->shown;
         for (const wxString& text : part->texts) {
-            CountTemplateWords(text, made);
+            CountTemplateWords(text, words);
         }
-        if (const int missing = MissingWords(shown, made); missing > 0) {
+        if (const int missing = MissingWords(words); missing > 0) {
             ++result.lostParagraphs;
             result.lostWords += missing;
         }

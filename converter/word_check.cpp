@@ -43,7 +43,7 @@ wchar_t Lower(wchar_t c)
 // Splits the characters it is fed into words and adds each word's hash.
 class WordHasher {
 public:
-    explicit WordHasher(WordCounts& words) : words(words) {}
+    WordHasher(WordCounts& words, int by) : words(words), by(by) {}
     ~WordHasher() { End(); }
     WordHasher(const WordHasher&) = delete;
     WordHasher& operator=(const WordHasher&) = delete;
@@ -66,7 +66,7 @@ public:
     void End()
     {
         if (inWord) {
-            words.push_back(hash);
+            words.Add(hash, by);
             hash = kOffset;
             inWord = false;
         }
@@ -76,6 +76,7 @@ private:
     static constexpr std::uint64_t kOffset = 14695981039346656037ull;
     static constexpr std::uint64_t kPrime = 1099511628211ull;
     WordCounts& words;
+    int by;
     std::uint64_t hash = kOffset;
     bool inWord = false;
 };
@@ -88,7 +89,7 @@ std::wstring_view View(const wxString& text)
 // Gathers the shown text of a subtree, paragraph by paragraph.
 class DocumentWordWalk {
 public:
-    explicit DocumentWordWalk(WordCounts& counts) : words(counts) {}
+    explicit DocumentWordWalk(WordCounts& counts) : words(counts, 1) {}
 
     void Walk(const DocxNode& node)
     {
@@ -244,9 +245,80 @@ wchar_t EntityAt(std::wstring_view text, size_t at, size_t& length)
 
 } // namespace
 
-void CountWords(const wxString& text, WordCounts& counts)
+void WordCounts::Add(std::uint64_t word, int by)
 {
-    WordHasher(counts).Feed(View(text));
+    if (word == 0) {
+        word = 1; // 0 marks a free slot
+    }
+    if ((used + 1) * 4 > words.size() * 3) {
+        Grow();
+    }
+    const size_t mask = words.size() - 1;
+    for (size_t at = static_cast<size_t>(word ^ (word >> 29)) & mask;; at = (at + 1) & mask) {
+        if (words[at] == word) {
+            counts[at] += by;
+            return;
+        }
+        if (words[at] == 0) {
+            words[at] = word;
+            counts[at] = by;
+            ++used;
+            return;
+        }
+    }
+}
+
+void WordCounts::Grow()
+{
+    std::vector<std::uint64_t> oldWords(words.empty() ? 64 : words.size() * 2, 0);
+    std::vector<std::int32_t> oldCounts(oldWords.size(), 0);
+    oldWords.swap(words);
+    oldCounts.swap(counts);
+    used = 0;
+    for (size_t i = 0; i < oldWords.size(); ++i) {
+        if (oldWords[i] != 0) {
+            Add(oldWords[i], oldCounts[i]);
+        }
+    }
+}
+
+void WordCounts::clear()
+{
+    // A small block's slots serve the next block; a large one's are given back.
+    if (words.size() > 256) {
+        words = {};
+        counts = {};
+    } else {
+        std::fill(words.begin(), words.end(), 0);
+    }
+    used = 0;
+}
+
+int WordCounts::Surplus() const
+{
+    int surplus = 0;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i] != 0 && counts[i] > 0) {
+            surplus += counts[i];
+        }
+    }
+    return surplus;
+}
+
+int WordCounts::Shortfall() const
+{
+    int shortfall = 0;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i] != 0 && counts[i] < 0) {
+            shortfall -= counts[i];
+        }
+    }
+    return shortfall;
+}
+
+void CountWords(const wxString& text, WordCounts& counts, int by)
+{
+    WordHasher(counts, by).Feed(View(text));
 }
 
 void CountDocumentWords(const DocxNode& block, WordCounts& counts)
@@ -307,7 +379,7 @@ void CountTemplateWords(const wxString& stored, WordCounts& counts)
     // first "{". A "}" with no command open stops the copying until that count is met, and a
     // "{" never closed takes the rest of the text with it; the words there are not shown.
     const std::wstring_view text = View(stored);
-    WordHasher words(counts);
+    WordHasher words(counts, -1);
     int opened = 0;
     int closed = 0;
     size_t start = 0; // the first "{" of the command being read
@@ -341,25 +413,6 @@ void CountTemplateWords(const wxString& stored, WordCounts& counts)
     if (opened == 0 && closed == 0 && run < text.size()) {
         FeedStoredText(text.substr(run), words);
     }
-}
-
-int MissingWords(WordCounts& shown, WordCounts& made)
-{
-    std::sort(shown.begin(), shown.end());
-    std::sort(made.begin(), made.end());
-    int missing = 0;
-    auto have = made.begin();
-    for (const std::uint64_t word : shown) {
-        while (have != made.end() && *have < word) {
-            ++have;
-        }
-        if (have != made.end() && *have == word) {
-            ++have; // one occurrence answers one
-        } else {
-            ++missing;
-        }
-    }
-    return missing;
 }
 
 int CountTypedCommands(const wxString& stored, std::vector<wxString>& examples, size_t maxExamples)

@@ -371,14 +371,36 @@ TEST_F(RenderedDocument, TheCheckCountsWhatTheFinishedDocumentShows)
         shown.templateType = PageSetupView(shown.body.pageSetup).Type();
         DocumentRenderer renderer(shown);
         const wxString page = PageText(renderer.RenderDocumentHtml(ContentTable::LeftOut));
-        WordCounts onPage;
-        CountWords(page, onPage);
-        WordCounts checked;
-        CountTemplateWords(wxString::FromUTF8(text), checked);
-        std::sort(onPage.begin(), onPage.end());
-        std::sort(checked.begin(), checked.end());
-        EXPECT_EQ(checked, onPage) << page;
+        // The words on the page counted up, those the check finds counted down: none left.
+        WordCounts words;
+        CountWords(page, words, 1);
+        CountTemplateWords(wxString::FromUTF8(text), words);
+        EXPECT_EQ(words.Surplus(), 0) << page;
+        EXPECT_EQ(words.Shortfall(), 0) << page;
     }
+}
+
+// The check counts each occurrence of a word, across as many distinct words as a long
+// paragraph holds.
+TEST(WordCheck, CountsEachOccurrenceOfManyDistinctWords)
+{
+    wxString shown;
+    wxString made;
+    for (int i = 0; i < 20000; ++i) {
+        shown += wxString::Format("w%d w%d ", i, i % 7);
+        if (i % 5000 != 0) {
+            made += wxString::Format("w%d w%d ", i, i % 7);
+        }
+    }
+    made += "extra";
+    WordCounts words;
+    CountWords(shown, words, 1);
+    CountWords(made, words, -1);
+    EXPECT_EQ(words.Surplus(), 8); // "w0" twice, "w5000", "w10000", "w15000" and their pairs
+    EXPECT_EQ(words.Shortfall(), 1);
+    words.clear();
+    EXPECT_TRUE(words.empty());
+    EXPECT_EQ(MissingWords(words), 0);
 }
 
 } // namespace
