@@ -221,6 +221,10 @@ int main(int argc, char** argv)
     WriteAll(folder, "style_gallery", Galleries());
     WriteAll(folder, "user_words",
              {"", Utf16(u"2\r\nслово\r\nword\r\n"), Utf16(u"1\r\n\xD800x\r\n")});
+    WriteAll(folder, "settings_file",
+             {"", "[Software/Vareksoft/Varekdocs/Settings]\nfolder_local_db=/home/u/reg/\nZoom=120\n",
+              "[Software/Vareksoft/Varekdocs/Recent File List]\r\nFile1=/a/b c.kvr\r\n; note\r\n",
+              "# comment\n[a\\/b/../c]\nkey\\ name = va\\tlue\n[a]\nx\n=\n[/]\ny=1\n"});
     WriteAll(folder, "page_html",
              {std::string("\x01") + "<HTML><BODY bgcolor=white><DIV>text</DIV></BODY></HTML>",
               std::string("\x10") + "<body><TABLE><A onClick='window.external.Bing(1,2,3)'>"

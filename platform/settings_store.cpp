@@ -1,7 +1,11 @@
 #include "platform/settings_store.h"
 
 #include <algorithm>
+#include <cwctype>
 #include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include <wx/fileconf.h>
 #include <wx/filefn.h>
@@ -15,6 +19,7 @@
 #include "platform/atomic_file.h"
 #include "platform/bounded_file.h"
 #include "platform/messages.h"
+#include "platform/text_primitives.h"
 
 namespace varek {
 
@@ -64,30 +69,171 @@ private:
     wxString saved;
 };
 
-// Why the bytes of a settings file are not read, or empty. Every value is looked up by a walk
-// over the groups and values of each level, so their number is bounded as well as the bytes.
-wxString SettingsRefusal(const std::string& bytes)
+// The characters the file form may take for blanks before a line's parts: those of the
+// locale, and every blank of Unicode (the locale's list may be longer or shorter than the C
+// library's; taking more for blanks only makes more lines headers and values here, which
+// counts more keys, never fewer).
+bool IsLeadingBlank(wchar_t c)
 {
-    const auto lines = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
-    if (lines > SettingsStore::kMaxLines) {
-        return wxString::Format("it holds more than %zu lines, the most a settings file may hold.",
-                                SettingsStore::kMaxLines);
+    return c == L' ' || c == L'\t' || c == L'\v' || c == L'\f' ||
+           (c >= 0x80 && (std::iswspace(static_cast<wint_t>(c)) || c == 0x85 || c == 0xA0 ||
+                          c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x200B) ||
+                          c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+                          c == 0x3000 || c == 0xFEFF));
+}
+
+// The characters the file form drops from the end of a value's name.
+bool IsTrailingBlank(wchar_t c)
+{
+    return c == L' ' || c == L'\t' || c == L'\v' || c == L'\f';
+}
+
+// What one line of a settings file is to the file form.
+struct SettingsLine {
+    enum class Kind { Other, Header, Value } kind = Kind::Other;
+    // A header's levels, as the file form resolves them.
+    std::vector<std::wstring> levels;
+    // A value's name, as the file form reads it.
+    std::wstring name;
+};
+
+// Reads one line as the file form does. A header "[a/b/c]" runs to the first ']' not escaped by
+// a backslash (a line without one is no header); a backslash keeps the character after it; each
+// '/' (escaped or not) opens one more level; an empty level and "." are passed over, ".." goes
+// back one level, and a "." before more characters of a level stays with them. A value's name
+// runs to the first '=' not escaped, without its trailing blanks and escapes.
+SettingsLine ReadSettingsLine(std::wstring_view line)
+{
+    SettingsLine read;
+    size_t start = 0;
+    while (start < line.size() && IsLeadingBlank(line[start])) {
+        ++start;
     }
-    size_t groups = 0;
-    for (size_t at = 0; at < bytes.size(); at = bytes.find('\n', at) + 1) {
-        const size_t start = bytes.find_first_not_of(" \t", at);
-        groups += start != std::string::npos && bytes[start] == '[';
-        if (bytes.find('\n', at) == std::string::npos) {
-            break;
+    if (start == line.size() || line[start] == L';' || line[start] == L'#') {
+        return read;
+    }
+    if (line[start] == L'[') {
+        size_t end = start + 1;
+        while (end < line.size() && line[end] != L']') {
+            end += line[end] == L'\\' ? 2 : 1;
+        }
+        if (end >= line.size()) {
+            return read;
+        }
+        read.kind = SettingsLine::Kind::Header;
+        std::wstring level;
+        const auto close = [&] {
+            if (level == L"..") {
+                if (!read.levels.empty()) {
+                    read.levels.pop_back();
+                }
+                level.clear();
+            } else if (level != L"." && !level.empty()) {
+                read.levels.push_back(std::move(level));
+                level.clear();
+            }
+        };
+        for (size_t i = start + 1; i < end; ++i) {
+            wchar_t c = line[i];
+            if (c == L'\\') {
+                c = line[++i];
+            }
+            if (c == L'/') {
+                close();
+            } else {
+                level += c;
+            }
+        }
+        close();
+        return read;
+    }
+    size_t end = start;
+    while (end < line.size() && line[end] != L'=') {
+        end += line[end] == L'\\' ? 2 : 1;
+    }
+    if (end >= line.size()) {
+        return read; // no value: the file form leaves the line out
+    }
+    size_t last = end;
+    while (last > start && IsTrailingBlank(line[last - 1])) {
+        --last;
+    }
+    read.kind = SettingsLine::Kind::Value;
+    for (size_t i = start; i < last; ++i) {
+        if (line[i] != L'\\') {
+            read.name += line[i];
+        } else if (i + 1 < last) {
+            read.name += line[++i];
         }
     }
-    if (groups > SettingsStore::kMaxGroups) {
-        return wxString::Format("it holds more than %zu keys, the most a settings file may hold.",
-                                SettingsStore::kMaxGroups);
+    return read;
+}
+
+// A level's name as the file form compares it: without regard to letter case.
+std::wstring Folded(const std::wstring& name)
+{
+    return wxString(name).Lower().ToStdWstring();
+}
+
+// Why the bytes of a settings file are not read, or empty; `groupCount` gets the number of its
+// keys. Every value is looked up by a walk over the groups and values of each level, and the
+// file form keeps its groups as a tree it walks (and frees) by recursion, so the number of
+// lines, of groups and the depth of the tree are all bounded, counted as the file form makes
+// them: a line ends at a line feed or a carriage return, and "[a/b/c]" makes three groups, one
+// inside the other. Lines the file form would stop at (a key's header twice, a value without a
+// name) refuse the file too: nothing the program writes holds them.
+wxString SettingsRefusal(const std::string& bytes, size_t& groupCount)
+{
+    groupCount = 0;
+    if (bytes.find('\0') != std::string::npos) {
+        return "it holds a NUL character, which no settings file holds.";
     }
-    if (!bytes.empty() && wxString::FromUTF8(bytes.data(), bytes.size()).empty()) {
+    if (!IsStrictUtf8(bytes)) {
         return "it is not UTF-8 text.";
     }
+    const wxString wide = wxString::FromUTF8(bytes.data(), bytes.size());
+    const std::wstring_view text(wide.wc_str(), wide.length());
+    size_t lines = 0;
+    std::unordered_set<std::wstring> groups;
+    std::unordered_set<std::wstring> headers;
+    for (size_t at = 0; at <= text.size();) {
+        size_t end = text.find_first_of(L"\r\n", at);
+        if (end == std::wstring_view::npos) {
+            end = text.size();
+        }
+        if (++lines > SettingsStore::kMaxLines) {
+            return wxString::Format(
+                "it holds more than %zu lines, the most a settings file may hold.",
+                SettingsStore::kMaxLines);
+        }
+        const SettingsLine line = ReadSettingsLine(text.substr(at, end - at));
+        if (line.kind == SettingsLine::Kind::Value && line.name.empty()) {
+            return wxString::Format("line %zu holds a value without a name.", lines);
+        }
+        if (line.kind == SettingsLine::Kind::Header) {
+            if (line.levels.size() > SettingsStore::kMaxGroupDepth) {
+                return wxString::Format("line %zu holds a key nested more than %zu levels deep, "
+                                        "the most a settings file may nest.",
+                                        lines, SettingsStore::kMaxGroupDepth);
+            }
+            std::wstring path;
+            for (const std::wstring& level : line.levels) {
+                path += L'/';
+                path += Folded(level);
+                groups.insert(path);
+            }
+            if (groups.size() > SettingsStore::kMaxGroups) {
+                return wxString::Format(
+                    "it holds more than %zu keys, the most a settings file may hold.",
+                    SettingsStore::kMaxGroups);
+            }
+            if (!path.empty() && !headers.insert(path).second) {
+                return wxString::Format("line %zu names a key a second time.", lines);
+            }
+        }
+        at = end + (end + 1 < text.size() && text[end] == L'\r' && text[end + 1] == L'\n' ? 2 : 1);
+    }
+    groupCount = groups.size();
     return {};
 }
 
@@ -99,7 +245,7 @@ SettingsStore::SettingsStore(const wxString& path) : filePath(path)
     wxString reason;
     switch (ReadDataFile(filePath, kMaxBytes, bytes, nullptr, &reason)) {
     case DataFileRead::Read:
-        reason = SettingsRefusal(bytes);
+        reason = SettingsRefusal(bytes, groupCount);
         break;
     case DataFileRead::Missing:
         reason.clear();
@@ -109,6 +255,7 @@ SettingsStore::SettingsStore(const wxString& path) : filePath(path)
     }
     if (!reason.empty()) {
         bytes.clear();
+        groupCount = 0;
         refused = true;
         ShowMessage("The settings file " + filePath + " was not read: " + reason +
                         " The program starts with its default settings and leaves the file as "
@@ -134,6 +281,12 @@ bool SettingsStore::Save()
     }
     std::string bytes(text.GetSize(), '\0');
     text.CopyTo(bytes.data(), bytes.size());
+    // A file the store would refuse when it is read again is not written: the file keeps the
+    // lines of the one read, so a write may take it past a bound.
+    size_t groups = 0;
+    if (bytes.size() > kMaxBytes || !SettingsRefusal(bytes, groups).empty()) {
+        return false;
+    }
     wxFileName::Mkdir(wxFileName(filePath).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     return WriteFileAtomically(filePath, bytes);
 }
@@ -167,15 +320,17 @@ void SettingsStore::UseFile(const wxString& path)
     Instance().reset();
 }
 
-std::optional<wxString> SettingsStore::WalkGroups(const wxString& key, bool create) const
+std::optional<wxString> SettingsStore::WalkGroups(const wxString& key, bool create,
+                                                  size_t* added) const
 {
     const auto parts = SplitKey(key);
-    if (!parts) {
+    if (!parts || (create && parts->size() > kMaxGroupDepth)) {
         return std::nullopt;
     }
     PathKeeper keep(*config);
     wxString path;
-    for (const wxString& part : *parts) {
+    for (size_t level = 0; level < parts->size(); ++level) {
+        const wxString& part = (*parts)[level];
         config->SetPath(path.empty() ? wxString("/") : path);
         wxString group;
         long cookie = 0;
@@ -187,11 +342,22 @@ std::optional<wxString> SettingsStore::WalkGroups(const wxString& key, bool crea
                 break;
             }
         }
-        if (!found && !create) {
-            return std::nullopt;
+        if (!found) {
+            // This level and every one below it are new.
+            const size_t missing = parts->size() - level;
+            if (!create || groupCount + missing > kMaxGroups) {
+                return std::nullopt;
+            }
+            if (added) {
+                *added = missing;
+            }
+            for (; level < parts->size(); ++level) {
+                path += "/" + (*parts)[level];
+            }
+            break;
         }
         // An existing level keeps the spelling it was first written with.
-        path += "/" + (found ? group : part);
+        path += "/" + group;
     }
     return path.empty() ? wxString("/") : path;
 }
@@ -248,7 +414,8 @@ bool SettingsStore::Write(const wxString& key, const wxString& name, const wxStr
     if (!IsKeepableName(name)) {
         return false;
     }
-    const auto group = WalkGroups(key, true);
+    size_t added = 0;
+    const auto group = WalkGroups(key, true, &added);
     if (!group) {
         return false;
     }
@@ -256,6 +423,7 @@ bool SettingsStore::Write(const wxString& key, const wxString& name, const wxStr
     {
         PathKeeper keep(*config);
         config->SetPath(*group);
+        groupCount += added;
         if (!config->Write(entry ? *entry : name, text)) {
             return false;
         }
@@ -303,12 +471,14 @@ bool SettingsStore::CreateKey(const wxString& key)
     if (KeyExists(key)) {
         return true;
     }
-    const auto group = WalkGroups(key, true);
+    size_t added = 0;
+    const auto group = WalkGroups(key, true, &added);
     if (!group) {
         return false;
     }
     {
         PathKeeper keep(*config);
+        groupCount += added;
         // A group of the file exists once something is written into it; an empty group is
         // written as its header alone.
         config->SetPath(*group);

@@ -17,10 +17,13 @@ namespace varek {
 
 class SettingsStore {
 public:
-    // The most a settings file may hold; a real one holds a few kilobytes.
+    // The most a settings file may hold; a real one holds a few kilobytes in a few keys nested
+    // four levels deep. Keys are counted as the file form keeps them: "[a/b/c]" is three, each
+    // inside the one before (and the form walks and frees them by recursion).
     static constexpr std::uint64_t kMaxBytes = std::uint64_t{1} << 20;
     static constexpr size_t kMaxLines = 20000;
     static constexpr size_t kMaxGroups = 2000;
+    static constexpr size_t kMaxGroupDepth = 16;
 
     // A store kept in `filePath`; the file is read now and created by the first write. A file
     // that is larger than the bounds above, no regular file, unreadable or no UTF-8 text is not
@@ -46,8 +49,9 @@ public:
     bool ReadString(const wxString& key, const wxString& name, wxString& value) const;
     bool ReadDword(const wxString& key, const wxString& name, std::uint32_t& value) const;
     // Create the key when it is missing; false when the file cannot be written (or was not
-    // read) or cannot keep the value name (empty, holding '/', or ending in a blank): such a
-    // value is never stored.
+    // read), cannot keep the value name (empty, holding '/', or ending in a blank) or the key
+    // would take the store past the bounds above (the file would then be refused when read
+    // again): such a value is never stored.
     bool WriteString(const wxString& key, const wxString& name, const wxString& value);
     bool WriteDword(const wxString& key, const wxString& name, std::uint32_t value);
     // False when the value was not there.
@@ -56,8 +60,10 @@ public:
     bool CreateKey(const wxString& key);
 
 private:
-    // The group path of a key; missing levels are added (create) or make the result empty.
-    std::optional<wxString> WalkGroups(const wxString& key, bool create) const;
+    // The group path of a key; missing levels are left to be added (create: `added` gets their
+    // number, and a key past the bounds gives no path) or make the result empty.
+    std::optional<wxString> WalkGroups(const wxString& key, bool create,
+                                       size_t* added = nullptr) const;
     std::optional<wxString> FindEntry(const wxString& group, const wxString& name) const;
     bool Write(const wxString& key, const wxString& name, const wxString& text);
     // Writes the whole store over the file, unless the file was refused.
@@ -65,6 +71,8 @@ private:
 
     wxString filePath;
     std::unique_ptr<wxFileConfig> config;
+    // The keys of the store, as the file form counts them.
+    size_t groupCount = 0;
     bool refused = false;
 };
 

@@ -190,4 +190,38 @@ int LeadingInt(const wxString& text)
     return static_cast<int>(value);
 }
 
+bool IsStrictUtf8(std::string_view bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    const auto continuation = [&](const unsigned char* at, unsigned char low, unsigned char high) {
+        return at < end && *at >= low && *at <= high;
+    };
+    while (p < end) {
+        const unsigned char c = *p;
+        size_t length = 0;
+        if (c < 0x80) {
+            length = 1;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            length = continuation(p + 1, 0x80, 0xBF) ? 2 : 0;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            const unsigned char low = c == 0xE0 ? 0xA0 : 0x80;
+            const unsigned char high = c == 0xED ? 0x9F : 0xBF;
+            length = continuation(p + 1, low, high) && continuation(p + 2, 0x80, 0xBF) ? 3 : 0;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            const unsigned char low = c == 0xF0 ? 0x90 : 0x80;
+            const unsigned char high = c == 0xF4 ? 0x8F : 0xBF;
+            length = continuation(p + 1, low, high) && continuation(p + 2, 0x80, 0xBF) &&
+                             continuation(p + 3, 0x80, 0xBF)
+                         ? 4
+                         : 0;
+        }
+        if (length == 0) {
+            return false;
+        }
+        p += length;
+    }
+    return true;
+}
+
 } // namespace varek

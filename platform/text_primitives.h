@@ -5,6 +5,8 @@
 // C library's wide-character functions: every program sets a UTF-8 character type first, so
 // Cyrillic and Latin letters both count. White space is what iswspace accepts.
 
+#include <string_view>
+
 #include <wx/string.h>
 
 namespace varek {
@@ -110,5 +112,9 @@ wxString CapitalizeFirstLetter(const wxString& text);
 long long LeadingInteger(const wxString& text);
 // The same, saturated to ±2147483647.
 int LeadingInt(const wxString& text);
+
+// Whether `bytes` are UTF-8 as the standard has it: no overlong form, no surrogate, nothing past
+// U+10FFFF. The library's own reading of UTF-8 takes those, and its writing then stops on them.
+bool IsStrictUtf8(std::string_view bytes);
 
 } // namespace varek

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,28 @@ TEST(SettingsStoreTest, AValueNameIsKeptAsWrittenOrRefused)
     EXPECT_FALSE(reread.ReadString(kKey, "trailing blank", value));
 }
 
+// `text` `count` times over, without its last character.
+std::string Levels(const std::string& text, size_t count)
+{
+    std::string out;
+    for (size_t i = 0; i < count; ++i) {
+        out += text;
+    }
+    out.pop_back();
+    return out;
+}
+
+// `headers` headers "[k<n>/k0/k0/…]", each `depth` levels deep.
+std::string NestedHeaders(size_t headers, size_t depth)
+{
+    std::string text;
+    for (size_t h = 0; h < headers; ++h) {
+        text += "[k" + std::to_string(h) + (depth > 1 ? "/" + Levels("k0/", depth - 1) : "") +
+                "]\n";
+    }
+    return text;
+}
+
 // The bytes of a settings file of `groups` keys of `values` values each.
 std::string SettingsText(size_t groups, size_t values)
 {
@@ -144,7 +168,34 @@ TEST(SettingsStoreTest, AHostileSettingsFileIsRefusedToldAndLeftAsItIs)
         const char* reason;
     } cases[] = {
         {"no UTF-8", [&] { put("[Settings]\nname=caf\xE9\n"); }, "not UTF-8"},
+        {"past the last character", [&] { put("[Settings]\nname=\xF4\xA3\x94\x91\n"); },
+         "not UTF-8"},
         {"too many keys", [&] { put(SettingsText(SettingsStore::kMaxGroups + 1, 0)); }, "keys"},
+        // The file form makes a key of each level of a header, and ends a line at a carriage
+        // return as well as at a line feed.
+        {"keys made by levels", [&] { put(NestedHeaders(SettingsStore::kMaxGroups / 2 + 1, 2)); },
+         "keys"},
+        {"lines ended by carriage returns",
+         [&] {
+             std::string text;
+             for (size_t g = 0; g <= SettingsStore::kMaxGroups; ++g) {
+                 text += "[k" + std::to_string(g) + "]\r";
+             }
+             put(text);
+         },
+         "keys"},
+        {"carriage returns past the lines",
+         [&] { put("[a]" + std::string(SettingsStore::kMaxLines, '\r')); }, "lines"},
+        {"one key too deep",
+         [&] { put(NestedHeaders(1, SettingsStore::kMaxGroupDepth + 1)); }, "levels deep"},
+        {"escaped levels", [&] { put("[" + Levels("a\\/", 200) + "/a]\n"); }, "levels deep"},
+        {"a NUL", [&] { put(std::string("[Settings]\nname=a\0b\n", 20)); }, "NUL"},
+        // The file form stops on a key's header met twice (its letter case and its ".."
+        // resolved) and on a value without a name, and takes a Unicode blank before a header.
+        {"a key twice", [&] { put("[a]\nx=1\n[b]\n[A/c/..]\n"); }, "line 4 names a key"},
+        {"a value without a name", [&] { put("[a]\n \\ = 1\n"); }, "without a name"},
+        {"a header after a wide blank",
+         [&] { put("\xE2\x80\x83[" + Levels("a/", 100) + "]\n"); }, "levels deep"},
         {"too many lines", [&] { put(SettingsText(1, SettingsStore::kMaxLines)); }, "lines"},
         {"one long line", [&] { put("[a]\nx=" + std::string(3 << 20, 'y') + "\n"); },
          "larger than 1 MB"},
@@ -184,13 +235,71 @@ TEST(SettingsStoreTest, AHostileSettingsFileIsRefusedToldAndLeftAsItIs)
             EXPECT_EQ(std::filesystem::file_size(file), bytes);
         }
     }
-    put(SettingsText(SettingsStore::kMaxGroups, 1));
+    // At the bounds: the keys under "SOFTWARE" and itself, and a key as deep as a key may be.
+    put(SettingsText(SettingsStore::kMaxGroups - 1, 1));
+    {
+        varek::RecordingMessageSink messages;
+        SettingsStore store(path);
+        EXPECT_TRUE(messages.messages.empty());
+        wxString value;
+        EXPECT_TRUE(store.ReadString("software\\key1998", "VALUE0", value));
+        EXPECT_EQ(value, "1998");
+        // A key more would take the file past its bounds: it is not made.
+        EXPECT_FALSE(store.WriteString("Software\\Other", "x", "1"));
+        EXPECT_TRUE(store.WriteString("Software\\Key5", "x", "1"));
+    }
+    // A file at its bound of lines is read; a value more would take it past the bound, so the
+    // value lasts while the program runs and the file is not written.
+    put(SettingsText(1, SettingsStore::kMaxLines - 2));
+    {
+        const auto bytes = std::filesystem::file_size(file);
+        varek::RecordingMessageSink messages;
+        SettingsStore store(path);
+        EXPECT_TRUE(messages.messages.empty());
+        EXPECT_FALSE(store.WriteString("SOFTWARE\\Key0", "one more", "1"));
+        wxString value;
+        EXPECT_TRUE(store.ReadString("SOFTWARE\\Key0", "one more", value));
+        EXPECT_EQ(std::filesystem::file_size(file), bytes);
+    }
+    put(NestedHeaders(1, SettingsStore::kMaxGroupDepth) + "value=deep\n");
     varek::RecordingMessageSink messages;
     SettingsStore store(path);
     EXPECT_TRUE(messages.messages.empty());
+    wxString key;
+    for (size_t level = 0; level < SettingsStore::kMaxGroupDepth; ++level) {
+        key += "\\k0";
+    }
     wxString value;
-    EXPECT_TRUE(store.ReadString("software\\key1999", "VALUE0", value));
-    EXPECT_EQ(value, "1999");
+    EXPECT_TRUE(store.ReadString(key, "value", value));
+    EXPECT_EQ(value, "deep");
+    EXPECT_TRUE(store.WriteString(key, "other", "1"));
+    EXPECT_FALSE(store.WriteString(key + "\\k0", "other", "1"));
+}
+
+// A header nested far past every bound the bytes and lines keep: the program reads the file,
+// refuses it, and ends normally; freeing what it read never recurses over the file's shape.
+TEST(SettingsStoreTest, ADeeplyNestedHeaderEndsTheProgramNormally)
+{
+    varek::testing::TempHome home;
+    const std::filesystem::path file = home.Root() / "settings.ini";
+    std::ofstream(file, std::ios::binary) << "[" << Levels("a/", 150000) << "]\nx=1\n";
+    ASSERT_LT(std::filesystem::file_size(file), SettingsStore::kMaxBytes);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        varek::RecordingMessageSink messages;
+        SettingsStore::UseFile(home.Text(file));
+        const bool kept = SettingsStore::Get().WriteString(kKey, "x", "1");
+        const bool told = messages.messages.size() == 1 &&
+                          messages.messages[0].Contains("levels deep");
+        SettingsStore::UseFile(wxString());
+        ::_exit(!kept && told ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the file was not refused with its reason";
+    EXPECT_EQ(std::filesystem::file_size(file), 2 * 150000 + 6u);
 }
 
 } // namespace

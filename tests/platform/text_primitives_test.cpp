@@ -127,3 +127,35 @@ TEST(TextPrimitives, LeadingIntegerHasOneRule)
 }
 
 } // namespace
+
+// UTF-8 as the standard has it, at each edge of each length; the forms the library reads but
+// cannot write back are refused.
+TEST(TextPrimitives, StrictUtf8)
+{
+    const struct {
+        const char* bytes;
+        bool valid;
+    } cases[] = {
+        {"", true},
+        {"plain", true},
+        {"\xC2\x80\xDF\xBF", true},                 // U+0080, U+07FF
+        {"\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80", true}, // U+0800, U+D7FF, U+E000
+        {"\xEF\xBF\xBF", true},                     // U+FFFF
+        {"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", true}, // U+10000, U+10FFFF
+        {"\xC0\xAF", false},                        // overlong '/'
+        {"\xC1\xBF", false},
+        {"\xE0\x9F\xBF", false},                    // overlong
+        {"\xED\xA0\x80", false},                    // a surrogate
+        {"\xF0\x8F\xBF\xBF", false},                // overlong
+        {"\xF4\x90\x80\x80", false},                // past U+10FFFF
+        {"\xF4\xA3\x94\x91", false},
+        {"\xF5\x80\x80\x80", false},
+        {"\x80", false},                            // a continuation alone
+        {"\xC3", false},                            // cut short
+        {"\xE2\x82", false},
+        {"a\xFF", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(varek::IsStrictUtf8(c.bytes), c.valid) << ::testing::PrintToString(c.bytes);
+    }
+}
