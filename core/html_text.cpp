@@ -212,10 +212,47 @@ wxString EscapeHtmlText(const wxString& text, QuoteMarks quotes)
             break;
         }
         default:
-            out += c;
+            out += ShownCharacter(c);
         }
     }
     return out;
+}
+
+wxUniChar ShownCharacter(wxUniChar c)
+{
+    const wxUniChar::value_type v = c.GetValue();
+    if (v < 0x20 && v != '\t' && v != '\n' && v != '\r') {
+        return wxUniChar(0x2400 + v); // the control pictures: "␀", "␁", …
+    }
+    if (v == 0x7F) {
+        return wxUniChar(0x2421); // "␡"
+    }
+    if ((v >= 0x80 && v < 0xA0) || (v >= 0xD800 && v <= 0xDFFF) || (v >= 0xFDD0 && v <= 0xFDEF) ||
+        v > 0x10FFFF) {
+        return wxUniChar(0xFFFD);
+    }
+    return c;
+}
+
+const wxString& Writable(const wxString& text, wxString& copy)
+{
+    const auto unwritable = [](wxUniChar::value_type v) {
+        return v == 0 || (v >= 0xD800 && v <= 0xDFFF) || v > 0x10FFFF;
+    };
+    size_t at = 0;
+    while (at < text.length() && !unwritable(text[at].GetValue())) {
+        ++at;
+    }
+    if (at == text.length()) {
+        return text;
+    }
+    copy.assign(text, 0, at);
+    copy.reserve(text.length());
+    for (; at < text.length(); ++at) {
+        const wxUniChar c = text[at];
+        copy += unwritable(c.GetValue()) ? ShownCharacter(c) : c;
+    }
+    return copy;
 }
 
 } // namespace varek

@@ -35,7 +35,19 @@ enum class QuoteMarks { Escape, Keep };
 // A text for the inside of an element or of a quoted attribute: '<', '>', '"' and '\'' become
 // entities (the quotation marks only with QuoteMarks::Escape), and so does every '&' that does
 // not already start an entity ("&nbsp;", "&#160;" stay as they are, since texts of templates and
-// registers hold them on purpose).
+// registers hold them on purpose). Every character of the text is shown: a control character
+// (but tab and line ends) as its visible mark ("␀" for a NUL), one that no page may hold as "�".
 wxString EscapeHtmlText(const wxString& text, QuoteMarks quotes = QuoteMarks::Escape);
+
+// The character a page shows for `c`: `c` itself, the visible mark of a control character but
+// tab and line ends ("␀" for a NUL, "␡" for DEL), or "�" for one that no page may hold (a C1
+// control, a surrogate, a character past U+10FFFF, or one the program keeps for its own marks,
+// U+FDD0 to U+FDEF).
+wxUniChar ShownCharacter(wxUniChar c);
+
+// `text` as it may be handed to a reader of C strings or of UTF-8 (the web view, a file): `text`
+// itself, or, when it holds what such a reader would stop at or refuse, `copy` made of it with
+// a NUL shown as "␀" and a surrogate or a character past U+10FFFF as "�".
+const wxString& Writable(const wxString& text, wxString& copy);
 
 } // namespace varek

@@ -130,9 +130,15 @@ wxString TakenNumberMessage(const wxString& registerName, std::int64_t number,
 
 namespace {
 
-wxString Explain(const wxString& path, DbTrouble trouble, const wxString& raw)
+// `opening`: the failure was the file's open; otherwise a failure with no word of the engine
+// (DbTrouble::None) is the program's own refusal of what was asked, whose description is its
+// whole cause.
+wxString Explain(const wxString& path, DbTrouble trouble, const wxString& raw, bool opening)
 {
     const wxString file = "The registers file \"" + path + "\"";
+    if (trouble == DbTrouble::None && !opening && !raw.empty()) {
+        return raw;
+    }
     wxString text;
     switch (trouble) {
     case DbTrouble::Busy:
@@ -168,9 +174,14 @@ wxString Explain(const wxString& path, DbTrouble trouble, const wxString& raw)
                       "written. Check that its folder is reachable and try again.";
         break;
     case DbTrouble::CannotOpen:
-    case DbTrouble::None: // an open that failed without the engine's word
+    case DbTrouble::None: // an open that failed without the engine's word, or one of no cause
         text = file + " cannot be opened: it is missing or its folder is not reachable. Check "
                       "the registers folder (Data Sources).";
+        break;
+    case DbTrouble::ValueRefused:
+        text = file + " did not take a value: it breaks a rule of the register's table (a text "
+                      "longer than its field, a value of the wrong kind, or one too large). "
+                      "Nothing was written. Shorten or correct the value and try again.";
         break;
     case DbTrouble::Other:
         text = file + " gave an error. Nothing was written.";
@@ -186,12 +197,12 @@ wxString Explain(const wxString& path, DbTrouble trouble, const wxString& raw)
 
 wxString DescribeRegisterError(const wxString& path, const DatabaseError& error)
 {
-    return Explain(path, error.Trouble(), error.Description());
+    return Explain(path, error.Trouble(), error.Description(), false);
 }
 
 wxString DescribeRegisterOpenFailure(const wxString& path, const wxString& reason, int engineCode)
 {
-    return Explain(path, TroubleOf(engineCode), reason);
+    return Explain(path, TroubleOf(engineCode), reason, true);
 }
 
 std::vector<wxString> MissingRegisterColumns(SqliteDatabase& db, const wxString& table)

@@ -49,7 +49,9 @@ wxString TakenNumberMessage(const wxString& registerName, std::int64_t number,
                             const NumberHolder& holder, std::optional<std::int64_t> next);
 
 // What to tell the user about an error of the registers file `path`: which file, what the
-// error means and what to do, with the engine's own words last.
+// error means and what to do, with the engine's own words last. An error that is the program's
+// own refusal (no word of the engine: a field too small for its text, a record gone) is told
+// by its own description alone, which names its whole cause.
 wxString DescribeRegisterError(const wxString& path, const DatabaseError& error);
 // The same for a registers file that did not open (`engineCode` 0 when unknown).
 wxString DescribeRegisterOpenFailure(const wxString& path, const wxString& reason, int engineCode);

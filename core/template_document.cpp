@@ -507,8 +507,9 @@ void TemplateDocument::ComputeNextDocumentNumber()
     }
     SqliteDatabase db;
     wxString error;
-    if (!db.Open(file, SqliteDatabase::OpenMode::ReadOnly, &error)) {
-        ShowMessage("Can't open the database.", MessageKind::Error);
+    int code = 0;
+    if (!db.Open(file, SqliteDatabase::OpenMode::ReadOnly, &error, &code)) {
+        ShowMessage(DescribeRegisterOpenFailure(file, error, code), MessageKind::Error);
         return;
     }
     std::int64_t next = 1;
@@ -539,8 +540,11 @@ bool TemplateDocument::StoreTextInRegister(std::int32_t recordId, const wxString
         return false;
     }
     SqliteDatabase db;
-    if (!db.Open(file, SqliteDatabase::OpenMode::ReadWrite)) {
-        ShowMessage("Can't open the database.", MessageKind::Error);
+    wxString error;
+    int code = 0;
+    if (!db.Open(file, SqliteDatabase::OpenMode::ReadWrite, &error, &code)) {
+        ShowMessage(DescribeRegisterOpenFailure(file, error, code) + kNotStored,
+                    MessageKind::Error);
         return false;
     }
     try {

@@ -83,6 +83,12 @@ public:
     Statement(sqlite3* db, const wxString& sql) : db(db)
     {
         const std::string text = ToUtf8(sql);
+        // The engine reads a statement up to its first NUL: what follows (a condition, a
+        // quoted name's end) would be dropped without a word.
+        if (text.find('\0') != std::string::npos) {
+            throw DatabaseError("The statement holds a NUL character (character code 0): a name "
+                                "in it holds one, which no name of a table or field may.");
+        }
         const char* tail = nullptr;
         const int rc =
             sqlite3_prepare_v2(db, text.c_str(), static_cast<int>(text.size() + 1), &stmt, &tail);
@@ -302,6 +308,14 @@ wxString SqliteDatabase::TextTooLongMessage(const wxString& field)
            "pasting less data.";
 }
 
+wxString SqliteDatabase::NulInTextMessage(const wxString& field)
+{
+    return "The field '" + field +
+           "' holds a NUL character (character code 0), which a field cannot keep: programs "
+           "that read the field would lose everything after it. Remove the character and try "
+           "again.";
+}
+
 DatabaseError::DatabaseError(const wxString& description, int engineCode, int systemError)
     : std::runtime_error(ToUtf8(description)), description(description), engineCode(engineCode),
       systemError(systemError)
@@ -340,6 +354,10 @@ DbTrouble TroubleOf(int engineCode, int systemError)
         return DbTrouble::InputOutput;
     case SQLITE_CANTOPEN:
         return DbTrouble::CannotOpen;
+    case SQLITE_CONSTRAINT:
+    case SQLITE_TOOBIG:
+    case SQLITE_MISMATCH:
+        return DbTrouble::ValueRefused;
     default:
         return DbTrouble::Other;
     }
@@ -610,7 +628,7 @@ void Recordset::Update()
         if (!changed[i]) {
             continue;
         }
-        CheckTextSize(names[i], buffer[i]);
+        CheckText(names[i], buffer[i]);
         if (!columns.empty()) {
             columns += ", ";
             values += ", ";
@@ -659,14 +677,18 @@ void Recordset::Update()
     changed.clear();
 }
 
-void Recordset::CheckTextSize(const wxString& name, const DbValue& value) const
+void Recordset::CheckText(const wxString& name, const DbValue& value) const
 {
     if (value.GetKind() != DbValue::Kind::Text) {
         return;
     }
+    const wxString& text = value.AsText();
+    if (text.find(wxUniChar(0)) != wxString::npos) {
+        throw DatabaseError(SqliteDatabase::NulInTextMessage(name));
+    }
     for (const FieldInfo& field : fields) {
         if (field.type == FieldType::Text && field.size > 0 && SameName(field.name, name) &&
-            value.AsText().length() > static_cast<size_t>(field.size)) {
+            text.length() > static_cast<size_t>(field.size)) {
             throw DatabaseError(SqliteDatabase::TextTooLongMessage(field.name));
         }
     }

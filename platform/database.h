@@ -37,6 +37,8 @@ enum class DbTrouble {
     InputOutput,
     CannotOpen,
     NotAFile,
+    // A value the file's table does not take (a rule of the table, a value too large).
+    ValueRefused,
     Other
 };
 // `systemError`: the errno behind an input/output error, when the engine kept it; a disk that
@@ -190,7 +192,8 @@ private:
     Recordset(SqliteDatabase& db, const wxString& sql, const DbParams& params,
               const wxString& table);
     int RequireField(const wxString& name) const;
-    void CheckTextSize(const wxString& name, const DbValue& value) const;
+    // Refuses a text the field cannot keep: longer than the field, or holding a NUL.
+    void CheckText(const wxString& name, const DbValue& value) const;
     void RequireCurrent() const;
 
     void Read();
@@ -245,6 +248,8 @@ public:
     static constexpr int kBusyTimeoutMs = 3000;
     // The description of a write of a value longer than its Text field.
     static wxString TextTooLongMessage(const wxString& field);
+    // The description of a write of a text holding a NUL character, which the recordset refuses.
+    static wxString NulInTextMessage(const wxString& field);
     // The collation of record lists: Unicode letters without regard to case (ORDER BY x
     // COLLATE NOCASE_UNICODE).
     static constexpr const char* kNoCaseCollation = "NOCASE_UNICODE";

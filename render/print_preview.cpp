@@ -163,6 +163,7 @@ wxString JsStringLiteral(const wxString& text)
     out.reserve(in.size() + in.size() / 8 + 16);
     out += L'\'';
     size_t plain = 0;
+    wchar_t code[] = L"\\x00";
     for (size_t i = 0; i < in.size(); ++i) {
         const wchar_t* escaped = nullptr;
         switch (in[i]) {
@@ -187,8 +188,21 @@ wxString JsStringLiteral(const wxString& text)
         case 0x2029:
             escaped = L"\\u2029";
             break;
-        default:
-            continue;
+        default: {
+            // Every other control character by its code, and what no UTF-8 holds as "�": the
+            // script reaches the page as a C string of UTF-8, which a NUL would end.
+            const wchar_t c = in[i];
+            if (c < 0x20 || c == 0x7F) {
+                static const wchar_t* const kDigits = L"0123456789ABCDEF";
+                code[2] = kDigits[c >> 4];
+                code[3] = kDigits[c & 0xF];
+                escaped = code;
+            } else if ((c >= 0xD800 && c <= 0xDFFF) || static_cast<std::uint32_t>(c) > 0x10FFFF) {
+                escaped = L"\\uFFFD";
+            } else {
+                continue;
+            }
+        }
         }
         out.append(in, plain, i - plain);
         out += escaped;

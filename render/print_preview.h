@@ -72,7 +72,8 @@ wxString GetPageParam(const TemplateTree& pageSetup, int n);
 // centre and right texts. "" when the template tree has no part with six paragraphs.
 wxString BuildHeaderFooterDiv(const TemplateTree& pageSetup, int page, bool footer);
 
-// A JavaScript string literal of `text` in single quotes, safe inside a script block.
+// A JavaScript string literal of `text` in single quotes, safe inside a script block and in a C
+// string: every control character is written by its code, and a character no UTF-8 holds as "�".
 wxString JsStringLiteral(const wxString& text);
 
 // One call of the preview page on window.external, as the page posts it: "Name:argument".

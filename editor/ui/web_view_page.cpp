@@ -6,6 +6,7 @@
 #include <wx/dataobj.h>
 #include <wx/webview.h>
 
+#include "core/html_text.h"
 #include "editor/page_script.h"
 
 namespace varek {
@@ -18,7 +19,9 @@ WebViewPage::WebViewPage(wxWebView* webView, const wxString& pageUrl)
 void WebViewPage::LoadHtml(const wxString& html)
 {
     if (webView != nullptr) {
-        webView->SetPage(html, pageUrl);
+        // The engine takes the page as a C string: a NUL would end the page there.
+        wxString copy;
+        webView->SetPage(Writable(html, copy), pageUrl);
     }
 }
 
@@ -65,7 +68,8 @@ bool WebViewPage::RunScript(const wxString& script, wxString* result)
     bool done = false;
     {
         ScriptWait wait;
-        done = webView->RunScript(script, result);
+        wxString copy;
+        done = webView->RunScript(Writable(script, copy), result);
     }
     inScript = false;
     if (!posted.empty()) {
@@ -82,7 +86,8 @@ void WebViewPage::RunPosted()
         inScript = true;
         {
             ScriptWait wait;
-            static_cast<void>(webView->RunScript(script));
+            wxString copy;
+            static_cast<void>(webView->RunScript(Writable(script, copy)));
         }
         inScript = false;
     }
@@ -113,7 +118,8 @@ void WebViewPage::PostScript(const wxString& script)
         return;
     }
     if (CanEvaluateNow()) {
-        const wxScopedCharBuffer text = script.utf8_str();
+        wxString copy;
+        const wxScopedCharBuffer text = Writable(script, copy).utf8_str();
         EvaluateNow(std::string_view(text.data(), text.length()));
         return;
     }

@@ -7,6 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/webview.h>
 
+#include "core/html_text.h"
 #include "core/program_dialogs.h"
 #include "core/program_settings.h"
 #include "core/template_document.h"
@@ -60,7 +61,9 @@ PrintPreviewWindow::PrintPreviewWindow(wxWindow* parent, std::unique_ptr<PrintPr
         }
     });
     baseUrl = "file://" + page.GetFilePath();
-    webView->SetPage(page.GetText(), baseUrl);
+    // The engine takes the page and its scripts as C strings of UTF-8.
+    wxString copy;
+    webView->SetPage(Writable(page.GetText(), copy), baseUrl);
 }
 
 PrintPreviewWindow::~PrintPreviewWindow()
@@ -74,7 +77,8 @@ wxString PrintPreviewWindow::RunPageScript(const wxString& script)
 {
     wxString result;
     ++scriptDepth;
-    const bool ok = webView->RunScript(script, &result);
+    wxString copy;
+    const bool ok = webView->RunScript(Writable(script, copy), &result);
     --scriptDepth;
     if (scriptDepth == 0 && !pendingCalls.empty()) {
         CallAfter(&PrintPreviewWindow::ProcessPendingCalls);

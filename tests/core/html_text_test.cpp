@@ -57,6 +57,40 @@ TEST(HtmlTextTest, AttributesQuotedOrNot)
     }
 }
 
+// Every character of a text is shown: a control character as its visible mark, one no page may
+// hold as the replacement character; tab and line ends as they are. A text handed to the web
+// view or a file loses its NUL to the mark, and is not copied when it holds none.
+TEST(HtmlTextTest, ControlCharactersShowAsMarks)
+{
+    const auto text = [](std::initializer_list<wxUniChar::value_type> codes) {
+        wxString out;
+        for (const auto code : codes) {
+            out += wxUniChar(code);
+        }
+        return out;
+    };
+    const struct {
+        wxString input;
+        wxString shown;
+    } cases[] = {
+        {text({'a', 0, 'b'}), text({'a', 0x2400, 'b'})},
+        {text({1, 0x1B, 0x1F, 0x7F}), text({0x2401, 0x241B, 0x241F, 0x2421})},
+        {text({'\t', '\n', '\r', ' '}), text({'\t', '\n', '\r', ' '})},
+        {text({0x85, 0x9F, 0xD800, 0xFDD0, 0xFDEF, 0x110000}),
+         text({0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD})},
+        {text({0xA0, 0xFDCF, 0xFDF0, 0x10FFFF}), text({0xA0, 0xFDCF, 0xFDF0, 0x10FFFF})},
+        {text({'<', 0, '>'}), text({'&', 'l', 't', ';', 0x2400, '&', 'g', 't', ';'})},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EscapeHtmlText(c.input), c.shown);
+    }
+    wxString copy;
+    const wxString page = text({'<', 'p', '>', 'x', 0, 'y', 0xDC00, '<', '/', 'p', '>'});
+    EXPECT_EQ(Writable(page, copy), text({'<', 'p', '>', 'x', 0x2400, 'y', 0xFFFD, '<', '/', 'p', '>'}));
+    const wxString plain = text({'<', 'p', '>', 1, '\n'});
+    EXPECT_EQ(&Writable(plain, copy), &plain);
+}
+
 TEST(HtmlTextTest, EscapeKeepsEntities)
 {
     const struct {

@@ -40,6 +40,9 @@ TEST(RegisterErrors, SayWhichFileWhatItMeansAndWhatToDo)
         {SQLITE_CANTOPEN, "unable to open database file", "cannot be opened", "Data Sources"},
         {kNotARegularFileCode, "Cannot open x: it is not a regular file.", "not a regular file",
          "Remove it"},
+        {SQLITE_CONSTRAINT_CHECK, "CHECK constraint failed: length(f1) <= 255",
+         "did not take a value", "Shorten"},
+        {SQLITE_TOOBIG, "string or blob too big", "did not take a value", "Shorten"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.raw);
@@ -50,6 +53,19 @@ TEST(RegisterErrors, SayWhichFileWhatItMeansAndWhatToDo)
         EXPECT_TRUE(text.Contains(c.advice)) << text;
         EXPECT_TRUE(text.EndsWith(wxString("(") + c.raw + ")")) << text;
     }
+}
+
+// The program's own refusal names its cause alone: no trouble of the file is made up for it. An
+// open that failed without the engine's word is still an open that failed.
+TEST(RegisterErrors, TheProgramsOwnRefusalIsToldByItsCauseAlone)
+{
+    const wxString path = "/data/reg/archives.mdb";
+    const wxString tooLong = SqliteDatabase::TextTooLongMessage("f1");
+    EXPECT_EQ(DescribeRegisterError(path, DatabaseError(tooLong)), tooLong);
+    EXPECT_EQ(DescribeRegisterError(path, DatabaseError("Record is deleted.")), "Record is deleted.");
+    const wxString open = DescribeRegisterOpenFailure(path, "No such file or directory.", 0);
+    EXPECT_TRUE(open.Contains("cannot be opened")) << open;
+    EXPECT_TRUE(open.EndsWith("(No such file or directory.)")) << open;
 }
 
 } // namespace

@@ -341,6 +341,47 @@ TEST_F(RegisterStoreTest, ErrorsNameTheFileAndSayWhatToDo)
     EXPECT_TRUE(notRegister.error.Contains("\"NumberS\"")) << notRegister.error;
 }
 
+// A value the register does not take is refused by its own cause alone, whichever step refuses
+// it: the program's own check of the card's fields, or the table's rule met by the card.
+TEST_F(RegisterStoreTest, ARefusedValueNamesItsOwnCauseOnly)
+{
+    const wxString nul = wxString("Smi") + wxUniChar(0) + "th";
+    const struct {
+        const char* what;
+        wxString field;
+        wxString cardWrites;
+        wxString expected;
+    } cases[] = {
+        {"a field longer than its column", wxString('x', 1 << 20), {},
+         SqliteDatabase::TextTooLongMessage("f1")},
+        {"a NUL in a field", nul, {}, SqliteDatabase::NulInTextMessage("f1")},
+        {"the card writes past the column", "Smith", wxString('y', 1 << 20),
+         "The registers file \"" + path + "\" did not take a value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RegisterEntry entry = Entry();
+        entry.cardFields[0] = c.field;
+        const StoreResult result = StoreInRegisterTable(
+            path, "Contracts", entry,
+            [&](SqliteDatabase& db, const wxString& table, std::int64_t id,
+                const RegisterCardAccept&) {
+                if (!c.cardWrites.empty()) {
+                    db.Execute("UPDATE " + QuoteIdentifier(table) + " SET f2 = ? WHERE BookID = ?",
+                               {c.cardWrites, DbValue(id)});
+                }
+                return true;
+            },
+            "p");
+        EXPECT_EQ(result.outcome, StoreOutcome::Failed);
+        EXPECT_TRUE(result.error.StartsWith(c.expected)) << result.error;
+        for (const char* wrong : {"cannot be opened", "missing", "not reachable", "gave an error"}) {
+            EXPECT_FALSE(result.error.Contains(wrong)) << result.error;
+        }
+        EXPECT_EQ(Count(), 0);
+    }
+}
+
 // The file's change counter (its header's bytes 24 to 27), which every commit raises by one.
 std::uint32_t ChangeCounter(const std::filesystem::path& file)
 {

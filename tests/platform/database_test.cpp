@@ -193,6 +193,30 @@ TEST_F(DatabaseTest, HostileValuesAreBoundAndHostileNamesQuoted)
     EXPECT_THROW(db.OpenTable("no such table"), varek::DatabaseError);
     EXPECT_THROW(db.CreateTable("X", {{"id"}}), varek::DatabaseError); // exists, any case
     EXPECT_THROW(db.CreateTable("y", {{"rowid"}}), varek::DatabaseError);
+
+    // A NUL ends the statement where the engine reads it: a name holding one would drop the
+    // rest of the statement (here its condition), so the statement is refused whole.
+    const wxString nul = wxString("x") + wxUniChar(0) + "\" WHERE 0 = 1 --";
+    try {
+        db.Execute("DELETE FROM " + varek::QuoteIdentifier(nul));
+        ADD_FAILURE() << "a statement holding a NUL ran";
+    } catch (const varek::DatabaseError& e) {
+        EXPECT_TRUE(e.Description().Contains("NUL")) << e.Description();
+    }
+    EXPECT_EQ(db.QueryValue("SELECT count(*) FROM x").AsLong(), 2);
+    // A text holding a NUL is refused by the recordset, with the field and the reason; bound
+    // values keep it whole.
+    auto rs = db.OpenTable("x");
+    rs->AddNew();
+    rs->SetValue("id", nul);
+    try {
+        rs->Update();
+        ADD_FAILURE() << "a text holding a NUL was stored";
+    } catch (const varek::DatabaseError& e) {
+        EXPECT_EQ(e.Description(), SqliteDatabase::NulInTextMessage("id"));
+    }
+    db.Execute("INSERT INTO x (id) VALUES (?)", {nul});
+    EXPECT_EQ(db.QueryValue("SELECT id FROM x WHERE id = ?", {nul}).AsText(), nul);
 }
 
 TEST_F(DatabaseTest, SchemaReportsTypesAndChangesFieldsAndTables)

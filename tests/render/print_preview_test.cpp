@@ -101,6 +101,15 @@ TEST(PrintPreview, HeaderAndFooterVariantsAndLayouts)
 TEST(PrintPreview, ScriptLiteralsAndCallsFromThePage)
 {
     EXPECT_EQ(JsStringLiteral("a'b\\c\n</script>"), "'a\\'b\\\\c\\n\\x3C/script>'");
+    // Control characters by their codes: a NUL would end the script where the web view reads it
+    // as a C string.
+    wxString controls = "a";
+    controls += wxUniChar(0);
+    controls += wxUniChar(0x1F);
+    controls += wxUniChar(0x7F);
+    controls += wxUniChar(0xD800);
+    controls += "\t";
+    EXPECT_EQ(JsStringLiteral(controls), "'a\\x00\\x1F\\x7F\\uFFFD\\x09'");
     const struct {
         const char* message;
         bool ok;

@@ -584,6 +584,40 @@ TEST_F(RegisterCommandsTest, ARecordThatLooksLikeAStyleShowsAsWritten)
     }
 }
 
+// A record whose field holds a NUL or another control character (written by another program)
+// shows every character, the control ones as their visible marks, and hides nothing after it:
+// in the rows the page shows at its load, in those added after, and the count at the page's end.
+TEST_F(RegisterCommandsTest, AControlCharacterInAFieldHidesNothingAfterIt)
+{
+    const int records = static_cast<int>(kRegisterRowsAtLoad) + 5;
+    const wxString nul = wxString("Cl") + wxUniChar(0) + "ient";
+    const wxString controls = wxString("a") + wxUniChar(1) + wxUniChar(0x1B) + wxUniChar(0x7F) + "b";
+    const auto shown = [&](int i) {
+        if (i == 2 || i == records - 1) {
+            return wxString("Cl") + wxUniChar(0x2400) + "ient";
+        }
+        if (i == 3) {
+            return wxString("a") + wxUniChar(0x2401) + wxUniChar(0x241B) + wxUniChar(0x2421) + "b";
+        }
+        return wxString::Format("Client %d", i);
+    };
+    MakeRegisterOf(records, [&](int i) {
+        return i == 2 || i == records - 1 ? nul : i == 3 ? controls : wxString::Format("Client %d", i);
+    });
+    ASSERT_TRUE(LoadPage(*view));
+    const auto js = ScriptsOf(*view);
+    ASSERT_TRUE(PumpUntil([&] { return js(ScriptCall("rowsPending")) == "no"; }, 120));
+    const wxString rows = "document.querySelectorAll('td[onclick*=CardKontr]:last-child')";
+    EXPECT_EQ(js(rows + ".length"), wxString::Format("%d", records));
+    for (int i : {1, 2, 3, 4, records - 1, records}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(js(rows + wxString::Format("[%d].textContent", i - 1)), shown(i));
+    }
+    const wxString count = "(function () { var all = document.querySelectorAll('i'); "
+                           "return all[all.length - 1].textContent; })()";
+    EXPECT_EQ(js(count), wxString::Format("Number of Records: %d", records));
+}
+
 // A search made while a register page is still adding its rows looks through all of them;
 // meanwhile the row at the window's foot says how many are still coming.
 TEST_F(RegisterCommandsTest, ASearchOnALargeRegisterPageFindsItsLastRow)
