@@ -1,5 +1,6 @@
 #include "app/file_association.h"
 
+#include <cstdint>
 #include <string>
 
 #include <wx/filefn.h>
@@ -12,6 +13,10 @@
 namespace varek {
 
 namespace {
+
+// The desktop's small text files (the program's own entries, the user's list of default
+// programs): a real one holds a few kilobytes.
+constexpr std::uint64_t kMaxDesktopFileBytes = std::uint64_t{1} << 20;
 
 wxString EnvFolder(const char* name, const char* fallbackUnderHome)
 {
@@ -61,7 +66,8 @@ bool WriteIfDifferent(const wxString& path, const wxString& text, bool& written)
 {
     std::string wanted = text.utf8_string();
     std::string current;
-    if (FileExists(path) && ReadWholeFile(path, current) && current == wanted) {
+    if (FileExists(path) && ReadWholeFile(path, current, kMaxDesktopFileBytes) &&
+        current == wanted) {
         written = false;
         return true;
     }
@@ -149,7 +155,7 @@ wxString FileAssociation::MimeInfoPath() const
 bool FileAssociation::IsDefaultApplication() const
 {
     std::string text;
-    if (!ReadWholeFile(UserConfigHome() + "/mimeapps.list", text)) {
+    if (!ReadWholeFile(UserConfigHome() + "/mimeapps.list", text, kMaxDesktopFileBytes)) {
         return false;
     }
     std::string wanted = std::string(kMimeType) + "=" + kDesktopFileName;

@@ -2,6 +2,7 @@
 // of every data file; a work folder that has no setting yet is created and filled from it.
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -18,6 +19,10 @@ namespace fs = std::filesystem;
 namespace varek {
 
 namespace {
+
+// A file of the program's master copy (a database, a template, a list): the largest it ships is
+// a few megabytes.
+constexpr std::uint64_t kMaxDeployedFileBytes = std::uint64_t{256} << 20;
 
 const wxString kFolderKey = "Software\\Vareksoft\\Varekdocs\\Settings";
 
@@ -41,7 +46,7 @@ void CopyOne(const wxString& source, const wxString& destination, bool required,
         return;
     }
     std::string bytes;
-    if (PathExists(source) && ReadWholeFile(source, bytes) &&
+    if (PathExists(source) && ReadWholeFile(source, bytes, kMaxDeployedFileBytes) &&
         WriteFileAtomically(destination, bytes)) {
         return;
     }

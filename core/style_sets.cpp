@@ -305,7 +305,7 @@ void StyleSets::StoreGallery(const wxString& file)
     if (readFailed) {
         std::string old;
         wxString error;
-        if (!ReadWholeFile(ToSlashPath(file), old) ||
+        if (!ReadWholeFile(ToSlashPath(file), old, kStyleGalleryMaxSize) ||
             !WriteFileAtomically(ToSlashPath(file) + ".bak", old, &error)) {
             ShowMessage(error.empty() ? "Cannot read " + file : error, MessageKind::Error);
             return;

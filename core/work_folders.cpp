@@ -11,6 +11,7 @@
 
 #include "core/application_host.h"
 #include "core/program_settings.h"
+#include "core/template_file.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -605,7 +606,8 @@ void WorkFolders::RestoreFromTempCopy(const wxString& documentPath) const
     }
     std::string bytes;
     wxString why;
-    if (!ReadWholeFile(copy, bytes) || !WriteFileAtomically(documentPath, bytes, &why)) {
+    if (!ReadWholeFile(copy, bytes, kMaxTemplateFileBytes) ||
+        !WriteFileAtomically(documentPath, bytes, &why)) {
         ShowMessage("The recovery copy " + copy + " could not be put back over " + documentPath +
                         (why.empty() ? wxString() : " (" + why + ")") + ". The copy is kept.",
                     MessageKind::Warning);

@@ -277,11 +277,10 @@ void IgnoreFileSizeLimitSignal()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-bool ReadWholeFile(const wxString& path, std::string& bytes)
+bool ReadWholeFile(const wxString& path, std::string& bytes, std::uint64_t maxBytes)
 {
     try {
-        return ReadBoundedFile(path, std::numeric_limits<size_t>::max() / 4, bytes) ==
-               BoundedFileResult::Read;
+        return ReadBoundedFile(path, maxBytes, bytes) == BoundedFileResult::Read;
     } catch (const std::bad_alloc&) {
         bytes.clear();
         bytes.shrink_to_fit();

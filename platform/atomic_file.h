@@ -50,9 +50,13 @@ using FilePatchWriter = std::function<bool(std::uint64_t offset, std::string_vie
 // Each program calls it first thing.
 void IgnoreFileSizeLimitSignal();
 
-// Reads a whole file into `bytes`; false when it cannot be opened or read, when it is not a
-// regular file (a FIFO, device or socket in its place is refused without waiting on it), or
-// when there is not memory enough to hold it.
-[[nodiscard]] bool ReadWholeFile(const wxString& path, std::string& bytes);
+// Reads a whole file of at most `maxBytes` bytes into `bytes`; false when it cannot be opened or
+// read, when it is not a regular file (a FIFO, device or socket in its place is refused without
+// waiting on it), when it is larger than the bound, or when there is not memory enough to hold
+// it. The program's own readers give the bound of the file's kind; the default is for tools and
+// tests reading files they made.
+inline constexpr std::uint64_t kReadWholeFileDefaultBound = std::uint64_t{256} << 20;
+[[nodiscard]] bool ReadWholeFile(const wxString& path, std::string& bytes,
+                                 std::uint64_t maxBytes = kReadWholeFileDefaultBound);
 
 } // namespace varek

@@ -131,6 +131,14 @@ BoundedFileResult MapBoundedFile(const wxString& path, std::uint64_t maxBytes, M
     return BoundedFileResult::Read;
 }
 
+bool IsBoundedRegularFile(const wxString& path, std::uint64_t maxBytes)
+{
+    const Descriptor file(::open(path.utf8_string().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat info {};
+    return file.fd >= 0 && ::fstat(file.fd, &info) == 0 && S_ISREG(info.st_mode) &&
+           static_cast<std::uint64_t>(info.st_size) <= maxBytes;
+}
+
 namespace {
 
 wxString SizeText(std::uint64_t bytes)

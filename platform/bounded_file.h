@@ -67,4 +67,8 @@ enum class DataFileRead {
 [[nodiscard]] DataFileRead MapDataFile(const wxString& path, std::uint64_t limit, MappedFile& file,
                                        wxString* error = nullptr, wxString* reason = nullptr);
 
+// True when `path` is a regular file of at most `maxBytes` bytes that can be opened for reading,
+// for a file a library reads by its path: found out without waiting on a pipe in its place.
+[[nodiscard]] bool IsBoundedRegularFile(const wxString& path, std::uint64_t maxBytes);
+
 } // namespace varek

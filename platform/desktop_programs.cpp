@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+
+#include "platform/bounded_file.h"
 
 namespace fs = std::filesystem;
 
@@ -92,11 +94,26 @@ std::vector<std::string> ApplicationFolders()
     return folders;
 }
 
+// The desktop's lists and entries are small text files in folders other programs write: one
+// that is no regular file (a pipe would stop the caller) or far larger than any real one (the
+// file-type cache runs to a few hundred kilobytes) reads as empty.
+constexpr std::uint64_t kMaxDesktopListBytes = std::uint64_t{8} << 20;
+
+std::istringstream OpenDesktopList(const std::string& path)
+{
+    std::string bytes;
+    if (ReadBoundedFile(wxString::FromUTF8(path), kMaxDesktopListBytes, bytes) !=
+        BoundedFileResult::Read) {
+        bytes.clear();
+    }
+    return std::istringstream(std::move(bytes));
+}
+
 // A key file's groups and keys; localised keys ("Name[de]") are kept under their own names.
 KeyFile ReadKeyFile(const std::string& path)
 {
     KeyFile file;
-    std::ifstream in(path);
+    std::istringstream in = OpenDesktopList(path);
     std::string line;
     Section* section = nullptr;
     while (std::getline(in, line)) {
@@ -326,7 +343,7 @@ wxString FileTypeOfName(const wxString& path)
     }
     const std::string pattern = "*." + ext;
     for (const std::string& folder : DataFolders()) {
-        std::ifstream in(folder + "/mime/globs2");
+        std::istringstream in = OpenDesktopList(folder + "/mime/globs2");
         std::string line;
         while (std::getline(in, line)) {
             // weight:type:pattern[:flags]; the patterns of the file are in small letters

@@ -1,7 +1,9 @@
 #include "platform/paths.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <wx/stdpaths.h>
 
@@ -129,12 +131,15 @@ bool CanReadFile(const wxString& path)
     if (!StatPath(path, st) || S_ISDIR(st.st_mode)) {
         return false;
     }
-    FILE* f = std::fopen(ToSlashPath(path).utf8_string().c_str(), "rb");
-    if (!f) {
+    // Not blocking: opening a pipe for reading would wait for a writer.
+    const int fd =
+        ::open(ToSlashPath(path).utf8_string().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
         return false;
     }
-    std::fclose(f);
-    return true;
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    return regular;
 }
 
 bool FileExists(const wxString& path)

@@ -45,7 +45,8 @@ wxString WithoutExtension(const wxString& path);
 // The folder of the running program file, without a separator at the end.
 wxString GetProgramFolder();
 
-// True when the file can be opened for reading (it is opened and closed again at once).
+// True when the file is a regular file that can be opened for reading (it is opened and closed
+// again at once, without waiting on a pipe in its place).
 bool CanReadFile(const wxString& path);
 
 bool FileExists(const wxString& path);

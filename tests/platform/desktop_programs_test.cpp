@@ -1,15 +1,19 @@
 #include "platform/desktop_programs.h"
 
+#include <chrono>
 #include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
 #include "tests/platform/temp_home.h"
+#include "tests/support/time_bound.h"
 
 namespace varek {
 namespace {
@@ -150,6 +154,23 @@ TEST(DesktopPrograms, AFilesTypeIsReadFromTheDesktopsPatterns)
                   "# comment\n50:application/msword:*.doc\n50:text/html:*.html\n");
     EXPECT_EQ(FileTypeOfName("/a/Letter.DOC"), "application/msword");
     EXPECT_EQ(FileTypeOfName("/a.b/readme"), "");
+}
+
+// The desktop's lists lie in folders other programs write: a pipe in a list's place is passed
+// over at once, not waited on (the watchdog ends a run that waits).
+TEST(DesktopPrograms, APipeInPlaceOfAListIsPassedOver)
+{
+    FakeDesktop desktop;
+    desktop.Executable("viewer");
+    desktop.Entry("system/applications/viewer.desktop", "viewer %u");
+    desktop.Write("system/applications/mimeinfo.cache",
+                  "[MIME Cache]\ntext/html=viewer.desktop;\n");
+    ASSERT_EQ(::mkfifo((desktop.Root() / "config/mimeapps.list").c_str(), 0600), 0);
+    fs::create_directories(desktop.Root() / "system/mime");
+    ASSERT_EQ(::mkfifo((desktop.Root() / "system/mime/globs2").c_str(), 0600), 0);
+    const varek::testing::TimeBound bound(std::chrono::seconds(20));
+    EXPECT_EQ(Found(), "viewer.desktop");
+    EXPECT_EQ(FileTypeOfName("/a/Letter.doc"), "");
 }
 
 TEST(DesktopPrograms, TheExecLineOpensTheFile)

@@ -2,9 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include "platform/atomic_file.h"
+#include "platform/bounded_file.h"
 
 namespace fs = std::filesystem;
 using namespace varek;
@@ -101,6 +106,53 @@ TEST(PathsTest, PathBelowFolderComparesWholeFolderNames)
     for (const Case& c : cases) {
         EXPECT_EQ(PathBelowFolder(c.folder, c.path), c.below) << c.folder << " " << c.path;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The checks and reads of files that libraries and the program's own code read by their path:
+// a pipe in a file's place is refused at once (a child process that waits on it is ended by
+// its deadline), a device is no file, and a file past its bound is refused unread.
+TEST(FileChecks, APipeADeviceOrAFilePastItsBoundIsRefusedAtOnce)
+{
+    const fs::path folder =
+        fs::temp_directory_path() / ("varek_checks_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path pipe = folder / "words.dic";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path large = folder / "large.dic";
+    std::ofstream(large) << "x";
+    fs::resize_file(large, std::uintmax_t{3} << 20);
+    const fs::path small = folder / "small.dic";
+    std::ofstream(small) << "1\nword\n";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(20);
+        std::string bytes;
+        bool refused = true;
+        for (const std::string& path : {pipe.string(), std::string("/dev/zero")}) {
+            const wxString name = wxString::FromUTF8(path);
+            refused = refused && !CanReadFile(name) && !IsBoundedRegularFile(name, 1 << 20) &&
+                      !ReadWholeFile(name, bytes, 1 << 20);
+        }
+        const wxString largeName = wxString::FromUTF8(large.string());
+        refused = refused && !IsBoundedRegularFile(largeName, 1 << 20) &&
+                  !ReadWholeFile(largeName, bytes, 1 << 20) && CanReadFile(largeName);
+        const wxString smallName = wxString::FromUTF8(small.string());
+        const bool read = IsBoundedRegularFile(smallName, 1 << 20) &&
+                          ReadWholeFile(smallName, bytes, 1 << 20) && bytes == "1\nword\n";
+        ::_exit(refused && read ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status))
+        << "ended by signal " << WTERMSIG(status) << " (a deadline: a check waited on the pipe)";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    fs::remove_all(folder);
 }
 
 } // namespace
