@@ -468,6 +468,9 @@ std::optional<wxString> DeclineByItsParts(const wxString& v, ValueType valueType
     if (valueType == ValueType::Phrase) {
         if (IsLonePlaceName(View(v)))
             return DeclinePlaceName(v, caseCode);
+        // A surname's shape that no source knows as a place or a noun is a person's.
+        if (IsLoneSurname(View(v)))
+            return DeclineSurname(v, GenderCode::Unset, caseCode);
         if (std::optional<wxString> place = DeclinePlace(v, personGender, caseCode))
             return place;
         if (std::optional<wxString> quoted =

@@ -1,6 +1,7 @@
 #include "declension/places.h"
 
 #include "declension/declension.h"
+#include "declension/engine.h"
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
 #include "declension/text_utils.h"
@@ -61,11 +62,58 @@ bool IsSurnameByItsShape(std::wstring_view word)
                         L"ина"sv, L"ына"sv, L"ский"sv, L"цкий"sv, L"ская"sv, L"цкая"sv});
 }
 
+namespace {
+
+// A word the table of nouns knows as a common noun (Магазин, Машина typed with a capital).
+bool IsKnownNoun(std::wstring_view lower)
+{
+    const RussianNounTable* nouns = CurrentRussianNounTable();
+    if (nouns == nullptr)
+        return false;
+    const NounReadings readings = nouns->Readings(lower);
+    return readings.singular != NounAnimacy::Unknown || readings.plural != NounAnimacy::Unknown;
+}
+
+// Whether the spelling dictionary declines a masculine word of a surname's shape as a noun, not
+// as a surname: Саратов has Саратовом and no Саратовым (Пушкин has Пушкиным, and the possessive
+// петров has петровым). A feminine shape tells nothing: the dictionary gives a woman's surname a
+// noun's endings too (Лебедевы), so Кострова stays a person's unless the table knows the noun.
+bool DictionaryDeclinesAsANoun(std::wstring_view lower)
+{
+    const RussianWordList* list = CurrentRussianWordList();
+    if (list == nullptr || lower.ends_with(L'а'))
+        return false;
+    const auto knows = [&](std::wstring_view ending) {
+        std::wstring form(lower);
+        form.append(ending);
+        return list->Knows(form);
+    };
+    return knows(L"ом") && !knows(L"ым");
+}
+
+} // namespace
+
+bool IsLoneSurname(std::wstring_view word)
+{
+    if (!IsSurnameByItsShape(word) || word.find(L'-') != std::wstring_view::npos)
+        return false;
+    const wxString lowerText = ToLower(wxString(word.data(), word.size()));
+    const std::wstring_view lower = View(lowerText);
+    return !IsKnownNoun(lower) && !DictionaryDeclinesAsANoun(lower);
+}
+
 bool IsLonePlaceName(std::wstring_view word)
 {
-    if (word.size() < 3 || !IsUpperLetter(word[0]) || !IsLowerLetter(word.back()) ||
-        IsSurnameByItsShape(word))
+    if (word.size() < 3 || !IsUpperLetter(word[0]) || !IsLowerLetter(word.back()))
         return false;
+    if (IsSurnameByItsShape(word)) {
+        // Only a name the dictionary declines as a noun: a surname's shape no source knows as a
+        // place is a person's (Кашин, Волкова), a noun the table knows declines as that noun.
+        const wxString lowerText = ToLower(wxString(word.data(), word.size()));
+        const std::wstring_view lower = View(lowerText);
+        return word.find(L'-') == std::wstring_view::npos && !IsKnownNoun(lower) &&
+               !EndsWithAny(lower, {L"ий"sv, L"ая"sv}) && DictionaryDeclinesAsANoun(lower);
+    }
     // Each part of a place's name has its capital (Улан-Батор); инженер-конструктор is no place.
     for (std::size_t i = 1; i < word.size(); ++i) {
         if (word[i - 1] == L'-' ? !IsUpperLetter(word[i])
@@ -74,18 +122,29 @@ bool IsLonePlaceName(std::wstring_view word)
     }
     const wxString lowerText = ToLower(wxString(word.data(), word.size()));
     const std::wstring_view lower = View(lowerText);
+    if (AdjectiveGender(lower) != GenderCode::Unset || IsBuiltInFirstName(lower) ||
+        FindFirstName(lower))
+        return false;
+    // The endings that make towns' names (Оренбург, Выборг, Калининград, Ставрополь, Ярославль,
+    // Ачинск)
+    // end no person's noun, whatever the rules of a person's ending (хирург) would say.
+    if (EndsWithAny(lower, {L"бург"sv, L"борг"sv, L"град"sv, L"город"sv, L"поль"sv, L"славль"sv,
+                            L"ск"sv, L"цк"sv}))
+        return !IsKnownNoun(lower);
     // A noun of an agent's suffix (электрогазосварщик, копирайтер) names a person the table
     // may not know; a name of two parts with their capitals (Улан-Батор) is a name all the same.
-    if (AdjectiveGender(lower) != GenderCode::Unset || IsBuiltInFirstName(lower) ||
-        FindFirstName(lower) ||
-        (lower.find(L'-') == std::wstring_view::npos && HasAgentSuffix(lower)))
+    if (lower.find(L'-') == std::wstring_view::npos && HasAgentSuffix(lower))
         return false;
-    if (const RussianNounTable* nouns = CurrentRussianNounTable()) {
-        const NounReadings readings = nouns->Readings(lower);
-        return readings.singular == NounAnimacy::Unknown && readings.plural == NounAnimacy::Unknown;
-    }
-    const RussianWordList* list = CurrentRussianWordList();
-    return list != nullptr && !list->IsEntry(lower);
+    if (CurrentRussianNounTable() != nullptr)
+        return !IsKnownNoun(lower);
+    if (const RussianWordList* list = CurrentRussianWordList())
+        return !list->IsEntry(lower);
+    // With neither, the word's own rules: a noun they decline as a person's (кассир, хирург)
+    // is no place; any other proper name is a thing's (Оренбург, not Оренбурга).
+    GenderCode gender = GenderCode::Unset;
+    AnimacyFlag animacy = 0;
+    DeclineWord(lowerText, FieldCaseCode{0}, gender, animacy);
+    return animacy != 1 && !IsListedPersonNoun(lower);
 }
 
 wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode)

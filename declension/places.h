@@ -20,9 +20,14 @@ namespace varek::declension {
 // Петров-Водкин): a capital, then lower-case letters.
 bool IsSurnameByItsShape(std::wstring_view word);
 
+// Whether a word alone in a field is a person's surname: of a surname's shape, and neither a
+// noun the table of nouns knows nor a name the spelling dictionary declines as a noun.
+bool IsLoneSurname(std::wstring_view word);
+
 // Whether a word alone in a field is a place's (or a body's) proper name: a capital, then lower
-// case; no adjective, no surname's shape, no first name; unknown to the table of nouns (or,
-// without the table, no entry of the spelling dictionary). False where neither is installed.
+// case; no adjective, no first name; unknown to the table of nouns (or, without the table, no
+// entry of the spelling dictionary; without either, no person's noun by the word's rules); of a
+// surname's shape only where the dictionary declines it as a noun (Саратов: Саратовом).
 bool IsLonePlaceName(std::wstring_view word);
 
 // A place's name in a case, a thing in the accusative.

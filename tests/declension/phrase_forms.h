@@ -3,6 +3,8 @@
 // Tables of typed phrases and the forms a field prints of them, for the declension tests.
 
 #include "declension/declension.h"
+#include "declension/noun_table.h"
+#include "declension/word_list.h"
 
 #include "tests/support/wx_printing.h"
 
@@ -29,6 +31,16 @@ inline void ExpectForms(std::initializer_list<Forms> rows)
                 << row.typed << " case " << kFieldCase[i];
         }
     }
+}
+
+// The same with no spelling dictionary and no table of nouns installed: the rules alone.
+inline void ExpectFormsByTheRulesAlone(std::initializer_list<Forms> rows)
+{
+    const auto list = declension::SetRussianWordList(nullptr);
+    const auto nouns = declension::SetRussianNounTable(nullptr);
+    ExpectForms(rows);
+    declension::SetRussianWordList(list);
+    declension::SetRussianNounTable(nouns);
 }
 
 // A phrase with its form in one case.

@@ -10,29 +10,72 @@ namespace {
 // ending even where its letters spell another word's form.
 class Places : public ShippedDictionary {};
 
+// Towns of each class alone, no source knowing them: each a thing of its class.
+const std::initializer_list<Forms> kLonePlaces = {
+    // a consonant, also in -ург, which persons' nouns end in (хирург)
+    {L"Сыктывкар", {L"Сыктывкара", L"Сыктывкару", L"Сыктывкар", L"Сыктывкаром", L"Сыктывкаре"}},
+    {L"Оренбург", {L"Оренбурга", L"Оренбургу", L"Оренбург", L"Оренбургом", L"Оренбурге"}},
+    // a soft sign
+    {L"Ярославль", {L"Ярославля", L"Ярославлю", L"Ярославль", L"Ярославлем", L"Ярославле"}},
+    // -а after a hard, a velar consonant; -я
+    {L"Кинешма", {L"Кинешмы", L"Кинешме", L"Кинешму", L"Кинешмой", L"Кинешме"}},
+    {L"Вичуга", {L"Вичуги", L"Вичуге", L"Вичугу", L"Вичугой", L"Вичуге"}},
+    {L"Ельня", {L"Ельни", L"Ельне", L"Ельню", L"Ельней", L"Ельне"}},
+    // a first part that never changes; a noun with an adjective of its own
+    {L"Улан-Батор",
+     {L"Улан-Батора", L"Улан-Батору", L"Улан-Батор", L"Улан-Батором", L"Улан-Баторе"}},
+    {L"Каменск-Уральский",
+     {L"Каменска-Уральского", L"Каменску-Уральскому", L"Каменск-Уральский", L"Каменском-Уральским",
+      L"Каменске-Уральском"}},
+    // endings that make towns' names, where a person's noun ends alike (хирург)
+    {L"Выборг", {L"Выборга", L"Выборгу", L"Выборг", L"Выборгом", L"Выборге"}},
+    {L"Ачинск", {L"Ачинска", L"Ачинску", L"Ачинск", L"Ачинском", L"Ачинске"}},
+    {L"Котлас", {L"Котласа", L"Котласу", L"Котлас", L"Котласом", L"Котласе"}},
+};
+
+// A surname's shape alone that no source knows as a place or a noun is a person: its
+// accusative is its genitive, its instrumental a surname's.
+const std::initializer_list<Forms> kLoneSurnames = {
+    {L"Жуков", {L"Жукова", L"Жукову", L"Жукова", L"Жуковым", L"Жукове"}},
+    {L"Каширин", {L"Каширина", L"Каширину", L"Каширина", L"Кашириным", L"Каширине"}},
+    {L"Ковалёв", {L"Ковалёва", L"Ковалёву", L"Ковалёва", L"Ковалёвым", L"Ковалёве"}},
+    {L"Медведев", {L"Медведева", L"Медведеву", L"Медведева", L"Медведевым", L"Медведеве"}},
+    // a woman's, which the dictionary spells with a noun's endings (Лебедевы)
+    {L"Лебедева", {L"Лебедевой", L"Лебедевой", L"Лебедеву", L"Лебедевой", L"Лебедевой"}},
+    {L"Карамзина", {L"Карамзиной", L"Карамзиной", L"Карамзину", L"Карамзиной", L"Карамзиной"}},
+    {L"Соколовский",
+     {L"Соколовского", L"Соколовскому", L"Соколовского", L"Соколовским", L"Соколовском"}},
+};
+
 TEST_F(Places, ALoneNameNoTableKnowsDeclinesAsAThingOfItsClass)
 {
+    ExpectForms(kLonePlaces);
+    ExpectFormsByTheRulesAlone(kLonePlaces);
+    // an adjective made of a two-part name declines as one word
     ExpectForms({
-        // a consonant, also in -ург, which persons' nouns end in (хирург)
-        {L"Сыктывкар", {L"Сыктывкара", L"Сыктывкару", L"Сыктывкар", L"Сыктывкаром", L"Сыктывкаре"}},
-        {L"Оренбург", {L"Оренбурга", L"Оренбургу", L"Оренбург", L"Оренбургом", L"Оренбурге"}},
-        // a soft sign
-        {L"Ярославль", {L"Ярославля", L"Ярославлю", L"Ярославль", L"Ярославлем", L"Ярославле"}},
-        // -а after a hard, a velar consonant; -я
-        {L"Кинешма", {L"Кинешмы", L"Кинешме", L"Кинешму", L"Кинешмой", L"Кинешме"}},
-        {L"Вичуга", {L"Вичуги", L"Вичуге", L"Вичугу", L"Вичугой", L"Вичуге"}},
-        {L"Ельня", {L"Ельни", L"Ельне", L"Ельню", L"Ельней", L"Ельне"}},
-        // a first part that never changes; a noun with an adjective of its own
-        {L"Улан-Батор",
-         {L"Улан-Батора", L"Улан-Батору", L"Улан-Батор", L"Улан-Батором", L"Улан-Баторе"}},
-        {L"Каменск-Уральский",
-         {L"Каменска-Уральского", L"Каменску-Уральскому", L"Каменск-Уральский",
-          L"Каменском-Уральским", L"Каменске-Уральском"}},
-        // an adjective made of a two-part name declines as one word
         {L"Йошкар-Олинский районный суд",
          {L"Йошкар-Олинского районного суда", L"Йошкар-Олинскому районному суду",
           L"Йошкар-Олинский районный суд", L"Йошкар-Олинским районным судом",
           L"Йошкар-Олинском районном суде"}},
+    });
+}
+
+TEST_F(Places, ALoneSurnameNoSourceKnowsAsAPlaceIsAPerson)
+{
+    ExpectForms(kLoneSurnames);
+    ExpectFormsByTheRulesAlone(kLoneSurnames);
+}
+
+// A name of a surname's shape the dictionary declines as a noun (Псковом, not Псковым) is a
+// place; a noun the table knows, typed with a capital, is that noun.
+TEST_F(Places, ASurnamesShapeTheSourcesKnowAsAPlaceOrANoun)
+{
+    ExpectForms({
+        {L"Псков", {L"Пскова", L"Пскову", L"Псков", L"Псковом", L"Пскове"}},
+        {L"Тамбов", {L"Тамбова", L"Тамбову", L"Тамбов", L"Тамбовом", L"Тамбове"}},
+        {L"Камышин", {L"Камышина", L"Камышину", L"Камышин", L"Камышином", L"Камышине"}},
+        {L"Магазин", {L"Магазина", L"Магазину", L"Магазин", L"Магазином", L"Магазине"}},
+        {L"Картина", {L"Картины", L"Картине", L"Картину", L"Картиной", L"Картине"}},
     });
 }
 
