@@ -1,3 +1,4 @@
+#include "tests/declension/phrase_forms.h"
 #include "tests/declension/shipped_dictionary.h"
 
 #include "declension/declension.h"
@@ -11,10 +12,8 @@ namespace varek {
 namespace {
 
 // Adjectives in front of heads of each gender, with and without a complement, in every case:
-// no declined word is a non-word. The shipped dictionary judges the words afterwards. The rules
-// alone, without the dictionary's check, still make non-words of a few classes (a masculine in
-// -ень taken for a feminine, -ой after ж where the ending is unstressed, a loan in -о that never
-// changes): this runs with the check until they are mended.
+// no declined word is a non-word, whether the declension checks its forms against the
+// dictionary or not. The shipped dictionary judges the words afterwards.
 struct Adjective {
     const wchar_t* masculine;
     const wchar_t* feminine;
@@ -64,9 +63,19 @@ wxString NonWords(const wxString& typed, const wxString& printed)
     return found;
 }
 
-class GeneratedPhrases : public ShippedDictionary {};
+// The parameter: whether the declension checks its forms against the dictionary. Without the
+// check the rules alone must make no non-word either (the dictionary still judges afterwards).
+class GeneratedPhrases : public ShippedDictionary, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        ShippedDictionary::SetUp();
+        if (!GetParam())
+            declension::SetRussianWordList(nullptr);
+    }
+};
 
-TEST_F(GeneratedPhrases, NoNonWord)
+TEST_P(GeneratedPhrases, NoNonWord)
 {
     int nonWords = 0;
     for (const Adjective& adjective : kAdjectives) {
@@ -88,6 +97,33 @@ TEST_F(GeneratedPhrases, NoNonWord)
     }
     EXPECT_EQ(nonWords, 0);
 }
+
+// The classes of endings whose forms the rules alone once got wrong, on words of each: nouns in
+// -ень, masculine with the е dropped or kept and feminine; nouns in -жа with the unstressed -ей
+// and the stressed -ой; loans in -о that never change.
+TEST_P(GeneratedPhrases, EachClassOfEndingsDeclinesToWords)
+{
+    ExpectForms({
+        {L"поручень", {L"поручня", L"поручню", L"поручень", L"поручнем", L"поручне"}},
+        {L"стержень", {L"стержня", L"стержню", L"стержень", L"стержнем", L"стержне"}},
+        {L"слепень", {L"слепня", L"слепню", L"слепня", L"слепнем", L"слепне"}},
+        {L"бюллетень", {L"бюллетеня", L"бюллетеню", L"бюллетень", L"бюллетенем", L"бюллетене"}},
+        {L"женьшень", {L"женьшеня", L"женьшеню", L"женьшень", L"женьшенем", L"женьшене"}},
+        {L"ступень", {L"ступени", L"ступени", L"ступень", L"ступенью", L"ступени"}},
+        {L"голень", {L"голени", L"голени", L"голень", L"голенью", L"голени"}},
+        {L"сажень", {L"сажени", L"сажени", L"сажень", L"саженью", L"сажени"}},
+        {L"спаржа", {L"спаржи", L"спарже", L"спаржу", L"спаржей", L"спарже"}},
+        {L"рогожа", {L"рогожи", L"рогоже", L"рогожу", L"рогожей", L"рогоже"}},
+        {L"госпожа", {L"госпожи", L"госпоже", L"госпожу", L"госпожой", L"госпоже"}},
+        {L"паранджа", {L"паранджи", L"парандже", L"паранджу", L"паранджой", L"парандже"}},
+        {L"плато", {L"плато", L"плато", L"плато", L"плато", L"плато"}},
+        {L"сальдо", {L"сальдо", L"сальдо", L"сальдо", L"сальдо", L"сальдо"}},
+        {L"скерцо", {L"скерцо", L"скерцо", L"скерцо", L"скерцо", L"скерцо"}},
+        {L"шевро", {L"шевро", L"шевро", L"шевро", L"шевро", L"шевро"}},
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheCheck, GeneratedPhrases, ::testing::Bool());
 
 } // namespace
 } // namespace varek

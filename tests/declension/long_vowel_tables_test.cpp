@@ -18,8 +18,8 @@ struct TableSize {
 };
 
 const TableSize kTableSizes[] = {
-    {"а", LongVowelTableA, 213, 35},        {"я", LongVowelTableYa, 168, 26},
-    {"ь", LongVowelTableSoftSign, 229, 23}, {"о", LongVowelTableO, 108, 9},
+    {"а", LongVowelTableA, 215, 35},        {"я", LongVowelTableYa, 168, 26},
+    {"ь", LongVowelTableSoftSign, 244, 23}, {"о", LongVowelTableO, 110, 9},
     {"е", LongVowelTableIe, 45, 15},        {"ё", LongVowelTableIo, 1, 1},
     {"и", LongVowelTableI, 329, 45},        {"ки", LongVowelTableKaI, 391, 39},
     {"ы", LongVowelTableYeru, 777, 45},
