@@ -168,25 +168,31 @@ const GuardedRule kLongDeGuarded[] = {
 
 // Words in ж.
 constexpr EndingRule kLongZheRows[] = {
-    // ...аж: гаражом, багажом stressed on the ending; пейзажем, экипажем, персонажем, массажем
-    // on the stem.
-    {L"гаж даж лаж раж таж", DeclSgMasc_0_a_Iom, kMasculine, kInanimate},
-    {L"заж наж паж саж", DeclSgMasc_0_a_Iem, kMasculine, kInanimate},
-    {L"страж", DeclSgMascAnim_0_a_Iom, kMasculine, kAnimate},
-    // ...дж
-    {L"едж идж", DeclSgMasc_0_a_Iom, kMasculine, kInanimate},
-    // ...еж
-    {L"беж деж леж неж пеж реж теж", DeclSgMasc_0_a_Iom, kMasculine, kInanimate},
-    // ...иж
-    {L"риж тиж", DeclSgMasc_0_a_Iom, kMasculine, kInanimate},
+    // ...аж: гаражом, багажом stressed on the ending; пейзажем, экипажем, персонажем, массажем,
+    // репортажем on the stem. Each ending takes what most nouns of the table of nouns take.
+    {L"гаж даж лаж раж онтаж ьтаж истаж шантаж упаж типаж уэтаж", DeclSgMasc_0_a_Iom, kMasculine,
+     kInanimate},
+    {L"заж наж паж саж таж емонтаж рдаж ометраж рраж ераж нтураж битраж келаж", DeclSgMasc_0_a_Iem,
+     kMasculine, kInanimate},
+    {L"страж", DeclSgMascAnim_0_a_Iem, kMasculine, kAnimate},
+    // ...дж: колледжем, имиджем
+    {L"едж идж", DeclSgMasc_0_a_Iem, kMasculine, kInanimate},
+    // ...еж: рубежом, платежом; кортежем, манежем, коллежем
+    {L"беж деж пеж реж теж", DeclSgMasc_0_a_Iom, kMasculine, kInanimate},
+    {L"леж неж ртеж", DeclSgMasc_0_a_Iem, kMasculine, kInanimate},
+    // ...иж: престижем
+    {L"риж", DeclSgMasc_0_a_Iom, kMasculine, kInanimate},
+    {L"тиж", DeclSgMasc_0_a_Iem, kMasculine, kInanimate},
     {L"стриж", DeclSgMascAnim_0_a_Iom, kMasculine, kAnimate},
-    // ...нж
-    {L"анж онж", DeclSgMasc_0_a_Iom, kMasculine, kInanimate},
+    // ...нж: меланжем
+    {L"онж", DeclSgMasc_0_a_Iom, kMasculine, kInanimate},
+    {L"анж", DeclSgMasc_0_a_Iem, kMasculine, kInanimate},
     // ...ож
     {L"рож", DeclSgMascAnim_0_a_Iom, kMasculine, kAnimate},
     {L"сторож", DeclSgMascAnim_0_a_Iem, kMasculine, kAnimate}, // сторожем: stressed on the stem
-    // ...яж
-    {L"ляж ояж ьяж", DeclSgMasc_0_a_Iem, kMasculine, kInanimate}, // пляжем, вояжем
+    // ...яж: пляжем, вояжем; муляжом
+    {L"ляж ояж ьяж", DeclSgMasc_0_a_Iem, kMasculine, kInanimate},
+    {L"уляж", DeclSgMasc_0_a_Iom, kMasculine, kInanimate},
     // ...ёж
     {L"бёж дёж лёж нёж пёж рёж тёж", DeclSgMasc_0_a_Iom, kMasculine, kInanimate},
 };

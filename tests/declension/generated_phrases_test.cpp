@@ -99,8 +99,9 @@ TEST_P(GeneratedPhrases, NoNonWord)
 }
 
 // The classes of endings whose forms the rules alone once got wrong, on words of each: nouns in
-// -ень, masculine with the е dropped or kept and feminine; nouns in -жа with the unstressed -ей
-// and the stressed -ой; loans in -о that never change.
+// -ень, masculine with the е dropped or kept and feminine, a person's with its accusative; nouns
+// in -жа and -ж with the unstressed -ей, -ем and the stressed -ой, -ом; loans in -о that never
+// change.
 TEST_P(GeneratedPhrases, EachClassOfEndingsDeclinesToWords)
 {
     ExpectForms({
@@ -116,6 +117,14 @@ TEST_P(GeneratedPhrases, EachClassOfEndingsDeclinesToWords)
         {L"рогожа", {L"рогожи", L"рогоже", L"рогожу", L"рогожей", L"рогоже"}},
         {L"госпожа", {L"госпожи", L"госпоже", L"госпожу", L"госпожой", L"госпоже"}},
         {L"паранджа", {L"паранджи", L"парандже", L"паранджу", L"паранджой", L"парандже"}},
+        {L"дюжий парень",
+         {L"дюжего парня", L"дюжему парню", L"дюжего парня", L"дюжим парнем", L"дюжем парне"}},
+        {L"нож", {L"ножа", L"ножу", L"нож", L"ножом", L"ноже"}},
+        {L"тираж", {L"тиража", L"тиражу", L"тираж", L"тиражом", L"тираже"}},
+        {L"монтаж", {L"монтажа", L"монтажу", L"монтаж", L"монтажом", L"монтаже"}},
+        {L"саботаж", {L"саботажа", L"саботажу", L"саботаж", L"саботажем", L"саботаже"}},
+        {L"коттедж", {L"коттеджа", L"коттеджу", L"коттедж", L"коттеджем", L"коттедже"}},
+        {L"манеж", {L"манежа", L"манежу", L"манеж", L"манежем", L"манеже"}},
         {L"плато", {L"плато", L"плато", L"плато", L"плато", L"плато"}},
         {L"сальдо", {L"сальдо", L"сальдо", L"сальдо", L"сальдо", L"сальдо"}},
         {L"скерцо", {L"скерцо", L"скерцо", L"скерцо", L"скерцо", L"скерцо"}},

@@ -57,7 +57,7 @@ TEST(LongConsonantTables, Sizes)
     };
     constexpr Size kSizes[] = {
         {L'б', 33, 1},      {L'в', 72, 0},  {L'г', 70, 1},  {L'д', 120, 2},
-        {L'ж', 36, 0},      {L'з', 72, 0},  {L'й', 209, 1}, // 210 endings, божий among them
+        {L'ж', 53, 0},      {L'з', 72, 0},  {L'й', 209, 1}, // 210 endings, божий among them
         {L'к', 462, 5},                                     // 467 entries
         {L'л', 107 + 1, 0}, // and вол, the paradigm of words such as символ
         {L'м', 102, 0},     {L'н', 234, 1}, // 235 endings, антон among them

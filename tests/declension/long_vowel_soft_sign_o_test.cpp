@@ -53,7 +53,7 @@ constexpr VowelCase kLongSoftSignCases[] = {
     {L"ит-ль", None, kNoGender},
     {L"ит-сть", DeclSgFemSoft_j_i_Ijyu, 2},
     {L"курень", DeclSgMasc_j_ya, 1},
-    {L"мурень", DeclSgMasc_enj_nya, 1, 1},
+    {L"мурень", DeclSgMascAnim_enj_nya, 1, 1},
     {L"сирень", DeclSgFemSoft_j_i_Ijyu, 2},
 };
 // clang-format on
