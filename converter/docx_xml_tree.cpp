@@ -38,6 +38,37 @@ bool IsName(const xmlChar* localName, const char* name)
 
 } // namespace
 
+DocxNode::DocxNode(DocxNode&& other) noexcept
+    : centered(other.centered), numbering(other.numbering), fontSize(other.fontSize),
+      bold(other.bold), italic(other.italic), typedNumber(other.typedNumber),
+      attributes(std::move(other.attributes)), children(std::move(other.children))
+{
+    fontName.swap(other.fontName);
+    name.swap(other.name);
+}
+
+DocxNode& DocxNode::operator=(DocxNode&& other) noexcept
+{
+    if (this != &other) {
+        centered = other.centered;
+        numbering = other.numbering;
+        fontSize = other.fontSize;
+        bold = other.bold;
+        italic = other.italic;
+        typedNumber = other.typedNumber;
+        // What this node held goes with the temporaries, not into `other`.
+        wxString font;
+        font.swap(other.fontName);
+        fontName.swap(font);
+        wxString text;
+        text.swap(other.name);
+        name.swap(text);
+        attributes = std::move(other.attributes);
+        children = std::move(other.children);
+    }
+    return *this;
+}
+
 const wxString* DocxNode::FindAttribute(const wchar_t* key) const
 {
     // An element has a handful of attributes: a walk beats building a key.

@@ -17,11 +17,12 @@ namespace varek {
 struct DocxNode {
     DocxNode() = default;
     DocxNode(const DocxNode&) = default;
-    // Moving must not throw, so that a growing child list moves its subtrees instead of
-    // copying them.
-    DocxNode(DocxNode&&) noexcept = default;
     DocxNode& operator=(const DocxNode&) = default;
-    DocxNode& operator=(DocxNode&&) noexcept = default;
+    // Moving must not throw, so that a growing child list moves its subtrees instead of
+    // copying them. The strings are swapped: the toolkit's string has no move of its own,
+    // and a defaulted move would copy a long text once more each time a node moves.
+    DocxNode(DocxNode&& other) noexcept;
+    DocxNode& operator=(DocxNode&& other) noexcept;
 
     // Annotations written by the conversion.
     int centered = 0;

@@ -88,13 +88,30 @@ void AppendEscaped(wxString& out, const wxString& text, bool braces = false)
 {
     const wchar_t* const characters = text.wc_str();
     const size_t size = text.size();
-    if (out.empty()) {
-        out.reserve(size + size / 8 + kWrapRoom);
+    // What the entities add, counted first: the text may be long, and room grown by
+    // doubling, or kept spare, would be held as long as the text.
+    size_t added = 0;
+    for (size_t i = 0; i < size; ++i) {
+        switch (characters[i]) {
+        case L'<':
+        case L'>':
+            added += 3;
+            break;
+        case L'&':
+            added += 4;
+            break;
+        case L'{':
+        case L'}':
+            added += braces ? 5 : 0;
+            break;
+        default:
+            break;
+        }
     }
-    if (!std::wmemchr(characters, L'<', size) && !std::wmemchr(characters, L'>', size) &&
-        !std::wmemchr(characters, L'&', size) &&
-        (!braces ||
-         (!std::wmemchr(characters, L'{', size) && !std::wmemchr(characters, L'}', size)))) {
+    if (out.empty()) {
+        out.reserve(size + added + kWrapRoom);
+    }
+    if (added == 0) {
         out += text; // most text holds none of them
         return;
     }
@@ -356,86 +373,199 @@ void AppendWrapped(wxString& out, const wxString& text, size_t from, size_t to,
 
 } // namespace
 
+namespace {
+
+// The commands that open and close a stretch of format `c` (a format's code, as MarkUpRuns
+// keeps it per character).
+struct FormatCommands {
+    wxString open;
+    wxString close;
+};
+
+FormatCommands CommandsOf(const RunFormat& format)
+{
+    FormatCommands commands;
+    AppendWrapped(commands.open, wxString(), 0, 0, format);
+    const size_t middle = commands.open.find(L"{:");
+    if (middle != wxString::npos) {
+        commands.close = commands.open.substr(middle);
+        commands.open.erase(middle);
+    }
+    return commands;
+}
+
+// Removes every `pair` from `text`, left to right as a replacement of all of them by nothing
+// would, in place: no second string of a long text.
+void RemoveAll(wxString& text, const wchar_t* pair)
+{
+    const size_t length = std::wcslen(pair);
+    size_t next = text.find(pair);
+    if (next == wxString::npos) {
+        return;
+    }
+    size_t kept = next;
+    while (next != wxString::npos) {
+        const size_t from = next + length;
+        next = text.find(pair, from);
+        const size_t to = next == wxString::npos ? text.size() : next;
+        // Moves what follows the pair down over it, within the string's own room.
+        text.replace(kept, to - from, text.wc_str() + from, to - from);
+        kept += to - from;
+    }
+    text.Truncate(kept);
+}
+
+} // namespace
+
 wxString MarkUpRuns(std::vector<RunPiece> pieces)
 {
     // Each character's format, as one byte: the text may be long, and it is held besides.
-    const auto code = [](const RunFormat& format) {
-        return static_cast<unsigned char>((format.bold ? 1 : 0) | (format.italic ? 2 : 0) |
-                                          (format.underline ? 4 : 0));
+    const auto code = [](const RunPiece& piece) {
+        const RunFormat& format = piece.format;
+        return piece.marked
+                   ? static_cast<unsigned char>((format.bold ? 1 : 0) | (format.italic ? 2 : 0) |
+                                                (format.underline ? 4 : 0))
+                   : static_cast<unsigned char>(0);
     };
     const auto format = [](unsigned char c) {
         return RunFormat{(c & 1) != 0, (c & 2) != 0, (c & 4) != 0};
     };
-    size_t length = 0;
-    for (const RunPiece& piece : pieces) {
-        length += piece.text.size();
-    }
-    // Room for the commands of one format around the whole text besides: a paragraph of one
-    // format (the long ones are) is then wrapped in place.
-    wxString text;
-    std::vector<unsigned char> formats;
-    formats.reserve(length);
+    // What was left out stood between two blanks: one of them goes with it. `holding` lists
+    // the pieces that hold text so far, the last one last: it holds the blank before.
+    std::vector<size_t> holding;
     bool afterOmission = false;
-    for (RunPiece& piece : pieces) {
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        RunPiece& piece = pieces[k];
         if (piece.omitted) {
             afterOmission = true;
             continue;
         }
-        if (afterOmission && !text.empty() && text.Last() == ' ' && piece.text.StartsWith(" ")) {
-            // What was left out stood between two blanks: one of them goes with it.
-            text.RemoveLast();
-            formats.pop_back();
+        if (afterOmission && !holding.empty() && pieces[holding.back()].text.Last() == ' ' &&
+            piece.text.StartsWith(" ")) {
+            wxString& before = pieces[holding.back()].text;
+            before.RemoveLast();
+            if (before.empty()) {
+                holding.pop_back();
+            }
         }
         if (!piece.text.empty()) {
             afterOmission = false;
-        }
-        if (text.empty() && piece.text.size() + kWrapRoom <= piece.text.capacity()) {
-            text.swap(piece.text); // taken over: no copy
-        } else {
-            if (text.capacity() < length + kWrapRoom) {
-                text.reserve(length + kWrapRoom);
-            }
-            text += piece.text;
-        }
-        formats.insert(formats.end(), piece.text.size(),
-                       piece.marked ? code(piece.format) : code(RunFormat()));
-        wxString().swap(piece.text); // the run's text is held once, in `text`
-    }
-    // Every character of a command in braces takes the format of its "{".
-    std::vector<size_t> open;
-    const wchar_t* const characters = text.wc_str();
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (characters[i] == L'{') {
-            open.push_back(i);
-        } else if (characters[i] == L'}' && !open.empty()) {
-            size_t start = open.back();
-            open.pop_back();
-            std::fill(formats.begin() + static_cast<std::ptrdiff_t>(start) + 1,
-                      formats.begin() + static_cast<std::ptrdiff_t>(i) + 1, formats[start]);
+            holding.push_back(k);
         }
     }
-    if (std::all_of(formats.begin(), formats.end(),
-                    [&formats](unsigned char c) { return c == formats.front(); })) {
-        // One format throughout: its commands go around the text where it stands.
-        const RunFormat all = formats.empty() ? RunFormat() : format(formats.front());
-        wxString open;
-        wxString close;
-        AppendWrapped(open, wxString(), 0, 0, all);
-        const size_t middle = open.find(L"{:");
-        if (middle != wxString::npos) {
-            close = open.substr(middle);
-            open.erase(middle);
-        }
-        text.insert(0, open);
-        text += close;
-        return text;
+    // The text is that of these pieces in order. They are read where they stand and each is
+    // given back once copied, so that the text is never held whole twice.
+    std::vector<RunPiece*> parts;
+    parts.reserve(holding.size());
+    size_t length = 0;
+    for (const size_t k : holding) {
+        parts.push_back(&pieces[k]);
+        length += pieces[k].text.size();
     }
+    std::vector<size_t>().swap(holding);
+    // One string is returned from every path, so that it is built in place of the result:
+    // the toolkit's string has no move, and returning another would copy it.
     wxString result;
-    result.reserve(text.size() + 32);
-    size_t start = 0;
-    for (size_t i = 1; i <= text.size(); ++i) {
-        if (i == text.size() || formats[i] != formats[start]) {
-            AppendWrapped(result, text, start, i, format(formats[start]));
+    if (std::all_of(parts.begin(), parts.end(),
+                    [&](const RunPiece* part) { return code(*part) == code(*parts.front()); })) {
+        // One format throughout (the long paragraphs have it): its commands go around the
+        // text, where it stands when one piece holds it all.
+        const FormatCommands all =
+            CommandsOf(parts.empty() ? RunFormat() : format(code(*parts.front())));
+        const size_t size = length + all.open.size() + all.close.size();
+        if (parts.size() == 1 && parts.front()->text.capacity() >= size) {
+            result.swap(parts.front()->text);
+            result.insert(0, all.open);
+        } else {
+            result.reserve(size);
+            result += all.open;
+            for (RunPiece* part : parts) {
+                result += part->text;
+                wxString().swap(part->text);
+            }
+        }
+        result += all.close;
+        return result;
+    }
+    std::vector<unsigned char> formats;
+    formats.reserve(length);
+    for (const RunPiece* part : parts) {
+        formats.insert(formats.end(), part->text.size(), code(*part));
+    }
+    // Every character of a command in braces takes the format of its "{", that is of the
+    // outermost closed pair around it. The pairs inside a "{" still open wait for it, and
+    // those it encloses are dropped once it closes, so that braces nested deep fill each
+    // character once.
+    {
+        std::vector<size_t> open;
+        std::vector<std::pair<size_t, size_t>> closed;
+        const auto fill = [&formats](const std::pair<size_t, size_t>& pair) {
+            std::fill(formats.begin() + static_cast<std::ptrdiff_t>(pair.first) + 1,
+                      formats.begin() + static_cast<std::ptrdiff_t>(pair.second) + 1,
+                      formats[pair.first]);
+        };
+        size_t at = 0;
+        for (const RunPiece* part : parts) {
+            const wchar_t* const characters = part->text.wc_str();
+            const size_t size = part->text.size();
+            for (size_t i = 0; i < size; ++i, ++at) {
+                if (characters[i] == L'{') {
+                    open.push_back(at);
+                } else if (characters[i] == L'}' && !open.empty()) {
+                    const size_t start = open.back();
+                    open.pop_back();
+                    // The pairs it encloses closed before it: they end the list.
+                    while (!closed.empty() && closed.back().first > start) {
+                        closed.pop_back();
+                    }
+                    closed.emplace_back(start, at);
+                    if (open.empty()) {
+                        std::for_each(closed.begin(), closed.end(), fill);
+                        closed.clear();
+                    }
+                }
+            }
+        }
+        std::for_each(closed.begin(), closed.end(), fill);
+    }
+    FormatCommands commands[8];
+    for (unsigned char c = 0; c < 8; ++c) {
+        commands[c] = CommandsOf(format(c));
+    }
+    // The exact length first: a marked-up text grown by doubling would hold up to twice its
+    // room while it grows.
+    size_t marked = 0;
+    for (size_t start = 0, i = 1; i <= length; ++i) {
+        if (i == length || formats[i] != formats[start]) {
+            const FormatCommands& stretch = commands[formats[start]];
+            marked += i - start + stretch.open.size() + stretch.close.size();
+            start = i;
+        }
+    }
+    result.reserve(marked);
+    // Copies the next `count` characters of the pieces, giving back each piece once copied.
+    size_t part = 0;
+    size_t offset = 0;
+    const auto copy = [&](size_t count) {
+        while (count > 0) {
+            wxString& text = parts[part]->text;
+            const size_t taken = std::min(count, text.size() - offset);
+            result.append(text.wc_str() + offset, taken);
+            offset += taken;
+            count -= taken;
+            if (offset == text.size()) {
+                wxString().swap(text);
+                ++part;
+                offset = 0;
+            }
+        }
+    };
+    for (size_t start = 0, i = 1; i <= length; ++i) {
+        if (i == length || formats[i] != formats[start]) {
+            const FormatCommands& stretch = commands[formats[start]];
+            result += stretch.open;
+            copy(i - start);
+            result += stretch.close;
             start = i;
         }
     }
@@ -447,9 +577,9 @@ void RemoveEmptyFormatPairs(wxString& text)
     if (text.find(L"}{") == wxString::npos) {
         return; // no two commands meet: nothing to remove, and no text scanned three times
     }
-    text.Replace(L"{:u}{u:}", wxEmptyString);
-    text.Replace(L"{:i}{i:}", wxEmptyString);
-    text.Replace(L"{:b}{b:}", wxEmptyString);
+    RemoveAll(text, L"{:u}{u:}");
+    RemoveAll(text, L"{:i}{i:}");
+    RemoveAll(text, L"{:b}{b:}");
 }
 
 void CollectRunFormat(DocxNode& block, const DocxNode& run, const ConversionResult& result)
@@ -543,7 +673,14 @@ wxString RunsText(const std::vector<const DocxNode*>& runs, ConversionResult* re
     std::vector<RunPiece> pieces;
     pieces.reserve(runs.size());
     for (const DocxNode* run : runs) {
-        pieces.push_back(ReadRun(*run, result));
+        // Taken over by a swap: the toolkit's string has no move, so a moved piece would
+        // copy its text.
+        RunPiece piece = ReadRun(*run, result);
+        pieces.emplace_back();
+        pieces.back().text.swap(piece.text);
+        pieces.back().format = piece.format;
+        pieces.back().marked = piece.marked;
+        pieces.back().omitted = piece.omitted;
     }
     wxString text = MarkUpRuns(std::move(pieces));
     // A brace that opens or closes no command is text: read as markup it would hide the
@@ -869,8 +1006,12 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
     }
     RemoveEmptyFormatPairs(itemEdit.EditText());
     // The text was built by appending and is kept until the whole template is written:
-    // whatever spare room it grew is given back.
-    itemEdit.EditText().Shrink();
+    // spare room it grew is given back. Giving it back copies the text, so a long text
+    // built to its size keeps the little it has.
+    wxString& text = itemEdit.EditText();
+    if (text.capacity() - text.size() > std::max<size_t>(text.size() / 8, 64)) {
+        text.Shrink();
+    }
 }
 
 } // namespace varek
