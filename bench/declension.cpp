@@ -64,7 +64,7 @@ bool FirstDeclension()
     const auto previousNouns = declension::SetRussianNounTable(nouns);
     const wxString declined =
         DeclineFieldValue(L"главный бухгалтер", ValueType::Phrase, NumberWordGender::Masculine,
-                          FieldCaseCode::Genitive, 0);
+                          FieldCaseCode::Genitive, Animacy::Inanimate);
     const bool loaded = list->Load() && nouns->Load();
     declension::SetRussianWordList(previous);
     declension::SetRussianNounTable(previousNouns);
@@ -159,7 +159,7 @@ void BM_DeclineWord(benchmark::State& state)
         for (const wxString& word : Nouns()) {
             for (const FieldCaseCode c : kCases) {
                 GenderCode gender = GenderCode::Unset;
-                AnimacyFlag animacy = 0;
+                Animacy animacy = Animacy::Inanimate;
                 benchmark::DoNotOptimize(declension::DeclineWord(word, c, gender, animacy));
                 ++words;
             }
@@ -244,7 +244,7 @@ void BM_DeclineFieldValue(benchmark::State& state)
                 i + 1 == Phrases().size() ? ValueType::NumberInWords : ValueType::Phrase;
             for (const FieldCaseCode c : kCases) {
                 benchmark::DoNotOptimize(
-                    DeclineFieldValue(Phrases()[i], type, NumberWordGender::Masculine, c, 0));
+                    DeclineFieldValue(Phrases()[i], type, NumberWordGender::Masculine, c, Animacy::Inanimate));
                 words += static_cast<std::int64_t>(wordCounts[i]);
             }
         }

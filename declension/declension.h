@@ -41,13 +41,13 @@ enum class ValueType : int {
 // (its gender from the surname), keeps the words governed by the head noun of a phrase as they
 // are ("акт приемки" -> "акта приемки"), and declines the rest as a person's name or a phrase.
 // `personGender`: Masculine is masculine, every other value feminine (only for person names).
-// `animacy` 1 declines a phrase as animate from its first word on. Values longer than 255
+// `animacy` Animate declines a phrase as animate from its first word on. Values longer than 255
 // characters are returned (cleaned) without declining.
 // Every value this and the name routines below print keeps every word and every number in
 // figures that was typed, in order; one that would not is printed as typed, and counted.
 wxString DeclineFieldValue(const wxString& value, ValueType valueType,
                            NumberWordGender personGender, FieldCaseCode caseCode,
-                           AnimacyFlag animacy);
+                           Animacy animacy);
 
 // How many declined values, since the program started, printed as typed because their
 // declined form had fewer words or lost a number in figures (a fault of the rules to mend).
@@ -61,7 +61,7 @@ wxString WithEveryTypedWord(const wxString& typed, wxString declined);
 // A phrase declined word by word; adjectives in front of an animate noun take the animate
 // accusative. Words are joined by single spaces. NumberInWords declines each word as a numeral.
 wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType valueType,
-                       AnimacyFlag animacy);
+                       Animacy animacy);
 
 // Whether a declined word is checked against the installed Russian spelling dictionary: names
 // are not (a first name or surname declines as no common noun does: Любови, Журавеля).
@@ -72,7 +72,7 @@ enum class FormCheck { Dictionary, None };
 // With the check, a form that is no word of a typed word that is one gives way to another
 // spelling of it by sound, else to the typed word.
 wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
-                                   AnimacyFlag animacy, FormCheck check = FormCheck::Dictionary);
+                                   Animacy animacy, FormCheck check = FormCheck::Dictionary);
 
 // One Russian numeral word ("пятьсот", "двадцать", "тысяча", "миллиона").
 wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode);
@@ -119,7 +119,7 @@ PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase);
 
 // The gender of a noun phrase for the number words; `animacy` receives the head noun's
 // animacy where a rule decides it.
-NumberWordGender GetNounGender(const wxString& phrase, AnimacyFlag& animacy);
+NumberWordGender GetNounGender(const wxString& phrase, Animacy& animacy);
 
 // One surname or first name by the fixed rules for Russian names, by gender (Masculine is
 // masculine, every other value feminine); does not use the word classifiers. A name known as a

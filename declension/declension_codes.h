@@ -51,8 +51,18 @@ enum class GenderCode : int {
     Plural = 4,
 };
 
-// 1 animate, 0 inanimate; every non-zero value counts as animate where it is read.
-using AnimacyFlag = int;
+// Whether a noun names a being (its accusative is its genitive, as of its adjectives) or a thing.
+// A cell may hold another value (a caller's sentinel); the paradigms take every value but
+// Inanimate as animate.
+enum class Animacy : int {
+    Inanimate = 0,
+    Animate = 1,
+};
+
+constexpr Animacy AnimacyOf(bool animate)
+{
+    return animate ? Animacy::Animate : Animacy::Inanimate;
+}
 
 // The gender of the template language's number words (один/одна/одно, два/две).
 enum class NumberWordGender : int {

@@ -83,7 +83,7 @@ wxString WordContext::Apply(const EndingRule& rule) const
     if (rule.gender != kGenderNotWritten)
         gender_ = rule.gender;
     if (animacyFirst && rule.animacy != kAnimacyNotWritten)
-        animacy_ = static_cast<AnimacyFlag>(rule.animacy);
+        animacy_ = static_cast<Animacy>(rule.animacy);
     wxString form;
     if (rule.flags & kYoToYeBeforeParadigm) {
         wxString plain = word_;
@@ -93,7 +93,7 @@ wxString WordContext::Apply(const EndingRule& rule) const
         form = ApplyParadigm(rule.paradigm, word_, case_, animacy_);
     }
     if (!animacyFirst && rule.animacy != kAnimacyNotWritten)
-        animacy_ = static_cast<AnimacyFlag>(rule.animacy);
+        animacy_ = static_cast<Animacy>(rule.animacy);
     return form;
 }
 

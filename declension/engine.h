@@ -40,7 +40,7 @@
 // 2. Build one EndingTable from the rows, once, and let WordContext apply it:
 //
 //        wxString ClassifyLongBe(const wxString& word, GrammaticalCase grammaticalCase,
-//                                GenderCode& gender, AnimacyFlag& animacy)
+//                                GenderCode& gender, Animacy& animacy)
 //        {
 //            static const EndingTable table(kLongBeRules);
 //            WordContext context(word, grammaticalCase, gender, animacy);
@@ -84,7 +84,7 @@ namespace varek::declension {
 // the classifier), the case handed on to the paradigm unchanged, the caller's gender and
 // animacy cells. Returns the declined word, or the word unchanged when no rule applies.
 using EndingClassifier = wxString (*)(const wxString& word, GrammaticalCase grammaticalCase,
-                                      GenderCode& gender, AnimacyFlag& animacy);
+                                      GenderCode& gender, Animacy& animacy);
 
 enum class RuleAnimacy : std::int8_t {
     NotWritten = -1,
@@ -148,7 +148,7 @@ private:
 class WordContext {
 public:
     WordContext(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                AnimacyFlag& animacy)
+                Animacy& animacy)
         : word_(word), letters_(word.wx_str(), word.length()), case_(grammaticalCase),
           gender_(gender), animacy_(animacy)
     {
@@ -159,7 +159,7 @@ public:
     std::size_t Length() const { return letters_.size(); }
     GrammaticalCase Case() const { return case_; }
     GenderCode& GenderCell() const { return gender_; }
-    AnimacyFlag& AnimacyCell() const { return animacy_; }
+    Animacy& AnimacyCell() const { return animacy_; }
 
     // The n-th letter from the end (1 = the last), or 0 when the word is shorter.
     wchar_t FromEnd(std::size_t n) const
@@ -190,7 +190,7 @@ private:
     std::wstring_view letters_;
     GrammaticalCase case_;
     GenderCode& gender_;
-    AnimacyFlag& animacy_;
+    Animacy& animacy_;
 };
 
 // The letters whose words of five or more letters go to the consonant classifiers
@@ -204,7 +204,7 @@ bool IsLongVowelFinal(wchar_t letter);
 // is not lower-cased: capitals match no rule. The cells are passed on untouched; they keep the
 // caller's values where no rule writes them.
 wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
-                     AnimacyFlag& animacy);
+                     Animacy& animacy);
 
 // Whether the word (lower case) is one of the nouns the word engine lists as persons
 // ("сотрудник", "промоутер") or has a listed person suffix ("трейдер").

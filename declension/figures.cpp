@@ -74,7 +74,7 @@ GenderCode OrdinalGender(GenderCode typed, const wxString& rest)
     if (adjective != GenderCode::Unset)
         return adjective;
     if (typed == GenderCode::Neuter) {
-        AnimacyFlag animacy = 0;
+        Animacy animacy = Animacy::Inanimate;
         if (GetNounGender(rest, animacy) == NumberWordGender::Plural)
             return GenderCode::Plural;
     }
@@ -83,7 +83,7 @@ GenderCode OrdinalGender(GenderCode typed, const wxString& rest)
 
 wxString DeclineRest(const wxString& rest, FieldCaseCode caseCode)
 {
-    return DeclineFieldValue(rest, ValueType::Phrase, NumberWordGender::Masculine, caseCode, 0);
+    return DeclineFieldValue(rest, ValueType::Phrase, NumberWordGender::Masculine, caseCode, Animacy::Inanimate);
 }
 
 } // namespace

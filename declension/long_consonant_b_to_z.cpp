@@ -244,7 +244,7 @@ const ConsonantRules& LongRulesBe()
 }
 
 wxString ClassifyLongBe(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
+                        Animacy& animacy)
 {
     return LongRulesBe().Classify(word, grammaticalCase, gender, animacy);
 }
@@ -256,7 +256,7 @@ const ConsonantRules& LongRulesVe()
 }
 
 wxString ClassifyLongVe(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
+                        Animacy& animacy)
 {
     return LongRulesVe().Classify(word, grammaticalCase, gender, animacy);
 }
@@ -268,7 +268,7 @@ const ConsonantRules& LongRulesGhe()
 }
 
 wxString ClassifyLongGhe(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                         AnimacyFlag& animacy)
+                         Animacy& animacy)
 {
     return LongRulesGhe().Classify(word, grammaticalCase, gender, animacy);
 }
@@ -280,7 +280,7 @@ const ConsonantRules& LongRulesDe()
 }
 
 wxString ClassifyLongDe(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
+                        Animacy& animacy)
 {
     return LongRulesDe().Classify(word, grammaticalCase, gender, animacy);
 }
@@ -292,7 +292,7 @@ const ConsonantRules& LongRulesZhe()
 }
 
 wxString ClassifyLongZhe(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                         AnimacyFlag& animacy)
+                         Animacy& animacy)
 {
     return LongRulesZhe().Classify(word, grammaticalCase, gender, animacy);
 }
@@ -304,7 +304,7 @@ const ConsonantRules& LongRulesZe()
 }
 
 wxString ClassifyLongZe(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
+                        Animacy& animacy)
 {
     return LongRulesZe().Classify(word, grammaticalCase, gender, animacy);
 }

@@ -61,7 +61,7 @@ const ConsonantRules& LongRulesChe()
 }
 
 wxString ClassifyLongChe(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                         AnimacyFlag& animacy)
+                         Animacy& animacy)
 {
     return LongRulesChe().Classify(word, grammaticalCase, gender, animacy);
 }
@@ -73,7 +73,7 @@ const ConsonantRules& LongRulesSha()
 }
 
 wxString ClassifyLongSha(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                         AnimacyFlag& animacy)
+                         Animacy& animacy)
 {
     return LongRulesSha().Classify(word, grammaticalCase, gender, animacy);
 }
@@ -85,7 +85,7 @@ const ConsonantRules& LongRulesShcha()
 }
 
 wxString ClassifyLongShcha(const wxString& word, GrammaticalCase grammaticalCase,
-                           GenderCode& gender, AnimacyFlag& animacy)
+                           GenderCode& gender, Animacy& animacy)
 {
     return LongRulesShcha().Classify(word, grammaticalCase, gender, animacy);
 }

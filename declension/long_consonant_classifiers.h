@@ -18,7 +18,7 @@ namespace varek::declension {
 
 #define VAREK_LONG_CONSONANT_CLASSIFIER(Name)                                                      \
     wxString ClassifyLong##Name(const wxString& word, GrammaticalCase grammaticalCase,             \
-                                GenderCode& gender, AnimacyFlag& animacy);                         \
+                                GenderCode& gender, Animacy& animacy);                         \
     const ConsonantRules& LongRules##Name();
 
 VAREK_LONG_CONSONANT_CLASSIFIER(Be)     // б

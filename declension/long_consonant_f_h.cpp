@@ -46,7 +46,7 @@ const ConsonantRules& LongRulesEf()
 }
 
 wxString ClassifyLongEf(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
+                        Animacy& animacy)
 {
     return LongRulesEf().Classify(word, grammaticalCase, gender, animacy);
 }
@@ -58,7 +58,7 @@ const ConsonantRules& LongRulesHa()
 }
 
 wxString ClassifyLongHa(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
+                        Animacy& animacy)
 {
     return LongRulesHa().Classify(word, grammaticalCase, gender, animacy);
 }

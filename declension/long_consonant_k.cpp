@@ -167,7 +167,7 @@ const ConsonantRules& LongRulesKa()
 }
 
 wxString ClassifyLongKa(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
+                        Animacy& animacy)
 {
     return LongRulesKa().Classify(word, grammaticalCase, gender, animacy);
 }

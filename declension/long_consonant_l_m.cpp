@@ -117,7 +117,7 @@ const ConsonantRules& LongRulesEl()
 }
 
 wxString ClassifyLongEl(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
+                        Animacy& animacy)
 {
     return LongRulesEl().Classify(word, grammaticalCase, gender, animacy);
 }
@@ -129,7 +129,7 @@ const ConsonantRules& LongRulesEm()
 }
 
 wxString ClassifyLongEm(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
+                        Animacy& animacy)
 {
     return LongRulesEm().Classify(word, grammaticalCase, gender, animacy);
 }

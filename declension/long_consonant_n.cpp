@@ -71,7 +71,7 @@ const ConsonantRules& LongRulesEn()
 }
 
 wxString ClassifyLongEn(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
+                        Animacy& animacy)
 {
     return LongRulesEn().Classify(word, grammaticalCase, gender, animacy);
 }

@@ -148,7 +148,7 @@ const ConsonantRules& LongRulesPe()
 }
 
 wxString ClassifyLongPe(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
+                        Animacy& animacy)
 {
     return LongRulesPe().Classify(word, grammaticalCase, gender, animacy);
 }
@@ -160,7 +160,7 @@ const ConsonantRules& LongRulesEs()
 }
 
 wxString ClassifyLongEs(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
+                        Animacy& animacy)
 {
     return LongRulesEs().Classify(word, grammaticalCase, gender, animacy);
 }

@@ -174,7 +174,7 @@ const ConsonantRules& LongRulesEr()
 }
 
 wxString ClassifyLongEr(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
+                        Animacy& animacy)
 {
     return LongRulesEr().Classify(word, grammaticalCase, gender, animacy);
 }

@@ -27,7 +27,7 @@ std::size_t MatchedKeyLength(const EndingRule& rule, std::wstring_view word)
 }
 
 wxString ConsonantRules::Classify(const wxString& word, GrammaticalCase grammaticalCase,
-                                  GenderCode& gender, AnimacyFlag& animacy) const
+                                  GenderCode& gender, Animacy& animacy) const
 {
     const WordContext context(word, grammaticalCase, gender, animacy);
     const std::wstring_view letters = context.Letters();

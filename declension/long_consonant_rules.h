@@ -62,7 +62,7 @@ public:
     // The outcome of the word applied (the cells written as it says, its paradigm run with the
     // case), or the word unchanged with the cells untouched when nothing matches.
     wxString Classify(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                      AnimacyFlag& animacy) const;
+                      Animacy& animacy) const;
 
     const EndingTable& Table() const { return table_; }
     std::span<const GuardedRule> Guarded() const { return guarded_; }

@@ -83,7 +83,7 @@ const ConsonantRules& LongRulesShortI()
 }
 
 wxString ClassifyLongShortI(const wxString& word, GrammaticalCase grammaticalCase,
-                            GenderCode& gender, AnimacyFlag& animacy)
+                            GenderCode& gender, Animacy& animacy)
 {
     return LongRulesShortI().Classify(word, grammaticalCase, gender, animacy);
 }

@@ -207,7 +207,7 @@ const ConsonantRules& LongRulesTe()
 }
 
 wxString ClassifyLongTe(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
+                        Animacy& animacy)
 {
     return LongRulesTe().Classify(word, grammaticalCase, gender, animacy);
 }

@@ -125,7 +125,7 @@ const ConsonantRules& LongRulesTse()
 }
 
 wxString ClassifyLongTse(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                         AnimacyFlag& animacy)
+                         Animacy& animacy)
 {
     return LongRulesTse().Classify(word, grammaticalCase, gender, animacy);
 }

@@ -34,7 +34,7 @@ std::span<const LongConsonantClassifier> LongConsonantClassifiers()
 }
 
 wxString ClassifyLongConsonantWord(const wxString& word, GrammaticalCase grammaticalCase,
-                                   GenderCode& gender, AnimacyFlag& animacy)
+                                   GenderCode& gender, Animacy& animacy)
 {
     // The rules read up to four letters from the end without further checks.
     if (word.length() < 4)

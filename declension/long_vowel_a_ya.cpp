@@ -191,7 +191,7 @@ const VowelTable& LongVowelTableA()
 }
 
 wxString ClassifyLongA(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                       AnimacyFlag& animacy)
+                       Animacy& animacy)
 {
     return LongVowelTableA().Classify(word, grammaticalCase, gender, animacy);
 }
@@ -203,7 +203,7 @@ const VowelTable& LongVowelTableYa()
 }
 
 wxString ClassifyLongYa(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
+                        Animacy& animacy)
 {
     return LongVowelTableYa().Classify(word, grammaticalCase, gender, animacy);
 }

@@ -307,7 +307,7 @@ const VowelTable& LongVowelTableI()
 }
 
 wxString ClassifyLongI(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                       AnimacyFlag& animacy)
+                       Animacy& animacy)
 {
     return LongVowelTableI().Classify(word, grammaticalCase, gender, animacy);
 }
@@ -319,7 +319,7 @@ const VowelTable& LongVowelTableKaI()
 }
 
 wxString ClassifyLongKaI(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                         AnimacyFlag& animacy)
+                         Animacy& animacy)
 {
     return LongVowelTableKaI().Classify(word, grammaticalCase, gender, animacy);
 }

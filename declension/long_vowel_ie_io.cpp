@@ -66,7 +66,7 @@ const VowelTable& LongVowelTableIe()
 }
 
 wxString ClassifyLongIe(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
+                        Animacy& animacy)
 {
     return LongVowelTableIe().Classify(word, grammaticalCase, gender, animacy);
 }
@@ -78,7 +78,7 @@ const VowelTable& LongVowelTableIo()
 }
 
 wxString ClassifyLongIo(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy)
+                        Animacy& animacy)
 {
     return LongVowelTableIo().Classify(word, grammaticalCase, gender, animacy);
 }

@@ -160,7 +160,7 @@ const VowelRule* VowelTable::Match(std::wstring_view word) const
 }
 
 wxString VowelTable::Classify(const wxString& word, GrammaticalCase grammaticalCase,
-                              GenderCode& gender, AnimacyFlag& animacy) const
+                              GenderCode& gender, Animacy& animacy) const
 {
     const WordContext context(word, grammaticalCase, gender, animacy);
     for (std::size_t position : stopPositions_) {
@@ -202,13 +202,13 @@ wxString VowelTable::Classify(const wxString& word, GrammaticalCase grammaticalC
         }
         return context.Apply(row->otherwise);
     case RowTest::ProbeStem: {
-        AnimacyFlag probe = 0;
+        Animacy probe = Animacy::Inanimate;
         ClassifyLongConsonantWord(withoutLast(1), row->probeCase, gender, probe);
-        return context.Apply(probe != 0 ? row->then : row->otherwise);
+        return context.Apply(probe != Animacy::Inanimate ? row->then : row->otherwise);
     }
     case RowTest::ProbeSingularFind:
     case RowTest::ProbeSingularEndsWith: {
-        AnimacyFlag probe = 0;
+        Animacy probe = Animacy::Inanimate;
         const wxString singular =
             withoutLast(row->count) + wxString(row->extra.data(), row->extra.size());
         const wxString form = ClassifyLongConsonantWord(singular, row->probeCase, gender, probe);
@@ -217,15 +217,15 @@ wxString VowelTable::Classify(const wxString& word, GrammaticalCase grammaticalC
                                 ? (form + L" ").Find(text) != wxNOT_FOUND
                                 : form.EndsWith(text);
         if (passed)
-            return context.Apply(probe != 0 ? row->then : row->otherwise);
-        return context.Apply(probe != 0 ? row->third : row->fourth);
+            return context.Apply(probe != Animacy::Inanimate ? row->then : row->otherwise);
+        return context.Apply(probe != Animacy::Inanimate ? row->third : row->fourth);
     }
     case RowTest::ProbeInstrumentalEnding: {
-        AnimacyFlag probe = 0;
+        Animacy probe = Animacy::Inanimate;
         const wxString form =
             ClassifyLongConsonantWord(withoutLast(1), row->probeCase, gender, probe);
         if (form.EndsWith(wxString(row->text.data(), row->text.size())))
-            return context.Apply(probe != 0 ? row->then : row->otherwise);
+            return context.Apply(probe != Animacy::Inanimate ? row->then : row->otherwise);
         // Declined as an adjective, whose accusative follows the animacy just written.
         animacy = probe;
         return context.Apply(row->third);

@@ -100,7 +100,7 @@ public:
 
     // Runs the matched row (its test included) on the word, or returns the word unchanged.
     wxString Classify(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                      AnimacyFlag& animacy) const;
+                      Animacy& animacy) const;
 
     std::span<const VowelRule> rows() const { return rows_; }
     // Patterns as written in the rows (before expansion).
@@ -129,23 +129,23 @@ std::vector<std::wstring> ExpandPattern(std::wstring_view pattern);
 // The classifiers, chosen by ClassifyLongVowelWord by the final letter; ClassifyLongKaI is
 // reached only from ClassifyLongI, for words in ки.
 wxString ClassifyLongA(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                       AnimacyFlag& animacy);
+                       Animacy& animacy);
 wxString ClassifyLongYa(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy);
+                        Animacy& animacy);
 wxString ClassifyLongSoftSign(const wxString& word, GrammaticalCase grammaticalCase,
-                              GenderCode& gender, AnimacyFlag& animacy);
+                              GenderCode& gender, Animacy& animacy);
 wxString ClassifyLongO(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                       AnimacyFlag& animacy);
+                       Animacy& animacy);
 wxString ClassifyLongIe(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy);
+                        Animacy& animacy);
 wxString ClassifyLongIo(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy);
+                        Animacy& animacy);
 wxString ClassifyLongI(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                       AnimacyFlag& animacy);
+                       Animacy& animacy);
 wxString ClassifyLongKaI(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                         AnimacyFlag& animacy);
+                         Animacy& animacy);
 wxString ClassifyLongYeru(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                          AnimacyFlag& animacy);
+                          Animacy& animacy);
 
 // Each classifier's table, for the tests.
 const VowelTable& LongVowelTableA();

@@ -127,7 +127,7 @@ const VowelTable& LongVowelTableSoftSign()
 }
 
 wxString ClassifyLongSoftSign(const wxString& word, GrammaticalCase grammaticalCase,
-                              GenderCode& gender, AnimacyFlag& animacy)
+                              GenderCode& gender, Animacy& animacy)
 {
     return LongVowelTableSoftSign().Classify(word, grammaticalCase, gender, animacy);
 }
@@ -139,7 +139,7 @@ const VowelTable& LongVowelTableO()
 }
 
 wxString ClassifyLongO(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                       AnimacyFlag& animacy)
+                       Animacy& animacy)
 {
     return LongVowelTableO().Classify(word, grammaticalCase, gender, animacy);
 }

@@ -20,7 +20,7 @@ constexpr VowelDispatch kLongVowelClassifiers[] = {
 } // namespace
 
 wxString ClassifyLongVowelWord(const wxString& word, GrammaticalCase grammaticalCase,
-                               GenderCode& gender, AnimacyFlag& animacy)
+                               GenderCode& gender, Animacy& animacy)
 {
     if (word.empty())
         return word;

@@ -243,7 +243,7 @@ const VowelTable& LongVowelTableYeru()
 }
 
 wxString ClassifyLongYeru(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                          AnimacyFlag& animacy)
+                          Animacy& animacy)
 {
     return LongVowelTableYeru().Classify(word, grammaticalCase, gender, animacy);
 }

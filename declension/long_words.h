@@ -13,11 +13,11 @@ namespace varek::declension {
 // kProbeCase (0, only the cells are wanted) or the instrumental. A word of another final letter,
 // or shorter than four letters, comes back unchanged with the cells untouched.
 wxString ClassifyLongConsonantWord(const wxString& word, GrammaticalCase grammaticalCase,
-                                   GenderCode& gender, AnimacyFlag& animacy);
+                                   GenderCode& gender, Animacy& animacy);
 
 // Words whose final letter is а е ё и о ы я or ь (IsLongVowelFinal). A word of another final
 // letter comes back unchanged with the cells untouched.
 wxString ClassifyLongVowelWord(const wxString& word, GrammaticalCase grammaticalCase,
-                               GenderCode& gender, AnimacyFlag& animacy);
+                               GenderCode& gender, Animacy& animacy);
 
 } // namespace varek::declension

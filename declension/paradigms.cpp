@@ -242,7 +242,7 @@ const ParadigmDef& GetParadigm(Paradigm paradigm)
 }
 
 wxString ApplyParadigm(Paradigm paradigm, const wxString& word, GrammaticalCase grammaticalCase,
-                       AnimacyFlag animacy)
+                       Animacy animacy)
 {
     if (paradigm >= Paradigm::None)
         return word;
@@ -267,7 +267,7 @@ wxString ApplyParadigm(Paradigm paradigm, const wxString& word, GrammaticalCase 
     std::wstring_view ending;
     if (known) {
         ending = def.forms[c - 1];
-        if (c == 4 && def.takesAnimacy && animacy != 0)
+        if (c == 4 && def.takesAnimacy && animacy != Animacy::Inanimate)
             ending = def.animateAccusative;
     }
     // A case that ends as the nominative does is the word as typed when the word is this

@@ -268,6 +268,6 @@ const ParadigmDef& GetParadigm(Paradigm paradigm);
 // unchanged (whole-word members); `animacy` matters only to members with takesAnimacy (non-zero
 // is animate). Paradigm::None returns the word. Never fails, for any word, the empty one too.
 wxString ApplyParadigm(Paradigm paradigm, const wxString& word, GrammaticalCase grammaticalCase,
-                       AnimacyFlag animacy = 0);
+                       Animacy animacy = Animacy::Inanimate);
 
 } // namespace varek::declension

@@ -87,11 +87,11 @@ wxString DeclineNamePhrase(const wxString& phrase, FieldCaseCode caseCode)
         view.remove_suffix(1);
     const std::size_t space = view.find(L' ');
     if (space == std::wstring_view::npos)
-        return DeclineWordPreservingCase(wxString(view.data(), view.size()), caseCode, 0,
+        return DeclineWordPreservingCase(wxString(view.data(), view.size()), caseCode, Animacy::Inanimate,
                                          FormCheck::None);
     // The first name, a space and the patronymic with its ending, built in one text.
     wxString result =
-        DeclineWordPreservingCase(wxString(view.data(), space), caseCode, 0, FormCheck::None);
+        DeclineWordPreservingCase(wxString(view.data(), space), caseCode, Animacy::Inanimate, FormCheck::None);
     const std::wstring_view rest = view.substr(space + 1);
     result.reserve(result.length() + rest.size() + 3);
     result += L' ';
@@ -161,7 +161,7 @@ std::optional<wxString> DeclineWithParticiplePhrase(const wxString& v, FieldCase
     const std::wstring_view first = restView.substr(0, restView.find(L' '));
     const GenderCode gender = AdjectiveGender(first);
     const auto decline = [](const wxString& text, FieldCaseCode c) {
-        return DeclineFieldValue(text, ValueType::Phrase, NumberWordGender::Masculine, c, 0);
+        return DeclineFieldValue(text, ValueType::Phrase, NumberWordGender::Masculine, c, Animacy::Inanimate);
     };
     if (head.Find(L',') != wxNOT_FOUND || first.empty())
         return std::nullopt;
@@ -198,7 +198,7 @@ bool IsWordSeparator(wchar_t c)
 // single spaces part the words.
 std::optional<wxString> DeclineWithOtherSeparators(const wxString& v, ValueType valueType,
                                                    NumberWordGender personGender,
-                                                   FieldCaseCode caseCode, AnimacyFlag animacy)
+                                                   FieldCaseCode caseCode, Animacy animacy)
 {
     const std::wstring_view text = View(v);
     bool other = false;
@@ -240,7 +240,7 @@ std::optional<wxString> DeclineWithOtherSeparators(const wxString& v, ValueType 
 // nullopt for other values.
 std::optional<wxString> DeclineBeforeAQuotedName(const wxString& v, ValueType valueType,
                                                  NumberWordGender personGender,
-                                                 FieldCaseCode caseCode, AnimacyFlag animacy)
+                                                 FieldCaseCode caseCode, Animacy animacy)
 {
     const std::wstring_view text = View(v);
     const std::size_t open = text.find_first_of(L"«\"„");
@@ -263,7 +263,7 @@ std::optional<wxString> DeclineWithAlternativeInBrackets(const wxString& v, std:
                                                          ValueType valueType,
                                                          NumberWordGender personGender,
                                                          FieldCaseCode caseCode,
-                                                         AnimacyFlag animacy)
+                                                         Animacy animacy)
 {
     const std::wstring_view text = View(v);
     if (split < 2 || split > text.size() || text[split - 1] != L'(')
@@ -289,7 +289,7 @@ std::optional<wxString> DeclineWithAlternativeInBrackets(const wxString& v, std:
     // A nominative by the table of nouns or the dictionary; without either, a word the rules
     // decline as a noun.
     GenderCode gender = GenderCode::Unset;
-    AnimacyFlag rowsAnimacy = 0;
+    Animacy rowsAnimacy = Animacy::Inanimate;
     const bool nominative =
         (nouns != nullptr && (nouns->Readings(View(last)).singular != NounAnimacy::Unknown ||
                               nouns->Readings(View(last)).plural != NounAnimacy::Unknown)) ||
@@ -309,7 +309,7 @@ std::optional<wxString> DeclineWithAlternativeInBrackets(const wxString& v, std:
 // «генеральный директор», (директор), директор по развитию; nullopt when there is none.
 std::optional<wxString> DeclineInsidePunctuation(const wxString& v, ValueType valueType,
                                                  NumberWordGender personGender,
-                                                 FieldCaseCode caseCode, AnimacyFlag animacy)
+                                                 FieldCaseCode caseCode, Animacy animacy)
 {
     if (v.length() <= 2)
         return std::nullopt;
@@ -336,7 +336,7 @@ std::optional<wxString> DeclineInsidePunctuation(const wxString& v, ValueType va
 // резидента, договора — оферты); a dash inside brackets or quotes parts nothing.
 std::optional<wxString> DeclineAcrossADash(const wxString& v, ValueType valueType,
                                            NumberWordGender personGender, FieldCaseCode caseCode,
-                                           AnimacyFlag animacy)
+                                           Animacy animacy)
 {
     for (const wchar_t* dash : {L" – ", L" — "}) {
         const int at = v.Find(dash);
@@ -357,7 +357,7 @@ std::optional<wxString> DeclineAcrossADash(const wxString& v, ValueType valueTyp
 // the words in front of it decline as a phrase of their own. nullopt when no name ends it.
 std::optional<wxString> DeclineWithNameAtEnd(const wxString& v, ValueType valueType,
                                              NumberWordGender personGender, FieldCaseCode caseCode,
-                                             AnimacyFlag animacy)
+                                             Animacy animacy)
 {
     const PersonNameAtEnd name = FindPersonNameAtEnd(v);
     if (name.start == wxString::npos)
@@ -376,8 +376,8 @@ std::optional<wxString> DeclineWithNameAtEnd(const wxString& v, ValueType valueT
 // stays as typed (г. Петербург, not г. Петербурга); a word in -а, -я takes its own (г. Москву).
 wxString AccusativeOfAPlace(const wxString& v)
 {
-    const wxString accusative = DeclinePhrase(v, FieldCaseCode::Accusative, ValueType::Phrase, 0);
-    const wxString genitive = DeclinePhrase(v, FieldCaseCode::Genitive, ValueType::Phrase, 0);
+    const wxString accusative = DeclinePhrase(v, FieldCaseCode::Accusative, ValueType::Phrase, Animacy::Inanimate);
+    const wxString genitive = DeclinePhrase(v, FieldCaseCode::Genitive, ValueType::Phrase, Animacy::Inanimate);
     const std::vector<std::wstring_view> typed = SplitBySpace(View(v));
     const std::vector<std::wstring_view> accusatives = SplitBySpace(View(accusative));
     const std::vector<std::wstring_view> genitives = SplitBySpace(View(genitive));
@@ -437,16 +437,16 @@ std::optional<wxString> DeclinePlace(const wxString& v, NumberWordGender personG
         if (!IsApposition(place, static_cast<int>(space) + 2))
             return std::nullopt;
         const std::size_t second = at + conjunction.size();
-        return DeclineFieldValue(place, ValueType::Phrase, personGender, caseCode, 0) +
+        return DeclineFieldValue(place, ValueType::Phrase, personGender, caseCode, Animacy::Inanimate) +
                Slice(v, at, conjunction.size()) +
-               DeclineFieldValue(Slice(v, second), ValueType::Phrase, personGender, caseCode, 0);
+               DeclineFieldValue(Slice(v, second), ValueType::Phrase, personGender, caseCode, Animacy::Inanimate);
     }
     if (!IsApposition(v, static_cast<int>(space) + 2))
         return std::nullopt;
     return WithPlaceNames(v,
                           ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative
                               ? AccusativeOfAPlace(v)
-                              : DeclinePhrase(v, caseCode, ValueType::Phrase, 0),
+                              : DeclinePhrase(v, caseCode, ValueType::Phrase, Animacy::Inanimate),
                           caseCode);
 }
 
@@ -455,7 +455,7 @@ std::optional<wxString> DeclinePlace(const wxString& v, NumberWordGender personG
 // front that stay, a name at the end. nullopt for a plain phrase or name.
 std::optional<wxString> DeclineByItsParts(const wxString& v, ValueType valueType,
                                           NumberWordGender personGender, FieldCaseCode caseCode,
-                                          AnimacyFlag animacy)
+                                          Animacy animacy)
 {
     if (std::optional<wxString> parted =
             DeclineWithOtherSeparators(v, valueType, personGender, caseCode, animacy))
@@ -498,7 +498,7 @@ std::optional<wxString> DeclineByItsParts(const wxString& v, ValueType valueType
 std::optional<wxString> DeclineAcrossAConjunction(const wxString& v, std::size_t split,
                                                   ValueType valueType,
                                                   NumberWordGender personGender,
-                                                  FieldCaseCode caseCode, AnimacyFlag animacy)
+                                                  FieldCaseCode caseCode, Animacy animacy)
 {
     const std::wstring_view after = View(v).substr(split - 1);
     for (const std::wstring_view conjunction : {L"и "sv, L"или "sv, L"либо "sv}) {
@@ -515,7 +515,7 @@ std::optional<wxString> DeclineAcrossAConjunction(const wxString& v, std::size_t
 
 // A cleaned value (no double quotes, trimmed, 255 characters at most) declined.
 wxString DeclineCleanedValue(wxString v, ValueType valueType, NumberWordGender personGender,
-                             FieldCaseCode caseCode, AnimacyFlag animacy)
+                             FieldCaseCode caseCode, Animacy animacy)
 {
     if (std::optional<wxString> byParts =
             DeclineByItsParts(v, valueType, personGender, caseCode, animacy))
@@ -602,7 +602,7 @@ wxString DeclineCleanedValue(wxString v, ValueType valueType, NumberWordGender p
 
 wxString DeclineFieldValue(const wxString& value, ValueType valueType,
                            NumberWordGender personGender, FieldCaseCode caseCode,
-                           AnimacyFlag animacy)
+                           Animacy animacy)
 {
     wxString v = TrimWhiteSpace(value);
     // Double quotes around the whole value go; a name in quotes behind the words it names

@@ -112,12 +112,12 @@ std::optional<bool> PluralOfAPersonByItsSingular(std::wstring_view lowerPlural)
         if (!list->IsEntry(singular))
             continue;
         GenderCode gender = GenderCode::Unset;
-        AnimacyFlag animacy = 0;
+        Animacy animacy = Animacy::Inanimate;
         const wxString text(singular.data(), singular.size());
         if (DeclineWord(text, FieldCaseCode::Genitive, gender, animacy) == text ||
             gender == GenderCode::Unset || gender == GenderCode::Plural)
             continue;
-        return animacy == 1 ? std::optional<bool>(true) : std::nullopt;
+        return animacy == Animacy::Animate ? std::optional<bool>(true) : std::nullopt;
     }
     return std::nullopt;
 }
@@ -199,11 +199,11 @@ std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode case
     if (CurrentRussianWordList() == nullptr || !IsAgentNounOfDerivedKind(view))
         return std::nullopt;
     GenderCode gender = GenderCode::Unset;
-    AnimacyFlag animacy = 0;
+    Animacy animacy = Animacy::Inanimate;
     const bool known = DeclineWord(lower, FieldCaseCode::Genitive, gender, animacy) != lower ||
                        gender != GenderCode::Unset;
     const std::optional<bool> person = AgentNounIsPerson(view, IsInstalledWord);
-    if (!known || !person || *person == (animacy == 1))
+    if (!known || !person || *person == (animacy == Animacy::Animate))
         return person;
     if (!*person && (IsListedPersonNoun(view) || IsStressedYoNoun(view, IsInstalledWord)))
         return std::nullopt;
@@ -233,12 +233,12 @@ void SpellEndStress(const wxString& word, wxString& declined)
 }
 
 wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
-                         AnimacyFlag& animacy);
+                         Animacy& animacy);
 
 // A noun by the word engine, or, where no classifier knows it and it ends in a consonant, as a
 // masculine noun ("коуч", "копирайтер", "сайт"); the gender cell is then masculine.
 wxString DeclineNoun(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
-                     AnimacyFlag& animacy)
+                     Animacy& animacy)
 {
     wxString declined = DeclineNounForm(word, caseCode, gender, animacy);
     SpellEndStress(word, declined);
@@ -246,7 +246,7 @@ wxString DeclineNoun(const wxString& word, FieldCaseCode caseCode, GenderCode& g
 }
 
 wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
-                         AnimacyFlag& animacy)
+                         Animacy& animacy)
 {
     const GenderCode before = gender;
     gender = GenderCode::Unset;
@@ -258,7 +258,7 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
         // back where the form keeps the typed letters (нёба), where the dictionary knows it.
         wxString plain = word;
         plain.Replace(L"ё", L"е");
-        AnimacyFlag plainAnimacy = animacy;
+        Animacy plainAnimacy = animacy;
         GenderCode plainGender = GenderCode::Unset;
         wxString form = DeclineWord(plain, caseCode, plainGender, plainAnimacy);
         for (std::size_t i = 0; i < std::min(form.length(), word.length()); ++i) {
@@ -324,7 +324,7 @@ std::optional<wxString> RegularWhereTheRowsMiss(const wxString& lower, const wxS
             wxString genitive = declined;
             if (c != GrammaticalCase::Genitive) {
                 GenderCode gender = GenderCode::Unset;
-                AnimacyFlag animacy = 0;
+                Animacy animacy = Animacy::Inanimate;
                 genitive = DeclineNoun(lower, FieldCaseCode::Genitive, gender, animacy);
             }
             found->rowsMiss = genitive == lower || !list->Knows(View(genitive));
@@ -467,10 +467,10 @@ wxString AccusativeByWordClass(const wxString& lowerWord, const wxString& declin
     if (declined != lowerWord && IsInstalledWord(View(declined)))
         return declined;
     // The genitive, in the gender the dictionary knows (свидетеля, not свидетели).
-    AnimacyFlag animacy = 1;
+    Animacy animacy = Animacy::Animate;
     wxString genitive = DeclineNoun(lowerWord, FieldCaseCode::Genitive, gender, animacy);
     genitive = genitive == lowerWord // a noun the rows miss (окунь): its genitive as the field's
-                   ? DeclineWordPreservingCase(lowerWord, FieldCaseCode::Genitive, 1)
+                   ? DeclineWordPreservingCase(lowerWord, FieldCaseCode::Genitive, Animacy::Animate)
                    : CheckedForm(View(lowerWord), genitive, FieldCaseCode::Genitive);
     if (word.ends_with(L'ь') && View(genitive).ends_with(L'и'))
         return declined;
@@ -482,7 +482,7 @@ wxString AccusativeByWordClass(const wxString& lowerWord, const wxString& declin
 bool DeclinesAsNoun(std::wstring_view word)
 {
     GenderCode gender = GenderCode::Unset;
-    AnimacyFlag animacy = 0;
+    Animacy animacy = Animacy::Inanimate;
     const wxString text(word.data(), word.size());
     return DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy) != text &&
            (gender == GenderCode::Masculine || gender == GenderCode::Feminine ||
@@ -522,16 +522,16 @@ bool IsThingBeforeLoanAgent(std::wstring_view head, std::wstring_view tail)
     if (tail.size() < 5 || !tail.ends_with(L"ер") || tail.ends_with(L"онер"))
         return false;
     GenderCode gender = GenderCode::Unset;
-    AnimacyFlag animacy = 0;
+    Animacy animacy = Animacy::Inanimate;
     const wxString agent(tail.data(), tail.size());
     DeclineNoun(agent, FieldCaseCode::Genitive, gender, animacy);
-    if (animacy != 1)
+    if (animacy != Animacy::Animate)
         return false; // two things: вагон-контейнер
     gender = GenderCode::Unset;
-    animacy = 0;
+    animacy = Animacy::Inanimate;
     const wxString text(head.data(), head.size());
     return DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy) != text &&
-           gender == GenderCode::Masculine && animacy == 0;
+           gender == GenderCode::Masculine && animacy == Animacy::Inanimate;
 }
 
 // Whether a short first part is a noun in apposition with the noun behind it, which declines
@@ -546,18 +546,18 @@ bool IsNounInApposition(std::wstring_view head, std::wstring_view tail, const Ru
         return false;
     GenderCode headGender = GenderCode::Unset;
     GenderCode tailGender = GenderCode::Unset;
-    AnimacyFlag headAnimacy = 0;
-    AnimacyFlag tailAnimacy = 0;
+    Animacy headAnimacy = Animacy::Inanimate;
+    Animacy tailAnimacy = Animacy::Inanimate;
     const wxString headText(head.data(), head.size());
     const wxString tailText(tail.data(), tail.size());
     const wxString headGenitive =
         DeclineNoun(headText, FieldCaseCode::Genitive, headGender, headAnimacy);
     if (headGenitive == headText || !list.Knows(View(headGenitive)) ||
         DeclineNoun(tailText, FieldCaseCode::Genitive, tailGender, tailAnimacy) == tailText ||
-        (headAnimacy != 1 && tailAnimacy == 1))
+        (headAnimacy != Animacy::Animate && tailAnimacy == Animacy::Animate))
         return false;
-    return headGender == tailGender || (headGender == GenderCode::Masculine && headAnimacy == 1 &&
-                                        tailAnimacy == 1 && tail.ends_with(L'а'));
+    return headGender == tailGender || (headGender == GenderCode::Masculine && headAnimacy == Animacy::Animate &&
+                                        tailAnimacy == Animacy::Animate && tail.ends_with(L'а'));
 }
 
 // A first part that never changes in front of the noun it qualifies: a fixed rank or qualifier
@@ -645,18 +645,18 @@ bool NamesPerson(const wxString& word)
     if (IsPersonOnlyHead(w.substr(0, hyphen)))
         return hyphen + 2 < w.size() && AdjectiveGender(w.substr(hyphen + 1)) == GenderCode::Unset;
     GenderCode gender = GenderCode::Unset;
-    AnimacyFlag animacy = 0;
+    Animacy animacy = Animacy::Inanimate;
     DeclineWord(Slice(lower, hyphen + 1), FieldCaseCode{0}, gender, animacy);
-    return animacy == 1 || IsPersonAdjective(w.substr(hyphen + 1));
+    return animacy == Animacy::Animate || IsPersonAdjective(w.substr(hyphen + 1));
 }
 
 // The animacy probe of a phrase: the word engine on the remainder, then the last word of it
 // when it is a person the engine does not know as such.
-void ProbeAnimacy(const wxString& probe, AnimacyFlag& found)
+void ProbeAnimacy(const wxString& probe, Animacy& found)
 {
     GenderCode gender = GenderCode::Unset;
     DeclineWord(probe, FieldCaseCode{0}, gender, found);
-    if (found == 1)
+    if (found == Animacy::Animate)
         return;
     const std::wstring_view view = View(probe);
     const std::size_t space = view.rfind(L' ');
@@ -666,7 +666,7 @@ void ProbeAnimacy(const wxString& probe, AnimacyFlag& found)
     const std::wstring_view lastView = View(last);
     if (NamesPerson(last) || (gender == GenderCode::Unset && HasAgentSuffix(lastView)) ||
         (lastView.size() > 5 && (lastView.ends_with(L"ане") || lastView.ends_with(L"яне"))))
-        found = 1;
+        found = Animacy::Animate;
 }
 
 // Whether the accusative a noun declines into on its own is its genitive, as a person's is
@@ -676,9 +676,9 @@ bool AccusativeIsItsGenitive(std::wstring_view noun, FieldCaseCode caseCode)
     if (ToGrammaticalCase(caseCode) != GrammaticalCase::Accusative || noun.size() < 2)
         return false;
     const wxString text(noun.data(), noun.size());
-    const wxString accusative = DeclineWordPreservingCase(text, FieldCaseCode::Accusative, 0);
+    const wxString accusative = DeclineWordPreservingCase(text, FieldCaseCode::Accusative, Animacy::Inanimate);
     return accusative != text &&
-           accusative == DeclineWordPreservingCase(text, FieldCaseCode::Genitive, 0);
+           accusative == DeclineWordPreservingCase(text, FieldCaseCode::Genitive, Animacy::Inanimate);
 }
 
 // A masculine adjective in front of a noun in -а or -я: the noun is a man's or of common
@@ -733,7 +733,7 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
     if (next.ends_with(L"ой") && !nextIsLast)
         return false;
     GenderCode gender = GenderCode::Unset;
-    AnimacyFlag animacy = 0;
+    Animacy animacy = Animacy::Inanimate;
     const wxString text(noun.data(), noun.size());
     if (DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy) == text || gender != adjective)
         return false;
@@ -743,7 +743,7 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
     if (list == nullptr)
         return !next.ends_with(L"ий");
     GenderCode adjectiveGender = GenderCode::Unset;
-    AnimacyFlag adjectiveAnimacy = 0;
+    Animacy adjectiveAnimacy = Animacy::Inanimate;
     const wxString genitive =
         DeclineWord(wxString(next.data(), next.size()), FieldCaseCode::Genitive, adjectiveGender,
                     adjectiveAnimacy);
@@ -753,7 +753,7 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
 // A pronoun of the table in a field case, with -то, -либо, -нибудь behind it or кое- in front
 // kept (чьего-то); nullopt for other words.
 std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode caseCode,
-                                          AnimacyFlag animacy)
+                                          Animacy animacy)
 {
     // The pronouns start with these letters; any other word is told at once.
     if (lower.size() < 2 || L"этснвчкм"sv.find(lower[0]) == std::wstring_view::npos)
@@ -782,7 +782,7 @@ std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode
         // The pronouns that agree with a noun without an adjective's endings (этот, наш, весь,
         // чей); the accusative the lexicon gives is a thing's, a person's of the masculine and
         // the plural is the genitive.
-        const bool asGenitive = c == GrammaticalCase::Accusative && animacy == 1 && *own == base &&
+        const bool asGenitive = c == GrammaticalCase::Accusative && animacy == Animacy::Animate && *own == base &&
                                 !base.ends_with(L'о') && !base.ends_with(L'ё');
         const std::wstring_view f =
             asGenitive ? *lexicon.FormOf(WordClass::Determiner, base, GrammaticalCase::Genitive)
@@ -793,7 +793,7 @@ std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode
         if (AdjectiveGender(base) == GenderCode::Unset)
             return std::nullopt;
         GenderCode gender = GenderCode::Unset;
-        AnimacyFlag cell = animacy;
+        Animacy cell = animacy;
         form = DeclineWord(wxString(base.data(), base.size()), caseCode, gender, cell);
     } else {
         return std::nullopt;
@@ -831,7 +831,7 @@ wxString WithTypedCapitals(const wxString& trimmed, const wxString& lower, wxStr
 // or a capital (stays), or two words joined by a slash, alternatives in one case
 // (менеджера/консультанта). nullopt for a word to decline as it is.
 std::optional<wxString> DeclineWordAsAWhole(const wxString& trimmed, FieldCaseCode caseCode,
-                                            AnimacyFlag animacy, FormCheck check)
+                                            Animacy animacy, FormCheck check)
 {
     const std::wstring_view view = View(trimmed);
     if (view.size() >= 5 && check == FormCheck::Dictionary &&
@@ -878,7 +878,7 @@ std::optional<wxString> DeclineWordAsAWhole(const wxString& trimmed, FieldCaseCo
 // One word of a phrase with the word after it: an adverb in front of an adjective stays, a
 // possessive adjective in -ье, -ья, -ьи agrees with its noun, any other word is declined.
 wxString DeclinePhraseWord(const wxString& word, const wxString& next, FieldCaseCode caseCode,
-                           AnimacyFlag animacy)
+                           Animacy animacy)
 {
     if (next.length() > 1 && !word.empty()) {
         // The endings the tests read are lower case whatever the first letter is.
@@ -903,7 +903,7 @@ wxString DeclinePhraseWord(const wxString& word, const wxString& next, FieldCase
 } // namespace
 
 wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
-                                   AnimacyFlag animacy, FormCheck check)
+                                   Animacy animacy, FormCheck check)
 {
     // A word comes untrimmed only where a caller cut it out of a longer text: no copy otherwise.
     const bool untrimmed = !word.empty() && (IsWhiteSpace(word[0]) || IsWhiteSpace(word.Last()));
@@ -926,7 +926,7 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
         return WithTypedCapitals(trimmed, lower, std::move(form));
     };
     GenderCode gender = GenderCode::Unset;
-    AnimacyFlag animacyCell = animacy;
+    Animacy animacyCell = animacy;
     wxString declined;
     const std::wstring_view tailView =
         hyphen == std::wstring_view::npos ? std::wstring_view() : View(lower).substr(hyphen + 1);
@@ -950,7 +950,7 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
         const bool asGenitive =
             person && ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative;
         if (person)
-            animacyCell = 1;
+            animacyCell = Animacy::Animate;
         wxString tailForm =
             DeclineNoun(tail, asGenitive ? FieldCaseCode::Genitive : caseCode, gender, animacyCell);
         if (asGenitive) {
@@ -966,28 +966,28 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
     } else if (hyphen != std::wstring_view::npos && HasDecliningHead(View(lower), hyphen)) {
         // The first noun is the head: its animacy is the compound's (a завод-изготовитель is a
         // thing, a водитель-экспедитор a person).
-        AnimacyFlag headAnimacy = animacy;
+        Animacy headAnimacy = animacy;
         const wxString headWord = Slice(lower, 0, hyphen);
         wxString head = DeclineNoun(headWord, caseCode, gender, headAnimacy);
         // The head's class, where it tells, over the rows (роман-газету: a роман is a thing).
         if (const std::optional<bool> person = PersonByWordClass(View(headWord), caseCode)) {
-            headAnimacy = *person ? 1 : 0;
+            headAnimacy = AnimacyOf(*person);
             head = AccusativeByWordClass(headWord, head, caseCode, gender);
         }
-        AnimacyFlag tailAnimacy = headAnimacy;
+        Animacy tailAnimacy = headAnimacy;
         GenderCode tailGender = GenderCode::Unset;
         const wxString tail = Slice(lower, hyphen + 1);
         wxString tailForm = DeclineNoun(tail, caseCode, tailGender, tailAnimacy);
         // A person behind a thing keeps the thing's accusative: the nominative where a person's
         // is the genitive (завод-изготовитель), the form of its own in -у, -ю (страну-участницу).
-        if (ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative && headAnimacy != 1 &&
-            tailAnimacy == 1) {
+        if (ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative && headAnimacy != Animacy::Animate &&
+            tailAnimacy == Animacy::Animate) {
             GenderCode genitiveGender = GenderCode::Unset;
-            AnimacyFlag genitiveAnimacy = 1;
+            Animacy genitiveAnimacy = Animacy::Animate;
             if (tailForm ==
                 DeclineNoun(tail, FieldCaseCode::Genitive, genitiveGender, genitiveAnimacy))
                 tailForm = tail;
-        } else if (ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative && headAnimacy == 1 &&
+        } else if (ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative && headAnimacy == Animacy::Animate &&
                    tailForm == tail && tailGender == GenderCode::Masculine) {
             // A masculine noun behind a person names that person (муж-тиран -> мужа-тирана).
             tailForm = DeclineNoun(tail, FieldCaseCode::Genitive, tailGender, tailAnimacy);
@@ -1045,17 +1045,17 @@ wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode)
 }
 
 wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType valueType,
-                       AnimacyFlag animacy)
+                       Animacy animacy)
 {
     const bool numerals = valueType == ValueType::NumberInWords;
     const int firstSpace = phrase.Find(L' ');
     if (firstSpace == wxNOT_FOUND) {
         if (numerals)
             return DeclineNumeralWord(phrase, caseCode);
-        return DeclineWordPreservingCase(phrase, caseCode, NamesPerson(phrase) ? 1 : animacy);
+        return DeclineWordPreservingCase(phrase, caseCode, NamesPerson(phrase) ? Animacy::Animate : animacy);
     }
-    AnimacyFlag a = animacy;
-    AnimacyFlag found = 0;
+    Animacy a = animacy;
+    Animacy found = Animacy::Inanimate;
     wxString result;
     result.reserve(phrase.length() + 16);
     wxString current = TrimWhiteSpace(Slice(phrase, 0, static_cast<std::size_t>(firstSpace)));
@@ -1077,8 +1077,8 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
             // The governed words cut off to their first letter ("заведующий с", "и. о.").
             const bool cutOff = restLength == 1 || (restLength == 2 && rest[1] == L'.');
             if (!cutOff) {
-                if (found == 1) {
-                    a = 1;
+                if (found == Animacy::Animate) {
+                    a = Animacy::Animate;
                 } else {
                     const wxString probe = adjectiveAfterNoun ? ToLower(current)
                                            : rest[restLength - 2] == L' '
@@ -1088,22 +1088,22 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
                     const std::wstring_view probeView = View(probe);
                     const std::wstring_view head = probeView.substr(probeView.rfind(L' ') + 1);
                     if (const std::optional<bool> person = PersonByWordClass(head, caseCode))
-                        found = *person ? 1 : 0;
-                    else if (found != 1 && AccusativeIsItsGenitive(head, caseCode))
-                        found = 1;
-                    if (found != 1 && IsCommonGenderHead(View(current), probe))
-                        found = 1;
-                    if (found == 1)
-                        a = 1;
+                        found = AnimacyOf(*person);
+                    else if (found != Animacy::Animate && AccusativeIsItsGenitive(head, caseCode))
+                        found = Animacy::Animate;
+                    if (found != Animacy::Animate && IsCommonGenderHead(View(current), probe))
+                        found = Animacy::Animate;
+                    if (found == Animacy::Animate)
+                        a = Animacy::Animate;
                 }
             }
             // The last word but a one-letter one (the start of the governed words cut off):
             // the head, a person when it names one ("заведующий с", "исполняющий о").
             if (cutOff && NamesPerson(current))
-                a = 1;
+                a = Animacy::Animate;
             result += DeclinePhraseWord(current, rest, caseCode, a);
-            if (a == 1)
-                found = 1;
+            if (a == Animacy::Animate)
+                found = Animacy::Animate;
         }
         result += L' ';
         const int space = rest.Find(L' ');
@@ -1111,16 +1111,16 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
             break;
         current = TrimWhiteSpace(Slice(rest, 0, static_cast<std::size_t>(space)));
         rest = TrimWhiteSpace(Slice(rest, static_cast<std::size_t>(space) + 1));
-        if (a == 1)
-            found = 1;
-        else if (found == 1)
-            a = 1;
+        if (a == Animacy::Animate)
+            found = Animacy::Animate;
+        else if (found == Animacy::Animate)
+            a = Animacy::Animate;
     }
     if (numerals) {
         result += DeclineNumeralWord(rest, caseCode);
     } else {
-        if (found == 1 || (!adjectiveAfterNoun && NamesPerson(rest)))
-            a = 1;
+        if (found == Animacy::Animate || (!adjectiveAfterNoun && NamesPerson(rest)))
+            a = Animacy::Animate;
         result += DeclineWordPreservingCase(rest, caseCode, a);
     }
     return result;
@@ -1244,7 +1244,7 @@ std::optional<wxString> PluralOfCountedNoun(const wxString& lower, Count count)
     for (const wxString& c : candidates) {
         if (!IsInstalledWord(View(c)))
             continue;
-        const wxString genitive = DeclineWordPreservingCase(c, FieldCaseCode::Genitive, 0);
+        const wxString genitive = DeclineWordPreservingCase(c, FieldCaseCode::Genitive, Animacy::Inanimate);
         if (genitive != c && IsInstalledWord(View(genitive)) &&
             (count == Count::Few || genitive == lower))
             return c;
@@ -1269,7 +1269,7 @@ struct NumberWords {
 wxString DeclineNumberWord(const NumberWords& numbers, const wxString& number,
                            FieldCaseCode caseCode)
 {
-    return numbers.collective ? DeclineWordPreservingCase(number, caseCode, 0)
+    return numbers.collective ? DeclineWordPreservingCase(number, caseCode, Animacy::Inanimate)
                               : DeclineNumeralWord(number, caseCode);
 }
 
@@ -1301,7 +1301,7 @@ NumberWords FindNumberWords(const wxString& phrase)
 
 wxString DeclineAsPhrase(const wxString& text, FieldCaseCode caseCode)
 {
-    return DeclineFieldValue(text, ValueType::Phrase, NumberWordGender::Masculine, caseCode, 0);
+    return DeclineFieldValue(text, ValueType::Phrase, NumberWordGender::Masculine, caseCode, Animacy::Inanimate);
 }
 
 // один agrees with its noun as an adjective does: одного экземпляра, одну копию.
@@ -1374,7 +1374,7 @@ wxString DeclineCountedInPlural(const wxString& phrase, const NumberWords& numbe
     }
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     const bool animate =
-        DeclineWordPreservingCase(plurals.back(), FieldCaseCode::Accusative, 0) != plurals.back();
+        DeclineWordPreservingCase(plurals.back(), FieldCaseCode::Accusative, Animacy::Inanimate) != plurals.back();
     if (c == GrammaticalCase::Accusative &&
         !(animate && (numbers.count == Count::Few || numbers.collective) &&
           numbers.words.size() == 1))
@@ -1388,7 +1388,7 @@ wxString DeclineCountedInPlural(const wxString& phrase, const NumberWords& numbe
         wxString form =
             plurals[i] == L"годы" && ToGrammaticalCase(asked) == GrammaticalCase::Genitive
                 ? wxString(L"лет")
-                : DeclineWordPreservingCase(plurals[i], asked, 0);
+                : DeclineWordPreservingCase(plurals[i], asked, Animacy::Inanimate);
         if (!IsInstalledWord(View(form)))
             return phrase;
         if (IsUpperLetter(words[i][0]))
@@ -1409,7 +1409,7 @@ bool IsOrdinalInFigures(const NumberWords& numbers, const wxString& counted)
         return false;
     const RussianWordList* list = CurrentRussianWordList();
     const wxString first = ToLower(Slice(counted, 0, View(counted).find(L' ')));
-    const wxString genitive = DeclineWordPreservingCase(first, FieldCaseCode::Genitive, 0);
+    const wxString genitive = DeclineWordPreservingCase(first, FieldCaseCode::Genitive, Animacy::Inanimate);
     return list != nullptr && list->IsEntry(View(first)) &&
            AdjectiveGender(View(first)) == GenderCode::Unset && genitive != first &&
            list->Knows(View(genitive));
@@ -1699,9 +1699,9 @@ bool NameFollowsInApposition(const wxString& words)
             i = end + 1;
         }
         if (!onlyNames) {
-            AnimacyFlag animacy = 0;
+            Animacy animacy = Animacy::Inanimate;
             ProbeAnimacy(ToLower(head), animacy);
-            if (animacy == 1)
+            if (animacy == Animacy::Animate)
                 return true;
             const std::wstring_view headView = View(head);
             const wxString last = ToLower(Slice(head, headView.rfind(L' ') + 1));
@@ -1734,9 +1734,9 @@ bool IsPersonBeforeALoneSurname(const wxString& before)
     if (const std::optional<bool> person =
             PersonByWordClass(headView.substr(headView.rfind(L' ') + 1), FieldCaseCode::Accusative))
         return *person;
-    AnimacyFlag animacy = 0;
+    Animacy animacy = Animacy::Inanimate;
     ProbeAnimacy(ToLower(head), animacy);
-    return animacy == 1;
+    return animacy == Animacy::Animate;
 }
 
 } // namespace
@@ -1833,7 +1833,7 @@ PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase)
     return found;
 }
 
-NumberWordGender GetNounGender(const wxString& phrase, AnimacyFlag& animacy)
+NumberWordGender GetNounGender(const wxString& phrase, Animacy& animacy)
 {
     wxString head = phrase;
     const int split = FindPhraseSplit(phrase);

@@ -142,9 +142,9 @@ bool IsLonePlaceName(std::wstring_view word)
     // With neither, the word's own rules: a noun they decline as a person's (кассир, хирург)
     // is no place; any other proper name is a thing's (Оренбург, not Оренбурга).
     GenderCode gender = GenderCode::Unset;
-    AnimacyFlag animacy = 0;
+    Animacy animacy = Animacy::Inanimate;
     DeclineWord(lowerText, FieldCaseCode{0}, gender, animacy);
-    return animacy != 1 && !IsListedPersonNoun(lower);
+    return animacy != Animacy::Animate && !IsListedPersonNoun(lower);
 }
 
 wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode)
@@ -163,7 +163,7 @@ wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode)
     if (hyphen != std::wstring_view::npos) {
         // Йошкар-Ола, Улан-Батор: where the rules leave the name as typed, its last part
         // declines as a name of its own.
-        const wxString whole = DeclineWordPreservingCase(word, caseCode, 0);
+        const wxString whole = DeclineWordPreservingCase(word, caseCode, Animacy::Inanimate);
         if (whole != word)
             return whole;
         return Slice(word, 0, hyphen + 1) + DeclinePlaceName(Slice(word, hyphen + 1), caseCode);
@@ -176,7 +176,7 @@ wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode)
             word.length() - (view.ends_with(L"ия") ? 2 : 1) + (endings == &kIya ? 1 : 0);
         return Slice(word, 0, stem) + wxString(ending.data(), ending.size());
     }
-    return DeclineWordPreservingCase(word, caseCode, 0);
+    return DeclineWordPreservingCase(word, caseCode, Animacy::Inanimate);
 }
 
 } // namespace varek::declension

@@ -495,7 +495,7 @@ std::span<const ShortWordTable> ShortWordTables()
 
 wxString ClassifyShortWord(ShortWordClass wordClass, const wxString& word,
                            GrammaticalCase grammaticalCase, GenderCode& gender,
-                           AnimacyFlag& animacy)
+                           Animacy& animacy)
 {
     static const std::vector<EndingTable> kBuilt = [] {
         std::vector<EndingTable> built;

@@ -46,7 +46,7 @@ enum class ShortWordClass : std::uint8_t {
 // hold is left as it is.
 wxString ClassifyShortWord(ShortWordClass wordClass, const wxString& word,
                            GrammaticalCase grammaticalCase, GenderCode& gender,
-                           AnimacyFlag& animacy);
+                           Animacy& animacy);
 
 // Every short-word list's rows, in the order of ShortWordClass, by name (for tests and tools).
 struct ShortWordTable {

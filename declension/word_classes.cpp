@@ -220,7 +220,7 @@ bool IsPossessiveAdjective(std::wstring_view word)
 }
 
 wxString DeclinePossessiveAdjective(const wxString& word, FieldCaseCode caseCode,
-                                    AnimacyFlag animacy)
+                                    Animacy animacy)
 {
     const std::wstring_view w = View(word);
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
@@ -237,7 +237,7 @@ wxString DeclinePossessiveAdjective(const wxString& word, FieldCaseCode caseCode
         endings = {L"ей", L"ей", L"ю", L"ей", L"ей"};
         break;
     default:
-        endings = {L"их", L"им", animacy != 0 ? L"их" : L"и", L"ими", L"их"};
+        endings = {L"их", L"им", animacy != Animacy::Inanimate ? L"их" : L"и", L"ими", L"их"};
         break;
     }
     return Append(stem, endings[static_cast<std::size_t>(c) - 2]);
@@ -370,25 +370,25 @@ bool IsStressedYoNoun(std::wstring_view word, bool (*isWord)(std::wstring_view))
 }
 
 std::optional<wxString> DeclineUnknownMasculine(const wxString& word, FieldCaseCode caseCode,
-                                                AnimacyFlag& animacy)
+                                                Animacy& animacy)
 {
     const std::wstring_view w = View(word);
     if (w.size() < 3 || !AllRussianLowerCase(w) || !IsOneOf(w.back(), kConsonants))
         return std::nullopt;
     if (HasAgentSuffix(w))
-        animacy = 1;
+        animacy = Animacy::Animate;
     // Unstressed after a hushing consonant or ц: -ем (коучем); the spelling check takes -ом
     // where the dictionary knows only that.
     const bool hushing = IsOneOf(w.back(), kHushingAndTse);
     const Paradigm paradigm =
-        animacy != 0
+        animacy != Animacy::Inanimate
             ? (hushing ? Paradigm::DeclSgMascAnim_0_a_Iem : Paradigm::DeclSgMascAnim_0_a_Iom)
             : (hushing ? Paradigm::DeclSgMasc_0_a_Iem : Paradigm::DeclSgMasc_0_a_Iom);
     return ApplyParadigm(paradigm, word, ToGrammaticalCase(caseCode), animacy);
 }
 
 std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCode caseCode,
-                                               AnimacyFlag& animacy, const RussianWordList& list)
+                                               Animacy& animacy, const RussianWordList& list)
 {
     const std::wstring_view w = View(word);
     if (w.size() < 4 || w.back() != L'а' || !IsOneOf(w[w.size() - 2], kConsonants) ||
@@ -410,8 +410,8 @@ std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCo
         velarOrHushing ? (ey ? Paradigm::DeclSgFem_a_i_Iey : Paradigm::DeclSgFem_a_i_Ioy)
                        : (ey ? Paradigm::DeclSgFem_a_y_Iey : Paradigm::DeclSgFem_a_y_Ioy);
     if (w.ends_with(L"йца"))
-        animacy = 1;
-    return ApplyParadigm(paradigm, word, ToGrammaticalCase(caseCode), 0);
+        animacy = Animacy::Animate;
+    return ApplyParadigm(paradigm, word, ToGrammaticalCase(caseCode), Animacy::Inanimate);
 }
 
 namespace {

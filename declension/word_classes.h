@@ -37,9 +37,9 @@ bool IsGovernedAfter(GenderCode gender, std::wstring_view next);
 // ("платье", "статья", "судья", "варенье") are not.
 bool IsPossessiveAdjective(std::wstring_view word);
 // The possessive adjective in a field case, agreeing with a noun of its own ending's gender;
-// `animacy` 1 gives the animate accusative.
+// `animacy` Animate gives the animate accusative.
 wxString DeclinePossessiveAdjective(const wxString& word, FieldCaseCode caseCode,
-                                    AnimacyFlag animacy);
+                                    Animacy animacy);
 
 // A masculine adjective or participle that stands for a person when no noun follows it
 // ("рулевой", "дежурный", "заведующий").
@@ -75,7 +75,7 @@ bool IsStressedYoNoun(std::wstring_view word, bool (*isWord)(std::wstring_view))
 // "копирайтер"): a masculine noun, hard, soft or hushing by its last letter, animate when its
 // suffix names an agent. nullopt for words of other shapes.
 std::optional<wxString> DeclineUnknownMasculine(const wxString& word, FieldCaseCode caseCode,
-                                                AnimacyFlag& animacy);
+                                                Animacy& animacy);
 
 // A noun in -а after a consonant that the classifiers' rows keep as typed, because the same
 // letters end a genitive (купца, зайца) or an indeclinable loan ("экспертиза", "франшиза",
@@ -84,7 +84,7 @@ std::optional<wxString> DeclineUnknownMasculine(const wxString& word, FieldCaseC
 // нашего). The agent -ца of a verb in -й (убийца, кровопийца, пропойца) names a person of
 // common gender: `animacy` becomes 1. nullopt otherwise.
 std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCode caseCode,
-                                               AnimacyFlag& animacy, const RussianWordList& list);
+                                               Animacy& animacy, const RussianWordList& list);
 
 // A noun in -о after a hard consonant that the classifiers' rows keep as typed, as they keep
 // indeclinable loans (кредо, бардо) and adverbs: declined as a neuter of the о-declension

@@ -40,7 +40,7 @@ struct ChosenClassifier {
 
     bool Found() const { return shortWords.has_value() || longWords != nullptr; }
     wxString operator()(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        AnimacyFlag& animacy) const
+                        Animacy& animacy) const
     {
         if (shortWords) {
             return ClassifyShortWord(*shortWords, word, grammaticalCase, gender, animacy);
@@ -215,7 +215,7 @@ bool IsListedPersonNoun(std::wstring_view word)
 }
 
 wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
-                     AnimacyFlag& animacy)
+                     Animacy& animacy)
 {
     const GrammaticalCase grammaticalCase = ToGrammaticalCase(caseCode);
     const bool untrimmed = !word.empty() && (IsWhiteSpace(word[0]) || IsWhiteSpace(word.Last()));
@@ -235,12 +235,12 @@ wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& g
         wxString form = trimmed;
         if (person->paradigm != Paradigm::None) {
             gender = GenderCode::Masculine;
-            animacy = 1;
+            animacy = Animacy::Animate;
             form = WordContext(trimmed, asked, gender, animacy).Decline(person->paradigm);
         } else if (classifier.Found()) {
             form = classifier(trimmed, asked, gender, animacy);
         }
-        animacy = 1;
+        animacy = Animacy::Animate;
         return form;
     }
     if (!classifier.Found())

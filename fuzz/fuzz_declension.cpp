@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto gender = static_cast<NumberWordGender>(data[1] % 4);
     const wxString text =
         fuzz::Text(std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
-    const AnimacyFlag animacy = data[0] >> 7;
+    const Animacy animacy = AnimacyOf((data[0] >> 7) != 0);
     DeclineFieldValue(text, ValueType::Phrase, gender, caseCode, animacy);
     DeclineFieldValue(text, ValueType::PersonName, gender, caseCode, animacy);
     DeclineFieldValue(text, ValueType::NumberInWords, gender, caseCode, animacy);
@@ -32,13 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DeclineWordPreservingCase(text, caseCode, animacy);
     DeclineNumeralWord(text, caseCode);
     FindPhraseSplit(text);
-    AnimacyFlag found = 0;
+    Animacy found = Animacy::Inanimate;
     GetNounGender(text, found);
     DeclinePersonNamePart(text, gender, caseCode);
     DeclineNamePhrase(text, caseCode);
     DeclinePatronymic(text, caseCode);
     GenderCode cellGender{1};
-    AnimacyFlag cellAnimacy = 0;
+    Animacy cellAnimacy = Animacy::Inanimate;
     declension::DeclineWord(text, caseCode, cellGender, cellAnimacy);
     if (const declension::RussianWordList* list = declension::CurrentRussianWordList()) {
         const std::wstring_view view(text.wx_str(), text.length());

@@ -38,7 +38,7 @@ wxString InterpreterHost::DeclineFieldValue(const wxString& value, int valueType
                                               ? NumberWordGender::Feminine
                                               : NumberWordGender::Masculine;
     return varek::DeclineFieldValue(value, static_cast<ValueType>(valueType), personGender,
-                                    ToFieldCase(fieldCase), 0);
+                                    ToFieldCase(fieldCase), Animacy::Inanimate);
 }
 
 wxString InterpreterHost::DeclineFullName(const wxString& value, int fieldCase, int gender)

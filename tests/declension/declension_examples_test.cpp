@@ -13,7 +13,7 @@ namespace {
 struct Example {
     const wchar_t* value;
     int fieldCase;
-    AnimacyFlag animacy;
+    int animacy;
     const wchar_t* expected;
 };
 
@@ -30,7 +30,7 @@ TEST(DeclensionExamples, Phrases)
         {L" директор", 2, 0, L" директора"},
     };
     for (const Example& c : cases) {
-        EXPECT_EQ(DeclinePhrase(c.value, FieldCaseCode{c.fieldCase}, ValueType::Phrase, c.animacy),
+        EXPECT_EQ(DeclinePhrase(c.value, FieldCaseCode{c.fieldCase}, ValueType::Phrase, Animacy{c.animacy}),
                   c.expected)
             << c.value;
     }
@@ -39,19 +39,19 @@ TEST(DeclensionExamples, Phrases)
 TEST(DeclensionExamples, FieldValuesAndWords)
 {
     constexpr NumberWordGender kMale = NumberWordGender::Masculine;
-    EXPECT_EQ(DeclineFieldValue(L"\"Ромашка\"", ValueType::Phrase, kMale, FieldCaseCode{2}, 0),
+    EXPECT_EQ(DeclineFieldValue(L"\"Ромашка\"", ValueType::Phrase, kMale, FieldCaseCode{2}, Animacy::Inanimate),
               L"Ромашки");
-    EXPECT_EQ(DeclineFieldValue(L"Москва г.", ValueType::Phrase, kMale, FieldCaseCode{2}, 0),
+    EXPECT_EQ(DeclineFieldValue(L"Москва г.", ValueType::Phrase, kMale, FieldCaseCode{2}, Animacy::Inanimate),
               L"Москвы г.");
     EXPECT_EQ(
-        DeclineFieldValue(L"генеральный директор", ValueType::Phrase, kMale, FieldCaseCode{2}, 0),
+        DeclineFieldValue(L"генеральный директор", ValueType::Phrase, kMale, FieldCaseCode{2}, Animacy::Inanimate),
         L"генерального директора");
     EXPECT_EQ(DeclineNamePhrase(L"Иванов Иван Иванович", FieldCaseCode{2}),
               L"Иванова Иван Ивановича");
-    EXPECT_EQ(DeclineWordPreservingCase(L"Директор", FieldCaseCode{2}, 0), L"Директора");
-    EXPECT_EQ(DeclineWordPreservingCase(L"директоР", FieldCaseCode{2}, 0), L"директоР");
+    EXPECT_EQ(DeclineWordPreservingCase(L"Директор", FieldCaseCode{2}, Animacy::Inanimate), L"Директора");
+    EXPECT_EQ(DeclineWordPreservingCase(L"директоР", FieldCaseCode{2}, Animacy::Inanimate), L"директоР");
 
-    AnimacyFlag animacy = 0;
+    Animacy animacy{0};
     EXPECT_EQ(GetNounGender(L"книга", animacy), NumberWordGender::Feminine);
     EXPECT_EQ(GetNounGender(L"ножницы", animacy), NumberWordGender::Plural);
     EXPECT_EQ(GetNounGender(L"генеральный директор", animacy), NumberWordGender::Masculine);
@@ -64,14 +64,14 @@ TEST(DeclensionExamples, FieldValuesAndWords)
     };
     for (const auto& [word, expected] : words) {
         GenderCode gender = GenderCode::Unset;
-        animacy = 0;
+        animacy = Animacy{0};
         EXPECT_EQ(declension::DeclineWord(word, FieldCaseCode::Genitive, gender, animacy),
                   expected);
     }
     GenderCode gender = GenderCode::Unset;
-    animacy = 0;
+    animacy = Animacy{0};
     EXPECT_EQ(declension::DeclineWord(L"директор", FieldCaseCode{8}, gender, animacy), L"директор");
-    EXPECT_EQ(animacy, 1);
+    EXPECT_EQ(animacy, Animacy::Animate);
 }
 
 } // namespace

@@ -35,9 +35,10 @@ wxString RandomText(std::mt19937& random, std::wstring_view alphabet, std::size_
     return text;
 }
 
-void ExpectCellsInRange(GenderCode gender, AnimacyFlag animacy, GenderCode genderBefore,
-                        AnimacyFlag animacyBefore)
+void ExpectCellsInRange(GenderCode gender, Animacy cell, GenderCode genderBefore,
+                        int animacyBefore)
 {
+    const int animacy = static_cast<int>(cell);
     const int g = static_cast<int>(gender);
     EXPECT_TRUE(gender == genderBefore || (g >= 1 && g <= 4)) << g;
     EXPECT_TRUE(animacy == animacyBefore || animacy == 0 || animacy == 1) << animacy;
@@ -49,14 +50,14 @@ void RunEveryEntryPoint(const wxString& text, int caseValue)
     const GrammaticalCase grammaticalCase{caseValue};
 
     GenderCode gender = GenderCode{9};
-    AnimacyFlag animacy = 7;
+    Animacy animacy{7};
     DeclineWord(text, fieldCase, gender, animacy);
     ExpectCellsInRange(gender, animacy, GenderCode{9}, 7);
 
     // Classifiers called directly with words of any length, as a careless caller might.
     for (const EndingClassifier classifier : {ClassifyLongConsonantWord, ClassifyLongVowelWord}) {
         gender = GenderCode{9};
-        animacy = 7;
+        animacy = Animacy{7};
         classifier(text, grammaticalCase, gender, animacy);
         ExpectCellsInRange(gender, animacy, GenderCode{9}, 7);
     }
@@ -64,19 +65,19 @@ void RunEveryEntryPoint(const wxString& text, int caseValue)
          {ShortWordClass::Len2, ShortWordClass::Len3Other, ShortWordClass::Len4A,
           ShortWordClass::Len4Ie, ShortWordClass::Len4I}) {
         gender = GenderCode{9};
-        animacy = 7;
+        animacy = Animacy{7};
         ClassifyShortWord(wordClass, text, grammaticalCase, gender, animacy);
         ExpectCellsInRange(gender, animacy, GenderCode{9}, 7);
     }
     for (std::size_t p = 0; p <= kParadigmCount; ++p)
-        ApplyParadigm(static_cast<Paradigm>(p), text, grammaticalCase, caseValue & 1);
+        ApplyParadigm(static_cast<Paradigm>(p), text, grammaticalCase, Animacy{caseValue & 1});
 
     for (const ValueType type :
          {ValueType::Phrase, ValueType::PersonName, ValueType::NumberInWords, ValueType{2}}) {
-        DeclinePhrase(text, fieldCase, type, caseValue & 1);
-        DeclineFieldValue(text, type, NumberWordGender{caseValue & 3}, fieldCase, caseValue & 1);
+        DeclinePhrase(text, fieldCase, type, Animacy{caseValue & 1});
+        DeclineFieldValue(text, type, NumberWordGender{caseValue & 3}, fieldCase, Animacy{caseValue & 1});
     }
-    DeclineWordPreservingCase(text, fieldCase, 1);
+    DeclineWordPreservingCase(text, fieldCase, Animacy::Animate);
     DeclineNumeralWord(text, fieldCase);
     DeclinePersonNamePart(text, NumberWordGender::Masculine, fieldCase);
     DeclinePersonNamePart(text, NumberWordGender::Feminine, fieldCase);
@@ -90,7 +91,7 @@ void RunEveryEntryPoint(const wxString& text, int caseValue)
 
     const int split = FindPhraseSplit(text);
     EXPECT_TRUE(split == -1 || (split >= 2 && split <= static_cast<int>(text.length()) + 1));
-    animacy = 5;
+    animacy = Animacy{5};
     const int numberGender = static_cast<int>(GetNounGender(text, animacy));
     EXPECT_TRUE(numberGender >= 0 && numberGender <= 3);
 }
@@ -129,7 +130,7 @@ TEST(DeclensionFuzz, VeryLongAndDegenerateInput)
     }
     // A value longer than 255 characters is returned cleaned, not declined.
     EXPECT_EQ(DeclineFieldValue(wxString(L'а', 100000), ValueType::Phrase,
-                                NumberWordGender::Masculine, FieldCaseCode::Genitive, 0)
+                                NumberWordGender::Masculine, FieldCaseCode::Genitive, Animacy::Inanimate)
                   .length(),
               100000u);
 }

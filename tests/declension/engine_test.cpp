@@ -14,7 +14,7 @@ using enum Paradigm;
 
 // Cell values no classifier writes: a cell that still holds one was left untouched.
 constexpr GenderCode kGenderSentinel = GenderCode{9};
-constexpr AnimacyFlag kAnimacySentinel = 7;
+constexpr int kAnimacySentinel = 7;
 
 constexpr EndingRule kSampleRules[] = {
     {L"ор", DeclSgMasc_0_a_Iom, kMasculine, kInanimate},
@@ -62,7 +62,7 @@ TEST(EndingTable, EmptyTableAndCatchAllRow)
 TEST(WordContext, LetterTestsAreSafeOnShortWords)
 {
     GenderCode gender = kGenderSentinel;
-    AnimacyFlag animacy = kAnimacySentinel;
+    Animacy animacy{kAnimacySentinel};
     const wxString empty;
     const WordContext none(empty, GrammaticalCase::Genitive, gender, animacy);
     EXPECT_EQ(none.FromEnd(1), 0);
@@ -81,7 +81,7 @@ TEST(WordContext, LetterTestsAreSafeOnShortWords)
     EXPECT_TRUE(context.Contains(L"от"));
     EXPECT_EQ(context.Decline(DeclSgMascAnim_0_a_Iom), L"кота");
     EXPECT_EQ(gender, kGenderSentinel);
-    EXPECT_EQ(animacy, kAnimacySentinel);
+    EXPECT_EQ(static_cast<int>(animacy), kAnimacySentinel);
 }
 
 TEST(WordContext, RowFlagsOrderTheAnimacyWriteAndReplaceYo)
@@ -89,9 +89,9 @@ TEST(WordContext, RowFlagsOrderTheAnimacyWriteAndReplaceYo)
     struct Case {
         EndingRule rule;
         const wchar_t* word;
-        AnimacyFlag animacyBefore;
+        int animacyBefore;
         const wchar_t* expected;
-        AnimacyFlag animacyAfter;
+        int animacyAfter;
     };
     const Case cases[] = {
         // Written first: the paradigm sees the row's 0.
@@ -112,11 +112,11 @@ TEST(WordContext, RowFlagsOrderTheAnimacyWriteAndReplaceYo)
     };
     for (const Case& c : cases) {
         GenderCode gender = kGenderSentinel;
-        AnimacyFlag animacy = c.animacyBefore;
+        Animacy animacy{c.animacyBefore};
         const wxString word = c.word;
         const WordContext context(word, GrammaticalCase::Accusative, gender, animacy);
         EXPECT_EQ(context.Apply(c.rule), c.expected) << c.word;
-        EXPECT_EQ(animacy, c.animacyAfter) << c.word;
+        EXPECT_EQ(static_cast<int>(animacy), c.animacyAfter) << c.word;
         EXPECT_EQ(gender, c.rule.gender) << c.word;
     }
 }
@@ -126,7 +126,7 @@ struct DispatchCase {
     int fieldCase;
     const wchar_t* expected;
     GenderCode gender;   // kGenderSentinel: untouched
-    AnimacyFlag animacy; // kAnimacySentinel: untouched
+    int animacy; // kAnimacySentinel: untouched
 };
 
 TEST(DeclineWord, DispatcherEdgeCases)
@@ -176,11 +176,11 @@ TEST(DeclineWord, DispatcherEdgeCases)
     };
     for (const DispatchCase& c : cases) {
         GenderCode gender = kGenderSentinel;
-        AnimacyFlag animacy = kAnimacySentinel;
+        Animacy animacy{kAnimacySentinel};
         EXPECT_EQ(DeclineWord(c.word, FieldCaseCode{c.fieldCase}, gender, animacy), c.expected)
             << c.word << " " << c.fieldCase;
         EXPECT_EQ(gender, c.gender) << c.word;
-        EXPECT_EQ(animacy, c.animacy) << c.word;
+        EXPECT_EQ(static_cast<int>(animacy), c.animacy) << c.word;
     }
 }
 
@@ -204,7 +204,7 @@ TEST(DeclineWord, ACaseEndingAsTheNominativeKeepsTheTypedYo)
     };
     for (const YoCase& c : cases) {
         GenderCode gender = kGenderSentinel;
-        AnimacyFlag animacy = 0;
+        Animacy animacy{0};
         EXPECT_EQ(DeclineWord(c.word, FieldCaseCode::Accusative, gender, animacy), c.accusative)
             << c.word;
         EXPECT_EQ(DeclineWord(c.word, FieldCaseCode::Genitive, gender, animacy), c.genitive)
@@ -215,12 +215,12 @@ TEST(DeclineWord, ACaseEndingAsTheNominativeKeepsTheTypedYo)
 TEST(DeclineWord, AdjectivesTakeTheCallersAnimacy)
 {
     GenderCode gender = kGenderSentinel;
-    AnimacyFlag animacy = 0;
+    Animacy animacy{0};
     EXPECT_EQ(DeclineWord(L"юный", FieldCaseCode::Accusative, gender, animacy), L"юный");
-    EXPECT_EQ(animacy, 0);
-    animacy = 1;
+    EXPECT_EQ(animacy, Animacy::Inanimate);
+    animacy = Animacy{1};
     EXPECT_EQ(DeclineWord(L"юный", FieldCaseCode::Accusative, gender, animacy), L"юного");
-    EXPECT_EQ(animacy, 1);
+    EXPECT_EQ(animacy, Animacy::Animate);
     EXPECT_EQ(gender, kMasculine);
 }
 
@@ -261,7 +261,7 @@ TEST(ClassifyShortWord, DeclinesByTheListOfTheClass)
     for (const Case& c : cases) {
         SCOPED_TRACE(wxString(c.word));
         GenderCode gender = GenderCode::Unset;
-        AnimacyFlag animacy = 0;
+        Animacy animacy{0};
         EXPECT_EQ(
             ClassifyShortWord(c.wordClass, c.word, GrammaticalCase::Genitive, gender, animacy),
             wxString(c.genitive));

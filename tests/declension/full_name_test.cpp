@@ -183,7 +183,7 @@ TEST(DeclineSurname, OnokTseAndFixedFirstPartsByThemselves)
                 << row.value << " case " << kFieldCase[i];
             // The surname-with-initials shape of the general entry.
             EXPECT_EQ(DeclineFieldValue(wxString(row.value) + L" И.И.", ValueType::Phrase,
-                                        NumberWordGender::Masculine, c, 0),
+                                        NumberWordGender::Masculine, c, Animacy::Inanimate),
                       wxString(row.forms[i]) + L" И.И.")
                 << row.value << " case " << kFieldCase[i];
         }
@@ -429,7 +429,7 @@ TEST_F(FirstNameTableTest, KnownFirstNamesDecideOrderAndGender)
     };
     for (const auto& [value, genitive] : phrases) {
         EXPECT_EQ(DeclineFieldValue(value, ValueType::Phrase, NumberWordGender::Masculine,
-                                    FieldCaseCode::Genitive, 0),
+                                    FieldCaseCode::Genitive, Animacy::Inanimate),
                   genitive)
             << value;
     }

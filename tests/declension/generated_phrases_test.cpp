@@ -87,7 +87,7 @@ TEST_P(GeneratedPhrases, NoNonWord)
                 const wxString typed = wxString(form) + L' ' + head.noun + complement;
                 for (const int c : {2, 3, 4, 6, 7}) {
                     const wxString printed = DeclineFieldValue(
-                        typed, ValueType::Phrase, NumberWordGender::Masculine, FieldCaseCode{c}, 0);
+                        typed, ValueType::Phrase, NumberWordGender::Masculine, FieldCaseCode{c}, Animacy::Inanimate);
                     const wxString wrong = NonWords(typed, printed);
                     if (!wrong.empty() && ++nonWords <= 30)
                         ADD_FAILURE() << typed << " case " << c << ": " << printed;

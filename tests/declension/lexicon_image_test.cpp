@@ -210,7 +210,7 @@ TEST_F(LexiconImage, ADamagedFileIsRefusedWithOneMessage)
             EXPECT_FALSE(list->Knows(L"стола"));
             const auto previous = declension::SetRussianWordList(list);
             EXPECT_EQ(DeclineFieldValue(L"злой волк", ValueType::Phrase,
-                                        NumberWordGender::Masculine, FieldCaseCode::Genitive, 0),
+                                        NumberWordGender::Masculine, FieldCaseCode::Genitive, Animacy::Inanimate),
                       L"злого волка");
             declension::SetRussianWordList(previous);
         } else {

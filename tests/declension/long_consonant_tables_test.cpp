@@ -131,23 +131,23 @@ TEST(LongConsonantTables, EveryConsonantReachesItsClassifier)
         const wxString word = wxString(std::wstring(5, L'а') + key);
         SCOPED_TRACE(word.utf8_string());
         GenderCode direct = GenderCode::Unset;
-        AnimacyFlag directAnimacy = -7;
+        Animacy directAnimacy{-7};
         const wxString expected =
             classifier.classify(word, GrammaticalCase::Genitive, direct, directAnimacy);
         GenderCode gender = GenderCode::Unset;
-        AnimacyFlag animacy = -7;
+        Animacy animacy{-7};
         EXPECT_EQ(DeclineWord(word, FieldCaseCode::Genitive, gender, animacy), expected);
         EXPECT_NE(gender, GenderCode::Unset);
         EXPECT_EQ(gender, direct);
         EXPECT_EQ(animacy, directAnimacy);
 
         GenderCode probeGender = GenderCode::Unset;
-        AnimacyFlag probeAnimacy = -7;
+        Animacy probeAnimacy{-7};
         const wxString probe =
             wxString(std::wstring(4 - std::min<std::size_t>(key.size(), 4), L'а') + key);
         ClassifyLongConsonantWord(probe, kProbeCase, probeGender, probeAnimacy);
         GenderCode directProbe = GenderCode::Unset;
-        AnimacyFlag directProbeAnimacy = -7;
+        Animacy directProbeAnimacy{-7};
         classifier.classify(probe, kProbeCase, directProbe, directProbeAnimacy);
         EXPECT_EQ(probeGender, directProbe);
         EXPECT_EQ(probeAnimacy, directProbeAnimacy);
@@ -161,11 +161,11 @@ TEST(LongConsonantTables, ProbeEntryLeavesOtherWordsAlone)
     const wchar_t* const kWords[] = {L"кот", L"мама", L"сугробу", L"", L"абвгдэ"};
     for (const wchar_t* word : kWords) {
         GenderCode gender = GenderCode::Unset;
-        AnimacyFlag animacy = -7;
+        Animacy animacy{-7};
         EXPECT_EQ(ClassifyLongConsonantWord(word, GrammaticalCase::Genitive, gender, animacy),
                   wxString(word));
         EXPECT_EQ(gender, GenderCode::Unset);
-        EXPECT_EQ(animacy, -7);
+        EXPECT_EQ(static_cast<int>(animacy), -7);
     }
 }
 
@@ -195,7 +195,7 @@ TEST(LongConsonantRules, GuardedRowsCompeteByTheLengthOfTheirPattern)
         const wchar_t* word;
         const wchar_t* genitive;
         GenderCode gender;
-        AnimacyFlag animacy;
+        int animacy;
     };
     const Case kLongConsonantTablesCases[] = {
         {L"араб", L"араба", GenderCode::Masculine, 1},       // table раб
@@ -211,11 +211,11 @@ TEST(LongConsonantRules, GuardedRowsCompeteByTheLengthOfTheirPattern)
     for (const Case& c : kLongConsonantTablesCases) {
         SCOPED_TRACE(wxString(c.word).utf8_string());
         GenderCode gender = GenderCode::Unset;
-        AnimacyFlag animacy = -7;
+        Animacy animacy{-7};
         EXPECT_EQ(rules.Classify(c.word, GrammaticalCase::Genitive, gender, animacy),
                   wxString(c.genitive));
         EXPECT_EQ(gender, c.gender);
-        EXPECT_EQ(animacy, c.animacy);
+        EXPECT_EQ(static_cast<int>(animacy), c.animacy);
     }
 }
 

@@ -13,7 +13,7 @@
 namespace varek::declension::testing {
 
 // The animacy cell starts at this value, so a row can tell a written 0 from an untouched cell.
-inline constexpr AnimacyFlag kUntouched = -7;
+inline constexpr int kUntouched = -7;
 // The gender cell starts at Unset (0), the value that no classifier writes.
 inline constexpr int kNoGender = 0;
 
@@ -22,8 +22,8 @@ struct LongWordCase {
     int grammaticalCase; // 0 probes only the cells
     const wchar_t* form;
     int gender;                         // kNoGender: not written
-    AnimacyFlag animacy;                // kUntouched: not written
-    AnimacyFlag animacyIn = kUntouched; // what the caller left in the animacy cell
+    int animacy;                // kUntouched: not written
+    int animacyIn = kUntouched; // what the caller left in the animacy cell
 };
 
 inline void CheckLongWordCases(std::span<const LongWordCase> cases)
@@ -31,17 +31,17 @@ inline void CheckLongWordCases(std::span<const LongWordCase> cases)
     for (const LongWordCase& c : cases) {
         SCOPED_TRACE(wxString(c.word).utf8_string() + " case " + std::to_string(c.grammaticalCase));
         GenderCode gender = GenderCode::Unset;
-        AnimacyFlag animacy = c.animacyIn;
+        Animacy animacy{c.animacyIn};
         const wxString form = ClassifyLongConsonantWord(
             c.word, static_cast<GrammaticalCase>(c.grammaticalCase), gender, animacy);
         EXPECT_EQ(form.utf8_string(), wxString(c.form).utf8_string());
         EXPECT_EQ(static_cast<int>(gender), c.gender);
-        EXPECT_EQ(animacy, c.animacy == kUntouched ? c.animacyIn : c.animacy);
+        EXPECT_EQ(static_cast<int>(animacy), c.animacy == kUntouched ? c.animacyIn : c.animacy);
 
         // Only the form depends on the case: every case value writes the same cells.
         for (int other = 0; other <= 7; ++other) {
             GenderCode otherGender = GenderCode::Unset;
-            AnimacyFlag otherAnimacy = c.animacyIn;
+            Animacy otherAnimacy{c.animacyIn};
             ClassifyLongConsonantWord(c.word, static_cast<GrammaticalCase>(other), otherGender,
                                       otherAnimacy);
             EXPECT_EQ(otherGender, gender) << "case " << other;

@@ -127,7 +127,7 @@ struct IKiProbeCase {
     const wchar_t* singular;
     Paradigm animate;
     Paradigm inanimate;
-    AnimacyFlag inanimateWrites; // kUntouched or 0
+    int inanimateWrites; // kUntouched or 0
 };
 
 constexpr IKiProbeCase kIKiProbeCases[] = {
@@ -151,20 +151,20 @@ TEST(ClassifyLongI, AsksTheSingularWhetherTheNounIsAnimate)
     for (const IKiProbeCase& c : kIKiProbeCases) {
         SCOPED_TRACE(Utf8(c.word));
         const bool animate = AskConsonantClassifier(c.singular, kProbeCase).animate;
-        for (const AnimacyFlag animacyIn : {kUntouched, 0, 1}) {
+        for (const int animacyIn : {kUntouched, 0, 1}) {
             for (int value = 0; value <= 7; ++value) {
                 const auto grammaticalCase = static_cast<GrammaticalCase>(value);
                 GenderCode gender = GenderCode::Unset;
-                AnimacyFlag animacy = animacyIn;
+                Animacy animacy{animacyIn};
                 const wxString form =
                     ClassifyLongVowelWord(c.word, grammaticalCase, gender, animacy);
                 const Paradigm expected = animate ? c.animate : c.inanimate;
                 EXPECT_EQ(Utf8(form), Utf8(ApplyParadigm(expected, c.word, grammaticalCase)));
                 // Whatever gender the singular's classifier wrote, the plural reports 4.
                 EXPECT_EQ(gender, GenderCode::Plural);
-                const AnimacyFlag written =
+                const int written =
                     animate ? 1 : (c.inanimateWrites == kUntouched ? animacyIn : 0);
-                EXPECT_EQ(animacy, written);
+                EXPECT_EQ(static_cast<int>(animacy), written);
             }
         }
     }
@@ -177,8 +177,8 @@ TEST(ClassifyLongI, EveryWordInKiIsHandedToClassifyLongKaI)
             const auto grammaticalCase = static_cast<GrammaticalCase>(value);
             GenderCode viaI = GenderCode::Unset;
             GenderCode viaKaI = GenderCode::Unset;
-            AnimacyFlag animacyViaI = kUntouched;
-            AnimacyFlag animacyViaKaI = kUntouched;
+            Animacy animacyViaI{kUntouched};
+            Animacy animacyViaKaI{kUntouched};
             EXPECT_EQ(ClassifyLongI(word, grammaticalCase, viaI, animacyViaI),
                       ClassifyLongKaI(word, grammaticalCase, viaKaI, animacyViaKaI));
             EXPECT_EQ(viaI, viaKaI);

@@ -150,15 +150,16 @@ TEST(LongVowelTables, ThousandsOfWordsDeclineWithoutEmptyForms)
     EXPECT_GT(words.size(), 5000u);
     for (const wxString& word : words) {
         for (int code = 1; code <= 7; ++code) {
-            for (const AnimacyFlag animacyIn : {0, 1}) {
+            for (const int animacyIn : {0, 1}) {
                 GenderCode gender = GenderCode::Unset;
-                AnimacyFlag animacy = animacyIn;
+                Animacy animacy{animacyIn};
                 const wxString form =
                     DeclineWord(word, static_cast<FieldCaseCode>(code), gender, animacy);
                 ASSERT_FALSE(form.empty()) << Utf8(word) << " field case " << code;
                 const int genderValue = static_cast<int>(gender);
                 ASSERT_TRUE(genderValue >= 0 && genderValue <= 4) << Utf8(word);
-                ASSERT_TRUE(animacy == animacyIn || animacy == 0 || animacy == 1) << Utf8(word);
+                ASSERT_TRUE(animacy == Animacy{animacyIn} || animacy == Animacy::Inanimate ||
+                            animacy == Animacy::Animate) << Utf8(word);
             }
         }
     }
@@ -173,8 +174,8 @@ TEST(LongVowelTables, DeclineWordHandsLongVowelWordsToTheseClassifiers)
         for (int code = 0; code <= 8; ++code) {
             GenderCode viaDispatch = GenderCode::Unset;
             GenderCode direct = GenderCode::Unset;
-            AnimacyFlag animacyViaDispatch = kUntouched;
-            AnimacyFlag animacyDirect = kUntouched;
+            Animacy animacyViaDispatch{kUntouched};
+            Animacy animacyDirect{kUntouched};
             const wxString form = DeclineWord(word, static_cast<FieldCaseCode>(code), viaDispatch,
                                               animacyViaDispatch);
             EXPECT_EQ(form, ClassifyLongVowelWord(
@@ -198,7 +199,7 @@ TEST(LongVowelTables, EveryFinalLetterAndLengthGivesAForm)
             const std::wstring word = std::wstring(L"пересолнышко").substr(0, length - 1) + last;
             for (int code = -1; code <= 9; ++code) {
                 GenderCode gender = GenderCode::Unset;
-                AnimacyFlag animacy = 0;
+                Animacy animacy{0};
                 const wxString form =
                     DeclineWord(word, static_cast<FieldCaseCode>(code), gender, animacy);
                 if (code >= 1 && code <= 7) {

@@ -16,7 +16,7 @@
 namespace varek::declension::vowel_testing {
 
 // The animacy cell starts at this value, so a row can tell a written 0 from an untouched cell.
-inline constexpr AnimacyFlag kUntouched = -7;
+inline constexpr int kUntouched = -7;
 // The gender cell starts at Unset (0), the value no classifier writes.
 inline constexpr int kNoGender = 0;
 
@@ -24,8 +24,8 @@ struct VowelCase {
     const wchar_t* word;
     Paradigm paradigm;                  // Paradigm::None: the word comes back unchanged
     int gender;                         // kNoGender: not written
-    AnimacyFlag animacy = kUntouched;   // kUntouched: not written
-    AnimacyFlag animacyIn = kUntouched; // what the caller left in the animacy cell
+    int animacy = kUntouched;   // kUntouched: not written
+    int animacyIn = kUntouched; // what the caller left in the animacy cell
 };
 
 inline std::string Utf8(const wxString& text)
@@ -37,11 +37,11 @@ inline void CheckVowelCases(std::span<const VowelCase> cases)
 {
     for (const VowelCase& c : cases) {
         SCOPED_TRACE(Utf8(c.word));
-        const AnimacyFlag after = c.animacy == kUntouched ? c.animacyIn : c.animacy;
+        const Animacy after{c.animacy == kUntouched ? c.animacyIn : c.animacy};
         for (int value = 0; value <= 7; ++value) {
             const auto grammaticalCase = static_cast<GrammaticalCase>(value);
             GenderCode gender = GenderCode::Unset;
-            AnimacyFlag animacy = c.animacyIn;
+            Animacy animacy{c.animacyIn};
             const wxString form = ClassifyLongVowelWord(c.word, grammaticalCase, gender, animacy);
             // Every row writes its animacy before the paradigm builds the form.
             EXPECT_EQ(Utf8(form), Utf8(ApplyParadigm(c.paradigm, c.word, grammaticalCase, after)))
@@ -58,8 +58,8 @@ struct FormCase {
     int grammaticalCase;
     const wchar_t* form;
     int gender;
-    AnimacyFlag animacy = kUntouched;
-    AnimacyFlag animacyIn = kUntouched;
+    int animacy = kUntouched;
+    int animacyIn = kUntouched;
 };
 
 inline void CheckFormCases(std::span<const FormCase> cases)
@@ -67,12 +67,12 @@ inline void CheckFormCases(std::span<const FormCase> cases)
     for (const FormCase& c : cases) {
         SCOPED_TRACE(Utf8(c.word) + " case " + std::to_string(c.grammaticalCase));
         GenderCode gender = GenderCode::Unset;
-        AnimacyFlag animacy = c.animacyIn;
+        Animacy animacy{c.animacyIn};
         const wxString form = ClassifyLongVowelWord(
             c.word, static_cast<GrammaticalCase>(c.grammaticalCase), gender, animacy);
         EXPECT_EQ(Utf8(form), Utf8(c.form));
         EXPECT_EQ(static_cast<int>(gender), c.gender);
-        EXPECT_EQ(animacy, c.animacy == kUntouched ? c.animacyIn : c.animacy);
+        EXPECT_EQ(static_cast<int>(animacy), c.animacy == kUntouched ? c.animacyIn : c.animacy);
     }
 }
 
@@ -80,16 +80,16 @@ inline void CheckFormCases(std::span<const FormCase> cases)
 // whether it left a non-zero animacy, and the form it returned.
 struct ProbeAnswer {
     bool animate;
-    AnimacyFlag animacy; // as the classifier left a cell that held 0
+    int animacy; // as the classifier left a cell that held 0
     wxString form;
 };
 
 inline ProbeAnswer AskConsonantClassifier(const wxString& singular, GrammaticalCase grammaticalCase)
 {
     GenderCode gender = GenderCode::Unset;
-    AnimacyFlag animacy = 0;
+    Animacy animacy{0};
     wxString form = ClassifyLongConsonantWord(singular, grammaticalCase, gender, animacy);
-    return {animacy != 0, animacy, form};
+    return {animacy == Animacy::Animate, static_cast<int>(animacy), form};
 }
 
 } // namespace varek::declension::vowel_testing

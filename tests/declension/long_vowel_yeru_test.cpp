@@ -126,19 +126,19 @@ TEST(ClassifyLongYeru, AsksTheSingularWhetherTheNounIsAnimate)
             }
             break;
         }
-        for (const AnimacyFlag animacyIn : {kUntouched, 0, 1}) {
+        for (const int animacyIn : {kUntouched, 0, 1}) {
             for (int value = 0; value <= 7; ++value) {
                 const auto grammaticalCase = static_cast<GrammaticalCase>(value);
                 GenderCode gender = GenderCode::Unset;
-                AnimacyFlag animacy = animacyIn;
+                Animacy animacy{animacyIn};
                 const wxString form =
                     ClassifyLongVowelWord(c.word, grammaticalCase, gender, animacy);
-                const AnimacyFlag written =
+                const int written =
                     adjectival ? answer.animacy : (answer.animate ? 1 : animacyIn);
                 EXPECT_EQ(Utf8(form),
-                          Utf8(ApplyParadigm(expected, c.word, grammaticalCase, written)));
+                          Utf8(ApplyParadigm(expected, c.word, grammaticalCase, Animacy{written})));
                 EXPECT_EQ(gender, GenderCode::Plural);
-                EXPECT_EQ(animacy, written);
+                EXPECT_EQ(static_cast<int>(animacy), written);
             }
         }
     }

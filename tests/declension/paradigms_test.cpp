@@ -240,13 +240,13 @@ constexpr ParadigmCase kParadigmsCases[] = {
 };
 // clang-format on
 
-wxString AllForms(Paradigm paradigm, const wxString& word, AnimacyFlag animacy)
+wxString AllForms(Paradigm paradigm, const wxString& word, int animacy)
 {
     wxString joined;
     for (int c = 1; c <= 6; ++c) {
         if (c > 1)
             joined += L" ";
-        joined += ApplyParadigm(paradigm, word, GrammaticalCase{c}, animacy);
+        joined += ApplyParadigm(paradigm, word, GrammaticalCase{c}, Animacy{animacy});
     }
     return joined;
 }
@@ -261,8 +261,8 @@ TEST(Paradigms, EveryMemberHasASampleWithItsForms)
         EXPECT_EQ(ApplyParadigm(c.paradigm, c.word, GrammaticalCase{7}), c.outsideCases);
         EXPECT_EQ(ApplyParadigm(c.paradigm, c.word, GrammaticalCase{-3}), c.outsideCases);
         if (GetParadigm(c.paradigm).takesAnimacy) {
-            for (const AnimacyFlag animacy : {1, 2, -1})
-                EXPECT_EQ(ApplyParadigm(c.paradigm, c.word, GrammaticalCase::Accusative, animacy),
+            for (const int animacy : {1, 2, -1})
+                EXPECT_EQ(ApplyParadigm(c.paradigm, c.word, GrammaticalCase::Accusative, Animacy{animacy}),
                           c.animateAccusative);
         }
     }
@@ -318,7 +318,7 @@ struct EdgeCase {
     Paradigm paradigm;
     const wchar_t* word;
     int grammaticalCase;
-    AnimacyFlag animacy;
+    int animacy;
     const wchar_t* expected;
 };
 
@@ -359,7 +359,7 @@ TEST(Paradigms, EdgeCases)
     for (const EdgeCase& c : cases) {
         SCOPED_TRACE(
             std::string(GetParadigm(c.paradigm == None ? DeclNounChrist : c.paradigm).name));
-        EXPECT_EQ(ApplyParadigm(c.paradigm, c.word, GrammaticalCase{c.grammaticalCase}, c.animacy),
+        EXPECT_EQ(ApplyParadigm(c.paradigm, c.word, GrammaticalCase{c.grammaticalCase}, Animacy{c.animacy}),
                   c.expected)
             << c.grammaticalCase;
     }

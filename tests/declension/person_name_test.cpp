@@ -192,7 +192,7 @@ TEST(DeclineFieldValue, Cases)
         {L" г.", kPhrase, kMale, 2, L"г."},
     };
     for (const FieldCase& c : cases) {
-        EXPECT_EQ(DeclineFieldValue(c.value, c.type, c.gender, FieldCaseCode{c.fieldCase}, 0),
+        EXPECT_EQ(DeclineFieldValue(c.value, c.type, c.gender, FieldCaseCode{c.fieldCase}, Animacy::Inanimate),
                   c.expected)
             << c.value;
     }
@@ -239,10 +239,10 @@ TEST(DeclineFieldValue, LongValuesAreOnlyCleaned)
 {
     const wxString body(L'с', 254);
     const wxString value = L"\"" + body + L"ол\"";
-    EXPECT_EQ(DeclineFieldValue(value, ValueType::Phrase, kMale, FieldCaseCode::Genitive, 0),
+    EXPECT_EQ(DeclineFieldValue(value, ValueType::Phrase, kMale, FieldCaseCode::Genitive, Animacy::Inanimate),
               body + L"ол");
     const wxString shorter = wxString(L'с', 253) + L"ою";
-    EXPECT_EQ(DeclineFieldValue(shorter, ValueType::Phrase, kMale, FieldCaseCode::Genitive, 0),
+    EXPECT_EQ(DeclineFieldValue(shorter, ValueType::Phrase, kMale, FieldCaseCode::Genitive, Animacy::Inanimate),
               shorter);
 }
 

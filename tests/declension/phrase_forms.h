@@ -26,7 +26,7 @@ inline void ExpectForms(std::initializer_list<Forms> rows)
     for (const Forms& row : rows) {
         for (std::size_t i = 0; i < 5; ++i) {
             EXPECT_EQ(DeclineFieldValue(row.typed, ValueType::Phrase, NumberWordGender::Masculine,
-                                        FieldCaseCode{kFieldCase[i]}, 0),
+                                        FieldCaseCode{kFieldCase[i]}, Animacy::Inanimate),
                       row.forms[i])
                 << row.typed << " case " << kFieldCase[i];
         }
@@ -54,7 +54,7 @@ inline void ExpectFormsInCases(std::initializer_list<FormInCase> rows)
 {
     for (const FormInCase& row : rows) {
         EXPECT_EQ(DeclineFieldValue(row.typed, ValueType::Phrase, NumberWordGender::Masculine,
-                                    row.caseCode, 0),
+                                    row.caseCode, Animacy::Inanimate),
                   row.form)
             << row.typed << " case " << static_cast<int>(row.caseCode);
     }

@@ -16,7 +16,7 @@ struct PhraseCase {
     const wchar_t* phrase;
     int fieldCase;
     ValueType type;
-    AnimacyFlag animacy;
+    int animacy;
     const wchar_t* expected;
 };
 
@@ -47,7 +47,7 @@ TEST(DeclinePhrase, Cases)
         {L"Злой Волк", 3, kPhrase, 0, L"Злому Волку"},
     };
     for (const PhraseCase& c : cases) {
-        EXPECT_EQ(DeclinePhrase(c.phrase, FieldCaseCode{c.fieldCase}, c.type, c.animacy),
+        EXPECT_EQ(DeclinePhrase(c.phrase, FieldCaseCode{c.fieldCase}, c.type, Animacy{c.animacy}),
                   c.expected)
             << c.phrase << " case " << c.fieldCase;
     }
@@ -68,7 +68,7 @@ TEST(DeclineWordPreservingCase, Cases)
         {L"ООО", 2, L"ООО"},    {L"abc", 2, L"abc"},
     };
     for (const PhraseWordCase& c : cases)
-        EXPECT_EQ(DeclineWordPreservingCase(c.word, FieldCaseCode{c.fieldCase}, 0), c.expected)
+        EXPECT_EQ(DeclineWordPreservingCase(c.word, FieldCaseCode{c.fieldCase}, Animacy::Inanimate), c.expected)
             << c.word;
 }
 
@@ -166,12 +166,12 @@ TEST(GetNounGender, Cases)
         {L"x", NumberWordGender::Masculine},
     };
     for (const auto& [phrase, expected] : cases) {
-        AnimacyFlag animacy = 0;
+        Animacy animacy{0};
         EXPECT_EQ(GetNounGender(phrase, animacy), expected) << phrase;
     }
-    AnimacyFlag animacy = 0;
+    Animacy animacy{0};
     GetNounGender(L"волк", animacy);
-    EXPECT_EQ(animacy, 1);
+    EXPECT_EQ(animacy, Animacy::Animate);
 }
 
 TEST(DeclineFieldValue, ContractWordsCompoundsPartiesAndHundreds)
@@ -231,7 +231,7 @@ TEST(DeclineFieldValue, ContractWordsCompoundsPartiesAndHundreds)
     for (const Row& row : rows) {
         for (int c = 1; c <= 7; ++c) {
             EXPECT_EQ(DeclineFieldValue(row.value, row.type, NumberWordGender::Masculine,
-                                        FieldCaseCode{c}, 0),
+                                        FieldCaseCode{c}, Animacy::Inanimate),
                       row.forms[c - 1])
                 << row.value << " case " << c;
         }
@@ -251,12 +251,12 @@ void ExpectTitleForms(std::initializer_list<TitleForms> rows)
     for (const TitleForms& row : rows) {
         for (std::size_t i = 0; i < 6; ++i) {
             EXPECT_EQ(DeclineFieldValue(row.value, ValueType::Phrase, NumberWordGender::Masculine,
-                                        FieldCaseCode{kFieldCase[i]}, 0),
+                                        FieldCaseCode{kFieldCase[i]}, Animacy::Inanimate),
                       row.forms[i])
                 << row.value << " case " << kFieldCase[i];
         }
         EXPECT_EQ(DeclineFieldValue(row.value, ValueType::Phrase, NumberWordGender::Masculine,
-                                    FieldCaseCode{5}, 0),
+                                    FieldCaseCode{5}, Animacy::Inanimate),
                   row.forms[3])
             << row.value << " case 5";
     }

@@ -10,7 +10,7 @@ namespace {
 // Cell values no classifier writes: a cell that still holds one was left untouched. Where an
 // adjectival paradigm reads the animacy cell, the case gives the value it starts with.
 constexpr GenderCode kUntouched = GenderCode{9};
-constexpr AnimacyFlag kSentinel = 7;
+constexpr int kSentinel = 7;
 
 constexpr int kNom = 1, kGen = 2, kDat = 3, kAcc = 4, kIns = 6, kPrep = 7;
 constexpr GenderCode M = GenderCode::Masculine, F = GenderCode::Feminine, N = GenderCode::Neuter,
@@ -19,21 +19,21 @@ constexpr GenderCode M = GenderCode::Masculine, F = GenderCode::Feminine, N = Ge
 struct WordCase {
     const wchar_t* word;
     int fieldCase;
-    AnimacyFlag animacyIn;
+    int animacyIn;
     const wchar_t* expected;
     GenderCode gender;
-    AnimacyFlag animacyOut;
+    int animacyOut;
 };
 
 void Check(std::span<const WordCase> cases)
 {
     for (const WordCase& c : cases) {
         GenderCode gender = kUntouched;
-        AnimacyFlag animacy = c.animacyIn;
+        Animacy animacy{c.animacyIn};
         EXPECT_EQ(DeclineWord(c.word, FieldCaseCode{c.fieldCase}, gender, animacy), c.expected)
             << c.word << " case " << c.fieldCase;
         EXPECT_EQ(gender, c.gender) << c.word;
-        EXPECT_EQ(animacy, c.animacyOut) << c.word;
+        EXPECT_EQ(static_cast<int>(animacy), c.animacyOut) << c.word;
     }
 }
 

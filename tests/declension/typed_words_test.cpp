@@ -104,7 +104,7 @@ void ExpectNoWordLost()
             for (const int c : {1, 2, 3, 4, 5, 6, 7}) {
                 const std::uint64_t before = CountOfValuesPrintedAsTyped();
                 const wxString printed = DeclineFieldValue(
-                    typed, ValueType::Phrase, NumberWordGender::Masculine, FieldCaseCode{c}, 0);
+                    typed, ValueType::Phrase, NumberWordGender::Masculine, FieldCaseCode{c}, Animacy::Inanimate);
                 EXPECT_GE(CountTypedWords(printed.ToStdWstring()),
                           CountTypedWords(typed.ToStdWstring()))
                     << typed << " case " << c << ": " << printed;

@@ -22,7 +22,7 @@ void ExpectAccusatives(std::initializer_list<Accusative> rows)
 {
     for (const Accusative& row : rows) {
         EXPECT_EQ(DeclineFieldValue(row.typed, ValueType::Phrase, NumberWordGender::Masculine,
-                                    FieldCaseCode::Accusative, 0),
+                                    FieldCaseCode::Accusative, Animacy::Inanimate),
                   row.accusative)
             << row.typed;
     }
@@ -495,7 +495,7 @@ TEST_F(WordClassesWithDictionary, AgentSuffixNounsTheDictionaryDerivesAsThingsKe
         {L"старший дилер", L"старшего дилера"},
     });
     EXPECT_EQ(DeclineFieldValue(L"мотор", ValueType::Phrase, NumberWordGender::Masculine,
-                                FieldCaseCode::Genitive, 0),
+                                FieldCaseCode::Genitive, Animacy::Inanimate),
               L"мотора");
 }
 
@@ -635,7 +635,7 @@ TEST_F(WordClassesWithDictionary, ShortFirstPartsDeclineInAppositionAndStayWhenC
     };
     for (const auto& row : rows) {
         EXPECT_EQ(DeclineFieldValue(row.typed, ValueType::Phrase, NumberWordGender::Masculine,
-                                    FieldCaseCode::Genitive, 0),
+                                    FieldCaseCode::Genitive, Animacy::Inanimate),
                   row.genitive)
             << row.typed;
     }
@@ -660,12 +660,12 @@ TEST_F(WordClassesWithDictionary, NounsInATheRowsKeepDeclineByTheDictionary)
     });
     for (const wchar_t* kept : {L"купца", L"зайца", L"угла", L"больна", L"бормоча"}) {
         EXPECT_EQ(DeclineFieldValue(kept, ValueType::Phrase, NumberWordGender::Masculine,
-                                    FieldCaseCode::Genitive, 0),
+                                    FieldCaseCode::Genitive, Animacy::Inanimate),
                   kept);
     }
     // A pronoun in -а declines as the pronoun it is, not as a noun (нашей, not наши).
     EXPECT_EQ(DeclineFieldValue(L"наша", ValueType::Phrase, NumberWordGender::Masculine,
-                                FieldCaseCode::Genitive, 0),
+                                FieldCaseCode::Genitive, Animacy::Inanimate),
               L"нашей");
 }
 
@@ -685,7 +685,7 @@ TEST_F(WordClassesWithDictionary, NounsInOTheRowsKeepDeclineByTheDictionary)
     });
     for (const wchar_t* kept : {L"сальдо", L"кредо", L"лото", L"особо", L"броско"}) {
         EXPECT_EQ(DeclineFieldValue(kept, ValueType::Phrase, NumberWordGender::Masculine,
-                                    FieldCaseCode::Instrumental, 0),
+                                    FieldCaseCode::Instrumental, Animacy::Inanimate),
                   kept);
     }
 }
@@ -790,7 +790,7 @@ TEST_F(WordClassesWithDictionary, NumberWordsAndWhatTheyCount)
     });
     for (const wchar_t* kept : {L"два с половиной", L"пять новых"}) {
         EXPECT_EQ(DeclineFieldValue(kept, ValueType::Phrase, NumberWordGender::Masculine,
-                                    FieldCaseCode::Instrumental, 0),
+                                    FieldCaseCode::Instrumental, Animacy::Inanimate),
                   kept);
     }
 }
@@ -887,7 +887,7 @@ TEST_F(WordClassesWithDictionary, WordsInCapitalsDeclineAndAbbreviationsStay)
     });
     for (const wchar_t* kept : {L"ЕГРЮЛ", L"ГОСТ", L"ОГРН"}) {
         EXPECT_EQ(DeclineFieldValue(kept, ValueType::Phrase, NumberWordGender::Masculine,
-                                    FieldCaseCode::Instrumental, 0),
+                                    FieldCaseCode::Instrumental, Animacy::Inanimate),
                   kept);
     }
 }
@@ -944,7 +944,7 @@ TEST_F(WordClassesWithDictionary, TheYoOfAStemStaysOnlyWhereTheStressDoes)
     });
     // The dictionary spells this one's cases out, with е.
     EXPECT_EQ(DeclineFieldValue(L"клёст", ValueType::Phrase, NumberWordGender::Masculine,
-                                FieldCaseCode::Genitive, 0),
+                                FieldCaseCode::Genitive, Animacy::Inanimate),
               L"клеста");
 }
 

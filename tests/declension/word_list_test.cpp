@@ -97,7 +97,7 @@ TEST_F(SmallDictionary, MissingFilesKnowNoWordAndTheEngineDeclinesUnchecked)
     EXPECT_FALSE(list->Knows(L"стол"));
     const auto previous = declension::SetRussianWordList(list);
     EXPECT_EQ(DeclineFieldValue(L"злой волк", ValueType::Phrase, NumberWordGender::Masculine,
-                                FieldCaseCode::Genitive, 0),
+                                FieldCaseCode::Genitive, Animacy::Inanimate),
               L"злого волка");
     declension::SetRussianWordList(previous);
 }
@@ -182,10 +182,10 @@ TEST_F(SmallDictionary, FilesThatAreNoRegularFileOrTooLargeAreRefusedAtOnce)
         const auto previous = declension::SetRussianWordList(list);
         const auto previousTable = declension::SetRussianNounTable(table);
         EXPECT_EQ(DeclineFieldValue(L"злой волк", ValueType::Phrase, NumberWordGender::Masculine,
-                                    FieldCaseCode::Genitive, 0),
+                                    FieldCaseCode::Genitive, Animacy::Inanimate),
                   L"злого волка");
         EXPECT_EQ(DeclineFieldValue(L"водители", ValueType::Phrase, NumberWordGender::Masculine,
-                                    FieldCaseCode::Dative, 0),
+                                    FieldCaseCode::Dative, Animacy::Inanimate),
                   L"водителям");
         declension::SetRussianWordList(previous);
         declension::SetRussianNounTable(previousTable);
@@ -321,7 +321,7 @@ TEST_F(ShippedDictionary, NoGeneratedPhrasePrintsANonWordWhereTheTypedWordIsOne)
                 for (const int fieldCase : {2, 3, 4, 6, 7}) {
                     const std::vector<wxString> printed = Words(
                         DeclineFieldValue(typed, ValueType::Phrase, NumberWordGender::Masculine,
-                                          FieldCaseCode{fieldCase}, 0));
+                                          FieldCaseCode{fieldCase}, Animacy::Inanimate));
                     ASSERT_EQ(printed.size(), typedWords.size()) << typed;
                     for (std::size_t i = 0; i < printed.size(); ++i) {
                         ++words;
