@@ -513,6 +513,66 @@ std::optional<wxString> DeclineAcrossAConjunction(const wxString& v, std::size_t
     return std::nullopt;
 }
 
+// A value that ends in a dot: a surname with initials (Иванов И.И.), a person's name whatever
+// the type, whose gender the surname tells (`initialsSpace` receives where the initials start);
+// a phrase that ends in "г." declines in front of its complement; any other value is an
+// abbreviation, which stays without its final dots. nullopt for a value of no such end.
+std::optional<wxString> DeclineEndingInADot(const wxString& v, ValueType& valueType,
+                                            NumberWordGender& personGender,
+                                            FieldCaseCode caseCode, Animacy animacy,
+                                            int& initialsSpace)
+{
+    const std::size_t length = v.length();
+    if (length <= 2 || v[length - 1] != L'.')
+        return std::nullopt;
+    if (v[length - 3] == L'.') {
+        initialsSpace = v.Find(L' ');
+        const wxString surname =
+            TrimWhiteSpaceEnd(initialsSpace == wxNOT_FOUND
+                                  ? wxString()
+                                  : Slice(v, 0, static_cast<std::size_t>(initialsSpace)));
+        const std::wstring_view s = View(surname);
+        personGender = s.ends_with(L"а") || s.ends_with(L"я") ? NumberWordGender::Feminine
+                                                              : NumberWordGender::Masculine;
+        valueType = ValueType::PersonName;
+        return std::nullopt;
+    }
+    if (View(v).ends_with(L" г.")) {
+        const int split = valueType != ValueType::NumberInWords ? FindPhraseSplit(v) : -1;
+        if (split == -1)
+            return DeclinePhrase(v, caseCode, valueType, animacy);
+        const std::size_t at = static_cast<std::size_t>(split);
+        return DeclinePhrase(Slice(v, 0, at), caseCode, valueType, animacy) + Slice(v, at);
+    }
+    std::size_t end = length;
+    while (end > 0 && v[end - 1] == L'.')
+        --end;
+    return TrimWhiteSpaceEnd(Slice(v, 0, end));
+}
+
+// A person's name: the initials after a surname (from `initialsSpace` on) stay as they are; a
+// double surname declines part by part, a fixed first part (Тер-Петросян, Бонч-Бруевич) staying.
+wxString DeclinePersonName(const wxString& name, NumberWordGender personGender,
+                           FieldCaseCode caseCode, int initialsSpace)
+{
+    wxString v = name;
+    wxString initials;
+    if (initialsSpace != wxNOT_FOUND) {
+        const std::size_t at = static_cast<std::size_t>(initialsSpace);
+        initials = Slice(v, at);
+        v = Slice(v, 0, at);
+    }
+    const int hyphen = v.Find(L'-');
+    if (hyphen == wxNOT_FOUND)
+        return DeclinePersonNamePart(v, personGender, caseCode) + initials;
+    const std::size_t at = static_cast<std::size_t>(hyphen);
+    const wxString head = Slice(v, 0, at);
+    return (IsFixedSurnamePart(LowerWord(View(head)).View())
+                ? head
+                : DeclinePersonNamePart(head, personGender, caseCode)) +
+           L"-" + DeclinePersonNamePart(Slice(v, at + 1), personGender, caseCode) + initials;
+}
+
 // A cleaned value (no double quotes, trimmed, 255 characters at most) declined.
 wxString DeclineCleanedValue(wxString v, ValueType valueType, NumberWordGender personGender,
                              FieldCaseCode caseCode, Animacy animacy)
@@ -520,39 +580,11 @@ wxString DeclineCleanedValue(wxString v, ValueType valueType, NumberWordGender p
     if (std::optional<wxString> byParts =
             DeclineByItsParts(v, valueType, personGender, caseCode, animacy))
         return *byParts;
-
-    int initialsSpace = -1;
-    bool withInitials = false;
-    const std::size_t length = v.length();
-    if (length > 2 && v[length - 1] == L'.') {
-        if (v[length - 3] == L'.') {
-            // A surname with initials (Иванов И.И.): a person's name whatever the type, whose
-            // gender the surname tells.
-            initialsSpace = v.Find(L' ');
-            const wxString surname =
-                TrimWhiteSpaceEnd(initialsSpace == wxNOT_FOUND
-                                      ? wxString()
-                                      : Slice(v, 0, static_cast<std::size_t>(initialsSpace)));
-            const std::wstring_view s = View(surname);
-            personGender = s.ends_with(L"а") || s.ends_with(L"я") ? NumberWordGender::Feminine
-                                                                  : NumberWordGender::Masculine;
-            valueType = ValueType::PersonName;
-            withInitials = true;
-        } else if (View(v).ends_with(L" г.")) {
-            const int split = valueType != ValueType::NumberInWords ? FindPhraseSplit(v) : -1;
-            if (split == -1)
-                return DeclinePhrase(v, caseCode, valueType, animacy);
-            const std::size_t at = static_cast<std::size_t>(split);
-            return DeclinePhrase(Slice(v, 0, at), caseCode, valueType, animacy) + Slice(v, at);
-        } else {
-            // An abbreviation with a final dot stays as it is, without its dots.
-            std::size_t end = length;
-            while (end > 0 && v[end - 1] == L'.')
-                --end;
-            return TrimWhiteSpaceEnd(Slice(v, 0, end));
-        }
-    }
-    if (!withInitials && v == L"вкл")
+    int initialsSpace = wxNOT_FOUND;
+    if (std::optional<wxString> dotted = DeclineEndingInADot(v, valueType, personGender, caseCode,
+                                                             animacy, initialsSpace))
+        return *dotted;
+    if (v == L"вкл")
         return v;
 
     wxString tail;
@@ -570,32 +602,9 @@ wxString DeclineCleanedValue(wxString v, ValueType valueType, NumberWordGender p
             v = Slice(v, 0, at);
         }
     }
-
-    if (valueType == ValueType::PersonName) {
-        // The initials after a surname stay as they are; a double surname declines part by part.
-        wxString initials;
-        if (withInitials && initialsSpace != wxNOT_FOUND) {
-            const std::size_t at = static_cast<std::size_t>(initialsSpace);
-            initials = Slice(v, at);
-            v = Slice(v, 0, at);
-        }
-        const int hyphen = v.Find(L'-');
-        if (hyphen != wxNOT_FOUND) {
-            const std::size_t at = static_cast<std::size_t>(hyphen);
-            const wxString head = Slice(v, 0, at);
-            // Тер-Петросян, Бонч-Бруевич: the fixed first part stays.
-            v = (IsFixedSurnamePart(LowerWord(View(head)).View())
-                     ? head
-                     : DeclinePersonNamePart(head, personGender, caseCode)) +
-                L"-" + DeclinePersonNamePart(Slice(v, at + 1), personGender, caseCode);
-        } else {
-            v = DeclinePersonNamePart(v, personGender, caseCode);
-        }
-        v += initials;
-    } else {
-        v = DeclinePhrase(v, caseCode, valueType, animacy);
-    }
-    return v + tail;
+    if (valueType == ValueType::PersonName)
+        return DeclinePersonName(v, personGender, caseCode, initialsSpace) + tail;
+    return DeclinePhrase(v, caseCode, valueType, animacy) + tail;
 }
 
 } // namespace

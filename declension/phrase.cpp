@@ -1,3 +1,32 @@
+// The phrase level of the declension: a phrase declined word by word, and the word steps each
+// word goes through. DeclineFieldValue (person_name.cpp) first takes off what never changes
+// (quoted names, legal forms, figures, the complement behind the head that FindPhraseSplit
+// finds, a person's name at the end that FindPersonNameAtEnd finds) and hands the head part
+// here. In order:
+//
+// 1. DeclinePhrase walks the words left to right. For each word it decides the animacy the word
+//    declines with (AnimacyInFrontOf): once a person is found the rest of the phrase agrees with
+//    it; otherwise the head the remainder ends in is asked once (HeadAnimacy: the word engine,
+//    then the noun's class - its list, the table of nouns, the dictionary's derived words - then
+//    a noun whose own accusative is its genitive, then a noun in -а, -я behind a masculine
+//    adjective). The accusative is the only case animacy changes, so only a person's adjectives
+//    see it.
+// 2. DeclinePhraseWord keeps an adverb in front of an adjective and agrees a possessive in
+//    -ье, -ья with its noun; every other word goes to DeclineWordPreservingCase.
+// 3. DeclineWordPreservingCase declines one typed word: a word in capitals, with a final dot, a
+//    slash or a place on a river is taken whole (DeclineWordAsAWhole); a pronoun takes its own
+//    forms (DeclineDeterminer); a compound declines as its parts say (DeclineCompound: two
+//    plurals of the table of nouns, a noun behind a first part that stays, two nouns); any other
+//    word declines by the rows, corrected by the table of nouns and the dictionary
+//    (DeclineSingleWord).
+// 4. Each form is checked against the dictionary (CheckedForm): a form that is no word, of a typed
+//    word that is one, gives way to another spelling of it by sound, else to the typed word.
+// 5. The form gets the typed capitals back (WithTypedCapitals); the words are joined by single
+//    spaces.
+//
+// Numbers in words (DeclineNumeralWord, DeclineCountedPhrase) and the search for a name at the
+// end of a phrase (FindPersonNameAtEnd) follow.
+
 #include "declension/declension.h"
 #include "declension/engine.h"
 #include "declension/lexicon.h"
@@ -900,8 +929,133 @@ wxString DeclinePhraseWord(const wxString& word, const wxString& next, FieldCase
     return DeclineWordPreservingCase(word, caseCode, animacy);
 }
 
+// A noun behind a first part that stays (шеф-повар, кафе-бар, шоу-программа): the noun declines
+// as the word it is on its own, and is checked as one. The compound as typed where the noun stays.
+wxString DeclineBehindFixedFirstPart(const wxString& lower, std::size_t hyphen,
+                                     FieldCaseCode caseCode, Animacy animacy, FormCheck check)
+{
+    const std::wstring_view tailView = View(lower).substr(hyphen + 1);
+    const wxString tail = Slice(lower, hyphen + 1);
+    // Behind экс-, вице-, and as the -мен of a loan, the noun is a person's: its accusative is
+    // the genitive (экс-коуча, шоу-мена).
+    const bool person = (IsPersonOnlyHead(View(lower).substr(0, hyphen)) &&
+                         AdjectiveGender(tailView) == GenderCode::Unset) ||
+                        IsLoanManNoun(View(lower));
+    const bool asGenitive = person && ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative;
+    GenderCode gender = GenderCode::Unset;
+    Animacy cell = person ? Animacy::Animate : animacy;
+    wxString tailForm =
+        DeclineNoun(tail, asGenitive ? FieldCaseCode::Genitive : caseCode, gender, cell);
+    if (asGenitive) {
+        if (check == FormCheck::Dictionary)
+            tailForm = CheckedForm(tailView, tailForm, FieldCaseCode::Genitive);
+    } else if (check == FormCheck::Dictionary) {
+        tailForm = AccusativeByWordClass(tail, tailForm, caseCode, gender);
+        tailForm = CheckedForm(tailView, tailForm, caseCode);
+    }
+    if (tailForm == tail)
+        return lower;
+    return Slice(lower, 0, hyphen + 1) + tailForm;
+}
+
+// A compound of two nouns (вагон-ресторан, водитель-экспедитор): both decline, and the first
+// noun is the head, whose animacy is the compound's (a завод-изготовитель is a thing, a
+// водитель-экспедитор a person).
+wxString DeclineBothNouns(const wxString& lower, std::size_t hyphen, FieldCaseCode caseCode,
+                          Animacy animacy)
+{
+    const bool accusative = ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative;
+    GenderCode gender = GenderCode::Unset;
+    Animacy headAnimacy = animacy;
+    const wxString headWord = Slice(lower, 0, hyphen);
+    wxString head = DeclineNoun(headWord, caseCode, gender, headAnimacy);
+    // The head's class, where it tells, over the rows (роман-газету: a роман is a thing).
+    if (const std::optional<bool> person = PersonByWordClass(View(headWord), caseCode)) {
+        headAnimacy = AnimacyOf(*person);
+        head = AccusativeByWordClass(headWord, head, caseCode, gender);
+    }
+    Animacy tailAnimacy = headAnimacy;
+    GenderCode tailGender = GenderCode::Unset;
+    const wxString tail = Slice(lower, hyphen + 1);
+    wxString tailForm = DeclineNoun(tail, caseCode, tailGender, tailAnimacy);
+    // A person behind a thing keeps the thing's accusative: the nominative where a person's is
+    // the genitive (завод-изготовитель), the form of its own in -у, -ю (страну-участницу).
+    if (accusative && headAnimacy != Animacy::Animate && tailAnimacy == Animacy::Animate) {
+        GenderCode genitiveGender = GenderCode::Unset;
+        Animacy genitiveAnimacy = Animacy::Animate;
+        if (tailForm == DeclineNoun(tail, FieldCaseCode::Genitive, genitiveGender, genitiveAnimacy))
+            tailForm = tail;
+    } else if (accusative && headAnimacy == Animacy::Animate && tailForm == tail &&
+               tailGender == GenderCode::Masculine) {
+        // A masculine noun behind a person names that person (муж-тиран -> мужа-тирана).
+        tailForm = DeclineNoun(tail, FieldCaseCode::Genitive, tailGender, tailAnimacy);
+    }
+    return head + L"-" + tailForm;
+}
+
+// A word with a hyphen that declines as a compound: two plurals the table of nouns holds, a noun
+// behind a first part that stays, or two nouns. `form` receives the form; returns false where the
+// word is no such compound. `checked` tells a form whose parts were checked already.
+bool DeclineCompound(const wxString& lower, std::size_t hyphen, FieldCaseCode caseCode,
+                     Animacy animacy, FormCheck check, wxString& form, bool& checked)
+{
+    const std::wstring_view tail = View(lower).substr(hyphen + 1);
+    if (check == FormCheck::Dictionary) {
+        if (std::optional<wxString> plurals = PluralCompoundByNounTable(lower, hyphen, caseCode)) {
+            form = *plurals; // a dictionary's forms, checked as a compound would be
+            return true;
+        }
+    }
+    if (tail.size() >= 2 && tail.find(L'-') == std::wstring_view::npos &&
+        IsFixedFirstPart(View(lower).substr(0, hyphen), tail, check == FormCheck::Dictionary)) {
+        form = DeclineBehindFixedFirstPart(lower, hyphen, caseCode, animacy, check);
+        checked = true;
+        return true;
+    }
+    if (HasDecliningHead(View(lower), hyphen)) {
+        form = DeclineBothNouns(lower, hyphen, caseCode, animacy);
+        return true;
+    }
+    return false;
+}
+
+// A word that is no compound, by the rows, then, with the dictionary, by the table of nouns (a
+// plural's form from it is a dictionary's: `checked`), by the regular declension where the rows
+// miss, as the name of a land in -ия, and with the accusative its class tells.
+void DeclineSingleWord(const wxString& lower, bool capital, FieldCaseCode caseCode,
+                       Animacy animacy, FormCheck check, wxString& form, bool& checked)
+{
+    GenderCode gender = GenderCode::Unset;
+    Animacy cell = animacy;
+    if (View(lower).ends_with(L"ся") && AdjectiveGender(View(lower)) != GenderCode::Unset) {
+        // A reflexive participle declines as the participle before its -ся ("подписавшегося").
+        form = DeclineWord(Slice(lower, 0, lower.length() - 2), caseCode, gender, cell) + L"ся";
+        return;
+    }
+    wxString declined = DeclineNoun(lower, caseCode, gender, cell);
+    form.swap(declined); // no copy: the strings have no move assignment
+    if (check != FormCheck::Dictionary)
+        return;
+    if (std::optional<wxString> plural = PluralByNounTable(lower, caseCode, gender)) {
+        form.swap(*plural);
+        checked = true;
+        return;
+    }
+    if (std::optional<wxString> regular = RegularWhereTheRowsMiss(lower, form, caseCode))
+        form = *regular;
+    else if (std::optional<wxString> name = ProperNameInIya(lower, capital, caseCode))
+        form = *name;
+    form = AccusativeByWordClass(lower, form, caseCode, gender);
+}
+
 } // namespace
 
+// The steps of one typed word, in order: a word that is no single lower-case word (capitals, a
+// final dot, a slash, a place on a river) is taken whole; a pronoun takes its own forms; a
+// compound declines as its parts say; any other word declines by the rows, corrected by the
+// table of nouns and the dictionary. The form is then checked against the dictionary (a form
+// that is no word, of a word that is one, reads as a broken program: another spelling of it by
+// sound, else the typed word, reads as a slip at worst) and given the typed capitals.
 wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
                                    Animacy animacy, FormCheck check)
 {
@@ -909,10 +1063,9 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
     const bool untrimmed = !word.empty() && (IsWhiteSpace(word[0]) || IsWhiteSpace(word.Last()));
     const wxString trimmedCopy = untrimmed ? TrimWhiteSpace(word) : wxString();
     const wxString& trimmed = untrimmed ? trimmedCopy : word;
-    const std::wstring_view view = View(trimmed);
     if (std::optional<wxString> whole = DeclineWordAsAWhole(trimmed, caseCode, animacy, check))
         return *whole;
-    const bool capital = IsUpperLetter(view.front());
+    const bool capital = IsUpperLetter(View(trimmed).front());
     const wxString lower = ToLower(trimmed);
     if (std::optional<wxString> determiner = check == FormCheck::Dictionary
                                                  ? DeclineDeterminer(View(lower), caseCode, animacy)
@@ -921,104 +1074,17 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
             (*determiner)[0] = ToUpperChar((*determiner)[0]);
         return *determiner;
     }
-    const std::size_t hyphen = View(lower).find(L'-');
-    const auto withCapital = [&trimmed, &lower](wxString form) {
-        return WithTypedCapitals(trimmed, lower, std::move(form));
-    };
-    GenderCode gender = GenderCode::Unset;
-    Animacy animacyCell = animacy;
     wxString declined;
-    const std::wstring_view tailView =
-        hyphen == std::wstring_view::npos ? std::wstring_view() : View(lower).substr(hyphen + 1);
-    std::optional<wxString> pluralCompound;
-    if (hyphen != std::wstring_view::npos && check == FormCheck::Dictionary)
-        pluralCompound = PluralCompoundByNounTable(lower, hyphen, caseCode);
-    if (pluralCompound) {
-        declined = *pluralCompound; // a dictionary's forms, checked as a compound would be
-    } else if (hyphen != std::wstring_view::npos && tailView.size() >= 2 &&
-               tailView.find(L'-') == std::wstring_view::npos &&
-               IsFixedFirstPart(View(lower).substr(0, hyphen), tailView,
-                                check == FormCheck::Dictionary)) {
-        // шеф-повар, кафе-бар, шоу-программа: the first part stays, the noun behind it declines
-        // as the word it is on its own, and is checked as one.
-        const wxString tail = Slice(lower, hyphen + 1);
-        // Behind экс-, вице-, and as the -мен of a loan, the noun is a person's: its accusative
-        // is the genitive (экс-коуча, шоу-мена).
-        const bool person = (IsPersonOnlyHead(View(lower).substr(0, hyphen)) &&
-                             AdjectiveGender(tailView) == GenderCode::Unset) ||
-                            IsLoanManNoun(View(lower));
-        const bool asGenitive =
-            person && ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative;
-        if (person)
-            animacyCell = Animacy::Animate;
-        wxString tailForm =
-            DeclineNoun(tail, asGenitive ? FieldCaseCode::Genitive : caseCode, gender, animacyCell);
-        if (asGenitive) {
-            if (check == FormCheck::Dictionary)
-                tailForm = CheckedForm(tailView, tailForm, FieldCaseCode::Genitive);
-        } else if (check == FormCheck::Dictionary) {
-            tailForm = AccusativeByWordClass(tail, tailForm, caseCode, gender);
-            tailForm = CheckedForm(tailView, tailForm, caseCode);
-        }
-        if (tailForm == tail)
-            return trimmed;
-        return withCapital(Slice(lower, 0, hyphen + 1) + tailForm);
-    } else if (hyphen != std::wstring_view::npos && HasDecliningHead(View(lower), hyphen)) {
-        // The first noun is the head: its animacy is the compound's (a завод-изготовитель is a
-        // thing, a водитель-экспедитор a person).
-        Animacy headAnimacy = animacy;
-        const wxString headWord = Slice(lower, 0, hyphen);
-        wxString head = DeclineNoun(headWord, caseCode, gender, headAnimacy);
-        // The head's class, where it tells, over the rows (роман-газету: a роман is a thing).
-        if (const std::optional<bool> person = PersonByWordClass(View(headWord), caseCode)) {
-            headAnimacy = AnimacyOf(*person);
-            head = AccusativeByWordClass(headWord, head, caseCode, gender);
-        }
-        Animacy tailAnimacy = headAnimacy;
-        GenderCode tailGender = GenderCode::Unset;
-        const wxString tail = Slice(lower, hyphen + 1);
-        wxString tailForm = DeclineNoun(tail, caseCode, tailGender, tailAnimacy);
-        // A person behind a thing keeps the thing's accusative: the nominative where a person's
-        // is the genitive (завод-изготовитель), the form of its own in -у, -ю (страну-участницу).
-        if (ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative && headAnimacy != Animacy::Animate &&
-            tailAnimacy == Animacy::Animate) {
-            GenderCode genitiveGender = GenderCode::Unset;
-            Animacy genitiveAnimacy = Animacy::Animate;
-            if (tailForm ==
-                DeclineNoun(tail, FieldCaseCode::Genitive, genitiveGender, genitiveAnimacy))
-                tailForm = tail;
-        } else if (ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative && headAnimacy == Animacy::Animate &&
-                   tailForm == tail && tailGender == GenderCode::Masculine) {
-            // A masculine noun behind a person names that person (муж-тиран -> мужа-тирана).
-            tailForm = DeclineNoun(tail, FieldCaseCode::Genitive, tailGender, tailAnimacy);
-        }
-        declined = head + L"-" + tailForm;
-    } else if (View(lower).ends_with(L"ся") && AdjectiveGender(View(lower)) != GenderCode::Unset) {
-        // A reflexive participle declines as the participle before its -ся ("подписавшегося").
-        declined =
-            DeclineWord(Slice(lower, 0, lower.length() - 2), caseCode, gender, animacyCell) + L"ся";
-    } else {
-        wxString form = DeclineNoun(lower, caseCode, gender, animacyCell);
-        declined.swap(form); // no copy: the strings have no move assignment
-        if (check == FormCheck::Dictionary) {
-            // A plural's form from the table of nouns is a dictionary's: it needs no check.
-            if (std::optional<wxString> plural = PluralByNounTable(lower, caseCode, gender))
-                return *plural == lower ? trimmed : withCapital(*plural);
-            if (std::optional<wxString> regular =
-                    RegularWhereTheRowsMiss(lower, declined, caseCode))
-                declined = *regular;
-            else if (std::optional<wxString> name = ProperNameInIya(lower, capital, caseCode))
-                declined = *name;
-            declined = AccusativeByWordClass(lower, declined, caseCode, gender);
-        }
-    }
-    // A form that is no word, of a word that is one, reads as a broken program: another
-    // spelling of it by sound, else the typed word, reads as a slip at worst.
-    if (check == FormCheck::Dictionary)
+    bool checked = false;
+    const std::size_t hyphen = View(lower).find(L'-');
+    if (hyphen == std::wstring_view::npos ||
+        !DeclineCompound(lower, hyphen, caseCode, animacy, check, declined, checked))
+        DeclineSingleWord(lower, capital, caseCode, animacy, check, declined, checked);
+    if (!checked && check == FormCheck::Dictionary)
         declined = CheckedForm(View(lower), declined, caseCode);
     if (declined == lower)
         return trimmed;
-    return withCapital(std::move(declined));
+    return WithTypedCapitals(trimmed, lower, std::move(declined));
 }
 
 wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode)
@@ -1044,6 +1110,51 @@ wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode)
     return result;
 }
 
+namespace {
+
+// The animacy of the head noun a phrase's remainder ends in: what the word engine says of it, or
+// of its last word where that names a person the engine does not know; over both, what the
+// noun's class tells (its list, the table of nouns, the dictionary's derived words); then a noun
+// whose own accusative is its genitive, and a noun in -а, -я behind a masculine adjective.
+Animacy HeadAnimacy(const wxString& current, const wxString& rest, bool adjectiveAfterNoun,
+                    FieldCaseCode caseCode)
+{
+    const std::size_t restLength = rest.length();
+    const wxString probe = adjectiveAfterNoun             ? ToLower(current)
+                           : rest[restLength - 2] == L' ' ? Slice(rest, 0, restLength - 2)
+                                                          : rest;
+    Animacy found = Animacy::Inanimate;
+    ProbeAnimacy(probe, found);
+    const std::wstring_view probeView = View(probe);
+    const std::wstring_view head = probeView.substr(probeView.rfind(L' ') + 1);
+    if (const std::optional<bool> person = PersonByWordClass(head, caseCode))
+        found = AnimacyOf(*person);
+    else if (found != Animacy::Animate && AccusativeIsItsGenitive(head, caseCode))
+        found = Animacy::Animate;
+    if (found != Animacy::Animate && IsCommonGenderHead(View(current), probe))
+        found = Animacy::Animate;
+    return found;
+}
+
+// The animacy a word in front of the phrase's remainder declines with: a person once one was
+// found (`found` keeps it), else the animacy of the head the remainder ends in, so that the
+// adjectives in front of a person take the animate accusative. Where the governed words are cut
+// off to their first letter ("заведующий с", "и. о."), the word is the head, a person when it
+// names one.
+Animacy AnimacyInFrontOf(const wxString& current, const wxString& rest, bool adjectiveAfterNoun,
+                         FieldCaseCode caseCode, Animacy animacy, Animacy& found)
+{
+    const std::size_t restLength = rest.length();
+    const bool cutOff = restLength == 1 || (restLength == 2 && rest[1] == L'.');
+    if (cutOff)
+        return NamesPerson(current) ? Animacy::Animate : animacy;
+    if (found != Animacy::Animate)
+        found = HeadAnimacy(current, rest, adjectiveAfterNoun, caseCode);
+    return found == Animacy::Animate ? Animacy::Animate : animacy;
+}
+
+} // namespace
+
 wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType valueType,
                        Animacy animacy)
 {
@@ -1052,7 +1163,8 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
     if (firstSpace == wxNOT_FOUND) {
         if (numerals)
             return DeclineNumeralWord(phrase, caseCode);
-        return DeclineWordPreservingCase(phrase, caseCode, NamesPerson(phrase) ? Animacy::Animate : animacy);
+        return DeclineWordPreservingCase(phrase, caseCode,
+                                         NamesPerson(phrase) ? Animacy::Animate : animacy);
     }
     Animacy a = animacy;
     Animacy found = Animacy::Inanimate;
@@ -1071,36 +1183,7 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
         if (numerals) {
             result += DeclineNumeralWord(current, caseCode);
         } else {
-            // The remainder of the phrase decides whether its head noun is animate; the
-            // adjectives in front of it then take the animate accusative.
-            const std::size_t restLength = rest.length();
-            // The governed words cut off to their first letter ("заведующий с", "и. о.").
-            const bool cutOff = restLength == 1 || (restLength == 2 && rest[1] == L'.');
-            if (!cutOff) {
-                if (found == Animacy::Animate) {
-                    a = Animacy::Animate;
-                } else {
-                    const wxString probe = adjectiveAfterNoun ? ToLower(current)
-                                           : rest[restLength - 2] == L' '
-                                               ? Slice(rest, 0, restLength - 2)
-                                               : rest;
-                    ProbeAnimacy(probe, found);
-                    const std::wstring_view probeView = View(probe);
-                    const std::wstring_view head = probeView.substr(probeView.rfind(L' ') + 1);
-                    if (const std::optional<bool> person = PersonByWordClass(head, caseCode))
-                        found = AnimacyOf(*person);
-                    else if (found != Animacy::Animate && AccusativeIsItsGenitive(head, caseCode))
-                        found = Animacy::Animate;
-                    if (found != Animacy::Animate && IsCommonGenderHead(View(current), probe))
-                        found = Animacy::Animate;
-                    if (found == Animacy::Animate)
-                        a = Animacy::Animate;
-                }
-            }
-            // The last word but a one-letter one (the start of the governed words cut off):
-            // the head, a person when it names one ("заведующий с", "исполняющий о").
-            if (cutOff && NamesPerson(current))
-                a = Animacy::Animate;
+            a = AnimacyInFrontOf(current, rest, adjectiveAfterNoun, caseCode, a, found);
             result += DeclinePhraseWord(current, rest, caseCode, a);
             if (a == Animacy::Animate)
                 found = Animacy::Animate;
@@ -1118,11 +1201,11 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
     }
     if (numerals) {
         result += DeclineNumeralWord(rest, caseCode);
-    } else {
-        if (found == Animacy::Animate || (!adjectiveAfterNoun && NamesPerson(rest)))
-            a = Animacy::Animate;
-        result += DeclineWordPreservingCase(rest, caseCode, a);
+        return result;
     }
+    if (found == Animacy::Animate || (!adjectiveAfterNoun && NamesPerson(rest)))
+        a = Animacy::Animate;
+    result += DeclineWordPreservingCase(rest, caseCode, a);
     return result;
 }
 
@@ -1328,14 +1411,13 @@ wxString DeclineCountedByOne(const NumberWords& numbers, const wxString& counted
 // person counted by два, три, четыре is in the genitive in the accusative (двух сотрудников), a
 // thing, and anything counted by the others, as typed. The phrase as typed where a plural
 // cannot be confirmed.
-wxString DeclineCountedInPlural(const wxString& phrase, const NumberWords& numbers,
-                                const wxString& counted, FieldCaseCode caseCode)
+// The counted words: adjectives in the plural (новых, новые), then the noun; what follows the
+// noun stays. `headEnd` receives where the noun ends.
+std::vector<wxString> CountedWords(const wxString& counted, std::size_t& headEnd)
 {
-    // The counted words: adjectives in the plural (новых, новые), then the noun; what follows
-    // the noun stays.
     const std::wstring_view countedView = View(counted);
     std::vector<wxString> words;
-    std::size_t headEnd = 0;
+    headEnd = 0;
     for (std::size_t i = 0; i < countedView.size();) {
         const std::size_t end = std::min(countedView.find(L' ', i), countedView.size());
         if (end > i) {
@@ -1346,8 +1428,14 @@ wxString DeclineCountedInPlural(const wxString& phrase, const NumberWords& numbe
         }
         i = end + 1;
     }
-    if (words.empty())
-        return phrase;
+    return words;
+}
+
+// The nominative plural of each counted word, lower case; nullopt where one has no form to
+// trust (the phrase as typed then reads as a slip at worst).
+std::optional<std::vector<wxString>> PluralsOfCounted(const std::vector<wxString>& words,
+                                                      const NumberWords& numbers)
+{
     std::vector<wxString> plurals;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const wxString word = ToLower(words[i]);
@@ -1359,7 +1447,7 @@ wxString DeclineCountedInPlural(const wxString& phrase, const NumberWords& numbe
             else if (v.ends_with(L"ые") || v.ends_with(L"ие"))
                 plurals.push_back(word);
             else
-                return phrase;
+                return std::nullopt;
             continue;
         }
         // года after a number is лет in the genitive plural.
@@ -1369,12 +1457,24 @@ wxString DeclineCountedInPlural(const wxString& phrase, const NumberWords& numbe
         }
         std::optional<wxString> plural = PluralOfCountedNoun(word, numbers.count);
         if (!plural)
-            return phrase; // no form to trust: the phrase as typed reads as a slip at worst
+            return std::nullopt;
         plurals.push_back(*plural);
     }
+    return plurals;
+}
+
+wxString DeclineCountedInPlural(const wxString& phrase, const NumberWords& numbers,
+                                const wxString& counted, FieldCaseCode caseCode)
+{
+    std::size_t headEnd = 0;
+    const std::vector<wxString> words = CountedWords(counted, headEnd);
+    const std::optional<std::vector<wxString>> plurals =
+        words.empty() ? std::nullopt : PluralsOfCounted(words, numbers);
+    if (!plurals)
+        return phrase;
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
-    const bool animate =
-        DeclineWordPreservingCase(plurals.back(), FieldCaseCode::Accusative, Animacy::Inanimate) != plurals.back();
+    const bool animate = DeclineWordPreservingCase(plurals->back(), FieldCaseCode::Accusative,
+                                                   Animacy::Inanimate) != plurals->back();
     if (c == GrammaticalCase::Accusative &&
         !(animate && (numbers.count == Count::Few || numbers.collective) &&
           numbers.words.size() == 1))
@@ -1384,17 +1484,17 @@ wxString DeclineCountedInPlural(const wxString& phrase, const NumberWords& numbe
     wxString result;
     for (const wxString& number : numbers.words)
         result += DeclineNumberWord(numbers, number, asked) + L' ';
-    for (std::size_t i = 0; i < plurals.size(); ++i) {
-        wxString form =
-            plurals[i] == L"годы" && ToGrammaticalCase(asked) == GrammaticalCase::Genitive
-                ? wxString(L"лет")
-                : DeclineWordPreservingCase(plurals[i], asked, Animacy::Inanimate);
+    for (std::size_t i = 0; i < plurals->size(); ++i) {
+        const wxString& plural = (*plurals)[i];
+        wxString form = plural == L"годы" && ToGrammaticalCase(asked) == GrammaticalCase::Genitive
+                            ? wxString(L"лет")
+                            : DeclineWordPreservingCase(plural, asked, Animacy::Inanimate);
         if (!IsInstalledWord(View(form)))
             return phrase;
         if (IsUpperLetter(words[i][0]))
             form[0] = ToUpperChar(form[0]);
         result += form;
-        if (i + 1 < plurals.size())
+        if (i + 1 < plurals->size())
             result += L' ';
     }
     return result + Slice(counted, headEnd);
@@ -1756,6 +1856,77 @@ std::optional<wxString> DeclinePlaceNamedAsASurname(std::wstring_view word, Fiel
     return form;
 }
 
+namespace {
+
+// The words of a phrase, split at spaces, with where each starts; at most kMostWords.
+constexpr std::size_t kMostWords = 64;
+struct SpacedWords {
+    std::array<std::wstring_view, kMostWords> words;
+    std::array<std::size_t, kMostWords> starts{};
+    std::size_t n = 0;
+};
+
+SpacedWords SplitAtSpaces(std::wstring_view s)
+{
+    SpacedWords split;
+    for (std::size_t i = 0; i < s.size() && split.n < kMostWords;) {
+        if (s[i] == L' ') {
+            ++i;
+            continue;
+        }
+        const std::size_t end = std::min(s.find(L' ', i), s.size());
+        split.starts[split.n] = i;
+        split.words[split.n++] = s.substr(i, end - i);
+        i = end;
+    }
+    return split;
+}
+
+// A surname with initials is in the nominative unless its ending is an oblique case's only
+// (Петровой, Белому, Зуевым); Петрова is a woman's, as on its own.
+bool IsSurnameInNominative(std::wstring_view word)
+{
+    if (!IsNameWord(word))
+        return false;
+    const wxString lower = ToLower(wxString(word.data(), word.size()));
+    return !EndsWithAny(View(lower), {L"ой", L"ого", L"его", L"ому", L"ему", L"ым", L"им", L"ову",
+                                      L"еву", L"ину", L"ыну", L"овым", L"евым", L"иным"});
+}
+
+// The index of the first word of a person's name that ends the phrase, by the shapes a name
+// is written in; kMostWords where the words end in none.
+std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phrase)
+{
+    const auto& words = split.words;
+    const std::size_t n = split.n;
+    const auto name = [&](std::size_t k) { return IsNameWord(words[k]); };
+    const auto initials = [&](std::size_t k) { return IsInitialsWord(words[k]); };
+    const auto surname = [&](std::size_t k) { return IsSurnameInNominative(words[k]); };
+    if (initials(n - 1)) {
+        // Иванов И.И., Иванов И. И.
+        const std::size_t before = n >= 3 && initials(n - 2) ? n - 2 : n - 1;
+        return before >= 1 && surname(before - 1) ? before - 1 : kMostWords;
+    }
+    if (surname(n - 1) && initials(n - 2)) // И.И. Иванов, И. И. Иванов
+        return n >= 3 && initials(n - 3) ? n - 3 : n - 2;
+    if (IsFatherParticle(words[n - 1]) && n >= 3 && name(n - 2) && name(n - 3))
+        return n >= 4 && name(n - 4) ? n - 4 : n - 3; // Алиев Ильхам Гейдар оглы
+    if (IsNominativePatronymic(words[n - 1]) && name(n - 2))
+        return n >= 3 && name(n - 3) ? n - 3 : n - 2; // Иванов Иван Иванович, Иван Иванович
+    if (n >= 3 && name(n - 1) && IsNominativePatronymic(words[n - 2]) && name(n - 3))
+        return n - 3; // Иван Иванович Иванов
+    if (name(n - 1) && name(n - 2) && IsFirstNameAndSurname(words[n - 2], words[n - 1]))
+        return n - 2; // Анна Петрова, Иванов Иван
+    if (n == 2 && name(0) && name(1) && IsNameOfTwoWordsNoNounTells(words[0], words[1]))
+        return 0; // Джон Смит, Пьер Ришар: the whole value
+    if (!name(n - 2) && IsSurnameByItsShape(words[n - 1]) &&
+        IsPersonBeforeALoneSurname(Slice(phrase, 0, split.starts[n - 1])))
+        return n - 1; // директор Сидоров, гражданка Петрова, ИП Соколов
+    return kMostWords;
+}
+
+} // namespace
+
 PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase)
 {
     // A name ends in initials, a patronymic, a surname or оглы, кызы: most values end in a word
@@ -1765,71 +1936,16 @@ PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase)
     if (lastStart >= text.size() || (text.back() != L'.' && !IsUpperLetter(text[lastStart]) &&
                                      GenderOfParticle(text.substr(lastStart)) == GenderCode::Unset))
         return {};
-    // The words with where each starts.
-    constexpr std::size_t kMostWords = 64;
-    std::array<std::wstring_view, kMostWords> words;
-    std::array<std::size_t, kMostWords> starts{};
-    std::size_t n = 0;
-    const std::wstring_view s = View(phrase);
-    for (std::size_t i = 0; i < s.size() && n < kMostWords;) {
-        if (s[i] == L' ') {
-            ++i;
-            continue;
-        }
-        const std::size_t end = std::min(s.find(L' ', i), s.size());
-        starts[n] = i;
-        words[n++] = s.substr(i, end - i);
-        i = end;
-    }
-    if (n < 2 || n == kMostWords)
+    const SpacedWords split = SplitAtSpaces(text);
+    if (split.n < 2 || split.n == kMostWords)
         return {};
-    const auto name = [&](std::size_t k) { return IsNameWord(words[k]); };
-    const auto initials = [&](std::size_t k) { return IsInitialsWord(words[k]); };
-    std::size_t first = kMostWords;
-    // A surname with initials is in the nominative unless its ending is an oblique case's
-    // only (Петровой, Белому, Зуевым); Петрова is a woman's, as on its own.
-    const auto surname = [&](std::size_t k) {
-        if (!name(k))
-            return false;
-        const wxString lower = ToLower(wxString(words[k].data(), words[k].size()));
-        const std::wstring_view l = View(lower);
-        return !EndsWithAny(l, {L"ой", L"ого", L"его", L"ому", L"ему", L"ым", L"им", L"ову", L"еву",
-                                L"ину", L"ыну", L"овым", L"евым", L"иным"});
-    };
-    if (initials(n - 1)) {
-        // Иванов И.И., Иванов И. И.
-        const std::size_t before = n >= 3 && initials(n - 2) ? n - 2 : n - 1;
-        if (before >= 1 && surname(before - 1))
-            first = before - 1;
-    } else if (surname(n - 1) && initials(n - 2)) {
-        // И.И. Иванов, И. И. Иванов
-        first = n >= 3 && initials(n - 3) ? n - 3 : n - 2;
-    } else if (IsFatherParticle(words[n - 1]) && n >= 3 && name(n - 2) && name(n - 3)) {
-        // Алиев Ильхам Гейдар оглы
-        first = n >= 4 && name(n - 4) ? n - 4 : n - 3;
-    } else if (IsNominativePatronymic(words[n - 1]) && name(n - 2)) {
-        // Иванов Иван Иванович, Иван Иванович
-        first = n >= 3 && name(n - 3) ? n - 3 : n - 2;
-    } else if (n >= 3 && name(n - 1) && IsNominativePatronymic(words[n - 2]) && name(n - 3)) {
-        // Иван Иванович Иванов
-        first = n - 3;
-    } else if (name(n - 1) && name(n - 2) && IsFirstNameAndSurname(words[n - 2], words[n - 1])) {
-        // Анна Петрова, Иванов Иван
-        first = n - 2;
-    } else if (n == 2 && name(0) && name(1) && IsNameOfTwoWordsNoNounTells(words[0], words[1])) {
-        // Джон Смит, Пьер Ришар: the whole value
-        first = 0;
-    } else if (!name(n - 2) && IsSurnameByItsShape(words[n - 1]) &&
-               IsPersonBeforeALoneSurname(Slice(phrase, 0, starts[n - 1]))) {
-        // директор Сидоров, гражданка Петрова, ИП Соколов
-        first = n - 1;
-    }
+    const std::size_t first = FirstWordOfNameAtEnd(split, phrase);
     if (first == kMostWords)
         return {};
     PersonNameAtEnd found;
-    found.start = starts[first];
-    found.declines =
-        first == 0 || NameFollowsInApposition(TrimWhiteSpace(Slice(phrase, 0, starts[first])));
+    found.start = split.starts[first];
+    found.declines = first == 0 ||
+                     NameFollowsInApposition(TrimWhiteSpace(Slice(phrase, 0, split.starts[first])));
     return found;
 }
 
