@@ -159,6 +159,55 @@ const VowelRule* VowelTable::Match(std::wstring_view word) const
     return &rows_[owners_[static_cast<std::size_t>(rule - rules_.data())]];
 }
 
+namespace {
+
+// The word without its last `count` letters.
+wxString WithoutLast(const wxString& word, std::size_t count)
+{
+    return word.Left(word.length() > count ? word.length() - count : 0);
+}
+
+// A row that asks the consonant classifiers about a stem or a singular of the word: the animacy
+// they write, and for some rows the form they give, choose the row's outcome.
+wxString ApplyProbeRow(const VowelRule& row, const WordContext& context, GenderCode& gender,
+                       Animacy& animacy)
+{
+    const wxString& word = context.Word();
+    Animacy probe = Animacy::Inanimate;
+    switch (row.test) {
+    case RowTest::ProbeStem:
+        ClassifyLongConsonantWord(WithoutLast(word, 1), row.probeCase, gender, probe);
+        return context.Apply(probe != Animacy::Inanimate ? row.then : row.otherwise);
+    case RowTest::ProbeSingularFind:
+    case RowTest::ProbeSingularEndsWith: {
+        const wxString singular =
+            WithoutLast(word, row.count) + wxString(row.extra.data(), row.extra.size());
+        const wxString form = ClassifyLongConsonantWord(singular, row.probeCase, gender, probe);
+        const wxString text(row.text.data(), row.text.size());
+        const bool passed = row.test == RowTest::ProbeSingularFind
+                                ? (form + L" ").Find(text) != wxNOT_FOUND
+                                : form.EndsWith(text);
+        if (passed)
+            return context.Apply(probe != Animacy::Inanimate ? row.then : row.otherwise);
+        return context.Apply(probe != Animacy::Inanimate ? row.third : row.fourth);
+    }
+    case RowTest::ProbeInstrumentalEnding: {
+        const wxString form =
+            ClassifyLongConsonantWord(WithoutLast(word, 1), row.probeCase, gender, probe);
+        if (form.EndsWith(wxString(row.text.data(), row.text.size())))
+            return context.Apply(probe != Animacy::Inanimate ? row.then : row.otherwise);
+        // Declined as an adjective, whose accusative follows the animacy just written.
+        animacy = probe;
+        return context.Apply(row.third);
+    }
+    default:
+        break;
+    }
+    return context.Unchanged();
+}
+
+} // namespace
+
 wxString VowelTable::Classify(const wxString& word, GrammaticalCase grammaticalCase,
                               GenderCode& gender, Animacy& animacy) const
 {
@@ -176,10 +225,6 @@ wxString VowelTable::Classify(const wxString& word, GrammaticalCase grammaticalC
         const wchar_t first = context.At(0);
         return first != 0 && letters.find(first) != std::wstring_view::npos;
     };
-    const auto withoutLast = [&](std::size_t count) {
-        return word.Left(word.length() > count ? word.length() - count : 0);
-    };
-
     switch (row->test) {
     case RowTest::None:
         return context.Apply(row->then);
@@ -201,35 +246,11 @@ wxString VowelTable::Classify(const wxString& word, GrammaticalCase grammaticalC
             return word.Left(1) + wxString(row->extra.data(), row->extra.size());
         }
         return context.Apply(row->otherwise);
-    case RowTest::ProbeStem: {
-        Animacy probe = Animacy::Inanimate;
-        ClassifyLongConsonantWord(withoutLast(1), row->probeCase, gender, probe);
-        return context.Apply(probe != Animacy::Inanimate ? row->then : row->otherwise);
-    }
+    case RowTest::ProbeStem:
     case RowTest::ProbeSingularFind:
-    case RowTest::ProbeSingularEndsWith: {
-        Animacy probe = Animacy::Inanimate;
-        const wxString singular =
-            withoutLast(row->count) + wxString(row->extra.data(), row->extra.size());
-        const wxString form = ClassifyLongConsonantWord(singular, row->probeCase, gender, probe);
-        const wxString text(row->text.data(), row->text.size());
-        const bool passed = row->test == RowTest::ProbeSingularFind
-                                ? (form + L" ").Find(text) != wxNOT_FOUND
-                                : form.EndsWith(text);
-        if (passed)
-            return context.Apply(probe != Animacy::Inanimate ? row->then : row->otherwise);
-        return context.Apply(probe != Animacy::Inanimate ? row->third : row->fourth);
-    }
-    case RowTest::ProbeInstrumentalEnding: {
-        Animacy probe = Animacy::Inanimate;
-        const wxString form =
-            ClassifyLongConsonantWord(withoutLast(1), row->probeCase, gender, probe);
-        if (form.EndsWith(wxString(row->text.data(), row->text.size())))
-            return context.Apply(probe != Animacy::Inanimate ? row->then : row->otherwise);
-        // Declined as an adjective, whose accusative follows the animacy just written.
-        animacy = probe;
-        return context.Apply(row->third);
-    }
+    case RowTest::ProbeSingularEndsWith:
+    case RowTest::ProbeInstrumentalEnding:
+        return ApplyProbeRow(*row, context, gender, animacy);
     case RowTest::AppendWhenResultIs: {
         wxString form = context.Apply(row->then);
         if (form == wxString(row->text.data(), row->text.size()))

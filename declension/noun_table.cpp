@@ -78,6 +78,80 @@ struct NounRecord {
     std::string forms; // codes parted by 0, empty where none
 };
 
+// The plural's four oblique forms of a line (genitive, dative, instrumental, prepositional,
+// parted by spaces) as codes parted by 0; nullopt where one is no word of the table's letters.
+std::optional<std::string> PluralFormCodes(std::string_view field, Codes& codes)
+{
+    std::string forms;
+    for (std::string_view rest = field;;) {
+        const std::size_t space = rest.find(' ');
+        if (!FoldedCodes(rest.substr(0, space), codes))
+            return std::nullopt;
+        if (!forms.empty())
+            forms.push_back('\0');
+        forms.append(codes.View());
+        if (space == std::string_view::npos)
+            return forms;
+        rest.remove_prefix(space + 1);
+    }
+}
+
+// One line of the table (nominative, s or p, animacy, the plural's forms) added to the nouns;
+// false when the table is full.
+bool AddNounLine(std::string_view line, lexicon_image::KeyTableWriter& nominatives,
+                 std::vector<NounRecord>& nouns, Codes& codes)
+{
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    std::string_view fields[4];
+    std::size_t count = 0;
+    for (std::size_t from = 0; count < 4 && from <= line.size(); ++count) {
+        const std::size_t tab = std::min(line.find('\t', from), line.size());
+        fields[count] = line.substr(from, tab - from);
+        from = tab + 1;
+    }
+    const NounAnimacy animacy = count >= 3 ? AnimacyOf(fields[2]) : NounAnimacy::Unknown;
+    if (animacy == NounAnimacy::Unknown || (fields[1] != "s" && fields[1] != "p") ||
+        !FoldedCodes(fields[0], codes))
+        return true; // not a line of the table
+    std::uint32_t index = static_cast<std::uint32_t>(nouns.size());
+    if (const std::optional<std::uint32_t> known = nominatives.Value(codes.View())) {
+        index = *known;
+    } else {
+        if (nouns.size() + 1 >= lexicon_image::kNoValue)
+            return false;
+        nominatives.AddKey(codes.View(), index);
+        nouns.push_back({std::string(codes.View()), {}, {}});
+    }
+    NounRecord& noun = nouns[index];
+    // Two lines may fold to one key (счётчик, счетчик): where they differ, either.
+    NounAnimacy& reading = fields[1] == "s" ? noun.readings.singular : noun.readings.plural;
+    reading = reading == NounAnimacy::Unknown || reading == animacy ? animacy : NounAnimacy::Either;
+    if (fields[1] == "s" || count < 4 || std::count(fields[3].begin(), fields[3].end(), ' ') != 3)
+        return true;
+    if (std::optional<std::string> forms = PluralFormCodes(fields[3], codes))
+        noun.forms = std::move(*forms);
+    return true;
+}
+
+// A genitive plural tells its nominative where one plural alone has it.
+void AddGenitives(const std::vector<NounRecord>& nouns, lexicon_image::KeyTableWriter& genitives)
+{
+    std::unordered_map<std::string_view, std::uint32_t> byGenitive;
+    for (std::uint32_t i = 0; i < nouns.size(); ++i) {
+        const std::string_view forms = nouns[i].forms;
+        if (forms.empty())
+            continue;
+        const auto [at, added] = byGenitive.emplace(forms.substr(0, forms.find('\0')), i);
+        if (!added && at->second != i)
+            at->second = lexicon_image::kNoValue;
+    }
+    for (const auto& [genitive, index] : byGenitive) {
+        if (index != lexicon_image::kNoValue)
+            genitives.AddKey(genitive, index);
+    }
+}
+
 } // namespace
 
 std::string MakeRussianNounTableImage(std::string_view text)
@@ -89,71 +163,15 @@ std::string MakeRussianNounTableImage(std::string_view text)
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos)
             end = text.size();
-        std::string_view line = text.substr(start, end - start);
+        const std::string_view line = text.substr(start, end - start);
         start = end + 1;
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        std::string_view fields[4];
-        std::size_t count = 0;
-        for (std::size_t from = 0; count < 4 && from <= line.size(); ++count) {
-            const std::size_t tab = std::min(line.find('\t', from), line.size());
-            fields[count] = line.substr(from, tab - from);
-            from = tab + 1;
-        }
-        const NounAnimacy animacy = count >= 3 ? AnimacyOf(fields[2]) : NounAnimacy::Unknown;
-        if (animacy == NounAnimacy::Unknown || (fields[1] != "s" && fields[1] != "p") ||
-            !FoldedCodes(fields[0], codes))
-            continue; // not a line of the table
-        std::uint32_t index = static_cast<std::uint32_t>(nouns.size());
-        if (const std::optional<std::uint32_t> known = nominatives.Value(codes.View())) {
-            index = *known;
-        } else {
-            if (nouns.size() + 1 >= lexicon_image::kNoValue)
-                break;
-            nominatives.AddKey(codes.View(), index);
-            nouns.push_back({std::string(codes.View()), {}, {}});
-        }
-        NounRecord& noun = nouns[index];
-        // Two lines may fold to one key (счётчик, счетчик): where they differ, either.
-        NounAnimacy& reading = fields[1] == "s" ? noun.readings.singular : noun.readings.plural;
-        reading =
-            reading == NounAnimacy::Unknown || reading == animacy ? animacy : NounAnimacy::Either;
-        if (fields[1] == "s" || count < 4 ||
-            std::count(fields[3].begin(), fields[3].end(), ' ') != 3)
-            continue;
-        std::string forms;
-        bool whole = true;
-        for (std::string_view rest = fields[3]; whole;) {
-            const std::size_t space = rest.find(' ');
-            whole = FoldedCodes(rest.substr(0, space), codes);
-            if (!forms.empty())
-                forms.push_back('\0');
-            forms.append(codes.View());
-            if (space == std::string_view::npos)
-                break;
-            rest.remove_prefix(space + 1);
-        }
-        if (whole)
-            noun.forms = std::move(forms);
+        if (!AddNounLine(line, nominatives, nouns, codes))
+            break;
     }
     if (nouns.empty())
         return {};
-
-    // A genitive plural tells its nominative where one plural alone has it.
-    std::unordered_map<std::string_view, std::uint32_t> byGenitive;
-    for (std::uint32_t i = 0; i < nouns.size(); ++i) {
-        const std::string_view forms = nouns[i].forms;
-        if (forms.empty())
-            continue;
-        const auto [at, added] = byGenitive.emplace(forms.substr(0, forms.find('\0')), i);
-        if (!added && at->second != i)
-            at->second = lexicon_image::kNoValue;
-    }
     lexicon_image::KeyTableWriter genitives;
-    for (const auto& [genitive, index] : byGenitive) {
-        if (index != lexicon_image::kNoValue)
-            genitives.AddKey(genitive, index);
-    }
+    AddGenitives(nouns, genitives);
 
     std::string letters;
     std::uint32_t nominativeProbe = 0;

@@ -268,28 +268,28 @@ void WriteRules(std::vector<ParsedRule> rules, std::string& letters,
     image.AddSection(conditions);
 }
 
-} // namespace
-
-std::string MakeRussianWordListImage(std::string_view affix, std::string_view dictionary)
+// The character set the .aff names; null (UTF-8) when it names none.
+std::unique_ptr<wxMBConv> AffixConverter(std::string_view affix)
 {
-    // The character set the .aff names; UTF-8 when it names none.
-    std::unique_ptr<wxMBConv> conv;
     const std::size_t set = affix.find("SET ");
-    if (set != std::string_view::npos && (set == 0 || affix[set - 1] == '\n')) {
-        std::string_view name = affix.substr(set + 4);
-        name = name.substr(0, name.find_first_of("\r\n"));
-        if (name != "UTF-8")
-            conv = std::make_unique<wxCSConv>(wxString(name.data(), name.size()));
-    }
-    std::unordered_map<wchar_t, std::uint32_t> flagBits;
-    std::vector<ParsedRule> rules = ParseAffix(affix, conv.get(), flagBits);
+    if (set == std::string_view::npos || (set != 0 && affix[set - 1] != '\n'))
+        return nullptr;
+    std::string_view name = affix.substr(set + 4);
+    name = name.substr(0, name.find_first_of("\r\n"));
+    if (name == "UTF-8")
+        return nullptr;
+    return std::make_unique<wxCSConv>(wxString(name.data(), name.size()));
+}
 
-    lexicon_image::KeyTableWriter entries;
-    std::vector<std::uint64_t> flagSets;
+// The stems of the .dic, each with the index of its set of affix flags in `flagSets`.
+void ReadEntries(std::string_view dictionary, wxMBConv* conv,
+                 const std::unordered_map<wchar_t, std::uint32_t>& flagBits,
+                 lexicon_image::KeyTableWriter& entries, std::vector<std::uint64_t>& flagSets)
+{
     std::unordered_map<std::uint64_t, std::uint32_t> flagSetIndex;
     std::string word;
     bool first = true;
-    ForEachLine(dictionary, conv.get(), [&](std::wstring_view line) {
+    ForEachLine(dictionary, conv, [&](std::wstring_view line) {
         if (first) { // the entry count
             first = false;
             return;
@@ -314,6 +314,18 @@ std::string MakeRussianWordListImage(std::string_view affix, std::string_view di
             flagSets.push_back(flags);
         entries.AddKey(word, at->second);
     });
+}
+
+} // namespace
+
+std::string MakeRussianWordListImage(std::string_view affix, std::string_view dictionary)
+{
+    const std::unique_ptr<wxMBConv> conv = AffixConverter(affix);
+    std::unordered_map<wchar_t, std::uint32_t> flagBits;
+    std::vector<ParsedRule> rules = ParseAffix(affix, conv.get(), flagBits);
+    lexicon_image::KeyTableWriter entries;
+    std::vector<std::uint64_t> flagSets;
+    ReadEntries(dictionary, conv.get(), flagBits, entries, flagSets);
     if (entries.Count() == 0)
         return {};
 
