@@ -1,11 +1,11 @@
 // Conversion of a generated document: pages of numbered clauses, formatted runs split the
 // way Word splits them, and a table per page. Reports MB/s of document XML and paragraphs/s;
 // the complexity fit shows whether the conversion stays linear in the document's size.
-// Documents made to cost more than their size: one long paragraph, a list level whose number
-// picture repeats its placeholder many times, a large header. Each reports the peak memory
-// one conversion takes beyond what the process held (peak_MB, and per byte of text:
-// peak_per_byte), measured on one more run after the timed ones; the complexity fit shows
-// whether the time stays linear. Instructions: run one case under
+// Documents made to cost more than their size: one long paragraph (of one run, and of many
+// runs of changing formats), a list level whose number picture repeats its placeholder many
+// times, a large header. Each reports the peak memory one conversion takes beyond what the
+// process held (peak_MB, and per byte of text: peak_per_byte), measured on one more run
+// after the timed ones; the complexity fit shows whether the time stays linear. Instructions: run one case under
 // `valgrind --tool=callgrind --collect-atstart=no --toggle-collect='varek::Convert*'`.
 
 #include <malloc.h>
@@ -197,6 +197,54 @@ void BM_LongParagraph(benchmark::State& state)
 }
 
 BENCHMARK(BM_LongParagraph)
+    ->RangeMultiplier(4)
+    ->Range(1 << 20, 16 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// One paragraph of `length` bytes of text in runs of a few words each, their formats
+// changing from run to run as in a text marked up by hand: plain, bold, italic, bold and
+// underlined. Commands in braces start in one run and end in another.
+void BM_LongMixedParagraph(benchmark::State& state)
+{
+    const size_t length = static_cast<size_t>(state.range(0));
+    static const char* const kWords[] = {"lease ",   "{clause} ", "аренда ", "rent &lt; 5 ",
+                                         "payment ", "срок ",     "{ ",      "} "};
+    static const char* const kFormats[] = {"", "<w:rPr><w:b/></w:rPr>", "<w:rPr><w:i/></w:rPr>",
+                                           "<w:rPr><w:b/><w:u w:val=\"single\"/></w:rPr>"};
+    std::string runs;
+    size_t textBytes = 0;
+    size_t characters = 0;
+    for (size_t i = 0; textBytes < length; ++i) {
+        std::string text;
+        for (size_t k = 0; k < 5; ++k) {
+            text += kWords[(i + k) % 8];
+        }
+        textBytes += text.size();
+        for (const char byte : text) {
+            characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+        }
+        runs += std::string("<w:r>") + kFormats[i % 4] + "<w:t xml:space=\"preserve\">" + text +
+                "</w:t></w:r>";
+    }
+    const std::string xml = Wrapped("<w:p>" + runs + "</w:p>");
+    runs.clear();
+    runs.shrink_to_fit();
+    size_t stored = 0;
+    for (auto _ : state) {
+        stored = ConvertOnce(xml);
+    }
+    if (stored < characters) {
+        state.SkipWithError("the paragraph lost text");
+        return;
+    }
+    CountPeakMemory(
+        state, [&xml] { ConvertOnce(xml); }, textBytes);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * textBytes));
+    state.SetComplexityN(static_cast<int64_t>(textBytes));
+}
+
+BENCHMARK(BM_LongMixedParagraph)
     ->RangeMultiplier(4)
     ->Range(1 << 20, 16 << 20)
     ->Unit(benchmark::kMillisecond)

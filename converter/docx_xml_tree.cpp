@@ -23,6 +23,9 @@ constexpr int kMaxDocxDepth = 256;
 // The room kept for the text being read between two elements; a longer text's is freed.
 constexpr size_t kKeptTextRoom = 1 << 16;
 
+// The spare room for children an element keeps once it is closed.
+constexpr size_t kKeptSpareChildren = 16;
+
 // The reason a part nested too deeply is refused.
 wxString TooDeepText(const wxString& what)
 {
@@ -247,12 +250,10 @@ private:
             node.attributes.emplace(self.Name(a[0]), std::move(value));
         }
         const bool added = self.tree.AddNodeAtDepth(depth, std::move(node));
-        if (self.onBlock) {
-            self.open.resize(static_cast<size_t>(depth));
-            self.open.push_back(!added       ? nullptr
-                                : depth == 0 ? self.tree.root.get()
-                                             : self.tree.lastChain.back());
-        }
+        self.open.resize(static_cast<size_t>(depth));
+        self.open.push_back(!added       ? nullptr
+                            : depth == 0 ? self.tree.root.get()
+                                         : self.tree.lastChain.back());
     }
 
     // What nests the elements too deep, for the user: the tables or content controls the
@@ -281,8 +282,28 @@ private:
         if (self.skipDepth == self.openElements) {
             self.skipDepth = -1;
         }
-        if (self.onBlock && !self.stopped) {
-            self.HandOverBlock(self.openElements);
+        if (!self.stopped) {
+            self.CloseElement(self.openElements);
+        }
+    }
+
+    // The element closing at `depth` has all its children: a long list of them, grown by
+    // doubling, gives back its spare room (a paragraph of many runs would hold up to twice
+    // their nodes while it is converted). Then a block of the body is handed over.
+    void CloseElement(int depth)
+    {
+        const size_t d = static_cast<size_t>(depth);
+        if (d >= open.size() || !open[d]) {
+            return;
+        }
+        std::vector<DocxNode>& children = open[d]->children;
+        if (children.capacity() - children.size() > kKeptSpareChildren) {
+            children.shrink_to_fit(); // the nodes move without a copy of their text
+        }
+        if (onBlock) {
+            HandOverBlock(depth);
+        } else {
+            open.resize(d);
         }
     }
 
@@ -366,7 +387,8 @@ private:
     DocxXmlTree& tree;
     DocxXmlTree::PartKind kind;
     const DocxXmlTree::BlockHandler* onBlock;
-    // With a block handler: the elements open now, by depth, and the body being read.
+    // The elements open now, by depth (nullptr for one not kept); with a block handler, the
+    // body being read.
     std::vector<DocxNode*> open;
     DocxNode* firstBody = nullptr;
     bool bodyDone = false;

@@ -77,9 +77,11 @@ bool StyleSwitchesOn(const StyleIndex& styles, const wxString& styleId, const wc
     return true;
 }
 
-// The room a run's text keeps for the format commands around it, so that a paragraph of one
-// run is wrapped where it stands.
+// The room a long run's text keeps for the format commands around it, so that a paragraph of
+// one run is wrapped where it stands; a short run's text is copied at no cost, and room kept
+// in each of many would add up.
 constexpr size_t kWrapRoom = 32;
+constexpr size_t kLongRun = 4096;
 
 // The characters of a document's text that an item's text would read as markup, as the
 // entities that show them.
@@ -109,7 +111,7 @@ void AppendEscaped(wxString& out, const wxString& text, bool braces = false)
         }
     }
     if (out.empty()) {
-        out.reserve(size + added + kWrapRoom);
+        out.reserve(size + added + (size >= kLongRun ? kWrapRoom : 0));
     }
     if (added == 0) {
         out += text; // most text holds none of them
