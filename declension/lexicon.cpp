@@ -18,10 +18,26 @@ namespace {
 constexpr std::uint64_t kMostBytes = 4u << 20;
 
 constexpr std::wstring_view kClassNames[kWordClassCount] = {
-    L"numeral",          L"numeral-ending",          L"collective-numeral",
-    L"determiner",       L"declining-compound-head", L"fixed-person-head",
-    L"person-only-head", L"governing-participle",    L"person-adjective",
-    L"place-word",       L"fixed-compound-head",
+    L"numeral",
+    L"numeral-ending",
+    L"collective-numeral",
+    L"determiner",
+    L"declining-compound-head",
+    L"fixed-person-head",
+    L"person-only-head",
+    L"governing-participle",
+    L"person-adjective",
+    L"place-word",
+    L"preposition",
+    L"adverb-that-stays",
+    L"stressed-ets",
+    L"indeclinable-surname",
+    L"fixed-surname-part",
+    L"stressed-patronymic",
+    L"feminine-soft-sign-name",
+    L"son-particle",
+    L"daughter-particle",
+    L"fixed-compound-head",
 };
 
 struct Hash {

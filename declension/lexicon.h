@@ -35,10 +35,19 @@ enum class WordClass : std::uint8_t {
     PersonOnlyHead,  // экс-, вице-: only a person's noun follows
     GoverningParticiple, // заведующ-: a participle whose complement stays
     PersonAdjective,     // дежурный, рабочий: a person where no noun follows
-    PlaceWord, // город, г., посёлок: a place's name follows and declines with it
-    FixedCompoundHead, // интернет-, бизнес-, санкт-: the first part stays
+    PlaceWord,   // город, г., посёлок: a place's name follows and declines with it
+    Preposition, // в, по, для: opens a governed phrase
+    AdverbThatStays, // очень, вновь, ранее: an adverb no ending tells, in front of an adjective
+    StressedEts, // боец, отец, купец: -ец stressed on the ending (бойцом, not бойцем)
+    IndeclinableSurname, // дюма, золя: a surname in -а, -я that never declines
+    FixedSurnamePart,    // тер, фон, ибн: a first part of a double surname that stays
+    StressedPatronymic,  // ильич, кузьмич: a patronymic in -ич stressed on the ending
+    FeminineSoftSignName, // любовь, нинель: a woman's first name in -ь that declines
+    SonParticle,          // оглы, улы: a man's name of Turkic form ends so
+    DaughterParticle,     // кызы, гызы: a woman's
+    FixedCompoundHead,    // интернет-, бизнес-, санкт-: the first part stays
 };
-inline constexpr std::size_t kWordClassCount = 11;
+inline constexpr std::size_t kWordClassCount = 20;
 
 class Lexicon {
 public:

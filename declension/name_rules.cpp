@@ -1,4 +1,5 @@
 #include "declension/name_rules.h"
+#include "declension/lexicon.h"
 #include "declension/text_utils.h"
 
 #include <algorithm>
@@ -71,38 +72,6 @@ constexpr FleetingVowel kFleetingVowels[] = {
     {L"лев", L"льв"},
 };
 
-// Women's first names in ь (they decline like любовь, while a woman's surname in ь does not).
-constexpr std::wstring_view kFeminineSoftSignNames[] = {
-    L"адель",  L"айгуль", L"ассоль", L"гузель", L"жизель", L"изабель",
-    L"любовь", L"нинель", L"рахиль", L"руфь",   L"эсфирь", L"юдифь",
-};
-
-// Words in -ец whose ending takes the stress once the е is dropped (бойцом, отцом, купцом):
-// their instrumental is -цом; the others, stressed on the stem, take -цем (Немцем, Зайцем).
-// Listed without "ец".
-constexpr std::wstring_view kStressedEts[] = {
-    L"бо",   L"от",    L"куп",   L"пев",  L"бор",    L"гон",  L"жил",  L"дел",
-    L"ист",  L"стрел", L"молод", L"огур", L"продав", L"твор", L"слеп", L"глуп",
-    L"скуп", L"плов",  L"кон",   L"лар",  L"образ",  L"двор", L"зуб",
-};
-
-// Surnames in a stressed -а or -я, from French, that do not decline (Дюма, Золя).
-constexpr std::wstring_view kIndeclinableFrench[] = {
-    L"дюма", L"золя", L"тома", L"дега", L"петипа",
-};
-
-// First parts of double surnames that stay as they are: Armenian тер, Polish бонч and грум,
-// тян of Семёнов-Тян-Шанский, Turkic кара, and the particles of foreign names.
-constexpr std::wstring_view kFixedSurnameParts[] = {
-    L"тер", L"бонч", L"грум", L"тян", L"кара", L"сен", L"сент", L"ибн", L"абу",
-    L"аль", L"эль",  L"фон",  L"ван", L"де",   L"ди",  L"дю",   L"ле",  L"ла",
-};
-
-// Patronymics in -ич stressed on the ending.
-constexpr std::wstring_view kStressedPatronymics[] = {
-    L"ильич", L"фомич", L"кузьмич", L"лукич", L"фокич",
-};
-
 // The n-th character from the end (1 = the last); in front of the start stands the first.
 wchar_t FromEnd(std::wstring_view word, std::size_t n)
 {
@@ -130,11 +99,6 @@ std::wstring_view LowerInto(std::wstring_view w, wchar_t (&buffer)[16])
     return std::wstring_view(buffer, w.size());
 }
 
-template <std::size_t N> bool InList(std::wstring_view lower, const std::wstring_view (&list)[N])
-{
-    return std::find(std::begin(list), std::end(list), lower) != std::end(list);
-}
-
 } // namespace
 
 // A foreign surname in -а or -я that does not decline: the ending follows a vowel (Моруа,
@@ -150,7 +114,7 @@ bool IsIndeclinableForeign(std::wstring_view w)
         !(last == L'я' && (before == L'и' || before == L'а' || before == L'я')))
         return true;
     wchar_t buffer[16];
-    return InList(LowerInto(w, buffer), kIndeclinableFrench);
+    return CurrentLexicon().Has(WordClass::IndeclinableSurname, LowerInto(w, buffer));
 }
 
 namespace {
@@ -162,8 +126,8 @@ NamePatternId ChooseEts(std::wstring_view w)
 {
     const wchar_t before = ToLowerChar(FromEnd(w, 3));
     wchar_t buffer[16];
-    const std::wstring_view stem = LowerInto(w.substr(0, w.size() - 2), buffer);
-    const bool stressed = !stem.empty() && InList(stem, kStressedEts);
+    const bool stressed =
+        w.size() > 2 && CurrentLexicon().Has(WordClass::StressedEts, LowerInto(w, buffer));
     if (InClass(kVowels, before))
         return stressed ? NamePatternId::EtsYOm : NamePatternId::EtsY;
     const bool stemHasVowel =
@@ -360,21 +324,21 @@ NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
 
 bool IsFixedSurnamePart(std::wstring_view lower)
 {
-    return InList(lower, kFixedSurnameParts);
+    return CurrentLexicon().Has(WordClass::FixedSurnamePart, lower);
 }
 
 GenderCode GenderOfParticle(std::wstring_view lower)
 {
-    if (lower == L"оглы" || lower == L"улы" || lower == L"уулу")
+    if (CurrentLexicon().Has(WordClass::SonParticle, lower))
         return GenderCode::Masculine;
-    if (lower == L"кызы" || lower == L"гызы")
+    if (CurrentLexicon().Has(WordClass::DaughterParticle, lower))
         return GenderCode::Feminine;
     return GenderCode::Unset;
 }
 
 bool IsStressedPatronymic(std::wstring_view lower)
 {
-    return InList(lower, kStressedPatronymics);
+    return CurrentLexicon().Has(WordClass::StressedPatronymic, lower);
 }
 
 bool HasSurnameEnding(std::wstring_view lower)
@@ -386,9 +350,7 @@ bool HasSurnameEnding(std::wstring_view lower)
 
 bool IsFeminineSoftSignName(std::wstring_view lower)
 {
-    return lower.ends_with(L'ь') &&
-           std::find(std::begin(kFeminineSoftSignNames), std::end(kFeminineSoftSignNames), lower) !=
-               std::end(kFeminineSoftSignNames);
+    return lower.ends_with(L'ь') && CurrentLexicon().Has(WordClass::FeminineSoftSignName, lower);
 }
 
 bool IsBuiltInFirstName(std::wstring_view lower)

@@ -2,6 +2,7 @@
 #include "declension/noun_table.h"
 
 #include "declension/engine.h"
+#include "declension/lexicon.h"
 #include "declension/paradigms.h"
 #include "declension/text_utils.h"
 #include "declension/word_list.h"
@@ -26,21 +27,6 @@ bool AllRussianLowerCase(std::wstring_view word)
     return std::all_of(word.begin(), word.end(),
                        [](wchar_t c) { return (c >= L'а' && c <= L'я') || c == L'ё'; });
 }
-
-// Prepositions that open a governed phrase: "ответственный за ...", "рабочий по ...".
-constexpr std::wstring_view kPrepositions[] = {
-    L"в",   L"во", L"на",  L"по",  L"с",     L"со",    L"к",     L"ко",    L"от",
-    L"до",  L"из", L"за",  L"для", L"при",   L"над",   L"под",   L"о",     L"об",
-    L"обо", L"у",  L"без", L"про", L"через", L"перед", L"между", L"среди", L"после",
-};
-
-// Adverbs of degree and time whose ending is no adverb's (-о, -е, -и).
-constexpr std::wstring_view kAdverbs[] = {
-    L"очень",  L"вновь",   L"впредь", L"полностью", L"весьма", L"слишком", L"совсем",   L"чуть",
-    L"едва",   L"уже",     L"ещё",    L"еще",       L"вдвое",  L"втрое",   L"лишь",     L"сразу",
-    L"всегда", L"давно",   L"вполне", L"почти",     L"более",  L"менее",   L"наиболее", L"наименее",
-    L"ранее",  L"позднее", L"далее",  L"прежде",    L"выше",   L"ниже",    L"раньше",   L"позже",
-};
 
 wxString Append(std::wstring_view stem, std::wstring_view ending)
 {
@@ -125,8 +111,7 @@ bool IsAdverbBefore(std::wstring_view word, std::wstring_view next)
     if (word.size() < 2 || nextGender == GenderCode::Unset || IsUpperLetter(next[0]))
         return false;
     // "по-прежнему действующий", and the adverbs no ending tells ("вновь избранный").
-    if (word.starts_with(L"по-") ||
-        std::find(std::begin(kAdverbs), std::end(kAdverbs), word) != std::end(kAdverbs))
+    if (word.starts_with(L"по-") || CurrentLexicon().Has(WordClass::AdverbThatStays, word))
         return true;
     if (word.size() < 3 || !AllRussianLowerCase(word))
         return false;
@@ -154,8 +139,7 @@ bool IsGovernedAfter(GenderCode gender, std::wstring_view next)
 {
     if (next.empty() || gender == GenderCode::Unset)
         return false;
-    if (next.size() <= 6 && std::find(std::begin(kPrepositions), std::end(kPrepositions), next) !=
-                                std::end(kPrepositions))
+    if (CurrentLexicon().Has(WordClass::Preposition, next))
         return true;
     if (!AllRussianLowerCase(next) || next.size() < 2)
         return false;

@@ -1,4 +1,5 @@
 #include "declension/lexicon.h"
+#include "declension/name_rules.h"
 #include "tests/declension/phrase_forms.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,25 @@ TEST(Lexicon, AWordAddedToAClassChangesTheDeclension)
     const auto previous = SetLexicon(Lexicon::Open(file.Path()));
     ExpectFormsInCases({{L"улус Вичуга", FieldCaseCode::Genitive, L"улуса Вичуги"}});
     SetLexicon(previous);
+}
+
+// The name rules ask the file too: a surname in -ец stressed on the ending, a word that ends a
+// Turkic name and tells the gender.
+TEST(Lexicon, AWordAddedToANameClassChangesTheNameRules)
+{
+    EXPECT_EQ(DeclinePersonNamePart(L"Скворец", NumberWordGender::Masculine,
+                                    FieldCaseCode::Instrumental),
+              L"Скворцем");
+    const LexiconFile file("скворец\tstressed-ets\nоглан\tson-particle\n");
+    const auto previous = SetLexicon(Lexicon::Open(file.Path()));
+    EXPECT_EQ(DeclinePersonNamePart(L"Скворец", NumberWordGender::Masculine,
+                                    FieldCaseCode::Instrumental),
+              L"Скворцом");
+    EXPECT_EQ(GenderOfParticle(L"оглан"), GenderCode::Masculine);
+    EXPECT_EQ(GenderOfParticle(L"оглы"), GenderCode::Unset);
+    SetLexicon(previous);
+    EXPECT_EQ(GenderOfParticle(L"оглы"), GenderCode::Masculine);
+    EXPECT_EQ(GenderOfParticle(L"кызы"), GenderCode::Feminine);
 }
 
 // The program's own file is found beside the program and read.
