@@ -5,8 +5,9 @@
 // runs of changing formats), a list level whose number picture repeats its placeholder many
 // times, a large header. Each reports the peak memory one conversion takes beyond what the
 // process held (peak_MB, and per byte of text: peak_per_byte), measured on one more run
-// after the timed ones; the complexity fit shows whether the time stays linear. Instructions: run one case under
-// `valgrind --tool=callgrind --collect-atstart=no --toggle-collect='varek::Convert*'`.
+// after the timed ones; the complexity fit shows whether the time stays linear. Instructions: run
+// one case under `valgrind --tool=callgrind --collect-atstart=no
+// --toggle-collect='varek::Convert*'`.
 
 #include <malloc.h>
 #include <unistd.h>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 #include <unordered_map>
 
 #include <libxml/SAX2.h>
@@ -41,12 +42,57 @@ bool IsName(const xmlChar* localName, const char* name)
 
 } // namespace
 
-DocxNode::DocxNode(DocxNode&& other) noexcept
-    : centered(other.centered), numbering(other.numbering), fontSize(other.fontSize),
-      bold(other.bold), italic(other.italic), typedNumber(other.typedNumber),
-      attributes(std::move(other.attributes)), children(std::move(other.children))
+void DocxAttributes::emplace(const wxString& name, const wxString& value)
 {
-    fontName.swap(other.fontName);
+    for (const Entry& entry : entries) {
+        if (entry.first == name) {
+            return;
+        }
+    }
+    entries.emplace_back(name, value);
+}
+
+const wxString& DocxAttributes::at(const wxString& name) const
+{
+    for (const Entry& entry : entries) {
+        if (entry.first == name) {
+            return entry.second;
+        }
+    }
+    throw std::out_of_range("no such attribute");
+}
+
+DocxFontFace::DocxFontFace(const DocxFontFace& other)
+    : face(other.face ? std::make_unique<wxString>(*other.face) : nullptr)
+{
+}
+
+DocxFontFace& DocxFontFace::operator=(const DocxFontFace& other)
+{
+    if (this != &other) {
+        face = other.face ? std::make_unique<wxString>(*other.face) : nullptr;
+    }
+    return *this;
+}
+
+DocxFontFace& DocxFontFace::operator=(const wxString& name)
+{
+    face = name.empty() ? nullptr : std::make_unique<wxString>(name);
+    return *this;
+}
+
+DocxFontFace::operator const wxString&() const
+{
+    static const wxString none;
+    return face ? *face : none;
+}
+
+DocxNode::DocxNode(DocxNode&& other) noexcept
+    : centered(other.centered), numbering(other.numbering), fontName(std::move(other.fontName)),
+      fontSize(other.fontSize), bold(other.bold), italic(other.italic),
+      typedNumber(other.typedNumber), attributes(std::move(other.attributes)),
+      children(std::move(other.children))
+{
     name.swap(other.name);
 }
 
@@ -59,10 +105,8 @@ DocxNode& DocxNode::operator=(DocxNode&& other) noexcept
         bold = other.bold;
         italic = other.italic;
         typedNumber = other.typedNumber;
-        // What this node held goes with the temporaries, not into `other`.
-        wxString font;
-        font.swap(other.fontName);
-        fontName.swap(font);
+        fontName = std::move(other.fontName);
+        // What this node held goes with the temporary, not into `other`.
         wxString text;
         text.swap(other.name);
         name.swap(text);
@@ -237,6 +281,7 @@ private:
         }
         DocxNode node;
         node.name = name;
+        node.attributes.reserve(static_cast<size_t>(attributeCount));
         for (int i = 0; i < attributeCount; ++i) {
             const xmlChar** a = attributes + 5 * i;
             const char* begin = reinterpret_cast<const char*>(a[3]);
@@ -247,7 +292,7 @@ private:
             if (value.find("&#38;") != wxString::npos) {
                 value.Replace("&#38;", "&");
             }
-            node.attributes.emplace(self.Name(a[0]), std::move(value));
+            node.attributes.emplace(self.Name(a[0]), value);
         }
         const bool added = self.tree.AddNodeAtDepth(depth, std::move(node));
         self.open.resize(static_cast<size_t>(depth));

@@ -2,7 +2,6 @@
 
 #include <cwchar>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -10,6 +9,45 @@
 #include <wx/string.h>
 
 namespace varek {
+
+// The attributes of an element by local name, in the order read: an element has a handful,
+// and a tree of many small elements (a paragraph of many runs) holds one list per node.
+class DocxAttributes {
+public:
+    using Entry = std::pair<wxString, wxString>;
+
+    // Adds the attribute unless one of that name is there already.
+    void emplace(const wxString& name, const wxString& value);
+    void reserve(size_t count) { entries.reserve(count); }
+    // The value of the attribute `name`; throws std::out_of_range when there is none.
+    const wxString& at(const wxString& name) const;
+    bool empty() const { return entries.empty(); }
+    size_t size() const { return entries.size(); }
+    void clear() { entries.clear(); }
+    std::vector<Entry>::const_iterator begin() const { return entries.begin(); }
+    std::vector<Entry>::const_iterator end() const { return entries.end(); }
+
+private:
+    std::vector<Entry> entries;
+};
+
+// The face a block's runs name: a block's annotation, which the many nodes that are no block
+// hold as a pointer's room.
+class DocxFontFace {
+public:
+    DocxFontFace() = default;
+    DocxFontFace(const DocxFontFace& other);
+    DocxFontFace(DocxFontFace&&) noexcept = default;
+    DocxFontFace& operator=(const DocxFontFace& other);
+    DocxFontFace& operator=(DocxFontFace&&) noexcept = default;
+    DocxFontFace& operator=(const wxString& face);
+
+    bool empty() const { return !face || face->empty(); }
+    operator const wxString&() const;
+
+private:
+    std::unique_ptr<wxString> face;
+};
 
 // One element or one piece of character data of a package part. An element keeps its local
 // name (prefix dropped) and its attributes by local name; character data keeps its text in
@@ -27,7 +65,7 @@ struct DocxNode {
     // Annotations written by the conversion.
     int centered = 0;
     int numbering = 0;
-    wxString fontName;
+    DocxFontFace fontName;
     int fontSize = 0;
     bool bold = false;
     bool italic = false;
@@ -35,7 +73,7 @@ struct DocxNode {
     bool typedNumber = false;
 
     wxString name;
-    std::map<wxString, wxString> attributes;
+    DocxAttributes attributes;
     std::vector<DocxNode> children;
 
     // The attribute's value, or nullptr when the element has none of that name.
