@@ -37,6 +37,9 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"feminine-soft-sign-name",
     L"son-particle",
     L"daughter-particle",
+    L"person-noun",
+    L"person-that-never-changes",
+    L"noun-that-never-changes",
     L"fixed-compound-head",
 };
 

@@ -45,9 +45,12 @@ enum class WordClass : std::uint8_t {
     FeminineSoftSignName, // любовь, нинель: a woman's first name in -ь that declines
     SonParticle,          // оглы, улы: a man's name of Turkic form ends so
     DaughterParticle,     // кызы, гызы: a woman's
-    FixedCompoundHead,    // интернет-, бизнес-, санкт-: the first part stays
+    PersonNoun, // сотрудник, бенефициар: a person's noun, with forms where needed
+    PersonThatNeverChanges, // портье, рантье: a man's loan noun that never declines
+    NounThatNeverChanges,   // досье, ателье: a thing's
+    FixedCompoundHead,      // интернет-, бизнес-, санкт-: the first part stays
 };
-inline constexpr std::size_t kWordClassCount = 20;
+inline constexpr std::size_t kWordClassCount = 23;
 
 class Lexicon {
 public:

@@ -1,4 +1,5 @@
 #include "declension/engine.h"
+#include "declension/lexicon.h"
 #include "declension/long_words.h"
 #include "declension/short_words.h"
 #include "declension/text_utils.h"
@@ -8,6 +9,8 @@
 #include <optional>
 
 namespace varek::declension {
+
+using namespace std::literals;
 
 namespace {
 
@@ -49,54 +52,6 @@ struct ChosenClassifier {
     }
 };
 
-// Nouns for persons (the parties of a contract, job titles) that the classifiers take for
-// things, or do not know: a person is animate, so that its accusative is its genitive
-// ("должника", "декана"). A row without a paradigm keeps the classifier's forms; the same nouns
-// with "со" or "суб" in front count too. Adjectives and participles that name a person
-// ("управляющий", "уполномоченный") are not here: in front of a noun they follow that noun
-// ("уполномоченный орган"), and the phrase decides when they stand for the person themselves.
-struct PersonNoun {
-    std::wstring_view word;
-    Paradigm paradigm = Paradigm::None;
-};
-
-constexpr PersonNoun kPersonNouns[] = {
-    {L"агент"},
-    {L"бенефициар", Paradigm::DeclSgMascAnim_0_a_Iom},
-    {L"ветеринар"},
-    {L"вкладчик"},
-    {L"гарант"},
-    {L"дворник"},
-    {L"декан"},
-    {L"дилер"},
-    {L"дистрибьютор", Paradigm::DeclSgMascAnim_0_a_Iom},
-    {L"должник"},
-    {L"индоссант"},
-    {L"индоссат"},
-    {L"кадровик"},
-    {L"концедент"},
-    {L"лесник"},
-    {L"лицензиар", Paradigm::DeclSgMascAnim_0_a_Iom},
-    {L"логист", Paradigm::DeclSgMascAnim_0_a_Iom},
-    {L"медбрат"},
-    {L"мерчандайзер"},
-    {L"мерчендайзер"},
-    {L"музыкант", Paradigm::DeclSgMascAnim_0_a_Iom},
-    {L"наладчик"},
-    {L"наследник"},
-    {L"практикант", Paradigm::DeclSgMascAnim_0_a_Iom},
-    {L"промоутер"},
-    {L"рекрутер"},
-    {L"сотрудник"},
-    {L"супервайзер"},
-    {L"трассант"},
-    {L"тьютор", Paradigm::DeclSgMascAnim_0_a_Iom},
-    {L"франчайзер"},
-    {L"хореограф"},
-    {L"цедент"},
-    {L"цессионарий"},
-};
-
 // Agent suffixes of loan nouns for persons that the classifiers' endings take for things
 // (трейдер and рейдер like "кадр", фрилансер, спонсор, ритейлер, фандрайзер, дистрибьютер):
 // any noun with one of them is a person.
@@ -105,75 +60,27 @@ constexpr std::wstring_view kPersonSuffixes[] = {
     L"райзер", L"бьютер", L"рвейер", L"стример",
 };
 
-// Whole words the classifiers decline wrongly by their endings: loan nouns that never change
-// ("портье" is no "платье", "досье" no "копьё") and "бариста", which is no "триста".
-constexpr EndingRule kWordOverrides[] = {
-    {L"портье", Paradigm::None, kMasculine, kAnimate},
-    {L"рантье", Paradigm::None, kMasculine, kAnimate},
-    {L"кутюрье", Paradigm::None, kMasculine, kAnimate},
-    {L"конферансье", Paradigm::None, kMasculine, kAnimate},
-    {L"досье", Paradigm::None, kNeuter, kInanimate},
-    {L"ателье", Paradigm::None, kNeuter, kInanimate},
-    {L"колье", Paradigm::None, kNeuter, kInanimate},
-    {L"монпансье", Paradigm::None, kNeuter, kInanimate},
-    {L"бариста", Paradigm::DeclSgFem_a_y_Ioy, kMasculine, kAnimate},
-};
-
-// The final letters (а..я) of a list's words as bits: most words end in none of them and are
-// passed over without a comparison.
-constexpr std::uint32_t FinalLetterBit(wchar_t letter)
+// The noun is the last word: the animacy probe of a phrase hands its whole remainder over. A
+// noun the word classes' file lists as a person's, alone or with со- or суб- in front (where the
+// listed noun begins), or one of the agent suffixes above (npos); nullopt for other words.
+std::optional<std::size_t> FindPersonNoun(std::wstring_view text)
 {
-    return letter >= L'а' && letter <= L'я' ? 1u << (letter - L'а') : 0u;
-}
-
-template <typename T, std::size_t N, typename Word>
-constexpr std::uint32_t FinalLetters(const T (&items)[N], Word word)
-{
-    std::uint32_t bits = 0;
-    for (const T& item : items)
-        bits |= FinalLetterBit(word(item).back());
-    return bits;
-}
-
-constexpr std::uint32_t kOverrideFinals =
-    FinalLetters(kWordOverrides, [](const EndingRule& rule) { return rule.ending; });
-constexpr std::uint32_t kPersonNounFinals =
-    FinalLetters(kPersonNouns, [](const PersonNoun& noun) { return noun.word; }) |
-    FinalLetters(kPersonSuffixes, [](std::wstring_view suffix) { return suffix; });
-
-const EndingRule* FindWordOverride(std::wstring_view word)
-{
-    if (word.empty() || (FinalLetterBit(word.back()) & kOverrideFinals) == 0)
-        return nullptr;
-    for (const EndingRule& rule : kWordOverrides) {
-        if (word == rule.ending)
-            return &rule;
-    }
-    return nullptr;
-}
-
-// The noun is the last word: the animacy probe of a phrase hands its whole remainder over.
-const PersonNoun* FindPersonNoun(std::wstring_view text)
-{
-    if (text.empty() || (FinalLetterBit(text.back()) & kPersonNounFinals) == 0)
-        return nullptr;
+    if (text.size() < 3)
+        return std::nullopt;
     const std::size_t space = text.rfind(L' ');
-    const std::wstring_view word = space == std::wstring_view::npos ? text : text.substr(space + 1);
-    for (const std::wstring_view prefix : {L"", L"со", L"суб"}) {
-        if (!word.starts_with(prefix))
-            continue;
-        const std::wstring_view rest = word.substr(prefix.size());
-        for (const PersonNoun& noun : kPersonNouns) {
-            if (rest == noun.word)
-                return &noun;
-        }
+    const std::size_t start = space == std::wstring_view::npos ? 0 : space + 1;
+    const std::wstring_view word = text.substr(start);
+    const Lexicon& lexicon = CurrentLexicon();
+    for (const std::wstring_view prefix : {L""sv, L"со"sv, L"суб"sv}) {
+        if (word.starts_with(prefix) &&
+            lexicon.Has(WordClass::PersonNoun, word.substr(prefix.size())))
+            return start + prefix.size();
     }
-    static constexpr PersonNoun kBySuffix{};
     for (const std::wstring_view suffix : kPersonSuffixes) {
         if (word.ends_with(suffix))
-            return &kBySuffix;
+            return std::wstring_view::npos;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 template <std::size_t N>
@@ -203,15 +110,9 @@ ChosenClassifier ChooseClassifier(std::size_t length, wchar_t finalLetter)
 
 } // namespace
 
-// Persons the classifiers' rows decline as such, whose -ный adjective (of the verb) reads as a
-// thing's: a party of a contract.
-constexpr std::wstring_view kPersonsByRow[] = {L"производитель"};
-
 bool IsListedPersonNoun(std::wstring_view word)
 {
-    return FindPersonNoun(word) != nullptr ||
-           std::find(std::begin(kPersonsByRow), std::end(kPersonsByRow), word) !=
-               std::end(kPersonsByRow);
+    return FindPersonNoun(word).has_value();
 }
 
 wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
@@ -225,21 +126,36 @@ wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& g
     if (length < 2 || trimmed[0] == L'[')
         return trimmed;
     const ChosenClassifier classifier = ChooseClassifier(length, trimmed[length - 1]);
-    if (const EndingRule* rule = FindWordOverride(View(trimmed)))
-        return WordContext(trimmed, grammaticalCase, gender, animacy).Apply(*rule);
-    if (const PersonNoun* person = FindPersonNoun(View(trimmed))) {
+    const Lexicon& lexicon = CurrentLexicon();
+    // Loan nouns that never change, whose endings the classifiers would take for another
+    // word's ("портье" is no "платье", "досье" no "копьё").
+    if (lexicon.Has(WordClass::PersonThatNeverChanges, View(trimmed))) {
+        gender = GenderCode::Masculine;
+        animacy = Animacy::Animate;
+        return trimmed;
+    }
+    if (lexicon.Has(WordClass::NounThatNeverChanges, View(trimmed))) {
+        gender = GenderCode::Neuter;
+        animacy = Animacy::Inanimate;
+        return trimmed;
+    }
+    if (const std::optional<std::size_t> start = FindPersonNoun(View(trimmed))) {
+        // A listed noun with forms of its own takes them (бенефициара, баристу).
+        if (*start != std::wstring_view::npos) {
+            if (const std::optional<std::wstring_view> own = lexicon.FormOf(
+                    WordClass::PersonNoun, View(trimmed).substr(*start), grammaticalCase)) {
+                gender = GenderCode::Masculine;
+                animacy = Animacy::Animate;
+                return Slice(trimmed, 0, *start) + wxString(own->data(), own->size());
+            }
+        }
         // Masculine and animate: the accusative is the genitive.
         const GrammaticalCase asked = grammaticalCase == GrammaticalCase::Accusative
                                           ? GrammaticalCase::Genitive
                                           : grammaticalCase;
         wxString form = trimmed;
-        if (person->paradigm != Paradigm::None) {
-            gender = GenderCode::Masculine;
-            animacy = Animacy::Animate;
-            form = WordContext(trimmed, asked, gender, animacy).Decline(person->paradigm);
-        } else if (classifier.Found()) {
+        if (classifier.Found())
             form = classifier(trimmed, asked, gender, animacy);
-        }
         animacy = Animacy::Animate;
         return form;
     }

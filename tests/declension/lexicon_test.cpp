@@ -84,6 +84,23 @@ TEST(Lexicon, AWordAddedToANameClassChangesTheNameRules)
     EXPECT_EQ(GenderOfParticle(L"кызы"), GenderCode::Feminine);
 }
 
+// A person's noun added to the file is animate, with со- in front too; one with forms takes
+// them.
+TEST(Lexicon, APersonsNounAddedToTheFileIsAPerson)
+{
+    ExpectFormsInCases({{L"новый тимлид", FieldCaseCode::Accusative, L"новый тимлид"}});
+    const LexiconFile file("тимлид\tperson-noun\n"
+                           "скрамлид\tperson-noun\tскрамлида\tскрамлиду\tскрамлида\t"
+                           "скрамлидом\tскрамлиде\n");
+    const auto previous = SetLexicon(Lexicon::Open(file.Path()));
+    ExpectFormsInCases({
+        {L"новый тимлид", FieldCaseCode::Accusative, L"нового тимлида"},
+        {L"новый сотимлид", FieldCaseCode::Accusative, L"нового сотимлида"},
+        {L"новый скрамлид", FieldCaseCode::Instrumental, L"новым скрамлидом"},
+    });
+    SetLexicon(previous);
+}
+
 // The program's own file is found beside the program and read.
 TEST(Lexicon, TheProgramsFileIsFound)
 {
