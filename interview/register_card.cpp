@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/date_picture.h"
+#include "core/html_text.h"
 #include "core/dialog_metrics.h"
 #include "core/interview_view.h"
 #include "core/register_numbers.h"
@@ -22,8 +23,6 @@ namespace varek {
 namespace {
 
 constexpr int kCardPositions = 30;
-constexpr size_t kNumberTextLimit = 31;
-constexpr size_t kFieldTextLimit = 1023;
 
 wxString ColumnOf(int position)
 {
@@ -36,18 +35,14 @@ wxString ColumnOf(int position)
     return wxString::Format("f%d", position - 1);
 }
 
-wxString WithoutMarkup(const wxString& text)
+// A stored text as a text box can hold it: every character as it is, but one a box would end at
+// or cannot show (a NUL, another control character) as its visible mark.
+wxString ShownInBox(const wxString& text)
 {
     wxString out;
-    bool inside = false;
+    out.reserve(text.length());
     for (const wxUniChar c : text) {
-        if (!inside && c == '<') {
-            inside = true;
-        } else if (inside && c == '>') {
-            inside = false;
-        } else if (!inside) {
-            out += c;
-        }
+        out += ShownCharacter(c);
     }
     return out;
 }
@@ -189,7 +184,16 @@ wxString RegisterCard::GetItemValue(int k)
         text = "<ERROR>";
         return text;
     }
-    return WithoutMarkup(text);
+    return ShownInBox(text);
+}
+
+wxString RegisterCard::TooLongMessage(int k, size_t length, size_t limit)
+{
+    wxString name = GetItemPrompt(k);
+    name.Trim(true).Trim(false);
+    return wxString::Format("The field \"%s\" of the card can keep at most %zu characters; it "
+                            "holds %zu. Shorten it and press OK again. Nothing was saved.",
+                            name.empty() ? ColumnOf(PositionOf(k)) : name, limit, length);
 }
 
 bool RegisterCard::SaveCard()
@@ -224,11 +228,16 @@ bool RegisterCard::SaveValues(const std::vector<wxString>& texts)
             }
             const int position = PositionOf(k);
             const wxString& text = texts[static_cast<size_t>(k)];
-            if (position == 0) {
-                size_t limit = kNumberTextLimit;
-                if (const size_t size = sizeOf("NumberS"); size > 0) {
-                    limit = std::min(limit, size);
+            if (position != 1) {
+                // A text past its column is refused whole, never cut: the card names the field.
+                const size_t limit = sizeOf(ColumnOf(position));
+                if (limit > 0 && text.length() > limit) {
+                    rs->CancelUpdate();
+                    ShowMessage(TooLongMessage(k, text.length(), limit), MessageKind::Warning);
+                    return false;
                 }
+            }
+            if (position == 0) {
                 const std::int64_t number = LeadingWholeNumber(text, OptionsNumberFormat());
                 if (number != 0 && number != oldNumber) {
                     if (const auto holder = FindNumberHolder(registers, table, number, recordId)) {
@@ -243,7 +252,7 @@ bool RegisterCard::SaveValues(const std::vector<wxString>& texts)
                         return false;
                     }
                 }
-                rs->SetValue("NumberS", text.Left(limit));
+                rs->SetValue("NumberS", text);
                 rs->SetValue("Number", number);
             } else if (position == 1) {
                 const TemplateDate date(text, GetUserDateReading());
@@ -255,7 +264,14 @@ bool RegisterCard::SaveValues(const std::vector<wxString>& texts)
                 }
                 rs->SetValue("Date", date.dateTime.GetValue());
             } else {
-                rs->SetValue(ColumnOf(position), text.Left(kFieldTextLimit));
+                const DbValue& stored = rs->GetValue(ColumnOf(position));
+                const wxString storedText = stored.IsNull() ? wxString() : stored.AsText();
+                // A box shows a character it cannot hold as its mark: the field left as it was
+                // shown keeps what is stored, the mark never replaces the character.
+                if (text == ShownInBox(storedText) && text != storedText) {
+                    continue;
+                }
+                rs->SetValue(ColumnOf(position), text);
             }
         }
         rs->Update();

@@ -37,12 +37,19 @@ public:
     int GetItemTop(int k) override;
     wxString GetItemPrompt(int k) override;
     wxString GetItemName(int k) override;
-    // The item's column of the record as text; "<ERROR>" when it cannot be read.
+    // The item's column of the record as text, every character as stored ("<" is text) but one
+    // a text box cannot hold, shown as its mark ("␀" for a NUL); "<ERROR>" when it cannot be
+    // read.
     wxString GetItemValue(int k) override;
+    // The refusal of a text longer than its column: the item's name, the column's limit and
+    // the length typed.
+    wxString TooLongMessage(int k, size_t length, size_t limit);
 
-    // OK: writes the edit of every item into its column, all in one transaction. False (after
-    // a message) when a date cannot be read, a changed number is taken by another record of
-    // the register, or the database refuses: nothing is written.
+    // OK: writes the edit of every item into its column as typed, all in one transaction. False
+    // (after a message) when a text is longer than its column, a date cannot be read, a changed
+    // number is taken by another record of the register, or the database refuses: nothing is
+    // written. A field left as shown keeps what is stored, the character its mark stood for
+    // included.
     bool SaveCard() override;
     // The same from given texts, one per card item.
     bool SaveValues(const std::vector<wxString>& texts);

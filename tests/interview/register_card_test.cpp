@@ -65,7 +65,7 @@ TEST_F(RegisterCardTest, HeaderItemsAndWidthsOfAnEmptyPage)
     EXPECT_EQ(InterviewPageView(*doc.body.interview.GetAt(0)).LabelWidth(), 150);
     EXPECT_EQ(card.GetItemPrompt(2), "Client Name");
     EXPECT_EQ(card.GetItemTop(2), 2 * (card.lineHeight + 1) + 9);
-    EXPECT_EQ(card.GetItemValue(2), "Acme"); // markup removed
+    EXPECT_EQ(card.GetItemValue(2), "<b>Acme</b>"); // text, as stored
     EXPECT_EQ(card.GetRecordId(), second);
 
     RegisterCard keep(db, "Contracts", second, doc, true, {});
@@ -101,7 +101,7 @@ TEST_F(RegisterCardTest, SavingWritesNumberDateAndFields)
     };
     const Case cases[] = {{"12a/2024", 12, "12a/2024"},
                           {"abc", 0, "abc"},
-                          {"0123456789XYZ", 123456789, "0123456789"}, // the column holds 10
+                          {"0123456789", 123456789, "0123456789"}, // the column holds 10
                           // Read as every typed number: its marks by the one rule.
                           {"1,250", 1250, "1,250"},
                           {"1.250,50", 1250, "1.250,50"},
@@ -120,6 +120,77 @@ TEST_F(RegisterCardTest, SavingWritesNumberDateAndFields)
     EXPECT_EQ(Column("f1", second).AsText(), "Bolt");
     EXPECT_EQ(Column("f1", first).AsText(), "first");
     EXPECT_TRUE(sink.messages.empty());
+}
+
+// What is typed is stored and shown again as typed, "<" and "&" as text, up to the column's
+// full size; one character past it refuses the card with the field's name and limit, and
+// nothing of the card is written (never a text cut to fit).
+TEST_F(RegisterCardTest, ATextIsStoredAsTypedOrRefusedWholeWithItsFieldAndLimit)
+{
+    RegisterCard card(db, "Contracts", second, doc, false, {});
+    card.PrepareHeader();
+    const wxString date = wxString::FromUTF8("5 февраля 2024 г.");
+    const wxString full = wxString('x', 254) + "<";
+    struct Case {
+        wxString number;
+        wxString client;
+        const char* told; // part of the refusal, "" when stored
+    };
+    const Case cases[] = {
+        {"7", "ACME <Europe> & Co", ""},
+        {"8", "<b>x</b> &amp; <img src=x onerror=alert(1)>", ""},
+        {"9", full, ""},
+        {"10", full + "y", "\"Client Name\" of the card can keep at most 255 characters; it holds 256"},
+        {"0123456789X", "Bolt", "\"Number\" of the card can keep at most 10 characters; it holds 11"},
+    };
+    wxString kept = "9";
+    wxString keptClient;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.client.Left(40));
+        sink.messages.clear();
+        const bool stored = *c.told == 0;
+        EXPECT_EQ(card.SaveValues({c.number, date, c.client}), stored);
+        if (stored) {
+            EXPECT_TRUE(sink.messages.empty());
+            kept = c.number;
+            keptClient = c.client;
+        } else {
+            ASSERT_EQ(sink.messages.size(), 1u);
+            EXPECT_TRUE(sink.messages[0].Contains(c.told)) << sink.messages[0];
+            EXPECT_TRUE(sink.messages[0].Contains("Nothing was saved")) << sink.messages[0];
+        }
+        EXPECT_EQ(Column("NumberS", second).AsText(), kept);
+        EXPECT_EQ(Column("f1", second).AsText(), keptClient);
+        EXPECT_EQ(card.GetItemValue(2), keptClient);
+    }
+}
+
+// A NUL in a field, which the card's text boxes would end at, shows as its mark and hides
+// nothing after it; the field left as shown keeps what is stored, one typed into the card is
+// refused with its reason, and the record stays.
+TEST_F(RegisterCardTest, ANulInAFieldShowsAsItsMarkAndIsNeverStored)
+{
+    const wxString nul = wxString("Ac") + wxUniChar(0) + "me" + wxUniChar(1);
+    const wxString shown = wxString("Ac") + wxUniChar(0x2400) + "me" + wxUniChar(0x2401);
+    db.Execute("UPDATE Contracts SET f1 = ? WHERE BookID = ?", {nul, DbValue(second)});
+    RegisterCard card(db, "Contracts", second, doc, false, {});
+    card.PrepareHeader();
+    EXPECT_EQ(card.GetItemValue(2), shown);
+    const wxString date = wxString::FromUTF8("5 февраля 2024 г.");
+    EXPECT_TRUE(card.SaveValues({"5", date, shown}));
+    EXPECT_EQ(Column("f1", second).AsText(), nul);
+    EXPECT_EQ(Column("NumberS", second).AsText(), "5");
+    EXPECT_TRUE(sink.messages.empty());
+
+    EXPECT_FALSE(card.SaveValues({"6", date, wxString("Bo") + wxUniChar(0) + "lt"}));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0], SqliteDatabase::NulInTextMessage("f1"));
+    EXPECT_EQ(Column("f1", second).AsText(), nul);
+    EXPECT_EQ(Column("NumberS", second).AsText(), "5");
+
+    sink.messages.clear();
+    EXPECT_TRUE(card.SaveValues({"6", date, shown + "!"})); // edited: its marks are text now
+    EXPECT_EQ(Column("f1", second).AsText(), shown + "!");
 }
 
 TEST_F(RegisterCardTest, AnUnreadableDateOrADatabaseErrorKeepsTheCardOpen)

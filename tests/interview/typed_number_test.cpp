@@ -92,7 +92,9 @@ TEST_F(TypedNumberTest, OneAnswerIsOneValueOnThePageInConditionsAndOnTheCard)
         {points, "1.250", "1.250,00", "2500", "One thousand two hundred fifty", "yes", 1250},
         {points, "1.234.567,8", "1.234.567,80", "2469135,60",
          "One million two hundred thirty-four thousand five hundred sixty-seven point eight", "yes",
-         1234567},
+         0}, // longer than the card's number column (10): refused there, not cut
+        {points, "1.234.567", "1.234.567,00", "2469134",
+         "One million two hundred thirty-four thousand five hundred sixty-seven", "yes", 1234567},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -110,7 +112,16 @@ TEST_F(TypedNumberTest, OneAnswerIsOneValueOnThePageInConditionsAndOnTheCard)
         EXPECT_EQ(parser.ExpandText("{INWORDS:Amount}"), U8(c.words));
         EXPECT_EQ(parser.ExpandText("{IF Amount > 1000 THEN \"yes\" ELSE \"no\"}"),
                   U8(c.overThousand));
-        EXPECT_EQ(CardNumber(U8(c.typed)), c.card);
+        if (c.card != 0) {
+            EXPECT_EQ(CardNumber(U8(c.typed)), c.card);
+        } else {
+            RegisterCard card(db, "Contracts", record, doc, false, {});
+            card.PrepareHeader();
+            EXPECT_FALSE(card.SaveValues({U8(c.typed)}));
+            ASSERT_EQ(sink.messages.size(), 1u);
+            EXPECT_TRUE(sink.messages[0].Contains("at most 10 characters")) << sink.messages[0];
+            sink.messages.clear();
+        }
     }
     EXPECT_TRUE(sink.messages.empty());
 }

@@ -74,4 +74,65 @@ TEST_F(RegisterCardWindowTest, TheCardWritesItsRegisterRowAndDeletesIt)
     SetUserLocale(static_cast<DateLocale>(-1));
 }
 
+// The card's box shows the stored text as it is ("<" as text, a NUL as its mark, nothing cut
+// after it); a text past its column keeps the card open with its name and limit told and the
+// typed text in the box; the text typed then is stored as typed.
+TEST_F(RegisterCardWindowTest, TheBoxShowsTheStoredTextAndStoresWhatIsTyped)
+{
+    SetUserLocale(DateLocale::Russian);
+    SqliteDatabase registers;
+    ASSERT_TRUE(registers.Open(g_WorkFolders.databases.current + "archives.mdb",
+                               SqliteDatabase::OpenMode::Create));
+    ASSERT_TRUE(CreateRegisterTable(registers, "Contracts"));
+    const wxString stored = wxString("ACME <Europe>") + wxUniChar(0) + " & Co";
+    const std::int64_t recordId = AddNumberedRecord(registers, "Contracts").recordId;
+    // As another program writes it: the store itself refuses a NUL.
+    registers.Execute("UPDATE Contracts SET f1 = CAST(X'41434D45203C4575726F70653E00202620436F' "
+                      "AS TEXT)");
+    ASSERT_EQ(registers.QueryValue("SELECT length(CAST(f1 AS BLOB)) FROM Contracts").AsLong(), 19);
+    TemplatePart* page = AddPage(doc.body.interview, "Card", 0, 0);
+    for (const char* name : {"Number", "Date", "Client Name"}) {
+        VariableEdit(*AddInterviewVariable(page, VariableKind::Text, name)).SetOnCardFlag(1);
+    }
+    VariableEdit(*page->GetAt(1)).SetKind(VariableKind::Date);
+
+    RecordingMessageSink sink;
+    const wxString tooLong(wxUniChar('a'), 256);
+    const wxString typed = "Bolt <Asia> & Sons <b>x</b>";
+    RegisterCardWindow card(registers, "Contracts", recordId, doc, false, nullptr);
+    StepPlayer player(
+        {[&] {
+             EnginePageDialog* window = PageOf(card);
+             EXPECT_EQ(varek::testing::TextOf(*window, ValueId(2)),
+                       wxString("ACME <Europe>") + wxUniChar(0x2400) + " & Co");
+             varek::testing::Type(*window, ValueId(1), "01.02.2024");
+             varek::testing::Type(*window, ValueId(2), tooLong);
+             varek::testing::Click(*window, kIdOk);
+         },
+         [&] {
+             EnginePageDialog* window = PageOf(card);
+             EXPECT_TRUE(window->IsShown());
+             ASSERT_EQ(sink.messages.size(), 1u);
+             EXPECT_TRUE(sink.messages[0].Contains(
+                 "\"Client Name\" of the card can keep at most 255 characters; it holds 256"))
+                 << sink.messages[0];
+             EXPECT_EQ(varek::testing::TextOf(*window, ValueId(2)), tooLong);
+             varek::testing::Type(*window, ValueId(2), typed);
+             varek::testing::Click(*window, kIdOk);
+         }});
+    card.DoModal();
+    EXPECT_EQ(player.done, 2u);
+    EXPECT_TRUE(card.accepted);
+    EXPECT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(registers.QueryValue("SELECT f1 FROM Contracts").AsText(), typed);
+
+    RegisterCardWindow again(registers, "Contracts", recordId, doc, false, nullptr);
+    StepPlayer looking({[&] {
+        EXPECT_EQ(varek::testing::TextOf(*PageOf(again), ValueId(2)), typed);
+        varek::testing::Click(*PageOf(again), kIdCancel);
+    }});
+    again.DoModal();
+    SetUserLocale(static_cast<DateLocale>(-1));
+}
+
 } // namespace
