@@ -64,8 +64,10 @@ void AppOptions::Load()
         return; // no service database: the dollar defaults stay
     }
     SqliteDatabase db;
-    if (!db.Open(path, SqliteDatabase::OpenMode::ReadOnly)) {
-        ShowMessage("Can't open the database.", MessageKind::Error);
+    wxString reason;
+    int code = 0;
+    if (!db.Open(path, SqliteDatabase::OpenMode::ReadOnly, &reason, &code)) {
+        ShowMessage(CannotOpenDatabaseMessage(path, reason, code), MessageKind::Error);
         return;
     }
     try {

@@ -66,8 +66,10 @@ bool TemplateDocument::OpenDatabaseFile()
         return false;
     }
     auto db = std::make_unique<SqliteDatabase>();
-    if (!db->Open(file, SqliteDatabase::OpenMode::ReadWrite)) {
-        ShowMessage("Can't open the database.", MessageKind::Error);
+    wxString reason;
+    int code = 0;
+    if (!db->Open(file, SqliteDatabase::OpenMode::ReadWrite, &reason, &code)) {
+        ShowMessage(CannotOpenDatabaseMessage(file, reason, code), MessageKind::Error);
         return false;
     }
     database = std::move(db);

@@ -50,8 +50,10 @@ DatabaseManager::DatabaseManager(const wxString& tablesPath)
     if (!FileExists(tablesPath)) {
         return;
     }
-    if (!db.Open(tablesPath, SqliteDatabase::OpenMode::ReadWrite)) {
-        ShowMessage("Can't open the database.", MessageKind::Error);
+    wxString reason;
+    int code = 0;
+    if (!db.Open(tablesPath, SqliteDatabase::OpenMode::ReadWrite, &reason, &code)) {
+        ShowMessage(CannotOpenDatabaseMessage(tablesPath, reason, code), MessageKind::Error);
     }
 }
 
@@ -197,7 +199,11 @@ bool DatabaseManager::OpenRecords(const wxString& tableName, const wxString& sor
         }
         recordset = db.OpenTable(table, {}, {}, orderBy);
     } catch (const DatabaseError& e) {
-        ShowMessage(failureMessage.empty() ? e.Description() : failureMessage, MessageKind::Error);
+        // The caller's words, then the file and the cause, so the user knows what to mend.
+        ShowMessage(failureMessage.empty()
+                        ? e.Description()
+                        : failureMessage + " The file \"" + db.GetPath() + "\": " + e.Description(),
+                    MessageKind::Error);
         return false;
     }
     FillRecords();

@@ -26,7 +26,7 @@ FieldInfo MakeManagerTextField(const wxString& name);
 class DatabaseManager {
 public:
     // Opens the file shared and read-write when it exists: a missing file means no database
-    // and no message; a file that does not open shows "Can't open the database.".
+    // and no message; a file that does not open shows "Can't open the database." with the file and why.
     explicit DatabaseManager(const wxString& tablesPath);
 
     bool HasDatabase() const { return db.IsOpen(); }

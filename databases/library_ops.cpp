@@ -74,10 +74,11 @@ void SetError(wxString* error, const wxString& text)
 bool OpenRegisters(SqliteDatabase& db, const wxString& dbPath, bool create, wxString* error)
 {
     wxString reason;
+    int code = 0;
     if (!db.Open(dbPath,
                  create ? SqliteDatabase::OpenMode::Create : SqliteDatabase::OpenMode::ReadWrite,
-                 &reason)) {
-        SetError(error, "Can't open the database.\n" + reason);
+                 &reason, &code)) {
+        SetError(error, CannotOpenDatabaseMessage(dbPath, reason, code));
         return false;
     }
     return true;

@@ -179,10 +179,12 @@ InterviewDialog::InterviewDialog(TemplateDocument* document, const wxString& lev
     const wxString servPath = g_WorkFolders.GetServDbPath();
     if (wxFileExists(servPath)) {
         auto db = std::make_unique<SqliteDatabase>();
-        if (db->Open(servPath, SqliteDatabase::OpenMode::ReadOnly)) {
+        wxString reason;
+        int code = 0;
+        if (db->Open(servPath, SqliteDatabase::OpenMode::ReadOnly, &reason, &code)) {
             serviceDb = std::move(db);
         } else {
-            ShowMessage("Can't open the database.");
+            ShowMessage(CannotOpenDatabaseMessage(servPath, reason, code));
         }
     }
     LoadTemplateTree(tree);

@@ -322,6 +322,46 @@ DatabaseError::DatabaseError(const wxString& description, int engineCode, int sy
 {
 }
 
+wxString CannotOpenDatabaseMessage(const wxString& path, const wxString& reason,
+                                   int engineCode)
+{
+    wxString why;
+    switch (TroubleOf(engineCode)) {
+    case DbTrouble::NotAFile:
+        why = "is not a regular file: a folder, a pipe or a device stands in its place (or in "
+              "place of its journal)";
+        break;
+    case DbTrouble::Damaged:
+        why = "is damaged or is not a database file";
+        break;
+    case DbTrouble::Busy:
+        why = "is locked by another program";
+        break;
+    case DbTrouble::ReadOnly:
+        why = "cannot be written: the file or its folder is read-only for you";
+        break;
+    default: {
+        const std::string name = ToUtf8(path);
+        struct stat info {};
+        if (::stat(name.c_str(), &info) != 0) {
+            const int error = errno;
+            why = error == ENOENT ? wxString("is missing")
+                                  : "cannot be reached: " + wxString(std::strerror(error));
+        } else if (::access(name.c_str(), R_OK) != 0) {
+            const int error = errno;
+            why = "cannot be read: " + wxString(std::strerror(error));
+        } else {
+            why = "could not be opened";
+        }
+    }
+    }
+    wxString text = "Can't open the database. The file \"" + path + "\" " + why + ".";
+    if (!reason.empty() && TroubleOf(engineCode) != DbTrouble::NotAFile) {
+        text += " (" + reason + ")";
+    }
+    return text;
+}
+
 DbTrouble TroubleOf(int engineCode, int systemError)
 {
     if (engineCode == kNotARegularFileCode) {

@@ -45,6 +45,12 @@ enum class DbTrouble {
 // is full or a file-size limit reached then name their own trouble.
 DbTrouble TroubleOf(int engineCode, int systemError = 0);
 
+// "Can't open the database." followed by the file and why it did not open: `reason` and
+// `engineCode` as SqliteDatabase::Open gave them (a file that is missing, unreadable, damaged,
+// locked, or no regular file each told as such, the engine's own words after them).
+wxString CannotOpenDatabaseMessage(const wxString& path, const wxString& reason = {},
+                                   int engineCode = 0);
+
 // The result code of an open refused before the engine saw the path: the file, or the journal
 // beside it, is no regular file (a folder, a pipe, a device), which the engine would wait on
 // or fail to read.

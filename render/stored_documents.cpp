@@ -35,8 +35,10 @@ wxString DocumentRenderer::RenderRecordDocument(PageKind page)
         return wxString();
     }
     SqliteDatabase db;
-    if (!db.Open(file, SqliteDatabase::OpenMode::ReadOnly)) {
-        ShowMessage("Can't open the database.", MessageKind::Error);
+    wxString reason;
+    int code = 0;
+    if (!db.Open(file, SqliteDatabase::OpenMode::ReadOnly, &reason, &code)) {
+        ShowMessage(CannotOpenDatabaseMessage(file, reason, code), MessageKind::Error);
         return wxString();
     }
     wxString name;

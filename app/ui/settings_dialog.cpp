@@ -58,7 +58,8 @@ SettingsDialog::SettingsDialog(TemplateTree* tree, wxWindow* parent)
     OpenServiceDatabase();
     chooseCurrency = [this](const wxString& sample) {
         if (!serv || !serv->IsOpen()) {
-            ShowMessage("Can't open the database.", MessageKind::Error);
+            ShowMessage(CannotOpenDatabaseMessage(g_WorkFolders.GetServDbPath()),
+                        MessageKind::Error);
             return false;
         }
         CurrencyListDialog list(sample, *serv, g_AppOptions, this);
@@ -106,8 +107,10 @@ void SettingsDialog::OpenServiceDatabase()
     if (wxFileExists(servPath)) {
         servicePresent = true;
         serv = std::make_unique<SqliteDatabase>();
-        if (!serv->Open(servPath, SqliteDatabase::OpenMode::ReadWrite)) {
-            ShowMessage("Can't open the database.", MessageKind::Error);
+        wxString reason;
+        int code = 0;
+        if (!serv->Open(servPath, SqliteDatabase::OpenMode::ReadWrite, &reason, &code)) {
+            ShowMessage(CannotOpenDatabaseMessage(servPath, reason, code), MessageKind::Error);
         }
     }
 }

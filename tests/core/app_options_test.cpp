@@ -151,7 +151,11 @@ TEST_F(AppOptionsTest, WithoutAServiceDatabaseTheDollarDefaultsStay)
     options.Load();
     EXPECT_EQ(options.currencySymbol, "$");
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0], "Can't open the database.");
+    EXPECT_TRUE(messages.messages[0].StartsWith(
+        "Can't open the database. The file \"" +
+        wxString::FromUTF8((home.Root() / "db" / "serv.mdb").string()) +
+        "\" is damaged or is not a database file."))
+        << messages.messages[0];
 }
 
 } // namespace

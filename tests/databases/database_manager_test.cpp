@@ -194,7 +194,11 @@ TEST_F(DatabaseManagerTest, AMissingTableOrFileListsNothing)
 {
     DatabaseManager manager(path);
     EXPECT_FALSE(manager.OpenRecords("Nowhere", "", "Can't open the database."));
-    EXPECT_EQ(messages.messages, std::vector<wxString>{"Can't open the database."});
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].StartsWith("Can't open the database. The file \"" + path +
+                                                "\": "))
+        << messages.messages[0];
+    EXPECT_TRUE(messages.messages[0].Contains("Nowhere")) << messages.messages[0];
     EXPECT_EQ(manager.GetRecords().GetCount(), 0);
     EXPECT_FALSE(manager.IsRecordsetOpen());
 

@@ -489,6 +489,38 @@ TEST_F(DatabaseTest, WhatIsNoRegularFileIsRefusedBeforeItIsOpened)
     EXPECT_TRUE(db.Open(path, SqliteDatabase::OpenMode::ReadOnly));
 }
 
+// Every failed open is told with the file and its own cause, after the words the user knows.
+TEST_F(DatabaseTest, AFileThatDoesNotOpenIsToldWithItsNameAndCause)
+{
+    fs::create_directory(dir / "folder.mdb");
+    std::ofstream(dir / "text.mdb") << "not a database, only some words in a file";
+    fs::create_directories(dir / "locked");
+    std::ofstream(dir / "locked" / "t.mdb") << "";
+    ::chmod((dir / "locked").c_str(), 0);
+    struct Case {
+        fs::path file;
+        const char* cause;
+    };
+    std::vector<Case> cases = {{dir / "missing.mdb", "\" is missing."},
+                               {dir / "folder.mdb", "\" is not a regular file"},
+                               {dir / "text.mdb", "\" is damaged or is not a database file."}};
+    if (::geteuid() != 0) { // a folder closed to its reader; root reads every folder
+        cases.push_back({dir / "locked" / "t.mdb", "\" cannot be reached: Permission denied."});
+    }
+    for (const Case& c : cases) {
+        const wxString file = wxString::FromUTF8(c.file.string());
+        SCOPED_TRACE(c.file.string());
+        SqliteDatabase db;
+        wxString reason;
+        int code = 0;
+        ASSERT_FALSE(db.Open(file, SqliteDatabase::OpenMode::ReadOnly, &reason, &code));
+        const wxString told = varek::CannotOpenDatabaseMessage(file, reason, code);
+        EXPECT_TRUE(told.StartsWith("Can't open the database. The file \"" + file + "\"")) << told;
+        EXPECT_TRUE(told.Contains(c.cause)) << told;
+    }
+    ::chmod((dir / "locked").c_str(), 0700);
+}
+
 TEST_F(DatabaseTest, AnImmediateTransactionKeepsOtherWritersOut)
 {
     SqliteDatabase first;

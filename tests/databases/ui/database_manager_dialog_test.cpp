@@ -268,7 +268,10 @@ TEST_F(DatabaseManagerDialogTest, TheRecordListChoosesARecordOfTheVariablesTable
 
     DatabaseManagerDialog missing(0, 0, "Gone", -1, "", -1, DatabaseManagerDialog::kRecordListMode,
                                   nullptr, &templateTree, nullptr);
-    EXPECT_EQ(messages.messages, std::vector<wxString>{"Can't open the database."});
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].StartsWith("Can't open the database. The file \""))
+        << messages.messages[0];
+    EXPECT_TRUE(messages.messages[0].Contains("Gone")) << messages.messages[0];
     EXPECT_EQ(missing.GetRecordList()->GetCount(), 0u);
     EXPECT_FALSE(missing.FindWindow(DatabaseManagerDialog::kIdNewRecord)->IsEnabled());
 }
