@@ -195,6 +195,45 @@ bool AsksForADate(FormatCode formatCode)
     }
 }
 
+// An answer as template text: what the user typed around its commands prints as typed (its
+// '<', '>' and '&' as entities), while the commands in braces, matched as the language matches
+// them, are left whole for the expansion: what they make stays as they make it. `answer` itself
+// when it holds none of those characters (no copy), else `out` made of it.
+const wxString& TypedTextEscaped(const wxString& answer, wxString& out)
+{
+    if (answer.find_first_of(L"<>&") == wxString::npos) {
+        return answer;
+    }
+    out.clear();
+    out.reserve(answer.length() + 16);
+    size_t depth = 0;
+    size_t runStart = 0;
+    const auto flush = [&](size_t end) {
+        if (end > runStart) {
+            out += EscapeHtmlText(answer.substr(runStart, end - runStart), QuoteMarks::Keep);
+        }
+    };
+    for (size_t i = 0; i < answer.length(); ++i) {
+        const wxUniChar c = answer[i];
+        if (c == '{') {
+            if (depth++ == 0) {
+                flush(i);
+                runStart = i;
+            }
+        } else if (c == '}' && depth > 0 && --depth == 0) {
+            out += answer.substr(runStart, i + 1 - runStart);
+            runStart = i + 1;
+        }
+    }
+    if (depth == 0) {
+        flush(answer.length());
+    } else {
+        // A brace still open at the end: the language reads the rest as that command's.
+        out += answer.substr(runStart);
+    }
+    return out;
+}
+
 // Forms of one answer kept at most; a template asks for a few.
 constexpr size_t kMostFormsKept = 16;
 
@@ -710,7 +749,8 @@ InterviewAnswer* TemplateInterpreter::ReadVariable(const TemplateCommand& c, wxS
                     }
                 } else {
                     DirectAccessPause pause(*owner);
-                    Take(made, ExpandCommands(answer.value));
+                    wxString escaped;
+                    Take(made, ExpandCommands(TypedTextEscaped(answer.value, escaped)));
                 }
             }
         }
@@ -762,11 +802,10 @@ wxString TemplateInterpreter::LookUpInterviewValue(const wxString& name, const T
                 return wxString();
             }
             DirectAccessPause pause(*owner);
-            // An answer without commands is text as typed: its '<', '>' and '&' are no markup.
-            if (v.find(L'{') == wxString::npos && v.find_first_of(L"<>&") != wxString::npos) {
-                return ExpandCommands(EscapeHtmlText(v, QuoteMarks::Keep));
-            }
-            return ExpandCommands(v);
+            // An answer is text as typed: its '<', '>' and '&' are no markup, but for what its
+            // own commands make.
+            wxString escaped;
+            return ExpandCommands(TypedTextEscaped(v, escaped));
         }
     }
     return wxString();

@@ -100,7 +100,14 @@ TEST_F(TemplateInterpreterTest, AnswersPrintAsTypedNotAsMarkup)
     host.AddVariable("Entity", "Smith&nbsp;& Sons");
     TemplateGroup& buyer = host.AddVariable("Buyer", "");
     FakeHost::AddField(buyer, "Name", "Jones <Ltd> & Co");
+    // An answer holding commands: its own text around them is text, what they make is kept.
+    host.AddVariable("Mixed", "A <b>x</b> & {B:}y<z{:B} {company}");
+    host.AddVariable("Cond", "x<y {IF X = 1 THEN {company}}&amp;");
+    FakeHost::AddField(buyer, "Note", "<i>{B:}n{:B}</i>");
     ExpectAll({
+        {"{mixed}", "A &lt;b&gt;x&lt;/b&gt; &amp; <B>y&lt;z</B> ACME &lt;Europe&gt; &amp; Co"},
+        {"{cond}", "x&lt;y ACME &lt;Europe&gt; &amp; Co&amp;"},
+        {"{buyer.note}", "&lt;i&gt;<B>n</B>&lt;/i&gt;"},
         {"{company}", "ACME &lt;Europe&gt; &amp; Co"},
         {"{Bold}", "&lt;b&gt;bold&lt;/b&gt;"},
         {"{Picture}", "&lt;img src=x onerror=alert(1)&gt;"},

@@ -119,7 +119,8 @@ TEST(PreviewHeaders, FirstAndEvenPageHeadersFromTheDialogReachTheirPages)
 }
 
 // Answers typed with '<', '>' and '&' read as typed on the preview's pages: their tags make no
-// picture, link or bold face there, while the template's own bold stays bold.
+// picture, link or bold face there, while the template's own bold stays bold, and so does the
+// bold an answer's own command makes.
 TEST(PreviewHeaders, TypedAnswersShowAsTypedOnThePreview)
 {
     testing::TempHome home;
@@ -140,8 +141,9 @@ TEST(PreviewHeaders, TypedAnswersShowAsTypedOnThePreview)
     };
     answer("company", "ACME <Europe> & Co");
     answer("trap", "<img src=x onerror=alert(1)><a href=\"file:///etc/passwd\">see</a><b>y</b>");
+    answer("mixed", "A <b>x</b> & {B:}<i>y{:B}");
     ParagraphEdit(*doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
-        .SetText("Seller: {B:}{company}{:B} {trap}");
+        .SetText("Seller: {B:}{company}{:B} {trap} [{mixed}]");
 
     PrintPreviewWindow* window = ShowPrintPreview(
         nullptr, doc, [&doc] { return DocumentRenderer(doc).RenderDocumentHtml(); });
@@ -160,6 +162,12 @@ TEST(PreviewHeaders, TypedAnswersShowAsTypedOnThePreview)
     EXPECT_EQ(window->RunPageScript("[...document.querySelectorAll('b, B')].filter(e => "
                                     "e.innerText.indexOf('ACME <Europe> & Co') === 0).length > 0"),
               "true");
+    EXPECT_EQ(window->RunPageScript("document.body.innerText.indexOf('[A <b>x</b> & <i>y]') >= 0"),
+              "true");
+    EXPECT_EQ(window->RunPageScript("[...document.querySelectorAll('b, B')].filter(e => "
+                                    "e.innerText === '<i>y').length"),
+              "1");
+    EXPECT_EQ(window->RunPageScript("document.querySelectorAll('i').length"), "0");
     EXPECT_TRUE(messages.messages.empty());
     window->Destroy();
     wxTheApp->Yield(true);
