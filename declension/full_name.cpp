@@ -1,4 +1,5 @@
 #include "declension/declension.h"
+#include "declension/lexicon.h"
 #include "declension/name_rules.h"
 #include "declension/places.h"
 #include "declension/text_utils.h"
@@ -241,17 +242,11 @@ std::wstring_view NameText(std::wstring_view text, const Word& word)
 
 // The lower-case particles inside a foreign name (де, да, ван, фон, ибн), which never change;
 // the words around them decline by their own rules.
-constexpr std::wstring_view kNobiliaryParticles[] = {
-    L"де",  L"да", L"ди", L"дю", L"дель", L"делла", L"дер", L"дос", L"дас", L"ван",
-    L"фон", L"цу", L"ле", L"ла", L"эль",  L"аль",   L"ибн", L"бен", L"бин",
-};
-
 bool IsNobiliaryParticle(std::wstring_view w)
 {
     if (w.size() < 2 || w.size() > 5 || !(w[0] >= L'а' && w[0] <= L'я'))
         return false;
-    return std::find(std::begin(kNobiliaryParticles), std::end(kNobiliaryParticles), w) !=
-           std::end(kNobiliaryParticles);
+    return CurrentLexicon().Has(WordClass::NameParticle, w);
 }
 
 // Marks initials, words without letters and particles Kept (the particle's father's name

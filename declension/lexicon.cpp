@@ -40,6 +40,8 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"person-noun",
     L"person-that-never-changes",
     L"noun-that-never-changes",
+    L"fleeting-vowel-name",
+    L"name-particle",
     L"fixed-compound-head",
 };
 

@@ -48,9 +48,11 @@ enum class WordClass : std::uint8_t {
     PersonNoun, // сотрудник, бенефициар: a person's noun, with forms where needed
     PersonThatNeverChanges, // портье, рантье: a man's loan noun that never declines
     NounThatNeverChanges,   // досье, ателье: a thing's
-    FixedCompoundHead,      // интернет-, бизнес-, санкт-: the first part stays
+    FleetingVowelName, // павел, пётр, лев: a first name that drops a vowel, with forms
+    NameParticle,      // де, фон, ибн: a particle inside a foreign name; it stays
+    FixedCompoundHead, // интернет-, бизнес-, санкт-: the first part stays
 };
-inline constexpr std::size_t kWordClassCount = 23;
+inline constexpr std::size_t kWordClassCount = 25;
 
 class Lexicon {
 public:

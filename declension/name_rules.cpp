@@ -61,17 +61,6 @@ constexpr NamePattern kNamePatterns[] = {
 };
 static_assert(std::size(kNamePatterns) == static_cast<std::size_t>(NamePatternId::Onok) + 1);
 
-// First names that lose a vowel when declined, with the stem their endings follow.
-struct FleetingVowel {
-    std::wstring_view name;
-    std::wstring_view stem;
-};
-constexpr FleetingVowel kFleetingVowels[] = {
-    {L"павел", L"павл"},
-    {L"пётр", L"петр"},
-    {L"лев", L"льв"},
-};
-
 // The n-th character from the end (1 = the last); in front of the start stands the first.
 wchar_t FromEnd(std::wstring_view word, std::size_t n)
 {
@@ -294,11 +283,11 @@ NamePatternId ChooseSurnamePattern(std::wstring_view word, bool masculine)
 NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
                                      std::wstring_view& stem)
 {
-    for (const FleetingVowel& name : kFleetingVowels) {
-        if (lower == name.name) {
-            stem = name.stem;
-            return NamePatternId::Hard;
-        }
+    // Павел, Пётр, Лев: the genitive the file gives shows the stem without its vowel.
+    if (const std::optional<std::wstring_view> genitive = CurrentLexicon().FormOf(
+            WordClass::FleetingVowelName, lower, GrammaticalCase::Genitive)) {
+        stem = genitive->substr(0, genitive->size() - 1);
+        return NamePatternId::Hard;
     }
     const wchar_t last = FromEnd(lower, 1);
     switch (last) {
@@ -355,11 +344,8 @@ bool IsFeminineSoftSignName(std::wstring_view lower)
 
 bool IsBuiltInFirstName(std::wstring_view lower)
 {
-    for (const FleetingVowel& name : kFleetingVowels) {
-        if (lower == name.name)
-            return true;
-    }
-    return IsFeminineSoftSignName(lower);
+    return CurrentLexicon().Has(WordClass::FleetingVowelName, lower) ||
+           IsFeminineSoftSignName(lower);
 }
 
 GenderCode GenderOfSurnameEnding(std::wstring_view lower)
