@@ -43,6 +43,12 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"fleeting-vowel-name",
     L"name-particle",
     L"fixed-compound-head",
+    L"counts-one",
+    L"counts-few",
+    L"numeral-noun",
+    L"fixed-possessive",
+    L"determiner-as-word",
+    L"particle-that-stays",
 };
 
 struct Hash {

@@ -51,8 +51,15 @@ enum class WordClass : std::uint8_t {
     FleetingVowelName, // павел, пётр, лев: a first name that drops a vowel, with forms
     NameParticle,      // де, фон, ибн: a particle inside a foreign name; it stays
     FixedCompoundHead, // интернет-, бизнес-, санкт-: the first part stays
+    // The phrase steps' classes.
+    CountsOne,         // один, одна, одно: agrees with the words it counts
+    CountsFew,         // два, три, оба, полтора: the genitive singular of the noun it counts
+    NumeralNoun,       // тысяча, миллион: a noun, counting on behind other number words
+    FixedPossessive,   // его, её, их: never changes in front of its noun
+    DeterminerAsWord,  // то, все: as often words of their own as determiners
+    ParticleThatStays, // же: stays wherever it stands
 };
-inline constexpr std::size_t kWordClassCount = 25;
+inline constexpr std::size_t kWordClassCount = 31;
 
 class Lexicon {
 public:

@@ -1214,7 +1214,7 @@ namespace {
 // его, её, их: a possessive that never changes in front of its noun (его заместитель).
 bool IsThirdPersonPossessive(std::wstring_view lower)
 {
-    return lower == L"его"sv || lower == L"её"sv || lower == L"ее"sv || lower == L"их"sv;
+    return IsOfClass(WordClass::FixedPossessive, lower);
 }
 
 // A pronoun that agrees with the noun behind it as an adjective does but has no adjective's
@@ -1230,7 +1230,8 @@ bool IsDeterminer(std::wstring_view lower)
     }
     if (lower.starts_with(L"кое-") && lower.size() > 6)
         return true;
-    return lower != L"то"sv && lower != L"все"sv && IsOfClass(WordClass::Determiner, lower);
+    return !IsOfClass(WordClass::DeterminerAsWord, lower) &&
+           IsOfClass(WordClass::Determiner, lower);
 }
 
 } // namespace
@@ -1259,17 +1260,14 @@ Count CountOfNumberWord(std::wstring_view lower)
             return Count::Many;
         return last == 1 ? Count::One : last >= 2 && last <= 4 ? Count::Few : Count::Many;
     }
-    if (lower == L"один" || lower == L"одна" || lower == L"одно")
+    if (IsOfClass(WordClass::CountsOne, lower))
         return Count::One;
     if (IsCollectiveNumeral(lower))
         return Count::Many;
-    for (const std::wstring_view few :
-         {L"два", L"две", L"три", L"четыре", L"оба", L"обе", L"полтора", L"полторы"}) {
-        if (lower == few)
-            return Count::Few;
-    }
+    if (IsOfClass(WordClass::CountsFew, lower))
+        return Count::Few;
     if (IsOfClass(WordClass::Numeral, lower))
-        return lower.starts_with(L"тысяч") || lower.starts_with(L"милли")
+        return IsOfClass(WordClass::NumeralNoun, lower)
                    ? Count::NotANumber // nouns: тысяча рублей declines as a noun phrase
                    : Count::Many;
     if (!CurrentLexicon().EndingOf(WordClass::NumeralEnding, lower).empty())
@@ -1368,7 +1366,7 @@ NumberWords FindNumberWords(const wxString& phrase)
         const std::wstring_view word = s.substr(found.end, end - found.end);
         Count next = CountOfNumberWord(word);
         // тысяча, миллион behind other number words count on (две тысячи двадцать).
-        const bool noun = word.starts_with(L"тысяч") || word.starts_with(L"милли");
+        const bool noun = IsOfClass(WordClass::NumeralNoun, word);
         if (next == Count::NotANumber && noun && !found.words.empty())
             next = Count::Many;
         if (next == Count::NotANumber)
@@ -1605,7 +1603,7 @@ int FindPhraseSplit(const wxString& phrase)
             continue;
         }
         if (IsAdverbBefore(word, next) || IsThirdPersonPossessive(word) || IsDeterminer(word) ||
-            word == L"же")
+            IsOfClass(WordClass::ParticleThatStays, word))
             continue;
         // "служащий банка", "рабочий по обслуживанию": a word that no masculine noun ends like
         // does not agree with the person adjective, which is then the head noun itself; a man's

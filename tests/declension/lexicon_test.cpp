@@ -1,6 +1,7 @@
 #include "declension/lexicon.h"
 #include "declension/name_rules.h"
 #include "tests/declension/phrase_forms.h"
+#include "tests/declension/shipped_dictionary.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,24 @@ TEST(Lexicon, TheProgramsFileIsFound)
 {
     EXPECT_TRUE(CurrentLexicon().Has(WordClass::PlaceWord, L"город"));
     EXPECT_TRUE(CurrentLexicon().Has(WordClass::FixedCompoundHead, L"интернет"));
+}
+
+// The number words count by their class in the file (один agrees, два takes the genitive
+// singular, тысяча is a noun), and a possessive of the class that stays stays.
+using LexiconClasses = ShippedDictionary;
+TEST_F(LexiconClasses, NumberWordsAndPossessivesActByTheirClass)
+{
+    ExpectFormsInCases({
+        {L"один экземпляр", FieldCaseCode::Genitive, L"одного экземпляра"},
+        {L"одна копия", FieldCaseCode::Accusative, L"одну копию"},
+        {L"два экземпляра", FieldCaseCode::Dative, L"двум экземплярам"},
+        {L"оба директора", FieldCaseCode::Genitive, L"обоих директоров"},
+        {L"тысяча рублей", FieldCaseCode::Instrumental, L"тысячей рублей"},
+        {L"две тысячи рублей", FieldCaseCode::Genitive, L"двух тысяч рублей"},
+        {L"два миллиметра ткани", FieldCaseCode::Genitive, L"двух миллиметров ткани"},
+        {L"его заместитель", FieldCaseCode::Genitive, L"его заместителя"},
+        {L"их представитель", FieldCaseCode::Dative, L"их представителю"},
+    });
 }
 
 } // namespace
