@@ -17,6 +17,8 @@
 
 #include <wx/filename.h>
 
+#include "platform/text_primitives.h"
+
 namespace varek {
 
 namespace {
@@ -27,12 +29,16 @@ std::string ToUtf8(const wxString& text)
     return std::string(buffer.data(), buffer.length());
 }
 
+// What the engine hands over as text, as this program can write it again: a file written by
+// another program may hold bytes that are no strict UTF-8, each such piece read as U+FFFD, and
+// nothing before or after it lost.
 wxString FromUtf8(const char* text, int bytes = -1)
 {
     if (text == nullptr) {
         return {};
     }
-    return bytes < 0 ? wxString::FromUTF8(text) : wxString::FromUTF8(text, bytes);
+    return FromUtf8Replacing(bytes < 0 ? std::string_view(text)
+                                       : std::string_view(text, static_cast<size_t>(bytes)));
 }
 
 // Why a write to the file of `db` failed, as an errno, when the engine could not say (it keeps

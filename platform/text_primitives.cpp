@@ -190,38 +190,91 @@ int LeadingInt(const wxString& text)
     return static_cast<int>(value);
 }
 
+namespace {
+
+// The length of the character of strict UTF-8 at `p`, 0 when there is none; `valid` then says
+// how many bytes from `p` still began one (the piece that one U+FFFD stands for).
+size_t StrictUtf8Length(const unsigned char* p, const unsigned char* end, size_t& valid)
+{
+    const unsigned char c = *p;
+    valid = 1;
+    if (c < 0x80) {
+        return 1;
+    }
+    size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        low = c == 0xE0 ? 0xA0 : 0x80;
+        high = c == 0xED ? 0x9F : 0xBF;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        low = c == 0xF0 ? 0x90 : 0x80;
+        high = c == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    for (size_t i = 1; i < length; ++i) {
+        const unsigned char lowest = i == 1 ? low : 0x80;
+        const unsigned char highest = i == 1 ? high : 0xBF;
+        if (p + i >= end || p[i] < lowest || p[i] > highest) {
+            return 0;
+        }
+        valid = i + 1;
+    }
+    return length;
+}
+
+} // namespace
+
 bool IsStrictUtf8(std::string_view bytes)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = p + bytes.size();
-    const auto continuation = [&](const unsigned char* at, unsigned char low, unsigned char high) {
-        return at < end && *at >= low && *at <= high;
-    };
     while (p < end) {
-        const unsigned char c = *p;
-        size_t length = 0;
-        if (c < 0x80) {
-            length = 1;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            length = continuation(p + 1, 0x80, 0xBF) ? 2 : 0;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            const unsigned char low = c == 0xE0 ? 0xA0 : 0x80;
-            const unsigned char high = c == 0xED ? 0x9F : 0xBF;
-            length = continuation(p + 1, low, high) && continuation(p + 2, 0x80, 0xBF) ? 3 : 0;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            const unsigned char low = c == 0xF0 ? 0x90 : 0x80;
-            const unsigned char high = c == 0xF4 ? 0x8F : 0xBF;
-            length = continuation(p + 1, low, high) && continuation(p + 2, 0x80, 0xBF) &&
-                             continuation(p + 3, 0x80, 0xBF)
-                         ? 4
-                         : 0;
-        }
+        size_t valid = 0;
+        const size_t length = StrictUtf8Length(p, end, valid);
         if (length == 0) {
             return false;
         }
         p += length;
     }
     return true;
+}
+
+wxString FromUtf8Replacing(std::string_view bytes)
+{
+    if (IsStrictUtf8(bytes)) {
+        return wxString::FromUTF8(bytes.data(), bytes.size());
+    }
+    const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = begin + bytes.size();
+    wxString out;
+    out.reserve(bytes.size());
+    const auto* run = begin; // the start of the strict UTF-8 not yet taken over
+    const auto takeRun = [&](const unsigned char* upTo) {
+        if (upTo > run) {
+            out += wxString::FromUTF8(reinterpret_cast<const char*>(run),
+                                      static_cast<size_t>(upTo - run));
+        }
+    };
+    for (const auto* p = begin; p < end;) {
+        size_t valid = 0;
+        const size_t length = StrictUtf8Length(p, end, valid);
+        if (length != 0) {
+            p += length;
+            continue;
+        }
+        takeRun(p);
+        out += wxUniChar(0xFFFD);
+        p += valid;
+        run = p;
+    }
+    takeRun(end);
+    return out;
 }
 
 } // namespace varek

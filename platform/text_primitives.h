@@ -116,5 +116,10 @@ int LeadingInt(const wxString& text);
 // Whether `bytes` are UTF-8 as the standard has it: no overlong form, no surrogate, nothing past
 // U+10FFFF. The library's own reading of UTF-8 takes those, and its writing then stops on them.
 bool IsStrictUtf8(std::string_view bytes);
+// `bytes` read as strict UTF-8 (as IsStrictUtf8 has it), whatever they hold: each piece that is
+// no character (a byte that starts none, a sequence cut short, an overlong form, a surrogate,
+// a code past U+10FFFF) becomes one U+FFFD, the rest is kept as it is, and the text may always
+// be written back as UTF-8.
+wxString FromUtf8Replacing(std::string_view bytes);
 
 } // namespace varek

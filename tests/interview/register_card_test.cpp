@@ -193,6 +193,26 @@ TEST_F(RegisterCardTest, ANulInAFieldShowsAsItsMarkAndIsNeverStored)
     EXPECT_EQ(Column("f1", second).AsText(), shown + "!");
 }
 
+// A field that another program wrote with bytes that are no UTF-8 shows each such piece as
+// "�" and the rest as written; saved as shown, it is UTF-8 again.
+TEST_F(RegisterCardTest, BytesThatAreNoUtf8ShowAsReplacementsAndSaveBackAsUtf8)
+{
+    db.Execute("UPDATE Contracts SET f1 = CAST(X'41636D65FF3CC0AF3E' AS TEXT) WHERE BookID = ?",
+               {DbValue(second)});
+    RegisterCard card(db, "Contracts", second, doc, false, {});
+    card.PrepareHeader();
+    const wxString R(wxUniChar(0xFFFD));
+    const wxString shown = "Acme" + R + "<" + R + R + ">";
+    EXPECT_EQ(card.GetItemValue(2), shown);
+    EXPECT_TRUE(card.SaveValues({"5", wxString::FromUTF8("5 февраля 2024 г."), shown}));
+    EXPECT_EQ(db.QueryValue("SELECT hex(CAST(f1 AS BLOB)) FROM Contracts WHERE BookID = ?",
+                            {DbValue(second)})
+                  .AsText(),
+              "41636D65EFBFBD3CEFBFBDEFBFBD3E");
+    EXPECT_EQ(Column("f1", first).AsText(), "first");
+    EXPECT_TRUE(sink.messages.empty());
+}
+
 TEST_F(RegisterCardTest, AnUnreadableDateOrADatabaseErrorKeepsTheCardOpen)
 {
     RegisterCard card(db, "Contracts", second, doc, false, {});

@@ -489,6 +489,36 @@ TEST_F(DatabaseTest, WhatIsNoRegularFileIsRefusedBeforeItIsOpened)
     EXPECT_TRUE(db.Open(path, SqliteDatabase::OpenMode::ReadOnly));
 }
 
+// A file written by another program may hold bytes that are no UTF-8: each such piece reads as
+// U+FFFD, the rest of the value and every other record as written, and the value written back
+// as it was read is UTF-8 again. The row is written by hand, as that program would.
+TEST_F(DatabaseTest, BytesThatAreNoUtf8ReadAsReplacementsAndNothingElseIsLost)
+{
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
+    MakeUserTable(db, "t");
+    // "Acme " FF " & " C0 AF " Co" E2 82 ", " D0 9C "осква", then a record after it.
+    db.Execute("INSERT INTO t (id, [Город]) VALUES (CAST(X'41636D6520FF202620C0AF20436FE2822C20D09CD0BED181D0BAD0B2D0B0' "
+               "AS TEXT), 'first')");
+    db.Execute("INSERT INTO t (id, [Город]) VALUES ('after', 'second')");
+    const wxString R(wxUniChar(0xFFFD));
+    const wxString read = "Acme " + R + " & " + R + R + " Co" + R + ", " +
+                          wxString::FromUTF8("Москва");
+    auto rs = db.OpenTable("t", {}, {}, "uuid");
+    ASSERT_EQ(rs->GetRecordCount(), 2);
+    rs->MoveFirst();
+    EXPECT_EQ(rs->GetText("id"), read);
+    EXPECT_EQ(rs->GetText(2), "first");
+    rs->Edit();
+    rs->SetValue("id", DbValue(rs->GetText("id")));
+    rs->Update();
+    EXPECT_EQ(db.QueryValue("SELECT hex(CAST(id AS BLOB)) FROM t WHERE uuid = 1").AsText(),
+              "41636D6520EFBFBD202620EFBFBDEFBFBD20436FEFBFBD2C20D09CD0BED181D0BAD0B2D0B0");
+    rs->MoveNext();
+    EXPECT_EQ(rs->GetText("id"), "after");
+    EXPECT_EQ(db.QueryValue("SELECT id FROM t WHERE uuid = 1").AsText(), read);
+}
+
 // Every failed open is told with the file and its own cause, after the words the user knows.
 TEST_F(DatabaseTest, AFileThatDoesNotOpenIsToldWithItsNameAndCause)
 {

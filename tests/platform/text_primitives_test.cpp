@@ -159,3 +159,37 @@ TEST(TextPrimitives, StrictUtf8)
         EXPECT_EQ(varek::IsStrictUtf8(c.bytes), c.valid) << ::testing::PrintToString(c.bytes);
     }
 }
+
+// Bytes that are no strict UTF-8 read as one U+FFFD a piece, the characters around them kept;
+// what is read writes back as strict UTF-8, and reads again the same.
+TEST(TextPrimitives, BytesThatAreNoUtf8ReadAsReplacementsAndWriteBackStrict)
+{
+    const std::u32string R(1, U'\uFFFD');
+    const struct {
+        std::string bytes;
+        std::u32string text;
+    } cases[] = {
+        {"plain \xD0\x96\xE2\x82\xAC\xF0\x9F\x98\x80", U"plain \u0416\u20AC\U0001F600"},
+        {std::string("a\0b", 3), std::u32string(U"a\0b", 3)},
+        {"a\xFF" "b", U"a" + R + U"b"},
+        {"\xC0\xAF/", R + R + U"/"},                  // overlong: two pieces
+        {"x\xED\xA0\x80y", U"x" + R + R + R + U"y"},   // a surrogate
+        {"x\xE2\x82y", U"x" + R + U"y"},                // cut short: one piece
+        {"x\xF4\x90\x80\x80", U"x" + R + R + R + R},   // past U+10FFFF
+        {"\xF0\x9F\x98", R},                           // cut short at the end
+        {"\xD0\x96\x80\xD0\x96", U"\u0416" + R + U"\u0416"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.bytes));
+        const wxString text = varek::FromUtf8Replacing(c.bytes);
+        std::u32string read;
+        for (const wxUniChar ch : text) {
+            read += static_cast<char32_t>(ch.GetValue());
+        }
+        EXPECT_EQ(read, c.text);
+        const wxScopedCharBuffer written = text.utf8_str();
+        const std::string back(written.data(), written.length());
+        EXPECT_TRUE(varek::IsStrictUtf8(back));
+        EXPECT_EQ(varek::FromUtf8Replacing(back), text);
+    }
+}
