@@ -194,9 +194,25 @@ wxString NextTextRefresh()
 
 wxString CleanCardValue(const wxString& expanded)
 {
-    wxString text = expanded;
+    // The page's markup the template wrote (a bold, a failing value's red) is no part of the
+    // value: every '<' the user typed reached the page as "&lt;", so each tag left is markup.
+    wxString text;
+    text.reserve(expanded.length());
+    bool inTag = false;
+    for (const wxUniChar c : expanded) {
+        if (c == '<') {
+            inTag = true;
+        } else if (inTag) {
+            inTag = c != '>';
+        } else {
+            text += c;
+        }
+    }
     text.Replace("&quot;", "\"");
     text.Replace("&nbsp;", "");
+    text.Replace("&lt;", "<");
+    text.Replace("&gt;", ">");
+    text.Replace("&amp;", "&"); // last: "&amp;lt;" was typed as "&lt;"
     text = TrimWhiteSpace(text);
     if (text.Find("____") != wxNOT_FOUND) {
         text.clear();

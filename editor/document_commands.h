@@ -126,9 +126,10 @@ wxString NextTextRefresh();
 
 // --- storing in a register
 
-// A card field's value as the register keeps it: "&quot;" a double quote, "&nbsp;"
-// removed, blanks trimmed at both ends; a text holding four underscores in a row (an
-// unanswered blank) becomes empty.
+// A card field's value as the register keeps it, plain text as the user typed it: the page's
+// tags left out, "&lt;", "&gt;", "&amp;" and "&quot;" their characters, "&nbsp;" removed,
+// blanks trimmed at both ends; a text holding four underscores in a row (an unanswered blank)
+// becomes empty.
 wxString CleanCardValue(const wxString& expanded);
 
 // The number a register proposes after its last record (`Number`, `NumberS`): the number

@@ -185,7 +185,7 @@ TEST(TextRefresh, CountsFromZero)
     EXPECT_EQ(second, first + 1);
 }
 
-TEST(CardValue, EntitiesBlanksAndUnansweredFields)
+TEST(CardValue, EntitiesTagsBlanksAndUnansweredFields)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"a&quot;b&nbsp;c", "a\"bc"},
@@ -194,6 +194,9 @@ TEST(CardValue, EntitiesBlanksAndUnansweredFields)
         {"___", "___"},
         {"&nbsp; x &nbsp;", "x"},
         {"", ""},
+        // An answer as the page holds it: typed text back as typed, the template's tags gone.
+        {"<B>ACME &lt;Europe&gt; &amp; Co</B>", "ACME <Europe> & Co"},
+        {"&amp;lt; <FONT COLOR=RED>x</FONT>", "&lt; x"},
     };
     for (const auto& [in, out] : cases) {
         EXPECT_EQ(CleanCardValue(wxString::FromUTF8(in)), wxString::FromUTF8(out)) << in;
