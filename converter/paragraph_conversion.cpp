@@ -776,8 +776,29 @@ wxString ConversionResult::CellListLabel(const DocxNode& paragraph)
     return text + " ";
 }
 
+namespace {
+
+// The first six characters from the first one not blank of the text as typed: `typed` was
+// cut from its start, and `text` holds the rest after what stands in its place.
+wxString TypedStart(const CutNumber& typed, const wxString& text)
+{
+    const wchar_t* const blanks = L" \t\r\n";
+    const size_t start = typed.cut.find_first_not_of(blanks);
+    if (start != wxString::npos) {
+        wxString head = typed.cut.substr(start, 6);
+        if (head.size() < 6 && typed.kept <= text.size()) {
+            head += text.substr(typed.kept, 6 - head.size());
+        }
+        return head;
+    }
+    const size_t rest = text.find_first_not_of(blanks, typed.kept);
+    return rest == wxString::npos ? wxString() : text.substr(rest, 6);
+}
+
+} // namespace
+
 void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, TemplateItem& item,
-                       const wxString& typedText, const wxString& typedWord)
+                       const CutNumber* typed, const wxString& typedWord)
 {
     ParagraphEdit itemEdit(item);
     result.printedLabel.clear();
@@ -793,8 +814,7 @@ void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, Temp
     } else if (paragraph.typedNumber) {
         shown = typedWord;
         // "Статья 5." is read as the number 5: the word before it is part of the label.
-        const size_t start = typedText.find_first_not_of(L" \t\r\n");
-        if (start != wxString::npos && typedText.compare(start, 6, L"Статья") == 0) {
+        if (typed && TypedStart(*typed, itemEdit.Text()) == L"Статья") {
             shown = L"Статья " + shown;
         }
     }
@@ -826,8 +846,9 @@ void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, Temp
     // The template would print another label (or none): the label stays text, as shown.
     itemEdit.SetNumberingValue(0);
     itemEdit.SetLeftIndent(0);
-    if (paragraph.numbering != 0) {
-        itemEdit.SetText(typedText); // with the number that was cut from it
+    if (paragraph.numbering != 0 && typed) {
+        // With the number that was cut from it, put back in place.
+        itemEdit.EditText().replace(0, typed->kept, typed->cut);
     }
     if (inList && !shown.empty()) {
         wxString label;
@@ -886,17 +907,17 @@ void ReadParagraphProperties(const DocxNode& paragraph, ConversionContext& carri
     }
 }
 
-// A numbered paragraph: the number typed at its start cut (into `typedWord`), its style, and
-// the indent and restart of the list it is in.
+// A numbered paragraph: the number typed at its start cut (into `typedWord`, and what was cut
+// into `typed`), its style, and the indent and restart of the list it is in.
 void ApplyParagraphNumbering(const DocxNode& paragraph, ConversionResult& result,
-                             ParagraphEdit& itemEdit, wxString& typedWord)
+                             ParagraphEdit& itemEdit, wxString& typedWord, CutNumber& typed)
 {
     // A number typed at the start was recognised on the paragraph as a whole; where the
     // numbering comes from elsewhere, a single letter is cut only where a list starts.
     int kind = kTypedNumberStrip;
     TypedListState noList;
     StripTypedNumber(itemEdit.EditText(), kind, paragraph.typedNumber ? nullptr : &noList,
-                     &typedWord);
+                     &typedWord, &typed);
     itemEdit.SetNumberingValue(static_cast<std::int16_t>(paragraph.numbering));
     if (paragraph.typedNumber) {
         itemEdit.SetNumberingValue(static_cast<std::int16_t>(TypedNumberStyle(typedWord, kind)));
@@ -975,8 +996,8 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
         itemEdit.EditText() += runs;
     }
     wxString().swap(runs);
-    // The text before a number is cut from it (only a numbered paragraph's can be cut).
-    const wxString asTyped = paragraph.numbering != 0 ? itemEdit.Text() : wxString();
+    // What is cut from the text with a number (only a numbered paragraph's can be cut).
+    CutNumber typed;
     wxString typedWord; // the number typed at the start, when the paragraph has one
 
     if (itemEdit.Text().size() > 5 &&
@@ -985,7 +1006,7 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
     }
 
     if (paragraph.numbering != 0) {
-        ApplyParagraphNumbering(paragraph, result, itemEdit, typedWord);
+        ApplyParagraphNumbering(paragraph, result, itemEdit, typedWord, typed);
     } else {
         wxString id = itemEdit.StyleId();
         if (LookUpStyleValue(styles, L"paragraph", L"numId", L"val", id)) {
@@ -993,7 +1014,8 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
         }
     }
 
-    KeepLabelsAsShown(paragraph, result, item, asTyped, typedWord);
+    KeepLabelsAsShown(paragraph, result, item, paragraph.numbering != 0 ? &typed : nullptr,
+                      typedWord);
 
     ApplyStyleIndentAndSpacing(styles, itemEdit);
 

@@ -7,6 +7,7 @@
 #include "converter/conversion_result.h"
 #include "converter/docx_xml_tree.h"
 #include "converter/list_numbering.h"
+#include "converter/typed_number.h"
 
 namespace varek {
 
@@ -91,11 +92,12 @@ void CollectRunFormat(DocxNode& block, const DocxNode& run, const ConversionResu
 void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, TemplateItem& item);
 
 // Checks the numbering code `item` was given against the label the document shows on the
-// paragraph (its list's label, or the number `typedWord` typed at its start, `typedText`
-// being the paragraph's text before the number was cut): where the template would print
-// another label, the item gets no code and its text shows the label as the document does.
+// paragraph (its list's label, or the number `typedWord` typed at its start, `typed` being
+// what was cut from the paragraph's text with the number, null where nothing was cut):
+// where the template would print another label, the item gets no code and its text shows
+// the label as the document does.
 void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, TemplateItem& item,
-                       const wxString& typedText, const wxString& typedWord);
+                       const CutNumber* typed, const wxString& typedWord);
 
 // The face of a run that names none in a paragraph of style `paragraphStyle` (empty: the
 // default paragraph style): from the style and those it is based on, else the document's

@@ -241,12 +241,17 @@ wxString DetectTypedNumber(const wxString& text, int& kind, TypedListState* list
     return found.kept + text.substr(found.end);
 }
 
-void StripTypedNumber(wxString& text, int& kind, TypedListState* list, wxString* number)
+void StripTypedNumber(wxString& text, int& kind, TypedListState* list, wxString* number,
+                      CutNumber* undo)
 {
     const FoundNumber found = FindTypedNumber(text, true, list);
     kind = found.kind;
     if (number) {
         *number = found.word;
+    }
+    if (undo) {
+        undo->cut = text.substr(0, found.end);
+        undo->kept = found.kept.size();
     }
     // In place: the text is moved up over what is cut, never copied.
     text.replace(0, found.end, found.kept);

@@ -46,8 +46,14 @@ wxString DetectTypedNumber(const wxString& text, int& kind, TypedListState* list
 // Strip mode in place: `text` loses its leading white space and its number (and keeps the
 // markup the number's word opened); `kind` and `word` as DetectTypedNumber gives them. Only
 // the start of the text is looked at, and the text is never copied.
+// With `undo`, what was cut is kept there, so that the text as typed can be had back without
+// a copy of it all.
+struct CutNumber {
+    wxString cut;    // what stood at the start of the text
+    size_t kept = 0; // how many characters stand in its place now
+};
 void StripTypedNumber(wxString& text, int& kind, TypedListState* list = nullptr,
-                      wxString* word = nullptr);
+                      wxString* word = nullptr, CutNumber* undo = nullptr);
 
 // The template numbering style whose labels have the form of the typed number `word` of
 // kind `kind` ("1.", "а)", "IV."); None where no style prints that form ("Б)", "-").
