@@ -533,9 +533,13 @@ bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen)
                            AdjectiveGender(tail) != GenderCode::Unset;
     // An adjective made of a two-part name (нарьян-марский of Нарьян-Мар) declines as one word;
     // a noun with an adjective of its own behind it (петропавловск-камчатский) declines both.
-    const RussianWordList* list = CurrentRussianWordList();
-    if (list != nullptr && AdjectiveGender(tail) != GenderCode::Unset && !list->Knows(tail))
-        return false;
+    // The dictionary knows the adjectives that stand on their own; without it, such a noun is
+    // a town's name, which ends as towns' names do.
+    if (AdjectiveGender(tail) != GenderCode::Unset) {
+        const RussianWordList* list = CurrentRussianWordList();
+        if (list != nullptr ? !list->Knows(tail) : !HasTownNameEnding(head))
+            return false;
+    }
     if (IsFixedPersonHead(head) || head.size() < 3 || tail.find(L'-') != std::wstring_view::npos ||
         IsFixedCompoundHead(head) || adjective)
         return false;

@@ -102,6 +102,12 @@ bool IsLoneSurname(std::wstring_view word)
     return !IsKnownNoun(lower) && !DictionaryDeclinesAsANoun(lower);
 }
 
+bool HasTownNameEnding(std::wstring_view lower)
+{
+    return EndsWithAny(lower, {L"бург"sv, L"борг"sv, L"град"sv, L"город"sv, L"поль"sv,
+                               L"славль"sv, L"ск"sv, L"цк"sv});
+}
+
 bool IsLonePlaceName(std::wstring_view word)
 {
     if (word.size() < 3 || !IsUpperLetter(word[0]) || !IsLowerLetter(word.back()))
@@ -125,11 +131,9 @@ bool IsLonePlaceName(std::wstring_view word)
     if (AdjectiveGender(lower) != GenderCode::Unset || IsBuiltInFirstName(lower) ||
         FindFirstName(lower))
         return false;
-    // The endings that make towns' names (Оренбург, Выборг, Калининград, Ставрополь, Ярославль,
-    // Ачинск)
-    // end no person's noun, whatever the rules of a person's ending (хирург) would say.
-    if (EndsWithAny(lower, {L"бург"sv, L"борг"sv, L"град"sv, L"город"sv, L"поль"sv, L"славль"sv,
-                            L"ск"sv, L"цк"sv}))
+    // The endings that make towns' names end no person's noun, whatever the rules of a person's
+    // ending (хирург) would say.
+    if (HasTownNameEnding(lower))
         return !IsKnownNoun(lower);
     // A noun of an agent's suffix (электрогазосварщик, копирайтер) names a person the table
     // may not know; a name of two parts with their capitals (Улан-Батор) is a name all the same.

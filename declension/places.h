@@ -24,6 +24,10 @@ bool IsSurnameByItsShape(std::wstring_view word);
 // noun the table of nouns knows nor a name the spelling dictionary declines as a noun.
 bool IsLoneSurname(std::wstring_view word);
 
+// Whether a lower-case word ends as towns' names are made (Оренбург, Выборг, Калининград,
+// Ставрополь, Ярославль, Ачинск), an ending no person's noun has.
+bool HasTownNameEnding(std::wstring_view lower);
+
 // Whether a word alone in a field is a place's (or a body's) proper name: a capital, then lower
 // case; no adjective, no first name; unknown to the table of nouns (or, without the table, no
 // entry of the spelling dictionary; without either, no person's noun by the word's rules); of a

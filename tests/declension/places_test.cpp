@@ -51,13 +51,29 @@ TEST_F(Places, ALoneNameNoTableKnowsDeclinesAsAThingOfItsClass)
 {
     ExpectForms(kLonePlaces);
     ExpectFormsByTheRulesAlone(kLonePlaces);
-    // an adjective made of a two-part name declines as one word
-    ExpectForms({
+}
+
+// An adjective made of a two-part name declines as one word; a town's name with an adjective
+// of its own behind it declines both, with the dictionary or without.
+TEST_F(Places, AHyphenatedAdjectiveDeclinesItsLastPartOnly)
+{
+    const std::initializer_list<Forms> compounds = {
         {L"Йошкар-Олинский районный суд",
          {L"Йошкар-Олинского районного суда", L"Йошкар-Олинскому районному суду",
           L"Йошкар-Олинский районный суд", L"Йошкар-Олинским районным судом",
           L"Йошкар-Олинском районном суде"}},
-    });
+        {L"Улан-Удэнский филиал",
+         {L"Улан-Удэнского филиала", L"Улан-Удэнскому филиалу", L"Улан-Удэнский филиал",
+          L"Улан-Удэнским филиалом", L"Улан-Удэнском филиале"}},
+        {L"Алма-Атинская область",
+         {L"Алма-Атинской области", L"Алма-Атинской области", L"Алма-Атинскую область",
+          L"Алма-Атинской областью", L"Алма-Атинской области"}},
+        {L"Каменск-Уральский",
+         {L"Каменска-Уральского", L"Каменску-Уральскому", L"Каменск-Уральский",
+          L"Каменском-Уральским", L"Каменске-Уральском"}},
+    };
+    ExpectForms(compounds);
+    ExpectFormsByTheRulesAlone(compounds);
 }
 
 TEST_F(Places, ALoneSurnameNoSourceKnowsAsAPlaceIsAPerson)
