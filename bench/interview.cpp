@@ -60,7 +60,7 @@ void BM_ChangeAndRelayout(benchmark::State& state)
     dlg.OnInitDialog();
     int n = 0;
     for (auto _ : state) {
-        dlg.SetItemValue(0, ++n % 2 == 0 ? "20" : "5");
+        dlg.SetItemValue(varek::ItemIndex{0}, ++n % 2 == 0 ? "20" : "5");
         benchmark::DoNotOptimize(dlg.height);
     }
 }
@@ -112,7 +112,7 @@ void BM_Keystroke(benchmark::State& state)
     for (auto _ : state) {
         // Typing and erasing one letter in turn: the value grows and shrinks, no flag changes.
         text = text.length() < 8 ? text + "x" : wxString("K");
-        dlg.SetItemValue(10, text);
+        dlg.SetItemValue(varek::ItemIndex{10}, text);
     }
     state.SetComplexityN(count);
 }
@@ -135,7 +135,7 @@ void BM_FillInterview(benchmark::State& state)
         for (int p = 0; p * 50 < count; ++p) {
             dlg->pageIndex = p;
             for (int i = 0; i < 50 && p * 50 + i < count; ++i) {
-                dlg->SetItemValue(i, "answer");
+                dlg->SetItemValue(varek::ItemIndex{i}, "answer");
             }
         }
         state.PauseTiming();

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/interview_view.h"
+#include "core/option_answers.h"
 #include "core/template_file.h"
 #include "core/text_utils.h"
 #include "databases/table_definition.h"
@@ -158,42 +159,18 @@ void RecordForm::SetItemValue(int index, const wxString& value)
 
 void RecordForm::OnCheckOptionClicked(int index, int option)
 {
-    TemplateGroup* group = GetField(index);
-    if (group == nullptr) {
-        return;
+    if (TemplateGroup* group = GetField(index)) {
+        VariableEdit field(*group);
+        ToggleCheckOption(field, option);
     }
-    VariableEdit field(*group);
-    std::optional<OptionEdit> clicked = field.OptionAt(option);
-    if (!clicked) {
-        return;
-    }
-    clicked->SetChecked(!clicked->IsChecked());
-    if (field.OptionCount() == 1 && clicked->Text().empty()) {
-        field.SetValue(clicked->IsChecked() ? "on" : "");
-        return;
-    }
-    wxString value;
-    for (const OptionView each : field.Options()) {
-        if (each.IsChecked()) {
-            value += each.Text() + " ";
-        }
-    }
-    field.SetValue(value.Trim());
 }
 
 void RecordForm::OnRadioOptionClicked(int index, int option)
 {
-    TemplateGroup* group = GetField(index);
-    if (group == nullptr || !VariableView(*group).OptionAt(option)) {
-        return;
+    if (TemplateGroup* group = GetField(index)) {
+        VariableEdit field(*group);
+        ChooseRadioOption(field, option);
     }
-    VariableEdit field(*group);
-    for (int k = 0; k < field.OptionCount(); ++k) {
-        field.OptionAt(k)->SetChecked(false);
-    }
-    std::optional<OptionEdit> chosen = field.OptionAt(option);
-    chosen->SetChecked(true);
-    field.SetValue(chosen->Text());
 }
 
 bool RecordForm::SaveRecord()

@@ -77,7 +77,29 @@ wxString PictureReference(const wxString& path)
     return "{" + ToSlashPath(path) + "}";
 }
 
-DialogEngine::DialogEngine(EngineForm form, WindowPlacement parent) : parent(parent), form(form)
+namespace {
+
+// The doors of a dialog that answers none of them: every default.
+struct NoHooks final : PageItemQueries,
+                       ItemOptionQueries,
+                       PageButtons,
+                       AnswerChanges,
+                       RecordItemActions,
+                       RecordEditorSteps,
+                       CardRecord {};
+
+NoHooks& Defaults()
+{
+    static NoHooks defaults;
+    return defaults;
+}
+
+} // namespace
+
+DialogEngine::DialogEngine(EngineForm form, WindowPlacement parent)
+    : parent(parent), itemHooks(&Defaults()), optionHooks(&Defaults()), buttonHooks(&Defaults()),
+      answerHooks(&Defaults()), recordItemHooks(&Defaults()), recordEditorHooks(&Defaults()),
+      cardHooks(&Defaults()), form(form)
 {
     if (form == EngineForm::Card) {
         width = 333;
@@ -165,8 +187,8 @@ void DialogEngine::OnInitDialog()
     if (form == EngineForm::Card || page == nullptr) {
         return;
     }
-    page->EnableControl(kIdNext, CanGoNext());
-    page->EnableControl(kIdPrevious, CanGoBack());
+    page->EnableControl(kIdNext, buttonHooks->CanGoNext());
+    page->EnableControl(kIdPrevious, buttonHooks->CanGoBack());
 }
 
 // --- the template: which controls a page has
@@ -182,8 +204,9 @@ bool DialogEngine::BuildTemplate()
 
     bool fits = itemCount <= kMaxPageItems;
     for (int i = 0; fits && i < itemCount; ++i) {
-        if (form != EngineForm::Card && !IsSeparator(i) && HasOptions(GetItemType(i)) &&
-            GetItemLines(i) > kMaxItemOptions) {
+        if (form != EngineForm::Card && !itemHooks->IsSeparator(ItemIndex{i}) &&
+            HasOptions(itemHooks->GetItemType(ItemIndex{i})) &&
+            itemHooks->GetItemLines(ItemIndex{i}) > kMaxItemOptions) {
             fits = false;
         }
     }
@@ -236,10 +259,10 @@ void DialogEngine::AddBottomButtons()
         return;
     }
     // Left to right, which is also the tab order; the layout shows them.
-    if (ShowDefineButton()) {
+    if (buttonHooks->ShowDefineButton()) {
         add(kIdDefine, "Define", false);
     }
-    if (HasSeveralPages()) {
+    if (buttonHooks->HasSeveralPages()) {
         add(kIdPrevious, "Previous", false);
         add(kIdNext, "Next", false);
     }
@@ -258,17 +281,17 @@ void DialogEngine::AddItemControls(int i)
         plan.controls.push_back(c);
         return &plan.controls.back();
     };
-    if (IsSeparator(i)) {
+    if (itemHooks->IsSeparator(ItemIndex{i})) {
         add(LabelId(i), ControlType::Placeholder);
-        const wxString prompt = GetItemPrompt(i);
+        const wxString prompt = itemHooks->GetItemPrompt(ItemIndex{i});
         add(ValueId(i), ControlType::SeparatorLine)->text =
             prompt.empty() ? wxString() : " " + prompt;
         return;
     }
-    const ItemKind kind = GetItemType(i);
-    const int lines = GetItemLines(i);
+    const ItemKind kind = itemHooks->GetItemType(ItemIndex{i});
+    const int lines = itemHooks->GetItemLines(ItemIndex{i});
     PlannedControl* label = add(LabelId(i), ControlType::Label);
-    label->text = GetItemPrompt(i);
+    label->text = itemHooks->GetItemPrompt(ItemIndex{i});
     label->ellipsize = lines <= 1;
     if (kind == VariableKind::PromptOnly) {
         return;
@@ -279,13 +302,13 @@ void DialogEngine::AddItemControls(int i)
                 add(OptionId(i, j), kind == VariableKind::CheckBoxes ? ControlType::CheckBox
                                                                      : ControlType::RadioButton);
             option->option = j;
-            option->text = GetOptionText(i, j);
+            option->text = optionHooks->GetOptionText(ItemIndex{i}, OptionIndex{j});
             option->groupStart = kind == VariableKind::RadioButtons && j == 0;
             option->multiLine = !record;
         }
         return;
     }
-    const wxString value = GetItemValue(i);
+    const wxString value = itemHooks->GetItemValue(ItemIndex{i});
     PlannedControl* edit = add(ValueId(i), ControlType::Edit);
     edit->text = value;
     edit->readOnly =
@@ -336,11 +359,11 @@ void DialogEngine::AddCardControls(int k)
         plan.controls.push_back(c);
         return &plan.controls.back();
     };
-    const ItemKind kind = GetItemType(k);
+    const ItemKind kind = itemHooks->GetItemType(ItemIndex{k});
     PlannedControl* label = add(LabelId(k), ControlType::Label);
-    label->text = GetItemPrompt(k);
+    label->text = itemHooks->GetItemPrompt(ItemIndex{k});
     label->ellipsize = true;
-    add(ValueId(k), ControlType::Edit)->text = GetItemValue(k);
+    add(ValueId(k), ControlType::Edit)->text = itemHooks->GetItemValue(ItemIndex{k});
     if (kind == VariableKind::Text) {
         add(ClearId(k), ControlType::SmallButton)->image = ButtonImage::Clear;
     } else if (kind == VariableKind::Nested) {
@@ -406,9 +429,9 @@ void DialogEngine::PlaceButtonsOfPages()
     };
     place(kIdCancel, W - R - 95);
     place(kIdOk, W - R - 179);
-    const bool define = ShowDefineButton();
+    const bool define = buttonHooks->ShowDefineButton();
     int leftmost = W - R - 179;
-    if (HasSeveralPages()) {
+    if (buttonHooks->HasSeveralPages()) {
         place(kIdNext, W - R - 272);
         place(kIdPrevious, W - R - 356);
         leftmost = W - R - 356;
@@ -460,19 +483,19 @@ void DialogEngine::LayoutInterviewOrRecord()
     PlaceButtonsOfPages();
 
     for (int i = 0; i < itemCount; ++i) {
-        const bool shown = !IsItemHidden(i);
-        const int top = GetItemTop(i);
-        if (IsSeparator(i)) {
+        const bool shown = !itemHooks->IsItemHidden(ItemIndex{i});
+        const int top = itemHooks->GetItemTop(ItemIndex{i});
+        if (itemHooks->IsSeparator(ItemIndex{i})) {
             if (record) {
                 Place(plan.Find(ValueId(i)), 10, top + 3, W - R - 27, m.promptLine, shown);
             } else {
-                Place(plan.Find(ValueId(i)), 10, top, W - 2 * m.margin + 19 - R, GetItemHeight(i),
-                      shown);
+                Place(plan.Find(ValueId(i)), 10, top, W - 2 * m.margin + 19 - R,
+                      itemHooks->GetItemHeight(ItemIndex{i}), shown);
             }
             continue;
         }
-        const ItemKind kind = GetItemType(i);
-        const int lines = std::max(GetItemLines(i), 1);
+        const ItemKind kind = itemHooks->GetItemType(ItemIndex{i});
+        const int lines = std::max(itemHooks->GetItemLines(ItemIndex{i}), 1);
         PlacePromptLabel(i, kind, lines, top, shown, m);
         if (HasOptions(kind)) {
             PlaceOptionControls(i, lines, top, shown, m);
@@ -503,7 +526,7 @@ void DialogEngine::PlacePromptLabel(int i, ItemKind kind, int lines, int top, bo
         labelHeight = options ? m.textLine : m.oneLine;
     } else if (options) {
         for (int j = 0; j < lines; ++j) {
-            if (!IsOptionHidden(i, j)) {
+            if (!optionHooks->IsOptionHidden(ItemIndex{i}, OptionIndex{j})) {
                 labelHeight += m.textLine - 2;
             }
         }
@@ -521,7 +544,7 @@ void DialogEngine::PlaceOptionControls(int i, int lines, int top, bool shown, co
     const int A = W - labelWidth;
     bool anyShown = false;
     for (int j = 0; j < lines; ++j) {
-        anyShown = anyShown || !IsOptionHidden(i, j);
+        anyShown = anyShown || !optionHooks->IsOptionHidden(ItemIndex{i}, OptionIndex{j});
     }
     int optionTop = top;
     const int recordRow = lines == 1 ? m.oneLine : m.promptLine;
@@ -530,17 +553,17 @@ void DialogEngine::PlaceOptionControls(int i, int lines, int top, bool shown, co
         if (option == nullptr) {
             continue;
         }
-        option->checked = IsOptionChecked(i, j);
+        option->checked = optionHooks->IsOptionChecked(ItemIndex{i}, OptionIndex{j});
         if (record) {
             Place(option, x0, top + j * recordRow, W - labelWidth - 23, recordRow, shown);
             continue;
         }
-        const bool optionShown = !IsOptionHidden(i, j);
+        const bool optionShown = !optionHooks->IsOptionHidden(ItemIndex{i}, OptionIndex{j});
         if (!optionShown) {
             Place(option, x0, optionTop, 0, 0, false);
             continue;
         }
-        const int h = GetOptionHeight(i, j);
+        const int h = optionHooks->GetOptionHeight(ItemIndex{i}, OptionIndex{j});
         Place(option, x0, optionTop, A - m.margin - 6, h, shown && anyShown);
         optionTop += h;
     }
@@ -615,8 +638,8 @@ void DialogEngine::LayoutCard()
     Place(plan.Find(kIdDelete), buttonsX, TruncateToInt(108 * s) + 30, 82, buttonHeight, true);
 
     for (int k = 0; k < itemCount; ++k) {
-        const int top = GetItemTop(k);
-        const ItemKind kind = GetItemType(k);
+        const int top = itemHooks->GetItemTop(ItemIndex{k});
+        const ItemKind kind = itemHooks->GetItemType(ItemIndex{k});
         Place(plan.Find(LabelId(k)), 12, top + 13, labelWidth - 15, row, true);
         if (kind == VariableKind::Text) {
             const int w = width - labelWidth - b - 47;
@@ -770,8 +793,8 @@ void DialogEngine::CommandOfPages(int id, ControlEvent event)
                 return;
             }
             if (record) {
-                SaveRecord();
-                SaveFormDescription();
+                recordEditorHooks->SaveRecord();
+                recordEditorHooks->SaveFormDescription();
             }
             accepted = true;
             EndPage(1, false);
@@ -782,9 +805,9 @@ void DialogEngine::CommandOfPages(int id, ControlEvent event)
         case kIdNext:
         case kIdPrevious:
             if (record) {
-                OnPageButton();
+                recordEditorHooks->OnPageButton();
             }
-            if (id == kIdNext ? CanGoNext() : CanGoBack()) {
+            if (id == kIdNext ? buttonHooks->CanGoNext() : buttonHooks->CanGoBack()) {
                 if (RefuseImpossibleDate()) {
                     return;
                 }
@@ -794,12 +817,12 @@ void DialogEngine::CommandOfPages(int id, ControlEvent event)
             return;
         case kIdDefine:
             if (record) {
-                if (DefineFocusedVariable()) {
+                if (buttonHooks->DefineFocusedVariable()) {
                     EndPage(kIdDefine, true);
                 }
                 return;
             }
-            if (DefineFocusedVariable() && pageIndex == -1) {
+            if (buttonHooks->DefineFocusedVariable() && pageIndex == -1) {
                 accepted = true;
                 EndPage(1, false);
             } else {
@@ -818,11 +841,11 @@ void DialogEngine::CommandOfPages(int id, ControlEvent event)
     switch (role.kind) {
     case ControlRole::Option:
         if (event == ControlEvent::Clicked) {
-            const ItemKind kind = GetItemType(i);
+            const ItemKind kind = itemHooks->GetItemType(ItemIndex{i});
             if (kind == VariableKind::CheckBoxes) {
-                OnCheckOptionClicked(i, role.option);
+                answerHooks->OnCheckOptionClicked(ItemIndex{i}, OptionIndex{role.option});
             } else if (kind == VariableKind::RadioButtons) {
-                OnRadioOptionClicked(i, role.option);
+                answerHooks->OnRadioOptionClicked(ItemIndex{i}, OptionIndex{role.option});
             }
         }
         break;
@@ -897,7 +920,8 @@ bool DialogEngine::RefuseImpossibleDate()
         return false;
     }
     for (int i = 0; i < itemCount; ++i) {
-        if (GetItemType(i) != VariableKind::Date || IsItemHidden(i)) {
+        if (itemHooks->GetItemType(ItemIndex{i}) != VariableKind::Date ||
+            itemHooks->IsItemHidden(ItemIndex{i})) {
             continue;
         }
         const wxString typed = TrimWhiteSpace(ValueText(i));
@@ -905,13 +929,13 @@ bool DialogEngine::RefuseImpossibleDate()
         if (!reason) {
             continue;
         }
-        wxString field = TrimWhiteSpace(GetItemPrompt(i));
+        wxString field = TrimWhiteSpace(itemHooks->GetItemPrompt(ItemIndex{i}));
         while (field.EndsWith(":")) {
             field.RemoveLast();
             field = TrimWhiteSpace(field);
         }
         if (field.empty()) {
-            field = GetItemName(i);
+            field = itemHooks->GetItemName(ItemIndex{i});
         }
         wxString message = wxString::Format("\"%s\" in \"%s\" is not a date", typed, field);
         message += reason->empty() ? wxString(".") : ": " + *reason;
@@ -928,7 +952,7 @@ void DialogEngine::UpdateDateNote(int i, const wxString& typed)
     if (note == nullptr) {
         return;
     }
-    wxString text = UnderstoodNote(GetItemType(i), typed);
+    wxString text = UnderstoodNote(itemHooks->GetItemType(ItemIndex{i}), typed);
     if (text == note->text) {
         return;
     }
@@ -941,43 +965,43 @@ void DialogEngine::UpdateDateNote(int i, const wxString& typed)
 
 void DialogEngine::OnValueChanged(int i)
 {
-    const ItemKind kind = GetItemType(i);
+    const ItemKind kind = itemHooks->GetItemType(ItemIndex{i});
     const wxString text = ValueText(i);
     if (kind == VariableKind::Date || kind == VariableKind::Number) {
         UpdateDateNote(i, text);
     }
     if (form == EngineForm::RecordEditor) {
         if (kind != VariableKind::Record) {
-            SetItemValue(i, text);
+            answerHooks->SetItemValue(ItemIndex{i}, text);
         }
         return;
     }
     if (kind == VariableKind::Nested) {
-        OnNestedItemChanged(i, text);
+        answerHooks->OnNestedItemChanged(ItemIndex{i}, text);
     } else {
-        SetItemValue(i, text);
+        answerHooks->SetItemValue(ItemIndex{i}, text);
     }
 }
 
 void DialogEngine::OnValueLostFocus(int i)
 {
-    const ItemKind kind = GetItemType(i);
+    const ItemKind kind = itemHooks->GetItemType(ItemIndex{i});
     const wxString text = ValueText(i);
     if (kind == VariableKind::List) {
-        AppendToValueList(GetItemName(i), text);
+        AppendToValueList(itemHooks->GetItemName(ItemIndex{i}), text);
     }
     if (form == EngineForm::RecordEditor) {
         return;
     }
     if (kind == VariableKind::Record) {
-        OnRecordEditKillFocus(i, text);
+        recordItemHooks->OnRecordEditKillFocus(ItemIndex{i}, text);
     }
-    LookUpNameGender(text, i);
+    recordItemHooks->LookUpNameGender(text, ItemIndex{i});
 }
 
 void DialogEngine::OnChooser(int i)
 {
-    const ItemKind kind = GetItemType(i);
+    const ItemKind kind = itemHooks->GetItemType(ItemIndex{i});
     const wxString text = ValueText(i);
     std::optional<wxString> chosen;
     switch (kind) {
@@ -988,7 +1012,8 @@ void DialogEngine::OnChooser(int i)
         break;
     case VariableKind::List:
         if (choosers != nullptr) {
-            chosen = choosers->PickListValue(GetItemName(i), text, PageWindow());
+            chosen =
+                choosers->PickListValue(itemHooks->GetItemName(ItemIndex{i}), text, PageWindow());
         }
         break;
     case VariableKind::Number:
@@ -997,7 +1022,7 @@ void DialogEngine::OnChooser(int i)
         }
         break;
     case VariableKind::Nested:
-        chosen = EditNestedDialog(i);
+        chosen = recordItemHooks->EditNestedDialog(ItemIndex{i});
         if (form == EngineForm::Card && page != nullptr) {
             page->SetText(ValueId(i), *chosen);
             chosen.reset();
@@ -1007,13 +1032,13 @@ void DialogEngine::OnChooser(int i)
         if (form == EngineForm::Card) {
             break;
         }
-        chosen = ChooseRecord(i);
+        chosen = recordItemHooks->ChooseRecord(ItemIndex{i});
         if (!chosen->empty()) {
             ReplaceValue(i, *chosen);
             if (form == EngineForm::RecordEditor) {
-                OnNestedItemChanged(i, ValueText(i));
+                answerHooks->OnNestedItemChanged(ItemIndex{i}, ValueText(i));
             } else {
-                OnRecordChosen(i);
+                recordItemHooks->OnRecordChosen(ItemIndex{i});
             }
         }
         chosen.reset();
@@ -1040,34 +1065,34 @@ void DialogEngine::OnChooser(int i)
 
 void DialogEngine::OnSecondButton(int i)
 {
-    const ItemKind kind = GetItemType(i);
+    const ItemKind kind = itemHooks->GetItemType(ItemIndex{i});
     if (form == EngineForm::Card) {
         if (kind == VariableKind::Nested && page != nullptr) {
-            page->SetText(ValueId(i), EditNestedDialog(i));
+            page->SetText(ValueId(i), recordItemHooks->EditNestedDialog(ItemIndex{i}));
         }
         FocusValue(i);
         return;
     }
     if (form == EngineForm::RecordEditor) {
         if (kind == VariableKind::Nested) {
-            ReplaceValue(i, EditNestedDialog2(i));
+            ReplaceValue(i, recordItemHooks->EditNestedDialog2(ItemIndex{i}));
         } else if (kind == VariableKind::Record) {
-            ReplaceValue(i, EditRecordItems(i));
-            OnNestedItemChanged(i, ValueText(i));
+            ReplaceValue(i, recordItemHooks->EditRecordItems(ItemIndex{i}));
+            answerHooks->OnNestedItemChanged(ItemIndex{i}, ValueText(i));
         }
         FocusValue(i);
         return;
     }
     if (kind == VariableKind::Record) {
-        ReplaceValue(i, EditNestedDialog(i));
-        OnNestedItemChanged(i, ValueText(i));
+        ReplaceValue(i, recordItemHooks->EditNestedDialog(ItemIndex{i}));
+        answerHooks->OnNestedItemChanged(ItemIndex{i}, ValueText(i));
     }
     FocusValue(i);
 }
 
 void DialogEngine::OnClear(int i)
 {
-    const ItemKind kind = GetItemType(i);
+    const ItemKind kind = itemHooks->GetItemType(ItemIndex{i});
     if (form == EngineForm::Card) {
         if (page != nullptr) {
             page->SetText(ValueId(i), wxString());
@@ -1077,11 +1102,11 @@ void DialogEngine::OnClear(int i)
     }
     const bool linked = kind == VariableKind::Nested || kind == VariableKind::Record;
     if (linked) {
-        ClearItem(i);
+        answerHooks->ClearItem(ItemIndex{i});
     }
     ReplaceValue(i, wxString());
     if (form == EngineForm::RecordEditor && linked) {
-        OnNestedItemChanged(i, wxString());
+        answerHooks->OnNestedItemChanged(ItemIndex{i}, wxString());
     }
     FocusValue(i);
 }
@@ -1091,7 +1116,7 @@ void DialogEngine::CommandOfCard(int id)
     switch (id) {
     case kIdOk:
         // A card that cannot be stored stays open with the outcome unchanged.
-        if (!SaveCard() || !AcceptCard()) {
+        if (!cardHooks->SaveCard() || !cardHooks->AcceptCard()) {
             return;
         }
         accepted = true;
@@ -1103,10 +1128,10 @@ void DialogEngine::CommandOfCard(int id)
         EndPage(2, false);
         return;
     case kIdDefine:
-        if (!SaveCard()) {
+        if (!cardHooks->SaveCard()) {
             return;
         }
-        if (ShowFieldList()) {
+        if (cardHooks->ShowFieldList()) {
             EndPage(kIdDefine, true);
         }
         return;
@@ -1114,7 +1139,7 @@ void DialogEngine::CommandOfCard(int id)
         if (registerMode) {
             if (GetChoosers().Offers(DataChooser::Register)) {
                 if (std::optional<wxString> name = GetChoosers().ChooseRegister(parent)) {
-                    SetRegisterName(*name);
+                    cardHooks->SetRegisterName(*name);
                     keep = true;
                     EndPage(2, false);
                 }
@@ -1122,7 +1147,7 @@ void DialogEngine::CommandOfCard(int id)
             return;
         }
         keep = false;
-        textRecordId = GetRecordId();
+        textRecordId = cardHooks->GetRecordId();
         if (textRecordId > 0) {
             EndPage(kIdTextOrRegister, false);
         } else {
@@ -1131,7 +1156,7 @@ void DialogEngine::CommandOfCard(int id)
         return;
     case kIdDelete:
         keep = false;
-        if (DeleteRecord() == 1) {
+        if (cardHooks->DeleteRecord() == 1) {
             EndPage(1, false);
         }
         return;

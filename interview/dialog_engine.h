@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 #include <wx/string.h>
 
 #include "core/window_placement.h"
+#include "interview/dialog_hooks.h"
 #include "interview/dialog_plan.h"
 #include "language/number_parts.h"
 
@@ -84,9 +86,9 @@ enum class EngineForm { Interview, RecordEditor, Card };
 enum class ControlEvent { Clicked, Changed, LostFocus };
 
 // The run-time dialog engine: one object serves one run of a dialog (all its pages). A
-// derived class answers the item queries (kind, prompt, value, lines, options, position,
-// visibility) and hears every change; the engine plans the page, reacts to the controls,
-// changes pages in a loop inside one run and keeps the outcome in `accepted`.
+// derived class fills the page form and answers the doors of interview/dialog_hooks.h it
+// needs (the item queries, the options, the changes, ...); the engine plans the page, reacts
+// to the controls, changes pages in a loop inside one run and keeps the outcome in `accepted`.
 //
 // A derived class must place the page in its OnInitDialog: compute its tops and sizes (its
 // own Layout) and call Relayout(). RunPages shows page after page until one ends with OK,
@@ -131,65 +133,43 @@ public:
     // library or user's pictures folder; "" when cancelled.
     virtual wxString InsertPicture();
 
-    // --- queries a derived class answers (defaults in brackets)
+    // --- the page form a derived class fills (defaults in brackets)
     virtual void OnInitDialog();  // enables Next and Previous
     virtual void PrepareHeader(); // the defaults of the form
     virtual void Layout();        // as PrepareHeader
     virtual void OnHeaderPrepared() {}
-    virtual bool IsSeparator(int) { return false; }
-    virtual ItemKind GetItemType(int) { return VariableKind::Text; }
-    virtual int GetItemHeight(int) { return 0; }
-    virtual int GetItemTop(int) { return 0; }
-    virtual int GetOptionCount(int) { return 1; }
-    virtual bool IsOptionChecked(int, int) { return false; }
-    virtual int GetOptionHeight(int, int) { return 16; }
-    virtual wxString GetOptionText(int, int) { return {}; }
-    virtual wxString GetItemPrompt(int) { return {}; }
-    virtual wxString GetItemValue(int) { return {}; }
-    virtual wxString GetItemName(int) { return {}; }
-    virtual int GetItemLines(int) { return 1; }
-    virtual bool IsItemHidden(int) { return false; }
-    virtual bool IsOptionHidden(int, int) { return false; }
-    virtual bool ShowDefineButton() { return false; }
-    virtual bool HasSeveralPages() { return false; }
-    virtual bool CanGoNext() { return false; }
-    virtual bool CanGoBack() { return false; }
-
-    // --- choosers and actions a derived class answers
-    virtual wxString ChooseRecord(int) { return {}; }
-    virtual wxString EditNestedDialog(int) { return {}; }
-    // Record editor: the second button of a nested item, and of a record item.
-    virtual wxString EditNestedDialog2(int) { return {}; }
-    virtual wxString EditRecordItems(int) { return {}; }
-    virtual void ClearItem(int) {}
-    virtual bool DefineFocusedVariable() { return false; }
-
-    // --- notifications
-    virtual void SetItemValue(int, const wxString&) {}
-    virtual void OnNestedItemChanged(int, const wxString&) {}
-    virtual void OnRadioOptionClicked(int, int) {}
-    virtual void OnCheckOptionClicked(int, int) {}
-    virtual void OnRecordEditKillFocus(int, const wxString&) {}
-    virtual void OnRecordChosen(int) {}
-    virtual void LookUpNameGender(const wxString&, int) {}
-    // Record editor: before Next or Previous ends the page; the two steps of OK.
-    virtual void OnPageButton() {}
-    virtual void SaveRecord() {}
-    virtual void SaveFormDescription() {}
     // The page's width and label width after the user resized it (the derived class writes
     // them back into its template or form description).
     virtual void StoreWidths(int /*width*/, int /*labelWidth*/) {}
 
-    // --- register card
-    // False (after a message) when the card could not be stored.
-    virtual bool SaveCard() { return true; }
-    // After a saved card's OK: false keeps the card open (it has told the user why).
-    virtual bool AcceptCard() { return true; }
-    virtual bool ShowFieldList() { return false; }
-    virtual int DeleteRecord() { return 2; }
-    virtual int GetRecordId() { return 0; }
-    virtual void SetRegisterName(const wxString&) {}
-    virtual wxString GetRegisterName() { return {}; }
+    // --- the doors of interview/dialog_hooks.h the dialog answers
+    // Points the engine at each door `self` implements; the others keep their defaults. A
+    // derived class calls it in its constructor.
+    template <class Self> void UseHooksOf(Self& self)
+    {
+        if constexpr (std::is_base_of_v<PageItemQueries, Self>) {
+            itemHooks = &self;
+        }
+        if constexpr (std::is_base_of_v<ItemOptionQueries, Self>) {
+            optionHooks = &self;
+        }
+        if constexpr (std::is_base_of_v<PageButtons, Self>) {
+            buttonHooks = &self;
+        }
+        if constexpr (std::is_base_of_v<AnswerChanges, Self>) {
+            answerHooks = &self;
+        }
+        if constexpr (std::is_base_of_v<RecordItemActions, Self>) {
+            recordItemHooks = &self;
+        }
+        if constexpr (std::is_base_of_v<RecordEditorSteps, Self>) {
+            recordEditorHooks = &self;
+        }
+        if constexpr (std::is_base_of_v<CardRecord, Self>) {
+            cardHooks = &self;
+        }
+    }
+
     // --- state (the names of the engine's fields; pixels unless said otherwise)
     DialogChoosers* choosers = nullptr; // borrowed; none: the "..." of dates, lists, numbers
                                         // and pictures do nothing
@@ -278,6 +258,15 @@ private:
     void EndPage(int code, bool rerun);
     void FocusValue(int i);
     WindowPlacement PageWindow() const;
+
+    // The doors the dialog answers (never null: the defaults' while it answers none).
+    PageItemQueries* itemHooks;
+    ItemOptionQueries* optionHooks;
+    PageButtons* buttonHooks;
+    AnswerChanges* answerHooks;
+    RecordItemActions* recordItemHooks;
+    RecordEditorSteps* recordEditorHooks;
+    CardRecord* cardHooks;
 
     EngineForm form;
     DialogPlan plan;

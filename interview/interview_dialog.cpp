@@ -174,6 +174,7 @@ InterviewDialog::InterviewDialog(TemplateDocument* document, const wxString& lev
                                  const TemplateTree& tree, int startPage, WindowPlacement parent)
     : DialogEngine(EngineForm::Interview, parent), document(document)
 {
+    UseHooksOf(*this);
     ownerName = levelName;
     pageIndex = startPage;
     const wxString servPath = g_WorkFolders.GetServDbPath();
@@ -273,18 +274,6 @@ TemplatePart* InterviewDialog::CurrentPage() const
     return working.GetAt(pageIndex);
 }
 
-TemplateGroup* InterviewDialog::Variable(int i) const
-{
-    const TemplatePart* page = CurrentPage();
-    return page != nullptr && i >= 0 ? page->GetAt(i) : nullptr;
-}
-
-TemplateItem* InterviewDialog::Option(int i, int j) const
-{
-    const TemplateGroup* v = Variable(i);
-    return v != nullptr && j >= 0 ? v->GetAt(j) : nullptr;
-}
-
 SqliteDatabase* InterviewDialog::UserDatabase() const
 {
     return document != nullptr ? document->GetDatabase() : nullptr;
@@ -297,110 +286,12 @@ bool InterviewDialog::UserTableExists(const wxString& name) const
 
 // --- queries
 
-bool InterviewDialog::IsSeparator(int i)
+ItemKind InterviewDialog::ShownKind(VariableKind kind, const wxString& name) const
 {
-    return GetItemType(i) == VariableKind::Separator;
-}
-
-ItemKind InterviewDialog::GetItemType(int i)
-{
-    const TemplateGroup* v = Variable(i);
-    if (v == nullptr) {
-        return VariableKind::Text;
-    }
-    const VariableView view(*v);
-    const VariableKind kind = view.Kind();
-    if (!IsNamedKind(kind)) {
-        return VariableKind::Text;
-    }
     if (kind == VariableKind::Nested || kind == VariableKind::Record) {
-        return UserTableExists(view.Name()) ? VariableKind::Record : VariableKind::Nested;
+        return UserTableExists(name) ? VariableKind::Record : VariableKind::Nested;
     }
     return kind;
-}
-
-int InterviewDialog::GetItemHeight(int i)
-{
-    const TemplateGroup* v = Variable(i);
-    return v != nullptr ? VariableView(*v).Height() : 14;
-}
-
-int InterviewDialog::GetItemTop(int i)
-{
-    const TemplateGroup* v = Variable(i);
-    return v != nullptr ? VariableView(*v).Top() : 0;
-}
-
-int InterviewDialog::GetOptionCount(int i)
-{
-    const TemplateGroup* v = Variable(i);
-    return v != nullptr ? v->GetCount() : 1;
-}
-
-bool InterviewDialog::IsOptionChecked(int i, int j)
-{
-    const TemplateItem* o = Option(i, j);
-    return o != nullptr && OptionView(*o).IsChecked();
-}
-
-int InterviewDialog::GetOptionHeight(int i, int j)
-{
-    const TemplateItem* o = Option(i, j);
-    return o != nullptr ? OptionView(*o).RowHeight() : 16;
-}
-
-wxString InterviewDialog::GetOptionText(int i, int j)
-{
-    const TemplateItem* o = Option(i, j);
-    return o != nullptr ? OptionView(*o).Text() : wxString();
-}
-
-wxString InterviewDialog::GetItemPrompt(int i)
-{
-    const TemplateGroup* v = Variable(i);
-    return v != nullptr ? VariableView(*v).Prompt() : wxString();
-}
-
-wxString InterviewDialog::GetItemValue(int i)
-{
-    const TemplateGroup* v = Variable(i);
-    return v != nullptr ? VariableView(*v).Value() : wxString();
-}
-
-wxString InterviewDialog::GetItemName(int i)
-{
-    const TemplateGroup* v = Variable(i);
-    return v != nullptr ? VariableView(*v).Name() : wxString();
-}
-
-int InterviewDialog::GetItemLines(int i)
-{
-    const TemplateGroup* v = Variable(i);
-    if (v == nullptr) {
-        return 1;
-    }
-    const VariableView view(*v);
-    const ItemKind kind = GetItemType(i);
-    if (kind == VariableKind::Text && view.Lines() != 0) {
-        return view.Lines();
-    }
-    if ((kind == VariableKind::CheckBoxes || kind == VariableKind::RadioButtons) &&
-        view.OptionCount() > 0) {
-        return view.OptionCount();
-    }
-    return 1;
-}
-
-bool InterviewDialog::IsItemHidden(int i)
-{
-    const TemplateGroup* v = Variable(i);
-    return v != nullptr && VariableView(*v).IsHidden();
-}
-
-bool InterviewDialog::IsOptionHidden(int i, int j)
-{
-    const TemplateItem* o = Option(i, j);
-    return o != nullptr && OptionView(*o).IsHidden();
 }
 
 bool InterviewDialog::ShowDefineButton()
@@ -471,8 +362,8 @@ void InterviewDialog::PrepareHeader()
     int counted = 0;
     for (int i = 0; i < itemCount; ++i) {
         VariableEdit v(*page->GetAt(i));
-        const ItemKind kind = GetItemType(i);
-        const int lines = std::max(GetItemLines(i), 1);
+        const ItemKind kind = GetItemType(ItemIndex{i});
+        const int lines = std::max(GetItemLines(ItemIndex{i}), 1);
         switch (kind) {
         case VariableKind::Text:
             v.SetTop(static_cast<std::int16_t>(yy));
@@ -574,8 +465,8 @@ int InterviewDialog::PlaceItems(TemplatePart* page, const Lengths& m)
         if (v.IsHidden()) {
             continue; // hidden: takes no room, keeps its old top
         }
-        const ItemKind kind = GetItemType(i);
-        const int lines = std::max(GetItemLines(i), 1);
+        const ItemKind kind = GetItemType(ItemIndex{i});
+        const int lines = std::max(GetItemLines(ItemIndex{i}), 1);
         switch (kind) {
         case VariableKind::Text:
             v.SetTop(static_cast<std::int16_t>(yy));
@@ -655,17 +546,7 @@ void InterviewDialog::AfterValueChange(const wxString& name)
     }
 }
 
-void InterviewDialog::SetItemValue(int i, const wxString& text)
-{
-    TemplateGroup* v = Variable(i);
-    if (v == nullptr) {
-        return;
-    }
-    VariableEdit(*v).SetValue(text);
-    AfterValueChange(VariableView(*v).Name());
-}
-
-void InterviewDialog::OnNestedItemChanged(int i, const wxString& text)
+void InterviewDialog::OnNestedItemChanged(ItemIndex i, const wxString& text)
 {
     TemplateGroup* v = Variable(i);
     if (v == nullptr) {
@@ -676,47 +557,6 @@ void InterviewDialog::OnNestedItemChanged(int i, const wxString& text)
         VariableEdit(*first).SetValue(text);
     }
     AfterValueChange(VariableView(*v).Name());
-}
-
-void InterviewDialog::OnRadioOptionClicked(int i, int j)
-{
-    TemplateGroup* v = Variable(i);
-    if (v == nullptr || Option(i, j) == nullptr) {
-        return;
-    }
-    VariableEdit variable(*v);
-    for (int k = 0; k < variable.OptionCount(); ++k) {
-        variable.OptionAt(k)->SetChecked(false);
-    }
-    OptionEdit chosen = *variable.OptionAt(j);
-    chosen.SetChecked(true);
-    variable.SetValue(chosen.Text());
-    AfterValueChange(variable.Name());
-}
-
-void InterviewDialog::OnCheckOptionClicked(int i, int j)
-{
-    TemplateGroup* v = Variable(i);
-    TemplateItem* o = Option(i, j);
-    if (v == nullptr || o == nullptr) {
-        return;
-    }
-    VariableEdit variable(*v);
-    OptionEdit clicked(*o);
-    clicked.SetChecked(!clicked.IsChecked());
-    if (variable.OptionCount() == 1 && clicked.Text().empty()) {
-        variable.SetValue(clicked.IsChecked() ? wxString("on") : wxString());
-    } else {
-        wxString value;
-        for (const OptionView option : variable.Options()) {
-            if (option.IsChecked()) {
-                value += option.Text() + " ";
-            }
-        }
-        value.Trim(true);
-        variable.SetValue(value);
-    }
-    AfterValueChange(variable.Name());
 }
 
 int InterviewDialog::UpdateHiddenItems(const wxString& name)
@@ -813,7 +653,7 @@ void InterviewDialog::RunNested(InterviewDialog& inner)
     }
 }
 
-wxString InterviewDialog::EditNestedDialog(int i)
+wxString InterviewDialog::EditNestedDialog(ItemIndex i)
 {
     TemplateGroup* v = Variable(i);
     if (v == nullptr) {
@@ -831,7 +671,8 @@ wxString InterviewDialog::EditNestedDialog(int i)
             answer = VariableView(*first).Value();
         }
     } else {
-        answer = GetPage() != nullptr ? GetPage()->GetText(ValueId(i)) : VariableView(*v).Value();
+        answer =
+            GetPage() != nullptr ? GetPage()->GetText(ValueId(i.value)) : VariableView(*v).Value();
     }
     nestedOpen = false;
     return answer;
@@ -863,7 +704,7 @@ bool InterviewDialog::DefineFocusedVariable()
     }
     const int i = FocusedVariable();
     std::optional<DefineOutcome> outcome =
-        editor->Edit(document, GetItemName(i), ownerName, working, WindowPlacement());
+        editor->Edit(document, GetItemName(ItemIndex{i}), ownerName, working, WindowPlacement());
     if (!outcome) {
         return false;
     }
@@ -938,10 +779,12 @@ void InterviewDialog::FitLabelColumn()
     int widest = 0;
     for (int i = 0; i < current->groups.GetSize(); ++i) {
         // Prompts of several lines wrap in their column; separators span the page.
-        if (IsSeparator(i) || GetItemLines(i) > 1 || GetItemType(i) == VariableKind::PromptOnly) {
+        if (IsSeparator(ItemIndex{i}) || GetItemLines(ItemIndex{i}) > 1 ||
+            GetItemType(ItemIndex{i}) == VariableKind::PromptOnly) {
             continue;
         }
-        widest = std::max(widest, window->MeasureTextWidth(LabelId(i), GetItemPrompt(i)));
+        widest =
+            std::max(widest, window->MeasureTextWidth(LabelId(i), GetItemPrompt(ItemIndex{i})));
     }
     // The label sits 15 pixels in and 18 narrower than its column; a few pixels spare keep
     // the last letter clear of the value.
@@ -1029,7 +872,7 @@ void InterviewDialog::LoadRecordTemplateTree(const wxString& table, std::int64_t
     }
 }
 
-void InterviewDialog::OnRecordChosen(int i)
+void InterviewDialog::OnRecordChosen(ItemIndex i)
 {
     TemplateGroup* v = Variable(i);
     if (v == nullptr || !UserTableExists(VariableView(*v).Name())) {
@@ -1038,7 +881,7 @@ void InterviewDialog::OnRecordChosen(int i)
     LoadRecordTemplateTree(VariableView(*v).Name(), RecordIdOf(*v), v->nested, true);
 }
 
-wxString InterviewDialog::ChooseRecord(int i)
+wxString InterviewDialog::ChooseRecord(ItemIndex i)
 {
     TemplateGroup* v = Variable(i);
     if (v == nullptr || !GetChoosers().Offers(DataChooser::Record) ||
@@ -1050,7 +893,7 @@ wxString InterviewDialog::ChooseRecord(int i)
     request.title = VariableView(*v).Prompt();
     request.currentId = static_cast<std::int32_t>(RecordIdOf(*v));
     request.pageIndex = pageIndex;
-    request.itemIndex = i;
+    request.itemIndex = i.value;
     request.document = document;
     request.workingTree = &working;
     request.parent = GetPage() != nullptr ? GetPage()->GetWindow() : parent;
@@ -1065,7 +908,7 @@ wxString InterviewDialog::ChooseRecord(int i)
     return choice->text;
 }
 
-void InterviewDialog::OnRecordEditKillFocus(int i, const wxString& text)
+void InterviewDialog::OnRecordEditKillFocus(ItemIndex i, const wxString& text)
 {
     TemplateGroup* v = Variable(i);
     if (v == nullptr) {
@@ -1103,7 +946,7 @@ void InterviewDialog::OnRecordEditKillFocus(int i, const wxString& text)
     AfterValueChange(VariableView(*v).Name());
 }
 
-void InterviewDialog::ClearItem(int i)
+void InterviewDialog::ClearItem(ItemIndex i)
 {
     if (TemplateGroup* v = Variable(i)) {
         VariableEdit variable(*v);
@@ -1113,7 +956,7 @@ void InterviewDialog::ClearItem(int i)
     }
 }
 
-void InterviewDialog::SaveRecord(int i)
+void InterviewDialog::SaveRecord(ItemIndex i)
 {
     TemplateGroup* v = Variable(i);
     if (v == nullptr) {
@@ -1250,7 +1093,7 @@ int InterviewDialog::GenderOfName(const wxString& value)
     }
 }
 
-void InterviewDialog::LookUpNameGender(const wxString& value, int i)
+void InterviewDialog::LookUpNameGender(const wxString& value, ItemIndex i)
 {
     TemplateGroup* v = Variable(i);
     if (v == nullptr) {
@@ -1263,10 +1106,10 @@ void InterviewDialog::LookUpNameGender(const wxString& value, int i)
     }
 }
 
-void InterviewDialog::LookUpRecordGenders(int i, TemplateTree& tree)
+void InterviewDialog::LookUpRecordGenders(ItemIndex i, TemplateTree& tree)
 {
     const TemplatePart* page = tree.GetAt(pageIndex);
-    TemplateGroup* v = page != nullptr ? page->GetAt(i) : nullptr;
+    TemplateGroup* v = page != nullptr ? page->GetAt(i.value) : nullptr;
     if (v == nullptr) {
         return;
     }

@@ -10,6 +10,7 @@
 #include "core/template_model.h"
 #include "interview/dialog_engine.h"
 #include "interview/key_matcher.h"
+#include "interview/variable_page_items.h"
 #include "language/condition_evaluator.h"
 
 namespace varek {
@@ -30,7 +31,10 @@ class SqliteDatabase;
 // Writes to the databases (a record's first field on typing, a record's fields after its
 // nested interview, the links) happen at once, each in one transaction, whatever the run's
 // outcome; the working tree reaches the template only when the caller takes it after OK.
-class InterviewDialog : public DialogEngine {
+class InterviewDialog : public DialogEngine,
+                        public VariablePageItems,
+                        public PageButtons,
+                        public RecordItemActions {
 public:
     // `document` (may be null) gives the view mode and the user database; `levelName` is the
     // name of the variable whose nested pages are shown (empty for a document's interview).
@@ -49,10 +53,7 @@ public:
     void DefinitionWithAnswersOf(const TemplateTree& before, TemplateTree& out) const;
     TemplateDocument* GetDocument() const { return document; }
 
-    // The variable and option of the current page (null when out of range).
     TemplatePart* CurrentPage() const;
-    TemplateGroup* Variable(int i) const;
-    TemplateItem* Option(int i, int j) const;
 
     // --- the engine's queries
     void OnInitDialog() override;
@@ -61,30 +62,13 @@ public:
     // opens in the state its answers call for whatever flags the template stored.
     void OnHeaderPrepared() override;
     void Layout() override;
-    bool IsSeparator(int i) override;
-    ItemKind GetItemType(int i) override;
-    int GetItemHeight(int i) override;
-    int GetItemTop(int i) override;
-    int GetOptionCount(int i) override;
-    bool IsOptionChecked(int i, int j) override;
-    int GetOptionHeight(int i, int j) override;
-    wxString GetOptionText(int i, int j) override;
-    wxString GetItemPrompt(int i) override;
-    wxString GetItemValue(int i) override;
-    wxString GetItemName(int i) override;
-    int GetItemLines(int i) override;
-    bool IsItemHidden(int i) override;
-    bool IsOptionHidden(int i, int j) override;
     bool ShowDefineButton() override;
     bool HasSeveralPages() override;
     bool CanGoNext() override;
     bool CanGoBack() override;
 
     // --- value changes and hide conditions
-    void SetItemValue(int i, const wxString& text) override;
-    void OnNestedItemChanged(int i, const wxString& text) override;
-    void OnRadioOptionClicked(int i, int j) override;
-    void OnCheckOptionClicked(int i, int j) override;
+    void OnNestedItemChanged(ItemIndex i, const wxString& text) override;
     // Re-evaluates every hide condition and option show condition that names `name` (spaces
     // removed, upper case), in the order of the interview; returns how many hidden flags of the
     // current page changed. A variable of the current page hidden or shown by it has the
@@ -98,7 +82,7 @@ public:
     // Sets the hidden flags of every variable and option of the current page from their
     // conditions (an empty condition shows); returns how many changed.
     int EvaluatePageConditions();
-    wxString EditNestedDialog(int i) override;
+    wxString EditNestedDialog(ItemIndex i) override;
     // Define: the variable of the last focused control (0 to 49, else 0). The dialog editor
     // is not part of the program yet, so Define is never offered and this changes nothing.
     bool DefineFocusedVariable() override;
@@ -113,14 +97,14 @@ public:
     void MeasurePages();
 
     // --- records of the user's databases
-    wxString ChooseRecord(int i) override;
-    void OnRecordChosen(int i) override;
-    void OnRecordEditKillFocus(int i, const wxString& text) override;
-    void ClearItem(int i) override;
+    wxString ChooseRecord(ItemIndex i) override;
+    void OnRecordChosen(ItemIndex i) override;
+    void OnRecordEditKillFocus(ItemIndex i, const wxString& text) override;
+    void ClearItem(ItemIndex i) override;
     // Writes the nested values of record variable i into its record (and its links).
-    void SaveRecord(int i);
-    void LookUpNameGender(const wxString& value, int i) override;
-    void LookUpRecordGenders(int i, TemplateTree& tree);
+    void SaveRecord(ItemIndex i);
+    void LookUpNameGender(const wxString& value, ItemIndex i) override;
+    void LookUpRecordGenders(ItemIndex i, TemplateTree& tree);
 
     // Loads the variables of `tree` from the record `id` of `table` (less trailing digits);
     // `checkOptions` also sets the check boxes and radio buttons from the loaded values.
@@ -145,6 +129,11 @@ public:
     void SetServiceDatabase(std::unique_ptr<SqliteDatabase> db);
 
 protected:
+    TemplatePart* ShownPart() const override { return CurrentPage(); }
+    // A nested or record variable shows as a record when the user's database has its table.
+    ItemKind ShownKind(VariableKind kind, const wxString& name) const override;
+    void AfterAnswer(const wxString& name) override { AfterValueChange(name); }
+
     // A nested interview of the same kind (the windowed interview makes windowed ones) and its
     // run; the headless run uses `nestedRunner` and ends with Cancel without one.
     virtual std::unique_ptr<InterviewDialog> CreateNested(const wxString& name,

@@ -54,21 +54,22 @@ RegisterCard::RegisterCard(SqliteDatabase& registers, const wxString& table, std
     : DialogEngine(EngineForm::Card, parent), registers(registers), table(table),
       recordId(recordId), document(document)
 {
+    UseHooksOf(*this);
     this->registerMode = registerMode;
 }
 
 RegisterCard::~RegisterCard() = default;
 
-TemplateGroup* RegisterCard::VariableOf(int k) const
+TemplateGroup* RegisterCard::VariableOf(ItemIndex k) const
 {
     const int position = PositionOf(k);
     const TemplatePart* page = document.body.interview.GetAt(0);
     return position >= 0 && page != nullptr ? page->GetAt(position) : nullptr;
 }
 
-int RegisterCard::PositionOf(int k) const
+int RegisterCard::PositionOf(ItemIndex k) const
 {
-    return k >= 0 && k < CardItemCount() ? positions[static_cast<size_t>(k)] : -1;
+    return k.value >= 0 && k.value < CardItemCount() ? positions[static_cast<size_t>(k.value)] : -1;
 }
 
 std::unique_ptr<Recordset> RegisterCard::OpenRecord()
@@ -104,7 +105,7 @@ void RegisterCard::PrepareHeader()
     itemCount = CardItemCount();
     controlCount = 5 + (registerMode ? 0 : 1) + 3 * itemCount;
     for (int k = 0; k < itemCount; ++k) {
-        controlCount += GetItemType(k) != VariableKind::Text ? 1 : 0;
+        controlCount += GetItemType(ItemIndex{k}) != VariableKind::Text ? 1 : 0;
     }
     x = 0;
     y = 0;
@@ -128,19 +129,19 @@ void RegisterCard::PrepareHeader()
     height = std::max(itemCount * (lineHeight + 1) + 73 + TruncateToInt(12 * s), least);
 }
 
-ItemKind RegisterCard::GetItemType(int k)
+ItemKind RegisterCard::GetItemType(ItemIndex k)
 {
     const TemplateGroup* v = VariableOf(k);
     const VariableKind kind = v != nullptr ? VariableView(*v).Kind() : VariableKind::Text;
     return IsNamedKind(kind) ? kind : VariableKind::Text;
 }
 
-int RegisterCard::GetItemTop(int k)
+int RegisterCard::GetItemTop(ItemIndex k)
 {
-    return k * (lineHeight + lineGap) + 9;
+    return k.value * (lineHeight + lineGap) + 9;
 }
 
-wxString RegisterCard::GetItemPrompt(int k)
+wxString RegisterCard::GetItemPrompt(ItemIndex k)
 {
     const TemplateGroup* v = VariableOf(k);
     if (v == nullptr) {
@@ -155,12 +156,12 @@ wxString RegisterCard::GetItemPrompt(int k)
     return name;
 }
 
-wxString RegisterCard::GetItemName(int k)
+wxString RegisterCard::GetItemName(ItemIndex k)
 {
     return GetItemPrompt(k);
 }
 
-wxString RegisterCard::GetItemValue(int k)
+wxString RegisterCard::GetItemValue(ItemIndex k)
 {
     const TemplateGroup* v = VariableOf(k);
     if (v == nullptr) {
@@ -187,7 +188,7 @@ wxString RegisterCard::GetItemValue(int k)
     return ShownInBox(text);
 }
 
-wxString RegisterCard::TooLongMessage(int k, size_t length, size_t limit)
+wxString RegisterCard::TooLongMessage(ItemIndex k, size_t length, size_t limit)
 {
     wxString name = GetItemPrompt(k);
     name.Trim(true).Trim(false);
@@ -200,7 +201,8 @@ bool RegisterCard::SaveCard()
 {
     std::vector<wxString> texts;
     for (int k = 0; k < CardItemCount(); ++k) {
-        texts.push_back(GetPage() != nullptr ? GetPage()->GetText(ValueId(k)) : GetItemValue(k));
+        texts.push_back(GetPage() != nullptr ? GetPage()->GetText(ValueId(k))
+                                             : GetItemValue(ItemIndex{k}));
     }
     return SaveValues(texts);
 }
@@ -223,17 +225,18 @@ bool RegisterCard::SaveValues(const std::vector<wxString>& texts)
         };
         rs->Edit();
         for (int k = 0; k < CardItemCount() && k < static_cast<int>(texts.size()); ++k) {
-            if (GetItemType(k) == VariableKind::Separator) {
+            if (GetItemType(ItemIndex{k}) == VariableKind::Separator) {
                 continue;
             }
-            const int position = PositionOf(k);
+            const int position = PositionOf(ItemIndex{k});
             const wxString& text = texts[static_cast<size_t>(k)];
             if (position != 1) {
                 // A text past its column is refused whole, never cut: the card names the field.
                 const size_t limit = sizeOf(ColumnOf(position));
                 if (limit > 0 && text.length() > limit) {
                     rs->CancelUpdate();
-                    ShowMessage(TooLongMessage(k, text.length(), limit), MessageKind::Warning);
+                    ShowMessage(TooLongMessage(ItemIndex{k}, text.length(), limit),
+                                MessageKind::Warning);
                     return false;
                 }
             }

@@ -21,29 +21,29 @@ class SqliteDatabase;
 // record `recordId` of a register table. The variable's position i on the page (the first 30
 // only) decides its column: 0 "NumberS" (and its leading integer in "Number"), 1 "Date",
 // 2 to 29 "f1" to "f28".
-class RegisterCard : public DialogEngine {
+class RegisterCard : public DialogEngine, public PageItemQueries, public CardRecord {
 public:
     RegisterCard(SqliteDatabase& registers, const wxString& table, std::int64_t recordId,
                  TemplateDocument& document, bool registerMode, WindowPlacement parent);
     ~RegisterCard() override;
 
     // Position on the first page of card item k, -1 when there is none.
-    int PositionOf(int k) const;
+    int PositionOf(ItemIndex k) const;
     int CardItemCount() const { return static_cast<int>(positions.size()); }
 
     void OnInitDialog() override;
     void PrepareHeader() override;
-    ItemKind GetItemType(int k) override;
-    int GetItemTop(int k) override;
-    wxString GetItemPrompt(int k) override;
-    wxString GetItemName(int k) override;
+    ItemKind GetItemType(ItemIndex k) override;
+    int GetItemTop(ItemIndex k) override;
+    wxString GetItemPrompt(ItemIndex k) override;
+    wxString GetItemName(ItemIndex k) override;
     // The item's column of the record as text, every character as stored ("<" is text) but one
     // a text box cannot hold, shown as its mark ("␀" for a NUL); "<ERROR>" when it cannot be
     // read.
-    wxString GetItemValue(int k) override;
+    wxString GetItemValue(ItemIndex k) override;
     // The refusal of a text longer than its column: the item's name, the column's limit and
     // the length typed.
-    wxString TooLongMessage(int k, size_t length, size_t limit);
+    wxString TooLongMessage(ItemIndex k, size_t length, size_t limit);
 
     // OK: writes the edit of every item into its column as typed, all in one transaction. False
     // (after a message) when a text is longer than its column, a date cannot be read, a changed
@@ -58,7 +58,7 @@ public:
     int GetRecordId() override;
     bool ShowFieldList() override;
     void SetRegisterName(const wxString& name) override { registerName = name; }
-    wxString GetRegisterName() override { return registerName; }
+    wxString GetRegisterName() const { return registerName; }
     void StoreWidths(int newWidth, int newLabelWidth) override;
 
     bool AcceptCard() override;
@@ -72,7 +72,7 @@ public:
     std::function<bool(TemplateDocument&, WindowPlacement)> fieldList;
 
 private:
-    TemplateGroup* VariableOf(int k) const;
+    TemplateGroup* VariableOf(ItemIndex k) const;
     std::unique_ptr<Recordset> OpenRecord();
 
     SqliteDatabase& registers;

@@ -25,6 +25,7 @@ RecordEditorDialog::RecordEditorDialog(SqliteDatabase& db, Recordset& rs, TableD
     : RecordEditorFormWindow(parent),
       form(db, rs, def, recordId, g_WorkFolders.GetFormDescriptionPath(def.GetName()))
 {
+    UseHooksOf(*this);
 }
 
 void RecordEditorDialog::OnCommand(int id, ControlEvent event)
@@ -55,15 +56,15 @@ int RecordEditorDialog::PlaceItems(int top)
     double total = top;
     for (int i = 0; i < form.GetItemCount(); ++i) {
         VariableEdit field(*form.GetField(i));
-        const ItemKind kind = GetItemType(i);
+        const ItemKind kind = GetItemType(ItemIndex{i});
         if (HasOptionsKind(kind)) {
             total += 1;
             field.SetTop(static_cast<std::int16_t>(TruncateToInt(total)));
-            const int options = GetOptionCount(i);
+            const int options = GetOptionCount(ItemIndex{i});
             total = TruncateToInt(total + (options <= 1 ? 24 * s + 2 : 20 * s * options + 2));
         } else {
             field.SetTop(static_cast<std::int16_t>(TruncateToInt(total)));
-            const int lines = GetItemLines(i);
+            const int lines = GetItemLines(ItemIndex{i});
             total =
                 TruncateToInt(total + (kind == VariableKind::Text && lines > 1 ? 17 * s * lines + 1
                                                                                : 24 * s + 1));
@@ -96,7 +97,7 @@ void RecordEditorDialog::PrepareHeader()
     const int last = PlaceItems(20);
     int controls = 2;
     for (int i = 0; i < itemCount; ++i) {
-        const ItemKind kind = GetItemType(i);
+        const ItemKind kind = GetItemType(ItemIndex{i});
         switch (kind) {
         case VariableKind::Text:
             controls += 3;
@@ -111,7 +112,7 @@ void RecordEditorDialog::PrepareHeader()
             break;
         case VariableKind::CheckBoxes:
         case VariableKind::RadioButtons:
-            controls += GetOptionCount(i) + 1;
+            controls += GetOptionCount(ItemIndex{i}) + 1;
             break;
         case VariableKind::Separator:
             controls += 2;
@@ -145,111 +146,6 @@ void RecordEditorDialog::Layout()
     InterviewPageEdit(form.GetFormPart()).SetWidth(width);
 }
 
-bool RecordEditorDialog::IsSeparator(int i)
-{
-    return GetItemType(i) == VariableKind::Separator;
-}
-
-ItemKind RecordEditorDialog::GetItemType(int i)
-{
-    const TemplateGroup* field = form.GetField(i);
-    if (field == nullptr) {
-        return VariableKind::Text;
-    }
-    const VariableKind kind = VariableView(*field).Kind();
-    return IsNamedKind(kind) ? kind : VariableKind::Text;
-}
-
-int RecordEditorDialog::GetItemHeight(int i)
-{
-    const TemplateGroup* field = form.GetField(i);
-    return field != nullptr ? VariableView(*field).Height() : 14;
-}
-
-int RecordEditorDialog::GetItemTop(int i)
-{
-    const TemplateGroup* field = form.GetField(i);
-    return field != nullptr ? VariableView(*field).Top() : 0;
-}
-
-int RecordEditorDialog::GetOptionCount(int i)
-{
-    const TemplatePart* page = form.GetPage();
-    const TemplateGroup* group = page != nullptr ? page->GetAt(i) : nullptr;
-    return group != nullptr ? group->GetCount() : 1;
-}
-
-bool RecordEditorDialog::IsOptionChecked(int i, int j)
-{
-    const TemplateGroup* field = form.GetField(i);
-    const std::optional<OptionView> option =
-        field != nullptr ? VariableView(*field).OptionAt(j) : std::nullopt;
-    return option && option->IsChecked();
-}
-
-wxString RecordEditorDialog::GetOptionText(int i, int j)
-{
-    const TemplateGroup* field = form.GetField(i);
-    const std::optional<OptionView> option =
-        field != nullptr ? VariableView(*field).OptionAt(j) : std::nullopt;
-    return option ? option->Text() : wxString();
-}
-
-wxString RecordEditorDialog::GetItemPrompt(int i)
-{
-    const TemplateGroup* field = form.GetField(i);
-    return field != nullptr ? VariableView(*field).Prompt() : wxString();
-}
-
-wxString RecordEditorDialog::GetItemValue(int i)
-{
-    const TemplateGroup* field = form.GetField(i);
-    return field != nullptr ? VariableView(*field).Value() : wxString();
-}
-
-wxString RecordEditorDialog::GetItemName(int i)
-{
-    const TemplateGroup* field = form.GetField(i);
-    return field != nullptr ? VariableView(*field).Name() : wxString();
-}
-
-int RecordEditorDialog::GetItemLines(int i)
-{
-    const TemplateGroup* field = form.GetField(i);
-    if (field == nullptr) {
-        return 1;
-    }
-    const ItemKind kind = GetItemType(i);
-    if (const int lines = VariableView(*field).Lines(); kind == VariableKind::Text && lines != 0) {
-        return lines;
-    }
-    if (HasOptionsKind(kind) && GetOptionCount(i) > 0) {
-        return GetOptionCount(i);
-    }
-    return 1;
-}
-
-bool RecordEditorDialog::IsItemHidden(int i)
-{
-    const TemplateGroup* field = form.GetField(i);
-    return field != nullptr && VariableView(*field).IsHidden();
-}
-
-void RecordEditorDialog::SetItemValue(int i, const wxString& text)
-{
-    form.SetItemValue(i, text);
-}
-
-void RecordEditorDialog::OnRadioOptionClicked(int i, int j)
-{
-    form.OnRadioOptionClicked(i, j);
-}
-
-void RecordEditorDialog::OnCheckOptionClicked(int i, int j)
-{
-    form.OnCheckOptionClicked(i, j);
-}
-
 void RecordEditorDialog::SaveRecord()
 {
     // Written by OnCommand before the engine's OK goes on; nothing is left to do here.
@@ -265,9 +161,7 @@ void RecordEditorDialog::SaveFormDescription()
 
 void RecordEditorDialog::StoreWidths(int newWidth, int newLabelWidth)
 {
-    InterviewPageEdit format(form.GetFormPart());
-    format.SetWidth(newWidth);
-    format.SetLabelWidth(static_cast<std::int16_t>(newLabelWidth));
+    StoreWidthsIn(&form.GetFormPart(), newWidth, newLabelWidth);
 }
 
 } // namespace varek

@@ -4,6 +4,7 @@
 
 #include "databases/record_form.h"
 #include "interview/ui/record_editor_form_window.h"
+#include "interview/variable_page_items.h"
 
 namespace varek {
 
@@ -20,7 +21,9 @@ class SqliteDatabase;
 //     RecordEditorDialog dlg(db, recordset, tableDef, id, parent);
 //     dlg.DoModal();
 //     if (dlg.accepted) { /* written */ }
-class RecordEditorDialog : public RecordEditorFormWindow {
+class RecordEditorDialog : public RecordEditorFormWindow,
+                           public VariablePageItems,
+                           public RecordEditorSteps {
 public:
     RecordEditorDialog(SqliteDatabase& db, Recordset& rs, TableDefinition& def,
                        std::int64_t recordId, wxWindow* parent);
@@ -31,24 +34,12 @@ public:
     void OnInitDialog() override;
     void PrepareHeader() override;
     void Layout() override;
-    bool IsSeparator(int i) override;
-    ItemKind GetItemType(int i) override;
-    int GetItemHeight(int i) override;
-    int GetItemTop(int i) override;
-    int GetOptionCount(int i) override;
-    bool IsOptionChecked(int i, int j) override;
-    wxString GetOptionText(int i, int j) override;
-    wxString GetItemPrompt(int i) override;
-    wxString GetItemValue(int i) override;
-    wxString GetItemName(int i) override;
-    int GetItemLines(int i) override;
-    bool IsItemHidden(int i) override;
-    void SetItemValue(int i, const wxString& text) override;
-    void OnRadioOptionClicked(int i, int j) override;
-    void OnCheckOptionClicked(int i, int j) override;
     void SaveRecord() override;
     void SaveFormDescription() override;
     void StoreWidths(int width, int labelWidth) override;
+
+protected:
+    TemplatePart* ShownPart() const override { return form.GetPage(); }
 
 private:
     // The tops of the items (stored in each item), from `top`; returns the running total.

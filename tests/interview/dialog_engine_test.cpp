@@ -11,6 +11,7 @@
 #include "tests/interview/engine_fixture.h"
 
 using namespace varek;
+using varek::testing::ItemsOf;
 using varek::testing::ScriptedChoosers;
 using varek::testing::ScriptedRunner;
 using varek::testing::TestItem;
@@ -194,8 +195,8 @@ TEST(DialogEngineLayout, HiddenItemsAndOptionsShowNothing)
         // A hidden option takes no room: the next one moves up to the item's top.
         EXPECT_FALSE(plan.Find(OptionId(1, 0))->visible);
         EXPECT_EQ(plan.Find(OptionId(1, 0))->height, 0);
-        EXPECT_EQ(plan.Find(OptionId(1, 1))->y, engine.GetItemTop(1));
-        EXPECT_EQ(plan.Find(OptionId(1, 2))->y, engine.GetItemTop(1) + 20);
+        EXPECT_EQ(plan.Find(OptionId(1, 1))->y, ItemsOf(engine).GetItemTop(ItemIndex{1}));
+        EXPECT_EQ(plan.Find(OptionId(1, 2))->y, ItemsOf(engine).GetItemTop(ItemIndex{1}) + 20);
         EXPECT_TRUE(plan.Find(OptionId(1, 2))->visible);
         // Every option hidden: none is shown.
         EXPECT_FALSE(plan.Find(OptionId(2, 0))->visible);
@@ -358,8 +359,8 @@ TEST(DialogEngineVariants, RecordEditorButtonsAndReadOnlyRecords)
     EXPECT_EQ(plan.Find(ChooserId(1))->image, ButtonImage::Form);
 
     // Typing into a record item is not a value change there; OK saves the record and the form.
-    struct Saver : TestOwner {
-        Saver() : TestOwner(EngineForm::RecordEditor) {}
+    struct Saver : TestOwner, RecordEditorSteps {
+        Saver() : TestOwner(EngineForm::RecordEditor) { UseHooksOf(*this); }
         void SaveRecord() override { calls.push_back("SaveRecord"); }
         void SaveFormDescription() override { calls.push_back("SaveFormDescription"); }
     } saver;
@@ -410,8 +411,8 @@ TEST(DialogEngineVariants, CardButtonsFollowTheRegisterMode)
 
 TEST(DialogEngineVariants, CardTextDeleteAndClear)
 {
-    struct Card : TestOwner {
-        Card() : TestOwner(EngineForm::Card) {}
+    struct Card : TestOwner, CardRecord {
+        Card() : TestOwner(EngineForm::Card) { UseHooksOf(*this); }
         int GetRecordId() override { return recordId; }
         int DeleteRecord() override { return deleteAnswer; }
         bool SaveCard() override

@@ -41,10 +41,28 @@ struct TestItem {
     bool hidden;
 };
 
+// The item and option queries of the dialog behind `engine`, for scripts that check them.
+inline PageItemQueries& ItemsOf(DialogEngine& engine)
+{
+    return dynamic_cast<PageItemQueries&>(engine);
+}
+inline ItemOptionQueries& OptionsOf(DialogEngine& engine)
+{
+    return dynamic_cast<ItemOptionQueries&>(engine);
+}
+
 // An owner with pages of items; tops stack every item 30 pixels below the previous visible one.
-class TestOwner : public DialogEngine {
+class TestOwner : public DialogEngine,
+                  public PageItemQueries,
+                  public ItemOptionQueries,
+                  public PageButtons,
+                  public AnswerChanges,
+                  public RecordItemActions {
 public:
-    explicit TestOwner(EngineForm form = EngineForm::Interview) : DialogEngine(form, {}) {}
+    explicit TestOwner(EngineForm form = EngineForm::Interview) : DialogEngine(form, {})
+    {
+        UseHooksOf(*this);
+    }
 
     std::vector<std::vector<TestItem>> pages{{}};
     bool define = false;
@@ -52,6 +70,7 @@ public:
 
     std::vector<TestItem>& Page() { return pages[static_cast<size_t>(pageIndex)]; }
     TestItem& Item(int i) { return Page()[static_cast<size_t>(i)]; }
+    TestItem& Item(ItemIndex i) { return Item(i.value); }
 
     void PrepareHeader() override
     {
@@ -71,7 +90,7 @@ public:
         for (int i = 0; i < itemCount; ++i) {
             tops.push_back(top);
             if (!Item(i).hidden) {
-                top += 30 * std::max(1, GetItemLines(i));
+                top += 30 * std::max(1, GetItemLines(ItemIndex{i}));
             }
         }
         height = top + 96;
@@ -86,67 +105,79 @@ public:
         Layout();
         Relayout();
     }
-    bool IsSeparator(int i) override { return Item(i).kind == VariableKind::Separator; }
-    ItemKind GetItemType(int i) override { return Item(i).kind; }
-    int GetItemTop(int i) override { return tops.at(static_cast<size_t>(i)); }
-    int GetItemHeight(int) override { return 20; }
-    wxString GetItemPrompt(int i) override { return Item(i).prompt; }
-    wxString GetItemValue(int i) override { return Item(i).value; }
-    wxString GetItemName(int i) override { return Item(i).name; }
-    int GetItemLines(int i) override
+    bool IsSeparator(ItemIndex i) override { return Item(i).kind == VariableKind::Separator; }
+    ItemKind GetItemType(ItemIndex i) override { return Item(i).kind; }
+    int GetItemTop(ItemIndex i) override { return tops.at(static_cast<size_t>(i.value)); }
+    int GetItemHeight(ItemIndex) override { return 20; }
+    wxString GetItemPrompt(ItemIndex i) override { return Item(i).prompt; }
+    wxString GetItemValue(ItemIndex i) override { return Item(i).value; }
+    wxString GetItemName(ItemIndex i) override { return Item(i).name; }
+    int GetItemLines(ItemIndex i) override
     {
         const TestItem& item = Item(i);
         return item.options.empty() ? item.lines : static_cast<int>(item.options.size());
     }
-    bool IsItemHidden(int i) override { return Item(i).hidden; }
-    bool IsOptionHidden(int i, int j) override { return Item(i).options.at(j).hidden; }
-    bool IsOptionChecked(int i, int j) override { return Item(i).options.at(j).checked; }
-    wxString GetOptionText(int i, int j) override { return Item(i).options.at(j).text; }
-    int GetOptionHeight(int, int) override { return 20; }
+    bool IsItemHidden(ItemIndex i) override { return Item(i).hidden; }
+    bool IsOptionHidden(ItemIndex i, OptionIndex j) override
+    {
+        return Item(i).options.at(static_cast<size_t>(j.value)).hidden;
+    }
+    bool IsOptionChecked(ItemIndex i, OptionIndex j) override
+    {
+        return Item(i).options.at(static_cast<size_t>(j.value)).checked;
+    }
+    wxString GetOptionText(ItemIndex i, OptionIndex j) override
+    {
+        return Item(i).options.at(static_cast<size_t>(j.value)).text;
+    }
+    int GetOptionHeight(ItemIndex, OptionIndex) override { return 20; }
     bool ShowDefineButton() override { return define; }
     bool HasSeveralPages() override { return pages.size() > 1; }
     bool CanGoNext() override { return pageIndex + 1 < static_cast<int>(pages.size()); }
     bool CanGoBack() override { return pageIndex > 0; }
 
-    void SetItemValue(int i, const wxString& text) override
+    void SetItemValue(ItemIndex i, const wxString& text) override
     {
         Item(i).value = text;
-        calls.push_back(wxString::Format("SetItemValue %d %s", i, text));
+        calls.push_back(wxString::Format("SetItemValue %d %s", i.value, text));
     }
-    void OnNestedItemChanged(int i, const wxString& text) override
+    void OnNestedItemChanged(ItemIndex i, const wxString& text) override
     {
         Item(i).value = text;
-        calls.push_back(wxString::Format("OnNestedItemChanged %d %s", i, text));
+        calls.push_back(wxString::Format("OnNestedItemChanged %d %s", i.value, text));
     }
-    void ClearItem(int i) override { calls.push_back(wxString::Format("ClearItem %d", i)); }
-    void OnCheckOptionClicked(int i, int j) override
+    void ClearItem(ItemIndex i) override
     {
-        calls.push_back(wxString::Format("OnCheckOptionClicked %d %d", i, j));
+        calls.push_back(wxString::Format("ClearItem %d", i.value));
     }
-    void OnRadioOptionClicked(int i, int j) override
+    void OnCheckOptionClicked(ItemIndex i, OptionIndex j) override
     {
-        calls.push_back(wxString::Format("OnRadioOptionClicked %d %d", i, j));
+        calls.push_back(wxString::Format("OnCheckOptionClicked %d %d", i.value, j.value));
+    }
+    void OnRadioOptionClicked(ItemIndex i, OptionIndex j) override
+    {
+        calls.push_back(wxString::Format("OnRadioOptionClicked %d %d", i.value, j.value));
     }
     void AppendToValueList(const wxString& name, const wxString& text) override
     {
         calls.push_back("AppendToValueList " + name + " " + text);
     }
-    void LookUpNameGender(const wxString& text, int i) override
+    void LookUpNameGender(const wxString& text, ItemIndex i) override
     {
-        calls.push_back(wxString::Format("LookUpNameGender %s %d", text, i));
+        calls.push_back(wxString::Format("LookUpNameGender %s %d", text, i.value));
     }
-    wxString ChooseRecord(int i) override
+    wxString ChooseRecord(ItemIndex i) override
     {
-        calls.push_back(wxString::Format("ChooseRecord %d", i));
+        calls.push_back(wxString::Format("ChooseRecord %d", i.value));
         return recordText;
     }
-    void OnRecordChosen(int i) override
+    void OnRecordChosen(ItemIndex i) override
     {
-        calls.push_back(wxString::Format("OnRecordChosen %d", i));
+        calls.push_back(wxString::Format("OnRecordChosen %d", i.value));
     }
-    wxString EditNestedDialog(int i) override
+    wxString EditNestedDialog(ItemIndex i) override
     {
-        calls.push_back(wxString::Format("EditNestedDialog %d", i));
+        calls.push_back(wxString::Format("EditNestedDialog %d", i.value));
         return nestedText;
     }
     bool DefineFocusedVariable() override

@@ -20,6 +20,8 @@ using testing::AddInterviewVariable;
 using testing::AddOption;
 using testing::AddPage;
 using testing::DatabaseFolder;
+using testing::ItemsOf;
+using testing::OptionsOf;
 using testing::ScriptedRunner;
 using testing::TestPage;
 
@@ -45,16 +47,16 @@ TEST_F(InterviewTest, KindsFollowTheCodeAndTheUserTables)
         doc.ReopenDatabase();
         ASSERT_NE(doc.GetDatabase(), nullptr);
         InterviewDialog dlg(&doc, {}, tree, 0, {});
-        EXPECT_EQ(dlg.GetItemType(0), VariableKind::Record);
-        EXPECT_EQ(dlg.GetItemType(1), VariableKind::Nested);
-        EXPECT_EQ(dlg.GetItemType(2), VariableKind::Text);
-        EXPECT_EQ(dlg.GetItemType(3), VariableKind::RadioButtons);
-        EXPECT_EQ(dlg.GetItemType(9), VariableKind::Text); // out of range
-        EXPECT_EQ(dlg.GetOptionCount(9), 1);
-        EXPECT_EQ(dlg.GetItemHeight(9), 14);
+        EXPECT_EQ(dlg.GetItemType(ItemIndex{0}), VariableKind::Record);
+        EXPECT_EQ(dlg.GetItemType(ItemIndex{1}), VariableKind::Nested);
+        EXPECT_EQ(dlg.GetItemType(ItemIndex{2}), VariableKind::Text);
+        EXPECT_EQ(dlg.GetItemType(ItemIndex{3}), VariableKind::RadioButtons);
+        EXPECT_EQ(dlg.GetItemType(ItemIndex{9}), VariableKind::Text); // out of range
+        EXPECT_EQ(dlg.GetOptionCount(ItemIndex{9}), 1);
+        EXPECT_EQ(dlg.GetItemHeight(ItemIndex{9}), 14);
     }
     InterviewDialog withoutDatabase(nullptr, {}, tree, 0, {});
-    EXPECT_EQ(withoutDatabase.GetItemType(0), VariableKind::Nested);
+    EXPECT_EQ(withoutDatabase.GetItemType(ItemIndex{0}), VariableKind::Nested);
 }
 
 // A keystroke evaluates the conditions that name the changed variable and, one level on, those
@@ -89,7 +91,7 @@ TEST_F(InterviewTest, AChangeEvaluatesOnlyTheConditionsNamingIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int i = 0; i < page->groups.GetSize(); ++i) {
-            if (dlg.GetItemName(i) == c.name) {
+            if (dlg.GetItemName(ItemIndex{i}) == c.name) {
                 VariableEdit(*dlg.GetTemplateTree().GetAt(0)->GetAt(i)).SetValue(c.value);
             }
         }
@@ -115,20 +117,20 @@ TEST_F(InterviewTest, OptionsMakeTheValue)
     TemplateTree& w = dlg.GetTemplateTree();
     auto value = [&](int i) { return VariableView(*w.GetAt(0)->GetAt(i)).Value(); };
 
-    dlg.OnCheckOptionClicked(0, 2);
-    dlg.OnCheckOptionClicked(0, 1);
+    dlg.OnCheckOptionClicked(ItemIndex{0}, OptionIndex{2});
+    dlg.OnCheckOptionClicked(ItemIndex{0}, OptionIndex{1});
     EXPECT_EQ(value(0), "B C");
-    dlg.OnCheckOptionClicked(0, 2);
+    dlg.OnCheckOptionClicked(ItemIndex{0}, OptionIndex{2});
     EXPECT_EQ(value(0), "B");
-    dlg.OnCheckOptionClicked(1, 0);
+    dlg.OnCheckOptionClicked(ItemIndex{1}, OptionIndex{0});
     EXPECT_EQ(value(1), "on");
-    dlg.OnCheckOptionClicked(1, 0);
+    dlg.OnCheckOptionClicked(ItemIndex{1}, OptionIndex{0});
     EXPECT_EQ(value(1), "");
-    dlg.OnRadioOptionClicked(2, 1);
+    dlg.OnRadioOptionClicked(ItemIndex{2}, OptionIndex{1});
     EXPECT_EQ(value(2), "Y");
-    EXPECT_FALSE(dlg.IsOptionChecked(2, 0));
-    EXPECT_TRUE(dlg.IsOptionChecked(2, 1));
-    EXPECT_EQ(dlg.GetItemLines(0), 3);
+    EXPECT_FALSE(dlg.IsOptionChecked(ItemIndex{2}, OptionIndex{0}));
+    EXPECT_TRUE(dlg.IsOptionChecked(ItemIndex{2}, OptionIndex{1}));
+    EXPECT_EQ(dlg.GetItemLines(ItemIndex{0}), 3);
     // The given tree is a copy's source only.
     EXPECT_EQ(VariableView(*tree.GetAt(0)->GetAt(0)).Value(), "");
 }
@@ -152,29 +154,29 @@ TEST_F(InterviewTest, ConditionsNamingAChangedValueAreEvaluatedAgain)
     auto hidden = [&](int p, int i) { return VariableView(*w.GetAt(p)->GetAt(i)).HiddenFlag(); };
     dlg.Layout();
     const int tallHeight = dlg.height;
-    const int topOfClientName = dlg.GetItemTop(3);
+    const int topOfClientName = dlg.GetItemTop(ItemIndex{3});
 
     // Layout alone evaluates nothing; building the page does.
     EXPECT_EQ(hidden(0, 2), 0);
     // "Summary > 1" holds the key SUM: it is evaluated when Sum changes, and Big hides.
-    dlg.SetItemValue(0, "20");
+    dlg.SetItemValue(ItemIndex{0}, "20");
     EXPECT_EQ(hidden(0, 2), 1);
     EXPECT_EQ(VariableView(*w.GetAt(0)->GetAt(2)).Value(), "kept");
     // The option's show condition now holds; the other page's flag follows too.
-    EXPECT_FALSE(dlg.IsOptionHidden(5, 0));
+    EXPECT_FALSE(dlg.IsOptionHidden(ItemIndex{5}, OptionIndex{0}));
     EXPECT_EQ(hidden(1, 0), 1);
     // The hidden variable takes no room: the next one moves up into its place.
-    EXPECT_EQ(dlg.GetItemTop(3), topOfClientName - (M4 + 1));
+    EXPECT_EQ(dlg.GetItemTop(ItemIndex{3}), topOfClientName - (M4 + 1));
     EXPECT_EQ(dlg.height, tallHeight - (M4 + 1));
 
-    dlg.SetItemValue(0, "3");
-    EXPECT_TRUE(dlg.IsOptionHidden(5, 0));
+    dlg.SetItemValue(ItemIndex{0}, "3");
+    EXPECT_TRUE(dlg.IsOptionHidden(ItemIndex{5}, OptionIndex{0}));
     EXPECT_EQ(hidden(1, 0), 0);
 
     // "Client Name" written with a space follows ClientName.
-    dlg.SetItemValue(3, "x");
+    dlg.SetItemValue(ItemIndex{3}, "x");
     EXPECT_EQ(hidden(0, 4), 1);
-    dlg.SetItemValue(3, "y");
+    dlg.SetItemValue(ItemIndex{3}, "y");
     EXPECT_EQ(hidden(0, 4), 0);
     EXPECT_EQ(dlg.UpdateHiddenItems("Nothing"), 0);
 }
@@ -216,10 +218,10 @@ TEST_F(InterviewTest, EveryConditionIsEvaluatedWhenAPageIsBuilt)
         return [&seen, first, nextId](DialogEngine& e, TestPage&) {
             std::vector<int> flags;
             for (int i = first; i < first + 4; ++i) {
-                flags.push_back(e.IsItemHidden(i));
+                flags.push_back(ItemsOf(e).IsItemHidden(ItemIndex{i}));
             }
-            flags.push_back(e.IsOptionHidden(first + 4, 0));
-            flags.push_back(e.IsOptionHidden(first + 4, 1));
+            flags.push_back(OptionsOf(e).IsOptionHidden(ItemIndex{first + 4}, OptionIndex{0}));
+            flags.push_back(OptionsOf(e).IsOptionHidden(ItemIndex{first + 4}, OptionIndex{1}));
             seen.push_back(flags);
             e.OnCommand(nextId, ControlEvent::Clicked);
         };
@@ -252,19 +254,20 @@ TEST_F(InterviewTest, AStoredTwoIsShownCheckedAndWrittenBackAsZero)
     VariableEdit(*AddInterviewVariable(page, VariableKind::Text, "Big", "", "Сумма > 10"))
         .SetHiddenFlag(2);
     InterviewDialog dlg(nullptr, {}, tree, 0, {});
-    EXPECT_FALSE(dlg.IsItemHidden(1));
-    EXPECT_FALSE(dlg.IsOptionHidden(2, 0));
-    EXPECT_TRUE(dlg.IsOptionChecked(2, 0));
-    EXPECT_FALSE(dlg.IsItemHidden(3));
+    EXPECT_FALSE(dlg.IsItemHidden(ItemIndex{1}));
+    EXPECT_FALSE(dlg.IsOptionHidden(ItemIndex{2}, OptionIndex{0}));
+    EXPECT_TRUE(dlg.IsOptionChecked(ItemIndex{2}, OptionIndex{0}));
+    EXPECT_FALSE(dlg.IsItemHidden(ItemIndex{3}));
 
     EXPECT_EQ(dlg.UpdateHiddenItems("Сумма"), 1);
-    EXPECT_EQ(VariableView(*dlg.Variable(3)).HiddenFlag(), 0);
-    EXPECT_EQ(VariableView(*dlg.Variable(1)).HiddenFlag(), 2); // no condition names Сумма there
+    EXPECT_EQ(VariableView(*dlg.Variable(ItemIndex{3})).HiddenFlag(), 0);
+    // No condition names Сумма there.
+    EXPECT_EQ(VariableView(*dlg.Variable(ItemIndex{1})).HiddenFlag(), 2);
 
     EXPECT_EQ(dlg.EvaluatePageConditions(), 2);
-    EXPECT_EQ(VariableView(*dlg.Variable(1)).HiddenFlag(), 0);
-    EXPECT_EQ(OptionView(*dlg.Option(2, 0)).HiddenFlag(), 0);
-    EXPECT_EQ(OptionView(*dlg.Option(2, 0)).CheckedFlag(), 2);
+    EXPECT_EQ(VariableView(*dlg.Variable(ItemIndex{1})).HiddenFlag(), 0);
+    EXPECT_EQ(OptionView(*dlg.Option(ItemIndex{2}, OptionIndex{0})).HiddenFlag(), 0);
+    EXPECT_EQ(OptionView(*dlg.Option(ItemIndex{2}, OptionIndex{0})).CheckedFlag(), 2);
     EXPECT_EQ(dlg.EvaluatePageConditions(), 0);
 }
 
@@ -330,7 +333,7 @@ TEST_F(InterviewTest, PageFormInTemplateUnits)
     EXPECT_EQ(dlg.labelWidth, 120);
     const std::vector<int> tops{20, 45, 97, 123, 185, 210};
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(dlg.GetItemTop(i), tops[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(dlg.GetItemTop(ItemIndex{i}), tops[static_cast<size_t>(i)]) << i;
     }
     EXPECT_EQ(dlg.height, 235 + 85);
     // 2 + 3 + 3 + 5 + (3 + 1) + 2 + 4, OK, Next and Previous.
@@ -359,12 +362,12 @@ TEST_F(InterviewTest, PixelLayoutMeasuresOptionsAndSeparators)
     dlg.AttachPage(&window);
     dlg.Layout();
     // Name 20; Radio: 45 + 3 = 48, one row of 16, + 4; separator + 6 at 74, 16 high, + 4.
-    EXPECT_EQ(dlg.GetItemTop(0), 20);
-    EXPECT_EQ(dlg.GetItemTop(1), 48);
-    EXPECT_EQ(dlg.GetOptionHeight(1, 0), 16);
-    EXPECT_EQ(dlg.GetItemTop(2), 74);
-    EXPECT_EQ(dlg.GetItemHeight(2), 16);
-    EXPECT_EQ(dlg.GetItemTop(3), 94);
+    EXPECT_EQ(dlg.GetItemTop(ItemIndex{0}), 20);
+    EXPECT_EQ(dlg.GetItemTop(ItemIndex{1}), 48);
+    EXPECT_EQ(dlg.GetOptionHeight(ItemIndex{1}, OptionIndex{0}), 16);
+    EXPECT_EQ(dlg.GetItemTop(ItemIndex{2}), 74);
+    EXPECT_EQ(dlg.GetItemHeight(ItemIndex{2}), 16);
+    EXPECT_EQ(dlg.GetItemTop(ItemIndex{3}), 94);
     EXPECT_EQ(dlg.height, 94 + M4 + 1 + 4 * M4);
     EXPECT_EQ(dlg.buttonsTop, dlg.height - 3 * M4 - 4);
     EXPECT_EQ(dlg.groupBoxHeight, dlg.height - 4 * M4 + 7);
@@ -451,7 +454,7 @@ TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
         TestPage outer;
         outer.texts[ValueId(0)] = "typed";
         dlg.AttachPage(&outer);
-        const wxString answer = dlg.EditNestedDialog(0);
+        const wxString answer = dlg.EditNestedDialog(ItemIndex{0});
         dlg.AttachPage(nullptr);
         const TemplateGroup* street =
             dlg.GetTemplateTree().GetAt(0)->GetAt(0)->nested.GetAt(0)->GetAt(0);
@@ -461,7 +464,7 @@ TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
     }
     // The value of a nested interview is mirrored into its first variable.
     InterviewDialog dlg(nullptr, {}, tree, 0, {});
-    dlg.OnNestedItemChanged(0, "Main road");
+    dlg.OnNestedItemChanged(ItemIndex{0}, "Main road");
     EXPECT_EQ(
         VariableView(*dlg.GetTemplateTree().GetAt(0)->GetAt(0)->nested.GetAt(0)->GetAt(0)).Value(),
         "Main road");
@@ -511,7 +514,7 @@ TEST_F(InterviewTest, ChoosingARecordFillsItsNestedVariables)
     std::optional<ScopedServices<FixedChooser>> chooser(std::in_place);
     chooser->answer = RecordChoice{"Acme", 12};
     InterviewDialog dlg(&doc, {}, ClientTemplateTree(), 0, {});
-    EXPECT_EQ(dlg.ChooseRecord(0), "Acme");
+    EXPECT_EQ(dlg.ChooseRecord(ItemIndex{0}), "Acme");
     const RecordChoiceRequest asked = chooser->asked;
     chooser.reset();
 
@@ -538,14 +541,14 @@ TEST_F(InterviewTest, ChoosingARecordFillsItsNestedVariables)
 
     // A record that is gone empties the nested values, but not the check boxes'.
     VariableEdit(*dlg.GetTemplateTree().GetAt(0)->GetAt(0)).SetRecordLink(99);
-    dlg.OnRecordChosen(0);
+    dlg.OnRecordChosen(ItemIndex{0});
     EXPECT_EQ(VariableView(*fields->GetAt(1)).Value(), "");
     EXPECT_EQ(VariableView(*fields->GetAt(3)).Value(), "B C");
     EXPECT_EQ(VariableView(*fields->GetAt(5)).RecordLink(), -1);
 
     // Cancel in the list answers nothing.
     chooser.emplace();
-    EXPECT_EQ(dlg.ChooseRecord(0), "");
+    EXPECT_EQ(dlg.ChooseRecord(ItemIndex{0}), "");
 }
 
 TEST_F(InterviewTest, LinkColumns)
@@ -571,7 +574,7 @@ TEST_F(InterviewTest, SavingARecordWritesFieldsAndLinks)
     VariableEdit(*fields->GetAt(2)).SetValue("Oslo");
     VariableEdit(*fields->GetAt(5)).SetRecordLink(7);
     InterviewDialog dlg(&doc, {}, tree, 0, {});
-    dlg.SaveRecord(0);
+    dlg.SaveRecord(ItemIndex{0});
     auto db = folder.OpenTables();
     EXPECT_EQ(db->QueryValue("SELECT Name FROM Client WHERE uuid = 13").AsText(), "Jane Roe");
     EXPECT_EQ(db->QueryValue("SELECT City FROM Client WHERE uuid = 13").AsText(), "Oslo");
@@ -610,13 +613,13 @@ TEST_F(InterviewTest, TypingIntoARecordVariable)
     TemplateTree tree = ClientTemplateTree();
     VariableEdit(*tree.GetAt(0)->GetAt(0)).SetRecordLink(12);
     InterviewDialog dlg(&doc, {}, tree, 0, {});
-    dlg.OnRecordEditKillFocus(0, "Acme Ltd");
+    dlg.OnRecordEditKillFocus(ItemIndex{0}, "Acme Ltd");
     auto db = folder.OpenTables();
     EXPECT_EQ(db->QueryValue("SELECT id FROM Client WHERE uuid = 12").AsText(), "Acme Ltd");
     const TemplateGroup* client = dlg.GetTemplateTree().GetAt(0)->GetAt(0);
     EXPECT_EQ(VariableView(*client->nested.GetAt(0)->GetAt(0)).Value(), "Acme Ltd");
 
-    dlg.OnRecordEditKillFocus(0, "");
+    dlg.OnRecordEditKillFocus(ItemIndex{0}, "");
     EXPECT_EQ(VariableView(*client).RecordLink(), -1);
     EXPECT_EQ(VariableView(*client->nested.GetAt(0)->GetAt(1)).Value(), "");
     EXPECT_EQ(db->QueryValue("SELECT id FROM Client WHERE uuid = 12").AsText(), "Acme Ltd");
@@ -627,7 +630,7 @@ TEST_F(InterviewTest, TypingIntoARecordVariable)
     VariableEdit(*v).SetRecordLink(12);
     VariableEdit(*v).SetNameGender(2);
     InterviewDialog other(&doc, {}, again, 0, {});
-    other.ClearItem(0);
+    other.ClearItem(ItemIndex{0});
     const TemplateGroup* cleared = other.GetTemplateTree().GetAt(0)->GetAt(0);
     EXPECT_EQ(VariableView(*cleared).RecordLink(), -1);
     EXPECT_EQ(VariableView(*cleared).NameGender(), 0);
@@ -646,7 +649,7 @@ TEST_F(InterviewTest, GenderOfNames)
         {"Maria Ivanova", 1}, {"  Maria", 1}, {"maria", 0}, {"Al", 0},     {"Smith, John", 0},
         {"Uid Smith", 0},     {"Maria's", 0}, {"MARIA", 1}, {"Mariana", 0}};
     for (const auto& [value, gender] : cases) {
-        dlg.LookUpNameGender(wxString::FromUTF8(value), 0);
+        dlg.LookUpNameGender(wxString::FromUTF8(value), ItemIndex{0});
         const TemplateGroup* v = dlg.GetTemplateTree().GetAt(0)->GetAt(0);
         EXPECT_EQ(VariableView(*v).NameGender(), gender) << value;
         EXPECT_EQ(VariableView(*v->nested.GetAt(0)->GetAt(0)).NameGender(), gender) << value;
@@ -717,13 +720,13 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
     std::optional<ScopedService<InterviewDefineEditor>> define(std::in_place, &editor);
     InterviewDialog dlg(&doc, {}, tree, 0, {});
     ScriptedRunner runner({[&dlg](DialogEngine& e, TestPage&) {
-                               dlg.SetItemValue(0, "Typed Ltd");
-                               dlg.OnCheckOptionClicked(1, 1);
+                               dlg.SetItemValue(ItemIndex{0}, "Typed Ltd");
+                               dlg.OnCheckOptionClicked(ItemIndex{1}, OptionIndex{1});
                                e.RememberFocus(ValueId(0));
                                e.OnCommand(kIdDefine, ControlEvent::Clicked);
                            },
                            [&dlg](DialogEngine& e, TestPage&) {
-                               dlg.SetItemValue(2, "500");
+                               dlg.SetItemValue(ItemIndex{2}, "500");
                                e.OnCommand(kIdCancel, ControlEvent::Clicked);
                            }});
     dlg.RunPages(runner);

@@ -63,9 +63,9 @@ TEST_F(RegisterCardTest, HeaderItemsAndWidthsOfAnEmptyPage)
     EXPECT_EQ(card.labelWidth, 150);
     EXPECT_EQ(InterviewPageView(*doc.body.interview.GetAt(0)).Width(), 450);
     EXPECT_EQ(InterviewPageView(*doc.body.interview.GetAt(0)).LabelWidth(), 150);
-    EXPECT_EQ(card.GetItemPrompt(2), "Client Name");
-    EXPECT_EQ(card.GetItemTop(2), 2 * (card.lineHeight + 1) + 9);
-    EXPECT_EQ(card.GetItemValue(2), "<b>Acme</b>"); // text, as stored
+    EXPECT_EQ(card.GetItemPrompt(ItemIndex{2}), "Client Name");
+    EXPECT_EQ(card.GetItemTop(ItemIndex{2}), 2 * (card.lineHeight + 1) + 9);
+    EXPECT_EQ(card.GetItemValue(ItemIndex{2}), "<b>Acme</b>"); // text, as stored
     EXPECT_EQ(card.GetRecordId(), second);
 
     RegisterCard keep(db, "Contracts", second, doc, true, {});
@@ -85,8 +85,8 @@ TEST_F(RegisterCardTest, AnyCardFlagCountsAndUnknownKindsAreText)
     RegisterCard card(db, "Contracts", second, doc, false, {});
     card.PrepareHeader();
     EXPECT_EQ(card.itemCount, 4);
-    EXPECT_EQ(card.GetItemType(3), VariableKind::Text);
-    EXPECT_EQ(card.GetItemPrompt(3), "Notes");
+    EXPECT_EQ(card.GetItemType(ItemIndex{3}), VariableKind::Text);
+    EXPECT_EQ(card.GetItemPrompt(ItemIndex{3}), "Notes");
     EXPECT_EQ(card.controlCount, 5 + 1 + 3 * 4 + 1); // only the date has its "..."
 }
 
@@ -111,7 +111,7 @@ TEST_F(RegisterCardTest, SavingWritesNumberDateAndFields)
             {wxString::FromUTF8(c.number), wxString::FromUTF8("5 февраля 2024 г."), "Bolt"}));
         EXPECT_EQ(Column("Number", second).AsLong(), c.numberValue) << c.number;
         EXPECT_EQ(Column("NumberS", second).AsText(), c.numberText) << c.number;
-        EXPECT_EQ(card.GetItemValue(0), c.numberText);
+        EXPECT_EQ(card.GetItemValue(ItemIndex{0}), c.numberText);
     }
     const OleDateTime date(Column("Date", second).AsDouble());
     EXPECT_EQ(date.GetYear(), 2024);
@@ -140,8 +140,10 @@ TEST_F(RegisterCardTest, ATextIsStoredAsTypedOrRefusedWholeWithItsFieldAndLimit)
         {"7", "ACME <Europe> & Co", ""},
         {"8", "<b>x</b> &amp; <img src=x onerror=alert(1)>", ""},
         {"9", full, ""},
-        {"10", full + "y", "\"Client Name\" of the card can keep at most 255 characters; it holds 256"},
-        {"0123456789X", "Bolt", "\"Number\" of the card can keep at most 10 characters; it holds 11"},
+        {"10", full + "y",
+         "\"Client Name\" of the card can keep at most 255 characters; it holds 256"},
+        {"0123456789X", "Bolt",
+         "\"Number\" of the card can keep at most 10 characters; it holds 11"},
     };
     wxString kept = "9";
     wxString keptClient;
@@ -161,7 +163,7 @@ TEST_F(RegisterCardTest, ATextIsStoredAsTypedOrRefusedWholeWithItsFieldAndLimit)
         }
         EXPECT_EQ(Column("NumberS", second).AsText(), kept);
         EXPECT_EQ(Column("f1", second).AsText(), keptClient);
-        EXPECT_EQ(card.GetItemValue(2), keptClient);
+        EXPECT_EQ(card.GetItemValue(ItemIndex{2}), keptClient);
     }
 }
 
@@ -175,7 +177,7 @@ TEST_F(RegisterCardTest, ANulInAFieldShowsAsItsMarkAndIsNeverStored)
     db.Execute("UPDATE Contracts SET f1 = ? WHERE BookID = ?", {nul, DbValue(second)});
     RegisterCard card(db, "Contracts", second, doc, false, {});
     card.PrepareHeader();
-    EXPECT_EQ(card.GetItemValue(2), shown);
+    EXPECT_EQ(card.GetItemValue(ItemIndex{2}), shown);
     const wxString date = wxString::FromUTF8("5 февраля 2024 г.");
     EXPECT_TRUE(card.SaveValues({"5", date, shown}));
     EXPECT_EQ(Column("f1", second).AsText(), nul);
@@ -203,7 +205,7 @@ TEST_F(RegisterCardTest, BytesThatAreNoUtf8ShowAsReplacementsAndSaveBackAsUtf8)
     card.PrepareHeader();
     const wxString R(wxUniChar(0xFFFD));
     const wxString shown = "Acme" + R + "<" + R + R + ">";
-    EXPECT_EQ(card.GetItemValue(2), shown);
+    EXPECT_EQ(card.GetItemValue(ItemIndex{2}), shown);
     EXPECT_TRUE(card.SaveValues({"5", wxString::FromUTF8("5 февраля 2024 г."), shown}));
     EXPECT_EQ(db.QueryValue("SELECT hex(CAST(f1 AS BLOB)) FROM Contracts WHERE BookID = ?",
                             {DbValue(second)})
@@ -235,7 +237,7 @@ TEST_F(RegisterCardTest, AnUnreadableDateOrADatabaseErrorKeepsTheCardOpen)
     EXPECT_FALSE(page.ended);
     EXPECT_FALSE(card.accepted);
     EXPECT_EQ(sink.messages.size(), 2u);
-    EXPECT_EQ(card.GetItemValue(0), "<ERROR>");
+    EXPECT_EQ(card.GetItemValue(ItemIndex{0}), "<ERROR>");
     card.AttachPage(nullptr);
 }
 

@@ -94,7 +94,7 @@ TEST_F(RecordEditorTest, ShowsTheRecordAndOkWritesIt)
     EXPECT_EQ(labels, (std::vector<wxString>{"id", "City", "Joined"}));
     EXPECT_EQ(values, (std::vector<wxString>{"Acme", "Tver", "25.12.2010"}));
     EXPECT_GT(valuePixels, 10); // the prompt "City" is drawn
-    EXPECT_EQ(editor.GetItemType(2), VariableKind::Date);
+    EXPECT_EQ(editor.GetItemType(ItemIndex{2}), VariableKind::Date);
     EXPECT_TRUE(editor.accepted);
     EXPECT_EQ(Row(), "Cobalt|Omsk");
     TemplateTree stored;

@@ -1,0 +1,41 @@
+#include "core/option_answers.h"
+
+namespace varek {
+
+bool ChooseRadioOption(VariableEdit& variable, int option)
+{
+    if (!variable.OptionAt(option)) {
+        return false;
+    }
+    for (int k = 0; k < variable.OptionCount(); ++k) {
+        variable.OptionAt(k)->SetChecked(false);
+    }
+    OptionEdit chosen = *variable.OptionAt(option);
+    chosen.SetChecked(true);
+    variable.SetValue(chosen.Text());
+    return true;
+}
+
+bool ToggleCheckOption(VariableEdit& variable, int option)
+{
+    std::optional<OptionEdit> clicked = variable.OptionAt(option);
+    if (!clicked) {
+        return false;
+    }
+    clicked->SetChecked(!clicked->IsChecked());
+    if (variable.OptionCount() == 1 && clicked->Text().empty()) {
+        variable.SetValue(clicked->IsChecked() ? wxString("on") : wxString());
+        return true;
+    }
+    wxString value;
+    for (const OptionView each : variable.Options()) {
+        if (each.IsChecked()) {
+            value += each.Text() + " ";
+        }
+    }
+    value.Trim(true);
+    variable.SetValue(value);
+    return true;
+}
+
+} // namespace varek
