@@ -25,7 +25,7 @@ namespace {
 
 using namespace varek;
 
-class BenchHost : public InterpreterHost {
+class BenchHost : public AssembledDocument, public RenderedParagraph, public UserFormats {
 public:
     BenchHost()
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/service_slot.h"
+#include "language/direct_access.h"
 
 namespace varek {
 
@@ -13,8 +14,8 @@ public:
     // Both direct-access switches: the current one and Direct Access to Text.
     virtual void SetDirectAccess(int /*value*/) {}
     // The current direct-access state (the renderer saves, clears and restores it).
-    virtual int GetDirectAccessState() const { return 0; }
-    virtual void SetDirectAccessState(int /*state*/) {}
+    virtual DirectAccessState GetDirectAccessState() const { return DirectAccessState::Off; }
+    virtual void SetDirectAccessState(DirectAccessState /*state*/) {}
     // Direct Access to Text.
     virtual bool GetDirectTextAccess() const { return false; }
     // The switch of `command`: Direct Access to Text (kCmdDirectAccess), Open Dialog at Startup

@@ -13,8 +13,11 @@ class ViewDocumentRenderer : public DocumentRenderer {
 public:
     using DocumentRenderer::DocumentRenderer;
 
-    int GetDirectAccessState() const override { return GetOptionSwitches().GetDirectAccessState(); }
-    void SetDirectAccessState(int state) override
+    DirectAccessState GetDirectAccessState() const override
+    {
+        return GetOptionSwitches().GetDirectAccessState();
+    }
+    void SetDirectAccessState(DirectAccessState state) override
     {
         GetOptionSwitches().SetDirectAccessState(state);
     }

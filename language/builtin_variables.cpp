@@ -12,7 +12,7 @@ using namespace std::string_view_literals;
 
 wxString TemplateInterpreter::FormatDocumentDate(const wxString& codes) const
 {
-    return owner->GetDocumentDate().Format(codes);
+    return doors.document.GetDocumentDate().Format(codes);
 }
 
 namespace {
@@ -82,7 +82,7 @@ wxString TemplateInterpreter::GetBuiltInVariable(const TemplateCommand& c, OleDa
         return wxString();
     }
     const std::wstring_view name = BuiltInKey(c.name);
-    const OleDateTime date = owner->GetDocumentDate();
+    const OleDateTime date = doors.document.GetDocumentDate();
     const auto is = [name](std::wstring_view word) { return name == word; };
 
     // A built-in date goes on as the date itself: read back from the text written in the
@@ -95,13 +95,13 @@ wxString TemplateInterpreter::GetBuiltInVariable(const TemplateCommand& c, OleDa
     };
     if (is(L"ДАТАСОСТАВЛЕНИЯ"sv) || is(L"ДАТАДОКУМЕНТА"sv)) {
         giveDate(date);
-        return formats::FormatDate(date, PictureFormOf(c.formatCode), *owner);
+        return formats::FormatDate(date, PictureFormOf(c.formatCode), doors.formats);
     }
     if (is(L"ВЕРСИЯФОРМАТА"sv)) {
         return L"40955";
     }
     if (is(L"НОМЕРПУНКТА"sv)) {
-        return owner->FormatCurrentItemNumber();
+        return doors.paragraph.FormatCurrentItemNumber();
     }
     if (is(L"DATEOFDOCUMENT"sv) || is(L"TODAY"sv)) {
         giveDate(date);
@@ -109,17 +109,17 @@ wxString TemplateInterpreter::GetBuiltInVariable(const TemplateCommand& c, OleDa
                                    c.formatCode == FormatCode::AsTyped
                                        ? DatePictureForm::Chosen
                                        : PictureFormOf(c.formatCode),
-                                   *owner);
+                                   doors.formats);
     }
     if (is(L"STARTDATE"sv) || is(L"ENDDATE"sv)) {
-        const RegisterPeriod period = owner->GetRegisterPeriod();
+        const RegisterPeriod period = doors.registers.GetRegisterPeriod();
         const OleDateTime day(is(L"STARTDATE"sv) ? period.first : period.last);
         giveDate(day);
-        return FormatDatePicture(day, owner->GetDatePicture(period.form),
-                                 owner->GetUserDateLocale());
+        return FormatDatePicture(day, doors.formats.GetDatePicture(period.form),
+                                 doors.formats.GetUserDateLocale());
     }
     if (is(L"НОМЕРДОКУМЕНТА"sv) || is(L"NUMBEROFDOCUMENT"sv) || is(L"DOCUMENTNUMBER"sv)) {
-        return owner->GetNextNumberText();
+        return doors.document.GetNextNumberText();
     }
     if (is(L"NUMBEROFSECTION"sv)) {
         return L"0";
@@ -146,8 +146,8 @@ wxString TemplateInterpreter::GetBuiltInVariable(const TemplateCommand& c, OleDa
         if (c.formatCode == FormatCode::InWords) {
             const wxString y = FormatDocumentDate(L"%Y");
             const wxString head = Left(y, 2) == L"20" ? wxString(L"2000") : Left(y, 2);
-            return formats::EnglishYearWords(head, *owner) + L" " +
-                   formats::EnglishYearWords(Right(y, 2), *owner);
+            return formats::EnglishYearWords(head, doors.formats) + L" " +
+                   formats::EnglishYearWords(Right(y, 2), doors.formats);
         }
         return FormatDocumentDate(c.transformation == Transformation::AllCapitals ||
                                           c.transformation == Transformation::FirstCapital

@@ -416,7 +416,7 @@ int TemplateInterpreter::JudgeAtom(ConditionAtom& a, std::wstring_view text, boo
             return EvaluateOperandIn(written, kind);
         }
         if (kept == nullptr) {
-            kept = std::make_unique<TemplateCommand>(owner);
+            kept = std::make_unique<TemplateCommand>(&doors.document);
             kept->ClassifyIn(written);
         }
         kept->date = TemplateDate();
@@ -433,7 +433,7 @@ int TemplateInterpreter::JudgeAtom(ConditionAtom& a, std::wstring_view text, boo
                                     : text.substr(a.rightBegin, a.rightEnd - a.rightBegin),
                     rightKind);
         return condition::CompareOperands(a.op, l, leftKind, r, rightKind, true,
-                                          DateReadingOfHost(), owner->GetNumberFormat());
+                                          DateReadingOfHost(), doors.formats.GetNumberFormat());
     }
     CommandKind kind = CommandKind::Variable;
     const wxString read =
@@ -551,7 +551,7 @@ wxString TemplateInterpreter::EvaluateOperandIn(View operand, CommandKind& kind)
     // Operands nest when a value holds commands: each nesting takes the next command of the
     // stack, so that the texts of a command are written into room it kept from before.
     if (operandCommandsInUse == operandCommands.size()) {
-        operandCommands.push_back(std::make_unique<TemplateCommand>(owner));
+        operandCommands.push_back(std::make_unique<TemplateCommand>(&doors.document));
     }
     TemplateCommand& command = *operandCommands[operandCommandsInUse];
     struct GiveBack {

@@ -28,17 +28,17 @@ const wchar_t kPilcrow = 0x00B6;
 // exception.
 class DirectAccessPause {
 public:
-    explicit DirectAccessPause(InterpreterHost& h) : host(h), saved(h.GetDirectAccessState())
+    explicit DirectAccessPause(DirectAccessFlags& h) : flags(h), saved(h.GetDirectAccessState())
     {
-        host.SetDirectAccessState(0);
+        flags.SetDirectAccessState(DirectAccessState::Off);
     }
-    ~DirectAccessPause() { host.SetDirectAccessState(saved); }
+    ~DirectAccessPause() { flags.SetDirectAccessState(saved); }
     DirectAccessPause(const DirectAccessPause&) = delete;
     DirectAccessPause& operator=(const DirectAccessPause&) = delete;
 
 private:
-    InterpreterHost& host;
-    int saved;
+    DirectAccessFlags& flags;
+    DirectAccessState saved;
 };
 
 // Whether the caption, without the character `skipped` and in capitals, is the key of `n`
@@ -383,16 +383,17 @@ bool TemplateInterpreter::AppendCommandOutput(const TemplateCommand& c, wxString
         // A register's table is as long as the register is: its records are data to show, not
         // a text the template multiplies, so the size limit grows with it (for each time the
         // table is passed on).
-        wxString table = owner->BuildRegisterTableHtml();
+        wxString table = doors.registers.BuildRegisterTableHtml();
         AllowBuilt(table.length() * kExpansionSizePerCharacter);
         Append(out, std::move(table));
         return true;
     }
     case CommandKind::RegisterCount:
-        Append(out, owner->GetRegisterRecordCount());
+        Append(out, doors.registers.GetRegisterRecordCount());
         return true;
     case CommandKind::RegisterPeriod:
-        Append(out, c.russian ? owner->GetRegisterPeriodRu() : owner->GetRegisterPeriodEn());
+        Append(out, c.russian ? doors.registers.GetRegisterPeriodRu()
+                              : doors.registers.GetRegisterPeriodEn());
         return true;
     case CommandKind::PageNumber:
         Append(out, pageNumberText.empty() ? wxString::Format(L"%d", pageNumber) : pageNumberText);
@@ -506,7 +507,8 @@ bool TemplateInterpreter::ApplyFormatCode(const wxString& value, const TemplateC
     switch (t.formatCode) {
     case FormatCode::AsTyped:
         if (t.kind == CommandKind::LegalPerson) {
-            return write(owner->ArrangeNameParts(Trim(value), LegalFormWriting::Abbreviated));
+            return write(
+                doors.declension.ArrangeNameParts(Trim(value), LegalFormWriting::Abbreviated));
         }
         if (t.kind == CommandKind::FullName) {
             if (StartsWith(value, L"[")) {
@@ -528,40 +530,41 @@ bool TemplateInterpreter::ApplyFormatCode(const wxString& value, const TemplateC
         return false;
     case FormatCode::InWords:
         if (isDate && fieldCase != 0) {
-            return write(formats::RussianDateInWords(t.date.dateTime, fieldCase, *owner));
+            return write(formats::RussianDateInWords(t.date.dateTime, fieldCase, doors.formats));
         }
         if (isDate) {
             return write(formats::DateInWords(t.date.dateTime, c.transformation));
         }
-        return isNumber && write(formats::NumberInWords(value, russian, *owner, fieldCase));
+        return isNumber && write(formats::NumberInWords(value, russian, doors.formats, fieldCase));
     case FormatCode::ShortDate:
     case FormatCode::LongDate:
         if (isDate && fieldCase != 0) {
             // A case asks for Russian words: the date is written the Russian way.
             return write(
-                formats::RussianDate(t.date.dateTime, PictureFormOf(t.formatCode), *owner));
+                formats::RussianDate(t.date.dateTime, PictureFormOf(t.formatCode), doors.formats));
         }
-        return isDate &&
-               write(formats::FormatDate(t.date.dateTime, PictureFormOf(t.formatCode), *owner));
+        return isDate && write(formats::FormatDate(t.date.dateTime, PictureFormOf(t.formatCode),
+                                                   doors.formats));
     case FormatCode::Fraction:
-        return isNumber && write(formats::FractionPart(value, *owner));
+        return isNumber && write(formats::FractionPart(value, doors.formats));
     case FormatCode::Aliquot:
-        return isNumber && write(formats::IntegerPart(value, *owner));
+        return isNumber && write(formats::IntegerPart(value, doors.formats));
     case FormatCode::FractionInWords:
-        return isNumber && write(formats::NumberInWords(formats::FractionPart(value, *owner),
-                                                        russian, *owner, fieldCase));
+        return isNumber && write(formats::NumberInWords(formats::FractionPart(value, doors.formats),
+                                                        russian, doors.formats, fieldCase));
     case FormatCode::AliquotInWords:
-        return isNumber && write(formats::NumberInWords(formats::IntegerPart(value, *owner),
-                                                        russian, *owner, fieldCase));
+        return isNumber && write(formats::NumberInWords(formats::IntegerPart(value, doors.formats),
+                                                        russian, doors.formats, fieldCase));
     case FormatCode::Currency:
     case FormatCode::Dollars:
-        return isNumber && write(formats::Currency(value, *owner));
+        return isNumber && write(formats::Currency(value, doors.formats));
     case FormatCode::CurrencyInWords:
-        return isNumber && write(formats::AmountInWords(value, russian, *owner, fieldCase));
+        return isNumber && write(formats::AmountInWords(value, russian, doors.formats, fieldCase));
     case FormatCode::Ordinal:
-        return isNumber && write(formats::OrdinalWithSuffix(value, russian, *owner, fieldCase));
+        return isNumber &&
+               write(formats::OrdinalWithSuffix(value, russian, doors.formats, fieldCase));
     case FormatCode::OrdinalInWords:
-        return isNumber && write(formats::OrdinalInWords(value, russian, *owner, fieldCase));
+        return isNumber && write(formats::OrdinalInWords(value, russian, doors.formats, fieldCase));
     case FormatCode::Day:
         return isDate && write(formats::FormatDay(t.date.dateTime, DayForm::Digits));
     case FormatCode::DayInWords:
@@ -595,14 +598,14 @@ bool TemplateInterpreter::ApplyFormatCode(const wxString& value, const TemplateC
         }
         return write(formats::WordOf(value, t.formatCode));
     case FormatCode::Fixed:
-        return write(formats::FixedFormat(value, t.kind, t.date.dateTime, *owner));
+        return write(formats::FixedFormat(value, t.kind, t.date.dateTime, doors.formats));
     case FormatCode::He:
     case FormatCode::His:
     case FormatCode::Him:
     case FormatCode::Himself: {
         const auto interviewGender = [this](const wxString& key) {
             return static_cast<int>(
-                GetInterviewValueGender(key, owner->GetInterviewTemplateTree()));
+                GetInterviewValueGender(key, doors.document.GetInterviewTemplateTree()));
         };
         const auto assignedGender = [this](const wxString& key) {
             return static_cast<int>(GetAssignedValueGender(key));
@@ -621,7 +624,7 @@ wxString TemplateInterpreter::ApplyGrammaticalCase(const wxString& value, const 
     if (value.empty() || t.kind == CommandKind::Date || Contains(value, '<')) {
         return value;
     }
-    const int fieldCase = c.grammaticalCase;
+    const auto fieldCase = static_cast<FieldCaseCode>(c.grammaticalCase);
     if (t.kind == CommandKind::Number) {
         // Only words are declined; figures stay as they are. Russian words were written in
         // the case already.
@@ -629,7 +632,8 @@ wxString TemplateInterpreter::ApplyGrammaticalCase(const wxString& value, const 
             (t.formatCode == FormatCode::InWords || t.formatCode == FormatCode::FractionInWords ||
              t.formatCode == FormatCode::AliquotInWords ||
              t.formatCode == FormatCode::CurrencyInWords)) {
-            return owner->DeclineFieldValue(value, 4, 1, fieldCase);
+            return doors.declension.DeclineFieldValue(value, ValueType::NumberInWords,
+                                                      GenderCode::Masculine, fieldCase);
         }
         return value;
     }
@@ -637,23 +641,24 @@ wxString TemplateInterpreter::ApplyGrammaticalCase(const wxString& value, const 
     case CommandKind::FullName: {
         // The interview may know the person's gender, as for a surname field.
         const auto nameGender = static_cast<int>(GetVariableGenderCode(c));
-        return owner->DeclineFullName(value, fieldCase,
-                                      static_cast<int>(ToGenderCode(NameGenderCode{nameGender})));
+        return doors.declension.DeclineFullName(value, fieldCase,
+                                                ToGenderCode(NameGenderCode{nameGender}));
     }
     case CommandKind::Surname: {
         // The interview may know the person's gender; otherwise the surname's ending tells it.
         const auto nameGender = static_cast<int>(GetVariableGenderCode(c));
-        return owner->DeclineSurname(
-            value, static_cast<int>(ToGenderCode(NameGenderCode{nameGender})), fieldCase);
+        return doors.declension.DeclineSurname(value, ToGenderCode(NameGenderCode{nameGender}),
+                                               fieldCase);
     }
     case CommandKind::LegalPerson:
-        return owner->DeclineFieldValue(
+        return doors.declension.DeclineFieldValue(
             t.formatCode == FormatCode::AsTyped
                 ? value
-                : owner->ArrangeNameParts(value, LegalFormWriting::Abbreviated),
-            0, 0, fieldCase);
+                : doors.declension.ArrangeNameParts(value, LegalFormWriting::Abbreviated),
+            ValueType::Phrase, GenderCode::Unset, fieldCase);
     default:
-        return owner->DeclineFieldValue(value, 0, 0, fieldCase);
+        return doors.declension.DeclineFieldValue(value, ValueType::Phrase, GenderCode::Unset,
+                                                  fieldCase);
     }
 }
 
@@ -674,9 +679,9 @@ AssignedNames& TemplateInterpreter::Assigned()
 
 const DateReading& TemplateInterpreter::DateReadingOfHost()
 {
-    const unsigned long version = owner->GetFormatsVersion();
+    const unsigned long version = doors.formats.GetFormatsVersion();
     if (!dateReading || version == 0 || version != readingVersion) {
-        dateReading = owner->GetDateReading();
+        dateReading = doors.formats.GetDateReading();
         readingVersion = version;
     }
     return *dateReading;
@@ -690,7 +695,7 @@ InterviewValues& TemplateInterpreter::Values(const TemplateTree* tree)
     // Once per expanded text; a call from outside an expansion checks every time, since the
     // interview may change between two such calls.
     if (!valuesChecked || depth == 0) {
-        values->Check(tree, *owner);
+        values->Check(tree, doors.formats);
         valuesChecked = depth != 0;
     }
     return *values;
@@ -718,7 +723,7 @@ InterviewAnswer* TemplateInterpreter::ReadVariable(const TemplateCommand& c, wxS
             return nullptr;
         }
     }
-    const TemplateTree* tree = owner->GetInterviewTemplateTree();
+    const TemplateTree* tree = doors.document.GetInterviewTemplateTree();
     if (tree == nullptr || c.name.find(L'.') != wxString::npos) {
         // Nested fields are looked up the long way.
         Take(made, LookUpInterviewValue(c.name, tree));
@@ -748,7 +753,7 @@ InterviewAnswer* TemplateInterpreter::ReadVariable(const TemplateCommand& c, wxS
                         return &answer;
                     }
                 } else {
-                    DirectAccessPause pause(*owner);
+                    DirectAccessPause pause(doors.directAccess);
                     wxString escaped;
                     Take(made, ExpandCommands(TypedTextEscaped(answer.value, escaped)));
                 }
@@ -764,7 +769,7 @@ InterviewAnswer* TemplateInterpreter::ReadVariable(const TemplateCommand& c, wxS
 wxString TemplateInterpreter::LookUpInterviewVariable(const TemplateCommand& c)
 {
     // The name is compared in capitals letter by letter; no capitalised copy is made.
-    return LookUpInterviewValue(c.name, owner->GetInterviewTemplateTree());
+    return LookUpInterviewValue(c.name, doors.document.GetInterviewTemplateTree());
 }
 
 wxString TemplateInterpreter::LookUpInterviewValue(const wxString& name, const TemplateTree* tree)
@@ -801,7 +806,7 @@ wxString TemplateInterpreter::LookUpInterviewValue(const wxString& name, const T
             if (MeansNothing(variable, v)) {
                 return wxString();
             }
-            DirectAccessPause pause(*owner);
+            DirectAccessPause pause(doors.directAccess);
             // An answer is text as typed: its '<', '>' and '&' are no markup, but for what its
             // own commands make.
             wxString escaped;
@@ -813,7 +818,7 @@ wxString TemplateInterpreter::LookUpInterviewValue(const wxString& name, const T
 
 wxString TemplateInterpreter::LookUpAssignedValue(const wxString& name)
 {
-    TemplateGroup* store = owner->GetAssignedVariables();
+    TemplateGroup* store = doors.document.GetAssignedVariables();
     if (store == nullptr) {
         return wxString();
     }
@@ -854,7 +859,7 @@ double TemplateInterpreter::GetInterviewValueGender(const wxString& name, const 
 
 double TemplateInterpreter::GetAssignedValueGender(const wxString& nameIn)
 {
-    TemplateGroup* store = owner->GetAssignedVariables();
+    TemplateGroup* store = doors.document.GetAssignedVariables();
     if (store == nullptr) {
         return 0;
     }
@@ -867,7 +872,7 @@ double TemplateInterpreter::GetAssignedValueGender(const wxString& nameIn)
 double TemplateInterpreter::GetVariableGenderCode(const TemplateCommand& c)
 {
     return GetInterviewValueGender(Upper(RemoveChar(c.name, ' ')),
-                                   owner->GetInterviewTemplateTree());
+                                   doors.document.GetInterviewTemplateTree());
 }
 
 } // namespace varek

@@ -269,7 +269,7 @@ void TemplateInterpreter::AppendUncutExpression(const wxString& source, wxString
         [&](const wxString& literal, size_t first, size_t length) {
             result += literal;
             CountWork(kExpansionStepWork);
-            TemplateCommand field(owner);
+            TemplateCommand field(&doors.document);
             field.ClassifyRange(source, first, length);
             FieldHint hint;
             AppendCountedField(field, hint, result, tally);
@@ -291,7 +291,7 @@ void TemplateInterpreter::CutFieldExpression(const wxString& source, FieldExpres
         source,
         [&](const wxString& literal, size_t first, size_t length) {
             CountWork(kExpansionStepWork);
-            cut.fields.emplace_back(owner);
+            cut.fields.emplace_back(&doors.document);
             cut.fields.back().ClassifyRange(source, first, length);
             endPiece(literal, static_cast<int>(cut.fields.size()) - 1);
         },

@@ -3,13 +3,13 @@
 #include "core/text_utils.h"
 #include "declension/declension_codes.h"
 #include "language/calculator.h"
-#include "language/interpreter_host.h"
 #include "language/letter_case.h"
 #include "language/number_parts.h"
 #include "language/number_words_en.h"
 #include "language/number_words_ru.h"
 #include "language/template_date.h"
 #include "language/text_clip.h"
+#include "language/user_formats.h"
 #include "language/value_words.h"
 #include "platform/date_format.h"
 
@@ -19,13 +19,13 @@ using namespace varek::text;
 
 namespace {
 
-DateSettings SettingsOf(const InterpreterHost& host)
+DateSettings SettingsOf(const UserFormats& userFormats)
 {
     DateSettings settings;
-    settings.locale = host.GetUserDateLocale();
-    settings.shortPicture = host.GetDatePicture(DatePictureForm::Short);
-    settings.longPicture = host.GetDatePicture(DatePictureForm::Long);
-    settings.chosenForm = host.GetChosenDateForm();
+    settings.locale = userFormats.GetUserDateLocale();
+    settings.shortPicture = userFormats.GetDatePicture(DatePictureForm::Short);
+    settings.longPicture = userFormats.GetDatePicture(DatePictureForm::Long);
+    settings.chosenForm = userFormats.GetChosenDateForm();
     return settings;
 }
 
@@ -40,82 +40,83 @@ TemplateDate DateOf(const OleDateTime& date)
 
 // --- numbers ------------------------------------------------------------------------------
 
-wxString IntegerPart(const wxString& value, const InterpreterHost& host)
+wxString IntegerPart(const wxString& value, const UserFormats& userFormats)
 {
-    return IntegerPartOf(value, host.GetNumberFormat());
+    return IntegerPartOf(value, userFormats.GetNumberFormat());
 }
 
-wxString FractionPart(const wxString& value, const InterpreterHost& host)
+wxString FractionPart(const wxString& value, const UserFormats& userFormats)
 {
-    return FractionPartOf(value, host.GetNumberFormat());
+    return FractionPartOf(value, userFormats.GetNumberFormat());
 }
 
-wxString GroupedNumber(const wxString& value, const InterpreterHost& host)
+wxString GroupedNumber(const wxString& value, const UserFormats& userFormats)
 {
-    return FormatGroupedNumber(value, host.GetNumberFormat());
+    return FormatGroupedNumber(value, userFormats.GetNumberFormat());
 }
 
-wxString Currency(const wxString& value, const InterpreterHost& host)
+wxString Currency(const wxString& value, const UserFormats& userFormats)
 {
-    return FormatCurrency(value, host.GetNumberFormat(), host.GetCurrencyFormat());
+    return FormatCurrency(value, userFormats.GetNumberFormat(), userFormats.GetCurrencyFormat());
 }
 
-wxString NumberInWords(const wxString& value, bool russian, const InterpreterHost& host,
+wxString NumberInWords(const wxString& value, bool russian, const UserFormats& userFormats,
                        int fieldCase)
 {
-    return varek::NumberInWords(value, russian, host.GetNumberFormat(), host.GetCurrencyFormat(),
-                                fieldCase);
+    return varek::NumberInWords(value, russian, userFormats.GetNumberFormat(),
+                                userFormats.GetCurrencyFormat(), fieldCase);
 }
 
-wxString AmountInWords(const wxString& value, bool russian, const InterpreterHost& host,
+wxString AmountInWords(const wxString& value, bool russian, const UserFormats& userFormats,
                        int fieldCase)
 {
     if (russian) {
-        return RussianAmountInWords(value, kAmountMoney, host.GetNumberFormat(),
-                                    host.GetCurrencyFormat(), fieldCase);
+        return RussianAmountInWords(value, kAmountMoney, userFormats.GetNumberFormat(),
+                                    userFormats.GetCurrencyFormat(), fieldCase);
     }
-    return EnglishAmountInWords(value, kAmountMoney, host.GetNumberFormat(),
-                                host.GetCurrencyFormat());
+    return EnglishAmountInWords(value, kAmountMoney, userFormats.GetNumberFormat(),
+                                userFormats.GetCurrencyFormat());
 }
 
-wxString EnglishYearWords(const wxString& value, const InterpreterHost& host)
+wxString EnglishYearWords(const wxString& value, const UserFormats& userFormats)
 {
-    return EnglishAmountInWords(value, -1, host.GetNumberFormat(), host.GetCurrencyFormat());
+    return EnglishAmountInWords(value, -1, userFormats.GetNumberFormat(),
+                                userFormats.GetCurrencyFormat());
 }
 
-wxString OrdinalWithSuffix(const wxString& value, bool russian, const InterpreterHost& host,
+wxString OrdinalWithSuffix(const wxString& value, bool russian, const UserFormats& userFormats,
                            int fieldCase)
 {
     if (russian) {
-        return RussianOrdinalWithSuffix(value, host.GetNumberFormat(), fieldCase);
+        return RussianOrdinalWithSuffix(value, userFormats.GetNumberFormat(), fieldCase);
     }
-    return varek::OrdinalWithSuffix(value, host.GetNumberFormat());
+    return varek::OrdinalWithSuffix(value, userFormats.GetNumberFormat());
 }
 
-wxString OrdinalInWords(const wxString& value, bool russian, const InterpreterHost& host,
+wxString OrdinalInWords(const wxString& value, bool russian, const UserFormats& userFormats,
                         int fieldCase)
 {
     if (russian) {
-        return RussianOrdinalInWords(value, host.GetNumberFormat(), fieldCase);
+        return RussianOrdinalInWords(value, userFormats.GetNumberFormat(), fieldCase);
     }
-    return varek::EnglishOrdinalInWords(value, host.GetNumberFormat());
+    return varek::EnglishOrdinalInWords(value, userFormats.GetNumberFormat());
 }
 
 // --- dates ----------------------------------------------------------------------------------
 
-OleDateTime DateFromText(const wxString& value, const InterpreterHost& host)
+OleDateTime DateFromText(const wxString& value, const UserFormats& userFormats)
 {
-    return TemplateDate(value, host.GetDateReading()).dateTime;
+    return TemplateDate(value, userFormats.GetDateReading()).dateTime;
 }
 
-wxString FormatDate(const wxString& value, DatePictureForm form, const InterpreterHost& host)
+wxString FormatDate(const wxString& value, DatePictureForm form, const UserFormats& userFormats)
 {
-    return varek::FormatDate(value, form, SettingsOf(host));
+    return varek::FormatDate(value, form, SettingsOf(userFormats));
 }
 
-wxString FormatDate(const OleDateTime& date, DatePictureForm form, const InterpreterHost& host)
+wxString FormatDate(const OleDateTime& date, DatePictureForm form, const UserFormats& userFormats)
 {
-    return varek::FormatDate(date, form, SettingsOf(host));
+    return varek::FormatDate(date, form, SettingsOf(userFormats));
 }
 
 wxString DateInWords(const OleDateTime& date, Transformation transformation)
@@ -123,9 +124,9 @@ wxString DateInWords(const OleDateTime& date, Transformation transformation)
     return varek::DateInWords(date, transformation);
 }
 
-wxString RussianDate(const OleDateTime& date, DatePictureForm form, const InterpreterHost& host)
+wxString RussianDate(const OleDateTime& date, DatePictureForm form, const UserFormats& userFormats)
 {
-    return FormatRussianDate(date, form, SettingsOf(host));
+    return FormatRussianDate(date, form, SettingsOf(userFormats));
 }
 
 namespace {
@@ -145,12 +146,12 @@ wxString NeuterOrdinal(const wxString& masculine)
 
 } // namespace
 
-wxString RussianDateInWords(const OleDateTime& date, int fieldCase, const InterpreterHost& host)
+wxString RussianDateInWords(const OleDateTime& date, int fieldCase, const UserFormats& userFormats)
 {
     if (!date.IsValid()) {
         return wxString();
     }
-    const NumberFormat format = host.GetNumberFormat();
+    const NumberFormat format = userFormats.GetNumberFormat();
     wxString day = RussianOrdinalInWords(wxString::Format(L"%d", date.GetDay()), format, fieldCase);
     // The nominative and the accusative of a day agree with the neuter "число".
     const auto code = static_cast<FieldCaseCode>(fieldCase);
@@ -176,9 +177,9 @@ wxString RussianWeekdayName(const OleDateTime& date, int fieldCase)
 }
 
 wxString DateInWords(const wxString& value, Transformation transformation,
-                     const InterpreterHost& host)
+                     const UserFormats& userFormats)
 {
-    return FormatDateInWords(value, transformation, host.GetDateReading());
+    return FormatDateInWords(value, transformation, userFormats.GetDateReading());
 }
 
 wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& settings)
@@ -186,9 +187,9 @@ wxString ApplyDateArithmetic(const wxString& expression, const DateSettings& set
     return varek::ApplyDateArithmetic(expression, settings);
 }
 
-wxString DateToDayNumber(const wxString& value, const InterpreterHost& host)
+wxString DateToDayNumber(const wxString& value, const UserFormats& userFormats)
 {
-    return varek::DateToDayNumber(value, host.GetDateReading());
+    return varek::DateToDayNumber(value, userFormats.GetDateReading());
 }
 
 wxString FormatDay(const OleDateTime& date, DayForm form)
@@ -230,9 +231,9 @@ wxString WordOf(const wxString& value, FormatCode code)
 }
 
 wxString FixedFormat(const wxString& value, CommandKind kind, const OleDateTime& date,
-                     const InterpreterHost& host)
+                     const UserFormats& userFormats)
 {
-    return FormatValue(value, kind, DateOf(date), host.GetNumberFormat());
+    return FormatValue(value, kind, DateOf(date), userFormats.GetNumberFormat());
 }
 
 wxString Pronoun(FormatCode code, const wxString& variableName, const wxString& value,

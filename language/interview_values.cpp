@@ -74,9 +74,9 @@ void InterviewValues::Rebuild(const TemplateTree* treeIn)
     }
 }
 
-void InterviewValues::Check(const TemplateTree* treeIn, const InterpreterHost& host)
+void InterviewValues::Check(const TemplateTree* treeIn, const UserFormats& userFormats)
 {
-    const unsigned long version = host.GetFormatsVersion();
+    const unsigned long version = userFormats.GetFormatsVersion();
     const DateLocale userLocale = GetUserLocale();
     if (built && version != 0 && version == formats.version && userLocale == formats.userLocale) {
         if (!SameVariables(treeIn)) {
@@ -86,12 +86,12 @@ void InterviewValues::Check(const TemplateTree* treeIn, const InterpreterHost& h
     }
     // Compared where they come back from the host: a copy of the formats is made only when
     // they changed.
-    const DateLocale hostLocale = host.GetUserDateLocale();
-    const NumberFormat number = host.GetNumberFormat();
-    CurrencyFormat currency = host.GetCurrencyFormat();
-    wxString shortPicture = host.GetDatePicture(DatePictureForm::Short);
-    wxString longPicture = host.GetDatePicture(DatePictureForm::Long);
-    const DatePictureForm chosenForm = host.GetChosenDateForm();
+    const DateLocale hostLocale = userFormats.GetUserDateLocale();
+    const NumberFormat number = userFormats.GetNumberFormat();
+    CurrencyFormat currency = userFormats.GetCurrencyFormat();
+    wxString shortPicture = userFormats.GetDatePicture(DatePictureForm::Short);
+    wxString longPicture = userFormats.GetDatePicture(DatePictureForm::Long);
+    const DatePictureForm chosenForm = userFormats.GetChosenDateForm();
     bool sameFormats =
         built && hostLocale == formats.date.locale && userLocale == formats.userLocale &&
         number.thousandSeparator == formats.number.thousandSeparator &&

@@ -10,9 +10,9 @@
 
 #include "language/command_codes.h"
 #include "language/format_code.h"
-#include "language/interpreter_host.h"
 #include "language/short_text_map.h"
 #include "language/template_date.h"
+#include "language/user_formats.h"
 #include "platform/ole_date.h"
 
 namespace varek {
@@ -83,13 +83,13 @@ struct FieldHint {
 
 // The answers of the interview's top-level variables, found by name without walking the
 // interview, each read once. Owned by one parser for one rendering; checked against the
-// interview and the host's formats before each use from outside and once per expanded text,
+// interview and the user's formats before each use from outside and once per expanded text,
 // so that an interview edited between two texts, or a different interview, is read anew.
 class InterviewValues {
 public:
     // Re-reads the interview's variables when they or their captions changed, and forgets
     // every answer read when the formats that shape results changed.
-    void Check(const TemplateTree* tree, const InterpreterHost& host);
+    void Check(const TemplateTree* tree, const UserFormats& userFormats);
     // The top-level variable whose caption, without its blanks and in capitals, is `name` in
     // capitals; the first of several. Null when none.
     const TemplateGroup* Find(std::wstring_view name, size_t& slot);
@@ -98,7 +98,7 @@ public:
     // Changes whenever the interview's variables are read anew: what Find gave stays true
     // while it stays the same.
     unsigned long Reading() const { return reading; }
-    // The host's date settings as the last check read them.
+    // The user's date settings as the last check read them.
     const DateSettings& Dates() const { return formats.date; }
 
 private:
@@ -114,7 +114,7 @@ private:
         DateLocale userLocale = DateLocale::English;
         NumberFormat number;
         CurrencyFormat currency;
-        // The host's count of format changes when they were read; 0 when it keeps none.
+        // The formats' count of their changes when they were read; 0 when they keep none.
         unsigned long version = 0;
     };
     bool SameVariables(const TemplateTree* tree) const;

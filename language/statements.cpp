@@ -155,8 +155,8 @@ wxString TemplateInterpreter::EvaluateArithmetic(const wxString& textIn)
     // Most expressions hold no marked date: the date settings are not looked at then.
     const bool dates = Contains(textIn, kPilcrow);
     if (dates) {
-        Take(v, formats::ApplyDateArithmetic(textIn,
-                                             Values(owner->GetInterviewTemplateTree()).Dates()));
+        Take(v, formats::ApplyDateArithmetic(
+                    textIn, Values(doors.document.GetInterviewTemplateTree()).Dates()));
         if (!v.empty()) {
             return v;
         }
@@ -166,7 +166,7 @@ wxString TemplateInterpreter::EvaluateArithmetic(const wxString& textIn)
         v = L"<FONT COLOR=RED>" + textIn + L"</FONT>";
         return v;
     }
-    const NumberFormat format = owner->GetNumberFormat();
+    const NumberFormat format = doors.formats.GetNumberFormat();
     const bool decimalComma = format.Decimal() == ',';
     const bool hadComma = Contains(textIn, ',') && format.thousandSeparator == ',';
     // Each number is read as typed numbers are read everywhere (PlainNumber) and handed to the
@@ -208,7 +208,7 @@ wxString TemplateInterpreter::EvaluateArithmetic(const wxString& textIn)
     }
     TrimInPlace(v);
     if (hadComma) {
-        wxString grouped = formats::GroupedNumber(v, *owner);
+        wxString grouped = formats::GroupedNumber(v, doors.formats);
         v.swap(grouped);
     }
     if (decimalComma) {
@@ -248,7 +248,7 @@ wxString TemplateInterpreter::ReplaceDateSpans(const wxString& textIn)
         }
         // Each date read is a value.
         CountWork(kExpansionStepWork + static_cast<long long>(close - from));
-        v += formats::DateToDayNumber(textIn.substr(from, close - from), *owner);
+        v += formats::DateToDayNumber(textIn.substr(from, close - from), doors.formats);
         from = close + 1;
     }
     if (from < n) {
@@ -334,7 +334,7 @@ wxString FirstWordOfValue(const wxString& value)
 
 void TemplateInterpreter::AssignVariable(const wxString& nameIn, const wxString& value)
 {
-    TemplateGroup* store = owner->GetAssignedVariables();
+    TemplateGroup* store = doors.document.GetAssignedVariables();
     if (store == nullptr) {
         return;
     }
@@ -372,7 +372,7 @@ void TemplateInterpreter::AssignVariable(const wxString& nameIn, const wxString&
         return;
     }
     // The value of a quoted literal keeps its closing quote; a one-word value must match too.
-    const TemplateTree* interview = owner->GetInterviewTemplateTree();
+    const TemplateTree* interview = doors.document.GetInterviewTemplateTree();
     double gender = 0;
     size_t read = 0;
     const bool found = interview != nullptr &&

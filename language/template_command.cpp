@@ -149,7 +149,7 @@ ConditionKeyword KeywordCodeAt(const wchar_t* p, int n, int position)
 
 } // namespace
 
-TemplateCommand::TemplateCommand(InterpreterHost* ownerIn) : owner(ownerIn)
+TemplateCommand::TemplateCommand(AssembledDocument* ownerIn) : owner(ownerIn)
 {
     Reset();
 }

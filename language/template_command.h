@@ -11,13 +11,13 @@
 
 namespace varek {
 
-class InterpreterHost;
+class AssembledDocument;
 
 // One command of the template language (the text between a pair of braces), classified into
 // its kind, variable name, format prefixes, letter case, grammatical case and element index.
 class TemplateCommand {
 public:
-    explicit TemplateCommand(InterpreterHost* owner = nullptr);
+    explicit TemplateCommand(AssembledDocument* owner = nullptr);
     TemplateCommand(const TemplateCommand&) = default;
     TemplateCommand& operator=(const TemplateCommand&) = default;
     TemplateCommand(TemplateCommand&&) = default;
@@ -59,7 +59,8 @@ public:
     bool SetFixedOutput();
     wxString ParseIndexSuffix(const wxString& name);
 
-    InterpreterHost* owner = nullptr;
+    // The document the command is read for.
+    AssembledDocument* owner = nullptr;
     wxString name;
     wxString commandText;
     wxString auxText;

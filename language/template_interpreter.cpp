@@ -114,16 +114,13 @@ void TemplateInterpreter::CountWork(long long units)
     }
 }
 
-TemplateInterpreter::TemplateInterpreter(InterpreterHost* ownerIn)
-    : owner(ownerIn != nullptr ? ownerIn : &fallbackHost)
-{
-}
+TemplateInterpreter::TemplateInterpreter(const InterpreterDoors& doorsIn) : doors(doorsIn) {}
 
 TemplateInterpreter::~TemplateInterpreter() = default;
 
 bool TemplateInterpreter::IsDesignMode() const
 {
-    return owner->GetViewMode() == ViewMode::Design;
+    return doors.document.GetViewMode() == ViewMode::Design;
 }
 
 wxString TemplateInterpreter::ExpandText(const wxString& textIn)
@@ -467,7 +464,7 @@ void TemplateInterpreter::ExpandItemIn(wxString& t, wxString& into)
             Take(into, EvaluateAndFix(*this, t));
             return;
         }
-        fresh.emplace(owner);
+        fresh.emplace(&doors.document);
         fresh->Classify(t);
         entry = expressions->StoreCommand(key, *fresh);
     }
@@ -517,7 +514,7 @@ void TemplateInterpreter::ExpandClassifiedIn(const TemplateCommand& command, con
         if (standalone) {
             // The rows of a register table standing on its own are written by the host
             // straight into the finished page: they would be copied here whole at every pass.
-            wxString table = owner->BuildRegisterTableRowsLater();
+            wxString table = doors.registers.BuildRegisterTableRowsLater();
             AllowBuilt(table.length() * kExpansionSizePerCharacter);
             Take(into, Quoted(table));
             return;

@@ -8,7 +8,7 @@
 
 #include <wx/string.h>
 
-#include "language/interpreter_host.h"
+#include "language/interpreter_doors.h"
 #include "language/template_command.h"
 
 namespace varek {
@@ -73,10 +73,16 @@ extern int g_TableCellCount;
 extern wxString g_TableCellClosing;
 
 // The interpreter of the template language: turns a text with commands in braces into HTML.
-// Made on the caller's stack for one rendering job, with the host (the document) as owner.
+// Made on the caller's stack for one rendering job, over the doors of its host (the document's
+// renderer, or a test's fake).
 class TemplateInterpreter {
 public:
-    explicit TemplateInterpreter(InterpreterHost* owner);
+    explicit TemplateInterpreter(const InterpreterDoors& doors);
+    // Over every door `host` (borrowed) implements, the defaults for the others.
+    template <class Host>
+    explicit TemplateInterpreter(Host* host) : TemplateInterpreter(InterpreterDoors(host))
+    {
+    }
     TemplateInterpreter(const TemplateInterpreter&) = delete;
     TemplateInterpreter& operator=(const TemplateInterpreter&) = delete;
     virtual ~TemplateInterpreter();
@@ -134,7 +140,6 @@ public:
     wxString EvaluateIfForm(const wxString& text);
     wxString EvaluateRussianIfForm(const wxString& text);
 
-    InterpreterHost* GetOwner() const { return owner; }
     int GetPageNumber() const { return pageNumber; }
     // What the page-number command prints instead of the number; "" prints the number. A
     // caller that writes its own page field puts a mark here and replaces it afterwards.
@@ -269,8 +274,7 @@ private:
     wxString FormatDocumentDate(const wxString& codes) const;
     bool IsDesignMode() const;
 
-    InterpreterHost* owner;
-    InterpreterHost fallbackHost;
+    InterpreterDoors doors;
     // What the page-number command prints outside page texts: the first page.
     int pageNumber = 1;
     wxString pageNumberText;

@@ -76,7 +76,7 @@ wxString TemplateInterpreter::FormatTableStart(TemplateCommand c)
             padding = next < 0 ? more : Left(more, next);
         }
     }
-    const ParagraphFormatTexts format = owner->GetParagraphFormat();
+    const ParagraphFormatTexts format = doors.paragraph.GetParagraphFormat();
     wxString out = L"<TABLE ";
     out += width.empty() ? wxString(L"WIDTH=100% ") : L"WIDTH=" + width;
     out += L" CELLSPACING=0 ";
@@ -140,7 +140,7 @@ wxString TemplateInterpreter::FormatTableCell(TemplateCommand c)
         }
     }
 
-    const ParagraphFormatTexts format = owner->GetParagraphFormat();
+    const ParagraphFormatTexts format = doors.paragraph.GetParagraphFormat();
     const wxString& name = c.name;
     long size = LeadingInt(format.fontSize);
     static const std::pair<const wchar_t*, int> kSizeWords[] = {{L"XX-SMALL", -3}, {L"X-SMALL", -2},
@@ -199,14 +199,14 @@ wxString TemplateInterpreter::FormatTableCell(TemplateCommand c)
 
 wxString TemplateInterpreter::FormatTableEnd()
 {
-    return L"</TD></TR></TABLE><font style='font-size:" + owner->GetParagraphFormat().fontSize +
-           L"pt;'>";
+    return L"</TD></TR></TABLE><font style='font-size:" +
+           doors.paragraph.GetParagraphFormat().fontSize + L"pt;'>";
 }
 
 wxString TemplateInterpreter::InsertPicture(const wxString& name)
 {
-    const wxString path = owner->ResolvePicturePath(name);
-    if (path.empty() || !owner->FileExists(path)) {
+    const wxString path = doors.document.ResolvePicturePath(name);
+    if (path.empty() || !doors.document.FileExists(path)) {
         return wxString();
     }
     return L"\"<img src='" + FileUrl(path) + L"' />\"";
@@ -219,7 +219,7 @@ wxString TemplateInterpreter::FormatBlockStyle(const wxString& name)
     const bool numbered = Contains(name, L"WITHNUMBEROFCLAUSE");
     const auto widthValue = static_cast<unsigned short>(LeadingInteger(p));
     const wxString width = wxString::Format(L"%d%%;", static_cast<int>(widthValue));
-    owner->SetPendingSpan();
+    doors.paragraph.SetPendingSpan();
     const wxString underline = Contains(name, L"UNDERLINE") || Has(name, L"ПОДЧЕРК")
                                    ? wxString(L"border-bottom-style:solid;border-bottom-color:"
                                               L"black;border-bottom-width:1px;")
@@ -249,7 +249,7 @@ wxString TemplateInterpreter::FormatBlockStyle(const wxString& name)
               L"text-align:right;'>" +
               numberText +
               L".&nbsp;&nbsp;</SPAN><SPAN STYLE='cursor:hand;vertical-align:top;width:";
-    } else if (owner->GetDirectTextAccess()) {
+    } else if (doors.directAccess.GetDirectTextAccess()) {
         out = L"</SPAN><SPAN STYLE='cursor:hand;vertical-align:top;width:";
     } else {
         out = L"</SPAN><SPAN STYLE='cursor:default;vertical-align:top;width:";

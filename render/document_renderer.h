@@ -11,7 +11,7 @@
 #include "core/model_codes.h"
 #include "core/number_label.h"
 #include "core/page_geometry.h"
-#include "language/interpreter_host.h"
+#include "language/interpreter_doors.h"
 #include "render/page_kind.h"
 
 namespace varek {
@@ -59,7 +59,12 @@ wxString BalanceTableMarkup(const wxString& text);
 // The digit marks of the user's options, as every reader of a typed number gets them.
 NumberFormat OptionsNumberFormat();
 
-class DocumentRenderer : public InterpreterHost {
+class DocumentRenderer : public AssembledDocument,
+                         public RenderedParagraph,
+                         public UserFormats,
+                         public DirectAccessFlags,
+                         public RegisterReports,
+                         public FieldDeclension {
 public:
     explicit DocumentRenderer(TemplateDocument& doc);
     ~DocumentRenderer();
@@ -145,18 +150,18 @@ public:
     // While a page is rendered: the table with a marker in place of its rows, which are
     // written into the finished page (BuildRegisterTableHtml otherwise).
     wxString BuildRegisterTableRowsLater() override;
+    RegisterPeriod GetRegisterPeriod() const override;
 
-    // --- the interpreter's host
+    // --- the interpreter's doors: the document, the paragraph being rendered, the formats
     ViewMode GetViewMode() const override;
     TemplateTree* GetInterviewTemplateTree() override;
     TemplateGroup* GetAssignedVariables() override;
     OleDateTime GetDocumentDate() const override;
     wxString GetNextNumberText() const override;
-    RegisterPeriod GetRegisterPeriod() const override;
+    wxString ResolvePicturePath(const wxString& name) override;
     wxString FormatCurrentItemNumber() override;
     ParagraphFormatTexts GetParagraphFormat() const override;
     void SetPendingSpan() override { pendingSpan = 1; }
-    wxString ResolvePicturePath(const wxString& name) override;
     NumberFormat GetNumberFormat() const override;
     CurrencyFormat GetCurrencyFormat() const override;
     wxString GetDatePicture(DatePictureForm form) const override;

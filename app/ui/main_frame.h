@@ -160,11 +160,11 @@ public:
     int GetApplicationLook() const override { return settings.applicationLook; }
     void SetDirectAccess(int value) override
     {
-        directAccessCurrent = value;
+        directAccessCurrent = value != 0 ? DirectAccessState::On : DirectAccessState::Off;
         directAccessToText = value;
     }
-    int GetDirectAccessState() const override { return directAccessCurrent; }
-    void SetDirectAccessState(int state) override { directAccessCurrent = state; }
+    DirectAccessState GetDirectAccessState() const override { return directAccessCurrent; }
+    void SetDirectAccessState(DirectAccessState state) override { directAccessCurrent = state; }
     bool GetDirectTextAccess() const override { return directAccessToText != 0; }
     bool GetOptionSwitch(int command) const override;
     void SetOptionSwitch(int command, bool on) override;
@@ -182,7 +182,7 @@ public:
     // Run once the close sequence has gone through and the window is about to go.
     std::function<void()> onClosing;
 
-    int directAccessCurrent = 0;
+    DirectAccessState directAccessCurrent = DirectAccessState::Off;
     int directAccessToText = 0;
     bool closing = false;
     bool closeCancelled = false;

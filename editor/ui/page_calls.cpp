@@ -219,8 +219,8 @@ wxString EditingView::ReopenHTML()
     GetDocument();
     OptionSwitches& switches = GetOptionSwitches();
     // The preview shows the document as printed: no direct-access marks in it.
-    const int state = switches.GetDirectAccessState();
-    switches.SetDirectAccessState(0);
+    const DirectAccessState state = switches.GetDirectAccessState();
+    switches.SetDirectAccessState(DirectAccessState::Off);
     wxString text = PrintedPageHtml();
     switches.SetDirectAccessState(state);
     return text;

@@ -119,14 +119,14 @@ class DirectAccessOff {
 public:
     DirectAccessOff() : saved(GetOptionSwitches().GetDirectAccessState())
     {
-        GetOptionSwitches().SetDirectAccessState(0);
+        GetOptionSwitches().SetDirectAccessState(DirectAccessState::Off);
     }
     ~DirectAccessOff() { GetOptionSwitches().SetDirectAccessState(saved); }
     DirectAccessOff(const DirectAccessOff&) = delete;
     DirectAccessOff& operator=(const DirectAccessOff&) = delete;
 
 private:
-    int saved;
+    DirectAccessState saved;
 };
 
 } // namespace

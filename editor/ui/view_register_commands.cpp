@@ -71,8 +71,8 @@ RegisterEntry EditingView::WriteRegisterRecord(TemplateDocument& registerTemplat
 {
     TemplateDocument* doc = GetDocument();
     OptionSwitches& switches = GetOptionSwitches();
-    const int state = switches.GetDirectAccessState();
-    switches.SetDirectAccessState(0);
+    const DirectAccessState state = switches.GetDirectAccessState();
+    switches.SetDirectAccessState(DirectAccessState::Off);
     RegisterEntry entry;
     entry.numberText = doc->nextNumberText;
     entry.date = doc->documentDate;

@@ -5,13 +5,18 @@
 #include "core/interview_view.h"
 #include "core/model_codes.h"
 #include "core/template_model.h"
-#include "language/interpreter_host.h"
+#include "language/interpreter_doors.h"
 
 namespace varek::testing {
 
 // A document for the interpreter: an interview of one page, the assigned variables, a fixed
-// date and the paragraph format, all in memory.
-class FakeHost : public InterpreterHost {
+// date, the paragraph format, the user's formats, the direct-access switches and a register's
+// period, all in memory. The declension is the real one.
+class FakeHost : public AssembledDocument,
+                 public RenderedParagraph,
+                 public UserFormats,
+                 public DirectAccessFlags,
+                 public RegisterReports {
 public:
     FakeHost() { interview.parts.AddNew(); }
 
@@ -61,8 +66,8 @@ public:
         return picture.empty() ? DefaultDatePicture(locale, form) : picture;
     }
     unsigned long GetFormatsVersion() const override { return formatsVersion; }
-    int GetDirectAccessState() const override { return directAccess; }
-    void SetDirectAccessState(int state) override { directAccess = state; }
+    DirectAccessState GetDirectAccessState() const override { return directAccess; }
+    void SetDirectAccessState(DirectAccessState state) override { directAccess = state; }
     bool GetDirectTextAccess() const override { return directTextAccess; }
     wxString FormatCurrentItemNumber() override { return "2.1."; }
     wxString GetRegisterPeriodRu() override { return wxString::FromUTF8("январь"); }
@@ -86,7 +91,7 @@ public:
     wxString longPicture;
     // 0: the formats are compared at every check, as a host that counts no changes.
     unsigned long formatsVersion = 0;
-    int directAccess = 0;
+    DirectAccessState directAccess = DirectAccessState::Off;
     bool directTextAccess = false;
 };
 

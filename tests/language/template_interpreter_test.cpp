@@ -978,7 +978,7 @@ TEST_F(TemplateInterpreterTest, CountedFormatChangesShowAtTheNextText)
     }
 }
 
-class ThrowingHost : public FakeHost {
+class ThrowingHost : public FakeHost, public FieldDeclension {
 public:
     wxString ArrangeNameParts(const wxString&, LegalFormWriting) override
     {
@@ -1009,10 +1009,10 @@ TEST(TemplateInterpreterFailureTest, AnOverlongExpressionTurnsTheTextRed)
 
 TEST_F(TemplateInterpreterTest, DirectAccessStateIsRestoredAfterAValue)
 {
-    host.directAccess = 3;
+    host.directAccess = DirectAccessState::On;
     TemplateInterpreter parser(&host);
     parser.ExpandText("{nested}");
-    EXPECT_EQ(host.directAccess, 3);
+    EXPECT_EQ(host.directAccess, DirectAccessState::On);
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+#include <wx/filefn.h>
+
+#include "core/text_utils.h"
+#include "declension/declension.h"
+#include "language/assembled_document.h"
+#include "language/field_declension.h"
+#include "language/user_formats.h"
+
+namespace varek {
+
+bool AssembledDocument::FileExists(const wxString& path) const
+{
+    return wxFileExists(path);
+}
+
+DateLocale UserFormats::GetUserDateLocale() const
+{
+    return GetUserLocale();
+}
+
+wxString FieldDeclension::ArrangeNameParts(const wxString& value, LegalFormWriting writing)
+{
+    return varek::ArrangeNameParts(value, writing);
+}
+
+wxString FieldDeclension::DeclineFieldValue(const wxString& value, ValueType valueType,
+                                            GenderCode gender, FieldCaseCode fieldCase)
+{
+    const NumberWordGender personGender =
+        gender == GenderCode::Feminine ? NumberWordGender::Feminine : NumberWordGender::Masculine;
+    return varek::DeclineFieldValue(value, valueType, personGender, fieldCase, Animacy::Inanimate);
+}
+
+wxString FieldDeclension::DeclineFullName(const wxString& value, FieldCaseCode fieldCase,
+                                          GenderCode gender)
+{
+    return varek::DeclineFullName(value, gender, fieldCase);
+}
+
+wxString FieldDeclension::DeclineSurname(const wxString& value, GenderCode gender,
+                                         FieldCaseCode fieldCase)
+{
+    return varek::DeclineSurname(value, gender, fieldCase);
+}
+
+} // namespace varek
