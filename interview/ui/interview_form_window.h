@@ -6,10 +6,16 @@ class wxWindow;
 
 namespace varek {
 
-// A run-time dialog over the engine (DialogEngine): derive, answer the item queries, place the
-// page in OnInitDialog (own Layout, then Relayout) and run DoModal.
+// A run-time dialog over the engine (DialogEngine): derive, answer the doors of
+// interview/dialog_hooks.h the page needs (handed over with UseHooksOf), place the page in
+// OnInitDialog (own Layout, then Relayout) and run DoModal.
 //
-//     class ClientPage : public InterviewFormWindow {
+//     class ClientPage : public InterviewFormWindow, public PageItemQueries {
+//     public:
+//         explicit ClientPage(wxWindow* parent) : InterviewFormWindow(parent)
+//         {
+//             UseHooksOf(*this);
+//         }
 //         void PrepareHeader() override
 //         {
 //             title = "Client";
@@ -23,9 +29,9 @@ namespace varek {
 //             Layout();
 //             Relayout();
 //         }
-//         ItemKind GetItemType(int i) override
+//         ItemKind GetItemType(ItemIndex i) override
 //         {
-//             return i == 0 ? VariableKind::Text : VariableKind::Date;
+//             return i.value == 0 ? VariableKind::Text : VariableKind::Date;
 //         }
 //         ...
 //     };
