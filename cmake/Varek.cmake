@@ -68,16 +68,24 @@ function(varek_library name)
     endif()
 endfunction()
 
-# varek_test(<folder> [GUI] DEPS targets...): one test binary from tests/<folder>/*.cpp
-# (GUI: tests/<folder>/ui/*.cpp), run by CTest; GUI tests carry the label "gui".
+# varek_test(<folder> [GUI] [SUBJECT <subject> SOURCES files...] DEPS targets...): one test
+# binary from tests/<folder>/*.cpp (GUI: tests/<folder>/ui/*.cpp), run by CTest; GUI tests carry
+# the label "gui". With SUBJECT, the binary test_<folder>[_ui]_<subject> takes only SOURCES
+# (file names in that folder): a folder whose tests would outgrow the time limit is split so.
 function(varek_test folder)
-    cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI" "SUBJECT" "DEPS;SOURCES" ${ARGN})
     if(ARG_GUI)
         set(name test_${folder}_ui)
-        file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/ui/*.cpp)
+        set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/ui)
     else()
         set(name test_${folder})
-        file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+        set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+    endif()
+    if(ARG_SUBJECT)
+        set(name ${name}_${ARG_SUBJECT})
+        list(TRANSFORM ARG_SOURCES PREPEND ${dir}/ OUTPUT_VARIABLE srcs)
+    else()
+        file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
     endif()
     if(NOT srcs)
         return()
@@ -105,5 +113,9 @@ function(varek_test folder)
         # GUI tests share one virtual display and look at what it shows: one at a time, so
         # that no other test's window covers theirs (headless tests still run beside them).
         set_tests_properties(${name} PROPERTIES LABELS gui RESOURCE_LOCK display)
+    endif()
+    # Tests read the master copy of the data files that the build makes.
+    if(TARGET varek_data_files)
+        add_dependencies(${name} varek_data_files)
     endif()
 endfunction()
