@@ -8,6 +8,7 @@
 #include "converter/template_braces.h"
 #include "converter/typed_number.h"
 #include "converter/word_check.h"
+#include "core/html_text.h"
 #include "core/model_codes.h"
 #include "core/number_label.h"
 #include "core/paragraph_view.h"
@@ -94,20 +95,10 @@ void AppendEscaped(wxString& out, const wxString& text, bool braces = false)
     // doubling, or kept spare, would be held as long as the text.
     size_t added = 0;
     for (size_t i = 0; i < size; ++i) {
-        switch (characters[i]) {
-        case L'<':
-        case L'>':
-            added += 3;
-            break;
-        case L'&':
-            added += 4;
-            break;
-        case L'{':
-        case L'}':
-            added += braces ? 5 : 0;
-            break;
-        default:
-            break;
+        if (braces && (characters[i] == L'{' || characters[i] == L'}')) {
+            added += 5;
+        } else if (const wchar_t* entity = HtmlEntityFor(characters[i], HtmlRule::Markup)) {
+            added += std::wcslen(entity) - 1;
         }
     }
     if (out.empty()) {
@@ -122,17 +113,10 @@ void AppendEscaped(wxString& out, const wxString& text, bool braces = false)
             out += c == '{' ? kTextOpeningBrace : kTextClosingBrace;
             continue;
         }
-        switch (c.GetValue()) {
-        case '<':
-            out += L"&lt;";
-            break;
-        case '>':
-            out += L"&gt;";
-            break;
-        case '&':
-            out += L"&amp;";
-            break;
-        default:
+        const wchar_t* const entity = HtmlEntityFor(c.GetValue(), HtmlRule::Markup);
+        if (entity) {
+            out += entity;
+        } else {
             out += c;
         }
     }

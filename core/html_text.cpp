@@ -175,46 +175,83 @@ wxString GetAttribute(const wxString& tag, const wxString& name, bool* found)
     return wxString();
 }
 
-wxString EscapeHtmlText(const wxString& text, QuoteMarks quotes)
+const wchar_t* HtmlEntityFor(wxUniChar::value_type c, HtmlRule rule)
+{
+    switch (c) {
+    case '&':
+        return L"&amp;";
+    case '<':
+        return L"&lt;";
+    case '>':
+        return L"&gt;";
+    case '"':
+        return rule == HtmlRule::Attribute || rule == HtmlRule::ShownAttribute ? L"&quot;"
+                                                                               : nullptr;
+    case '\'':
+        return rule == HtmlRule::ShownAttribute ? L"&#39;" : nullptr;
+    case '\n':
+        return rule == HtmlRule::LineBreaks   ? L"<br>"
+               : rule == HtmlRule::StyleValue ? L"&#10;"
+                                              : nullptr;
+    case '\r':
+        return rule == HtmlRule::LineBreaks   ? L""
+               : rule == HtmlRule::StyleValue ? L"&#13;"
+                                              : nullptr;
+    case ';':
+        return rule == HtmlRule::StyleValue ? L"&#59;" : nullptr;
+    case ':':
+        return rule == HtmlRule::StyleValue ? L"&#58;" : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+namespace {
+
+// Whether `text` holds an entity at `at` (a '&'): '&', a name or '#' and digits, then ';'.
+bool EntityAt(const wxString& text, size_t at)
+{
+    size_t end = at + 1;
+    if (end < text.length() && text[end] == '#') {
+        ++end;
+    }
+    const size_t nameStart = end;
+    while (end < text.length() && end - nameStart < 10 &&
+           ((text[end] >= 'a' && text[end] <= 'z') || (text[end] >= 'A' && text[end] <= 'Z') ||
+            (text[end] >= '0' && text[end] <= '9'))) {
+        ++end;
+    }
+    return end > nameStart && end < text.length() && text[end] == ';';
+}
+
+} // namespace
+
+void AppendHtmlText(wxString& out, const wxString& text, HtmlRule rule)
+{
+    const bool shown = rule == HtmlRule::ShownText || rule == HtmlRule::ShownAttribute;
+    bool afterEntity = false;
+    for (size_t at = 0; at < text.length(); ++at) {
+        const wxUniChar c = text[at];
+        const wxChar* entity = HtmlEntityFor(c.GetValue(), rule);
+        if (shown && c == '&' && EntityAt(text, at)) {
+            entity = nullptr;
+        } else if (rule == HtmlRule::StyleValue && c == ' ' && afterEntity) {
+            entity = L"&#32;";
+        }
+        if (entity) {
+            out += entity;
+        } else {
+            out += shown ? ShownCharacter(c) : c;
+        }
+        afterEntity = entity != nullptr;
+    }
+}
+
+wxString EscapeHtmlText(const wxString& text, HtmlRule rule)
 {
     wxString out;
     out.reserve(text.length() + 8);
-    for (size_t at = 0; at < text.length(); ++at) {
-        const wxUniChar c = text[at];
-        switch (c.GetValue()) {
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += quotes == QuoteMarks::Escape ? "&quot;" : "\"";
-            break;
-        case '\'':
-            out += quotes == QuoteMarks::Escape ? "&#39;" : "'";
-            break;
-        case '&': {
-            // An entity already: '&', a name or '#' and digits, then ';'.
-            size_t end = at + 1;
-            if (end < text.length() && text[end] == '#') {
-                ++end;
-            }
-            const size_t nameStart = end;
-            while (end < text.length() && end - nameStart < 10 &&
-                   ((text[end] >= 'a' && text[end] <= 'z') ||
-                    (text[end] >= 'A' && text[end] <= 'Z') ||
-                    (text[end] >= '0' && text[end] <= '9'))) {
-                ++end;
-            }
-            const bool entity = end > nameStart && end < text.length() && text[end] == ';';
-            out += entity ? "&" : "&amp;";
-            break;
-        }
-        default:
-            out += ShownCharacter(c);
-        }
-    }
+    AppendHtmlText(out, text, rule);
     return out;
 }
 

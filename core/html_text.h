@@ -27,17 +27,39 @@ size_t TagEnd(const wxString& html, size_t tagStart);
 // "<a onclick='f(1)'>"), without its quotes; `found` tells whether the attribute is there.
 wxString GetAttribute(const wxString& tag, const wxString& name, bool* found = nullptr);
 
-// Whether EscapeHtmlText writes the quotation marks as entities: a text for a quoted attribute
-// needs it; a text for the inside of an element may keep them, as the template language reads
-// quotation marks in the text it expands.
-enum class QuoteMarks { Escape, Keep };
+// How a text is written into HTML. Every rule writes '&', '<' and '>' as entities; the rules
+// differ in what else they change, and each writer that stores or compares its output keeps
+// its own rule, so that the bytes it writes never change.
+enum class HtmlRule {
+    // Only '&', '<' and '>' (a document's text that an item's text would read as markup).
+    Markup,
+    // Markup, and '"' as "&quot;": a value inside double quotes, or text beside one.
+    Attribute,
+    // Markup, a line end as "<br>" and a carriage return left out: lines shown as lines.
+    LineBreaks,
+    // Markup, and ';', ':', CR and LF as numeric entities, so that nothing ends a style value,
+    // its block or the stored page early; a blank right after an entity becomes "&#32;", so
+    // that no "; " appears.
+    StyleValue,
+    // A text shown inside an element: '<' and '>' as entities, '&' too unless it already starts
+    // an entity ("&nbsp;", "&#160;" stay, since texts of templates and registers hold them on
+    // purpose), quotation marks kept (the template language reads them in the text it
+    // expands), and every character shown: a control character (but tab and line ends) as its
+    // visible mark ("␀" for a NUL), one that no page may hold as "�".
+    ShownText,
+    // ShownText with '"' and '\'' as entities too: a text for a quoted attribute.
+    ShownAttribute,
+};
 
-// A text for the inside of an element or of a quoted attribute: '<', '>', '"' and '\'' become
-// entities (the quotation marks only with QuoteMarks::Escape), and so does every '&' that does
-// not already start an entity ("&nbsp;", "&#160;" stay as they are, since texts of templates and
-// registers hold them on purpose). Every character of the text is shown: a control character
-// (but tab and line ends) as its visible mark ("␀" for a NUL), one that no page may hold as "�".
-wxString EscapeHtmlText(const wxString& text, QuoteMarks quotes = QuoteMarks::Escape);
+// The entity (or tag) that stands for the character `c` under `rule` on its own: nullptr when
+// `c` is written as it is, "" when it is left out. What depends on the characters around
+// (an entity already there, a blank after an entity) and the visible marks of the Shown rules
+// are EscapeHtmlText's.
+const wchar_t* HtmlEntityFor(wxUniChar::value_type c, HtmlRule rule);
+
+// `text` written into HTML under `rule`, appended to `out`.
+void AppendHtmlText(wxString& out, const wxString& text, HtmlRule rule);
+wxString EscapeHtmlText(const wxString& text, HtmlRule rule = HtmlRule::ShownAttribute);
 
 // The character a page shows for `c`: `c` itself, the visible mark of a control character but
 // tab and line ends ("␀" for a NUL, "␡" for DEL), or "�" for one that no page may hold (a C1

@@ -38,37 +38,6 @@ wxString TrimAfterLastDivAnyCase(const wxString& text)
     return text.Left(static_cast<size_t>(at)) + "</DIV>";
 }
 
-void AppendEscaped(wxString& out, wxUniChar c)
-{
-    switch (c.GetValue()) {
-    case '&':
-        out += "&amp;";
-        break;
-    case '<':
-        out += "&lt;";
-        break;
-    case '>':
-        out += "&gt;";
-        break;
-    case '\n':
-        out += "<br>";
-        break;
-    case '\r':
-        break;
-    default:
-        out += c;
-    }
-}
-
-wxString Escaped(const wxString& text)
-{
-    wxString out;
-    for (const wxUniChar c : text) {
-        AppendEscaped(out, c);
-    }
-    return out;
-}
-
 // The text outside braces escaped; the commands in braces as they are, for the interpreter.
 wxString EscapedOutsideCommands(const wxString& text)
 {
@@ -82,10 +51,12 @@ wxString EscapedOutsideCommands(const wxString& text)
             out += c;
             continue;
         }
-        if (depth > 0) {
-            out += c;
+        const wchar_t* const entity =
+            depth > 0 ? nullptr : HtmlEntityFor(c.GetValue(), HtmlRule::LineBreaks);
+        if (entity) {
+            out += entity;
         } else {
-            AppendEscaped(out, c);
+            out += c;
         }
     }
     return out;
@@ -105,7 +76,7 @@ const wchar_t* const kPageNumberMark = L"\uFDD0PAGE\uFDD1";
 wxString RunningText(const wxString& text, const ExportFieldExpander& expand)
 {
     if (!expand) {
-        return Escaped(text);
+        return EscapeHtmlText(text, HtmlRule::LineBreaks);
     }
     wxString html = expand(EscapedOutsideCommands(text), kPageNumberMark);
     html.Replace(kPageNumberMark, kPageField);

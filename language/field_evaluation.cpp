@@ -210,7 +210,7 @@ const wxString& TypedTextEscaped(const wxString& answer, wxString& out)
     size_t runStart = 0;
     const auto flush = [&](size_t end) {
         if (end > runStart) {
-            out += EscapeHtmlText(answer.substr(runStart, end - runStart), QuoteMarks::Keep);
+            out += EscapeHtmlText(answer.substr(runStart, end - runStart), HtmlRule::ShownText);
         }
     };
     for (size_t i = 0; i < answer.length(); ++i) {
@@ -475,7 +475,7 @@ bool TemplateInterpreter::FormatFieldValue(const TemplateCommand& c, const Field
     // What the user typed prints as typed: its '<', '>' and '&' are no markup of the page. The
     // formats above add entities only ("&nbsp;"), which stay.
     if (v.typedByUser && current().find_first_of(L"<>&") != wxString::npos) {
-        Take(value, EscapeHtmlText(current(), QuoteMarks::Keep));
+        Take(value, EscapeHtmlText(current(), HtmlRule::ShownText));
         changed = true;
     }
     if (unreadableDate) {

@@ -57,53 +57,6 @@ unsigned LineSwitch(const HeaderFooterParagraphView& parameters)
     return parameters.HasLine() ? 1 : 0;
 }
 
-// Characters that would end the value, the block or the stored page early become numeric
-// entities; a blank right after an entity's ';' becomes one too, so that no "; " appears.
-wxString EncodeText(const wxString& text)
-{
-    wxString out;
-    out.reserve(text.length());
-    bool afterEntity = false;
-    for (wxUniChar c : text) {
-        const wxChar* entity = nullptr;
-        switch (c.GetValue()) {
-        case '&':
-            entity = wxT("&amp;");
-            break;
-        case '<':
-            entity = wxT("&lt;");
-            break;
-        case '>':
-            entity = wxT("&gt;");
-            break;
-        case ';':
-            entity = wxT("&#59;");
-            break;
-        case ':':
-            entity = wxT("&#58;");
-            break;
-        case '\r':
-            entity = wxT("&#13;");
-            break;
-        case '\n':
-            entity = wxT("&#10;");
-            break;
-        case ' ':
-            entity = afterEntity ? wxT("&#32;") : nullptr;
-            break;
-        default:
-            break;
-        }
-        if (entity) {
-            out += entity;
-        } else {
-            out += c;
-        }
-        afterEntity = entity != nullptr;
-    }
-    return out;
-}
-
 wxString DecodeText(const wxString& text)
 {
     if (text.Find('&') == wxNOT_FOUND) {
@@ -143,7 +96,7 @@ void AddInt(wxString& out, const char* key, long long value)
 
 void AddText(wxString& out, const char* key, const wxString& value)
 {
-    out << key << EncodeText(value) << "; ";
+    out << key << EscapeHtmlText(value, HtmlRule::StyleValue) << "; ";
 }
 
 void AddTexts(wxString& out, const char* keyL, const char* keyC, const char* keyR,

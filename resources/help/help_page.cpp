@@ -3,28 +3,24 @@
 #include <cctype>
 #include <vector>
 
+#include "core/html_text.h"
+
 namespace varek {
 
 namespace {
 
+// The page's UTF-8 under the attribute rule: every character the rule changes is ASCII, and
+// so is what it writes, so a byte past ASCII is copied as it is.
 void AppendEscaped(std::string& out, std::string_view text)
 {
     for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
+        const wchar_t* entity = HtmlEntityFor(static_cast<unsigned char>(c), HtmlRule::Attribute);
+        if (!entity) {
             out += c;
+            continue;
+        }
+        for (; *entity; ++entity) {
+            out += static_cast<char>(*entity);
         }
     }
 }

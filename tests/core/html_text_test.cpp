@@ -107,3 +107,33 @@ TEST(HtmlTextTest, EscapeKeepsEntities)
         EXPECT_EQ(EscapeHtmlText(c.input), c.expected) << c.input;
     }
 }
+
+// One text under every rule: what each writer of HTML changes, and what it leaves as it is
+// (a quotation mark, an entity already there, a line end, a NUL, a letter past ASCII).
+TEST(HtmlTextTest, EachRuleWritesItsOwnCharacters)
+{
+    const wxString typed = wxString::FromUTF8("T&C <b>\"q\" 'ё' &nbsp;k; v:\r\ny") + wxUniChar(0);
+    const struct {
+        HtmlRule rule;
+        const char* written; // UTF-8; the NUL at the end as written after it
+        wxUniChar nul;
+    } cases[] = {
+        {HtmlRule::Markup, "T&amp;C &lt;b&gt;\"q\" 'ё' &amp;nbsp;k; v:\r\ny", 0},
+        {HtmlRule::Attribute, "T&amp;C &lt;b&gt;&quot;q&quot; 'ё' &amp;nbsp;k; v:\r\ny", 0},
+        {HtmlRule::LineBreaks, "T&amp;C &lt;b&gt;\"q\" 'ё' &amp;nbsp;k; v:<br>y", 0},
+        {HtmlRule::StyleValue,
+         "T&amp;C &lt;b&gt;\"q\" 'ё' &amp;nbsp&#59;k&#59;&#32;v&#58;&#13;&#10;y", 0},
+        {HtmlRule::ShownText, "T&amp;C &lt;b&gt;\"q\" 'ё' &nbsp;k; v:\r\ny", 0x2400},
+        {HtmlRule::ShownAttribute, "T&amp;C &lt;b&gt;&quot;q&quot; &#39;ё&#39; &nbsp;k; v:\r\ny",
+         0x2400},
+    };
+    for (const auto& c : cases) {
+        const wxString expected = wxString::FromUTF8(c.written) + c.nul;
+        EXPECT_EQ(EscapeHtmlText(typed, c.rule), expected) << c.written;
+        wxString out = "kept:";
+        AppendHtmlText(out, typed, c.rule);
+        EXPECT_EQ(out, "kept:" + expected) << c.written;
+    }
+    // Blanks after an entity in a style value: each one, so that no "; " is left.
+    EXPECT_EQ(EscapeHtmlText("a;  b ", HtmlRule::StyleValue), "a&#59;&#32;&#32;b ");
+}
