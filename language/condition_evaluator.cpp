@@ -566,6 +566,26 @@ bool SameTextForm(std::wstring_view a, std::wstring_view b)
     }
 }
 
+// `l` and `r` compared by the condition's operator `op`: equal for any code that is none of
+// the others.
+bool CompareValues(int op, double l, double r)
+{
+    switch (op) {
+    case kOpGreaterEqual:
+        return l >= r;
+    case kOpLessEqual:
+        return l <= r;
+    case kOpGreater:
+        return l > r;
+    case kOpLess:
+        return l < r;
+    case kOpDifferent:
+        return l != r;
+    default:
+        return l == r;
+    }
+}
+
 } // namespace
 
 wxString TextForm(const wxString& v)
@@ -601,20 +621,7 @@ int CompareOperands(int op, const wxString& left, CommandKind leftKind, const wx
         const bool commaToPoint = !dropQuotes && interpreter;
         const double l = NumberValue(left, dropQuotes, commaToPoint, format);
         const double r = NumberValue(right, dropQuotes, commaToPoint, format);
-        switch (op) {
-        case kOpGreaterEqual:
-            return l >= r;
-        case kOpLessEqual:
-            return l <= r;
-        case kOpGreater:
-            return l > r;
-        case kOpLess:
-            return l < r;
-        case kOpDifferent:
-            return l != r;
-        default:
-            return l == r;
-        }
+        return CompareValues(op, l, r);
     }
     if (mode == kDates) {
         const OleDateTime l = ParseConditionDate(left, interpreter, reading);
@@ -624,20 +631,7 @@ int CompareOperands(int op, const wxString& left, CommandKind leftKind, const wx
         }
         const double a = l.GetValue();
         const double b = r.GetValue();
-        switch (op) {
-        case kOpGreaterEqual:
-            return a >= b;
-        case kOpLessEqual:
-            return a <= b;
-        case kOpGreater:
-            return a > b;
-        case kOpLess:
-            return a < b;
-        case kOpDifferent:
-            return a != b;
-        default:
-            return a == b;
-        }
+        return CompareValues(op, a, b);
     }
     // Equality is told without the texts' forms: one of the values may be long.
     if (op == kOpDifferent) {
