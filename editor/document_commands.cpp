@@ -1,8 +1,8 @@
 #include "editor/document_commands.h"
 
+#include "core/define_editor.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
-#include "interview/define_editor.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/paths.h"

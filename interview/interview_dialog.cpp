@@ -6,13 +6,13 @@
 #include <wx/filefn.h>
 
 #include "core/data_choosers.h"
+#include "core/define_editor.h"
 #include "core/dialog_metrics.h"
 #include "core/interview_view.h"
 #include "core/screen_facts.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
 #include "core/work_folders.h"
-#include "interview/define_editor.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/text_primitives.h"

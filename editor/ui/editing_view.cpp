@@ -15,6 +15,7 @@
 #include <wx/webview.h>
 
 #include "core/application_host.h"
+#include "core/define_editor.h"
 #include "core/desktop_launcher.h"
 #include "core/globals.h"
 #include "core/page_setup_view.h"
@@ -41,7 +42,6 @@
 #include "editor/ui/web_process_watch.h"
 #include "editor/ui/web_view_page.h"
 #include "editor/word_export.h"
-#include "interview/define_editor.h"
 #include "interview/ui/interview_window.h"
 #include "interview/ui/register_period_dialog.h"
 #include "platform/messages.h"

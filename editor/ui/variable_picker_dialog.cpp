@@ -14,6 +14,7 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
+#include "core/define_editor.h"
 #include "core/interview_view.h"
 #include "core/program_dialogs.h"
 #include "core/template_document.h"
@@ -24,7 +25,6 @@
 #include "core/ui/window_placement.h"
 #include "editor/option_switches.h"
 #include "editor/ui/structure_editor_dialog.h"
-#include "interview/define_editor.h"
 #include "language/template_interpreter.h"
 #include "render/document_renderer.h"
 

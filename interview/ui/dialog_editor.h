@@ -5,9 +5,9 @@
 #include <wx/dialog.h>
 #include <wx/treebase.h>
 
+#include "core/define_editor.h"
 #include "core/template_model.h"
 #include "core/ui/interview_tree.h"
-#include "interview/define_editor.h"
 
 class wxButton;
 class wxCheckBox;

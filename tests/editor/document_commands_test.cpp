@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/define_editor.h"
 #include "core/page_call_codes.h"
 #include "core/template_document.h"
 #include "databases/register_table_reader.h"
 #include "editor/document_commands.h"
-#include "interview/define_editor.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "tests/platform/temp_home.h"

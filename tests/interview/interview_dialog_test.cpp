@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/define_editor.h"
 #include "core/dialog_metrics.h"
 #include "core/interview_view.h"
 #include "core/services.h"
-#include "interview/define_editor.h"
 #include "platform/messages.h"
 #include "tests/interview/engine_fixture.h"
 #include "tests/interview/interview_fixture.h"

@@ -10,13 +10,13 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include "core/define_editor.h"
 #include "core/interview_view.h"
 #include "core/page_setup_view.h"
 #include "core/paragraph_view.h"
 #include "core/template_document.h"
 #include "editor/ui/item_text_editor.h"
 #include "editor/ui/structure_editor_dialog.h"
-#include "interview/define_editor.h"
 #include "interview/dialog_editing.h"
 #include "interview/ui/dialog_editor.h"
 #include "language/template_interpreter.h"
