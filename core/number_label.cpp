@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 
 #include "core/globals.h"
 
@@ -79,31 +80,25 @@ void Clear(NumberingCounters& n, int from)
     }
 }
 
-} // namespace
-
-wxString FormatNumberLabel(NumberingStyle style, NumberingCounters& n, NumberWordsFunction words)
+// The label of a decimal style ("1.", "1.2.", "1.2.3.", "1)"), its counter advanced, a level
+// above it that has not started counted as 1 and the levels below restarted; nothing for
+// another style.
+std::optional<wxString> DecimalLabel(NumberingStyle style, NumberingCounters& n)
 {
-    int& n0 = n[0];
     int& n1 = n[1];
     int& n2 = n[2];
-    int& n3 = n[3];
-    int& n4 = n[4];
-    int& n5 = n[5];
-    wxString label;
     switch (style) {
     case NumberingStyle::Decimal:
         ++n1;
-        label = Digits({n1}, L'.', L'.');
         Clear(n, 2);
-        break;
+        return Digits({n1}, L'.', L'.');
     case NumberingStyle::DecimalTwoLevels:
         if (n1 == 0) {
             n1 = 1;
         }
         ++n2;
-        label = Digits({n1, n2}, L'.', L'.');
         Clear(n, 3);
-        break;
+        return Digits({n1, n2}, L'.', L'.');
     case NumberingStyle::DecimalThreeLevels:
         if (n1 == 0) {
             n1 = 1;
@@ -111,27 +106,51 @@ wxString FormatNumberLabel(NumberingStyle style, NumberingCounters& n, NumberWor
         if (n2 == 0) {
             n2 = 1;
         }
-        ++n3;
-        label = Digits({n1, n2, n3}, L'.', L'.');
+        ++n[3];
         Clear(n, 4);
-        break;
+        return Digits({n1, n2, n[3]}, L'.', L'.');
     case NumberingStyle::DecimalParenthesis:
-        ++n4;
-        label = Digits({n4}, L'.', L')');
-        n5 = 0;
-        break;
+        ++n[4];
+        n[5] = 0;
+        return Digits({n[4]}, L'.', L')');
+    default:
+        return std::nullopt;
+    }
+}
+
+// The label of a Roman style ("IV.", "iv.", "iv)", "(iv)"), its counter advanced; nothing for
+// another style.
+std::optional<wxString> RomanLabel(NumberingStyle style, NumberingCounters& n)
+{
+    switch (style) {
     case NumberingStyle::UpperRoman:
-        label = g_RomanNumerals[static_cast<size_t>(AdvanceCapped(n0))] + ".";
-        break;
+        return g_RomanNumerals[static_cast<size_t>(AdvanceCapped(n[0]))] + ".";
     case NumberingStyle::LowerRoman:
-        label = g_RomanNumerals[static_cast<size_t>(AdvanceCapped(n5))].Lower() + ".";
-        break;
+        return g_RomanNumerals[static_cast<size_t>(AdvanceCapped(n[5]))].Lower() + ".";
     case NumberingStyle::LowerRomanParenthesis:
-        label = g_RomanNumerals[static_cast<size_t>(AdvanceCapped(n5))].Lower() + ")";
-        break;
+        return g_RomanNumerals[static_cast<size_t>(AdvanceCapped(n[5]))].Lower() + ")";
     case NumberingStyle::LowerRomanBothParentheses:
-        label = "(" + g_RomanNumerals[static_cast<size_t>(AdvanceCapped(n5))].Lower() + ")";
-        break;
+        return "(" + g_RomanNumerals[static_cast<size_t>(AdvanceCapped(n[5]))].Lower() + ")";
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+wxString FormatNumberLabel(NumberingStyle style, NumberingCounters& n, NumberWordsFunction words)
+{
+    if (std::optional<wxString> label = DecimalLabel(style, n)) {
+        return *label;
+    }
+    if (std::optional<wxString> label = RomanLabel(style, n)) {
+        return *label;
+    }
+    int& n0 = n[0];
+    int& n4 = n[4];
+    int& n5 = n[5];
+    wxString label;
+    switch (style) {
     case NumberingStyle::UpperLetter:
         label = Letter(kUpperLetterBeforeA, ++n0, L"", L".");
         n5 = 0;

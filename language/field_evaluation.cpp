@@ -1,6 +1,7 @@
 #include "language/template_interpreter.h"
 
 #include <cwctype>
+#include <optional>
 
 #include <wx/arrstr.h>
 
@@ -296,6 +297,110 @@ FormatCode InWordsForCase(FormatCode formatCode)
     }
 }
 
+// A full name or a surname as typed, tidied: a full name's parts joined (nothing for a name
+// in brackets), a surname without a full stop typed after it, unless the stop is an
+// initial's. Nothing for a value of another kind.
+std::optional<wxString> PersonNameAsTyped(const wxString& value, CommandKind kind)
+{
+    if (kind == CommandKind::FullName) {
+        if (StartsWith(value, L"[")) {
+            return std::nullopt;
+        }
+        return JoinFullName(value);
+    }
+    if (kind != CommandKind::Surname) {
+        return std::nullopt;
+    }
+    wxString v = Trim(value);
+    const int len = Length(v);
+    if (EndsWith(v, L".") && len > 3) {
+        const wxUniChar before = v[static_cast<size_t>(len - 3)];
+        if (before != ';' && before != ' ') {
+            Take(v, TrimRightChar(v, '.'));
+        }
+    }
+    return v;
+}
+
+// The first, middle or last word of a value (`code`): of a full name its parts, the first
+// without a full stop after it.
+wxString WordOfValue(const wxString& value, CommandKind kind, FormatCode code)
+{
+    if (kind != CommandKind::FullName) {
+        return formats::WordOf(value, code);
+    }
+    wxString v = formats::NamePart(value, code);
+    return code == FormatCode::FirstWord ? TrimRightChar(v, '.') : v;
+}
+
+// A date in the form of format code `code`, in the field's case `fieldCase` (0: none, and a
+// case asks for Russian words: the date is written the Russian way). Nothing for a code that
+// is not a date's.
+std::optional<wxString> DateInForm(const OleDateTime& date, FormatCode code, int fieldCase,
+                                   Transformation transformation, const UserFormats& userFormats)
+{
+    switch (code) {
+    case FormatCode::InWords:
+        return fieldCase != 0 ? formats::RussianDateInWords(date, fieldCase, userFormats)
+                              : formats::DateInWords(date, transformation);
+    case FormatCode::ShortDate:
+    case FormatCode::LongDate:
+        return fieldCase != 0 ? formats::RussianDate(date, PictureFormOf(code), userFormats)
+                              : formats::FormatDate(date, PictureFormOf(code), userFormats);
+    case FormatCode::Day:
+        return formats::FormatDay(date, DayForm::Digits);
+    case FormatCode::DayInWords:
+        return formats::FormatDay(date, DayForm::Words);
+    case FormatCode::DayOfWeek:
+        return fieldCase != 0 ? formats::RussianWeekdayName(date, fieldCase)
+                              : formats::WeekdayName(date);
+    case FormatCode::DayTh:
+        return formats::FormatDay(date, DayForm::Suffix);
+    case FormatCode::Month:
+        return formats::DateVariable(date, L"MONTH");
+    case FormatCode::MonthInWords:
+        return fieldCase != 0 ? formats::RussianMonthName(date, fieldCase)
+                              : formats::MonthName(date);
+    case FormatCode::Year:
+        return formats::DateVariable(date, L"year");
+    default:
+        return std::nullopt;
+    }
+}
+
+// A number in the form of format code `code`; Russian words in the field's case `fieldCase`
+// at once, so that the numerals agree with the nouns they count. Nothing for a code that is
+// not a number's.
+std::optional<wxString> NumberInForm(const wxString& value, FormatCode code, bool russian,
+                                     int fieldCase, const UserFormats& userFormats)
+{
+    switch (code) {
+    case FormatCode::InWords:
+        return formats::NumberInWords(value, russian, userFormats, fieldCase);
+    case FormatCode::Fraction:
+        return formats::FractionPart(value, userFormats);
+    case FormatCode::Aliquot:
+        return formats::IntegerPart(value, userFormats);
+    case FormatCode::FractionInWords:
+        return formats::NumberInWords(formats::FractionPart(value, userFormats), russian,
+                                      userFormats, fieldCase);
+    case FormatCode::AliquotInWords:
+        return formats::NumberInWords(formats::IntegerPart(value, userFormats), russian,
+                                      userFormats, fieldCase);
+    case FormatCode::Currency:
+    case FormatCode::Dollars:
+        return formats::Currency(value, userFormats);
+    case FormatCode::CurrencyInWords:
+        return formats::AmountInWords(value, russian, userFormats, fieldCase);
+    case FormatCode::Ordinal:
+        return formats::OrdinalWithSuffix(value, russian, userFormats, fieldCase);
+    case FormatCode::OrdinalInWords:
+        return formats::OrdinalInWords(value, russian, userFormats, fieldCase);
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 void TemplateInterpreter::AppendFieldOf(const TemplateCommand& c, wxString& out, FieldHint* hint)
@@ -504,99 +609,32 @@ bool TemplateInterpreter::ApplyFormatCode(const wxString& value, const TemplateC
         out.swap(s);
         return true;
     };
+    if (isDate) {
+        if (std::optional<wxString> date = DateInForm(t.date.dateTime, t.formatCode, fieldCase,
+                                                      c.transformation, doors.formats)) {
+            return write(std::move(*date));
+        }
+    }
+    if (isNumber) {
+        if (std::optional<wxString> number =
+                NumberInForm(value, t.formatCode, russian, fieldCase, doors.formats)) {
+            return write(std::move(*number));
+        }
+    }
     switch (t.formatCode) {
     case FormatCode::AsTyped:
         if (t.kind == CommandKind::LegalPerson) {
             return write(
                 doors.declension.ArrangeNameParts(Trim(value), LegalFormWriting::Abbreviated));
         }
-        if (t.kind == CommandKind::FullName) {
-            if (StartsWith(value, L"[")) {
-                return false;
-            }
-            return write(JoinFullName(value));
-        }
-        if (t.kind == CommandKind::Surname) {
-            wxString v = Trim(value);
-            const int len = Length(v);
-            if (EndsWith(v, L".") && len > 3) {
-                const wxUniChar before = v[static_cast<size_t>(len - 3)];
-                if (before != ';' && before != ' ') {
-                    Take(v, TrimRightChar(v, '.'));
-                }
-            }
-            return write(std::move(v));
+        if (std::optional<wxString> name = PersonNameAsTyped(value, t.kind)) {
+            return write(std::move(*name));
         }
         return false;
-    case FormatCode::InWords:
-        if (isDate && fieldCase != 0) {
-            return write(formats::RussianDateInWords(t.date.dateTime, fieldCase, doors.formats));
-        }
-        if (isDate) {
-            return write(formats::DateInWords(t.date.dateTime, c.transformation));
-        }
-        return isNumber && write(formats::NumberInWords(value, russian, doors.formats, fieldCase));
-    case FormatCode::ShortDate:
-    case FormatCode::LongDate:
-        if (isDate && fieldCase != 0) {
-            // A case asks for Russian words: the date is written the Russian way.
-            return write(
-                formats::RussianDate(t.date.dateTime, PictureFormOf(t.formatCode), doors.formats));
-        }
-        return isDate && write(formats::FormatDate(t.date.dateTime, PictureFormOf(t.formatCode),
-                                                   doors.formats));
-    case FormatCode::Fraction:
-        return isNumber && write(formats::FractionPart(value, doors.formats));
-    case FormatCode::Aliquot:
-        return isNumber && write(formats::IntegerPart(value, doors.formats));
-    case FormatCode::FractionInWords:
-        return isNumber && write(formats::NumberInWords(formats::FractionPart(value, doors.formats),
-                                                        russian, doors.formats, fieldCase));
-    case FormatCode::AliquotInWords:
-        return isNumber && write(formats::NumberInWords(formats::IntegerPart(value, doors.formats),
-                                                        russian, doors.formats, fieldCase));
-    case FormatCode::Currency:
-    case FormatCode::Dollars:
-        return isNumber && write(formats::Currency(value, doors.formats));
-    case FormatCode::CurrencyInWords:
-        return isNumber && write(formats::AmountInWords(value, russian, doors.formats, fieldCase));
-    case FormatCode::Ordinal:
-        return isNumber &&
-               write(formats::OrdinalWithSuffix(value, russian, doors.formats, fieldCase));
-    case FormatCode::OrdinalInWords:
-        return isNumber && write(formats::OrdinalInWords(value, russian, doors.formats, fieldCase));
-    case FormatCode::Day:
-        return isDate && write(formats::FormatDay(t.date.dateTime, DayForm::Digits));
-    case FormatCode::DayInWords:
-        return isDate && write(formats::FormatDay(t.date.dateTime, DayForm::Words));
-    case FormatCode::DayOfWeek:
-        if (isDate && fieldCase != 0) {
-            return write(formats::RussianWeekdayName(t.date.dateTime, fieldCase));
-        }
-        return isDate && write(formats::WeekdayName(t.date.dateTime));
-    case FormatCode::DayTh:
-        return isDate && write(formats::FormatDay(t.date.dateTime, DayForm::Suffix));
-    case FormatCode::Month:
-        return isDate && write(formats::DateVariable(t.date.dateTime, L"MONTH"));
-    case FormatCode::MonthInWords:
-        if (isDate && fieldCase != 0) {
-            return write(formats::RussianMonthName(t.date.dateTime, fieldCase));
-        }
-        return isDate && write(formats::MonthName(t.date.dateTime));
-    case FormatCode::Year:
-        return isDate && write(formats::DateVariable(t.date.dateTime, L"year"));
     case FormatCode::FirstWord:
     case FormatCode::MiddleWords:
     case FormatCode::LastWord:
-        if (isDate) {
-            return false;
-        }
-        if (t.kind == CommandKind::FullName) {
-            wxString v = formats::NamePart(value, t.formatCode);
-            return write(t.formatCode == FormatCode::FirstWord ? TrimRightChar(v, '.')
-                                                               : std::move(v));
-        }
-        return write(formats::WordOf(value, t.formatCode));
+        return !isDate && write(WordOfValue(value, t.kind, t.formatCode));
     case FormatCode::Fixed:
         return write(formats::FixedFormat(value, t.kind, t.date.dateTime, doors.formats));
     case FormatCode::He:
