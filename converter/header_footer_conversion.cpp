@@ -359,6 +359,35 @@ struct ConvertedPart {
     WordCounts shown;
 };
 
+// What each section shows, by the part's name: a section without a reference of its own of a
+// kind (header or footer) and variant (default, first page, even pages) shows the one of the
+// section before it.
+std::vector<std::map<wxString, PartReference>> PartsShownBy(
+    const std::vector<std::vector<PartReference>>& sections)
+{
+    std::vector<std::map<wxString, PartReference>> shownBy(sections.size());
+    for (size_t k = 0; k < sections.size(); ++k) {
+        if (k > 0) {
+            shownBy[k] = shownBy[k - 1];
+        }
+        for (const PartReference& reference : sections[k]) {
+            shownBy[k][PartName(reference)] = reference;
+        }
+    }
+    return shownBy;
+}
+
+// The parts of `shown`, the default ones first: a part that is also a variant is read for the
+// import.
+std::vector<const PartReference*> DefaultPartsFirst(const std::map<wxString, PartReference>& shown)
+{
+    std::vector<const PartReference*> parts;
+    for (const auto& [name, reference] : shown) {
+        parts.insert(reference.type == "default" ? parts.begin() : parts.end(), &reference);
+    }
+    return parts;
+}
+
 } // namespace
 
 ConvertedHeaders ConvertHeadersAndFooters(const wxString& folder, ConversionResult& result)
@@ -370,18 +399,7 @@ ConvertedHeaders ConvertHeadersAndFooters(const wxString& folder, ConversionResu
     if (sections.empty()) {
         return converted;
     }
-    // A section without a reference of its own of a kind (header or footer) and variant
-    // (default, first page, even pages) shows the one of the section before it: what each
-    // section shows, by the part's relationship id.
-    std::vector<std::map<wxString, PartReference>> shownBy(sections.size());
-    for (size_t k = 0; k < sections.size(); ++k) {
-        if (k > 0) {
-            shownBy[k] = shownBy[k - 1];
-        }
-        for (const PartReference& reference : sections[k]) {
-            shownBy[k][PartName(reference)] = reference;
-        }
-    }
+    const std::vector<std::map<wxString, PartReference>> shownBy = PartsShownBy(sections);
     const std::map<wxString, PartReference>& last = shownBy.back();
     if (last.empty()) {
         return converted; // no section names a header or footer
@@ -413,13 +431,7 @@ ConvertedHeaders ConvertHeadersAndFooters(const wxString& folder, ConversionResu
     };
     // The last section's own or inherited parts: the default ones are imported, the
     // variants named.
-    std::vector<const PartReference*> lastParts;
-    for (const auto& [name, reference] : last) {
-        // The default ones first: a part that is also a variant is read for the import.
-        lastParts.insert(reference.type == "default" ? lastParts.begin() : lastParts.end(),
-                         &reference);
-    }
-    for (const PartReference* each : lastParts) {
+    for (const PartReference* each : DefaultPartsFirst(last)) {
         const PartReference& reference = *each;
         const wxString name = PartName(reference);
         ConvertedPart* part = partOf(reference, reference.type == "default" ? &result : nullptr);

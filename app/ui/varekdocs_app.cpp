@@ -77,6 +77,23 @@ void LetWindowDraw(wxWindow& window, std::chrono::milliseconds limit)
     }
 }
 
+// The Russian spelling dictionary, ready on the first declension: a declined form that is no
+// word gives way to the typed word. A user's own dictionary is read from its text, the
+// system's is mapped in the form the build laid out (its text read where the build made
+// none). Without the files the forms go unchecked. The nouns' animacy and plural forms are
+// mapped on the first declension that asks; without the file the rules alone tell them.
+void OpenRussianWordFiles()
+{
+    const wxString wordImage = g_WorkFolders.GetWordListImagePath("ru_RU");
+    declension::SetRussianWordList(
+        !g_WorkFolders.HasOwnDictionary("ru_RU") && wxFileName::FileExists(wordImage)
+            ? declension::RussianWordList::OpenImage(wordImage)
+            : declension::RussianWordList::Open(g_WorkFolders.GetAffixPath("ru_RU"),
+                                                g_WorkFolders.GetDictionaryPath("ru_RU")));
+    declension::SetRussianNounTable(
+        declension::RussianNounTable::OpenImage(g_WorkFolders.GetNounTableImagePath("ru_RU")));
+}
+
 } // namespace
 
 ApplicationShell::ApplicationShell() = default;
@@ -130,20 +147,7 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
     g_AppOptions.Load();
     // Legal-form abbreviations ("ООО" and the like) for the declension of names.
     SetAbbreviationDatabase(g_WorkFolders.GetServDbPath());
-    // The Russian spelling dictionary, ready on the first declension: a declined form that is
-    // no word gives way to the typed word. A user's own dictionary is read from its text, the
-    // system's is mapped in the form the build laid out (its text read where the build made
-    // none). Without the files the forms go unchecked.
-    const wxString wordImage = g_WorkFolders.GetWordListImagePath("ru_RU");
-    declension::SetRussianWordList(
-        !g_WorkFolders.HasOwnDictionary("ru_RU") && wxFileName::FileExists(wordImage)
-            ? declension::RussianWordList::OpenImage(wordImage)
-            : declension::RussianWordList::Open(g_WorkFolders.GetAffixPath("ru_RU"),
-                                                g_WorkFolders.GetDictionaryPath("ru_RU")));
-    // The nouns' animacy and plural forms, mapped on the first declension that asks; without
-    // the file the rules alone tell them.
-    declension::SetRussianNounTable(
-        declension::RussianNounTable::OpenImage(g_WorkFolders.GetNounTableImagePath("ru_RU")));
+    OpenRussianWordFiles();
     StepDone("options");
 
     frame = new MainFrame();
