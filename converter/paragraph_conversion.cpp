@@ -401,23 +401,11 @@ void RemoveAll(wxString& text, const wchar_t* pair)
     text.Truncate(kept);
 }
 
-} // namespace
-
-wxString MarkUpRuns(std::vector<RunPiece> pieces)
+// The pieces that hold text, by their place. What was left out stood between two blanks: one
+// of them goes with it. The list holds the pieces that hold text so far, the last one last: it
+// holds the blank before.
+std::vector<size_t> PiecesHoldingText(std::vector<RunPiece>& pieces)
 {
-    // Each character's format, as one byte: the text may be long, and it is held besides.
-    const auto code = [](const RunPiece& piece) {
-        const RunFormat& format = piece.format;
-        return piece.marked
-                   ? static_cast<unsigned char>((format.bold ? 1 : 0) | (format.italic ? 2 : 0) |
-                                                (format.underline ? 4 : 0))
-                   : static_cast<unsigned char>(0);
-    };
-    const auto format = [](unsigned char c) {
-        return RunFormat{(c & 1) != 0, (c & 2) != 0, (c & 4) != 0};
-    };
-    // What was left out stood between two blanks: one of them goes with it. `holding` lists
-    // the pieces that hold text so far, the last one last: it holds the blank before.
     std::vector<size_t> holding;
     bool afterOmission = false;
     for (size_t k = 0; k < pieces.size(); ++k) {
@@ -439,6 +427,84 @@ wxString MarkUpRuns(std::vector<RunPiece> pieces)
             holding.push_back(k);
         }
     }
+    return holding;
+}
+
+// Every character of a command in braces takes the format of its "{", that is of the outermost
+// closed pair around it. The pairs inside a "{" still open wait for it, and those it encloses
+// are dropped once it closes, so that braces nested deep fill each character once.
+void FormatBracesAsTheirOpening(const std::vector<RunPiece*>& parts,
+                                std::vector<unsigned char>& formats)
+{
+    std::vector<size_t> open;
+    std::vector<std::pair<size_t, size_t>> closed;
+    const auto fill = [&formats](const std::pair<size_t, size_t>& pair) {
+        std::fill(formats.begin() + static_cast<std::ptrdiff_t>(pair.first) + 1,
+                  formats.begin() + static_cast<std::ptrdiff_t>(pair.second) + 1,
+                  formats[pair.first]);
+    };
+    size_t at = 0;
+    for (const RunPiece* part : parts) {
+        const wchar_t* const characters = part->text.wc_str();
+        const size_t size = part->text.size();
+        for (size_t i = 0; i < size; ++i, ++at) {
+            if (characters[i] == L'{') {
+                open.push_back(at);
+            } else if (characters[i] == L'}' && !open.empty()) {
+                const size_t start = open.back();
+                open.pop_back();
+                // The pairs it encloses closed before it: they end the list.
+                while (!closed.empty() && closed.back().first > start) {
+                    closed.pop_back();
+                }
+                closed.emplace_back(start, at);
+                if (open.empty()) {
+                    std::for_each(closed.begin(), closed.end(), fill);
+                    closed.clear();
+                }
+            }
+        }
+    }
+    std::for_each(closed.begin(), closed.end(), fill);
+}
+
+// The text of `parts`, `length` characters of one format throughout (the long paragraphs have
+// it), in `result` with the format's commands `all` around it: where it stands when one piece
+// holds it all. Each piece is given back once copied.
+void JoinInOneFormat(const std::vector<RunPiece*>& parts, const FormatCommands& all, size_t length,
+                     wxString& result)
+{
+    const size_t size = length + all.open.size() + all.close.size();
+    if (parts.size() == 1 && parts.front()->text.capacity() >= size) {
+        result.swap(parts.front()->text);
+        result.insert(0, all.open);
+    } else {
+        result.reserve(size);
+        result += all.open;
+        for (RunPiece* part : parts) {
+            result += part->text;
+            wxString().swap(part->text);
+        }
+    }
+    result += all.close;
+}
+
+} // namespace
+
+wxString MarkUpRuns(std::vector<RunPiece> pieces)
+{
+    // Each character's format, as one byte: the text may be long, and it is held besides.
+    const auto code = [](const RunPiece& piece) {
+        const RunFormat& format = piece.format;
+        return piece.marked
+                   ? static_cast<unsigned char>((format.bold ? 1 : 0) | (format.italic ? 2 : 0) |
+                                                (format.underline ? 4 : 0))
+                   : static_cast<unsigned char>(0);
+    };
+    const auto format = [](unsigned char c) {
+        return RunFormat{(c & 1) != 0, (c & 2) != 0, (c & 4) != 0};
+    };
+    std::vector<size_t> holding = PiecesHoldingText(pieces);
     // The text is that of these pieces in order. They are read where they stand and each is
     // given back once copied, so that the text is never held whole twice.
     std::vector<RunPiece*> parts;
@@ -454,23 +520,9 @@ wxString MarkUpRuns(std::vector<RunPiece> pieces)
     wxString result;
     if (std::all_of(parts.begin(), parts.end(),
                     [&](const RunPiece* part) { return code(*part) == code(*parts.front()); })) {
-        // One format throughout (the long paragraphs have it): its commands go around the
-        // text, where it stands when one piece holds it all.
-        const FormatCommands all =
-            CommandsOf(parts.empty() ? RunFormat() : format(code(*parts.front())));
-        const size_t size = length + all.open.size() + all.close.size();
-        if (parts.size() == 1 && parts.front()->text.capacity() >= size) {
-            result.swap(parts.front()->text);
-            result.insert(0, all.open);
-        } else {
-            result.reserve(size);
-            result += all.open;
-            for (RunPiece* part : parts) {
-                result += part->text;
-                wxString().swap(part->text);
-            }
-        }
-        result += all.close;
+        JoinInOneFormat(parts,
+                        CommandsOf(parts.empty() ? RunFormat() : format(code(*parts.front()))),
+                        length, result);
         return result;
     }
     std::vector<unsigned char> formats;
@@ -478,42 +530,7 @@ wxString MarkUpRuns(std::vector<RunPiece> pieces)
     for (const RunPiece* part : parts) {
         formats.insert(formats.end(), part->text.size(), code(*part));
     }
-    // Every character of a command in braces takes the format of its "{", that is of the
-    // outermost closed pair around it. The pairs inside a "{" still open wait for it, and
-    // those it encloses are dropped once it closes, so that braces nested deep fill each
-    // character once.
-    {
-        std::vector<size_t> open;
-        std::vector<std::pair<size_t, size_t>> closed;
-        const auto fill = [&formats](const std::pair<size_t, size_t>& pair) {
-            std::fill(formats.begin() + static_cast<std::ptrdiff_t>(pair.first) + 1,
-                      formats.begin() + static_cast<std::ptrdiff_t>(pair.second) + 1,
-                      formats[pair.first]);
-        };
-        size_t at = 0;
-        for (const RunPiece* part : parts) {
-            const wchar_t* const characters = part->text.wc_str();
-            const size_t size = part->text.size();
-            for (size_t i = 0; i < size; ++i, ++at) {
-                if (characters[i] == L'{') {
-                    open.push_back(at);
-                } else if (characters[i] == L'}' && !open.empty()) {
-                    const size_t start = open.back();
-                    open.pop_back();
-                    // The pairs it encloses closed before it: they end the list.
-                    while (!closed.empty() && closed.back().first > start) {
-                        closed.pop_back();
-                    }
-                    closed.emplace_back(start, at);
-                    if (open.empty()) {
-                        std::for_each(closed.begin(), closed.end(), fill);
-                        closed.clear();
-                    }
-                }
-            }
-        }
-        std::for_each(closed.begin(), closed.end(), fill);
-    }
+    FormatBracesAsTheirOpening(parts, formats);
     FormatCommands commands[8];
     for (unsigned char c = 0; c < 8; ++c) {
         commands[c] = CommandsOf(format(c));
