@@ -1,5 +1,6 @@
 // A typed number answer is one value wherever the program reads it: on the page as shown, in
-// the arithmetic, in words, in a condition and on the register card.
+// the arithmetic, in words, in a condition of the document and of the interview itself, and on
+// the register card.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include "core/interview_view.h"
 #include "core/template_document.h"
 #include "databases/register_table_reader.h"
+#include "interview/interview_dialog.h"
 #include "interview/register_card.h"
 #include "language/template_interpreter.h"
 #include "platform/messages.h"
@@ -112,6 +114,15 @@ TEST_F(TypedNumberTest, OneAnswerIsOneValueOnThePageInConditionsAndOnTheCard)
         EXPECT_EQ(parser.ExpandText("{INWORDS:Amount}"), U8(c.words));
         EXPECT_EQ(parser.ExpandText("{IF Amount > 1000 THEN \"yes\" ELSE \"no\"}"),
                   U8(c.overThousand));
+        // The interview's own hide condition reads the answer under the same marks.
+        TemplateTree tree;
+        TemplatePart* page = testing::AddPage(tree, "Page");
+        testing::AddInterviewVariable(page, VariableKind::Number, "Amount");
+        testing::AddInterviewVariable(page, VariableKind::Text, "Note", "", "Amount > 1000");
+        InterviewDialog interview(nullptr, {}, tree, 0, {});
+        interview.SetItemValue(ItemIndex{0}, U8(c.typed));
+        EXPECT_EQ(VariableView(*interview.GetTemplateTree().GetAt(0)->GetAt(1)).HiddenFlag(),
+                  std::string(c.overThousand) == "yes" ? 1 : 0);
         if (c.card != 0) {
             EXPECT_EQ(CardNumber(U8(c.typed)), c.card);
         } else {
