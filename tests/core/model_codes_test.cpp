@@ -2,8 +2,16 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
+
+#include "core/interview_view.h"
+#include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
+#include "core/template_model.h"
+#include "core/template_text_view.h"
+#include "platform/archive.h"
 
 using namespace varek;
 
@@ -114,39 +122,127 @@ TEST(VariableKind, OnlyTheStoredCodesFromZeroToTenAreNamed)
     }
 }
 
-TEST(ModelCodes, StoredValuesAreTheOnesTheReadersCompareWith)
+// An item as a file holds it, written out by hand: every field empty or 0 but the three that
+// the codes go in. Two bytes each, low byte first.
+struct Bytes2 {
+    unsigned char low, high;
+};
+
+std::string ItemBytes(Bytes2 code, Bytes2 alignment = {0, 0}, Bytes2 leftMargin = {0, 0})
 {
-    struct Case {
-        int named, stored;
-    } cases[] = {
-        {static_cast<int>(TemplateType::StoredDocument), 0},
-        {static_cast<int>(TemplateType::Register), 2},
-        {static_cast<int>(TemplateType::Document), 3},
-        {static_cast<int>(ViewMode::Design), 1},
-        {static_cast<int>(ViewMode::Edit), 2},
-        {static_cast<int>(PartKind::Main), 1},
-        {static_cast<int>(Alignment::Centred), 1},
-        {static_cast<int>(Alignment::Justified), 3},
-        {static_cast<int>(NumberingStyle::UpperLetter), 9},
-        {static_cast<int>(NumberingStyle::Bullet), 18},
-        {kUpperLetterBeforeA, 64},
-        {kLowerLetterBeforeA, 96},
-        {kCyrillicLetterBeforeA, 1071},
-        {static_cast<int>(VariableKind::Text), 0},
-        {static_cast<int>(VariableKind::Date), 1},
-        {static_cast<int>(VariableKind::List), 2},
-        {static_cast<int>(VariableKind::Number), 3},
-        {static_cast<int>(VariableKind::Nested), 4},
-        {static_cast<int>(VariableKind::Record), 5},
-        {static_cast<int>(VariableKind::CheckBoxes), 6},
-        {static_cast<int>(VariableKind::RadioButtons), 7},
-        {static_cast<int>(VariableKind::PromptOnly), 8},
-        {static_cast<int>(VariableKind::Picture), 9},
-        {static_cast<int>(VariableKind::Separator), 10},
+    const std::string zero16(2, '\0');
+    const std::string emptyString("\xFF\xFE\xFF\x00", 4);
+    const auto field = [](Bytes2 b) { return std::string{char(b.low), char(b.high)}; };
+    std::string bytes = field(code) + zero16 + zero16;      // code, onOff, spacing
+    bytes += emptyString + emptyString + emptyString;       // caption, text, fontFace
+    bytes += zero16 + zero16 + zero16;                      // fontSize, italic, bold
+    bytes += field(alignment) + zero16 + field(leftMargin); // alignment, topMargin, leftMargin
+    bytes += std::string(16, '\0');                         // width, indent
+    bytes += emptyString + emptyString;                     // body, extraText
+    return bytes;
+}
+
+std::string Store(TemplateItem& item)
+{
+    CArchive out;
+    item.Serialize(out);
+    return out.TakeBytes();
+}
+
+void Load(TemplateItem& item, const std::string& bytes)
+{
+    CArchive in(bytes);
+    item.Serialize(in);
+}
+
+// The named codes are the bytes the files hold: written through the views, and read back from
+// the hand-written bytes.
+TEST(ModelCodes, TheNamedCodesAreTheStoredBytes)
+{
+    const struct PageCase {
+        TemplateType type;
+        ViewMode mode;
+        Bytes2 code, leftMargin;
+    } pages[] = {
+        {TemplateType::StoredDocument, ViewMode::Home, {0, 0}, {0, 0}},
+        {TemplateType::DocumentVariant, ViewMode::Design, {1, 0}, {1, 0}},
+        {TemplateType::Register, ViewMode::Edit, {2, 0}, {2, 0}},
+        {TemplateType::Document, ViewMode::Edit, {3, 0}, {2, 0}},
+        {TemplateType::RegisterByNumber, ViewMode::Design, {4, 0}, {1, 0}},
     };
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(cases[i].named, cases[i].stored) << "case " << i;
+    for (const PageCase& c : pages) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        TemplateTree tree;
+        PageSetupEdit(tree).SetType(c.type);
+        PageSetupEdit(tree).SetStoredViewMode(c.mode);
+        const std::string bytes = ItemBytes(c.code, {0, 0}, c.leftMargin);
+        EXPECT_EQ(Store(tree.format), bytes);
+        TemplateTree read;
+        Load(read.format, bytes);
+        EXPECT_EQ(PageSetupView(read).Type(), c.type);
+        EXPECT_EQ(PageSetupView(read).StoredViewMode(), c.mode);
     }
+
+    const struct KindCase {
+        VariableKind kind;
+        Bytes2 code;
+    } kinds[] = {
+        {VariableKind::Text, {0, 0}},       {VariableKind::Date, {1, 0}},
+        {VariableKind::List, {2, 0}},       {VariableKind::Number, {3, 0}},
+        {VariableKind::Nested, {4, 0}},     {VariableKind::Record, {5, 0}},
+        {VariableKind::CheckBoxes, {6, 0}}, {VariableKind::RadioButtons, {7, 0}},
+        {VariableKind::PromptOnly, {8, 0}}, {VariableKind::Picture, {9, 0}},
+        {VariableKind::Separator, {10, 0}},
+    };
+    for (const KindCase& c : kinds) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        TemplateGroup variable;
+        VariableEdit(variable).SetKind(c.kind);
+        EXPECT_EQ(Store(variable.format), ItemBytes(c.code));
+        TemplateGroup read;
+        Load(read.format, ItemBytes(c.code));
+        EXPECT_EQ(VariableView(read).Kind(), c.kind);
+    }
+
+    const struct NumberingCase {
+        NumberingCode numbering;
+        Bytes2 code;
+    } numberings[] = {
+        {{NumberingStyle::Decimal}, {1, 0}},
+        {{NumberingStyle::UpperLetter}, {9, 0}},
+        {{NumberingStyle::Bullet, true}, {118, 0}},
+        {{NumberingStyle::CyrillicLetterParenthesis, false, true}, {0xFC, 0x03}}, // 1020
+        {{NumberingStyle::DecimalTwoLevels, true, true}, {0x4E, 0x04}},           // 1102
+    };
+    for (const NumberingCase& c : numberings) {
+        SCOPED_TRACE(static_cast<int>(c.numbering.style));
+        TemplateItem paragraph;
+        TemplateTextEdit::SetNumbering(paragraph, c.numbering);
+        EXPECT_EQ(Store(paragraph), ItemBytes(c.code));
+        TemplateItem read;
+        Load(read, ItemBytes(c.code));
+        EXPECT_EQ(TemplateTextView::Numbering(read), c.numbering);
+    }
+
+    const struct AlignmentCase {
+        Alignment alignment;
+        Bytes2 stored;
+    } alignments[] = {
+        {Alignment::Left, {0, 0}},
+        {Alignment::Centred, {1, 0}},
+        {Alignment::Right, {2, 0}},
+        {Alignment::Justified, {3, 0}},
+    };
+    for (const AlignmentCase& c : alignments) {
+        SCOPED_TRACE(static_cast<int>(c.alignment));
+        TemplateItem paragraph;
+        ParagraphEdit(paragraph).SetAlignmentValue(static_cast<std::int16_t>(c.alignment));
+        EXPECT_EQ(Store(paragraph), ItemBytes({0, 0}, c.stored));
+    }
+    // Only a part whose code is 1 is the main part.
+    TemplatePart part;
+    ParagraphEdit(part.format).SetPartKindValue(static_cast<std::int16_t>(PartKind::Main));
+    EXPECT_EQ(Store(part.format), ItemBytes({1, 0}));
 }
 
 } // namespace model_codes_test
