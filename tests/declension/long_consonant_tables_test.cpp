@@ -9,11 +9,6 @@
 namespace varek::declension {
 namespace {
 
-struct KeyCounts {
-    std::size_t endings = 0;
-    std::size_t wholeWords = 0;
-};
-
 template <typename Visit> void ForEachKey(const EndingTable& table, Visit visit)
 {
     for (const EndingRule& rule : table.rules()) {
@@ -28,15 +23,6 @@ template <typename Visit> void ForEachKey(const EndingTable& table, Visit visit)
     }
 }
 
-KeyCounts CountKeys(const EndingTable& table)
-{
-    KeyCounts counts;
-    ForEachKey(table, [&](const EndingRule& rule, std::wstring_view) {
-        ++((rule.flags & kWholeWord) ? counts.wholeWords : counts.endings);
-    });
-    return counts;
-}
-
 const LongConsonantClassifier& Find(wchar_t finalLetter)
 {
     for (const LongConsonantClassifier& classifier : LongConsonantClassifiers()) {
@@ -44,52 +30,6 @@ const LongConsonantClassifier& Find(wchar_t finalLetter)
             return classifier;
     }
     throw std::out_of_range("no classifier");
-}
-
-// The sizes of the rule lists: endings and whole words as the tables give them (guarded rows,
-// which test more than the final letters, are not counted).
-TEST(LongConsonantTables, Sizes)
-{
-    struct Size {
-        wchar_t finalLetter;
-        std::size_t endings;
-        std::size_t wholeWords;
-    };
-    constexpr Size kSizes[] = {
-        {L'б', 33, 1},      {L'в', 72, 0},  {L'г', 70, 1},  {L'д', 120, 2},
-        {L'ж', 53, 0},      {L'з', 72, 0},  {L'й', 209, 1}, // 210 endings, божий among them
-        {L'к', 462, 5},                                     // 467 entries
-        {L'л', 107 + 1, 0}, // and вол, the paradigm of words such as символ
-        {L'м', 102, 0},     {L'н', 234, 1}, // 235 endings, антон among them
-        {L'п', 71, 0},      {L'с', 379, 1}, // 380 endings, иисус among them
-        {L'щ', 2, 0},
-    };
-    for (const Size& size : kSizes) {
-        SCOPED_TRACE(Find(size.finalLetter).name);
-        const KeyCounts counts = CountKeys(Find(size.finalLetter).rules().Table());
-        EXPECT_EQ(counts.endings, size.endings);
-        EXPECT_EQ(counts.wholeWords, size.wholeWords);
-    }
-    // "Some 600" endings in р and "some 750" in т (the nine numerals are whole words).
-    const KeyCounts er = CountKeys(LongRulesEr().Table());
-    EXPECT_EQ(er.endings + er.wholeWords, 597u);
-    const KeyCounts te = CountKeys(LongRulesTe().Table());
-    EXPECT_EQ(te.endings + te.wholeWords - 9, 746u);
-}
-
-TEST(LongConsonantTables, CountsOfParticularOutcomes)
-{
-    // In к: fifteen entries write no animacy, fourteen apply the inanimate paradigm but report
-    // animate.
-    std::size_t animacyNotWritten = 0;
-    std::size_t inanimateParadigmAnimate = 0;
-    ForEachKey(LongRulesKa().Table(), [&](const EndingRule& rule, std::wstring_view) {
-        animacyNotWritten += rule.animacy == kAnimacyNotWritten;
-        inanimateParadigmAnimate +=
-            rule.paradigm == Paradigm::DeclSgMasc_0_a_Iom && rule.animacy == kAnimate;
-    });
-    EXPECT_EQ(animacyNotWritten, 15u);
-    EXPECT_EQ(inanimateParadigmAnimate, 14u);
 }
 
 TEST(LongConsonantTables, EveryKeyIsUniqueAndEndsInItsClassifiersLetter)

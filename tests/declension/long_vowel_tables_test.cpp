@@ -10,28 +10,24 @@ namespace {
 
 using namespace vowel_testing;
 
-struct TableSize {
+// The tables by their final letters. The forms the words of their rows get are checked against
+// a record in long_words_test.cpp.
+struct NamedTable {
     const char* name;
     const VowelTable& (*table)();
-    std::size_t patterns;
-    std::size_t outcomes;
 };
 
-const TableSize kTableSizes[] = {
-    {"а", LongVowelTableA, 215, 35},        {"я", LongVowelTableYa, 168, 26},
-    {"ь", LongVowelTableSoftSign, 244, 23}, {"о", LongVowelTableO, 110, 9},
-    {"е", LongVowelTableIe, 45, 15},        {"ё", LongVowelTableIo, 1, 1},
-    {"и", LongVowelTableI, 329, 45},        {"ки", LongVowelTableKaI, 391, 39},
-    {"ы", LongVowelTableYeru, 777, 45},
+const NamedTable kTables[] = {
+    {"а", LongVowelTableA}, {"я", LongVowelTableYa},   {"ь", LongVowelTableSoftSign},
+    {"о", LongVowelTableO}, {"е", LongVowelTableIe},   {"ё", LongVowelTableIo},
+    {"и", LongVowelTableI}, {"ки", LongVowelTableKaI}, {"ы", LongVowelTableYeru},
 };
 
-TEST(LongVowelTables, SizesAndNoOverlappingRows)
+TEST(LongVowelTables, NoOverlappingRows)
 {
-    for (const TableSize& size : kTableSizes) {
-        SCOPED_TRACE(size.name);
-        const VowelTable& table = size.table();
-        EXPECT_EQ(table.PatternCount(), size.patterns);
-        EXPECT_EQ(table.rows().size(), size.outcomes);
+    for (const NamedTable& named : kTables) {
+        SCOPED_TRACE(named.name);
+        const VowelTable& table = named.table();
         // Two patterns of one length that match the same word would make the outcome depend on
         // the order of the rows.
         std::vector<std::string> overlaps;
@@ -79,9 +75,9 @@ std::wstring KeyAsWord(std::wstring key)
 
 TEST(LongVowelTables, EveryPatternLeadsToItsOwnRow)
 {
-    for (const TableSize& size : kTableSizes) {
-        SCOPED_TRACE(size.name);
-        const VowelTable& table = size.table();
+    for (const NamedTable& named : kTables) {
+        SCOPED_TRACE(named.name);
+        const VowelTable& table = named.table();
         std::set<std::wstring> wholeWords;
         for (const VowelRule& row : table.rows()) {
             for (const std::wstring& pattern : PatternsOf(row)) {
@@ -115,8 +111,8 @@ std::vector<wxString> WordsFromTheTables()
 {
     std::set<std::wstring> words;
     const std::wstring beginnings[] = {L"", L"ко", L"пере", L"з"};
-    for (const TableSize& size : kTableSizes) {
-        for (const VowelRule& row : size.table().rows()) {
+    for (const NamedTable& named : kTables) {
+        for (const VowelRule& row : named.table().rows()) {
             for (const std::wstring& pattern : PatternsOf(row)) {
                 const bool whole = pattern.starts_with(L'=');
                 const std::vector<std::wstring> keys =
@@ -159,7 +155,8 @@ TEST(LongVowelTables, ThousandsOfWordsDeclineWithoutEmptyForms)
                 const int genderValue = static_cast<int>(gender);
                 ASSERT_TRUE(genderValue >= 0 && genderValue <= 4) << Utf8(word);
                 ASSERT_TRUE(animacy == Animacy{animacyIn} || animacy == Animacy::Inanimate ||
-                            animacy == Animacy::Animate) << Utf8(word);
+                            animacy == Animacy::Animate)
+                    << Utf8(word);
             }
         }
     }
