@@ -293,23 +293,12 @@ BENCHMARK(BM_ManyPlaceholders)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-// A package whose header part holds `paragraphs` paragraphs of a few runs each, with a page
-// number field in every tenth; the document's last section names it.
-void BM_LargeHeader(benchmark::State& state)
+// Converts the header part holding `header` (its paragraphs) of a package the document's last
+// section names, and counts its time and peak memory; `least` is the fewest characters the
+// centred text must keep.
+void MeasureHeader(benchmark::State& state, const std::string& header, size_t least,
+                   int64_t complexity)
 {
-    const int paragraphs = static_cast<int>(state.range(0));
-    std::string header;
-    for (int i = 0; i < paragraphs; ++i) {
-        header += "<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:r><w:rPr><w:b/></w:rPr>"
-                  "<w:t xml:space=\"preserve\">Acme &amp; Sons, line " +
-                  std::to_string(i) + " </w:t></w:r><w:r><w:t>of the letterhead</w:t></w:r>";
-        if (i % 10 == 0) {
-            header += "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText> PAGE "
-                      "</w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>"
-                      "<w:r><w:t>1</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
-        }
-        header += "</w:p>";
-    }
     const std::string w =
         "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
     const std::string part = "<?xml version=\"1.0\"?><w:hdr " + w + ">" + header + "</w:hdr>";
@@ -345,20 +334,63 @@ void BM_LargeHeader(benchmark::State& state)
     for (auto _ : state) {
         shown = convert();
     }
-    if (shown < header.size() / 20) {
+    if (shown < least) {
         state.SkipWithError("the header lost its text");
     } else {
         CountPeakMemory(
             state, [&convert] { convert(); }, part.size());
         state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * part.size()));
-        state.SetComplexityN(paragraphs);
+        state.SetComplexityN(complexity);
     }
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+}
+
+// A package whose header part holds `paragraphs` paragraphs of a few runs each, with a page
+// number field in every tenth; the document's last section names it.
+void BM_LargeHeader(benchmark::State& state)
+{
+    const int paragraphs = static_cast<int>(state.range(0));
+    std::string header;
+    for (int i = 0; i < paragraphs; ++i) {
+        header += "<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:r><w:rPr><w:b/></w:rPr>"
+                  "<w:t xml:space=\"preserve\">Acme &amp; Sons, line " +
+                  std::to_string(i) + " </w:t></w:r><w:r><w:t>of the letterhead</w:t></w:r>";
+        if (i % 10 == 0) {
+            header += "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText> PAGE "
+                      "</w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>"
+                      "<w:r><w:t>1</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
+        }
+        header += "</w:p>";
+    }
+    MeasureHeader(state, header, header.size() / 20, paragraphs);
 }
 
 BENCHMARK(BM_LargeHeader)
     ->RangeMultiplier(4)
     ->Range(2000, 32000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// A header of one centred paragraph of `length` bytes in one run: its memory is a few times its
+// text however long it is.
+void BM_LongHeaderParagraph(benchmark::State& state)
+{
+    const size_t length = static_cast<size_t>(state.range(0));
+    std::string text;
+    text.reserve(length + 16);
+    static const char* const kWords[] = {"Acme ", "&amp; ", "Sons ", "аренда ", "срок "};
+    for (size_t i = 0; text.size() < length; ++i) {
+        text += kWords[i % 5];
+    }
+    const std::string header = "<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:r><w:t "
+                               "xml:space=\"preserve\">" +
+                               text + "</w:t></w:r></w:p>";
+    MeasureHeader(state, header, length / 4, static_cast<int64_t>(length));
+}
+
+BENCHMARK(BM_LongHeaderParagraph)
+    ->RangeMultiplier(4)
+    ->Range(1 << 20, 16 << 20)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

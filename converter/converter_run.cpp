@@ -347,11 +347,11 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
     wxString error;
     StreamedWriteResult written = StreamedWriteResult::Abandoned;
     // The header and footer go into the page set-up, which is written before the body.
-    ConvertedHeaders headers;
-    {
+    // Made in place: the texts are not copied (a header may be one paragraph as long as a book).
+    ConvertedHeaders headers = [&] {
         NamingSink naming(inputPath);
-        headers = ConvertHeadersAndFooters(work.path, result);
-    }
+        return ConvertHeadersAndFooters(work.path, result);
+    }();
     if (!overInput) {
         written = WriteTemplateFileAsMade(
             output, options.year ? options.year : CurrentYear(), convert, &error,

@@ -263,20 +263,51 @@ std::vector<const DocxNode*> WithPageNumberMarks(const DocxNode& paragraph)
     return kept;
 }
 
-// Appends `text` to the place `slot`, on a line of its own.
-void AddToSlot(HeaderFooterTexts& texts, size_t slot, const wxString& text)
+// Puts `text` at the place `slot`, on a line of its own. The text is taken, not copied: a
+// header may be one paragraph as long as a book.
+void AddToSlot(HeaderFooterTexts& texts, size_t slot, wxString& text)
 {
     if (text.empty()) {
         return;
     }
-    texts[slot] += (texts[slot].empty() ? "" : "{\\}") + text;
+    if (texts[slot].empty()) {
+        texts[slot].swap(text);
+        return;
+    }
+    texts[slot].reserve(texts[slot].length() + 3 + text.length());
+    texts[slot] += "{\\}";
+    texts[slot] += text;
+}
+
+// The pieces of a paragraph's text parted by its tabs, each trimmed; the text itself where it
+// holds no tab (taken, not copied).
+std::vector<wxString> TabPieces(wxString& text)
+{
+    std::vector<wxString> kept;
+    if (text.find(L'\t') == wxString::npos) {
+        kept.emplace_back();
+        kept.back().swap(text);
+    } else {
+        for (size_t from = 0;;) {
+            const size_t tab = text.find(L'\t', from);
+            kept.push_back(text.substr(from, tab == wxString::npos ? wxString::npos : tab - from));
+            if (tab == wxString::npos) {
+                break;
+            }
+            from = tab + 1;
+        }
+    }
+    for (wxString& piece : kept) {
+        piece.Trim().Trim(false);
+    }
+    return kept;
 }
 
 // The texts of a header or footer part, and the words it shows and those the texts hold.
 // Without `result` the texts are only looked at: nothing is counted in it.
-HeaderFooterTexts ConvertPart(DocxXmlTree& part, ConversionResult* result, WordCounts& shown)
+void ConvertPart(DocxXmlTree& part, ConversionResult* result, WordCounts& shown,
+                 HeaderFooterTexts& texts)
 {
-    HeaderFooterTexts texts;
     std::vector<const DocxNode*> paragraphs;
     std::function<void(const DocxNode&)> collect = [&](const DocxNode& node) {
         for (const DocxNode& child : node.children) {
@@ -302,21 +333,7 @@ HeaderFooterTexts ConvertPart(DocxXmlTree& part, ConversionResult* result, WordC
         if (text.find(kPageNumberMark) != wxString::npos) {
             text.Replace(wxString(kPageNumberMark), kPageNumberCommand);
         }
-        std::vector<wxString> kept;
-        for (size_t from = 0; !text.empty();) {
-            const size_t tab = text.find(L'\t', from);
-            kept.push_back(text.substr(from, tab == wxString::npos ? wxString::npos : tab - from));
-            if (tab == wxString::npos) {
-                break;
-            }
-            from = tab + 1;
-        }
-        if (kept.empty()) {
-            kept.emplace_back();
-        }
-        for (wxString& piece : kept) {
-            piece.Trim().Trim(false);
-        }
+        std::vector<wxString> kept = TabPieces(text);
         if (kept.size() == 1) {
             wxString alignment;
             for (const DocxNode& pPr : paragraph->children) {
@@ -334,7 +351,6 @@ HeaderFooterTexts ConvertPart(DocxXmlTree& part, ConversionResult* result, WordC
             }
         }
     }
-    return texts;
 }
 
 } // namespace
@@ -424,9 +440,10 @@ ConvertedHeaders ConvertHeadersAndFooters(const wxString& folder, ConversionResu
             return &part;
         }
         part.opened = true;
-        part.texts = ConvertPart(tree, count, part.shown);
-        part.showsNothing =
-            part.shown.empty() && (part.texts[0] + part.texts[1] + part.texts[2]).empty();
+        ConvertPart(tree, count, part.shown, part.texts);
+        part.showsNothing = part.shown.empty() &&
+                            std::all_of(part.texts.begin(), part.texts.end(),
+                                        [](const wxString& text) { return text.empty(); });
         return &part;
     };
     // The last section's own or inherited parts: the default ones are imported, the
@@ -479,7 +496,7 @@ ConvertedHeaders ConvertHeadersAndFooters(const wxString& folder, ConversionResu
     return converted;
 }
 
-void ApplyHeadersAndFooters(const ConvertedHeaders& headers, TemplateContent& body)
+void ApplyHeadersAndFooters(ConvertedHeaders& headers, TemplateContent& body)
 {
     TemplatePart* setup = body.pageSetup.GetAt(0);
     if (!setup) {
@@ -487,11 +504,9 @@ void ApplyHeadersAndFooters(const ConvertedHeaders& headers, TemplateContent& bo
     }
     HeaderFooterEdit edit(*setup);
     edit.AddMissingParagraphs();
-    const auto fill = [&](HeaderFooterParagraph which, const HeaderFooterTexts& texts) {
+    const auto fill = [&](HeaderFooterParagraph which, HeaderFooterTexts& texts) {
         if (std::optional<HeaderFooterParagraphEdit> paragraph = edit.Paragraph(which)) {
-            paragraph->SetLeftText(texts[0]);
-            paragraph->SetCentreText(texts[1]);
-            paragraph->SetRightText(texts[2]);
+            paragraph->TakeTexts(texts[0], texts[1], texts[2]);
         }
     };
     if (headers.hasHeader) {

@@ -28,7 +28,8 @@ struct ConvertedHeaders {
 ConvertedHeaders ConvertHeadersAndFooters(const wxString& folder, ConversionResult& result);
 
 // Puts the converted header and footer into a template's page set-up (a header or footer the
-// document has none of keeps the template's default).
-void ApplyHeadersAndFooters(const ConvertedHeaders& headers, TemplateContent& body);
+// document has none of keeps the template's default). The texts are taken from `headers`,
+// not copied.
+void ApplyHeadersAndFooters(ConvertedHeaders& headers, TemplateContent& body);
 
 } // namespace varek

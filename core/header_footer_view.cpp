@@ -69,6 +69,13 @@ void HeaderFooterParagraphEdit::SetRightText(const wxString& text)
     item.extraText = text;
 }
 
+void HeaderFooterParagraphEdit::TakeTexts(wxString& left, wxString& centre, wxString& right)
+{
+    item.caption.swap(left);
+    item.text.swap(centre);
+    item.extraText.swap(right);
+}
+
 void HeaderFooterParagraphEdit::SetOn(bool on)
 {
     item.onOff = on ? 1 : 0;

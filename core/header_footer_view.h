@@ -57,6 +57,9 @@ public:
     void SetLeftText(const wxString& text);
     void SetCentreText(const wxString& text);
     void SetRightText(const wxString& text);
+    // The three texts taken from the strings given, which are left with what was there: a
+    // converted header may be as long as a book and is not copied.
+    void TakeTexts(wxString& left, wxString& centre, wxString& right);
     void SetOn(bool on);
     void SetSwitchValue(std::int16_t value);
 
