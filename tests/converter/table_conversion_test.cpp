@@ -55,6 +55,27 @@ struct TableCase {
     wxString text;
 };
 
+// Converts the table of `c` (its font Arial, 11 points, bold) and checks the commands it
+// writes and the font it keeps.
+void ExpectConverted(const TableCase& c)
+{
+    SCOPED_TRACE(c.what);
+    DocxXmlTree tree = DocxXmlTree::ParseDocument(
+        std::string("<w:tbl ") + testing::kWordNamespace + ">" + c.table + "</w:tbl>");
+    DocxNode& table = tree.Root();
+    table.fontName = "Arial";
+    table.fontSize = 11;
+    table.bold = true;
+    TemplateItem item;
+    ConvertTable(table, item);
+    EXPECT_EQ(ParagraphView(item).Text(), c.text);
+    EXPECT_EQ(ParagraphView(item).FontFace(), "Arial");
+    EXPECT_EQ(ParagraphView(item).FontSize(), 11);
+    EXPECT_EQ(ParagraphView(item).Bold(), 700);
+    EXPECT_EQ(ParagraphView(item).Italic(), 0);
+    EXPECT_EQ(ParagraphView(item).IncludedValue(), 1);
+}
+
 TEST(ConvertTable, WritesTableRowAndCellCommands)
 {
     const TableCase cases[] = {
@@ -74,6 +95,36 @@ TEST(ConvertTable, WritesTableRowAndCellCommands)
                       "      {ячейка:,,,,30}e", "{:таблица}"})},
         {"a column without width", Grid({nullptr}) + "<w:tr>" + Cell("") + "</w:tr>",
          JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:,,,,0}", "{:таблица}"})},
+        // Merged cells span the columns and rows they cover; the width of a spanning cell is
+        // that of its columns.
+        {"spans across columns and rows",
+         Grid({"1200", "1200", "2400"}) + "<w:tr><w:tc><w:tcPr><w:gridSpan w:val=\"2\"/></w:tcPr>" +
+             P("wide") + "</w:tc><w:tc><w:tcPr><w:vMerge w:val=\"restart\"/></w:tcPr>" + P("tall") +
+             "</w:tc></w:tr><w:tr>" + Cell("a") + Cell("b") +
+             "<w:tc><w:tcPr><w:vMerge/></w:tcPr><w:p/></w:tc></w:tr>",
+         JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:,,,,200,2}wide",
+                      "      {ячейка:,,,,200,-2}tall", "   {строка:}", "      {ячейка:}a",
+                      "      {ячейка:}b", "{:таблица}"})},
+        {"a table that draws its lines gives its cells borders",
+         "<w:tblPr><w:tblBorders><w:top w:val=\"single\"/><w:insideH w:val=\"single\"/>"
+         "</w:tblBorders></w:tblPr><w:tr>" +
+             Cell("x") + "</w:tr>",
+         JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:1,1,1,1}x", "{:таблица}"})},
+        {"a table whose lines are all off has none",
+         "<w:tblPr><w:tblBorders><w:top w:val=\"nil\"/><w:left w:val=\"none\"/>"
+         "</w:tblBorders></w:tblPr><w:tr>" +
+             Cell("x") + "</w:tr>",
+         JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:}x", "{:таблица}"})},
+    };
+    for (const TableCase& c : cases) {
+        ExpectConverted(c);
+    }
+}
+
+// A cell's paragraphs, content controls, nested tables and formats reach its one line.
+TEST(ConvertTable, KeepsWhatEachCellHolds)
+{
+    const TableCase cases[] = {
         // The paragraphs of a cell keep their lines: empty ones between two with text each
         // add one, at the end of the cell none.
         {"two paragraphs in a cell",
@@ -121,47 +172,13 @@ TEST(ConvertTable, WritesTableRowAndCellCommands)
              "</w:tr></w:sdtContent></w:sdt>",
          JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:}Title",
                       "      {ячейка:}Body copy", "      {ячейка:}End", "{:таблица}"})},
-        // Merged cells span the columns and rows they cover; the width of a spanning cell is
-        // that of its columns.
-        {"spans across columns and rows",
-         Grid({"1200", "1200", "2400"}) + "<w:tr><w:tc><w:tcPr><w:gridSpan w:val=\"2\"/></w:tcPr>" +
-             P("wide") + "</w:tc><w:tc><w:tcPr><w:vMerge w:val=\"restart\"/></w:tcPr>" + P("tall") +
-             "</w:tc></w:tr><w:tr>" + Cell("a") + Cell("b") +
-             "<w:tc><w:tcPr><w:vMerge/></w:tcPr><w:p/></w:tc></w:tr>",
-         JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:,,,,200,2}wide",
-                      "      {ячейка:,,,,200,-2}tall", "   {строка:}", "      {ячейка:}a",
-                      "      {ячейка:}b", "{:таблица}"})},
-        {"a table that draws its lines gives its cells borders",
-         "<w:tblPr><w:tblBorders><w:top w:val=\"single\"/><w:insideH w:val=\"single\"/>"
-         "</w:tblBorders></w:tblPr><w:tr>" +
-             Cell("x") + "</w:tr>",
-         JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:1,1,1,1}x", "{:таблица}"})},
-        {"a table whose lines are all off has none",
-         "<w:tblPr><w:tblBorders><w:top w:val=\"nil\"/><w:left w:val=\"none\"/>"
-         "</w:tblBorders></w:tblPr><w:tr>" +
-             Cell("x") + "</w:tr>",
-         JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:}x", "{:таблица}"})},
         {"bold neighbours in a cell merge",
          "<w:tr><w:tc><w:p><w:r><w:rPr><w:b/></w:rPr><w:t>A</w:t></w:r><w:r><w:rPr><w:b/>"
          "</w:rPr><w:t>B</w:t></w:r></w:p></w:tc></w:tr>",
          JoinedLines({"{таблица:}", "   {строка:}", "      {ячейка:}{b:}AB{:b}", "{:таблица}"})},
     };
     for (const TableCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        DocxXmlTree tree = DocxXmlTree::ParseDocument(
-            std::string("<w:tbl ") + testing::kWordNamespace + ">" + c.table + "</w:tbl>");
-        DocxNode& table = tree.Root();
-        table.fontName = "Arial";
-        table.fontSize = 11;
-        table.bold = true;
-        TemplateItem item;
-        ConvertTable(table, item);
-        EXPECT_EQ(ParagraphView(item).Text(), c.text);
-        EXPECT_EQ(ParagraphView(item).FontFace(), "Arial");
-        EXPECT_EQ(ParagraphView(item).FontSize(), 11);
-        EXPECT_EQ(ParagraphView(item).Bold(), 700);
-        EXPECT_EQ(ParagraphView(item).Italic(), 0);
-        EXPECT_EQ(ParagraphView(item).IncludedValue(), 1);
+        ExpectConverted(c);
     }
 }
 
