@@ -150,6 +150,51 @@ std::string SettingsText(size_t groups, size_t values)
     return text;
 }
 
+// The settings file at `file` (named `path` to the user) is refused for `reason`: the user is
+// told, the program reads its defaults, what is written lasts while it runs, and the file
+// stays as it was.
+void ExpectRefusedToldAndLeft(const std::filesystem::path& file, const wxString& path,
+                              const char* reason)
+{
+    const auto before = std::filesystem::status(file);
+    std::error_code noSize; // a pipe has none
+    const auto bytes = std::filesystem::file_size(file, noSize);
+    varek::RecordingMessageSink messages;
+    SettingsStore store(path);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].Contains(path)) << messages.messages[0];
+    EXPECT_TRUE(messages.messages[0].Contains(reason)) << messages.messages[0];
+    EXPECT_TRUE(messages.messages[0].Contains("default settings")) << messages.messages[0];
+    wxString value;
+    EXPECT_FALSE(store.ReadString("SOFTWARE\\Key0", "value0", value));
+    // What is written lasts while the program runs; the file stays as it was.
+    EXPECT_FALSE(store.WriteString(kKey, "x", "1"));
+    EXPECT_TRUE(store.ReadString(kKey, "x", value));
+    EXPECT_EQ(value, "1");
+    EXPECT_EQ(std::filesystem::status(file).type(), before.type());
+    if (std::filesystem::is_regular_file(file)) {
+        EXPECT_EQ(std::filesystem::file_size(file), bytes);
+    }
+}
+
+// A file whose one key is as deep as a key may be is read, and a value is written into that
+// key, but no key is made deeper.
+void ExpectDeepestKeyRead(const wxString& path)
+{
+    varek::RecordingMessageSink messages;
+    SettingsStore store(path);
+    EXPECT_TRUE(messages.messages.empty());
+    wxString key;
+    for (size_t level = 0; level < SettingsStore::kMaxGroupDepth; ++level) {
+        key += "\\k0";
+    }
+    wxString value;
+    EXPECT_TRUE(store.ReadString(key, "value", value));
+    EXPECT_EQ(value, "deep");
+    EXPECT_TRUE(store.WriteString(key, "other", "1"));
+    EXPECT_FALSE(store.WriteString(key + "\\k0", "other", "1"));
+}
+
 // A settings file past the bounds a real one keeps far below, or that cannot be read as one,
 // is refused before it is parsed: the user is told, the program starts with its defaults, and
 // the file is never written over. Within the bounds a file is read.
@@ -215,25 +260,7 @@ TEST(SettingsStoreTest, AHostileSettingsFileIsRefusedToldAndLeftAsItIs)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.make();
-        const auto before = std::filesystem::status(file);
-        std::error_code noSize; // a pipe has none
-        const auto bytes = std::filesystem::file_size(file, noSize);
-        varek::RecordingMessageSink messages;
-        SettingsStore store(path);
-        ASSERT_EQ(messages.messages.size(), 1u);
-        EXPECT_TRUE(messages.messages[0].Contains(path)) << messages.messages[0];
-        EXPECT_TRUE(messages.messages[0].Contains(c.reason)) << messages.messages[0];
-        EXPECT_TRUE(messages.messages[0].Contains("default settings")) << messages.messages[0];
-        wxString value;
-        EXPECT_FALSE(store.ReadString("SOFTWARE\\Key0", "value0", value));
-        // What is written lasts while the program runs; the file stays as it was.
-        EXPECT_FALSE(store.WriteString(kKey, "x", "1"));
-        EXPECT_TRUE(store.ReadString(kKey, "x", value));
-        EXPECT_EQ(value, "1");
-        EXPECT_EQ(std::filesystem::status(file).type(), before.type());
-        if (std::filesystem::is_regular_file(file)) {
-            EXPECT_EQ(std::filesystem::file_size(file), bytes);
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectRefusedToldAndLeft(file, path, c.reason));
     }
     // At the bounds: the keys under "SOFTWARE" and itself, and a key as deep as a key may be.
     put(SettingsText(SettingsStore::kMaxGroups - 1, 1));
@@ -262,18 +289,7 @@ TEST(SettingsStoreTest, AHostileSettingsFileIsRefusedToldAndLeftAsItIs)
         EXPECT_EQ(std::filesystem::file_size(file), bytes);
     }
     put(NestedHeaders(1, SettingsStore::kMaxGroupDepth) + "value=deep\n");
-    varek::RecordingMessageSink messages;
-    SettingsStore store(path);
-    EXPECT_TRUE(messages.messages.empty());
-    wxString key;
-    for (size_t level = 0; level < SettingsStore::kMaxGroupDepth; ++level) {
-        key += "\\k0";
-    }
-    wxString value;
-    EXPECT_TRUE(store.ReadString(key, "value", value));
-    EXPECT_EQ(value, "deep");
-    EXPECT_TRUE(store.WriteString(key, "other", "1"));
-    EXPECT_FALSE(store.WriteString(key + "\\k0", "other", "1"));
+    ExpectDeepestKeyRead(path);
 }
 
 // A header nested far past every bound the bytes and lines keep: the program reads the file,
