@@ -109,128 +109,144 @@ protected:
     std::vector<int>& applied = largeDialogs.applied;
 };
 
-} // namespace
+// The steps of a user who adds a page and variables, copies one and deletes two, and what the
+// editor shows after each.
 
-TEST_F(DialogEditorTest, PagesVariablesCopyPasteAndDeleteComeBackOnOk)
+// The editor opens on the pages, with the variable asked for selected and its page open, and
+// its tree and buttons fit in the window.
+void ExpectOpenedOnAmount(DialogEditor& editor)
 {
-    const TemplateTree original = TwoPages();
-    DialogEditor editor(nullptr, "Amount", wxString(), original, nullptr);
     InterviewTree& tree = editor.GetTree();
-    StepPlayer player({
-        [&] {
-            EXPECT_EQ(editor.GetTitle(), "Dialog Editor");
-            EXPECT_EQ(Texts(tree), (std::vector<wxString>{"Parties", "Terms"}));
-            EXPECT_EQ(Texts(tree, Item(tree, {"Parties"})),
-                      (std::vector<wxString>{"Client", "Amount"}));
-            // The variable asked for is selected, its page open.
-            EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Amount");
-            EXPECT_TRUE(tree.IsExpanded(Item(tree, {"Parties"})));
-            EXPECT_FALSE(Enabled(editor, DialogEditor::kIdPaste)); // nothing copied yet
-            EXPECT_FALSE(editor.FindWindow(DialogEditor::kIdTest)->IsShown());
-            EXPECT_TRUE(editor.FindWindow(DialogEditor::kIdDefaultFontSize)->IsShown());
-            // The tree and its buttons fit in the window.
-            const wxRect inside(editor.GetClientSize());
-            EXPECT_TRUE(inside.Contains(tree.GetParent()->GetRect()));
-            EXPECT_GE(tree.GetSize().x, 360);
-            tree.SelectItem(Item(tree, {"Terms", "Date"}));
-            Click(editor, DialogEditor::kIdNewDialog);
-        },
-        [&] {
-            auto* name = ShownDialog<LineEntryDialog>();
-            ASSERT_NE(name, nullptr);
-            EXPECT_EQ(name->GetTitle(), "New Dialog");
-            Type(*name, LineEntryDialog::kIdValue, "  Payment");
-            Click(*name, wxID_OK);
-        },
-        [&] {
-            // The new page goes after the page of the selected variable and is selected.
-            EXPECT_EQ(Texts(tree), (std::vector<wxString>{"Parties", "Terms", "Payment"}));
-            EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Payment");
-            EXPECT_EQ(Texts(tree, Item(tree, {"Payment"})),
-                      (std::vector<wxString>{"new variable"}));
-            Click(editor, DialogEditor::kIdNewVariable);
-        },
-        [&] {
-            auto* variableDialog = ShownDialog<VariableDialog>();
-            ASSERT_NE(variableDialog, nullptr);
-            Type(*variableDialog, VariableDialog::kIdName, "Method");
-            Click(*variableDialog, VariableDialog::kIdRadioButtons);
-            Type(*variableDialog, VariableDialog::kIdOptions, "Cash;Card");
-            Click(*variableDialog, wxID_OK);
-        },
-        [&] {
-            // With a page selected the variable goes first on it.
-            EXPECT_EQ(Texts(tree, Item(tree, {"Payment"})),
-                      (std::vector<wxString>{"Method", "new variable"}));
-            EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Method");
-            tree.SelectItem(Item(tree, {"Parties", "Amount"}));
-            Click(editor, DialogEditor::kIdCopy);
-            tree.SelectItem(Item(tree, {"Payment", "Method"}));
-            EXPECT_TRUE(Enabled(editor, DialogEditor::kIdPaste));
-            Click(editor, DialogEditor::kIdPaste);
-            // The copy goes right after; its name is taken on this level, so it is numbered.
-            EXPECT_EQ(Texts(tree, Item(tree, {"Payment"})),
-                      (std::vector<wxString>{"Method", "Amount1", "new variable"}));
-            Click(editor, DialogEditor::kIdNewVariable);
-        },
-        [&] {
-            auto* variableDialog = ShownDialog<VariableDialog>();
-            ASSERT_NE(variableDialog, nullptr);
-            Type(*variableDialog, VariableDialog::kIdName, " amount ");
-            Click(*variableDialog, wxID_OK);
-            // Refused: said, the dialog stays open and the tree shows the variable of that name.
-            ASSERT_EQ(messages.messages.size(), 1u);
-            EXPECT_NE(messages.messages[0].Find("Amount"), wxNOT_FOUND);
-            EXPECT_EQ(ShownDialog<VariableDialog>(), variableDialog);
-            EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Amount");
-            Type(*variableDialog, VariableDialog::kIdName, "Due date");
-            Click(*variableDialog, VariableDialog::kIdDate);
-            Click(*variableDialog, wxID_OK);
-        },
-        [&] {
-            EXPECT_EQ(ShownDialog<VariableDialog>(), nullptr);
-            EXPECT_EQ(Texts(tree, Item(tree, {"Payment"})),
-                      (std::vector<wxString>{"Method", "Due date", "Amount1", "new variable"}));
-            // Deleting the only variable of a page leaves a separator, and so does deleting it.
-            tree.SelectItem(Item(tree, {"Terms", "Date"}));
-            Click(editor, DialogEditor::kIdDelete);
-            EXPECT_EQ(Texts(tree, Item(tree, {"Terms"})), (std::vector<wxString>{"•"}));
-            EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "•");
-            Click(editor, DialogEditor::kIdDelete);
-            EXPECT_EQ(Texts(tree, Item(tree, {"Terms"})), (std::vector<wxString>{"•"}));
-            EXPECT_EQ(messages.questions,
-                      (std::vector<wxString>{"Do you want to delete this variable?",
-                                             "Do you want to delete the separator?"}));
-        },
-        [&] {
-            tree.ExpandAll();
-            // A window manager may place the window elsewhere than asked: put it where the
-            // picture is taken.
-            editor.Move(40, 40);
-            varek::testing::Pump();
-            const wxImage shot = varek::testing::ScreenOf(tree);
-            // Every row shows its text; a page row shows the small window's blue title bar.
-            for (const wxTreeItemId& page : GetTopItems(tree)) {
-                wxRect text;
-                wxRect row;
-                ASSERT_TRUE(tree.GetBoundingRect(page, text, true));
-                ASSERT_TRUE(tree.GetBoundingRect(page, row, false));
-                EXPECT_GT(varek::testing::DarkPixels(shot, text, 110), 10)
-                    << tree.GetItemText(page);
-                EXPECT_GT(varek::testing::CountPixels(
-                              shot, row,
-                              [](int r, int g, int b) { return b > 140 && r < 80 && g < 110; }),
-                          10)
-                    << tree.GetItemText(page);
-            }
-            varek::testing::SaveShotIfAsked(editor, "dialog-editor.png");
-            Click(editor, wxID_OK);
-        },
-    });
-    ASSERT_EQ(editor.ShowModal(), wxID_OK);
-    EXPECT_EQ(player.done, 8u);
+    EXPECT_EQ(editor.GetTitle(), "Dialog Editor");
+    EXPECT_EQ(Texts(tree), (std::vector<wxString>{"Parties", "Terms"}));
+    EXPECT_EQ(Texts(tree, Item(tree, {"Parties"})), (std::vector<wxString>{"Client", "Amount"}));
+    // The variable asked for is selected, its page open.
+    EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Amount");
+    EXPECT_TRUE(tree.IsExpanded(Item(tree, {"Parties"})));
+    EXPECT_FALSE(Enabled(editor, DialogEditor::kIdPaste)); // nothing copied yet
+    EXPECT_FALSE(editor.FindWindow(DialogEditor::kIdTest)->IsShown());
+    EXPECT_TRUE(editor.FindWindow(DialogEditor::kIdDefaultFontSize)->IsShown());
+    // The tree and its buttons fit in the window.
+    const wxRect inside(editor.GetClientSize());
+    EXPECT_TRUE(inside.Contains(tree.GetParent()->GetRect()));
+    EXPECT_GE(tree.GetSize().x, 360);
+}
 
-    const TemplateTree& result = editor.GetTemplateTree();
+// Names the new page in the line entry dialog that asks for it.
+void NameTheNewPage(const char* typed)
+{
+    auto* name = ShownDialog<LineEntryDialog>();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetTitle(), "New Dialog");
+    Type(*name, LineEntryDialog::kIdValue, typed);
+    Click(*name, wxID_OK);
+}
+
+// The new page goes after the page of the selected variable and is selected.
+void ExpectPaymentAddedAfterTerms(const InterviewTree& tree)
+{
+    EXPECT_EQ(Texts(tree), (std::vector<wxString>{"Parties", "Terms", "Payment"}));
+    EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Payment");
+    EXPECT_EQ(Texts(tree, Item(tree, {"Payment"})), (std::vector<wxString>{"new variable"}));
+}
+
+// Describes the new variable "Method" as radio buttons of two options.
+void DescribeMethod()
+{
+    auto* variableDialog = ShownDialog<VariableDialog>();
+    ASSERT_NE(variableDialog, nullptr);
+    Type(*variableDialog, VariableDialog::kIdName, "Method");
+    Click(*variableDialog, VariableDialog::kIdRadioButtons);
+    Type(*variableDialog, VariableDialog::kIdOptions, "Cash;Card");
+    Click(*variableDialog, wxID_OK);
+}
+
+// With a page selected the new variable went first on it; a copy of "Amount" pasted after it
+// is numbered, its name being taken on this level.
+void ExpectMethodFirstAndPasteACopyOfAmount(DialogEditor& editor)
+{
+    InterviewTree& tree = editor.GetTree();
+    // With a page selected the variable goes first on it.
+    EXPECT_EQ(Texts(tree, Item(tree, {"Payment"})),
+              (std::vector<wxString>{"Method", "new variable"}));
+    EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Method");
+    tree.SelectItem(Item(tree, {"Parties", "Amount"}));
+    Click(editor, DialogEditor::kIdCopy);
+    tree.SelectItem(Item(tree, {"Payment", "Method"}));
+    EXPECT_TRUE(Enabled(editor, DialogEditor::kIdPaste));
+    Click(editor, DialogEditor::kIdPaste);
+    // The copy goes right after; its name is taken on this level, so it is numbered.
+    EXPECT_EQ(Texts(tree, Item(tree, {"Payment"})),
+              (std::vector<wxString>{"Method", "Amount1", "new variable"}));
+}
+
+// A new variable named as one that is there is refused: the user is told, the dialog stays
+// open and the tree shows the variable of that name. Named anew it is taken as a date.
+void RefuseTakenNameThenDescribeDueDate(const InterviewTree& tree,
+                                        const RecordingMessageSink& messages)
+{
+    auto* variableDialog = ShownDialog<VariableDialog>();
+    ASSERT_NE(variableDialog, nullptr);
+    Type(*variableDialog, VariableDialog::kIdName, " amount ");
+    Click(*variableDialog, wxID_OK);
+    // Refused: said, the dialog stays open and the tree shows the variable of that name.
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages[0].Find("Amount"), wxNOT_FOUND);
+    EXPECT_EQ(ShownDialog<VariableDialog>(), variableDialog);
+    EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "Amount");
+    Type(*variableDialog, VariableDialog::kIdName, "Due date");
+    Click(*variableDialog, VariableDialog::kIdDate);
+    Click(*variableDialog, wxID_OK);
+}
+
+// "Due date" went after the selected variable; deleting the only variable of a page leaves a
+// separator, and so does deleting the separator, each asked first.
+void ExpectDueDateAddedAndDeleteTheOnlyVariableOfTerms(DialogEditor& editor,
+                                                       const RecordingMessageSink& messages)
+{
+    InterviewTree& tree = editor.GetTree();
+    EXPECT_EQ(ShownDialog<VariableDialog>(), nullptr);
+    EXPECT_EQ(Texts(tree, Item(tree, {"Payment"})),
+              (std::vector<wxString>{"Method", "Due date", "Amount1", "new variable"}));
+    // Deleting the only variable of a page leaves a separator, and so does deleting it.
+    tree.SelectItem(Item(tree, {"Terms", "Date"}));
+    Click(editor, DialogEditor::kIdDelete);
+    EXPECT_EQ(Texts(tree, Item(tree, {"Terms"})), (std::vector<wxString>{"•"}));
+    EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "•");
+    Click(editor, DialogEditor::kIdDelete);
+    EXPECT_EQ(Texts(tree, Item(tree, {"Terms"})), (std::vector<wxString>{"•"}));
+    EXPECT_EQ(messages.questions, (std::vector<wxString>{"Do you want to delete this variable?",
+                                                         "Do you want to delete the separator?"}));
+}
+
+// Every row shows its text; a page row shows the small window's blue title bar.
+void ExpectEveryPageRowSeen(DialogEditor& editor)
+{
+    InterviewTree& tree = editor.GetTree();
+    tree.ExpandAll();
+    // A window manager may place the window elsewhere than asked: put it where the picture is
+    // taken.
+    editor.Move(40, 40);
+    varek::testing::Pump();
+    const wxImage shot = varek::testing::ScreenOf(tree);
+    for (const wxTreeItemId& page : GetTopItems(tree)) {
+        wxRect text;
+        wxRect row;
+        ASSERT_TRUE(tree.GetBoundingRect(page, text, true));
+        ASSERT_TRUE(tree.GetBoundingRect(page, row, false));
+        EXPECT_GT(varek::testing::DarkPixels(shot, text, 110), 10) << tree.GetItemText(page);
+        EXPECT_GT(varek::testing::CountPixels(
+                      shot, row, [](int r, int g, int b) { return b > 140 && r < 80 && g < 110; }),
+                  10)
+            << tree.GetItemText(page);
+    }
+    varek::testing::SaveShotIfAsked(editor, "dialog-editor.png");
+}
+
+// What OK gives back: the two pages as they were but for the deleted date, and the new page
+// with its four variables of their kinds.
+void ExpectThreePagesComeBack(const TemplateTree& result)
+{
     ASSERT_EQ(result.GetCount(), 3);
     EXPECT_EQ(Names(*result.GetAt(0)), (std::vector<wxString>{"Client", "Amount"}));
     ASSERT_EQ(result.GetAt(1)->groups.GetSize(), 1);
@@ -246,6 +262,42 @@ TEST_F(DialogEditorTest, PagesVariablesCopyPasteAndDeleteComeBackOnOk)
     EXPECT_EQ(VariableView(method).Value(), "Cash"); // the first radio option is the default
     EXPECT_EQ(VariableView(*payment.GetAt(1)).Kind(), VariableKind::Date);
     EXPECT_EQ(VariableView(*payment.GetAt(2)).Kind(), VariableKind::Number);
+}
+
+} // namespace
+
+TEST_F(DialogEditorTest, PagesVariablesCopyPasteAndDeleteComeBackOnOk)
+{
+    const TemplateTree original = TwoPages();
+    DialogEditor editor(nullptr, "Amount", wxString(), original, nullptr);
+    InterviewTree& tree = editor.GetTree();
+    StepPlayer player({
+        [&] {
+            ExpectOpenedOnAmount(editor);
+            tree.SelectItem(Item(tree, {"Terms", "Date"}));
+            Click(editor, DialogEditor::kIdNewDialog);
+        },
+        [&] { ASSERT_NO_FATAL_FAILURE(NameTheNewPage("  Payment")); },
+        [&] {
+            ExpectPaymentAddedAfterTerms(tree);
+            Click(editor, DialogEditor::kIdNewVariable);
+        },
+        [&] { ASSERT_NO_FATAL_FAILURE(DescribeMethod()); },
+        [&] {
+            ExpectMethodFirstAndPasteACopyOfAmount(editor);
+            Click(editor, DialogEditor::kIdNewVariable);
+        },
+        [&] { ASSERT_NO_FATAL_FAILURE(RefuseTakenNameThenDescribeDueDate(tree, messages)); },
+        [&] { ExpectDueDateAddedAndDeleteTheOnlyVariableOfTerms(editor, messages); },
+        [&] {
+            ASSERT_NO_FATAL_FAILURE(ExpectEveryPageRowSeen(editor));
+            Click(editor, wxID_OK);
+        },
+    });
+    ASSERT_EQ(editor.ShowModal(), wxID_OK);
+    EXPECT_EQ(player.done, 8u);
+
+    ASSERT_NO_FATAL_FAILURE(ExpectThreePagesComeBack(editor.GetTemplateTree()));
     EXPECT_FALSE(editor.IsPageDeleted());
     EXPECT_EQ(applied, std::vector<int>{0}); // the default font size was left ticked
     EXPECT_TRUE(original == TwoPages());     // the editor worked on a copy
