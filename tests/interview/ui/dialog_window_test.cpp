@@ -82,6 +82,136 @@ protected:
         varek::testing::Click(*Page(engine), EnginePageDialog::WindowIdOf(id));
     }
 
+    // The steps of a user who fills three pages, with the choosers' dialogs, and what each page
+    // shows.
+
+    // Three pages with a value of every kind; a list "City" of two cities is stored for the list
+    // chooser, and the picture chooser gives a fixed picture.
+    static void SetUpThreePages(TestOwner& owner, FixedPictureChoosers& choosers)
+    {
+        TemplateTree cities;
+        AppendEntry(cities, "Paris");
+        AppendEntry(cities, "Lyon");
+        TextListFolder lists(g_WorkFolders.snippets.current);
+        ASSERT_EQ(lists.Create("City"), TextListFolder::Result::Done);
+        ASSERT_TRUE(lists.Store("City", cities));
+
+        owner.pages = {
+            {{VariableKind::Text, "Name", "Name", ""},
+             {VariableKind::Text, "Notes", "Notes", "", 3},
+             {VariableKind::Date, "Date", "Date", "1.2.2011"},
+             {VariableKind::List, "City2", "City", ""},
+             {VariableKind::Number, "Sum", "Sum", "2+3"}},
+            {{VariableKind::Nested, "Bank", "Bank", ""},
+             {VariableKind::Record, "Client", "Client", ""},
+             {VariableKind::CheckBoxes, "Extras", "Extras", "", 1, {{"A"}, {"B"}, {"C"}}},
+             {VariableKind::RadioButtons, "Pay", "Pay", "", 1, {{"Cash"}, {"Card"}}},
+             {VariableKind::PromptOnly, "Note", "Read the terms"},
+             {VariableKind::Picture, "Logo", "Logo", ""}},
+            {{VariableKind::Separator, "", "Terms"},
+             {VariableKind::Text, "Remark", "Remark", "", 3}},
+        };
+        owner.nestedText = "Nested Co";
+        owner.recordText = "Acme";
+        choosers.picture = g_WorkFolders.pictures.current + "logo.png";
+        owner.choosers = &choosers;
+    }
+
+    // What the user sees on the first page: its size, its prompts and values where planned, and
+    // no way back.
+    static void ExpectFirstPageAsPlanned(TestOwner& owner)
+    {
+        wxWindow* page = Page(owner);
+        EXPECT_EQ(page->GetClientSize(),
+                  wxSize(owner.GetPlan().clientWidth, owner.GetPlan().clientHeight));
+        auto* label = static_cast<wxStaticText*>(Control(owner, LabelId(0)));
+        EXPECT_EQ(label->GetLabel(), "Name");
+        EXPECT_TRUE(label->IsShown());
+        const PlannedControl* date = owner.GetPlan().Find(ValueId(2));
+        EXPECT_EQ(Control(owner, ValueId(2))->GetRect(),
+                  wxRect(date->x, date->y, date->width, date->height));
+        EXPECT_EQ(varek::testing::TextOf(*page, ValueId(2)), "1.2.2011");
+        EXPECT_FALSE(Control(owner, kIdPrevious)->IsEnabled());
+        EXPECT_TRUE(Control(owner, kIdNext)->IsEnabled());
+    }
+
+    static void ChooseInTheCalendar(const OleDateTime& day)
+    {
+        auto* calendar = ShownDialog<CalendarDialog>();
+        ASSERT_NE(calendar, nullptr);
+        calendar->SelectDate(day);
+        varek::testing::Click(*calendar, wxID_OK);
+    }
+
+    // The calculator opens on the value's sum and gives back its result.
+    static void WorkOutInTheCalculator(const wxString& sum)
+    {
+        auto* calculator = ShownDialog<CalculatorDialog>();
+        ASSERT_NE(calculator, nullptr);
+        EXPECT_EQ(calculator->GetDisplayText(), sum);
+        calculator->PressKey(kCalcKeyEquals);
+        varek::testing::Click(*calculator, wxID_OK);
+    }
+
+    static void ChooseInTheList(const wxString& value)
+    {
+        auto* list = ShownDialog<ValueListDialog>();
+        ASSERT_NE(list, nullptr);
+        list->GetListBox()->SetStringSelection(value);
+        list->ChooseSelected();
+    }
+
+    // On the second page: the nested page, the record, an option of each kind and the picture
+    // are chosen; a prompt shows without a value.
+    static void ChooseOnTheSecondPage(TestOwner& owner)
+    {
+        EXPECT_EQ(owner.pageIndex, 1);
+        EXPECT_EQ(Control(owner, kIdGroupBox)->GetLabel(), "2 of 3");
+        Click(owner, ChooserId(0)); // nested
+        Click(owner, ChooserId(1)); // record
+        Click(owner, OptionId(2, 1));
+        Click(owner, OptionId(3, 1));
+        Click(owner, ChooserId(5)); // picture
+        EXPECT_TRUE(Control(owner, LabelId(4))->IsShown());
+        EXPECT_EQ(Control(owner, ValueId(4)), nullptr); // a prompt has no value
+    }
+
+    // Types into a multi-line value and presses Enter inside it, which presses OK.
+    static void TypeAndPressEnterInTheRemark(TestOwner& owner, const wxString& typed)
+    {
+        auto* remark = static_cast<wxTextCtrl*>(Control(owner, ValueId(1)));
+        EXPECT_TRUE(remark->IsMultiLine());
+        remark->SetFocus();
+        varek::testing::Type(*Page(owner), ValueId(1), typed);
+        wxKeyEvent enter(wxEVT_CHAR_HOOK);
+        enter.m_keyCode = WXK_RETURN;
+        enter.SetEventObject(remark);
+        remark->GetEventHandler()->ProcessEvent(enter);
+    }
+
+    // What the pages give back after OK, and the notifications the choices sent on the way.
+    static void ExpectThreePagesTaken(const TestOwner& owner, const wxString& shownDate)
+    {
+        EXPECT_TRUE(owner.accepted);
+        EXPECT_EQ(owner.pages[0][0].value, "Ann");
+        EXPECT_NE(shownDate, "1.2.2011");
+        EXPECT_TRUE(shownDate.Contains("2012")) << shownDate;
+        EXPECT_EQ(owner.pages[0][2].value, shownDate);
+        EXPECT_EQ(owner.pages[0][3].value, "Lyon");
+        EXPECT_EQ(owner.pages[0][4].value, "");
+        EXPECT_EQ(owner.pages[1][0].value, "Nested Co");
+        EXPECT_EQ(owner.pages[1][1].value, "Acme");
+        EXPECT_EQ(owner.pages[1][5].value, "{logo.png}");
+        EXPECT_EQ(owner.pages[2][1].value, "line one");
+        auto called = [&](const wxString& call) {
+            return std::find(owner.calls.begin(), owner.calls.end(), call) != owner.calls.end();
+        };
+        EXPECT_TRUE(called("SetItemValue 4 5")); // the calculator's result before clearing
+        EXPECT_TRUE(called("OnCheckOptionClicked 2 1"));
+        EXPECT_TRUE(called("OnRadioOptionClicked 3 1"));
+        EXPECT_TRUE(called("OnRecordChosen 1"));
+    }
+
     varek::testing::TempHome home;
     WorkFolders saved;
     fs::path snippets;
@@ -89,92 +219,32 @@ protected:
 
 TEST_F(EnginePageDialogTest, ThreePagesDrivenByTheUser)
 {
-    TemplateTree cities;
-    AppendEntry(cities, "Paris");
-    AppendEntry(cities, "Lyon");
-    TextListFolder lists(g_WorkFolders.snippets.current);
-    ASSERT_EQ(lists.Create("City"), TextListFolder::Result::Done);
-    ASSERT_TRUE(lists.Store("City", cities));
-
     TestOwner owner;
-    owner.pages = {
-        {{VariableKind::Text, "Name", "Name", ""},
-         {VariableKind::Text, "Notes", "Notes", "", 3},
-         {VariableKind::Date, "Date", "Date", "1.2.2011"},
-         {VariableKind::List, "City2", "City", ""},
-         {VariableKind::Number, "Sum", "Sum", "2+3"}},
-        {{VariableKind::Nested, "Bank", "Bank", ""},
-         {VariableKind::Record, "Client", "Client", ""},
-         {VariableKind::CheckBoxes, "Extras", "Extras", "", 1, {{"A"}, {"B"}, {"C"}}},
-         {VariableKind::RadioButtons, "Pay", "Pay", "", 1, {{"Cash"}, {"Card"}}},
-         {VariableKind::PromptOnly, "Note", "Read the terms"},
-         {VariableKind::Picture, "Logo", "Logo", ""}},
-        {{VariableKind::Separator, "", "Terms"}, {VariableKind::Text, "Remark", "Remark", "", 3}},
-    };
-    owner.nestedText = "Nested Co";
-    owner.recordText = "Acme";
     FixedPictureChoosers choosers;
-    choosers.picture = g_WorkFolders.pictures.current + "logo.png";
-    owner.choosers = &choosers;
+    ASSERT_NO_FATAL_FAILURE(SetUpThreePages(owner, choosers));
 
     wxString shownDate;
     StepPlayer player({
         [&] {
-            // What the user sees: the page's size, its prompts and values where planned.
-            wxWindow* page = Page(owner);
-            EXPECT_EQ(page->GetClientSize(),
-                      wxSize(owner.GetPlan().clientWidth, owner.GetPlan().clientHeight));
-            auto* label = static_cast<wxStaticText*>(Control(owner, LabelId(0)));
-            EXPECT_EQ(label->GetLabel(), "Name");
-            EXPECT_TRUE(label->IsShown());
-            const PlannedControl* date = owner.GetPlan().Find(ValueId(2));
-            EXPECT_EQ(Control(owner, ValueId(2))->GetRect(),
-                      wxRect(date->x, date->y, date->width, date->height));
-            EXPECT_EQ(varek::testing::TextOf(*page, ValueId(2)), "1.2.2011");
-            EXPECT_FALSE(Control(owner, kIdPrevious)->IsEnabled());
-            EXPECT_TRUE(Control(owner, kIdNext)->IsEnabled());
-            varek::testing::Type(*page, ValueId(0), "Ann");
+            ExpectFirstPageAsPlanned(owner);
+            varek::testing::Type(*Page(owner), ValueId(0), "Ann");
             Click(owner, ChooserId(2)); // the calendar
         },
-        [&] {
-            auto* calendar = ShownDialog<CalendarDialog>();
-            ASSERT_NE(calendar, nullptr);
-            calendar->SelectDate(OleDateTime(2012, 3, 5));
-            varek::testing::Click(*calendar, wxID_OK);
-        },
+        [&] { ASSERT_NO_FATAL_FAILURE(ChooseInTheCalendar(OleDateTime(2012, 3, 5))); },
         [&] {
             shownDate = varek::testing::TextOf(*Page(owner), ValueId(2));
             Click(owner, ChooserId(4)); // the calculator on "2+3"
         },
-        [&] {
-            auto* calculator = ShownDialog<CalculatorDialog>();
-            ASSERT_NE(calculator, nullptr);
-            EXPECT_EQ(calculator->GetDisplayText(), "2+3");
-            calculator->PressKey(kCalcKeyEquals);
-            varek::testing::Click(*calculator, wxID_OK);
-        },
+        [&] { ASSERT_NO_FATAL_FAILURE(WorkOutInTheCalculator("2+3")); },
         [&] { Click(owner, ChooserId(3)); }, // the list values dialog
-        [&] {
-            auto* list = ShownDialog<ValueListDialog>();
-            ASSERT_NE(list, nullptr);
-            list->GetListBox()->SetStringSelection("Lyon");
-            list->ChooseSelected();
-        },
+        [&] { ASSERT_NO_FATAL_FAILURE(ChooseInTheList("Lyon")); },
         [&] {
             EXPECT_EQ(varek::testing::TextOf(*Page(owner), ValueId(3)), "Lyon");
             Click(owner, ClearId(4)); // clear the number
             Click(owner, kIdNext);
         },
         [&] {
-            EXPECT_EQ(owner.pageIndex, 1);
-            EXPECT_EQ(Control(owner, kIdGroupBox)->GetLabel(), "2 of 3");
-            Click(owner, ChooserId(0)); // nested
-            Click(owner, ChooserId(1)); // record
-            Click(owner, OptionId(2, 1));
-            Click(owner, OptionId(3, 1));
-            Click(owner, ChooserId(5)); // picture
-            EXPECT_TRUE(Control(owner, LabelId(4))->IsShown());
-            EXPECT_EQ(Control(owner, ValueId(4)), nullptr); // a prompt has no value
+            ChooseOnTheSecondPage(owner);
             Click(owner, kIdNext);
         },
         [&] {
@@ -188,39 +258,12 @@ TEST_F(EnginePageDialogTest, ThreePagesDrivenByTheUser)
             EXPECT_EQ(varek::testing::TextOf(*Page(owner), ValueId(1)), "Acme");
             Click(owner, kIdNext);
         },
-        [&] {
-            // Enter inside a multi-line value presses OK.
-            auto* remark = static_cast<wxTextCtrl*>(Control(owner, ValueId(1)));
-            EXPECT_TRUE(remark->IsMultiLine());
-            remark->SetFocus();
-            varek::testing::Type(*Page(owner), ValueId(1), "line one");
-            wxKeyEvent enter(wxEVT_CHAR_HOOK);
-            enter.m_keyCode = WXK_RETURN;
-            enter.SetEventObject(remark);
-            remark->GetEventHandler()->ProcessEvent(enter);
-        },
+        [&] { TypeAndPressEnterInTheRemark(owner, "line one"); },
     });
 
     EXPECT_EQ(owner.RunPages(*std::make_unique<WxPageRunner>(nullptr)), kIdNext);
     EXPECT_EQ(player.done, 11u);
-    EXPECT_TRUE(owner.accepted);
-    EXPECT_EQ(owner.pages[0][0].value, "Ann");
-    EXPECT_NE(shownDate, "1.2.2011");
-    EXPECT_TRUE(shownDate.Contains("2012")) << shownDate;
-    EXPECT_EQ(owner.pages[0][2].value, shownDate);
-    EXPECT_EQ(owner.pages[0][3].value, "Lyon");
-    EXPECT_EQ(owner.pages[0][4].value, "");
-    EXPECT_EQ(owner.pages[1][0].value, "Nested Co");
-    EXPECT_EQ(owner.pages[1][1].value, "Acme");
-    EXPECT_EQ(owner.pages[1][5].value, "{logo.png}");
-    EXPECT_EQ(owner.pages[2][1].value, "line one");
-    auto called = [&](const wxString& call) {
-        return std::find(owner.calls.begin(), owner.calls.end(), call) != owner.calls.end();
-    };
-    EXPECT_TRUE(called("SetItemValue 4 5")); // the calculator's result before clearing
-    EXPECT_TRUE(called("OnCheckOptionClicked 2 1"));
-    EXPECT_TRUE(called("OnRadioOptionClicked 3 1"));
-    EXPECT_TRUE(called("OnRecordChosen 1"));
+    ExpectThreePagesTaken(owner, shownDate);
 }
 
 TEST_F(EnginePageDialogTest, EscapeCancelsAndTheDividerSetsTheLabelWidth)
