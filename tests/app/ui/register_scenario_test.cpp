@@ -214,6 +214,144 @@ protected:
         return db.QueryValue("SELECT COUNT(*) FROM Contracts").AsLong();
     }
 
+    // The steps of a lease's way into its register and back.
+
+    // The interview, from the ribbon: the client typed goes into the page.
+    void InterviewTheClient(EditingView& leaseView)
+    {
+        StepPlayer interview({[&] {
+            EnginePageDialog* page = ShownEnginePage();
+            ASSERT_NE(page, nullptr);
+            testing::Type(*page, ValueId(0), "Acme Ltd");
+            testing::Click(*page, kIdOk);
+        }});
+        Press(ID_INTERVIEW);
+        ASSERT_EQ(interview.done, 1u);
+        EXPECT_TRUE(PumpUntil(
+            [&] { return Js(leaseView, "document.body.innerText").Contains("Lease for Acme Ltd"); },
+            5));
+    }
+
+    // Store: the card of the new record shows what the register computed; OK keeps it as the
+    // register's first record, and the lease numbers on.
+    void StoreAndKeepTheCard(const DocumentWindow& leaseWindow)
+    {
+        wxString cardTitle;
+        wxString cardClient;
+        wxString cardRegisterButton;
+        StepPlayer store({[&] {
+            EnginePageDialog* card = ShownEnginePage();
+            ASSERT_NE(card, nullptr);
+            cardTitle = card->GetTitle();
+            if (wxWindow* button = card->FindWindow(kIdTextOrRegister)) {
+                cardRegisterButton = button->GetLabel();
+            }
+            cardClient = testing::TextOf(*card, ValueId(2));
+            testing::Click(*card, kIdOk);
+        }});
+        ASSERT_TRUE(g_MainFrame->IsCommandEnabled(ID_STORE));
+        Press(ID_STORE);
+        ASSERT_EQ(store.done, 1u);
+        EXPECT_EQ(cardTitle, "Keep in 'Contracts'");
+        EXPECT_EQ(cardRegisterButton, "Register");
+        EXPECT_EQ(cardClient, "Acme Ltd");
+        EXPECT_EQ(RecordCount(), 1);
+        EXPECT_TRUE(StoredBody().Contains("Lease for Acme Ltd"));
+        EXPECT_EQ(leaseWindow.GetDocument().nextNumber, 2);
+    }
+
+    // The register's window shows its table of records: the record's text, and what the user
+    // sees of it, the table's heading band and the row's text on the page.
+    void ExpectTheRegistersTable(DocumentWindow& registerWindow, EditingView& registerView)
+    {
+        EXPECT_EQ(registerWindow.GetDocument().GetTitle(), "Contracts");
+        EXPECT_EQ(registerWindow.GetDocument().templateType, TemplateType::Register);
+        ASSERT_TRUE(PumpUntil(
+            [&] { return Js(registerView, "document.body.innerText").Contains("Acme Ltd"); }, 5));
+        // What the user sees: the table's heading band and the row's text on the page.
+        const wxString headBox =
+            Js(registerView, "var r = document.querySelector('thead th')"
+                             ".getBoundingClientRect(); Math.round(r.left) + ' ' "
+                             "+ Math.round(r.top) + ' ' + Math.round(r.width) + "
+                             "' ' + Math.round(r.height)");
+        long hx = 0, hy = 0, hw = 0, hh = 0;
+        wxArrayString parts = wxSplit(headBox, ' ');
+        ASSERT_EQ(parts.size(), 4u) << headBox;
+        parts[0].ToLong(&hx);
+        parts[1].ToLong(&hy);
+        parts[2].ToLong(&hw);
+        parts[3].ToLong(&hh);
+        const wxRect head(static_cast<int>(hx), static_cast<int>(hy), static_cast<int>(hw),
+                          static_cast<int>(hh));
+        // lightsteelblue (176, 196, 222) behind the headings.
+        const auto headingBand = [&head](const wxImage& image) {
+            return testing::CountPixels(image, head, [](int r, int g, int b) {
+                return std::abs(r - 176) < 12 && std::abs(g - 196) < 12 && std::abs(b - 222) < 12;
+            });
+        };
+        // The page paints when the browser gets to it: the shot is the first that shows it
+        // painted.
+        const wxRect area = registerView.GetWebView()->GetScreenRect();
+        const wxImage shot = testing::ScreenImageWhen(area, [&](const wxImage& image) {
+            return headingBand(image) > head.width * head.height / 4 &&
+                   testing::CountDarkPixels(
+                       image, wxRect(head.x, head.y, head.width, head.height * 4)) > 50;
+        });
+        if (const char* target = std::getenv("VAREK_REGISTER_SCREENSHOT")) {
+            if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
+                wxImage::AddHandler(new wxPNGHandler);
+            }
+            shot.SaveFile(wxString::FromUTF8(target), wxBITMAP_TYPE_PNG);
+        }
+        EXPECT_GT(headingBand(shot), head.width * head.height / 4);
+        EXPECT_GT(
+            testing::CountDarkPixels(shot, wxRect(head.x, head.y, head.width, head.height * 4)),
+            50);
+    }
+
+    // A click on the row's client opens the card of the record.
+    void ExpectTheRowsCardOpens(EditingView& registerView)
+    {
+        wxString rowCardTitle;
+        wxString rowCardClient;
+        WhenPageShown rowCard([&](EnginePageDialog& card) {
+            rowCardTitle = card.GetTitle();
+            rowCardClient = testing::TextOf(card, ValueId(2));
+            testing::Click(card, kIdCancel);
+        });
+        ClickInPage(registerView, "td[onclick*=CardKontr]:last-child");
+        ASSERT_TRUE(PumpUntil([&] { return rowCard.done; }, 10)) << "no card opened";
+        EXPECT_EQ(rowCardTitle, "Document Card");
+        EXPECT_EQ(rowCardClient, "Acme Ltd");
+    }
+
+    // Edit mode, a sentence typed in, and the store puts it back into the same record and
+    // leaves edit mode.
+    void EditAndStoreBack(DocumentWindow& storedWindow)
+    {
+        EditingView& storedView = storedWindow.GetView();
+        int loads = storedView.GetLoadCount();
+        ASSERT_TRUE(g_MainFrame->IsCommandEnabled(kCmdEditDocument));
+        Press(kCmdEditDocument);
+        WaitForPage(storedWindow, loads);
+        ASSERT_TRUE(storedView.GetWebView()->IsEditable());
+        Js(storedView,
+           "var p = document.createElement('p'); p.textContent = 'Rent is due monthly.';"
+           "var d = document.querySelector('div') || document.body; d.appendChild(p);"
+           "var r = document.createRange(); r.selectNodeContents(p); r.collapse(false);"
+           "getSelection().removeAllRanges(); getSelection().addRange(r);"
+           "document.execCommand('insertText', false, ' Late fees apply.'); 1");
+        ASSERT_TRUE(PumpUntil([&] { return storedView.IsPageDirty(); }, 5));
+        ASSERT_TRUE(g_MainFrame->IsCommandEnabled(ID_STORE));
+        loads = storedView.GetLoadCount();
+        Press(ID_STORE);
+        WaitForPage(storedWindow, loads);
+        EXPECT_EQ(RecordCount(), 1);
+        EXPECT_TRUE(StoredBody().Contains("Late fees apply.")) << StoredBody().Right(300);
+        EXPECT_EQ(storedView.viewMode, ViewMode::Home);
+        EXPECT_FALSE(storedView.GetWebView()->IsEditable());
+    }
+
     testing::TestUser user;
     RecordingMessageSink messages;
     std::unique_ptr<ApplicationShell> shell;
@@ -223,103 +361,16 @@ TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
 {
     DocumentWindow* leaseWindow = StartWithLease();
     ASSERT_NE(leaseWindow, nullptr);
-    EditingView& leaseView = WaitForPage(*leaseWindow);
-
-    // The interview, from the ribbon: the answer goes into the page.
-    StepPlayer interview({[&] {
-        EnginePageDialog* page = ShownEnginePage();
-        ASSERT_NE(page, nullptr);
-        testing::Type(*page, ValueId(0), "Acme Ltd");
-        testing::Click(*page, kIdOk);
-    }});
-    Press(ID_INTERVIEW);
-    ASSERT_EQ(interview.done, 1u);
-    EXPECT_TRUE(PumpUntil(
-        [&] { return Js(leaseView, "document.body.innerText").Contains("Lease for Acme Ltd"); },
-        5));
-
-    // Store: the card of the new record shows what the register computed; OK keeps it.
-    wxString cardTitle;
-    wxString cardClient;
-    wxString cardRegisterButton;
-    StepPlayer store({[&] {
-        EnginePageDialog* card = ShownEnginePage();
-        ASSERT_NE(card, nullptr);
-        cardTitle = card->GetTitle();
-        if (wxWindow* button = card->FindWindow(kIdTextOrRegister)) {
-            cardRegisterButton = button->GetLabel();
-        }
-        cardClient = testing::TextOf(*card, ValueId(2));
-        testing::Click(*card, kIdOk);
-    }});
-    ASSERT_TRUE(g_MainFrame->IsCommandEnabled(ID_STORE));
-    Press(ID_STORE);
-    ASSERT_EQ(store.done, 1u);
-    EXPECT_EQ(cardTitle, "Keep in 'Contracts'");
-    EXPECT_EQ(cardRegisterButton, "Register");
-    EXPECT_EQ(cardClient, "Acme Ltd");
-    EXPECT_EQ(RecordCount(), 1);
-    EXPECT_TRUE(StoredBody().Contains("Lease for Acme Ltd"));
-    EXPECT_EQ(leaseWindow->GetDocument().nextNumber, 2);
+    ASSERT_NO_FATAL_FAILURE(InterviewTheClient(WaitForPage(*leaseWindow)));
+    ASSERT_NO_FATAL_FAILURE(StoreAndKeepTheCard(*leaseWindow));
 
     // Active Register: the register's window with its table of records.
     Press(kCmdActiveRegister);
     DocumentWindow* registerWindow = g_MainFrame->GetActiveChildFrame();
     ASSERT_NE(registerWindow, leaseWindow);
     EditingView& registerView = WaitForPage(*registerWindow);
-    EXPECT_EQ(registerWindow->GetDocument().GetTitle(), "Contracts");
-    EXPECT_EQ(registerWindow->GetDocument().templateType, TemplateType::Register);
-    ASSERT_TRUE(PumpUntil(
-        [&] { return Js(registerView, "document.body.innerText").Contains("Acme Ltd"); }, 5));
-    // What the user sees: the table's heading band and the row's text on the page.
-    const wxString headBox = Js(registerView, "var r = document.querySelector('thead th')"
-                                              ".getBoundingClientRect(); Math.round(r.left) + ' ' "
-                                              "+ Math.round(r.top) + ' ' + Math.round(r.width) + "
-                                              "' ' + Math.round(r.height)");
-    long hx = 0, hy = 0, hw = 0, hh = 0;
-    wxArrayString parts = wxSplit(headBox, ' ');
-    ASSERT_EQ(parts.size(), 4u) << headBox;
-    parts[0].ToLong(&hx);
-    parts[1].ToLong(&hy);
-    parts[2].ToLong(&hw);
-    parts[3].ToLong(&hh);
-    const wxRect head(static_cast<int>(hx), static_cast<int>(hy), static_cast<int>(hw),
-                      static_cast<int>(hh));
-    // lightsteelblue (176, 196, 222) behind the headings.
-    const auto headingBand = [&head](const wxImage& image) {
-        return testing::CountPixels(image, head, [](int r, int g, int b) {
-            return std::abs(r - 176) < 12 && std::abs(g - 196) < 12 && std::abs(b - 222) < 12;
-        });
-    };
-    // The page paints when the browser gets to it: the shot is the first that shows it painted.
-    const wxRect area = registerView.GetWebView()->GetScreenRect();
-    const wxImage shot = testing::ScreenImageWhen(area, [&](const wxImage& image) {
-        return headingBand(image) > head.width * head.height / 4 &&
-               testing::CountDarkPixels(image,
-                                        wxRect(head.x, head.y, head.width, head.height * 4)) > 50;
-    });
-    if (const char* target = std::getenv("VAREK_REGISTER_SCREENSHOT")) {
-        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
-            wxImage::AddHandler(new wxPNGHandler);
-        }
-        shot.SaveFile(wxString::FromUTF8(target), wxBITMAP_TYPE_PNG);
-    }
-    EXPECT_GT(headingBand(shot), head.width * head.height / 4);
-    EXPECT_GT(testing::CountDarkPixels(shot, wxRect(head.x, head.y, head.width, head.height * 4)),
-              50);
-
-    // A click on the row's client opens the card of the record.
-    wxString rowCardTitle;
-    wxString rowCardClient;
-    WhenPageShown rowCard([&](EnginePageDialog& card) {
-        rowCardTitle = card.GetTitle();
-        rowCardClient = testing::TextOf(card, ValueId(2));
-        testing::Click(card, kIdCancel);
-    });
-    ClickInPage(registerView, "td[onclick*=CardKontr]:last-child");
-    ASSERT_TRUE(PumpUntil([&] { return rowCard.done; }, 10)) << "no card opened";
-    EXPECT_EQ(rowCardTitle, "Document Card");
-    EXPECT_EQ(rowCardClient, "Acme Ltd");
+    ASSERT_NO_FATAL_FAILURE(ExpectTheRegistersTable(*registerWindow, registerView));
+    ASSERT_NO_FATAL_FAILURE(ExpectTheRowsCardOpens(registerView));
 
     // A click on the row's number opens the stored document.
     ClickInPage(registerView, "td[onclick*=Direc]");
@@ -328,26 +379,7 @@ TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
     EditingView& storedView = WaitForPage(*storedWindow);
     EXPECT_TRUE(Js(storedView, "document.body.innerText").Contains("Lease for Acme Ltd"));
 
-    // Edit mode, a sentence typed in, and the store puts it back into the same record.
-    int loads = storedView.GetLoadCount();
-    ASSERT_TRUE(g_MainFrame->IsCommandEnabled(kCmdEditDocument));
-    Press(kCmdEditDocument);
-    WaitForPage(*storedWindow, loads);
-    ASSERT_TRUE(storedView.GetWebView()->IsEditable());
-    Js(storedView, "var p = document.createElement('p'); p.textContent = 'Rent is due monthly.';"
-                   "var d = document.querySelector('div') || document.body; d.appendChild(p);"
-                   "var r = document.createRange(); r.selectNodeContents(p); r.collapse(false);"
-                   "getSelection().removeAllRanges(); getSelection().addRange(r);"
-                   "document.execCommand('insertText', false, ' Late fees apply.'); 1");
-    ASSERT_TRUE(PumpUntil([&] { return storedView.IsPageDirty(); }, 5));
-    ASSERT_TRUE(g_MainFrame->IsCommandEnabled(ID_STORE));
-    loads = storedView.GetLoadCount();
-    Press(ID_STORE);
-    WaitForPage(*storedWindow, loads);
-    EXPECT_EQ(RecordCount(), 1);
-    EXPECT_TRUE(StoredBody().Contains("Late fees apply.")) << StoredBody().Right(300);
-    EXPECT_EQ(storedView.viewMode, ViewMode::Home);
-    EXPECT_FALSE(storedView.GetWebView()->IsEditable());
+    ASSERT_NO_FATAL_FAILURE(EditAndStoreBack(*storedWindow));
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
 }
 
