@@ -134,6 +134,127 @@ protected:
         return result;
     }
 
+    // The steps of the first day.
+
+    // The program starts with a fresh home and deploys the shipped data files.
+    void StartWithAFreshHome()
+    {
+        shell = std::make_unique<ApplicationShell>();
+        ASSERT_EQ(shell->Start({}, testing::QuietStartOptions()),
+                  ApplicationShell::StartResult::Started);
+        g_MainFrame->SetSize(0, 0, 1200, 860);
+        ASSERT_TRUE(testing::PumpUntilSettled());
+        for (const wxString& path : {g_WorkFolders.templates.current + "Example Library.ltr",
+                                     g_WorkFolders.registers.current + "archives.ltr",
+                                     g_WorkFolders.registers.current + "Contracts.kvr",
+                                     g_WorkFolders.databases.current + "stylesgallery.dat",
+                                     g_WorkFolders.snippets.current + U("Должность.lst")}) {
+            EXPECT_TRUE(FileExists(path)) << path;
+        }
+    }
+
+    // Templates: the example library's tree, its name beside the visible "..." button; the
+    // template `contract` of its folder "Contracts" is chosen.
+    void ChooseFromTheExampleLibrary(const wxString& contract)
+    {
+        wxString libraryName;
+        std::vector<wxString> folders;
+        int buttonInk = 0;
+        DialogScript library(
+            {{[] { return testing::ShownDialog<TemplateLibraryDialog>(); },
+              [&](wxDialog& d) {
+                  auto& dlg = static_cast<TemplateLibraryDialog&>(d);
+                  libraryName = static_cast<wxTextCtrl*>(
+                                    dlg.FindWindow(TemplateLibraryDialog::kIdLibraryName))
+                                    ->GetValue();
+                  wxTreeCtrl& tree = *dlg.GetTree();
+                  wxTreeItemIdValue cookie;
+                  const wxTreeItemId root = tree.GetRootItem();
+                  for (wxTreeItemId id = tree.GetFirstChild(root, cookie); id.IsOk();
+                       id = tree.GetNextChild(root, cookie)) {
+                      // Each folder with its one template: "Folder/Template".
+                      wxTreeItemIdValue inner;
+                      const wxTreeItemId child = tree.GetFirstChild(id, inner);
+                      folders.push_back(tree.GetItemText(id) + "/" +
+                                        (child.IsOk() ? tree.GetItemText(child) : wxString()));
+                  }
+                  wxWindow* choose = dlg.FindWindow(TemplateLibraryDialog::kIdChooseLibrary);
+                  const wxImage shot =
+                      testing::Capture(choose, "library-button",
+                                       [](const wxImage& image) { return LabelInk(image) > 0; });
+                  buttonInk = LabelInk(shot);
+                  const wxTreeItemId item =
+                      ChildLabelled(tree, ChildLabelled(tree, root, "Contracts"), contract);
+                  ASSERT_TRUE(item.IsOk());
+                  tree.SelectItem(item);
+                  dlg.OnBnClickedOk();
+              }}});
+        Press(ID_TEMPLATES);
+        ASSERT_EQ(library.done, 1u);
+        EXPECT_EQ(libraryName, "Example Library");
+        EXPECT_EQ(folders, (std::vector<wxString>{"Contracts/" + contract,
+                                                  U("Powers of Attorney/Доверенность"),
+                                                  "Letters/Outgoing Letter"}));
+        EXPECT_GT(buttonInk, 3) << "the library button shows no label";
+    }
+
+    // The interview, page by page: the answers are declined and written out in the page.
+    void InterviewPageByPage(EditingView& view)
+    {
+        DialogScript interview({
+            {PageTitled(U("Продавец")),
+             [](wxDialog& page) {
+                 testing::Type(page, ValueId(1), U("ООО «Север»"));
+                 testing::Click(page, kIdNext);
+             }},
+            {PageTitled(U("Покупатель")),
+             [](wxDialog& page) {
+                 testing::Type(page, ValueId(0), U("АО «Юг»"));
+                 testing::Type(page, ValueId(2), U("Соколова Ольга Игоревна"));
+                 testing::Click(page, kIdNext);
+             }},
+            {PageTitled(U("Товар")),
+             [](wxDialog& page) {
+                 testing::Type(page, ValueId(1), "2");
+                 testing::Click(page, kIdOk);
+             }},
+        });
+        Press(ID_INTERVIEW);
+        ASSERT_EQ(interview.done, 3u);
+        ASSERT_TRUE(PumpUntil(
+            [&] { return PageText(view).Contains(U("в лице директора Соколовой Ольги Игоревны")); },
+            5))
+            << PageText(view);
+        const wxString printed = PageText(view);
+        EXPECT_TRUE(printed.Contains(U("ООО «Север»")));
+        EXPECT_TRUE(printed.Contains(U("в количестве 2 (два) шт.")));
+        EXPECT_TRUE(printed.Contains(U("90000 (девяносто тысяч) руб.")));
+    }
+
+    // Store: the shipped register's card shows the counterparty; OK keeps the document.
+    void StoreInTheShippedRegister()
+    {
+        wxString cardTitle;
+        wxString counterparty;
+        DialogScript store({{[] { return testing::ShownDialog<EnginePageDialog>(); },
+                             [&](wxDialog& card) {
+                                 cardTitle = card.GetTitle();
+                                 counterparty = testing::TextOf(card, ValueId(2));
+                                 testing::Click(card, kIdOk);
+                             }}});
+        ASSERT_TRUE(g_MainFrame->IsCommandEnabled(ID_STORE));
+        Press(ID_STORE);
+        ASSERT_EQ(store.done, 1u);
+        EXPECT_EQ(cardTitle, "Keep in 'Contracts'");
+        EXPECT_EQ(counterparty, U("АО «Юг»"));
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
+        EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Contracts").AsLong(), 1);
+        EXPECT_TRUE(db.QueryValue("SELECT Body FROM Contracts")
+                        .AsText()
+                        .Contains(U("Соколовой Ольги Игоревны")));
+    }
+
     testing::TestUser user;
     RecordingMessageSink messages;
     std::unique_ptr<ApplicationShell> shell;
@@ -141,60 +262,9 @@ protected:
 
 TEST_F(FirstStartTest, ShippedTemplateIsChosenInterviewedAndStoredInTheShippedRegister)
 {
-    shell = std::make_unique<ApplicationShell>();
-    ASSERT_EQ(shell->Start({}, testing::QuietStartOptions()),
-              ApplicationShell::StartResult::Started);
-    g_MainFrame->SetSize(0, 0, 1200, 860);
-    ASSERT_TRUE(testing::PumpUntilSettled());
-    for (const wxString& path : {g_WorkFolders.templates.current + "Example Library.ltr",
-                                 g_WorkFolders.registers.current + "archives.ltr",
-                                 g_WorkFolders.registers.current + "Contracts.kvr",
-                                 g_WorkFolders.databases.current + "stylesgallery.dat",
-                                 g_WorkFolders.snippets.current + U("Должность.lst")}) {
-        EXPECT_TRUE(FileExists(path)) << path;
-    }
-
-    // Templates: the example library's tree, its name beside the visible "..." button.
+    ASSERT_NO_FATAL_FAILURE(StartWithAFreshHome());
     const wxString contract = U("Договор купли-продажи");
-    wxString libraryName;
-    std::vector<wxString> folders;
-    int buttonInk = 0;
-    DialogScript library(
-        {{[] { return testing::ShownDialog<TemplateLibraryDialog>(); },
-          [&](wxDialog& d) {
-              auto& dlg = static_cast<TemplateLibraryDialog&>(d);
-              libraryName =
-                  static_cast<wxTextCtrl*>(dlg.FindWindow(TemplateLibraryDialog::kIdLibraryName))
-                      ->GetValue();
-              wxTreeCtrl& tree = *dlg.GetTree();
-              wxTreeItemIdValue cookie;
-              const wxTreeItemId root = tree.GetRootItem();
-              for (wxTreeItemId id = tree.GetFirstChild(root, cookie); id.IsOk();
-                   id = tree.GetNextChild(root, cookie)) {
-                  // Each folder with its one template: "Folder/Template".
-                  wxTreeItemIdValue inner;
-                  const wxTreeItemId child = tree.GetFirstChild(id, inner);
-                  folders.push_back(tree.GetItemText(id) + "/" +
-                                    (child.IsOk() ? tree.GetItemText(child) : wxString()));
-              }
-              wxWindow* choose = dlg.FindWindow(TemplateLibraryDialog::kIdChooseLibrary);
-              const wxImage shot =
-                  testing::Capture(choose, "library-button",
-                                   [](const wxImage& image) { return LabelInk(image) > 0; });
-              buttonInk = LabelInk(shot);
-              const wxTreeItemId item =
-                  ChildLabelled(tree, ChildLabelled(tree, root, "Contracts"), contract);
-              ASSERT_TRUE(item.IsOk());
-              tree.SelectItem(item);
-              dlg.OnBnClickedOk();
-          }}});
-    Press(ID_TEMPLATES);
-    ASSERT_EQ(library.done, 1u);
-    EXPECT_EQ(libraryName, "Example Library");
-    EXPECT_EQ(folders,
-              (std::vector<wxString>{"Contracts/" + contract, U("Powers of Attorney/Доверенность"),
-                                     "Letters/Outgoing Letter"}));
-    EXPECT_GT(buttonInk, 3) << "the library button shows no label";
+    ASSERT_NO_FATAL_FAILURE(ChooseFromTheExampleLibrary(contract));
 
     DocumentWindow* window = g_MainFrame->GetActiveChildFrame();
     ASSERT_NE(window, nullptr);
@@ -203,55 +273,8 @@ TEST_F(FirstStartTest, ShippedTemplateIsChosenInterviewedAndStoredInTheShippedRe
     ASSERT_TRUE(PumpUntil([&] { return view.GetLoadCount() > 0; })) << "page never loaded";
     ASSERT_TRUE(PumpUntil([&] { return PageText(view).Contains(U("ООО «Ромашка»")); }, 5));
 
-    // The interview, page by page.
-    DialogScript interview({
-        {PageTitled(U("Продавец")),
-         [](wxDialog& page) {
-             testing::Type(page, ValueId(1), U("ООО «Север»"));
-             testing::Click(page, kIdNext);
-         }},
-        {PageTitled(U("Покупатель")),
-         [](wxDialog& page) {
-             testing::Type(page, ValueId(0), U("АО «Юг»"));
-             testing::Type(page, ValueId(2), U("Соколова Ольга Игоревна"));
-             testing::Click(page, kIdNext);
-         }},
-        {PageTitled(U("Товар")),
-         [](wxDialog& page) {
-             testing::Type(page, ValueId(1), "2");
-             testing::Click(page, kIdOk);
-         }},
-    });
-    Press(ID_INTERVIEW);
-    ASSERT_EQ(interview.done, 3u);
-    ASSERT_TRUE(PumpUntil(
-        [&] { return PageText(view).Contains(U("в лице директора Соколовой Ольги Игоревны")); }, 5))
-        << PageText(view);
-    const wxString printed = PageText(view);
-    EXPECT_TRUE(printed.Contains(U("ООО «Север»")));
-    EXPECT_TRUE(printed.Contains(U("в количестве 2 (два) шт.")));
-    EXPECT_TRUE(printed.Contains(U("90000 (девяносто тысяч) руб.")));
-
-    // Store: the shipped register's card shows the counterparty; OK keeps the document.
-    wxString cardTitle;
-    wxString counterparty;
-    DialogScript store({{[] { return testing::ShownDialog<EnginePageDialog>(); },
-                         [&](wxDialog& card) {
-                             cardTitle = card.GetTitle();
-                             counterparty = testing::TextOf(card, ValueId(2));
-                             testing::Click(card, kIdOk);
-                         }}});
-    ASSERT_TRUE(g_MainFrame->IsCommandEnabled(ID_STORE));
-    Press(ID_STORE);
-    ASSERT_EQ(store.done, 1u);
-    EXPECT_EQ(cardTitle, "Keep in 'Contracts'");
-    EXPECT_EQ(counterparty, U("АО «Юг»"));
-    SqliteDatabase db;
-    ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
-    EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Contracts").AsLong(), 1);
-    EXPECT_TRUE(db.QueryValue("SELECT Body FROM Contracts")
-                    .AsText()
-                    .Contains(U("Соколовой Ольги Игоревны")));
+    ASSERT_NO_FATAL_FAILURE(InterviewPageByPage(view));
+    ASSERT_NO_FATAL_FAILURE(StoreInTheShippedRegister());
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
 }
 
