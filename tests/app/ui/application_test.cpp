@@ -311,11 +311,9 @@ wxSize FrameOfANewDialog()
     return probe.GetSize() - probe.GetClientSize();
 }
 
-// The author clicks an item of the design page, closes its editor and clicks another item. The
-// window manager lets go of the first editor with an empty frame (as openbox does): the second
-// editor still opens as the first did, over the main window with its text whole, and the
-// toolkit has nothing to complain about.
-TEST_F(ApplicationTest, TheItemEditorOpensAgainAsItOpenedFirst)
+// Saves at `path` a template whose design page shows two items, "First" and "Second"; true
+// when it was saved.
+bool SaveTwoItemTemplate(const wxString& path)
 {
     TemplateContent body;
     body.SetDefaults(3);
@@ -327,83 +325,87 @@ TEST_F(ApplicationTest, TheItemEditorOpensAgainAsItOpenedFirst)
     CopyItem(second, *group.GetAt(0));
     ParagraphEdit(second).SetName("Second");
     ParagraphEdit(second).SetText("The second item");
-    const wxString path = testing::TempHome::Text(user.home.Home() / "Two items.kvr");
-    ASSERT_TRUE(SaveTemplateFile(path, body));
+    return SaveTemplateFile(path, body);
+}
 
-    testing::StderrCapture printed;
-    ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
-    Frame().SetSize(0, 0, 1100, 800);
-    EditingView& view = WaitForPage(*Frame().GetChildFrames().at(0));
-    int loads = view.GetLoadCount();
-    Frame().SelectRibbonTab(1);
-    ASSERT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loads; }));
+// What an item's editor showed when it came up.
+struct SeenEditor {
+    wxString title;
+    wxRect rect;
+    wxSize frame;
+    wxSize client;
+};
 
-    const wxSize frame(2, 25);
-    struct Seen {
-        wxString title;
-        wxRect rect;
-        wxSize frame;
-        wxSize client;
-    };
-    // Clicks the item that says `text` and closes its editor once it is up; what it showed.
-    const auto openAndClose = [&](const char* text) {
-        Seen seen;
-        bool framed = false;
-        bool closed = false;
-        wxTimer poll;
-        poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            StructureEditorDialog* editor = nullptr;
-            for (wxWindow* window : wxTopLevelWindows) {
-                if (auto* shown = dynamic_cast<StructureEditorDialog*>(window);
-                    shown && shown->IsModal()) {
-                    editor = shown;
+// The item editor shown as a modal dialog, if one is.
+StructureEditorDialog* ShownItemEditor()
+{
+    StructureEditorDialog* editor = nullptr;
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* shown = dynamic_cast<StructureEditorDialog*>(window); shown && shown->IsModal()) {
+            editor = shown;
+        }
+    }
+    return editor;
+}
+
+// Clicks the item of `view` that says `text` and closes its editor once it is up; what it
+// showed. The window manager says the editor's frame when it comes and an empty frame when it
+// goes, and the editor is closed only once the toolkit has heard the `frame`.
+SeenEditor OpenAndCloseTheEditorOf(EditingView& view, const char* text, const wxSize& frame)
+{
+    SeenEditor seen;
+    bool framed = false;
+    bool closed = false;
+    wxTimer poll;
+    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        StructureEditorDialog* editor = ShownItemEditor();
+        if (editor == nullptr || !editor->IsShownOnScreen()) {
+            return;
+        }
+        if (!framed) {
+            framed = true;
+            seen.title = editor->GetTitle();
+            seen.rect = editor->GetScreenRect();
+            seen.frame = editor->GetSize() - editor->GetClientSize();
+            seen.client = editor->GetEditor()->GetClientSize();
+            EXPECT_TRUE(testing::SayFrameExtents(*editor, 1, 1, 20, 5));
+            editor->Bind(wxEVT_SHOW, [editor](wxShowEvent& event) {
+                if (!event.IsShown()) {
+                    EXPECT_TRUE(testing::SayFrameExtents(*editor, 0, 0, 0, 0));
                 }
-            }
-            if (editor == nullptr || !editor->IsShownOnScreen()) {
-                return;
-            }
-            if (!framed) {
-                framed = true;
-                seen.title = editor->GetTitle();
-                seen.rect = editor->GetScreenRect();
-                seen.frame = editor->GetSize() - editor->GetClientSize();
-                seen.client = editor->GetEditor()->GetClientSize();
-                EXPECT_TRUE(testing::SayFrameExtents(*editor, 1, 1, 20, 5));
-                editor->Bind(wxEVT_SHOW, [editor](wxShowEvent& event) {
-                    if (!event.IsShown()) {
-                        EXPECT_TRUE(testing::SayFrameExtents(*editor, 0, 0, 0, 0));
-                    }
-                    event.Skip();
-                });
-                return;
-            }
-            if (FrameOfANewDialog() != frame) {
-                return; // the frame was not heard yet
-            }
-            poll.Stop();
-            testing::Click(*editor, StructureEditorDialog::kIdClose);
-            closed = true;
-        });
-        poll.Start(20);
-        EXPECT_TRUE(view.RunScript(wxString::Format(
-            "[...document.querySelectorAll('a')].find(a => a.textContent.indexOf('%s') >= 0)"
-            ".click(); 1",
-            text)));
-        EXPECT_TRUE(PumpUntil(
-            [&] {
-                return closed &&
-                       std::none_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(),
-                                    [](wxWindow* window) {
-                                        return dynamic_cast<StructureEditorDialog*>(window);
-                                    });
-            },
-            20))
-            << "the editor of '" << text << "' never came or went";
-        return seen;
-    };
+                event.Skip();
+            });
+            return;
+        }
+        if (FrameOfANewDialog() != frame) {
+            return; // the frame was not heard yet
+        }
+        poll.Stop();
+        testing::Click(*editor, StructureEditorDialog::kIdClose);
+        closed = true;
+    });
+    poll.Start(20);
+    EXPECT_TRUE(view.RunScript(wxString::Format(
+        "[...document.querySelectorAll('a')].find(a => a.textContent.indexOf('%s') >= 0)"
+        ".click(); 1",
+        text)));
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            return closed && std::none_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(),
+                                          [](wxWindow* window) {
+                                              return dynamic_cast<StructureEditorDialog*>(window);
+                                          });
+        },
+        20))
+        << "the editor of '" << text << "' never came or went";
+    return seen;
+}
 
-    const Seen first = openAndClose("The first item");
-    const Seen again = openAndClose("The second item");
+// The second editor opened as the first did, with the window manager's `frame`, over the main
+// window (`mainWindow` on the screen) with its text whole.
+void ExpectOpenedAsTheFirst(const SeenEditor& first, const SeenEditor& again, const wxSize& frame,
+                            const wxRect& mainWindow)
+{
     EXPECT_EQ(first.title, "First");
     EXPECT_EQ(again.title, "Second");
     // The first editor went with the frame the window manager gave it.
@@ -416,8 +418,31 @@ TEST_F(ApplicationTest, TheItemEditorOpensAgainAsItOpenedFirst)
     EXPECT_LE(std::abs(again.rect.x - first.rect.x), frame.x);
     EXPECT_LE(std::abs(again.rect.y - first.rect.y), frame.y);
     EXPECT_NE(again.rect.GetPosition(), wxPoint(0, 0));
-    EXPECT_TRUE(Frame().GetScreenRect().Contains(
-        again.rect.GetPosition() + wxSize(again.rect.width / 2, again.rect.height / 2)));
+    EXPECT_TRUE(mainWindow.Contains(again.rect.GetPosition() +
+                                    wxSize(again.rect.width / 2, again.rect.height / 2)));
+}
+
+// The author clicks an item of the design page, closes its editor and clicks another item. The
+// window manager lets go of the first editor with an empty frame (as openbox does): the second
+// editor still opens as the first did, over the main window with its text whole, and the
+// toolkit has nothing to complain about.
+TEST_F(ApplicationTest, TheItemEditorOpensAgainAsItOpenedFirst)
+{
+    const wxString path = testing::TempHome::Text(user.home.Home() / "Two items.kvr");
+    ASSERT_TRUE(SaveTwoItemTemplate(path));
+
+    testing::StderrCapture printed;
+    ASSERT_EQ(Start({path}), ApplicationShell::StartResult::Started);
+    Frame().SetSize(0, 0, 1100, 800);
+    EditingView& view = WaitForPage(*Frame().GetChildFrames().at(0));
+    int loads = view.GetLoadCount();
+    Frame().SelectRibbonTab(1);
+    ASSERT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loads; }));
+
+    const wxSize frame(2, 25);
+    const SeenEditor first = OpenAndCloseTheEditorOf(view, "The first item", frame);
+    const SeenEditor again = OpenAndCloseTheEditorOf(view, "The second item", frame);
+    ExpectOpenedAsTheFirst(first, again, frame, Frame().GetScreenRect());
 
     const std::string& text = printed.Stop();
     for (const char* complaint : {"-CRITICAL", "invalid cast", "Negative content", "-WARNING"}) {
