@@ -2,23 +2,23 @@
 
 namespace varek {
 
-bool ChooseRadioOption(VariableEdit& variable, int option)
+bool ChooseRadioOption(VariableEdit& variable, OptionIndex option)
 {
-    if (!variable.OptionAt(option)) {
+    if (!variable.OptionAt(option.value)) {
         return false;
     }
     for (int k = 0; k < variable.OptionCount(); ++k) {
         variable.OptionAt(k)->SetChecked(false);
     }
-    OptionEdit chosen = *variable.OptionAt(option);
+    OptionEdit chosen = *variable.OptionAt(option.value);
     chosen.SetChecked(true);
     variable.SetValue(chosen.Text());
     return true;
 }
 
-bool ToggleCheckOption(VariableEdit& variable, int option)
+bool ToggleCheckOption(VariableEdit& variable, OptionIndex option)
 {
-    std::optional<OptionEdit> clicked = variable.OptionAt(option);
+    std::optional<OptionEdit> clicked = variable.OptionAt(option.value);
     if (!clicked) {
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+#include "core/dialog_indexes.h"
 #include "core/window_placement.h"
 
 namespace varek {
@@ -17,8 +18,8 @@ struct RecordChoiceRequest {
     wxString tableName;          // the user table (the variable's name less trailing digits)
     wxString title;              // the variable's prompt, the list's title
     std::int32_t currentId = -1; // the record chosen before (under 1: none)
-    int pageIndex = 0;           // the page and variable asking
-    int itemIndex = 0;
+    PageIndex pageIndex;         // the page and variable asking
+    ItemIndex itemIndex;
     TemplateDocument* document = nullptr; // its open user database holds the table
     TemplateTree* workingTree = nullptr;
     WindowPlacement parent;

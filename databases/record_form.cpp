@@ -144,20 +144,20 @@ int RecordForm::GetItemCount() const
     return page != nullptr ? page->groups.GetSize() : 0;
 }
 
-TemplateGroup* RecordForm::GetField(int index) const
+TemplateGroup* RecordForm::GetField(ItemIndex index) const
 {
     const TemplatePart* page = GetPage();
-    return page != nullptr ? page->groups.GetAt(index) : nullptr;
+    return page != nullptr ? page->groups.GetAt(index.value) : nullptr;
 }
 
-void RecordForm::SetItemValue(int index, const wxString& value)
+void RecordForm::SetItemValue(ItemIndex index, const wxString& value)
 {
     if (TemplateGroup* field = GetField(index)) {
         VariableEdit(*field).SetValue(value);
     }
 }
 
-void RecordForm::OnCheckOptionClicked(int index, int option)
+void RecordForm::OnCheckOptionClicked(ItemIndex index, OptionIndex option)
 {
     if (TemplateGroup* group = GetField(index)) {
         VariableEdit field(*group);
@@ -165,7 +165,7 @@ void RecordForm::OnCheckOptionClicked(int index, int option)
     }
 }
 
-void RecordForm::OnRadioOptionClicked(int index, int option)
+void RecordForm::OnRadioOptionClicked(ItemIndex index, OptionIndex option)
 {
     if (TemplateGroup* group = GetField(index)) {
         VariableEdit field(*group);
@@ -188,7 +188,7 @@ bool RecordForm::SaveRecord()
     try {
         Transaction transaction(db);
         rs.Edit();
-        for (int i = 0; i < GetItemCount(); ++i) {
+        for (ItemIndex i{0}; i.value < GetItemCount(); ++i.value) {
             const VariableView field(*GetField(i));
             rs.SetValue(field.Name(), DbValue(field.Value()));
         }

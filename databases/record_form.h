@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+#include "core/dialog_indexes.h"
 #include "core/model_codes.h"
 #include "core/template_model.h"
 #include "platform/database.h"
@@ -50,12 +51,12 @@ public:
     // The page of items, null when the form has none.
     TemplatePart* GetPage() const;
     int GetItemCount() const;
-    // The field at `index` of the page, null when out of range.
-    TemplateGroup* GetField(int index) const;
+    // The field of item `index` of the page, null when out of range.
+    TemplateGroup* GetField(ItemIndex index) const;
 
-    void SetItemValue(int index, const wxString& value);
-    void OnCheckOptionClicked(int index, int option);
-    void OnRadioOptionClicked(int index, int option);
+    void SetItemValue(ItemIndex index, const wxString& value);
+    void OnCheckOptionClicked(ItemIndex index, OptionIndex option);
+    void OnRadioOptionClicked(ItemIndex index, OptionIndex option);
 
     // OK, first step: writes every item's value into its field of the record, all in one
     // transaction. The record gone ("The record is not found.") or a field that cannot be

@@ -19,10 +19,11 @@ namespace varek {
 ControlRole DecodeControlId(int id)
 {
     ControlRole role;
-    if (id >= OptionId(0, 0) && id < OptionId(kMaxPageItems, 0)) {
+    constexpr int firstOption = OptionId(ItemIndex{0}, OptionIndex{0});
+    if (id >= firstOption && id < OptionId(ItemIndex{kMaxPageItems}, OptionIndex{0})) {
         role.kind = ControlRole::Option;
-        role.item = (id - OptionId(0, 0)) / kMaxItemOptions;
-        role.option = (id - OptionId(0, 0)) % kMaxItemOptions;
+        role.item = ItemIndex{(id - firstOption) / kMaxItemOptions};
+        role.option = OptionIndex{(id - firstOption) % kMaxItemOptions};
         return role;
     }
     struct Range {
@@ -30,14 +31,16 @@ ControlRole DecodeControlId(int id)
         ControlRole::Kind kind;
     };
     static constexpr Range ranges[] = {
-        {LabelId(0), ControlRole::Label},     {ValueId(0), ControlRole::Value},
-        {ChooserId(0), ControlRole::Chooser}, {SecondButtonId(0), ControlRole::SecondButton},
-        {ClearId(0), ControlRole::Clear},
+        {LabelId(ItemIndex{0}), ControlRole::Label},
+        {ValueId(ItemIndex{0}), ControlRole::Value},
+        {ChooserId(ItemIndex{0}), ControlRole::Chooser},
+        {SecondButtonId(ItemIndex{0}), ControlRole::SecondButton},
+        {ClearId(ItemIndex{0}), ControlRole::Clear},
     };
     for (const Range& r : ranges) {
         if (id >= r.first && id < r.first + kMaxPageItems) {
             role.kind = r.kind;
-            role.item = id - r.first;
+            role.item = ItemIndex{id - r.first};
             return role;
         }
     }
@@ -203,10 +206,9 @@ bool DialogEngine::BuildTemplate()
     plan.fontSize = fontSize;
 
     bool fits = itemCount <= kMaxPageItems;
-    for (int i = 0; fits && i < itemCount; ++i) {
-        if (form != EngineForm::Card && !itemHooks->IsSeparator(ItemIndex{i}) &&
-            HasOptions(itemHooks->GetItemType(ItemIndex{i})) &&
-            itemHooks->GetItemLines(ItemIndex{i}) > kMaxItemOptions) {
+    for (ItemIndex i{0}; fits && i.value < itemCount; ++i.value) {
+        if (form != EngineForm::Card && !itemHooks->IsSeparator(i) &&
+            HasOptions(itemHooks->GetItemType(i)) && itemHooks->GetItemLines(i) > kMaxItemOptions) {
             fits = false;
         }
     }
@@ -224,7 +226,7 @@ bool DialogEngine::BuildTemplate()
     group.visible = form == EngineForm::Interview;
     group.text = form == EngineForm::Interview && hasGroupCaption ? groupCaption : wxString();
     plan.controls.push_back(group);
-    for (int i = 0; i < itemCount; ++i) {
+    for (ItemIndex i{0}; i.value < itemCount; ++i.value) {
         if (form == EngineForm::Card) {
             AddCardControls(i);
         } else {
@@ -270,7 +272,7 @@ void DialogEngine::AddBottomButtons()
     add(kIdCancel, "Cancel", false);
 }
 
-void DialogEngine::AddItemControls(int i)
+void DialogEngine::AddItemControls(ItemIndex i)
 {
     const bool record = form == EngineForm::RecordEditor;
     auto add = [this, i](int id, ControlType type) {
@@ -281,34 +283,34 @@ void DialogEngine::AddItemControls(int i)
         plan.controls.push_back(c);
         return &plan.controls.back();
     };
-    if (itemHooks->IsSeparator(ItemIndex{i})) {
+    if (itemHooks->IsSeparator(i)) {
         add(LabelId(i), ControlType::Placeholder);
-        const wxString prompt = itemHooks->GetItemPrompt(ItemIndex{i});
+        const wxString prompt = itemHooks->GetItemPrompt(i);
         add(ValueId(i), ControlType::SeparatorLine)->text =
             prompt.empty() ? wxString() : " " + prompt;
         return;
     }
-    const ItemKind kind = itemHooks->GetItemType(ItemIndex{i});
-    const int lines = itemHooks->GetItemLines(ItemIndex{i});
+    const ItemKind kind = itemHooks->GetItemType(i);
+    const int lines = itemHooks->GetItemLines(i);
     PlannedControl* label = add(LabelId(i), ControlType::Label);
-    label->text = itemHooks->GetItemPrompt(ItemIndex{i});
+    label->text = itemHooks->GetItemPrompt(i);
     label->ellipsize = lines <= 1;
     if (kind == VariableKind::PromptOnly) {
         return;
     }
     if (HasOptions(kind)) {
-        for (int j = 0; j < lines; ++j) {
+        for (OptionIndex j{0}; j.value < lines; ++j.value) {
             PlannedControl* option =
                 add(OptionId(i, j), kind == VariableKind::CheckBoxes ? ControlType::CheckBox
                                                                      : ControlType::RadioButton);
             option->option = j;
-            option->text = optionHooks->GetOptionText(ItemIndex{i}, OptionIndex{j});
-            option->groupStart = kind == VariableKind::RadioButtons && j == 0;
+            option->text = optionHooks->GetOptionText(i, j);
+            option->groupStart = kind == VariableKind::RadioButtons && j.value == 0;
             option->multiLine = !record;
         }
         return;
     }
-    const wxString value = itemHooks->GetItemValue(ItemIndex{i});
+    const wxString value = itemHooks->GetItemValue(i);
     PlannedControl* edit = add(ValueId(i), ControlType::Edit);
     edit->text = value;
     edit->readOnly =
@@ -349,7 +351,7 @@ void DialogEngine::AddItemControls(int i)
     }
 }
 
-void DialogEngine::AddCardControls(int k)
+void DialogEngine::AddCardControls(ItemIndex k)
 {
     auto add = [this, k](int id, ControlType type) {
         PlannedControl c;
@@ -359,11 +361,11 @@ void DialogEngine::AddCardControls(int k)
         plan.controls.push_back(c);
         return &plan.controls.back();
     };
-    const ItemKind kind = itemHooks->GetItemType(ItemIndex{k});
+    const ItemKind kind = itemHooks->GetItemType(k);
     PlannedControl* label = add(LabelId(k), ControlType::Label);
-    label->text = itemHooks->GetItemPrompt(ItemIndex{k});
+    label->text = itemHooks->GetItemPrompt(k);
     label->ellipsize = true;
-    add(ValueId(k), ControlType::Edit)->text = itemHooks->GetItemValue(ItemIndex{k});
+    add(ValueId(k), ControlType::Edit)->text = itemHooks->GetItemValue(k);
     if (kind == VariableKind::Text) {
         add(ClearId(k), ControlType::SmallButton)->image = ButtonImage::Clear;
     } else if (kind == VariableKind::Nested) {
@@ -482,20 +484,20 @@ void DialogEngine::LayoutInterviewOrRecord()
     }
     PlaceButtonsOfPages();
 
-    for (int i = 0; i < itemCount; ++i) {
-        const bool shown = !itemHooks->IsItemHidden(ItemIndex{i});
-        const int top = itemHooks->GetItemTop(ItemIndex{i});
-        if (itemHooks->IsSeparator(ItemIndex{i})) {
+    for (ItemIndex i{0}; i.value < itemCount; ++i.value) {
+        const bool shown = !itemHooks->IsItemHidden(i);
+        const int top = itemHooks->GetItemTop(i);
+        if (itemHooks->IsSeparator(i)) {
             if (record) {
                 Place(plan.Find(ValueId(i)), 10, top + 3, W - R - 27, m.promptLine, shown);
             } else {
                 Place(plan.Find(ValueId(i)), 10, top, W - 2 * m.margin + 19 - R,
-                      itemHooks->GetItemHeight(ItemIndex{i}), shown);
+                      itemHooks->GetItemHeight(i), shown);
             }
             continue;
         }
-        const ItemKind kind = itemHooks->GetItemType(ItemIndex{i});
-        const int lines = std::max(itemHooks->GetItemLines(ItemIndex{i}), 1);
+        const ItemKind kind = itemHooks->GetItemType(i);
+        const int lines = std::max(itemHooks->GetItemLines(i), 1);
         PlacePromptLabel(i, kind, lines, top, shown, m);
         if (HasOptions(kind)) {
             PlaceOptionControls(i, lines, top, shown, m);
@@ -505,7 +507,7 @@ void DialogEngine::LayoutInterviewOrRecord()
     }
 }
 
-void DialogEngine::PlacePromptLabel(int i, ItemKind kind, int lines, int top, bool shown,
+void DialogEngine::PlacePromptLabel(ItemIndex i, ItemKind kind, int lines, int top, bool shown,
                                     const Lengths& m)
 {
     const bool record = form == EngineForm::RecordEditor;
@@ -525,8 +527,8 @@ void DialogEngine::PlacePromptLabel(int i, ItemKind kind, int lines, int top, bo
         labelTop = options ? top : top + 1;
         labelHeight = options ? m.textLine : m.oneLine;
     } else if (options) {
-        for (int j = 0; j < lines; ++j) {
-            if (!optionHooks->IsOptionHidden(ItemIndex{i}, OptionIndex{j})) {
+        for (OptionIndex j{0}; j.value < lines; ++j.value) {
+            if (!optionHooks->IsOptionHidden(i, j)) {
                 labelHeight += m.textLine - 2;
             }
         }
@@ -536,40 +538,41 @@ void DialogEngine::PlacePromptLabel(int i, ItemKind kind, int lines, int top, bo
     Place(plan.Find(LabelId(i)), 15, labelTop, labelWidth - 18, labelHeight, shown);
 }
 
-void DialogEngine::PlaceOptionControls(int i, int lines, int top, bool shown, const Lengths& m)
+void DialogEngine::PlaceOptionControls(ItemIndex i, int lines, int top, bool shown,
+                                       const Lengths& m)
 {
     const bool record = form == EngineForm::RecordEditor;
     const int W = width;
     const int x0 = x + labelWidth;
     const int A = W - labelWidth;
     bool anyShown = false;
-    for (int j = 0; j < lines; ++j) {
-        anyShown = anyShown || !optionHooks->IsOptionHidden(ItemIndex{i}, OptionIndex{j});
+    for (OptionIndex j{0}; j.value < lines; ++j.value) {
+        anyShown = anyShown || !optionHooks->IsOptionHidden(i, j);
     }
     int optionTop = top;
     const int recordRow = lines == 1 ? m.oneLine : m.promptLine;
-    for (int j = 0; j < lines; ++j) {
+    for (OptionIndex j{0}; j.value < lines; ++j.value) {
         PlannedControl* option = plan.Find(OptionId(i, j));
         if (option == nullptr) {
             continue;
         }
-        option->checked = optionHooks->IsOptionChecked(ItemIndex{i}, OptionIndex{j});
+        option->checked = optionHooks->IsOptionChecked(i, j);
         if (record) {
-            Place(option, x0, top + j * recordRow, W - labelWidth - 23, recordRow, shown);
+            Place(option, x0, top + j.value * recordRow, W - labelWidth - 23, recordRow, shown);
             continue;
         }
-        const bool optionShown = !optionHooks->IsOptionHidden(ItemIndex{i}, OptionIndex{j});
+        const bool optionShown = !optionHooks->IsOptionHidden(i, j);
         if (!optionShown) {
             Place(option, x0, optionTop, 0, 0, false);
             continue;
         }
-        const int h = optionHooks->GetOptionHeight(ItemIndex{i}, OptionIndex{j});
+        const int h = optionHooks->GetOptionHeight(i, j);
         Place(option, x0, optionTop, A - m.margin - 6, h, shown && anyShown);
         optionTop += h;
     }
 }
 
-void DialogEngine::PlaceValueControls(int i, ItemKind kind, int lines, int top, bool shown,
+void DialogEngine::PlaceValueControls(ItemIndex i, ItemKind kind, int lines, int top, bool shown,
                                       const Lengths& m)
 {
     const bool record = form == EngineForm::RecordEditor;
@@ -637,9 +640,9 @@ void DialogEngine::LayoutCard()
           true);
     Place(plan.Find(kIdDelete), buttonsX, TruncateToInt(108 * s) + 30, 82, buttonHeight, true);
 
-    for (int k = 0; k < itemCount; ++k) {
-        const int top = itemHooks->GetItemTop(ItemIndex{k});
-        const ItemKind kind = itemHooks->GetItemType(ItemIndex{k});
+    for (ItemIndex k{0}; k.value < itemCount; ++k.value) {
+        const int top = itemHooks->GetItemTop(k);
+        const ItemKind kind = itemHooks->GetItemType(k);
         Place(plan.Find(LabelId(k)), 12, top + 13, labelWidth - 15, row, true);
         if (kind == VariableKind::Text) {
             const int w = width - labelWidth - b - 47;
@@ -668,7 +671,7 @@ void DialogEngine::ComputeDivider()
     plan.dividerX = itemCount > 0 ? x + labelWidth - 3 : 0;
     int bottom = 0;
     for (const PlannedControl& c : plan.controls) {
-        if (c.item >= 0 && c.visible) {
+        if (c.item.value >= 0 && c.visible) {
             bottom = std::max(bottom, c.y + c.height);
         }
     }
@@ -746,19 +749,19 @@ WindowPlacement DialogEngine::PageWindow() const
     return page != nullptr ? page->GetWindow() : WindowPlacement();
 }
 
-wxString DialogEngine::ValueText(int i) const
+wxString DialogEngine::ValueText(ItemIndex i) const
 {
     return page != nullptr ? page->GetText(ValueId(i)) : wxString();
 }
 
-void DialogEngine::FocusValue(int i)
+void DialogEngine::FocusValue(ItemIndex i)
 {
     if (page != nullptr) {
         page->SetFocusTo(ValueId(i));
     }
 }
 
-void DialogEngine::ReplaceValue(int i, const wxString& text)
+void DialogEngine::ReplaceValue(ItemIndex i, const wxString& text)
 {
     if (page == nullptr) {
         return;
@@ -834,18 +837,18 @@ void DialogEngine::CommandOfPages(int id, ControlEvent event)
         }
     }
     const ControlRole role = DecodeControlId(id);
-    if (role.item < 0 || role.item >= itemCount) {
+    if (role.item.value < 0 || role.item.value >= itemCount) {
         return;
     }
-    const int i = role.item;
+    const ItemIndex i = role.item;
     switch (role.kind) {
     case ControlRole::Option:
         if (event == ControlEvent::Clicked) {
-            const ItemKind kind = itemHooks->GetItemType(ItemIndex{i});
+            const ItemKind kind = itemHooks->GetItemType(i);
             if (kind == VariableKind::CheckBoxes) {
-                answerHooks->OnCheckOptionClicked(ItemIndex{i}, OptionIndex{role.option});
+                answerHooks->OnCheckOptionClicked(i, role.option);
             } else if (kind == VariableKind::RadioButtons) {
-                answerHooks->OnRadioOptionClicked(ItemIndex{i}, OptionIndex{role.option});
+                answerHooks->OnRadioOptionClicked(i, role.option);
             }
         }
         break;
@@ -919,9 +922,8 @@ bool DialogEngine::RefuseImpossibleDate()
     if (form != EngineForm::Interview || readOnly || page == nullptr) {
         return false;
     }
-    for (int i = 0; i < itemCount; ++i) {
-        if (itemHooks->GetItemType(ItemIndex{i}) != VariableKind::Date ||
-            itemHooks->IsItemHidden(ItemIndex{i})) {
+    for (ItemIndex i{0}; i.value < itemCount; ++i.value) {
+        if (itemHooks->GetItemType(i) != VariableKind::Date || itemHooks->IsItemHidden(i)) {
             continue;
         }
         const wxString typed = TrimWhiteSpace(ValueText(i));
@@ -929,13 +931,13 @@ bool DialogEngine::RefuseImpossibleDate()
         if (!reason) {
             continue;
         }
-        wxString field = TrimWhiteSpace(itemHooks->GetItemPrompt(ItemIndex{i}));
+        wxString field = TrimWhiteSpace(itemHooks->GetItemPrompt(i));
         while (field.EndsWith(":")) {
             field.RemoveLast();
             field = TrimWhiteSpace(field);
         }
         if (field.empty()) {
-            field = itemHooks->GetItemName(ItemIndex{i});
+            field = itemHooks->GetItemName(i);
         }
         wxString message = wxString::Format("\"%s\" in \"%s\" is not a date", typed, field);
         message += reason->empty() ? wxString(".") : ": " + *reason;
@@ -946,13 +948,13 @@ bool DialogEngine::RefuseImpossibleDate()
     return false;
 }
 
-void DialogEngine::UpdateDateNote(int i, const wxString& typed)
+void DialogEngine::UpdateDateNote(ItemIndex i, const wxString& typed)
 {
     PlannedControl* note = plan.Find(DateNoteId(i));
     if (note == nullptr) {
         return;
     }
-    wxString text = UnderstoodNote(itemHooks->GetItemType(ItemIndex{i}), typed);
+    wxString text = UnderstoodNote(itemHooks->GetItemType(i), typed);
     if (text == note->text) {
         return;
     }
@@ -963,45 +965,45 @@ void DialogEngine::UpdateDateNote(int i, const wxString& typed)
     Relayout();
 }
 
-void DialogEngine::OnValueChanged(int i)
+void DialogEngine::OnValueChanged(ItemIndex i)
 {
-    const ItemKind kind = itemHooks->GetItemType(ItemIndex{i});
+    const ItemKind kind = itemHooks->GetItemType(i);
     const wxString text = ValueText(i);
     if (kind == VariableKind::Date || kind == VariableKind::Number) {
         UpdateDateNote(i, text);
     }
     if (form == EngineForm::RecordEditor) {
         if (kind != VariableKind::Record) {
-            answerHooks->SetItemValue(ItemIndex{i}, text);
+            answerHooks->SetItemValue(i, text);
         }
         return;
     }
     if (kind == VariableKind::Nested) {
-        answerHooks->OnNestedItemChanged(ItemIndex{i}, text);
+        answerHooks->OnNestedItemChanged(i, text);
     } else {
-        answerHooks->SetItemValue(ItemIndex{i}, text);
+        answerHooks->SetItemValue(i, text);
     }
 }
 
-void DialogEngine::OnValueLostFocus(int i)
+void DialogEngine::OnValueLostFocus(ItemIndex i)
 {
-    const ItemKind kind = itemHooks->GetItemType(ItemIndex{i});
+    const ItemKind kind = itemHooks->GetItemType(i);
     const wxString text = ValueText(i);
     if (kind == VariableKind::List) {
-        AppendToValueList(itemHooks->GetItemName(ItemIndex{i}), text);
+        AppendToValueList(itemHooks->GetItemName(i), text);
     }
     if (form == EngineForm::RecordEditor) {
         return;
     }
     if (kind == VariableKind::Record) {
-        recordItemHooks->OnRecordEditKillFocus(ItemIndex{i}, text);
+        recordItemHooks->OnRecordEditKillFocus(i, text);
     }
-    recordItemHooks->LookUpNameGender(text, ItemIndex{i});
+    recordItemHooks->LookUpNameGender(text, i);
 }
 
-void DialogEngine::OnChooser(int i)
+void DialogEngine::OnChooser(ItemIndex i)
 {
-    const ItemKind kind = itemHooks->GetItemType(ItemIndex{i});
+    const ItemKind kind = itemHooks->GetItemType(i);
     const wxString text = ValueText(i);
     std::optional<wxString> chosen;
     switch (kind) {
@@ -1012,8 +1014,7 @@ void DialogEngine::OnChooser(int i)
         break;
     case VariableKind::List:
         if (choosers != nullptr) {
-            chosen =
-                choosers->PickListValue(itemHooks->GetItemName(ItemIndex{i}), text, PageWindow());
+            chosen = choosers->PickListValue(itemHooks->GetItemName(i), text, PageWindow());
         }
         break;
     case VariableKind::Number:
@@ -1022,7 +1023,7 @@ void DialogEngine::OnChooser(int i)
         }
         break;
     case VariableKind::Nested:
-        chosen = recordItemHooks->EditNestedDialog(ItemIndex{i});
+        chosen = recordItemHooks->EditNestedDialog(i);
         if (form == EngineForm::Card && page != nullptr) {
             page->SetText(ValueId(i), *chosen);
             chosen.reset();
@@ -1032,13 +1033,13 @@ void DialogEngine::OnChooser(int i)
         if (form == EngineForm::Card) {
             break;
         }
-        chosen = recordItemHooks->ChooseRecord(ItemIndex{i});
+        chosen = recordItemHooks->ChooseRecord(i);
         if (!chosen->empty()) {
             ReplaceValue(i, *chosen);
             if (form == EngineForm::RecordEditor) {
-                answerHooks->OnNestedItemChanged(ItemIndex{i}, ValueText(i));
+                answerHooks->OnNestedItemChanged(i, ValueText(i));
             } else {
-                recordItemHooks->OnRecordChosen(ItemIndex{i});
+                recordItemHooks->OnRecordChosen(i);
             }
         }
         chosen.reset();
@@ -1063,36 +1064,36 @@ void DialogEngine::OnChooser(int i)
     FocusValue(i);
 }
 
-void DialogEngine::OnSecondButton(int i)
+void DialogEngine::OnSecondButton(ItemIndex i)
 {
-    const ItemKind kind = itemHooks->GetItemType(ItemIndex{i});
+    const ItemKind kind = itemHooks->GetItemType(i);
     if (form == EngineForm::Card) {
         if (kind == VariableKind::Nested && page != nullptr) {
-            page->SetText(ValueId(i), recordItemHooks->EditNestedDialog(ItemIndex{i}));
+            page->SetText(ValueId(i), recordItemHooks->EditNestedDialog(i));
         }
         FocusValue(i);
         return;
     }
     if (form == EngineForm::RecordEditor) {
         if (kind == VariableKind::Nested) {
-            ReplaceValue(i, recordItemHooks->EditNestedDialog2(ItemIndex{i}));
+            ReplaceValue(i, recordItemHooks->EditNestedDialog2(i));
         } else if (kind == VariableKind::Record) {
-            ReplaceValue(i, recordItemHooks->EditRecordItems(ItemIndex{i}));
-            answerHooks->OnNestedItemChanged(ItemIndex{i}, ValueText(i));
+            ReplaceValue(i, recordItemHooks->EditRecordItems(i));
+            answerHooks->OnNestedItemChanged(i, ValueText(i));
         }
         FocusValue(i);
         return;
     }
     if (kind == VariableKind::Record) {
-        ReplaceValue(i, recordItemHooks->EditNestedDialog(ItemIndex{i}));
-        answerHooks->OnNestedItemChanged(ItemIndex{i}, ValueText(i));
+        ReplaceValue(i, recordItemHooks->EditNestedDialog(i));
+        answerHooks->OnNestedItemChanged(i, ValueText(i));
     }
     FocusValue(i);
 }
 
-void DialogEngine::OnClear(int i)
+void DialogEngine::OnClear(ItemIndex i)
 {
-    const ItemKind kind = itemHooks->GetItemType(ItemIndex{i});
+    const ItemKind kind = itemHooks->GetItemType(i);
     if (form == EngineForm::Card) {
         if (page != nullptr) {
             page->SetText(ValueId(i), wxString());
@@ -1102,11 +1103,11 @@ void DialogEngine::OnClear(int i)
     }
     const bool linked = kind == VariableKind::Nested || kind == VariableKind::Record;
     if (linked) {
-        answerHooks->ClearItem(ItemIndex{i});
+        answerHooks->ClearItem(i);
     }
     ReplaceValue(i, wxString());
     if (form == EngineForm::RecordEditor && linked) {
-        answerHooks->OnNestedItemChanged(ItemIndex{i}, wxString());
+        answerHooks->OnNestedItemChanged(i, wxString());
     }
     FocusValue(i);
 }
@@ -1163,11 +1164,11 @@ void DialogEngine::CommandOfCard(int id)
     default:
         break;
     }
-    if (id < ChooserId(0)) {
+    if (id < ChooserId(ItemIndex{0})) {
         return;
     }
     const ControlRole role = DecodeControlId(id);
-    if (role.item < 0 || role.item >= itemCount) {
+    if (role.item.value < 0 || role.item.value >= itemCount) {
         return;
     }
     switch (role.kind) {

@@ -226,14 +226,16 @@ protected:
 
 private:
     void AddBottomButtons();
-    void AddItemControls(int i);
-    void AddCardControls(int k);
+    void AddItemControls(ItemIndex i);
+    void AddCardControls(ItemIndex k);
     void LayoutInterviewOrRecord();
     // The controls of variable i at `top`, by the form (interview or record editor): its
     // prompt, its options, or its edit with the date note and the buttons beside it.
-    void PlacePromptLabel(int i, ItemKind kind, int lines, int top, bool shown, const Lengths& m);
-    void PlaceOptionControls(int i, int lines, int top, bool shown, const Lengths& m);
-    void PlaceValueControls(int i, ItemKind kind, int lines, int top, bool shown, const Lengths& m);
+    void PlacePromptLabel(ItemIndex i, ItemKind kind, int lines, int top, bool shown,
+                          const Lengths& m);
+    void PlaceOptionControls(ItemIndex i, int lines, int top, bool shown, const Lengths& m);
+    void PlaceValueControls(ItemIndex i, ItemKind kind, int lines, int top, bool shown,
+                            const Lengths& m);
     void LayoutCard();
     void PlaceButtonsOfPages();
     void ComputeDivider();
@@ -244,19 +246,19 @@ private:
     // date that names no day of the calendar ("31.02.2024") is refused with a message naming
     // the field and the value, and the focus goes back to it. True when the page must stay.
     bool RefuseImpossibleDate();
-    void OnValueChanged(int i);
+    void OnValueChanged(ItemIndex i);
     // The note beside a date answer follows what is typed: the date it is read as, with the
     // month named, when it could be read two ways ("01.03.2027"); empty otherwise.
-    void UpdateDateNote(int i, const wxString& typed);
-    void OnValueLostFocus(int i);
-    void OnChooser(int i);
-    void OnSecondButton(int i);
-    void OnClear(int i);
+    void UpdateDateNote(ItemIndex i, const wxString& typed);
+    void OnValueLostFocus(ItemIndex i);
+    void OnChooser(ItemIndex i);
+    void OnSecondButton(ItemIndex i);
+    void OnClear(ItemIndex i);
     // Puts `text` into item i's edit and sends the change notification the edit would.
-    void ReplaceValue(int i, const wxString& text);
-    wxString ValueText(int i) const;
+    void ReplaceValue(ItemIndex i, const wxString& text);
+    wxString ValueText(ItemIndex i) const;
     void EndPage(int code, bool rerun);
-    void FocusValue(int i);
+    void FocusValue(ItemIndex i);
     WindowPlacement PageWindow() const;
 
     // The doors the dialog answers (never null: the defaults' while it answers none).

@@ -2,22 +2,10 @@
 
 #include <wx/string.h>
 
+#include "core/dialog_indexes.h"
 #include "interview/dialog_plan.h"
 
 namespace varek {
-
-// The position of an item (a variable, a record field, a card field) among the items of the
-// page being shown, from 0.
-struct ItemIndex {
-    int value = 0;
-    friend bool operator==(ItemIndex, ItemIndex) = default;
-};
-
-// The position of an option among the options of one item, from 0.
-struct OptionIndex {
-    int value = 0;
-    friend bool operator==(OptionIndex, OptionIndex) = default;
-};
 
 // What the dialog engine asks of the dialog it shows, one small door per kind of question. A
 // dialog implements the doors it needs and hands them to its engine (DialogEngine::UseHooksOf);

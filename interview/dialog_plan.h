@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+#include "core/dialog_indexes.h"
 #include "core/model_codes.h"
 
 namespace varek {
@@ -20,7 +21,7 @@ using ItemKind = VariableKind;
 constexpr int kMaxPageItems = 50;
 constexpr int kMaxItemOptions = 50;
 
-// Control ids. i is the item index on the page, j the option index.
+// Control ids of the items and options of a page.
 enum DialogControlId : int {
     kIdOk = 1,
     kIdCancel = 2,
@@ -31,42 +32,42 @@ enum DialogControlId : int {
     kIdTextOrRegister = 2187,
     kIdDelete = 2188,
 };
-constexpr int LabelId(int i)
+constexpr int LabelId(ItemIndex i)
 {
-    return 1071 + i;
+    return 1071 + i.value;
 }
-constexpr int ValueId(int i)
+constexpr int ValueId(ItemIndex i)
 {
-    return 1171 + i;
+    return 1171 + i.value;
 }
-constexpr int ChooserId(int i)
+constexpr int ChooserId(ItemIndex i)
 {
-    return 1271 + i;
+    return 1271 + i.value;
 }
-constexpr int SecondButtonId(int i)
+constexpr int SecondButtonId(ItemIndex i)
 {
-    return 1321 + i;
+    return 1321 + i.value;
 }
-constexpr int ClearId(int i)
+constexpr int ClearId(ItemIndex i)
 {
-    return 1371 + i;
+    return 1371 + i.value;
 }
 // The date a typed date answer, or the number a typed number answer, was read as, beside its
 // edit (interview pages only).
-constexpr int DateNoteId(int i)
+constexpr int DateNoteId(ItemIndex i)
 {
-    return 1421 + i;
+    return 1421 + i.value;
 }
-constexpr int OptionId(int i, int j)
+constexpr int OptionId(ItemIndex i, OptionIndex j)
 {
-    return 58550 + 50 * i + j;
+    return 58550 + 50 * i.value + j.value;
 }
 
 // What a control id stands for.
 struct ControlRole {
     enum Kind { Other, Label, Value, Chooser, SecondButton, Clear, Option } kind = Other;
-    int item = -1;
-    int option = -1;
+    ItemIndex item{-1};     // -1: no item
+    OptionIndex option{-1}; // -1: no option
 };
 ControlRole DecodeControlId(int id);
 
@@ -102,8 +103,8 @@ struct PlannedControl {
     bool groupStart = false; // the first radio button of an item
     bool defaultButton = false;
     bool checked = false;
-    int item = -1;
-    int option = -1;
+    ItemIndex item{-1};     // -1: not a control of an item
+    OptionIndex option{-1}; // -1: not an option
     ButtonImage image = ButtonImage::None;
 };
 

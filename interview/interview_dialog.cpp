@@ -226,13 +226,15 @@ void InterviewDialog::LearnConditions()
             const VariableView variable(*v);
             variableKeys.Add(WithoutSpacesUpper(variable.Name()));
             if (!variable.HideCondition().empty()) {
-                conditionSlots.push_back({p, i, -1, WithoutSpacesUpper(variable.HideCondition())});
+                conditionSlots.push_back({PageIndex{p}, ItemIndex{i}, OptionIndex{-1},
+                                          WithoutSpacesUpper(variable.HideCondition())});
             }
             if (HasOptionItems(variable)) {
                 for (int j = 0; j < v->GetCount(); ++j) {
                     const wxString& text = OptionView(*v->GetAt(j)).Condition();
                     if (!text.empty()) {
-                        conditionSlots.push_back({p, i, j, WithoutSpacesUpper(text)});
+                        conditionSlots.push_back(
+                            {PageIndex{p}, ItemIndex{i}, OptionIndex{j}, WithoutSpacesUpper(text)});
                     }
                 }
             }
@@ -360,10 +362,10 @@ void InterviewDialog::PrepareHeader()
 
     int yy = 20;
     int counted = 0;
-    for (int i = 0; i < itemCount; ++i) {
-        VariableEdit v(*page->GetAt(i));
-        const ItemKind kind = GetItemType(ItemIndex{i});
-        const int lines = std::max(GetItemLines(ItemIndex{i}), 1);
+    for (ItemIndex i{0}; i.value < itemCount; ++i.value) {
+        VariableEdit v(*page->GetAt(i.value));
+        const ItemKind kind = GetItemType(i);
+        const int lines = std::max(GetItemLines(i), 1);
         switch (kind) {
         case VariableKind::Text:
             v.SetTop(static_cast<std::int16_t>(yy));
@@ -460,13 +462,13 @@ int InterviewDialog::PlaceItems(TemplatePart* page, const Lengths& m)
 {
     const bool large = LargeDialogs();
     int yy = 20;
-    for (int i = 0; i < itemCount; ++i) {
-        VariableEdit v(*page->GetAt(i));
+    for (ItemIndex i{0}; i.value < itemCount; ++i.value) {
+        VariableEdit v(*page->GetAt(i.value));
         if (v.IsHidden()) {
             continue; // hidden: takes no room, keeps its old top
         }
-        const ItemKind kind = GetItemType(ItemIndex{i});
-        const int lines = std::max(GetItemLines(ItemIndex{i}), 1);
+        const ItemKind kind = GetItemType(i);
+        const int lines = std::max(GetItemLines(i), 1);
         switch (kind) {
         case VariableKind::Text:
             v.SetTop(static_cast<std::int16_t>(yy));
@@ -490,13 +492,14 @@ int InterviewDialog::PlaceItems(TemplatePart* page, const Lengths& m)
     return yy;
 }
 
-int InterviewDialog::PlaceOptions(int i, VariableEdit& v, int yy, const Lengths& m, bool large)
+int InterviewDialog::PlaceOptions(ItemIndex i, VariableEdit& v, int yy, const Lengths& m,
+                                  bool large)
 {
     v.SetTop(static_cast<std::int16_t>(yy));
     bool anyShown = false;
     const int rectWidth = width - labelWidth + m.margin + (large ? 0 : 74);
-    for (int j = 0; j < v.OptionCount(); ++j) {
-        OptionEdit o = *v.OptionAt(j);
+    for (OptionIndex j{0}; j.value < v.OptionCount(); ++j.value) {
+        OptionEdit o = *v.OptionAt(j.value);
         if (o.IsHidden()) {
             continue;
         }
@@ -509,7 +512,8 @@ int InterviewDialog::PlaceOptions(int i, VariableEdit& v, int yy, const Lengths&
     return yy + (anyShown ? 4 : -3);
 }
 
-int InterviewDialog::PlaceSeparator(int i, VariableEdit& v, int yy, const Lengths& m, bool large)
+int InterviewDialog::PlaceSeparator(ItemIndex i, VariableEdit& v, int yy, const Lengths& m,
+                                    bool large)
 {
     v.SetTop(static_cast<std::int16_t>(yy));
     const int right = width - 2 * m.margin + 19 - kRightReserve + (large ? 100 : 142);
@@ -607,14 +611,14 @@ int InterviewDialog::EvaluateNaming(const wxString& key, bool cascade)
     const std::vector<size_t> slots = Naming(key);
     for (const size_t slot : slots) {
         const ConditionSlot& condition = conditionSlots[slot];
-        TemplatePart* page = working.GetAt(condition.page);
-        TemplateGroup* v = page != nullptr ? page->GetAt(condition.variable) : nullptr;
-        TemplateItem* o =
-            v != nullptr && condition.option >= 0 ? v->GetAt(condition.option) : nullptr;
-        if (v == nullptr || (condition.option >= 0 && o == nullptr)) {
+        TemplatePart* page = working.GetAt(condition.page.value);
+        TemplateGroup* v = page != nullptr ? page->GetAt(condition.variable.value) : nullptr;
+        const bool ofOption = condition.option.value >= 0;
+        TemplateItem* o = v != nullptr && ofOption ? v->GetAt(condition.option.value) : nullptr;
+        if (v == nullptr || (ofOption && o == nullptr)) {
             continue;
         }
-        const bool current = condition.page == pageIndex;
+        const bool current = condition.page.value == pageIndex;
         ++lastEvaluations;
         if (o == nullptr) {
             VariableEdit variable(*v);
@@ -671,29 +675,30 @@ wxString InterviewDialog::EditNestedDialog(ItemIndex i)
             answer = VariableView(*first).Value();
         }
     } else {
-        answer =
-            GetPage() != nullptr ? GetPage()->GetText(ValueId(i.value)) : VariableView(*v).Value();
+        answer = GetPage() != nullptr ? GetPage()->GetText(ValueId(i)) : VariableView(*v).Value();
     }
     nestedOpen = false;
     return answer;
 }
 
-int InterviewDialog::FocusedVariable() const
+ItemIndex InterviewDialog::FocusedVariable() const
 {
     const int id = lastFocusedId;
+    constexpr ItemIndex first{0};
+    constexpr ItemIndex end{kMaxPageItems};
     int i = 0;
-    if (id >= OptionId(0, 0)) {
-        i = static_cast<std::int16_t>((id - OptionId(0, 0)) / kMaxItemOptions);
-    } else if (id >= ValueId(0) && id < ValueId(kMaxPageItems)) {
-        i = id - ValueId(0);
-    } else if (id >= ChooserId(0) && id < ChooserId(kMaxPageItems)) {
-        i = id - ChooserId(0);
-    } else if (id >= SecondButtonId(0) && id < SecondButtonId(kMaxPageItems)) {
-        i = id - SecondButtonId(0);
-    } else if (id >= ClearId(0) && id < ClearId(kMaxPageItems)) {
-        i = id - ClearId(0);
+    if (id >= OptionId(first, OptionIndex{0})) {
+        i = static_cast<std::int16_t>((id - OptionId(first, OptionIndex{0})) / kMaxItemOptions);
+    } else if (id >= ValueId(first) && id < ValueId(end)) {
+        i = id - ValueId(first);
+    } else if (id >= ChooserId(first) && id < ChooserId(end)) {
+        i = id - ChooserId(first);
+    } else if (id >= SecondButtonId(first) && id < SecondButtonId(end)) {
+        i = id - SecondButtonId(first);
+    } else if (id >= ClearId(first) && id < ClearId(end)) {
+        i = id - ClearId(first);
     }
-    return i >= 0 && i < kMaxPageItems ? i : 0;
+    return ItemIndex{i >= 0 && i < kMaxPageItems ? i : 0};
 }
 
 bool InterviewDialog::DefineFocusedVariable()
@@ -702,9 +707,9 @@ bool InterviewDialog::DefineFocusedVariable()
     if (editor == nullptr || !ShowDefineButton()) {
         return false;
     }
-    const int i = FocusedVariable();
+    const ItemIndex i = FocusedVariable();
     std::optional<DefineOutcome> outcome =
-        editor->Edit(document, GetItemName(ItemIndex{i}), ownerName, working, WindowPlacement());
+        editor->Edit(document, GetItemName(i), ownerName, working, WindowPlacement());
     if (!outcome) {
         return false;
     }
@@ -777,14 +782,12 @@ void InterviewDialog::FitLabelColumn()
         return;
     }
     int widest = 0;
-    for (int i = 0; i < current->groups.GetSize(); ++i) {
+    for (ItemIndex i{0}; i.value < current->groups.GetSize(); ++i.value) {
         // Prompts of several lines wrap in their column; separators span the page.
-        if (IsSeparator(ItemIndex{i}) || GetItemLines(ItemIndex{i}) > 1 ||
-            GetItemType(ItemIndex{i}) == VariableKind::PromptOnly) {
+        if (IsSeparator(i) || GetItemLines(i) > 1 || GetItemType(i) == VariableKind::PromptOnly) {
             continue;
         }
-        widest =
-            std::max(widest, window->MeasureTextWidth(LabelId(i), GetItemPrompt(ItemIndex{i})));
+        widest = std::max(widest, window->MeasureTextWidth(LabelId(i), GetItemPrompt(i)));
     }
     // The label sits 15 pixels in and 18 narrower than its column; a few pixels spare keep
     // the last letter clear of the value.
@@ -892,8 +895,8 @@ wxString InterviewDialog::ChooseRecord(ItemIndex i)
     request.tableName = StripTrailingDigits(VariableView(*v).Name());
     request.title = VariableView(*v).Prompt();
     request.currentId = static_cast<std::int32_t>(RecordIdOf(*v));
-    request.pageIndex = pageIndex;
-    request.itemIndex = i.value;
+    request.pageIndex = PageIndex{pageIndex};
+    request.itemIndex = i;
     request.document = document;
     request.workingTree = &working;
     request.parent = GetPage() != nullptr ? GetPage()->GetWindow() : parent;

@@ -86,7 +86,7 @@ public:
     // Define: the variable of the last focused control (0 to 49, else 0). The dialog editor
     // is not part of the program yet, so Define is never offered and this changes nothing.
     bool DefineFocusedVariable() override;
-    int FocusedVariable() const;
+    ItemIndex FocusedVariable() const;
     void StoreWidths(int newWidth, int newLabelWidth) override;
     // Widens the label column of the current page (and the page with it) so the longest
     // one-line prompt shows whole, up to kLabelScreenShare of the screen. Needs the page window.
@@ -159,16 +159,16 @@ private:
     // of the last variable.
     int PlaceItems(TemplatePart* page, const Lengths& m);
     // From `top`, the variable's options measured; the bottom below them.
-    int PlaceOptions(int i, VariableEdit& v, int top, const Lengths& m, bool large);
-    int PlaceSeparator(int i, VariableEdit& v, int top, const Lengths& m, bool large);
+    int PlaceOptions(ItemIndex i, VariableEdit& v, int top, const Lengths& m, bool large);
+    int PlaceSeparator(ItemIndex i, VariableEdit& v, int top, const Lengths& m, bool large);
     // The page is never narrower than its row of buttons; it keeps the measured width.
     void FitWidthToButtons(TemplatePart& page);
 
     // A hide condition of a variable (option -1) or a show condition of an option.
     struct ConditionSlot {
-        int page;
-        int variable;
-        int option;
+        PageIndex page;
+        ItemIndex variable;
+        OptionIndex option; // -1: the variable's own hide condition
         wxString key; // the condition without spaces, upper case
     };
     void ForgetConditions();

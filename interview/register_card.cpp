@@ -104,8 +104,8 @@ void RegisterCard::PrepareHeader()
     }
     itemCount = CardItemCount();
     controlCount = 5 + (registerMode ? 0 : 1) + 3 * itemCount;
-    for (int k = 0; k < itemCount; ++k) {
-        controlCount += GetItemType(ItemIndex{k}) != VariableKind::Text ? 1 : 0;
+    for (ItemIndex k{0}; k.value < itemCount; ++k.value) {
+        controlCount += GetItemType(k) != VariableKind::Text ? 1 : 0;
     }
     x = 0;
     y = 0;
@@ -200,9 +200,8 @@ wxString RegisterCard::TooLongMessage(ItemIndex k, size_t length, size_t limit)
 bool RegisterCard::SaveCard()
 {
     std::vector<wxString> texts;
-    for (int k = 0; k < CardItemCount(); ++k) {
-        texts.push_back(GetPage() != nullptr ? GetPage()->GetText(ValueId(k))
-                                             : GetItemValue(ItemIndex{k}));
+    for (ItemIndex k{0}; k.value < CardItemCount(); ++k.value) {
+        texts.push_back(GetPage() != nullptr ? GetPage()->GetText(ValueId(k)) : GetItemValue(k));
     }
     return SaveValues(texts);
 }
@@ -224,19 +223,19 @@ bool RegisterCard::SaveValues(const std::vector<wxString>& texts)
             return size_t{0};
         };
         rs->Edit();
-        for (int k = 0; k < CardItemCount() && k < static_cast<int>(texts.size()); ++k) {
-            if (GetItemType(ItemIndex{k}) == VariableKind::Separator) {
+        for (ItemIndex k{0}; k.value < CardItemCount() && k.value < static_cast<int>(texts.size());
+             ++k.value) {
+            if (GetItemType(k) == VariableKind::Separator) {
                 continue;
             }
-            const int position = PositionOf(ItemIndex{k});
-            const wxString& text = texts[static_cast<size_t>(k)];
+            const int position = PositionOf(k);
+            const wxString& text = texts[static_cast<size_t>(k.value)];
             if (position != 1) {
                 // A text past its column is refused whole, never cut: the card names the field.
                 const size_t limit = sizeOf(ColumnOf(position));
                 if (limit > 0 && text.length() > limit) {
                     rs->CancelUpdate();
-                    ShowMessage(TooLongMessage(ItemIndex{k}, text.length(), limit),
-                                MessageKind::Warning);
+                    ShowMessage(TooLongMessage(k, text.length(), limit), MessageKind::Warning);
                     return false;
                 }
             }

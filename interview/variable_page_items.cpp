@@ -137,7 +137,7 @@ void VariablePageItems::OnRadioOptionClicked(ItemIndex i, OptionIndex j)
         return;
     }
     VariableEdit variable(*v);
-    if (ChooseRadioOption(variable, j.value)) {
+    if (ChooseRadioOption(variable, j)) {
         AfterAnswer(variable.Name());
     }
 }
@@ -149,7 +149,7 @@ void VariablePageItems::OnCheckOptionClicked(ItemIndex i, OptionIndex j)
         return;
     }
     VariableEdit variable(*v);
-    if (ToggleCheckOption(variable, j.value)) {
+    if (ToggleCheckOption(variable, j)) {
         AfterAnswer(variable.Name());
     }
 }

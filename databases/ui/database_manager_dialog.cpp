@@ -55,7 +55,7 @@ wxFont MakeListFont()
 
 } // namespace
 
-DatabaseManagerDialog::DatabaseManagerDialog(int pageIndex, int variableIndex,
+DatabaseManagerDialog::DatabaseManagerDialog(PageIndex pageIndex, ItemIndex variableIndex,
                                              const wxString& table, std::int64_t recordId,
                                              const wxString&, int number, int mode,
                                              TemplateDocument*, TemplateTree* templateTree,
@@ -174,8 +174,9 @@ void DatabaseManagerDialog::InitRecordList()
     if (!manager->OpenRecords(currentTable, wxString(), "Can't open the database.")) {
         return;
     }
-    const TemplatePart* page = templateTree != nullptr ? templateTree->GetAt(pageIndex) : nullptr;
-    const TemplateGroup* variable = page != nullptr ? page->GetAt(variableIndex) : nullptr;
+    const TemplatePart* page =
+        templateTree != nullptr ? templateTree->GetAt(pageIndex.value) : nullptr;
+    const TemplateGroup* variable = page != nullptr ? page->GetAt(variableIndex.value) : nullptr;
     if (variable != nullptr) {
         SetTitle(VariableView(*variable).Prompt());
     }
@@ -612,27 +613,27 @@ DatabaseManagerResult Run(DatabaseManagerDialog& dlg)
 
 DatabaseManagerResult RunDatabaseManager(wxWindow* parent)
 {
-    DatabaseManagerDialog dlg(0, 0, wxString(), -1, wxString(), -1,
+    DatabaseManagerDialog dlg(PageIndex{0}, ItemIndex{0}, wxString(), -1, wxString(), -1,
                               DatabaseManagerDialog::kDatabaseMode, nullptr, nullptr, parent);
     return Run(dlg);
 }
 
 DatabaseManagerResult ChooseDatabase(const wxString& table, wxWindow* parent)
 {
-    DatabaseManagerDialog dlg(0, 0, table, -1, wxString(), -1,
+    DatabaseManagerDialog dlg(PageIndex{0}, ItemIndex{0}, table, -1, wxString(), -1,
                               DatabaseManagerDialog::kDatabaseChoice, nullptr, nullptr, parent);
     return Run(dlg);
 }
 
 DatabaseManagerResult ChooseDatabaseField(const wxString& table, wxWindow* parent)
 {
-    DatabaseManagerDialog dlg(0, 0, table, -1, wxString(), -1, DatabaseManagerDialog::kFieldChoice,
-                              nullptr, nullptr, parent);
+    DatabaseManagerDialog dlg(PageIndex{0}, ItemIndex{0}, table, -1, wxString(), -1,
+                              DatabaseManagerDialog::kFieldChoice, nullptr, nullptr, parent);
     return Run(dlg);
 }
 
 DatabaseManagerResult ChooseDatabaseRecord(const wxString& table, std::int64_t recordId,
-                                           int pageIndex, int variableIndex,
+                                           PageIndex pageIndex, ItemIndex variableIndex,
                                            TemplateTree* templateTree, wxWindow* parent)
 {
     DatabaseManagerDialog dlg(pageIndex, variableIndex, table, recordId, wxString(), -1,

@@ -9,6 +9,7 @@
 #include <wx/font.h>
 #include <wx/treebase.h>
 
+#include "core/dialog_indexes.h"
 #include "databases/database_manager.h"
 
 class wxButton;
@@ -59,7 +60,7 @@ public:
     // record-list mode's title and double click), the table, the record to select (-1 none),
     // a text (not used), a number handed back unchanged, the mode (2 is the record-list mode,
     // kept as 1), the document (not used), the interview tree and the parent window.
-    DatabaseManagerDialog(int pageIndex, int variableIndex, const wxString& table,
+    DatabaseManagerDialog(PageIndex pageIndex, ItemIndex variableIndex, const wxString& table,
                           std::int64_t recordId, const wxString& text, int number, int mode,
                           TemplateDocument* doc, TemplateTree* templateTree, wxWindow* parent);
     ~DatabaseManagerDialog() override;
@@ -115,8 +116,8 @@ private:
     void NewField();
 
     int mode;
-    int pageIndex;
-    int variableIndex;
+    PageIndex pageIndex;
+    ItemIndex variableIndex;
     int number;
     TemplateTree* templateTree;
     std::unique_ptr<DatabaseManager> manager;
@@ -156,7 +157,7 @@ DatabaseManagerResult ChooseDatabaseField(const wxString& table, wxWindow* paren
 // A record of `table` (mode 2), titled by the prompt of variable `variableIndex` of page
 // `pageIndex` of `templateTree` (may be null), with the record of `recordId` selected.
 DatabaseManagerResult ChooseDatabaseRecord(const wxString& table, std::int64_t recordId,
-                                           int pageIndex, int variableIndex,
+                                           PageIndex pageIndex, ItemIndex variableIndex,
                                            TemplateTree* templateTree, wxWindow* parent);
 
 } // namespace varek

@@ -54,17 +54,17 @@ int RecordEditorDialog::PlaceItems(int top)
 {
     const float s = GetScreen().Scale();
     double total = top;
-    for (int i = 0; i < form.GetItemCount(); ++i) {
+    for (ItemIndex i{0}; i.value < form.GetItemCount(); ++i.value) {
         VariableEdit field(*form.GetField(i));
-        const ItemKind kind = GetItemType(ItemIndex{i});
+        const ItemKind kind = GetItemType(i);
         if (HasOptionsKind(kind)) {
             total += 1;
             field.SetTop(static_cast<std::int16_t>(TruncateToInt(total)));
-            const int options = GetOptionCount(ItemIndex{i});
+            const int options = GetOptionCount(i);
             total = TruncateToInt(total + (options <= 1 ? 24 * s + 2 : 20 * s * options + 2));
         } else {
             field.SetTop(static_cast<std::int16_t>(TruncateToInt(total)));
-            const int lines = GetItemLines(ItemIndex{i});
+            const int lines = GetItemLines(i);
             total =
                 TruncateToInt(total + (kind == VariableKind::Text && lines > 1 ? 17 * s * lines + 1
                                                                                : 24 * s + 1));
@@ -96,8 +96,8 @@ void RecordEditorDialog::PrepareHeader()
     hasGroupCaption = false;
     const int last = PlaceItems(20);
     int controls = 2;
-    for (int i = 0; i < itemCount; ++i) {
-        const ItemKind kind = GetItemType(ItemIndex{i});
+    for (ItemIndex i{0}; i.value < itemCount; ++i.value) {
+        const ItemKind kind = GetItemType(i);
         switch (kind) {
         case VariableKind::Text:
             controls += 3;
@@ -112,7 +112,7 @@ void RecordEditorDialog::PrepareHeader()
             break;
         case VariableKind::CheckBoxes:
         case VariableKind::RadioButtons:
-            controls += GetOptionCount(ItemIndex{i}) + 1;
+            controls += GetOptionCount(i) + 1;
             break;
         case VariableKind::Separator:
             controls += 2;

@@ -176,14 +176,16 @@ constexpr int kOptionWindowIds = 20000;
 
 int EnginePageDialog::WindowIdOf(int engineId)
 {
-    return engineId >= OptionId(0, 0) ? engineId - OptionId(0, 0) + kOptionWindowIds : engineId;
+    constexpr int firstOption = OptionId(ItemIndex{0}, OptionIndex{0});
+    return engineId >= firstOption ? engineId - firstOption + kOptionWindowIds : engineId;
 }
 
 int EnginePageDialog::EngineIdOf(int windowId)
 {
-    return windowId >= kOptionWindowIds &&
-                   windowId < kOptionWindowIds + OptionId(kMaxPageItems, 0) - OptionId(0, 0)
-               ? windowId - kOptionWindowIds + OptionId(0, 0)
+    constexpr int firstOption = OptionId(ItemIndex{0}, OptionIndex{0});
+    constexpr int optionIds = OptionId(ItemIndex{kMaxPageItems}, OptionIndex{0}) - firstOption;
+    return windowId >= kOptionWindowIds && windowId < kOptionWindowIds + optionIds
+               ? windowId - kOptionWindowIds + firstOption
                : windowId;
 }
 

@@ -44,8 +44,9 @@ TEST(OptionAnswers, AClickSetsTheOptionsAndTheAnswer)
             option.SetChecked(c.checked[k]);
         }
         VariableEdit variable(*group);
-        const bool changed = c.click == Click::Radio ? ChooseRadioOption(variable, c.option)
-                                                     : ToggleCheckOption(variable, c.option);
+        const bool changed = c.click == Click::Radio
+                                 ? ChooseRadioOption(variable, OptionIndex{c.option})
+                                 : ToggleCheckOption(variable, OptionIndex{c.option});
         const wxString label =
             wxString::Format("%s %d", c.click == Click::Radio ? "radio" : "check", c.option);
         EXPECT_EQ(changed, c.changed) << label;

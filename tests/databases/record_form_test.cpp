@@ -102,7 +102,7 @@ TEST_F(RecordFormTest, TheFormFollowsTheTableAndTheFirstOpeningMakesTheDescripti
                     {"Code", "1234", varek::VariableKind::Number}};
     ASSERT_EQ(form.GetItemCount(), 4);
     for (int i = 0; i < 4; ++i) {
-        const varek::VariableView field(*form.GetField(i));
+        const varek::VariableView field(*form.GetField(varek::ItemIndex{i}));
         EXPECT_EQ(field.Name(), expected[i].name);
         EXPECT_EQ(field.Prompt(), expected[i].name);
         EXPECT_EQ(field.Value(), expected[i].value);
@@ -188,21 +188,21 @@ TEST_F(RecordFormTest, SavingWritesAllFieldsAtOnceOrNothing)
 {
     {
         RecordForm form(db, *rs, def, 1, dsc);
-        form.SetItemValue(0, "Acme");
-        form.SetItemValue(1, "01.01.2011");
+        form.SetItemValue(varek::ItemIndex{0}, "Acme");
+        form.SetItemValue(varek::ItemIndex{1}, "01.01.2011");
         // Without OK nothing reaches the record.
     }
     EXPECT_EQ(db.QueryValue("SELECT id FROM T").AsText(), "12.5");
 
     RecordForm form(db, *rs, def, 1, dsc);
-    form.SetItemValue(0, "Acme");
-    form.SetItemValue(3, "12345"); // longer than the field's 4 characters
+    form.SetItemValue(varek::ItemIndex{0}, "Acme");
+    form.SetItemValue(varek::ItemIndex{3}, "12345"); // longer than the field's 4 characters
     EXPECT_FALSE(form.SaveRecord());
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_TRUE(messages.messages[0].Contains("Code")) << messages.messages[0];
     EXPECT_EQ(db.QueryValue("SELECT id FROM T").AsText(), "12.5");
 
-    form.SetItemValue(3, "9");
+    form.SetItemValue(varek::ItemIndex{3}, "9");
     EXPECT_TRUE(form.SaveRecord());
     EXPECT_EQ(db.QueryValue("SELECT id || '|' || Code FROM T").AsText(), "Acme|9");
 

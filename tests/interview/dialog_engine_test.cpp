@@ -63,11 +63,26 @@ TEST(DialogEngineTemplate, ControlsAndIdsOfEveryKind)
         ASSERT_TRUE(owner.BuildTemplate());
         // Group box, the buttons, and per item 3 (text), 5 (date, with the note of the date
         // it is read as), 5 (record), 1 + options (check boxes), 2 (separator).
-        std::vector<int> expected = {
-            kIdGroupBox,    LabelId(0),     ValueId(0),        ClearId(0),    LabelId(1),
-            ValueId(1),     ChooserId(1),   ClearId(1),        DateNoteId(1), LabelId(2),
-            ValueId(2),     ChooserId(2),   SecondButtonId(2), ClearId(2),    LabelId(3),
-            OptionId(3, 0), OptionId(3, 1), OptionId(3, 2),    LabelId(4),    ValueId(4)};
+        std::vector<int> expected = {kIdGroupBox,
+                                     LabelId(ItemIndex{0}),
+                                     ValueId(ItemIndex{0}),
+                                     ClearId(ItemIndex{0}),
+                                     LabelId(ItemIndex{1}),
+                                     ValueId(ItemIndex{1}),
+                                     ChooserId(ItemIndex{1}),
+                                     ClearId(ItemIndex{1}),
+                                     DateNoteId(ItemIndex{1}),
+                                     LabelId(ItemIndex{2}),
+                                     ValueId(ItemIndex{2}),
+                                     ChooserId(ItemIndex{2}),
+                                     SecondButtonId(ItemIndex{2}),
+                                     ClearId(ItemIndex{2}),
+                                     LabelId(ItemIndex{3}),
+                                     OptionId(ItemIndex{3}, OptionIndex{0}),
+                                     OptionId(ItemIndex{3}, OptionIndex{1}),
+                                     OptionId(ItemIndex{3}, OptionIndex{2}),
+                                     LabelId(ItemIndex{4}),
+                                     ValueId(ItemIndex{4})};
         expected.insert(expected.end(), c.buttons.begin(), c.buttons.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(IdsOf(owner.GetPlan()), expected) << c.pages << " " << c.define;
@@ -78,14 +93,14 @@ TEST(DialogEngineTemplate, ControlsAndIdsOfEveryKind)
     owner.pages = {MixedPage()};
     ASSERT_TRUE(owner.BuildTemplate());
     const DialogPlan& plan = owner.GetPlan();
-    EXPECT_EQ(plan.Find(OptionId(3, 2)), plan.Find(58552 + 150));
-    EXPECT_EQ(plan.Find(OptionId(3, 1))->text, "B");
-    EXPECT_EQ(plan.Find(ValueId(4))->type, ControlType::SeparatorLine);
-    EXPECT_EQ(plan.Find(ValueId(4))->text, " Terms");
-    EXPECT_EQ(plan.Find(LabelId(4))->type, ControlType::Placeholder);
-    EXPECT_EQ(plan.Find(ValueId(0))->text, "Ann");
-    EXPECT_EQ(plan.Find(ChooserId(1))->image, ButtonImage::Calendar);
-    EXPECT_EQ(plan.Find(SecondButtonId(2))->image, ButtonImage::Form);
+    EXPECT_EQ(plan.Find(OptionId(ItemIndex{3}, OptionIndex{2})), plan.Find(58552 + 150));
+    EXPECT_EQ(plan.Find(OptionId(ItemIndex{3}, OptionIndex{1}))->text, "B");
+    EXPECT_EQ(plan.Find(ValueId(ItemIndex{4}))->type, ControlType::SeparatorLine);
+    EXPECT_EQ(plan.Find(ValueId(ItemIndex{4}))->text, " Terms");
+    EXPECT_EQ(plan.Find(LabelId(ItemIndex{4}))->type, ControlType::Placeholder);
+    EXPECT_EQ(plan.Find(ValueId(ItemIndex{0}))->text, "Ann");
+    EXPECT_EQ(plan.Find(ChooserId(ItemIndex{1}))->image, ButtonImage::Calendar);
+    EXPECT_EQ(plan.Find(SecondButtonId(ItemIndex{2}))->image, ButtonImage::Form);
 }
 
 TEST(DialogEngineTemplate, RadioGroupsReadOnlyValuesAndMultiLineText)
@@ -94,15 +109,15 @@ TEST(DialogEngineTemplate, RadioGroupsReadOnlyValuesAndMultiLineText)
     owner.pages = {{{VariableKind::RadioButtons, "R", "R", "", 1, {{"x"}, {"y"}}},
                     {VariableKind::Text, "Notes", "Notes", "", 3}}};
     ASSERT_TRUE(owner.BuildTemplate());
-    EXPECT_TRUE(owner.GetPlan().Find(OptionId(0, 0))->groupStart);
-    EXPECT_FALSE(owner.GetPlan().Find(OptionId(0, 1))->groupStart);
-    EXPECT_TRUE(owner.GetPlan().Find(ValueId(1))->multiLine);
-    EXPECT_FALSE(owner.GetPlan().Find(LabelId(1))->ellipsize);
+    EXPECT_TRUE(owner.GetPlan().Find(OptionId(ItemIndex{0}, OptionIndex{0}))->groupStart);
+    EXPECT_FALSE(owner.GetPlan().Find(OptionId(ItemIndex{0}, OptionIndex{1}))->groupStart);
+    EXPECT_TRUE(owner.GetPlan().Find(ValueId(ItemIndex{1}))->multiLine);
+    EXPECT_FALSE(owner.GetPlan().Find(LabelId(ItemIndex{1}))->ellipsize);
 
     owner.readOnly = true;
     ASSERT_TRUE(owner.BuildTemplate());
-    EXPECT_TRUE(owner.GetPlan().Find(ValueId(1))->readOnly);
-    EXPECT_FALSE(owner.GetPlan().Find(ValueId(1))->multiLine);
+    EXPECT_TRUE(owner.GetPlan().Find(ValueId(ItemIndex{1}))->readOnly);
+    EXPECT_FALSE(owner.GetPlan().Find(ValueId(ItemIndex{1}))->multiLine);
 }
 
 TEST(DialogEngineTemplate, TooManyItemsOrOptionsAreRefused)
@@ -140,19 +155,19 @@ TEST(DialogEngineLayout, PixelPlacesOfEachKind)
         };
         // W 500, label width 170, right reserve 4; M0 23, M1 22, M4 24.
         const Case cases[] = {
-            {LabelId(0), 15, 21, 152, 24},
-            {ValueId(0), 170, 20, 330 - 22 - 23 + 1 - 4, 24},
-            {ClearId(0), 170 + 282 + 1, 20, 22, 24},
-            {ValueId(1), 170, 50, 330 - 44 - 23 - 4, 24},
-            {ChooserId(1), 170 + 259 + 1, 50, 22, 24},
-            {ClearId(1), 430 + 22 + 1, 50, 22, 24},
-            {ValueId(2), 170, 80, 330 - 66 - 23 - 4, 24},
-            {ChooserId(2), 170 + 237 + 1, 80, 22, 24},
-            {SecondButtonId(2), 408 + 22, 80, 22, 24},
-            {ClearId(2), 430 + 22 + 1, 80, 22, 24},
-            {OptionId(3, 0), 170, 110, 330 - 23 - 6, 20},
-            {OptionId(3, 2), 170, 150, 301, 20},
-            {ValueId(4), 10, 200, 500 - 46 + 19 - 4, 20},
+            {LabelId(ItemIndex{0}), 15, 21, 152, 24},
+            {ValueId(ItemIndex{0}), 170, 20, 330 - 22 - 23 + 1 - 4, 24},
+            {ClearId(ItemIndex{0}), 170 + 282 + 1, 20, 22, 24},
+            {ValueId(ItemIndex{1}), 170, 50, 330 - 44 - 23 - 4, 24},
+            {ChooserId(ItemIndex{1}), 170 + 259 + 1, 50, 22, 24},
+            {ClearId(ItemIndex{1}), 430 + 22 + 1, 50, 22, 24},
+            {ValueId(ItemIndex{2}), 170, 80, 330 - 66 - 23 - 4, 24},
+            {ChooserId(ItemIndex{2}), 170 + 237 + 1, 80, 22, 24},
+            {SecondButtonId(ItemIndex{2}), 408 + 22, 80, 22, 24},
+            {ClearId(ItemIndex{2}), 430 + 22 + 1, 80, 22, 24},
+            {OptionId(ItemIndex{3}, OptionIndex{0}), 170, 110, 330 - 23 - 6, 20},
+            {OptionId(ItemIndex{3}, OptionIndex{2}), 170, 150, 301, 20},
+            {ValueId(ItemIndex{4}), 10, 200, 500 - 46 + 19 - 4, 20},
             {kIdCancel, 500 - 4 - 95, engine.buttonsTop, 82, 29},
             {kIdOk, 500 - 4 - 179, engine.buttonsTop, 82, 29},
             {kIdNext, 500 - 4 - 272, engine.buttonsTop, 82, 29},
@@ -169,8 +184,8 @@ TEST(DialogEngineLayout, PixelPlacesOfEachKind)
             EXPECT_EQ(control->height, c.h) << c.id;
             EXPECT_TRUE(control->visible) << c.id;
         }
-        EXPECT_TRUE(plan.Find(OptionId(3, 1))->checked);
-        EXPECT_FALSE(plan.Find(OptionId(3, 0))->checked);
+        EXPECT_TRUE(plan.Find(OptionId(ItemIndex{3}, OptionIndex{1}))->checked);
+        EXPECT_FALSE(plan.Find(OptionId(ItemIndex{3}, OptionIndex{0}))->checked);
         EXPECT_EQ(plan.Find(kIdGroupBox)->text, "1 of 2");
         EXPECT_EQ(plan.clientWidth, 501);
         EXPECT_EQ(engine.leftmostButtonEdge, 500 - 449);
@@ -189,18 +204,21 @@ TEST(DialogEngineLayout, HiddenItemsAndOptionsShowNothing)
          {VariableKind::CheckBoxes, "N", "N", "", 1, {{"x", false, true}, {"y", false, true}}}}};
     ScriptedRunner runner({[](DialogEngine& engine, TestPage& page) {
         const DialogPlan& plan = engine.GetPlan();
-        for (int id : {LabelId(0), ValueId(0), ChooserId(0), ClearId(0)}) {
+        for (int id : {LabelId(ItemIndex{0}), ValueId(ItemIndex{0}), ChooserId(ItemIndex{0}),
+                       ClearId(ItemIndex{0})}) {
             EXPECT_FALSE(plan.Find(id)->visible) << id;
         }
         // A hidden option takes no room: the next one moves up to the item's top.
-        EXPECT_FALSE(plan.Find(OptionId(1, 0))->visible);
-        EXPECT_EQ(plan.Find(OptionId(1, 0))->height, 0);
-        EXPECT_EQ(plan.Find(OptionId(1, 1))->y, ItemsOf(engine).GetItemTop(ItemIndex{1}));
-        EXPECT_EQ(plan.Find(OptionId(1, 2))->y, ItemsOf(engine).GetItemTop(ItemIndex{1}) + 20);
-        EXPECT_TRUE(plan.Find(OptionId(1, 2))->visible);
+        EXPECT_FALSE(plan.Find(OptionId(ItemIndex{1}, OptionIndex{0}))->visible);
+        EXPECT_EQ(plan.Find(OptionId(ItemIndex{1}, OptionIndex{0}))->height, 0);
+        EXPECT_EQ(plan.Find(OptionId(ItemIndex{1}, OptionIndex{1}))->y,
+                  ItemsOf(engine).GetItemTop(ItemIndex{1}));
+        EXPECT_EQ(plan.Find(OptionId(ItemIndex{1}, OptionIndex{2}))->y,
+                  ItemsOf(engine).GetItemTop(ItemIndex{1}) + 20);
+        EXPECT_TRUE(plan.Find(OptionId(ItemIndex{1}, OptionIndex{2}))->visible);
         // Every option hidden: none is shown.
-        EXPECT_FALSE(plan.Find(OptionId(2, 0))->visible);
-        EXPECT_FALSE(plan.Find(OptionId(2, 1))->visible);
+        EXPECT_FALSE(plan.Find(OptionId(ItemIndex{2}, OptionIndex{0}))->visible);
+        EXPECT_FALSE(plan.Find(OptionId(ItemIndex{2}, OptionIndex{1}))->visible);
         page.EndPage(2);
     }});
     owner.RunPages(runner);
@@ -251,7 +269,7 @@ TEST(DialogEngineRun, CancelAndDefine)
         owner.pages = {{{VariableKind::Text, "A", "A", ""}}};
         owner.define = true;
         ScriptedRunner runner({[](DialogEngine& e, TestPage&) {
-                                   e.RememberFocus(ValueId(0));
+                                   e.RememberFocus(ValueId(ItemIndex{0}));
                                    e.RememberFocus(kIdDefine); // a button is not remembered
                                    e.OnCommand(kIdDefine, ControlEvent::Clicked);
                                },
@@ -263,7 +281,8 @@ TEST(DialogEngineRun, CancelAndDefine)
         EXPECT_EQ(owner.RunPages(runner), kIdDefine);
         EXPECT_EQ(runner.pagesShown, (std::vector<int>{0, 0}));
         EXPECT_TRUE(owner.accepted);
-        EXPECT_EQ(owner.calls.front(), wxString::Format("DefineFocusedVariable %d", ValueId(0)));
+        EXPECT_EQ(owner.calls.front(),
+                  wxString::Format("DefineFocusedVariable %d", ValueId(ItemIndex{0})));
     }
 }
 
@@ -286,30 +305,30 @@ TEST(DialogEngineCommands, ValuesChoosersAndClearButtons)
     owner.recordText = "Acme";
     ScriptedRunner runner({[&](DialogEngine& e, TestPage& page) {
         // Typing.
-        page.texts[ValueId(0)] = "Ann Smith";
-        e.OnCommand(ValueId(0), ControlEvent::Changed);
-        e.OnCommand(ValueId(0), ControlEvent::LostFocus);
-        page.texts[ValueId(3)] = "typed";
-        e.OnCommand(ValueId(3), ControlEvent::Changed);
-        page.texts[ValueId(2)] = "Paris";
-        e.OnCommand(ValueId(2), ControlEvent::LostFocus);
+        page.texts[ValueId(ItemIndex{0})] = "Ann Smith";
+        e.OnCommand(ValueId(ItemIndex{0}), ControlEvent::Changed);
+        e.OnCommand(ValueId(ItemIndex{0}), ControlEvent::LostFocus);
+        page.texts[ValueId(ItemIndex{3})] = "typed";
+        e.OnCommand(ValueId(ItemIndex{3}), ControlEvent::Changed);
+        page.texts[ValueId(ItemIndex{2})] = "Paris";
+        e.OnCommand(ValueId(ItemIndex{2}), ControlEvent::LostFocus);
         // A cancelled chooser leaves the value; a chosen date replaces it.
-        e.OnCommand(ChooserId(1), ControlEvent::Clicked);
-        EXPECT_EQ(page.texts[ValueId(1)], "13.2.2011");
+        e.OnCommand(ChooserId(ItemIndex{1}), ControlEvent::Clicked);
+        EXPECT_EQ(page.texts[ValueId(ItemIndex{1})], "13.2.2011");
         choosers.date = "5 March 2012";
-        e.OnCommand(ChooserId(1), ControlEvent::Clicked);
-        EXPECT_EQ(page.focus, ValueId(1));
+        e.OnCommand(ChooserId(ItemIndex{1}), ControlEvent::Clicked);
+        EXPECT_EQ(page.focus, ValueId(ItemIndex{1}));
         choosers.listValue = "Lyon";
-        e.OnCommand(ChooserId(2), ControlEvent::Clicked);
+        e.OnCommand(ChooserId(ItemIndex{2}), ControlEvent::Clicked);
         choosers.number = "5";
-        e.OnCommand(ChooserId(8), ControlEvent::Clicked);
+        e.OnCommand(ChooserId(ItemIndex{8}), ControlEvent::Clicked);
         choosers.picture = "/pics/sub/a.png";
-        e.OnCommand(ChooserId(7), ControlEvent::Clicked);
-        e.OnCommand(ChooserId(4), ControlEvent::Clicked);
-        e.OnCommand(ClearId(1), ControlEvent::Clicked);
-        e.OnCommand(ClearId(4), ControlEvent::Clicked);
-        e.OnCommand(OptionId(5, 1), ControlEvent::Clicked);
-        e.OnCommand(OptionId(6, 0), ControlEvent::Clicked);
+        e.OnCommand(ChooserId(ItemIndex{7}), ControlEvent::Clicked);
+        e.OnCommand(ChooserId(ItemIndex{4}), ControlEvent::Clicked);
+        e.OnCommand(ClearId(ItemIndex{1}), ControlEvent::Clicked);
+        e.OnCommand(ClearId(ItemIndex{4}), ControlEvent::Clicked);
+        e.OnCommand(OptionId(ItemIndex{5}, OptionIndex{1}), ControlEvent::Clicked);
+        e.OnCommand(OptionId(ItemIndex{6}, OptionIndex{0}), ControlEvent::Clicked);
         e.OnCommand(kIdOk, ControlEvent::Clicked);
     }});
     owner.RunPages(runner);
@@ -349,14 +368,14 @@ TEST(DialogEngineVariants, RecordEditorButtonsAndReadOnlyRecords)
     ASSERT_TRUE(owner.BuildTemplate());
     const DialogPlan& plan = owner.GetPlan();
     for (int i : {0, 1}) {
-        EXPECT_TRUE(plan.Find(ValueId(i))->readOnly) << i;
-        EXPECT_NE(plan.Find(SecondButtonId(i)), nullptr) << i;
+        EXPECT_TRUE(plan.Find(ValueId(ItemIndex{i}))->readOnly) << i;
+        EXPECT_NE(plan.Find(SecondButtonId(ItemIndex{i})), nullptr) << i;
     }
-    EXPECT_FALSE(plan.Find(ValueId(2))->readOnly);
-    EXPECT_EQ(plan.Find(SecondButtonId(2)), nullptr);
+    EXPECT_FALSE(plan.Find(ValueId(ItemIndex{2}))->readOnly);
+    EXPECT_EQ(plan.Find(SecondButtonId(ItemIndex{2})), nullptr);
     EXPECT_FALSE(plan.Find(kIdGroupBox)->visible);
-    EXPECT_EQ(plan.Find(ChooserId(0))->image, ButtonImage::List);
-    EXPECT_EQ(plan.Find(ChooserId(1))->image, ButtonImage::Form);
+    EXPECT_EQ(plan.Find(ChooserId(ItemIndex{0}))->image, ButtonImage::List);
+    EXPECT_EQ(plan.Find(ChooserId(ItemIndex{1}))->image, ButtonImage::Form);
 
     // Typing into a record item is not a value change there; OK saves the record and the form.
     struct Saver : TestOwner, RecordEditorSteps {
@@ -366,10 +385,10 @@ TEST(DialogEngineVariants, RecordEditorButtonsAndReadOnlyRecords)
     } saver;
     saver.pages = owner.pages;
     ScriptedRunner runner({[](DialogEngine& e, TestPage& page) {
-        page.texts[ValueId(1)] = "x";
-        e.OnCommand(ValueId(1), ControlEvent::Changed);
-        e.OnCommand(ValueId(1), ControlEvent::LostFocus);
-        e.OnCommand(ClearId(1), ControlEvent::Clicked);
+        page.texts[ValueId(ItemIndex{1})] = "x";
+        e.OnCommand(ValueId(ItemIndex{1}), ControlEvent::Changed);
+        e.OnCommand(ValueId(ItemIndex{1}), ControlEvent::LostFocus);
+        e.OnCommand(ClearId(ItemIndex{1}), ControlEvent::Clicked);
         e.OnCommand(kIdOk, ControlEvent::Clicked);
     }});
     EXPECT_EQ(saver.RunPages(runner), kIdOk);
@@ -401,10 +420,10 @@ TEST(DialogEngineVariants, CardButtonsFollowTheRegisterMode)
         EXPECT_TRUE(plan.Find(kIdOk)->defaultButton);
         EXPECT_EQ(plan.Find(kIdNext), nullptr);
         // Items: label, edit and clear; label, edit, "..." and clear; two plain "...".
-        EXPECT_EQ(plan.Find(ClearId(0))->type, ControlType::SmallButton);
-        EXPECT_EQ(plan.Find(ChooserId(1))->image, ButtonImage::Calendar);
-        EXPECT_EQ(plan.Find(SecondButtonId(2))->image, ButtonImage::Ellipsis);
-        EXPECT_EQ(plan.Find(SecondButtonId(2))->text, "...");
+        EXPECT_EQ(plan.Find(ClearId(ItemIndex{0}))->type, ControlType::SmallButton);
+        EXPECT_EQ(plan.Find(ChooserId(ItemIndex{1}))->image, ButtonImage::Calendar);
+        EXPECT_EQ(plan.Find(SecondButtonId(ItemIndex{2}))->image, ButtonImage::Ellipsis);
+        EXPECT_EQ(plan.Find(SecondButtonId(ItemIndex{2}))->text, "...");
         EXPECT_EQ(plan.controls.size(), 1 + (c.deleteButton ? 5u : 4u) + 3 + 4 + 4);
     }
 }
@@ -432,8 +451,8 @@ TEST(DialogEngineVariants, CardTextDeleteAndClear)
         e.OnCommand(kIdDelete, ControlEvent::Clicked);
         EXPECT_FALSE(page.ended);
         // Clearing empties only the edit: nothing is written before OK.
-        e.OnCommand(ClearId(0), ControlEvent::Clicked);
-        EXPECT_EQ(page.texts[ValueId(0)], "");
+        e.OnCommand(ClearId(ItemIndex{0}), ControlEvent::Clicked);
+        EXPECT_EQ(page.texts[ValueId(ItemIndex{0})], "");
         EXPECT_TRUE(card.calls.empty());
         card.recordId = 7;
         e.OnCommand(kIdTextOrRegister, ControlEvent::Clicked);
@@ -465,15 +484,15 @@ TEST(DialogEngineRun, AnImpossibleDateKeepsThePageOpen)
                    {{VariableKind::Date, "Due", "", ""},
                     {VariableKind::Date, "Old", "Old", "31.02.2024", 1, {}, true}}};
     auto type = [](DialogEngine& e, TestPage& page, int i, const char* text) {
-        page.texts[ValueId(i)] = wxString::FromUTF8(text);
-        e.OnCommand(ValueId(i), ControlEvent::Changed);
+        page.texts[ValueId(ItemIndex{i})] = wxString::FromUTF8(text);
+        e.OnCommand(ValueId(ItemIndex{i}), ControlEvent::Changed);
     };
     ScriptedRunner runner({
         [&](DialogEngine& e, TestPage& page) {
             type(e, page, 1, "31.02.2024");
             e.OnCommand(kIdOk, ControlEvent::Clicked);
             EXPECT_FALSE(page.ended);
-            EXPECT_EQ(page.focus, ValueId(1));
+            EXPECT_EQ(page.focus, ValueId(ItemIndex{1}));
             e.OnCommand(kIdNext, ControlEvent::Clicked);
             EXPECT_FALSE(page.ended);
             ASSERT_EQ(sink.messages.size(), 2u);
@@ -547,10 +566,10 @@ TEST(DialogEngineResize, RightEdgeAndDividerKeepTheirBounds)
     ScriptedRunner runner({[&](DialogEngine& e, TestPage& page) {
         e.ResizeTo(601);
         EXPECT_EQ(e.width, 600);
-        EXPECT_EQ(e.GetPlan().Find(ValueId(0))->width, 600 - 170 - 22 - 23 + 1 - 4);
+        EXPECT_EQ(e.GetPlan().Find(ValueId(ItemIndex{0}))->width, 600 - 170 - 22 - 23 + 1 - 4);
         e.MoveDivider(210);
         EXPECT_EQ(e.labelWidth, 210);
-        EXPECT_EQ(e.GetPlan().Find(ValueId(0))->x, 210);
+        EXPECT_EQ(e.GetPlan().Find(ValueId(ItemIndex{0}))->x, 210);
         e.MoveDivider(5);
         EXPECT_EQ(e.labelWidth, 18);
         e.MoveDivider(5000);
@@ -581,8 +600,8 @@ TEST(DialogEngineIds, DecodeEveryRange)
     for (const Case& c : cases) {
         const ControlRole role = DecodeControlId(c.id);
         EXPECT_EQ(role.kind, c.kind) << c.id;
-        EXPECT_EQ(role.item, c.item) << c.id;
-        EXPECT_EQ(role.option, c.option) << c.id;
+        EXPECT_EQ(role.item.value, c.item) << c.id;
+        EXPECT_EQ(role.option.value, c.option) << c.id;
     }
 }
 

@@ -416,8 +416,8 @@ TEST_F(InterviewTest, ThreePagesRunAndOkGivesTheAnswers)
     InterviewDialog dlg(nullptr, {}, tree, 0, {});
     auto type = [](int id) {
         return [id](DialogEngine& e, TestPage& page) {
-            page.texts[ValueId(0)] = "answer " + e.title;
-            e.OnCommand(ValueId(0), ControlEvent::Changed);
+            page.texts[ValueId(ItemIndex{0})] = "answer " + e.title;
+            e.OnCommand(ValueId(ItemIndex{0}), ControlEvent::Changed);
             e.OnCommand(id, ControlEvent::Clicked);
         };
     };
@@ -446,13 +446,13 @@ TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
         InterviewDialog dlg(nullptr, {}, tree, 0, {});
         ScriptedRunner runner({[accept](DialogEngine& e, TestPage& page) {
             EXPECT_EQ(e.ownerName, "Address");
-            page.texts[ValueId(0)] = "new street";
-            e.OnCommand(ValueId(0), ControlEvent::Changed);
+            page.texts[ValueId(ItemIndex{0})] = "new street";
+            e.OnCommand(ValueId(ItemIndex{0}), ControlEvent::Changed);
             e.OnCommand(accept ? kIdOk : kIdCancel, ControlEvent::Clicked);
         }});
         dlg.nestedRunner = &runner;
         TestPage outer;
-        outer.texts[ValueId(0)] = "typed";
+        outer.texts[ValueId(ItemIndex{0})] = "typed";
         dlg.AttachPage(&outer);
         const wxString answer = dlg.EditNestedDialog(ItemIndex{0});
         dlg.AttachPage(nullptr);
@@ -688,7 +688,7 @@ TEST_F(InterviewTest, DefineThatDeletesEveryPageEndsTheRunAccepted)
     InterviewDialog dlg(&doc, {}, tree, 1, {});
     ScriptedRunner runner({[](DialogEngine& e, TestPage& page) {
         EXPECT_FALSE(page.disabled.count(kIdDefine));
-        e.RememberFocus(ValueId(0));
+        e.RememberFocus(ValueId(ItemIndex{0}));
         e.OnCommand(kIdDefine, ControlEvent::Clicked);
     }});
     dlg.RunPages(runner);
@@ -722,7 +722,7 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
     ScriptedRunner runner({[&dlg](DialogEngine& e, TestPage&) {
                                dlg.SetItemValue(ItemIndex{0}, "Typed Ltd");
                                dlg.OnCheckOptionClicked(ItemIndex{1}, OptionIndex{1});
-                               e.RememberFocus(ValueId(0));
+                               e.RememberFocus(ValueId(ItemIndex{0}));
                                e.OnCommand(kIdDefine, ControlEvent::Clicked);
                            },
                            [&dlg](DialogEngine& e, TestPage&) {
@@ -766,13 +766,18 @@ TEST_F(InterviewTest, DefineIsOffWithoutTheEditorAndTakesOnlyItemsOnThePage)
     dlg.RunPages(runner);
     EXPECT_FALSE(dlg.DefineFocusedVariable());
 
-    const std::vector<std::pair<int, int>> focus{
-        {ValueId(0), 0},     {ValueId(49), 49},      {ValueId(50), 0},
-        {ChooserId(7), 7},   {SecondButtonId(3), 3}, {ClearId(49), 49},
-        {OptionId(4, 2), 4}, {OptionId(60, 0), 0},   {kIdOk, 0}};
+    const std::vector<std::pair<int, int>> focus{{ValueId(ItemIndex{0}), 0},
+                                                 {ValueId(ItemIndex{49}), 49},
+                                                 {ValueId(ItemIndex{50}), 0},
+                                                 {ChooserId(ItemIndex{7}), 7},
+                                                 {SecondButtonId(ItemIndex{3}), 3},
+                                                 {ClearId(ItemIndex{49}), 49},
+                                                 {OptionId(ItemIndex{4}, OptionIndex{2}), 4},
+                                                 {OptionId(ItemIndex{60}, OptionIndex{0}), 0},
+                                                 {kIdOk, 0}};
     for (const auto& [id, item] : focus) {
         dlg.lastFocusedId = id;
-        EXPECT_EQ(dlg.FocusedVariable(), item) << id;
+        EXPECT_EQ(dlg.FocusedVariable().value, item) << id;
     }
 }
 

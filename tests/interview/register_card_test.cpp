@@ -222,8 +222,8 @@ TEST_F(RegisterCardTest, AnUnreadableDateOrADatabaseErrorKeepsTheCardOpen)
     card.BuildTemplate();
     card.AttachPage(&page);
     card.OnInitDialog();
-    page.texts[ValueId(0)] = "77";
-    page.texts[ValueId(1)] = "soon";
+    page.texts[ValueId(ItemIndex{0})] = "77";
+    page.texts[ValueId(ItemIndex{1})] = "soon";
     card.OnCommand(kIdOk, ControlEvent::Clicked);
     EXPECT_FALSE(page.ended);
     EXPECT_FALSE(card.accepted);
@@ -232,7 +232,7 @@ TEST_F(RegisterCardTest, AnUnreadableDateOrADatabaseErrorKeepsTheCardOpen)
     EXPECT_EQ(Column("Number", second).AsLong(), 2); // nothing written
 
     db.Execute("DROP TABLE Contracts");
-    page.texts[ValueId(1)] = "01.02.2024";
+    page.texts[ValueId(ItemIndex{1})] = "01.02.2024";
     card.OnCommand(kIdOk, ControlEvent::Clicked);
     EXPECT_FALSE(page.ended);
     EXPECT_FALSE(card.accepted);
@@ -271,11 +271,11 @@ TEST_F(RegisterCardTest, ATakenNumberKeepsTheCardOpenAndNamesItsRecord)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         sink.messages.clear();
-        page.texts[ValueId(0)] = c.number;
-        page.texts[ValueId(1)] = "01.02.2024";
+        page.texts[ValueId(ItemIndex{0})] = c.number;
+        page.texts[ValueId(ItemIndex{1})] = "01.02.2024";
         card.OnCommand(kIdOk, ControlEvent::Clicked);
         EXPECT_EQ(page.ended, c.stored);
-        EXPECT_EQ(page.texts[ValueId(0)], c.number);
+        EXPECT_EQ(page.texts[ValueId(ItemIndex{0})], c.number);
         if (*c.told != 0) {
             ASSERT_EQ(sink.messages.size(), 1u);
             EXPECT_TRUE(sink.messages[0].Contains(c.told)) << sink.messages[0];

@@ -204,18 +204,18 @@ protected:
         DialogScript interview({
             {PageTitled(U("Продавец")),
              [](wxDialog& page) {
-                 testing::Type(page, ValueId(1), U("ООО «Север»"));
+                 testing::Type(page, ValueId(ItemIndex{1}), U("ООО «Север»"));
                  testing::Click(page, kIdNext);
              }},
             {PageTitled(U("Покупатель")),
              [](wxDialog& page) {
-                 testing::Type(page, ValueId(0), U("АО «Юг»"));
-                 testing::Type(page, ValueId(2), U("Соколова Ольга Игоревна"));
+                 testing::Type(page, ValueId(ItemIndex{0}), U("АО «Юг»"));
+                 testing::Type(page, ValueId(ItemIndex{2}), U("Соколова Ольга Игоревна"));
                  testing::Click(page, kIdNext);
              }},
             {PageTitled(U("Товар")),
              [](wxDialog& page) {
-                 testing::Type(page, ValueId(1), "2");
+                 testing::Type(page, ValueId(ItemIndex{1}), "2");
                  testing::Click(page, kIdOk);
              }},
         });
@@ -239,7 +239,7 @@ protected:
         DialogScript store({{[] { return testing::ShownDialog<EnginePageDialog>(); },
                              [&](wxDialog& card) {
                                  cardTitle = card.GetTitle();
-                                 counterparty = testing::TextOf(card, ValueId(2));
+                                 counterparty = testing::TextOf(card, ValueId(ItemIndex{2}));
                                  testing::Click(card, kIdOk);
                              }}});
         ASSERT_TRUE(g_MainFrame->IsCommandEnabled(ID_STORE));

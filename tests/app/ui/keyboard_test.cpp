@@ -239,7 +239,7 @@ TEST_F(KeyboardTest, F10OpensTheRibbonMenuAndEnterRunsTheCommandChosen)
          [&] {
              EnginePageDialog* page = ModalDialog<EnginePageDialog>();
              interviewTitle = page->GetTitle();
-             answerShown = page->GetText(ValueId(0));
+             answerShown = page->GetText(ValueId(ItemIndex{0}));
              page->EndModal(wxID_CANCEL);
          }},
     });

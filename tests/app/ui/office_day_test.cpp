@@ -321,12 +321,12 @@ TEST_F(OfficeDayTest, CancelOnTheInterviewKeepsWhatDefineAdded)
     std::function<void()> watch;
     WhenModal<EnginePageDialog> first([&](EnginePageDialog& page) {
         ++pages;
-        testing::Type(page, ValueId(0), "999"); // an answer, dropped by Cancel
+        testing::Type(page, ValueId(ItemIndex{0}), "999"); // an answer, dropped by Cancel
         // Define shows the page again: that second page is cancelled.
         auto second = std::make_shared<std::unique_ptr<WhenModal<EnginePageDialog>>>();
         *second = std::make_unique<WhenModal<EnginePageDialog>>([&, second](EnginePageDialog& p) {
             ++pages;
-            prompts.push_back(p.GetText(LabelId(1)));
+            prompts.push_back(p.GetText(LabelId(ItemIndex{1})));
             testing::Click(p, kIdCancel);
         });
         testing::Click(page, kIdDefine);

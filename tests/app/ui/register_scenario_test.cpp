@@ -120,7 +120,7 @@ protected:
         }
         WaitForPage(*leaseWindow);
         testing::WhenModal<EnginePageDialog> page([](EnginePageDialog& dialog) {
-            testing::Type(dialog, ValueId(0), "Acme Ltd");
+            testing::Type(dialog, ValueId(ItemIndex{0}), "Acme Ltd");
             testing::Click(dialog, kIdOk);
         });
         Press(ID_INTERVIEW);
@@ -222,7 +222,7 @@ protected:
         StepPlayer interview({[&] {
             EnginePageDialog* page = ShownEnginePage();
             ASSERT_NE(page, nullptr);
-            testing::Type(*page, ValueId(0), "Acme Ltd");
+            testing::Type(*page, ValueId(ItemIndex{0}), "Acme Ltd");
             testing::Click(*page, kIdOk);
         }});
         Press(ID_INTERVIEW);
@@ -246,7 +246,7 @@ protected:
             if (wxWindow* button = card->FindWindow(kIdTextOrRegister)) {
                 cardRegisterButton = button->GetLabel();
             }
-            cardClient = testing::TextOf(*card, ValueId(2));
+            cardClient = testing::TextOf(*card, ValueId(ItemIndex{2}));
             testing::Click(*card, kIdOk);
         }});
         ASSERT_TRUE(g_MainFrame->IsCommandEnabled(ID_STORE));
@@ -316,7 +316,7 @@ protected:
         wxString rowCardClient;
         WhenPageShown rowCard([&](EnginePageDialog& card) {
             rowCardTitle = card.GetTitle();
-            rowCardClient = testing::TextOf(card, ValueId(2));
+            rowCardClient = testing::TextOf(card, ValueId(ItemIndex{2}));
             testing::Click(card, kIdCancel);
         });
         ClickInPage(registerView, "td[onclick*=CardKontr]:last-child");
@@ -422,7 +422,7 @@ TEST_F(RegisterScenarioTest, PagesOpenedOneAfterAnotherKeepTheFirstPagesWebProce
     same("a second template");
 
     testing::WhenModal<EnginePageDialog> answers([](EnginePageDialog& dialog) {
-        testing::Type(dialog, ValueId(0), "Acme Ltd");
+        testing::Type(dialog, ValueId(ItemIndex{0}), "Acme Ltd");
         testing::Click(dialog, kIdOk);
     });
     leaseWindow->Activate();

@@ -277,7 +277,7 @@ const ChangeCase kChanges[] = {
     {"Interview", 3, 0,
      [](EditingView& view) {
          WhenModal<EnginePageDialog> page([](EnginePageDialog& dialog) {
-             testing::Type(dialog, ValueId(0), "Acme Ltd");
+             testing::Type(dialog, ValueId(ItemIndex{0}), "Acme Ltd");
              testing::Click(dialog, kIdOk);
          });
          view.RunCommand(kCmdInterview);

@@ -331,7 +331,7 @@ PrintPreviewWindow* PreviewOf(EditingView& view)
 void AnswerInterview(EditingView& view, const wxString& answer)
 {
     WhenModal<EnginePageDialog> page([answer](EnginePageDialog& dialog) {
-        testing::Type(dialog, ValueId(0), answer);
+        testing::Type(dialog, ValueId(ItemIndex{0}), answer);
         testing::Click(dialog, kIdOk);
     });
     view.RunCommand(kCmdInterview);

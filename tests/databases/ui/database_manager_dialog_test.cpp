@@ -108,8 +108,8 @@ protected:
 
 TEST_F(DatabaseManagerDialogTest, ManagesDatabasesFieldsAndRecords)
 {
-    DatabaseManagerDialog dlg(0, 0, "", -1, "", -1, DatabaseManagerDialog::kDatabaseMode, nullptr,
-                              nullptr, nullptr);
+    DatabaseManagerDialog dlg(PageIndex{0}, ItemIndex{0}, "", -1, "", -1,
+                              DatabaseManagerDialog::kDatabaseMode, nullptr, nullptr, nullptr);
     EXPECT_EQ(dlg.GetTitle(), "Database Manager");
     EXPECT_EQ(TextOf(dlg, wxID_OK), "OK");
     wxTreeCtrl& tree = *dlg.GetTree();
@@ -206,8 +206,8 @@ TEST_F(DatabaseManagerDialogTest, ChoosesAFieldOrADatabase)
         db.CreateTable("Order", {{"uuid", FieldType::Long, 0, true}, {"id"}, {"Select"}});
         db.CreateTable("MSysl", {{"uuid", FieldType::Long, 0, true}, {"id"}});
     }
-    DatabaseManagerDialog fields(0, 0, "order", -1, "", -1, DatabaseManagerDialog::kFieldChoice,
-                                 nullptr, nullptr, nullptr);
+    DatabaseManagerDialog fields(PageIndex{0}, ItemIndex{0}, "order", -1, "", -1,
+                                 DatabaseManagerDialog::kFieldChoice, nullptr, nullptr, nullptr);
     EXPECT_EQ(TextOf(fields, wxID_OK), "Insert");
     EXPECT_EQ(TextOf(fields, DatabaseManagerDialog::kIdDatabasesGroup), " Database : order ");
     EXPECT_FALSE(fields.FindWindow(DatabaseManagerDialog::kIdRename)->IsEnabled());
@@ -228,8 +228,9 @@ TEST_F(DatabaseManagerDialogTest, ChoosesAFieldOrADatabase)
     EXPECT_EQ(fields.GetReturnCode(), wxID_OK);
     EXPECT_EQ(fields.GetChosenItem(), "Select");
 
-    DatabaseManagerDialog databases(0, 0, "", -1, "", -1, DatabaseManagerDialog::kDatabaseChoice,
-                                    nullptr, nullptr, nullptr);
+    DatabaseManagerDialog databases(PageIndex{0}, ItemIndex{0}, "", -1, "", -1,
+                                    DatabaseManagerDialog::kDatabaseChoice, nullptr, nullptr,
+                                    nullptr);
     wxTreeCtrl& list = *databases.GetTree();
     EXPECT_EQ(Children(list, list.GetRootItem()), std::vector<wxString>{"Order"});
     EXPECT_FALSE(list.ItemHasChildren(Find(list, list.GetRootItem(), "Order")));
@@ -252,8 +253,9 @@ TEST_F(DatabaseManagerDialogTest, TheRecordListChoosesARecordOfTheVariablesTable
     }
     TemplateTree templateTree;
     VariableEdit(*templateTree.parts.AddNew()->groups.AddNew()).SetPrompt("Choose the client");
-    DatabaseManagerDialog dlg(0, 0, "clients", 1, "", 7, DatabaseManagerDialog::kRecordListMode,
-                              nullptr, &templateTree, nullptr);
+    DatabaseManagerDialog dlg(PageIndex{0}, ItemIndex{0}, "clients", 1, "", 7,
+                              DatabaseManagerDialog::kRecordListMode, nullptr, &templateTree,
+                              nullptr);
     EXPECT_EQ(dlg.GetTitle(), "Choose the client");
     EXPECT_EQ(dlg.GetMode(), DatabaseManagerDialog::kRecordListMode);
     EXPECT_EQ(dlg.GetTree(), nullptr);
@@ -266,8 +268,9 @@ TEST_F(DatabaseManagerDialogTest, TheRecordListChoosesARecordOfTheVariablesTable
     EXPECT_EQ(dlg.GetChosenRecordId(), 2);
     EXPECT_EQ(dlg.GetNumber(), 7);
 
-    DatabaseManagerDialog missing(0, 0, "Gone", -1, "", -1, DatabaseManagerDialog::kRecordListMode,
-                                  nullptr, &templateTree, nullptr);
+    DatabaseManagerDialog missing(PageIndex{0}, ItemIndex{0}, "Gone", -1, "", -1,
+                                  DatabaseManagerDialog::kRecordListMode, nullptr, &templateTree,
+                                  nullptr);
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_TRUE(messages.messages[0].StartsWith("Can't open the database. The file \""))
         << messages.messages[0];

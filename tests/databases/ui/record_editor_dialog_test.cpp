@@ -50,7 +50,7 @@ protected:
     static wxWindow* Control(int id) { return Page()->FindControl(id); }
     static void Type(int i, const wxString& text)
     {
-        static_cast<wxTextCtrl*>(Control(ValueId(i)))->SetValue(text);
+        static_cast<wxTextCtrl*>(Control(ValueId(ItemIndex{i})))->SetValue(text);
     }
     static void Press(int id) { varek::testing::Click(*Page(), EnginePageDialog::WindowIdOf(id)); }
     wxString Row() { return db.QueryValue("SELECT id || '|' || City FROM clients").AsText(); }
@@ -75,15 +75,15 @@ TEST_F(RecordEditorTest, ShowsTheRecordAndOkWritesIt)
         ASSERT_NE(page, nullptr);
         title = page->GetTitle();
         for (int i = 0; i < 3; ++i) {
-            labels.push_back(Control(LabelId(i))->GetLabel());
-            values.push_back(static_cast<wxTextCtrl*>(Control(ValueId(i)))->GetValue());
+            labels.push_back(Control(LabelId(ItemIndex{i}))->GetLabel());
+            values.push_back(static_cast<wxTextCtrl*>(Control(ValueId(ItemIndex{i})))->GetValue());
         }
         // The date item has its "..." chooser, the first (text) item none.
-        EXPECT_NE(Control(ChooserId(2)), nullptr);
-        EXPECT_EQ(Control(ChooserId(0)), nullptr);
+        EXPECT_NE(Control(ChooserId(ItemIndex{2})), nullptr);
+        EXPECT_EQ(Control(ChooserId(ItemIndex{0})), nullptr);
         const wxImage image = varek::testing::Grab(*page, "record_editor");
-        valuePixels =
-            varek::testing::DarkPixels(image, varek::testing::RectIn(*page, *Control(LabelId(1))));
+        valuePixels = varek::testing::DarkPixels(
+            image, varek::testing::RectIn(*page, *Control(LabelId(ItemIndex{1}))));
         Type(0, "Cobalt");
         Type(1, "Omsk");
         Press(kIdOk);
@@ -157,8 +157,8 @@ TEST_F(RecordEditorTest, TheManagerAddsAndEditsRecordsInTheEditor)
 {
     rs.reset();
     db.Close();
-    DatabaseManagerDialog manager(0, 0, "", -1, "", -1, DatabaseManagerDialog::kDatabaseMode,
-                                  nullptr, nullptr, nullptr);
+    DatabaseManagerDialog manager(PageIndex{0}, ItemIndex{0}, "", -1, "", -1,
+                                  DatabaseManagerDialog::kDatabaseMode, nullptr, nullptr, nullptr);
     wxTreeCtrl* tree = manager.GetTree();
     wxTreeItemIdValue cookie;
     tree->SelectItem(tree->GetFirstChild(tree->GetRootItem(), cookie));
@@ -167,7 +167,7 @@ TEST_F(RecordEditorTest, TheManagerAddsAndEditsRecordsInTheEditor)
 
     StepPlayer adding({[&] {
         ASSERT_NE(Page(), nullptr);
-        EXPECT_EQ(static_cast<wxTextCtrl*>(Control(ValueId(0)))->GetValue(), "");
+        EXPECT_EQ(static_cast<wxTextCtrl*>(Control(ValueId(ItemIndex{0})))->GetValue(), "");
         Type(0, "Zeta");
         Press(kIdOk);
     }});

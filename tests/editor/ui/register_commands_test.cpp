@@ -263,7 +263,7 @@ TEST_F(RegisterCommandsTest, StoreWritesTheRecordAndNumbersAgain)
         EnginePageDialog* card = ShownEnginePage();
         ASSERT_NE(card, nullptr);
         title = card->GetTitle();
-        client = testing::TextOf(*card, ValueId(2));
+        client = testing::TextOf(*card, ValueId(ItemIndex{2}));
         testing::Click(*card, kIdOk);
     }});
     view->RunCommand(kCmdStoreInRegister);
@@ -295,7 +295,7 @@ TEST_F(RegisterCommandsTest, ACardFieldCalculatedFromUnansweredValuesStaysEmpty)
     StepPlayer player({[&] {
         EnginePageDialog* card = ShownEnginePage();
         ASSERT_NE(card, nullptr);
-        shown = testing::TextOf(*card, ValueId(2));
+        shown = testing::TextOf(*card, ValueId(ItemIndex{2}));
         testing::Click(*card, kIdOk);
     }});
     view->RunCommand(kCmdStoreInRegister);
@@ -388,8 +388,8 @@ TEST_F(RegisterCommandsTest, RowLinksOpenTheCardAndTheStoredDocument)
         EnginePageDialog* card = ShownEnginePage();
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->GetTitle(), "Document Card");
-        client = testing::TextOf(*card, ValueId(2));
-        testing::Type(*card, ValueId(2), "Bolt and Sons");
+        client = testing::TextOf(*card, ValueId(ItemIndex{2}));
+        testing::Type(*card, ValueId(ItemIndex{2}), "Bolt and Sons");
         testing::Click(*card, kIdOk);
     }});
     view->OnExternalCall(ExternalMethod::OpenRecordCard, {static_cast<std::int32_t>(recordId)});

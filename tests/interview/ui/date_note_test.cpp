@@ -53,18 +53,19 @@ TEST_F(DateNoteTest, AnAmbiguousTypedDateShowsTheDateItIsReadAs)
     // The note as the user sees it: shown, its text, beside the edit and inside the window,
     // and drawn (dark pixels of text in its place on the screen).
     const auto expectNote = [&](const char* expected) {
-        auto* note = dynamic_cast<wxStaticText*>(ControlOf(dlg, DateNoteId(1)));
+        auto* note = dynamic_cast<wxStaticText*>(ControlOf(dlg, DateNoteId(ItemIndex{1})));
         ASSERT_NE(note, nullptr);
         ASSERT_TRUE(note->IsShown());
         EXPECT_EQ(note->GetLabel(), expected);
-        const wxRect edit = ControlOf(dlg, ValueId(1))->GetRect();
-        const wxRect chooser = ControlOf(dlg, ChooserId(1))->GetRect();
+        const wxRect edit = ControlOf(dlg, ValueId(ItemIndex{1}))->GetRect();
+        const wxRect chooser = ControlOf(dlg, ChooserId(ItemIndex{1}))->GetRect();
         const wxRect noteRect = note->GetRect();
         EXPECT_GE(noteRect.GetLeft(), edit.GetRight()) << "the note covers the field";
         EXPECT_LE(noteRect.GetRight(), chooser.GetLeft()) << "the note covers the button";
         EXPECT_GE(noteRect.GetWidth(), note->GetTextExtent(expected).x)
             << "the note is cut: " << noteRect.GetWidth();
-        EXPECT_GE(edit.GetWidth(), ControlOf(dlg, ValueId(1))->GetTextExtent("00.00.0000").x)
+        EXPECT_GE(edit.GetWidth(),
+                  ControlOf(dlg, ValueId(ItemIndex{1}))->GetTextExtent("00.00.0000").x)
             << "no room left to type";
         EXPECT_LE(noteRect.GetRight(), PageOf(dlg)->GetClientSize().x);
         Capture(PageOf(dlg), "date-note", [&](const wxImage& shot) {
@@ -73,19 +74,20 @@ TEST_F(DateNoteTest, AnAmbiguousTypedDateShowsTheDateItIsReadAs)
         });
     };
     StepPlayer player({[&] {
-        EXPECT_FALSE(ControlOf(dlg, DateNoteId(1))->IsShown()) << "a note with nothing typed";
-        const wxRect opened = ControlOf(dlg, ValueId(1))->GetRect();
-        varek::testing::Type(*PageOf(dlg), ValueId(1), "01.03.2027");
+        EXPECT_FALSE(ControlOf(dlg, DateNoteId(ItemIndex{1}))->IsShown())
+            << "a note with nothing typed";
+        const wxRect opened = ControlOf(dlg, ValueId(ItemIndex{1}))->GetRect();
+        varek::testing::Type(*PageOf(dlg), ValueId(ItemIndex{1}), "01.03.2027");
         expectNote("March 1, 2027");
         // Slashes follow the user's order: month first under English settings.
-        varek::testing::Type(*PageOf(dlg), ValueId(1), "01/03/2027");
+        varek::testing::Type(*PageOf(dlg), ValueId(ItemIndex{1}), "01/03/2027");
         expectNote("January 3, 2027");
         // One way only: no note.
-        varek::testing::Type(*PageOf(dlg), ValueId(1), "13.03.2027");
-        EXPECT_FALSE(ControlOf(dlg, DateNoteId(1))->IsShown());
-        EXPECT_EQ(ControlOf(dlg, ValueId(1))->GetRect(), opened)
+        varek::testing::Type(*PageOf(dlg), ValueId(ItemIndex{1}), "13.03.2027");
+        EXPECT_FALSE(ControlOf(dlg, DateNoteId(ItemIndex{1}))->IsShown());
+        EXPECT_EQ(ControlOf(dlg, ValueId(ItemIndex{1}))->GetRect(), opened)
             << "the field does not take its room back";
-        varek::testing::Type(*PageOf(dlg), ValueId(1), "1.3.27");
+        varek::testing::Type(*PageOf(dlg), ValueId(ItemIndex{1}), "1.3.27");
         expectNote("March 1, 2027");
         varek::testing::Click(*PageOf(dlg), kIdOk);
     }});
@@ -105,7 +107,7 @@ TEST_F(DateNoteTest, AStoredAmbiguousAnswerShowsItsNoteWhenThePageOpens)
     doc.CopyDialogFrom(tree);
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     StepPlayer player({[&] {
-        wxWindow* note = ControlOf(dlg, DateNoteId(0));
+        wxWindow* note = ControlOf(dlg, DateNoteId(ItemIndex{0}));
         ASSERT_NE(note, nullptr);
         EXPECT_TRUE(note->IsShown());
         EXPECT_EQ(note->GetLabel(), "March 2, 2027");
@@ -130,7 +132,7 @@ TEST_F(DateNoteTest, AnAmbiguousTypedNumberShowsTheNumberItIsReadAs)
     VariableEdit(*AddInterviewVariable(terms, VariableKind::Number, "Amount")).SetPrompt("Amount");
     doc.CopyDialogFrom(tree);
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
-    const auto noteShown = [&] { return ControlOf(dlg, DateNoteId(1))->IsShown(); };
+    const auto noteShown = [&] { return ControlOf(dlg, DateNoteId(ItemIndex{1}))->IsShown(); };
     StepPlayer player({[&] {
         EXPECT_FALSE(noteShown()) << "a note with nothing typed";
         const struct {
@@ -142,24 +144,26 @@ TEST_F(DateNoteTest, AnAmbiguousTypedNumberShowsTheNumberItIsReadAs)
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.typed);
-            varek::testing::Type(*PageOf(dlg), ValueId(1), wxString::FromUTF8(c.typed));
+            varek::testing::Type(*PageOf(dlg), ValueId(ItemIndex{1}), wxString::FromUTF8(c.typed));
             if (*c.note == 0) {
                 EXPECT_FALSE(noteShown());
                 continue;
             }
             ASSERT_TRUE(noteShown());
-            auto* note = dynamic_cast<wxStaticText*>(ControlOf(dlg, DateNoteId(1)));
+            auto* note = dynamic_cast<wxStaticText*>(ControlOf(dlg, DateNoteId(ItemIndex{1})));
             EXPECT_EQ(note->GetLabel(), wxString::FromUTF8(c.note));
             const wxRect noteRect = note->GetRect();
-            EXPECT_GE(noteRect.GetLeft(), ControlOf(dlg, ValueId(1))->GetRect().GetRight());
-            EXPECT_LE(noteRect.GetRight(), ControlOf(dlg, ChooserId(1))->GetRect().GetLeft());
+            EXPECT_GE(noteRect.GetLeft(),
+                      ControlOf(dlg, ValueId(ItemIndex{1}))->GetRect().GetRight());
+            EXPECT_LE(noteRect.GetRight(),
+                      ControlOf(dlg, ChooserId(ItemIndex{1}))->GetRect().GetLeft());
             EXPECT_GE(noteRect.GetWidth(), note->GetTextExtent(note->GetLabel()).x);
             Capture(PageOf(dlg), "number-note", [&](const wxImage& shot) {
                 return CountPixels(shot, noteRect,
                                    [](int r, int g, int b) { return r + g + b < 300; }) > 20;
             });
         }
-        varek::testing::Type(*PageOf(dlg), ValueId(1), "1.250");
+        varek::testing::Type(*PageOf(dlg), ValueId(ItemIndex{1}), "1.250");
         varek::testing::Click(*PageOf(dlg), kIdOk);
     }});
     dlg.DoModal();

@@ -417,7 +417,7 @@ TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
     StepPlayer player({
         [&] {
             EXPECT_EQ(page()->GetTitle(), "Parties");
-            dlg.RememberFocus(ValueId(1));
+            dlg.RememberFocus(ValueId(ItemIndex{1}));
             Click(*page(), kIdDefine);
         },
         [&] {
@@ -439,7 +439,7 @@ TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
         [&] {
             // The page is shown again from the edited interview.
             EXPECT_EQ(ShownDialog<DialogEditor>(), nullptr);
-            auto* label = static_cast<wxStaticText*>(page()->FindControl(LabelId(2)));
+            auto* label = static_cast<wxStaticText*>(page()->FindControl(LabelId(ItemIndex{2})));
             ASSERT_NE(label, nullptr);
             EXPECT_TRUE(label->IsShown());
             EXPECT_EQ(label->GetLabel(), "Extra terms");

@@ -124,13 +124,13 @@ protected:
         wxWindow* page = Page(owner);
         EXPECT_EQ(page->GetClientSize(),
                   wxSize(owner.GetPlan().clientWidth, owner.GetPlan().clientHeight));
-        auto* label = static_cast<wxStaticText*>(Control(owner, LabelId(0)));
+        auto* label = static_cast<wxStaticText*>(Control(owner, LabelId(ItemIndex{0})));
         EXPECT_EQ(label->GetLabel(), "Name");
         EXPECT_TRUE(label->IsShown());
-        const PlannedControl* date = owner.GetPlan().Find(ValueId(2));
-        EXPECT_EQ(Control(owner, ValueId(2))->GetRect(),
+        const PlannedControl* date = owner.GetPlan().Find(ValueId(ItemIndex{2}));
+        EXPECT_EQ(Control(owner, ValueId(ItemIndex{2}))->GetRect(),
                   wxRect(date->x, date->y, date->width, date->height));
-        EXPECT_EQ(varek::testing::TextOf(*page, ValueId(2)), "1.2.2011");
+        EXPECT_EQ(varek::testing::TextOf(*page, ValueId(ItemIndex{2})), "1.2.2011");
         EXPECT_FALSE(Control(owner, kIdPrevious)->IsEnabled());
         EXPECT_TRUE(Control(owner, kIdNext)->IsEnabled());
     }
@@ -167,22 +167,22 @@ protected:
     {
         EXPECT_EQ(owner.pageIndex, 1);
         EXPECT_EQ(Control(owner, kIdGroupBox)->GetLabel(), "2 of 3");
-        Click(owner, ChooserId(0)); // nested
-        Click(owner, ChooserId(1)); // record
-        Click(owner, OptionId(2, 1));
-        Click(owner, OptionId(3, 1));
-        Click(owner, ChooserId(5)); // picture
-        EXPECT_TRUE(Control(owner, LabelId(4))->IsShown());
-        EXPECT_EQ(Control(owner, ValueId(4)), nullptr); // a prompt has no value
+        Click(owner, ChooserId(ItemIndex{0})); // nested
+        Click(owner, ChooserId(ItemIndex{1})); // record
+        Click(owner, OptionId(ItemIndex{2}, OptionIndex{1}));
+        Click(owner, OptionId(ItemIndex{3}, OptionIndex{1}));
+        Click(owner, ChooserId(ItemIndex{5})); // picture
+        EXPECT_TRUE(Control(owner, LabelId(ItemIndex{4}))->IsShown());
+        EXPECT_EQ(Control(owner, ValueId(ItemIndex{4})), nullptr); // a prompt has no value
     }
 
     // Types into a multi-line value and presses Enter inside it, which presses OK.
     static void TypeAndPressEnterInTheRemark(TestOwner& owner, const wxString& typed)
     {
-        auto* remark = static_cast<wxTextCtrl*>(Control(owner, ValueId(1)));
+        auto* remark = static_cast<wxTextCtrl*>(Control(owner, ValueId(ItemIndex{1})));
         EXPECT_TRUE(remark->IsMultiLine());
         remark->SetFocus();
-        varek::testing::Type(*Page(owner), ValueId(1), typed);
+        varek::testing::Type(*Page(owner), ValueId(ItemIndex{1}), typed);
         wxKeyEvent enter(wxEVT_CHAR_HOOK);
         enter.m_keyCode = WXK_RETURN;
         enter.SetEventObject(remark);
@@ -227,20 +227,20 @@ TEST_F(EnginePageDialogTest, ThreePagesDrivenByTheUser)
     StepPlayer player({
         [&] {
             ExpectFirstPageAsPlanned(owner);
-            varek::testing::Type(*Page(owner), ValueId(0), "Ann");
-            Click(owner, ChooserId(2)); // the calendar
+            varek::testing::Type(*Page(owner), ValueId(ItemIndex{0}), "Ann");
+            Click(owner, ChooserId(ItemIndex{2})); // the calendar
         },
         [&] { ASSERT_NO_FATAL_FAILURE(ChooseInTheCalendar(OleDateTime(2012, 3, 5))); },
         [&] {
-            shownDate = varek::testing::TextOf(*Page(owner), ValueId(2));
-            Click(owner, ChooserId(4)); // the calculator on "2+3"
+            shownDate = varek::testing::TextOf(*Page(owner), ValueId(ItemIndex{2}));
+            Click(owner, ChooserId(ItemIndex{4})); // the calculator on "2+3"
         },
         [&] { ASSERT_NO_FATAL_FAILURE(WorkOutInTheCalculator("2+3")); },
-        [&] { Click(owner, ChooserId(3)); }, // the list values dialog
+        [&] { Click(owner, ChooserId(ItemIndex{3})); }, // the list values dialog
         [&] { ASSERT_NO_FATAL_FAILURE(ChooseInTheList("Lyon")); },
         [&] {
-            EXPECT_EQ(varek::testing::TextOf(*Page(owner), ValueId(3)), "Lyon");
-            Click(owner, ClearId(4)); // clear the number
+            EXPECT_EQ(varek::testing::TextOf(*Page(owner), ValueId(ItemIndex{3})), "Lyon");
+            Click(owner, ClearId(ItemIndex{4})); // clear the number
             Click(owner, kIdNext);
         },
         [&] {
@@ -250,12 +250,12 @@ TEST_F(EnginePageDialogTest, ThreePagesDrivenByTheUser)
         [&] {
             EXPECT_EQ(owner.pageIndex, 2);
             EXPECT_FALSE(Control(owner, kIdNext)->IsEnabled());
-            EXPECT_TRUE(Control(owner, ValueId(0))->IsShown()); // the separator line
+            EXPECT_TRUE(Control(owner, ValueId(ItemIndex{0}))->IsShown()); // the separator line
             Click(owner, kIdPrevious);
         },
         [&] {
             EXPECT_EQ(owner.pageIndex, 1);
-            EXPECT_EQ(varek::testing::TextOf(*Page(owner), ValueId(1)), "Acme");
+            EXPECT_EQ(varek::testing::TextOf(*Page(owner), ValueId(ItemIndex{1})), "Acme");
             Click(owner, kIdNext);
         },
         [&] { TypeAndPressEnterInTheRemark(owner, "line one"); },
@@ -278,8 +278,8 @@ TEST_F(EnginePageDialogTest, EscapeCancelsAndTheDividerSetsTheLabelWidth)
             EXPECT_TRUE(divider->IsShown());
             EXPECT_EQ(divider->GetPosition().x, 170 - 3);
             owner.MoveDivider(230);
-            EXPECT_EQ(Control(owner, ValueId(0))->GetPosition().x, 230);
-            EXPECT_EQ(Control(owner, LabelId(0))->GetSize().x, 230 - 18);
+            EXPECT_EQ(Control(owner, ValueId(ItemIndex{0}))->GetPosition().x, 230);
+            EXPECT_EQ(Control(owner, LabelId(ItemIndex{0}))->GetSize().x, 230 - 18);
             EXPECT_EQ(divider->GetPosition().x, 230 - 3);
             // The height is fixed; the window may not shrink below its buttons.
             EXPECT_EQ(page->GetMinClientSize().y, page->GetMaxClientSize().y);
@@ -318,18 +318,18 @@ TEST_F(EnginePageDialogTest, APageOfEveryKindAsTheUserSeesIt)
         wxWindow* page = Page(owner);
         auto rectOf = [&](int id) { return Control(owner, id)->GetRect(); };
         const wxImage image = Capture(page, "interview", [&](const wxImage& shot) {
-            return HasRedCross(shot, rectOf(ClearId(0)));
+            return HasRedCross(shot, rectOf(ClearId(ItemIndex{0})));
         });
         // The clear button's red cross, the separator's dark blue caption, dark prompt text.
-        EXPECT_TRUE(HasRedCross(image, rectOf(ClearId(0))));
-        EXPECT_GT(CountPixels(image, rectOf(ValueId(5)),
+        EXPECT_TRUE(HasRedCross(image, rectOf(ClearId(ItemIndex{0}))));
+        EXPECT_GT(CountPixels(image, rectOf(ValueId(ItemIndex{5})),
                               [](int r, int g, int b) { return b > 90 && r < 40 && g < 40; }),
                   10);
-        EXPECT_GT(CountPixels(image, rectOf(LabelId(0)),
+        EXPECT_GT(CountPixels(image, rectOf(LabelId(ItemIndex{0})),
                               [](int r, int g, int b) { return r + g + b < 200; }),
                   20);
         // Values do not overlap the next row.
-        EXPECT_LE(rectOf(ValueId(2)).GetBottom(), rectOf(ValueId(3)).GetTop());
+        EXPECT_LE(rectOf(ValueId(ItemIndex{2})).GetBottom(), rectOf(ValueId(ItemIndex{3})).GetTop());
         for (int id : {kIdOk, kIdCancel, kIdNext, kIdPrevious, kIdDefine}) {
             EXPECT_TRUE(Control(owner, id)->IsShown()) << id;
             EXPECT_LE(rectOf(id).GetRight(), page->GetClientSize().x) << id;
@@ -366,23 +366,23 @@ TEST_F(EnginePageDialogTest, CardAndRecordFormsAsTheUserSeesThem)
             }
             const wxSize inside = page->GetClientSize();
             for (int i = 0; i < 5; ++i) {
-                EXPECT_TRUE(Control(owner, LabelId(i))->IsShown()) << c.name << i;
-                EXPECT_TRUE(Control(owner, ValueId(i))->IsShown()) << c.name << i;
-                EXPECT_LE(rectOf(ValueId(i)).GetRight(), inside.x) << c.name << i;
+                EXPECT_TRUE(Control(owner, LabelId(ItemIndex{i}))->IsShown()) << c.name << i;
+                EXPECT_TRUE(Control(owner, ValueId(ItemIndex{i}))->IsShown()) << c.name << i;
+                EXPECT_LE(rectOf(ValueId(ItemIndex{i})).GetRight(), inside.x) << c.name << i;
             }
             if (c.form == EngineForm::Card) {
                 // The buttons stand in a column right of the fields.
-                EXPECT_GT(rectOf(kIdOk).GetLeft(), rectOf(ClearId(0)).GetRight()) << c.name;
+                EXPECT_GT(rectOf(kIdOk).GetLeft(), rectOf(ClearId(ItemIndex{0})).GetRight()) << c.name;
                 EXPECT_GT(rectOf(kIdCancel).GetTop(), rectOf(kIdOk).GetBottom()) << c.name;
                 EXPECT_EQ(Control(owner, kIdTextOrRegister)->GetLabel(),
                           c.registerMode ? "Register" : "Text");
                 EXPECT_EQ(Control(owner, kIdTextOrRegister)->IsEnabled(), !c.registerMode);
                 EXPECT_EQ(Control(owner, kIdDelete) != nullptr, !c.registerMode);
-                EXPECT_EQ(Control(owner, SecondButtonId(3))->GetLabel(), "...");
+                EXPECT_EQ(Control(owner, SecondButtonId(ItemIndex{3}))->GetLabel(), "...");
             } else {
-                EXPECT_TRUE(static_cast<wxTextCtrl*>(Control(owner, ValueId(4)))->IsEditable() ==
+                EXPECT_TRUE(static_cast<wxTextCtrl*>(Control(owner, ValueId(ItemIndex{4})))->IsEditable() ==
                             false);
-                EXPECT_TRUE(Control(owner, SecondButtonId(3))->IsShown());
+                EXPECT_TRUE(Control(owner, SecondButtonId(ItemIndex{3}))->IsShown());
                 EXPECT_LE(rectOf(kIdCancel).GetRight(), inside.x);
             }
             Click(owner, kIdCancel);

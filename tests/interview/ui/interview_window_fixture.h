@@ -25,7 +25,7 @@ inline void Look(DialogEngine& engine, const char* name)
     EnginePageDialog* page = PageOf(engine);
     const wxSize inside = page->GetClientSize();
     for (int i = 0; i < engine.itemCount; ++i) {
-        auto* label = static_cast<wxStaticText*>(ControlOf(engine, LabelId(i)));
+        auto* label = static_cast<wxStaticText*>(ControlOf(engine, LabelId(ItemIndex{i})));
         if (label == nullptr || !label->IsShown()) {
             continue;
         }
@@ -36,7 +36,7 @@ inline void Look(DialogEngine& engine, const char* name)
     if (std::getenv("VAREK_ENGINE_SCREENSHOT") != nullptr) {
         page->Raise();
         Capture(page, name, [&](const wxImage& shot) {
-            return CountPixels(shot, ControlOf(engine, LabelId(0))->GetRect(),
+            return CountPixels(shot, ControlOf(engine, LabelId(ItemIndex{0}))->GetRect(),
                                [](int r, int g, int b) { return r + g + b < 200; }) > 20;
         });
     }

@@ -79,41 +79,42 @@ TEST_F(InterviewWindowTest, ThreePagesWithAHiddenValueANestedPageAndARecord)
         [&] {
             EnginePageDialog* page = PageOf(dlg);
             EXPECT_EQ(page->GetTitle(), "Terms");
-            EXPECT_TRUE(ControlOf(dlg, ValueId(1))->IsShown());
-            nameTopBefore = ControlOf(dlg, ValueId(2))->GetPosition().y;
+            EXPECT_TRUE(ControlOf(dlg, ValueId(ItemIndex{1}))->IsShown());
+            nameTopBefore = ControlOf(dlg, ValueId(ItemIndex{2}))->GetPosition().y;
             const int heightBefore = page->GetClientSize().y;
-            varek::testing::Type(*page, ValueId(0), "20");
+            varek::testing::Type(*page, ValueId(ItemIndex{0}), "20");
             // Big hides at once; Name moves up into its place. The window keeps its size, that
             // of the largest page, so that its buttons stay where they are.
-            EXPECT_FALSE(ControlOf(dlg, ValueId(1))->IsShown());
-            EXPECT_FALSE(ControlOf(dlg, LabelId(1))->IsShown());
-            EXPECT_LT(ControlOf(dlg, ValueId(2))->GetPosition().y, nameTopBefore);
+            EXPECT_FALSE(ControlOf(dlg, ValueId(ItemIndex{1}))->IsShown());
+            EXPECT_FALSE(ControlOf(dlg, LabelId(ItemIndex{1}))->IsShown());
+            EXPECT_LT(ControlOf(dlg, ValueId(ItemIndex{2}))->GetPosition().y, nameTopBefore);
             EXPECT_EQ(page->GetClientSize().y, heightBefore);
-            varek::testing::Type(*page, ValueId(2), "Ann");
-            EXPECT_EQ(varek::testing::TextOf(*page, ValueId(1)), "kept");
+            varek::testing::Type(*page, ValueId(ItemIndex{2}), "Ann");
+            EXPECT_EQ(varek::testing::TextOf(*page, ValueId(ItemIndex{1})), "kept");
         },
         [&] { Look(dlg, "interview-page"); },
         [&] { varek::testing::Click(*PageOf(dlg), kIdNext); },
         [&] {
             EXPECT_EQ(PageOf(dlg)->GetTitle(), "Delivery");
-            varek::testing::Click(*PageOf(dlg), ChooserId(0)); // the nested interview
+            varek::testing::Click(*PageOf(dlg), ChooserId(ItemIndex{0})); // the nested interview
         },
         [&] {
             EnginePageDialog* nested = ShownPage("Street address");
             ASSERT_NE(nested, nullptr);
-            varek::testing::Type(*nested, ValueId(0), "Main road 1");
+            varek::testing::Type(*nested, ValueId(ItemIndex{0}), "Main road 1");
             varek::testing::Click(*nested, kIdOk);
         },
         [&] {
-            EXPECT_EQ(varek::testing::TextOf(*PageOf(dlg), ValueId(0)), "Main road 1");
+            EXPECT_EQ(varek::testing::TextOf(*PageOf(dlg), ValueId(ItemIndex{0})), "Main road 1");
             varek::testing::Click(*PageOf(dlg), kIdNext);
         },
         [&] {
             EnginePageDialog* page = PageOf(dlg);
             EXPECT_EQ(page->GetTitle(), "Client");
-            EXPECT_TRUE(ControlOf(dlg, SecondButtonId(0))->IsShown()); // a record variable
-            varek::testing::Click(*page, ChooserId(0));
-            EXPECT_EQ(varek::testing::TextOf(*page, ValueId(0)), "Acme");
+            EXPECT_TRUE(
+                ControlOf(dlg, SecondButtonId(ItemIndex{0}))->IsShown()); // a record variable
+            varek::testing::Click(*page, ChooserId(ItemIndex{0}));
+            EXPECT_EQ(varek::testing::TextOf(*page, ValueId(ItemIndex{0})), "Acme");
         },
         [&] { Look(dlg, "interview-record"); },
         [&] { varek::testing::Click(*PageOf(dlg), kIdOk); },
@@ -161,19 +162,23 @@ TEST_F(InterviewWindowTest, APageOpensAsItsAnswersSayWithItsPromptsWhole)
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     StepPlayer player({
         [&] {
-            EXPECT_FALSE(ControlOf(dlg, ValueId(1))->IsShown()) << "hidden while unticked";
-            EXPECT_FALSE(ControlOf(dlg, LabelId(1))->IsShown());
-            EXPECT_TRUE(ControlOf(dlg, ValueId(2))->IsShown()) << "a stale flag was obeyed";
+            EXPECT_FALSE(ControlOf(dlg, ValueId(ItemIndex{1}))->IsShown())
+                << "hidden while unticked";
+            EXPECT_FALSE(ControlOf(dlg, LabelId(ItemIndex{1}))->IsShown());
+            EXPECT_TRUE(ControlOf(dlg, ValueId(ItemIndex{2}))->IsShown())
+                << "a stale flag was obeyed";
             // Every shown prompt has the room its text takes: nothing is cut.
             for (int i : {0, 2}) {
-                auto* label = static_cast<wxStaticText*>(ControlOf(dlg, LabelId(i)));
+                auto* label = static_cast<wxStaticText*>(ControlOf(dlg, LabelId(ItemIndex{i})));
                 const int needed = label->GetTextExtent(label->GetLabel()).x;
                 EXPECT_GE(label->GetSize().x, needed) << label->GetLabel();
-                EXPECT_LE(label->GetRect().GetRight(), ControlOf(dlg, ValueId(2))->GetPosition().x);
+                EXPECT_LE(label->GetRect().GetRight(),
+                          ControlOf(dlg, ValueId(ItemIndex{2}))->GetPosition().x);
             }
             // Ticking shows the value, and the window stays within the screen.
-            varek::testing::Click(*PageOf(dlg), EnginePageDialog::WindowIdOf(OptionId(0, 0)));
-            EXPECT_TRUE(ControlOf(dlg, ValueId(1))->IsShown());
+            varek::testing::Click(
+                *PageOf(dlg), EnginePageDialog::WindowIdOf(OptionId(ItemIndex{0}, OptionIndex{0})));
+            EXPECT_TRUE(ControlOf(dlg, ValueId(ItemIndex{1}))->IsShown());
             EXPECT_LE(PageOf(dlg)->GetSize().x, wxGetDisplaySize().x);
         },
         [&] { Look(dlg, "interview-fitted"); },
@@ -189,7 +194,7 @@ TEST_F(InterviewWindowTest, CancelLeavesTheTemplateAsItWas)
     TemplateTree before = ThreePages();
     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
     StepPlayer player({[&] {
-        varek::testing::Type(*PageOf(dlg), ValueId(0), "99");
+        varek::testing::Type(*PageOf(dlg), ValueId(ItemIndex{0}), "99");
         varek::testing::Click(*PageOf(dlg), kIdCancel);
     }});
     dlg.DoModal();
@@ -273,8 +278,8 @@ TEST_F(InterviewWindowTest, AnImpossibleDateIsRefusedOnItsPage)
     };
     StepPlayer player({
         [&] {
-            varek::testing::Type(*PageOf(dlg), ValueId(0), "Acme");
-            varek::testing::Type(*PageOf(dlg), ValueId(1), "31.02.2024");
+            varek::testing::Type(*PageOf(dlg), ValueId(ItemIndex{0}), "Acme");
+            varek::testing::Type(*PageOf(dlg), ValueId(ItemIndex{1}), "31.02.2024");
             varek::testing::Click(*PageOf(dlg), kIdNext);
         },
         [&] {
@@ -286,14 +291,14 @@ TEST_F(InterviewWindowTest, AnImpossibleDateIsRefusedOnItsPage)
             EXPECT_TRUE(page->IsShown());
             EXPECT_EQ(page->GetTitle(), wxString::FromUTF8("Договор"));
             EXPECT_EQ(dlg.pageIndex, 0);
-            EXPECT_EQ(varek::testing::TextOf(*page, ValueId(1)), "31.02.2024");
-            EXPECT_TRUE(focusIn(ValueId(1))) << "the focus is not in the date";
-            varek::testing::Type(*page, ValueId(1), "29.02.2024");
+            EXPECT_EQ(varek::testing::TextOf(*page, ValueId(ItemIndex{1})), "31.02.2024");
+            EXPECT_TRUE(focusIn(ValueId(ItemIndex{1}))) << "the focus is not in the date";
+            varek::testing::Type(*page, ValueId(ItemIndex{1}), "29.02.2024");
             varek::testing::Click(*page, kIdNext);
         },
         [&] {
             EXPECT_EQ(PageOf(dlg)->GetTitle(), wxString::FromUTF8("Оплата"));
-            varek::testing::Type(*PageOf(dlg), ValueId(0), "29.02.2023");
+            varek::testing::Type(*PageOf(dlg), ValueId(ItemIndex{0}), "29.02.2023");
             varek::testing::Click(*PageOf(dlg), kIdOk);
         },
         [&] {
@@ -303,8 +308,8 @@ TEST_F(InterviewWindowTest, AnImpossibleDateIsRefusedOnItsPage)
                                          "February 2023 has 28 days."));
             EXPECT_TRUE(PageOf(dlg)->IsShown());
             EXPECT_EQ(PageOf(dlg)->GetTitle(), wxString::FromUTF8("Оплата"));
-            EXPECT_TRUE(focusIn(ValueId(0))) << "the focus is not in the date";
-            varek::testing::Type(*PageOf(dlg), ValueId(0), "1.3.23");
+            EXPECT_TRUE(focusIn(ValueId(ItemIndex{0}))) << "the focus is not in the date";
+            varek::testing::Type(*PageOf(dlg), ValueId(ItemIndex{0}), "1.3.23");
             varek::testing::Click(*PageOf(dlg), kIdOk);
         },
     });

@@ -45,11 +45,13 @@ TEST_F(RegisterCardWindowTest, TheCardWritesItsRegisterRowAndDeletesIt)
         {[&] {
              EnginePageDialog* window = PageOf(card);
              EXPECT_EQ(window->GetTitle(), "Document Card");
-             EXPECT_EQ(static_cast<wxStaticText*>(ControlOf(card, LabelId(2)))->GetLabel(),
-                       "Client Name");
-             varek::testing::Type(*window, ValueId(0), "12a/2024");
-             varek::testing::Type(*window, ValueId(1), wxString::FromUTF8("5 февраля 2024 г."));
-             varek::testing::Type(*window, ValueId(2), "Acme");
+             EXPECT_EQ(
+                 static_cast<wxStaticText*>(ControlOf(card, LabelId(ItemIndex{2})))->GetLabel(),
+                 "Client Name");
+             varek::testing::Type(*window, ValueId(ItemIndex{0}), "12a/2024");
+             varek::testing::Type(*window, ValueId(ItemIndex{1}),
+                                  wxString::FromUTF8("5 февраля 2024 г."));
+             varek::testing::Type(*window, ValueId(ItemIndex{2}), "Acme");
          },
          [&] { Look(card, "card"); }, [&] { varek::testing::Click(*PageOf(card), kIdOk); }});
     card.DoModal();
@@ -65,7 +67,7 @@ TEST_F(RegisterCardWindowTest, TheCardWritesItsRegisterRowAndDeletesIt)
     sink.answers.push_back(Answer::Yes);
     RegisterCardWindow again(registers, "Contracts", recordId, doc, false, nullptr);
     StepPlayer deleting({[&] {
-        EXPECT_EQ(varek::testing::TextOf(*PageOf(again), ValueId(2)), "Acme");
+        EXPECT_EQ(varek::testing::TextOf(*PageOf(again), ValueId(ItemIndex{2})), "Acme");
         varek::testing::Click(*PageOf(again), kIdDelete);
     }});
     again.DoModal();
@@ -103,10 +105,10 @@ TEST_F(RegisterCardWindowTest, TheBoxShowsTheStoredTextAndStoresWhatIsTyped)
     StepPlayer player(
         {[&] {
              EnginePageDialog* window = PageOf(card);
-             EXPECT_EQ(varek::testing::TextOf(*window, ValueId(2)),
+             EXPECT_EQ(varek::testing::TextOf(*window, ValueId(ItemIndex{2})),
                        wxString("ACME <Europe>") + wxUniChar(0x2400) + " & Co");
-             varek::testing::Type(*window, ValueId(1), "01.02.2024");
-             varek::testing::Type(*window, ValueId(2), tooLong);
+             varek::testing::Type(*window, ValueId(ItemIndex{1}), "01.02.2024");
+             varek::testing::Type(*window, ValueId(ItemIndex{2}), tooLong);
              varek::testing::Click(*window, kIdOk);
          },
          [&] {
@@ -116,8 +118,8 @@ TEST_F(RegisterCardWindowTest, TheBoxShowsTheStoredTextAndStoresWhatIsTyped)
              EXPECT_TRUE(sink.messages[0].Contains(
                  "\"Client Name\" of the card can keep at most 255 characters; it holds 256"))
                  << sink.messages[0];
-             EXPECT_EQ(varek::testing::TextOf(*window, ValueId(2)), tooLong);
-             varek::testing::Type(*window, ValueId(2), typed);
+             EXPECT_EQ(varek::testing::TextOf(*window, ValueId(ItemIndex{2})), tooLong);
+             varek::testing::Type(*window, ValueId(ItemIndex{2}), typed);
              varek::testing::Click(*window, kIdOk);
          }});
     card.DoModal();
@@ -128,7 +130,7 @@ TEST_F(RegisterCardWindowTest, TheBoxShowsTheStoredTextAndStoresWhatIsTyped)
 
     RegisterCardWindow again(registers, "Contracts", recordId, doc, false, nullptr);
     StepPlayer looking({[&] {
-        EXPECT_EQ(varek::testing::TextOf(*PageOf(again), ValueId(2)), typed);
+        EXPECT_EQ(varek::testing::TextOf(*PageOf(again), ValueId(ItemIndex{2})), typed);
         varek::testing::Click(*PageOf(again), kIdCancel);
     }});
     again.DoModal();
