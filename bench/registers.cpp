@@ -25,9 +25,10 @@
 #include "core/page_setup_view.h"
 #include "core/template_document.h"
 #include "core/work_folders.h"
-#include "databases/register_table_reader.h"
-#include "editor/register_store.h"
 #include "platform/database.h"
+#include "registers/register_store.h"
+#include "registers/register_table_reader.h"
+#include "registers/registers_file.h"
 #include "render/document_renderer.h"
 
 using namespace varek;
@@ -100,7 +101,7 @@ public:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         g_WorkFolders.registers.current = wxString::FromUTF8(folder.string() + "/");
-        path = g_WorkFolders.GetRegistersDbPath();
+        path = RegistersFilePath();
         {
             SqliteDatabase db;
             db.Open(path, SqliteDatabase::OpenMode::Create);

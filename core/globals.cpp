@@ -11,7 +11,6 @@ wxString g_MonospaceFontName;
 wxString g_LongDateFormat;
 wxString g_ShortDateFormat;
 wxString g_PathDb;
-wxString g_PathRegisters;
 const std::array<wxString, 18> g_ExternalMethodNames = {"Bing",
                                                         "Address",
                                                         "CardKontr",

@@ -9,7 +9,6 @@
 #include "core/interview_view.h"
 #include "core/page_setup_view.h"
 #include "core/program_settings.h"
-#include "core/register_numbers.h"
 #include "core/template_text_view.h"
 #include "core/view_frame.h"
 #include "core/work_folders.h"
@@ -362,7 +361,7 @@ bool TemplateDocument::SaveModified()
     if (IsModified()) {
         if (registerRecordId > 0) {
             // A store that failed keeps the Edit mode, so that the next close tries again.
-            if (!StoreTextInRegisterIfModified()) {
+            if (!view->StoreEditsInRecord()) {
                 return false;
             }
             PageSetupEdit(body.pageSetup).SetStoredViewMode(ViewMode::Home);
@@ -499,96 +498,6 @@ void TemplateDocument::SetPageSection3Values(double number, const wxString& text
 {
     PageSetupEdit(body.pageSetup)
         .SetKeptValues({static_cast<double>(static_cast<std::int64_t>(number)), text, fraction});
-}
-
-void TemplateDocument::ComputeNextDocumentNumber()
-{
-    wxString file = g_WorkFolders.GetRegistersDbPath();
-    if (!FileExists(file)) {
-        return;
-    }
-    SqliteDatabase db;
-    wxString error;
-    int code = 0;
-    if (!db.Open(file, SqliteDatabase::OpenMode::ReadOnly, &error, &code)) {
-        ShowMessage(DescribeRegisterOpenFailure(file, error, code), MessageKind::Error);
-        return;
-    }
-    std::int64_t next = 1;
-    try {
-        const wxString name = PageSetupView(body.pageSetup).RegisterName();
-        const std::optional<wxString> table = db.FindTable(name);
-        if (!table) {
-            ShowMessage("The register \"" + name + "\" is not in the registers file \"" + file +
-                            "\".",
-                        MessageKind::Error);
-            return;
-        }
-        next = ReadRegisterNumbering(db, *table).next.value_or(0);
-    } catch (const DatabaseError& e) {
-        ShowMessage(DescribeRegisterError(file, e), MessageKind::Error);
-        return;
-    }
-    nextNumber = next;
-    nextNumberText = wxString::Format("%lld", static_cast<long long>(nextNumber));
-}
-
-bool TemplateDocument::StoreTextInRegister(std::int32_t recordId, const wxString& table)
-{
-    const wxString kNotStored = " The edits were not stored; the document stays open.";
-    wxString file = g_WorkFolders.GetRegistersDbPath();
-    if (!FileExists(file)) {
-        ShowMessage("The register file " + file + " is missing." + kNotStored, MessageKind::Error);
-        return false;
-    }
-    SqliteDatabase db;
-    wxString error;
-    int code = 0;
-    if (!db.Open(file, SqliteDatabase::OpenMode::ReadWrite, &error, &code)) {
-        ShowMessage(DescribeRegisterOpenFailure(file, error, code) + kNotStored,
-                    MessageKind::Error);
-        return false;
-    }
-    try {
-        auto rs = db.OpenTable(table, QuoteIdentifier("BOOKID") + " = ?", {recordId},
-                               QuoteIdentifier("BOOKID"));
-        if (rs->IsEmpty()) {
-            ShowMessage("The record of this document is no longer in the register \"" + table +
-                            "\"." + kNotStored,
-                        MessageKind::Error);
-            return false;
-        }
-        rs->MoveFirst();
-        wxString html = view ? view->GetEditorBodyHtml() : wxString();
-        TemplateTextEdit(body.templateText).SetEditedPage(html);
-        int first = FindNoCase(html, "<DIV");
-        if (first != wxNOT_FOUND) {
-            html = html.Mid(static_cast<size_t>(first));
-            int last = FindLastNoCase(html, "</DIV>");
-            if (last != wxNOT_FOUND) {
-                html = html.Left(static_cast<size_t>(last) + 6);
-            }
-        }
-        wxString text = GetApplication().PageCssBlock(*this) + "\r\n" + html;
-        int bodyField = rs->FindField("Body");
-        rs->Edit();
-        rs->SetValue(bodyField >= 0 ? bodyField : 4, text);
-        rs->Update();
-    } catch (const DatabaseError& e) {
-        ShowMessage(e.Description(), MessageKind::Error);
-        return false;
-    }
-    return true;
-}
-
-bool TemplateDocument::StoreTextInRegisterIfModified()
-{
-    if (!IsModified()) {
-        return true;
-    }
-    int colon = title.Find(':');
-    wxString table = colon == wxNOT_FOUND ? wxString() : title.Left(static_cast<size_t>(colon));
-    return StoreTextInRegister(registerRecordId, table);
 }
 
 bool TemplateDocument::HasVisibleContent(const wxString& html)

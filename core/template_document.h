@@ -48,6 +48,10 @@ public:
     // The whole page HTML of the editor, and the HTML of its body only.
     virtual wxString GetEditorPageHtml() const = 0;
     virtual wxString GetEditorBodyHtml() const = 0;
+    // Stores the edits of a document shown from a register record back into that record
+    // (the registers library does it); false (told) when they were not stored. A view that
+    // cannot store keeps the document open.
+    virtual bool StoreEditsInRecord() { return false; }
 };
 
 // One open template, or a finished document or register record shown from a template.
@@ -106,14 +110,6 @@ public:
     void DeleteTempCopy();
     // Keeps three values of the interview in part 3 of the page set-up.
     void SetPageSection3Values(double number, const wxString& text, double fraction);
-    // Next number := highest Number of the register table + 1 (when "archives.mdb" exists).
-    void ComputeNextDocumentNumber();
-    // Writes the edited text of the view into the record BOOKID = `recordId` of `table`; false
-    // (with a message) when the register file, the record or the write fails.
-    [[nodiscard]] bool StoreTextInRegister(std::int32_t recordId, const wxString& table);
-    // Stores the edited text when the document is modified; false (with a message) when that
-    // failed: the document then stays modified.
-    [[nodiscard]] bool StoreTextInRegisterIfModified();
 
     // The path name the document was last opened from or saved to.
     const wxString& GetPathName() const { return pathName; }

@@ -59,7 +59,6 @@ public:
     // --- paths
     wxString GetTablesDbPath() const { return databases.current + "tables.mdb"; }
     wxString GetServDbPath() const { return databases.current + "serv.mdb"; }
-    wxString GetRegistersDbPath() const { return registers.current + "archives.mdb"; }
     // The register's template file in the registers folder; empty for a name that is not a
     // plain file title (empty, "." or "..", or with a path separator).
     wxString GetRegisterTemplatePath(const wxString& name) const;

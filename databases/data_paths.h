@@ -4,6 +4,7 @@
 
 // g_PathDb and g_PathRegisters: the two data files the paths dialog keeps.
 #include "core/globals.h"
+#include "registers/registers_file.h"
 
 namespace varek {
 

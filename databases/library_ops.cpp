@@ -1,6 +1,6 @@
 #include "databases/library_ops.h"
 
-#include "core/register_numbers.h"
+#include "registers/register_numbers.h"
 
 #include <filesystem>
 #include <memory>
@@ -10,10 +10,10 @@
 #include <wx/utils.h>
 
 #include "core/template_document.h"
-#include "databases/register_table_reader.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "registers/register_table_reader.h"
 
 namespace fs = std::filesystem;
 

@@ -16,6 +16,7 @@
 #include "editor/page_script.h"
 #include "editor/spell_languages.h"
 #include "platform/messages.h"
+#include "registers/document_records.h"
 
 namespace varek {
 
@@ -54,7 +55,7 @@ void EditorController::OnInitialUpdate()
     // A template linked to no register has no register table to number from: asking the
     // register database for a table without a name would only bring up an error box.
     if (!PageSetupView(doc.body.pageSetup).RegisterName().empty()) {
-        doc.ComputeNextDocumentNumber();
+        ComputeNextDocumentNumber(doc);
     }
     pageLoaded = 0;
     page.LoadBlank();
@@ -170,6 +171,11 @@ bool EditorController::CommitEditedHtml()
     return true;
 }
 
+bool EditorController::StoreEditsInRecord()
+{
+    return StoreTextInRegisterIfModified(doc);
+}
+
 bool EditorController::TakeEdits()
 {
     CatchUpEdits();
@@ -180,7 +186,7 @@ bool EditorController::TakeEdits()
     }
     if (stored) {
         // A failed store was told to the user; the document stays modified.
-        return doc.StoreTextInRegisterIfModified();
+        return StoreTextInRegisterIfModified(doc);
     }
     if (doc.IsModified()) {
         TemplateTextEdit(doc.body.templateText).SetEditedPage(GetEditorPageHtml());

@@ -91,6 +91,7 @@ public:
     void CatchUpEdits() override;
     wxString GetEditorPageHtml() const override;
     wxString GetEditorBodyHtml() const override;
+    bool StoreEditsInRecord() override;
 
     // --- zoom (percent, 50..200, kept by the main frame)
     void SetZoom(int percent);

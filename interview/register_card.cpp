@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "core/date_picture.h"
-#include "core/html_text.h"
 #include "core/dialog_metrics.h"
+#include "core/html_text.h"
 #include "core/interview_view.h"
-#include "core/register_numbers.h"
 #include "core/screen_facts.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
@@ -16,6 +15,7 @@
 #include "platform/date_format.h"
 #include "platform/messages.h"
 #include "platform/text_primitives.h"
+#include "registers/register_numbers.h"
 #include "render/document_renderer.h"
 
 namespace varek {

@@ -14,14 +14,15 @@
 #include "core/template_document.h"
 #include "core/template_text_view.h"
 #include "core/work_folders.h"
-#include "databases/register_table_reader.h"
 #include "language/template_interpreter.h"
 #include "platform/database.h"
 #include "platform/date_format.h"
 #include "platform/messages.h"
+#include "registers/register_source.h"
+#include "registers/register_table_reader.h"
+#include "registers/registers_file.h"
 #include "render/document_renderer.h"
 #include "render/fixed_text.h"
-#include "render/register_source.h"
 
 namespace varek {
 
@@ -103,7 +104,7 @@ wxString DocumentRenderer::GetRegisterPeriodEn()
 
 wxString DocumentRenderer::GetRegisterRecordCount()
 {
-    if (!wxFileExists(g_WorkFolders.GetRegistersDbPath())) {
+    if (!RegistersFileExists()) {
         return wxString();
     }
     const auto [first, last] = PeriodOf(doc);
@@ -199,25 +200,14 @@ public:
     // of rows read. Throws DatabaseError.
     size_t Write(wxString& out, size_t tail, size_t first = 0, size_t count = SIZE_MAX)
     {
-        SqliteDatabase db;
-        if (!db.Open(plan.source.File(), SqliteDatabase::OpenMode::ReadOnly)) {
-            throw DatabaseError("the registers cannot be opened");
-        }
-        wxString query = plan.source.RowsQuery();
-        DbParams params = plan.source.Period();
         size_t expected = static_cast<size_t>(std::max(plan.source.ExpectedRows(), 0L));
         expected = first < expected ? expected - first : 0;
         if (first > 0 || count != SIZE_MAX) {
-            // A limit of -1 is none.
-            query += " LIMIT ? OFFSET ?";
-            params.emplace_back(count == SIZE_MAX ? std::int64_t{-1}
-                                                  : static_cast<std::int64_t>(count));
-            params.emplace_back(static_cast<std::int64_t>(first));
             expected = std::min(expected, count);
         }
         const size_t start = out.length();
         size_t row = 0;
-        db.ForEachRow(query, params, [&](const std::vector<DbValue>& record) {
+        plan.source.ReadRows(first, count, [&](const std::vector<DbValue>& record) {
             const std::wstring id = std::to_wstring(record[0].AsLong());
             for (size_t c = 0; c < plan.source.Columns().size(); ++c) {
                 MakeValue(c, record);
@@ -492,8 +482,8 @@ bool DocumentRenderer::PlanRegisterTable(RegisterTablePlan& plan, wxString& inst
     const std::vector<int> shownVariables = VariablesInRegisterTable(variables, variableCount);
     const TemplateType type = Type();
     const auto [first, last] = PeriodOf(doc);
-    switch (plan.source.Open(g_WorkFolders.GetRegistersDbPath(), doc.GetTitle(), type,
-                             shownVariables, first.GetValue(), last.GetValue())) {
+    switch (plan.source.Open(RegistersFilePath(), doc.GetTitle(), type, shownVariables,
+                             first.GetValue(), last.GetValue())) {
     case RegisterTableSource::Status::Ready:
         break;
     case RegisterTableSource::Status::NoName:

@@ -1,62 +1,37 @@
 #include <cstdint>
 
-#include <wx/filefn.h>
-
-#include "core/globals.h"
 #include "core/html_text.h"
 #include "core/model_codes.h"
 #include "core/template_document.h"
-#include "core/work_folders.h"
-#include "platform/database.h"
-#include "platform/messages.h"
+#include "registers/document_records.h"
 #include "render/document_renderer.h"
 #include "render/header_footer_css.h"
 
 namespace varek {
-
-namespace {
-
-wxString FieldText(const Recordset& rs, const wxString& name, int index)
-{
-    const int field = rs.FindField(name);
-    const int at = field >= 0 ? field : index;
-    return at < rs.GetFieldCount() ? rs.GetText(at) : wxString();
-}
-
-} // namespace
 
 wxString DocumentRenderer::RenderRecordDocument(PageKind page)
 {
     doc.templateType = TemplateType::StoredDocument;
     const wxString table = doc.registerTable;
 
-    const wxString file = g_WorkFolders.GetRegistersDbPath();
-    if (!wxFileExists(file)) {
+    const StoredRecord record = ReadStoredRecord(table, doc.registerRecordId);
+    switch (record.outcome) {
+    case StoredRecord::Outcome::NoFile:
+    case StoredRecord::Outcome::Unreadable:
         return wxString();
-    }
-    SqliteDatabase db;
-    wxString reason;
-    int code = 0;
-    if (!db.Open(file, SqliteDatabase::OpenMode::ReadOnly, &reason, &code)) {
-        ShowMessage(CannotOpenDatabaseMessage(file, reason, code), MessageKind::Error);
-        return wxString();
-    }
-    wxString name;
-    try {
-        auto rs = db.OpenTable(table, QuoteIdentifier("BookID") + " = ?", {doc.registerRecordId},
-                               QuoteIdentifier("BookID"));
-        if (!rs->IsEmpty()) {
-            rs->MoveFirst();
-            wxString text = FieldText(*rs, "Body", 4);
-            text.Replace(wxString(wxUniChar(0x201C)), "\"");
-            text.Replace(wxString(wxUniChar(0x201D)), "\"");
-            name = FieldText(*rs, "f1", 5);
-            storedRecordText = BuildPageFromStoredHtml(text, page);
-        }
-    } catch (const DatabaseError& e) {
-        ShowMessage(e.Description(), MessageKind::Error);
+    case StoredRecord::Outcome::Failed:
         return "The text was not found.";
+    case StoredRecord::Outcome::Missing:
+        break;
+    case StoredRecord::Outcome::Found: {
+        wxString text = record.body;
+        text.Replace(wxString(wxUniChar(0x201C)), "\"");
+        text.Replace(wxString(wxUniChar(0x201D)), "\"");
+        storedRecordText = BuildPageFromStoredHtml(text, page);
+        break;
     }
+    }
+    wxString name = record.firstField;
     name.Replace("&nbsp;", "");
     doc.SetTitle(table + ": " + name);
     return storedRecordText;

@@ -25,10 +25,11 @@
 #include "core/template_document.h"
 #include "core/template_text_view.h"
 #include "core/work_folders.h"
-#include "databases/register_table_reader.h"
 #include "editor/page_script.h"
 #include "editor/ui/editing_view.h"
 #include "platform/database.h"
+#include "registers/register_table_reader.h"
+#include "registers/registers_file.h"
 #include "tests/support/event_pump.h"
 
 using namespace varek;
@@ -135,7 +136,7 @@ public:
         saved = g_WorkFolders.registers.current;
         g_WorkFolders.registers.current = wxString::FromUTF8(folder.string() + "/");
         SqliteDatabase db;
-        db.Open(g_WorkFolders.GetRegistersDbPath(), SqliteDatabase::OpenMode::Create);
+        db.Open(RegistersFilePath(), SqliteDatabase::OpenMode::Create);
         CreateRegisterTable(db, "Letters");
         const wxString body(' ', 8 * 1024);
         Transaction transaction(db);

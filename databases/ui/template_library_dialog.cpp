@@ -25,6 +25,7 @@
 #include "databases/ui/remove_or_delete_dialog.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "registers/registers_file.h"
 
 namespace fs = std::filesystem;
 
@@ -666,7 +667,7 @@ bool TemplateLibraryDialog::AddLibraryItem(int kind, const wxString& name)
         }
         if (registers) {
             wxString error;
-            if (!CreateRegister(g_WorkFolders.GetRegistersDbPath(), name, path, &error)) {
+            if (!CreateRegister(RegistersFilePath(), name, path, &error)) {
                 ShowMessage(error, MessageKind::Error);
                 return false;
             }
@@ -754,10 +755,9 @@ bool TemplateLibraryDialog::RenameItem(const wxTreeItemId& item, const wxString&
         return false;
     }
     wxString error;
-    const bool moved = kind == kLibraryRegister
-                           ? RenameRegister(g_WorkFolders.GetRegistersDbPath(), oldName, newName,
-                                           oldPath, newPath, &error)
-                           : MoveTemplateFile(oldPath, newPath, &error);
+    const bool moved = kind == kLibraryRegister ? RenameRegister(RegistersFilePath(), oldName,
+                                                                 newName, oldPath, newPath, &error)
+                                                : MoveTemplateFile(oldPath, newPath, &error);
     if (!moved) {
         ShowMessage(error, MessageKind::Error);
         return false;
@@ -851,10 +851,10 @@ void TemplateLibraryDialog::OnBnClickedDelete()
             return; // the user kept the window and its changes
         }
         wxString error;
-        const bool deleted = kind == kLibraryRegister
-                                 ? DeleteRegister(g_WorkFolders.GetRegistersDbPath(),
-                                                 tree->GetItemText(item), path, &error)
-                                 : (!FileExists(path) || wxRemoveFile(path));
+        const bool deleted =
+            kind == kLibraryRegister
+                ? DeleteRegister(RegistersFilePath(), tree->GetItemText(item), path, &error)
+                : (!FileExists(path) || wxRemoveFile(path));
         if (!deleted) {
             ShowMessage(error.empty() ? "Cannot delete " + path : error, MessageKind::Error);
             return;

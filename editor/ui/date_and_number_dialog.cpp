@@ -20,6 +20,7 @@
 #include "interview/ui/calendar_dialog.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "registers/registers_file.h"
 
 namespace varek {
 
@@ -159,8 +160,7 @@ void DateAndNumberDialog::OnChooseRegister()
     }
     registerEdit->ChangeValue(*name);
     PageSetupEdit(doc.body.pageSetup).SetRegisterName(*name);
-    if (std::optional<wxString> proposal =
-            ProposeRegisterNumber(g_WorkFolders.GetRegistersDbPath(), *name)) {
+    if (std::optional<wxString> proposal = ProposeRegisterNumber(RegistersFilePath(), *name)) {
         numberEdit->ChangeValue(*proposal);
     }
 }

@@ -13,7 +13,7 @@
 #include "editor/editor_commands.h"
 #include "editor/editor_controller.h"
 #include "editor/page_calls.h"
-#include "editor/register_store.h"
+#include "registers/register_store.h"
 
 class wxInfoBar;
 class wxWebView;

@@ -21,6 +21,8 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "registers/document_records.h"
+#include "registers/registers_file.h"
 #include "render/document_renderer.h"
 #include "render/header_footer_css.h"
 
@@ -96,7 +98,7 @@ StoreOutcome EditingView::StoreInRegister()
     TemplateDocument* doc = GetDocument();
     PageSetupEdit own(doc->body.pageSetup);
     if (own.Type() == TemplateType::StoredDocument) {
-        return doc->StoreTextInRegister(doc->registerRecordId, RegisterOfTitle(doc->GetTitle()))
+        return StoreTextInRegister(*doc, doc->registerRecordId, RegisterOfTitle(doc->GetTitle()))
                    ? StoreOutcome::Stored
                    : StoreOutcome::Failed;
     }
@@ -124,7 +126,7 @@ StoreOutcome EditingView::StoreInRegister()
             // The card of an unreadable register template would write nothing sensible.
             return StoreOutcome::Failed;
         }
-        doc->ComputeNextDocumentNumber();
+        ComputeNextDocumentNumber(*doc);
         const RegisterEntry entry = WriteRegisterRecord(registerTemplate);
 
         wxString otherRegister;
@@ -145,8 +147,8 @@ StoreOutcome EditingView::StoreInRegister()
             }
             return false;
         };
-        const StoreResult stored = StoreInRegisterTable(g_WorkFolders.GetRegistersDbPath(), name,
-                                                        entry, card, RecordBodyOf(html, *doc));
+        const StoreResult stored =
+            StoreInRegisterTable(RegistersFilePath(), name, entry, card, RecordBodyOf(html, *doc));
         if (!stored.notice.empty()) {
             ShowMessage(stored.notice, MessageKind::Warning);
         }
@@ -186,7 +188,7 @@ void EditingView::OnStoreInRegister()
     }
     if (doc->templateType == TemplateType::StoredDocument && viewMode == ViewMode::Edit) {
         // A failed write was told to the user; the edits stay on screen, still to be stored.
-        if (!doc->IsModified() || !doc->StoreTextInRegisterIfModified()) {
+        if (!doc->IsModified() || !StoreTextInRegisterIfModified(*doc)) {
             return;
         }
         doc->viewMode = ViewMode::Home;
@@ -200,7 +202,7 @@ void EditingView::OnStoreInRegister()
     // cancelled card leaves it as it was.
     if (StoreInRegister() == StoreOutcome::Stored &&
         doc->templateType != TemplateType::StoredDocument && viewMode != ViewMode::Edit) {
-        doc->ComputeNextDocumentNumber();
+        ComputeNextDocumentNumber(*doc);
         TemplateChanged();
     }
 }
@@ -249,7 +251,7 @@ void EditingView::OpenRecordCard(std::int32_t recordId)
     TemplateDocument* doc = GetDocument();
     const wxString kNotFound = wxString::FromUTF8("Карточка документа не найдена");
     SqliteDatabase db;
-    if (!db.Open(g_WorkFolders.GetRegistersDbPath(), SqliteDatabase::OpenMode::ReadWrite)) {
+    if (!OpenRegistersFile(db, SqliteDatabase::OpenMode::ReadWrite)) {
         ShowMessage("Database failed", MessageKind::Error);
         return;
     }
@@ -285,7 +287,7 @@ void EditingView::OpenRecordDocument(std::int32_t recordId)
     TemplateDocument* doc = GetDocument();
     std::int32_t found = 0;
     SqliteDatabase db;
-    if (!db.Open(g_WorkFolders.GetRegistersDbPath(), SqliteDatabase::OpenMode::ReadOnly)) {
+    if (!OpenRegistersFile(db, SqliteDatabase::OpenMode::ReadOnly)) {
         ShowMessage("Database failed", MessageKind::Error);
         return;
     }

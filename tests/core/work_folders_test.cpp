@@ -96,7 +96,7 @@ TEST_F(WorkFoldersTest, FirstRunWritesTheDefaultsAndDeploysEveryFolder)
     EXPECT_EQ(folders.privateDataFolder, data + "data/");
     EXPECT_EQ(folders.pictureLibraryFolder, home.Text(home.Home() / "Pictures") + "/");
     EXPECT_EQ(folders.GetServDbPath(), docs + "Databases/serv.mdb");
-    EXPECT_EQ(folders.GetRegistersDbPath(), docs + "Registers/archives.mdb");
+    EXPECT_EQ(folders.registers.current, docs + "Registers/");
     EXPECT_EQ(folders.GetListPath("Cities"), docs + "Snippets/Cities.lst");
 
     const fs::path work = home.Home() / "Documents" / "Varekdocs";

@@ -8,10 +8,10 @@
 #include "core/define_editor.h"
 #include "core/page_call_codes.h"
 #include "core/template_document.h"
-#include "databases/register_table_reader.h"
 #include "editor/document_commands.h"
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "registers/register_table_reader.h"
 #include "tests/platform/temp_home.h"
 
 namespace varek {

@@ -4,8 +4,8 @@
 
 #include "core/interview_view.h"
 #include "core/text_utils.h"
-#include "databases/register_table_reader.h"
 #include "platform/messages.h"
+#include "registers/register_table_reader.h"
 #include "tests/interview/engine_fixture.h"
 #include "tests/interview/interview_fixture.h"
 

@@ -7,11 +7,11 @@
 #include "core/app_options.h"
 #include "core/interview_view.h"
 #include "core/template_document.h"
-#include "databases/register_table_reader.h"
 #include "interview/interview_dialog.h"
 #include "interview/register_card.h"
 #include "language/template_interpreter.h"
 #include "platform/messages.h"
+#include "registers/register_table_reader.h"
 #include "tests/interview/interview_fixture.h"
 #include "tests/language/interpreter_test_host.h"
 

@@ -1,4 +1,4 @@
-#include "render/register_source.h"
+#include "registers/register_source.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "databases/register_table_reader.h"
 #include "platform/database.h"
 #include "platform/ole_date.h"
+#include "registers/register_table_reader.h"
 #include "render_test_support.h"
 
 using namespace varek;

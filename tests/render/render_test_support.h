@@ -16,10 +16,11 @@
 #include "core/template_document.h"
 #include "core/text_utils.h"
 #include "core/work_folders.h"
-#include "databases/register_table_reader.h"
 #include "platform/database.h"
 #include "platform/ole_date.h"
 #include "platform/settings_store.h"
+#include "registers/register_table_reader.h"
+#include "registers/registers_file.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/wx_printing.h"
 
@@ -95,7 +96,7 @@ protected:
         g_ShortDateFormat.clear();
         std::filesystem::remove_all(root);
     }
-    wxString RegistersPath() const { return g_WorkFolders.GetRegistersDbPath(); }
+    wxString RegistersPath() const { return RegistersFilePath(); }
 
     // The document of a new template of `type`, for the year 2010, dated 5 March 2013.
     void MakeTemplate(TemplateDocument& doc, int type)

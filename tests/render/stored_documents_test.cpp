@@ -8,9 +8,10 @@
 
 #include "core/globals.h"
 #include "core/template_document.h"
-#include "databases/register_table_reader.h"
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "registers/document_records.h"
+#include "registers/register_table_reader.h"
 #include "render/document_renderer.h"
 #include "render/header_footer_css.h"
 #include "render_test_support.h"
@@ -82,7 +83,7 @@ TEST_F(StoredDocumentTest, StoreAndReadBackRoundTrip)
     BodyView view;
     view.body = "<P>lead</P><DIV class=a>Dear Sir,</DIV><DIV>Regards</DIV>\r\n</BODY></HTML>";
     source.SetView(&view);
-    EXPECT_TRUE(source.StoreTextInRegister(static_cast<std::int32_t>(id), "Letters"));
+    EXPECT_TRUE(StoreTextInRegister(source, static_cast<std::int32_t>(id), "Letters"));
     source.SetView(nullptr);
     host.reset();
 
@@ -204,7 +205,7 @@ TEST_F(StoredDocumentTest, TextsStoredFromTheWebViewOpen)
     view.body = "<style>\np { }\n</style><div style=\"text-align: center;\">Hello</div>"
                 "<p>tail</p><div>end</div>";
     source.SetView(&view);
-    EXPECT_TRUE(source.StoreTextInRegister(static_cast<std::int32_t>(id), "Letters"));
+    EXPECT_TRUE(StoreTextInRegister(source, static_cast<std::int32_t>(id), "Letters"));
     source.SetView(nullptr);
     host.reset();
 

@@ -29,6 +29,7 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "registers/registers_file.h"
 #include "tests/app/ui/app_test_support.h"
 #include "tests/interview/ui/ui_script.h"
 #include "tests/support/dialog_driving.h"
@@ -248,7 +249,7 @@ protected:
         EXPECT_EQ(cardTitle, "Keep in 'Contracts'");
         EXPECT_EQ(counterparty, U("АО «Юг»"));
         SqliteDatabase db;
-        ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
+        ASSERT_TRUE(db.Open(RegistersFilePath()));
         EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Contracts").AsLong(), 1);
         EXPECT_TRUE(db.QueryValue("SELECT Body FROM Contracts")
                         .AsText()

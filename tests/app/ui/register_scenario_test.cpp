@@ -19,7 +19,6 @@
 #include "core/paragraph_view.h"
 #include "core/template_file.h"
 #include "core/work_folders.h"
-#include "databases/register_table_reader.h"
 #include "editor/document_commands.h"
 #include "editor/ui/document_window.h"
 #include "editor/ui/editing_view.h"
@@ -29,6 +28,8 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "registers/register_table_reader.h"
+#include "registers/registers_file.h"
 #include "spelling/ui/spelling_check_dialog.h"
 #include "tests/app/ui/app_test_support.h"
 #include "tests/app/ui/page_typing.h"
@@ -203,14 +204,14 @@ protected:
     wxString StoredBody()
     {
         SqliteDatabase db;
-        EXPECT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
+        EXPECT_TRUE(db.Open(RegistersFilePath()));
         return db.QueryValue("SELECT Body FROM Contracts").AsText();
     }
 
     long RecordCount()
     {
         SqliteDatabase db;
-        EXPECT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
+        EXPECT_TRUE(db.Open(RegistersFilePath()));
         return db.QueryValue("SELECT COUNT(*) FROM Contracts").AsLong();
     }
 
@@ -505,7 +506,7 @@ TEST_F(RegisterScenarioTest, ARecordWhoseRegisterRefusesItsEditsStaysInEditWithT
     ASSERT_NE(storedWindow, nullptr);
     EditingView& storedView = storedWindow->GetView();
     testing::TypeOnPage(storedView, "Quillwort");
-    const wxString file = g_WorkFolders.GetRegistersDbPath();
+    const wxString file = RegistersFilePath();
     ASSERT_TRUE(wxRenameFile(file, file + ".away"));
     messages.messages.clear();
     g_MainFrame->SelectRibbonTab(0);

@@ -19,6 +19,7 @@
 #include "databases/library_file.h"
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "registers/registers_file.h"
 #include "tests/databases/ui/ui_test_support.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/event_pump.h"
@@ -220,7 +221,7 @@ TEST_F(TemplateLibraryDialogTest, RegistersModeKeepsTableAndTemplateInStep)
     EXPECT_TRUE(Exists("reg/Contracts.kvr"));
     {
         varek::SqliteDatabase db;
-        ASSERT_TRUE(db.Open(varek::g_WorkFolders.GetRegistersDbPath()));
+        ASSERT_TRUE(db.Open(varek::RegistersFilePath()));
         EXPECT_EQ(db.GetFields("Contracts").size(), 33u);
     }
     answer = "Leases";
@@ -231,7 +232,7 @@ TEST_F(TemplateLibraryDialogTest, RegistersModeKeepsTableAndTemplateInStep)
     dlg.OnBnClickedDelete();
     EXPECT_FALSE(Exists("reg/Leases.kvr"));
     varek::SqliteDatabase db;
-    ASSERT_TRUE(db.Open(varek::g_WorkFolders.GetRegistersDbPath()));
+    ASSERT_TRUE(db.Open(varek::RegistersFilePath()));
     EXPECT_FALSE(db.TableExists("Leases"));
 }
 

@@ -9,10 +9,11 @@
 #include "core/program_settings.h"
 #include "core/template_document.h"
 #include "core/work_folders.h"
-#include "databases/register_table_reader.h"
 #include "editor/ui/date_and_number_dialog.h"
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "registers/register_table_reader.h"
+#include "registers/registers_file.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/dialog_driving.h"
 #include "tests/support/screen_image.h"
@@ -32,7 +33,7 @@ protected:
         g_ChosenDateForm = DatePictureForm::Short;
         g_WorkFolders.registers.current = home.Text(home.Root()) + "/";
         SqliteDatabase db;
-        ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath(), SqliteDatabase::OpenMode::Create));
+        ASSERT_TRUE(db.Open(RegistersFilePath(), SqliteDatabase::OpenMode::Create));
         ASSERT_TRUE(CreateRegisterTable(db, "Contracts"));
         db.Execute("INSERT INTO Contracts (Number, NumberS) VALUES (?, ?)", {7, "007"});
         std::ofstream(home.Root() / "Contracts.kvr") << "x";

@@ -24,7 +24,6 @@
 #include "core/template_windows.h"
 #include "core/view_frame.h"
 #include "core/work_folders.h"
-#include "databases/register_table_reader.h"
 #include "editor/document_commands.h"
 #include "editor/editing_host.h"
 #include "editor/editor_page.h"
@@ -38,6 +37,8 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "registers/register_table_reader.h"
+#include "registers/registers_file.h"
 #include "render/document_renderer.h"
 #include "tests/editor/ui/register_fixture.h"
 #include "tests/interview/ui/ui_script.h"
@@ -160,7 +161,7 @@ protected:
         doc.templateType = TemplateType::Register;
         doc.SetTitle("Contracts");
         SqliteDatabase db;
-        ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
+        ASSERT_TRUE(db.Open(RegistersFilePath()));
         Transaction transaction(db);
         for (int i = 1; i <= records; ++i) {
             db.Execute("INSERT INTO Contracts (Number, NumberS, Date, f1) VALUES (?, ?, ?, ?)",
@@ -173,7 +174,7 @@ protected:
     long RecordCount()
     {
         SqliteDatabase db;
-        EXPECT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
+        EXPECT_TRUE(db.Open(RegistersFilePath()));
         return db.QueryValue("SELECT COUNT(*) FROM Contracts").AsLong();
     }
 
@@ -272,7 +273,7 @@ TEST_F(RegisterCommandsTest, StoreWritesTheRecordAndNumbersAgain)
     EXPECT_EQ(client, "Acme");
 
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
+    ASSERT_TRUE(db.Open(RegistersFilePath()));
     EXPECT_EQ(db.QueryValue("SELECT Number FROM Contracts").AsLong(), 1);
     EXPECT_EQ(db.QueryValue("SELECT f1 FROM Contracts").AsText(), "Acme");
     const wxString body = db.QueryValue("SELECT Body FROM Contracts").AsText();
@@ -302,7 +303,7 @@ TEST_F(RegisterCommandsTest, ACardFieldCalculatedFromUnansweredValuesStaysEmpty)
     EXPECT_EQ(player.done, 1u);
     EXPECT_EQ(shown, "");
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
+    ASSERT_TRUE(db.Open(RegistersFilePath()));
     EXPECT_EQ(db.QueryValue("SELECT Number FROM Contracts").AsLong(), 1);
     EXPECT_EQ(db.QueryValue("SELECT f1 FROM Contracts").AsText(), "");
 }
@@ -318,7 +319,7 @@ TEST_F(RegisterCommandsTest, AStoredDocumentKeepsAFaceOfSeveralWords)
     ASSERT_EQ(player.done, 1u);
 
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
+    ASSERT_TRUE(db.Open(RegistersFilePath()));
     const wxString body = db.QueryValue("SELECT Body FROM Contracts").AsText();
     const int lease = FindNoCase(body, "Lease of the warehouse");
     ASSERT_NE(lease, wxNOT_FOUND);
@@ -353,13 +354,12 @@ TEST_F(RegisterCommandsTest, CancelAndFailureChangeNothing)
     doc.nextNumber = 41;
     EXPECT_EQ(doc.modified, 0);
 
-    ASSERT_TRUE(wxRemoveFile(g_WorkFolders.GetRegistersDbPath()));
+    ASSERT_TRUE(wxRemoveFile(RegistersFilePath()));
     view->RunCommand(kCmdStoreInRegister);
-    EXPECT_FALSE(FileExists(g_WorkFolders.GetRegistersDbPath()));
+    EXPECT_FALSE(FileExists(RegistersFilePath()));
     EXPECT_EQ(doc.modified, 0);
     ASSERT_FALSE(messages.messages.empty());
-    EXPECT_TRUE(messages.messages.back().Contains(g_WorkFolders.GetRegistersDbPath()))
-        << messages.messages.back();
+    EXPECT_TRUE(messages.messages.back().Contains(RegistersFilePath())) << messages.messages.back();
     EXPECT_TRUE(host.refreshed.empty());
 }
 
@@ -374,7 +374,7 @@ TEST_F(RegisterCommandsTest, RowLinksOpenTheCardAndTheStoredDocument)
     std::int64_t recordId = 0;
     {
         SqliteDatabase db;
-        ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
+        ASSERT_TRUE(db.Open(RegistersFilePath()));
         recordId = AddNumberedRecord(
                    db, "Contracts",
                    {{"Date", DbValue(OleDateTime(2026, 3, 5).GetValue())}, {"f1", DbValue("Bolt")}})
@@ -397,7 +397,7 @@ TEST_F(RegisterCommandsTest, RowLinksOpenTheCardAndTheStoredDocument)
     EXPECT_EQ(client, "Bolt");
     EXPECT_EQ(doc.modified, 1);
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
+    ASSERT_TRUE(db.Open(RegistersFilePath()));
     EXPECT_EQ(db.QueryValue("SELECT f1 FROM Contracts").AsText(), "Bolt and Sons");
 
     // No such record: no card, no window.
@@ -423,7 +423,7 @@ TEST_F(RegisterCommandsTest, ADoubleClickOnARowOpensOneCard)
     std::int32_t recordId = 0;
     {
         SqliteDatabase db;
-        ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
+        ASSERT_TRUE(db.Open(RegistersFilePath()));
         recordId = static_cast<std::int32_t>(AddNumberedRecord(db, "Contracts").recordId);
     }
     view->OnInitialUpdate();
@@ -478,7 +478,7 @@ TEST_F(RegisterCommandsTest, ALargeRegisterPageShowsItsFirstRowsAndAddsTheRest)
     constexpr int kRecords = 3000;
     {
         SqliteDatabase db;
-        ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
+        ASSERT_TRUE(db.Open(RegistersFilePath()));
         Transaction transaction(db);
         for (int i = 1; i <= kRecords; ++i) {
             db.Execute("INSERT INTO Contracts (Number, NumberS, Date, f1) VALUES (?, ?, ?, ?)",
@@ -512,7 +512,7 @@ TEST_F(RegisterCommandsTest, ALargeRegisterPageShowsItsFirstRowsAndAddsTheRest)
     js(rows + "[" + wxString::Format("%d", kRecords - 1) + "].click(); 1");
     ASSERT_TRUE(PumpUntil([&] { return !host.pageCalls.empty(); }, 20));
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
+    ASSERT_TRUE(db.Open(RegistersFilePath()));
     const long lastId =
         db.QueryValue("SELECT BookID FROM Contracts WHERE Number = ?", {kRecords}).AsLong();
     EXPECT_EQ(host.pageCalls.back(), wxString::Format("[\"CardKontr\",%ld]", lastId));
@@ -562,7 +562,7 @@ TEST_F(RegisterCommandsTest, ARecordThatLooksLikeAStyleShowsAsWritten)
     const wxString typed = "cursor:hand; filter:progid:DXImageTransform.Microsoft.Gradient(x)";
     {
         SqliteDatabase db;
-        ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
+        ASSERT_TRUE(db.Open(RegistersFilePath()));
         Transaction transaction(db);
         for (int i = 1; i <= records; ++i) {
             db.Execute("INSERT INTO Contracts (Number, NumberS, Date, f1) VALUES (?, ?, ?, ?)",
@@ -699,7 +699,7 @@ TEST_F(RegisterCommandsTest, ARegisterPageLoadedAgainIsTheOneSeenAndClicked)
     const auto js = ScriptsOf(*pageView);
     const wxString cells = "document.querySelectorAll('td[onclick*=CardKontr]:last-child')";
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath()));
+    ASSERT_TRUE(db.Open(RegistersFilePath()));
     wxWebView* first = pageView->GetWebView();
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);

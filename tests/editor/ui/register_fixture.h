@@ -9,9 +9,10 @@
 #include "core/paragraph_view.h"
 #include "core/template_file.h"
 #include "core/work_folders.h"
-#include "databases/register_table_reader.h"
 #include "platform/database.h"
 #include "platform/paths.h"
+#include "registers/register_table_reader.h"
+#include "registers/registers_file.h"
 
 namespace varek::testing {
 
@@ -21,7 +22,7 @@ inline void MakeContractsRegister(const wxString& clientText)
 {
     std::filesystem::create_directories(ToFsPath(g_WorkFolders.registers.current));
     SqliteDatabase db;
-    ASSERT_TRUE(db.Open(g_WorkFolders.GetRegistersDbPath(), SqliteDatabase::OpenMode::Create));
+    ASSERT_TRUE(db.Open(RegistersFilePath(), SqliteDatabase::OpenMode::Create));
     // The program's own start-up may have made the table already.
     CreateRegisterTable(db, "Contracts");
     TemplateContent body;

@@ -5,9 +5,9 @@
 
 #include "core/interview_view.h"
 #include "core/text_utils.h"
-#include "databases/register_table_reader.h"
 #include "interview/ui/dialog_window.h"
 #include "platform/messages.h"
+#include "registers/register_table_reader.h"
 #include "tests/interview/interview_fixture.h"
 #include "tests/interview/ui/engine_pages.h"
 #include "tests/interview/ui/interview_window_fixture.h"

@@ -1,4 +1,4 @@
-#include "render/register_source.h"
+#include "registers/register_source.h"
 
 #include <optional>
 
@@ -74,6 +74,25 @@ RegisterTableSource::Status RegisterTableSource::Open(const wxString& registersF
         return Status::NoTable;
     }
     return Status::Ready;
+}
+
+void RegisterTableSource::ReadRows(
+    size_t first, size_t count, const std::function<void(const std::vector<DbValue>&)>& row) const
+{
+    SqliteDatabase db;
+    if (!db.Open(file, SqliteDatabase::OpenMode::ReadOnly)) {
+        throw DatabaseError("the registers cannot be opened");
+    }
+    wxString query = rowsQuery;
+    DbParams params = period;
+    if (first > 0 || count != SIZE_MAX) {
+        // A limit of -1 is none.
+        query += " LIMIT ? OFFSET ?";
+        params.emplace_back(count == SIZE_MAX ? std::int64_t{-1}
+                                              : static_cast<std::int64_t>(count));
+        params.emplace_back(static_cast<std::int64_t>(first));
+    }
+    db.ForEachRow(query, params, row);
 }
 
 } // namespace varek

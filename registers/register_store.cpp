@@ -1,13 +1,13 @@
-#include "editor/register_store.h"
+#include "registers/register_store.h"
 
 #include <chrono>
 #include <random>
 #include <thread>
 
-#include "core/register_numbers.h"
-#include "databases/register_table_reader.h"
 #include "platform/database.h"
 #include "platform/text_primitives.h"
+#include "registers/register_numbers.h"
+#include "registers/register_table_reader.h"
 
 namespace varek {
 

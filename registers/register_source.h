@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <wx/string.h>
@@ -37,6 +39,12 @@ public:
     // the name, the file, the table, the template's type, the table's fields, the count.
     Status Open(const wxString& file, const wxString& name, TemplateType type,
                 const std::vector<int>& shownVariables, double firstDay, double lastDay);
+
+    // Reads `count` rows from row `first` on (all of them by default) from the registers file,
+    // read-only, handing each row's values, in the order of Columns() after the id, to `row`.
+    // Throws DatabaseError.
+    void ReadRows(size_t first, size_t count,
+                  const std::function<void(const std::vector<DbValue>&)>& row) const;
 
     const wxString& File() const { return file; }
     const wxString& RowsQuery() const { return rowsQuery; }

@@ -1,4 +1,4 @@
-#include "databases/register_table_reader.h"
+#include "registers/register_table_reader.h"
 
 #include <filesystem>
 #include <set>
@@ -8,6 +8,7 @@
 
 #include "core/work_folders.h"
 #include "platform/messages.h"
+#include "registers/registers_file.h"
 #include "tests/platform/temp_home.h"
 
 namespace fs = std::filesystem;
@@ -26,7 +27,7 @@ protected:
         saved = varek::g_WorkFolders.registers.current;
         fs::create_directories(home.Root() / "reg");
         varek::g_WorkFolders.registers.current = home.Text(home.Root() / "reg") + "/";
-        path = varek::g_WorkFolders.GetRegistersDbPath();
+        path = varek::RegistersFilePath();
     }
     void TearDown() override { varek::g_WorkFolders.registers.current = saved; }
 

@@ -1,4 +1,4 @@
-#include "editor/register_store.h"
+#include "registers/register_store.h"
 
 #include <csignal>
 #include <cstdint>
@@ -13,9 +13,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "core/register_numbers.h"
-#include "databases/register_table_reader.h"
 #include "platform/database.h"
+#include "registers/register_numbers.h"
+#include "registers/register_table_reader.h"
 #include "tests/platform/temp_home.h"
 
 namespace varek {

@@ -1,4 +1,4 @@
-#include "core/register_numbers.h"
+#include "registers/register_numbers.h"
 
 #include <limits>
 

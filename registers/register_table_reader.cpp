@@ -1,12 +1,13 @@
-#include "databases/register_table_reader.h"
+#include "registers/register_table_reader.h"
 
 #include <random>
 #include <thread>
 
 #include <wx/filefn.h>
 
-#include "core/register_numbers.h"
 #include "core/work_folders.h"
+#include "registers/register_numbers.h"
+#include "registers/registers_file.h"
 
 namespace varek {
 
@@ -35,7 +36,7 @@ RegisterTableReader::~RegisterTableReader()
 void RegisterTableReader::Run(const wxString& orderField, RegisterQuery query,
                               const wxString& where, const DbParams& params)
 {
-    path = g_WorkFolders.GetRegistersDbPath();
+    path = RegistersFilePath();
     if (!wxFileExists(path)) {
         return;
     }

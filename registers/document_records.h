@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include <wx/filefn.h>
+#include <wx/string.h>
+
+namespace varek {
+
+class TemplateDocument;
+
+// The document's next number := the highest Number of its register's table + 1 (when the
+// registers file exists); a missing table or an error is told and changes nothing.
+void ComputeNextDocumentNumber(TemplateDocument& doc);
+// Writes the edited text of the document's view into the record BOOKID = `recordId` of
+// `table`; false (with a message) when the register file, the record or the write fails.
+[[nodiscard]] bool StoreTextInRegister(TemplateDocument& doc, std::int32_t recordId,
+                                       const wxString& table);
+// Stores the edited text when the document is modified; false (with a message) when that
+// failed: the document then stays modified.
+[[nodiscard]] bool StoreTextInRegisterIfModified(TemplateDocument& doc);
+
+// A stored document read back from its record.
+struct StoredRecord {
+    enum class Outcome {
+        NoFile,     // there is no registers file
+        Unreadable, // the file did not open (told)
+        Found,      // `body` and `firstField` hold the record's
+        Missing,    // no record of that id
+        Failed,     // a database error (told)
+    };
+    Outcome outcome = Outcome::NoFile;
+    wxString body;       // the page as stored ("Body")
+    wxString firstField; // the first card field ("f1")
+};
+// Reads the record `recordId` of the register `table`, read-only.
+StoredRecord ReadStoredRecord(const wxString& table, std::int32_t recordId);
+
+} // namespace varek

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include "platform/database.h"
+
+// The registers: the lists of stored documents, one SQLite table each in the registers file
+// ("archives.mdb", in the registers folder the user chose). This library is their only door to
+// that file: it knows where the file is and opens it, numbers the records, stores a finished
+// document as a new record and its edits back into that record, reads a stored document back,
+// counts and lists a register's records for the register's page (the query and each row's
+// values; the page's HTML is the renderer's) and creates, renames and checks the tables. It
+// knows the template model (core) and nothing above it: the windows and the renderer call it,
+// and it reaches the user only through core's doors and ShowMessage.
+
+namespace varek {
+
+// The name the registers file keeps in every registers folder.
+inline constexpr const char* kRegistersFileName = "archives.mdb";
+
+// The registers file chosen in the data file paths dialog (kept in the setting "PathArchive").
+extern wxString g_PathRegisters;
+
+// The registers file of the current registers folder (g_WorkFolders).
+wxString RegistersFilePath();
+// The registers file of the registers folder `folder` (ending in '/').
+wxString RegistersFileIn(const wxString& folder);
+bool RegistersFileExists();
+
+// Opens the current registers file; never creates it unless `mode` says so. False (with the
+// engine's `error` and `engineCode`) when it cannot be opened.
+bool OpenRegistersFile(SqliteDatabase& db, SqliteDatabase::OpenMode mode, wxString* error = nullptr,
+                       int* engineCode = nullptr);
+
+} // namespace varek

@@ -1,0 +1,208 @@
+#include "registers/document_records.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
+#include "core/program_settings.h"
+#include "core/services.h"
+#include "core/template_document.h"
+#include "core/template_text_view.h"
+#include "core/work_folders.h"
+#include "platform/atomic_file.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "platform/settings_store.h"
+#include "registers/registers_file.h"
+
+namespace fs = std::filesystem;
+using namespace varek;
+
+namespace {
+
+class FakeView : public DocumentView {
+public:
+    bool IsPageDirty() const override { return dirty; }
+    wxString GetEditorPageHtml() const override { return page; }
+    wxString GetEditorBodyHtml() const override { return bodyHtml; }
+    // As the editor's view does: the registers store the edits of a register record.
+    bool StoreEditsInRecord() override { return StoreTextInRegisterIfModified(*doc); }
+    TemplateDocument* doc = nullptr;
+    bool dirty = false;
+    wxString page = "<html><body>edited</body></html>";
+    wxString bodyHtml;
+};
+
+// The application around the documents.
+class FakeHost : public ApplicationHost {
+public:
+    bool IsAutosaveOn() const override { return autosave; }
+    void CancelClose() override { cancelled = true; }
+    void AddToRecentFiles(const wxString& path) override { recent.push_back(path); }
+    wxString PageCssBlock(const TemplateDocument&) const override { return "<STYLE>css</STYLE>"; }
+    bool autosave = false;
+    bool cancelled = false;
+    std::vector<wxString> recent;
+};
+
+class DocumentRecordsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = fs::temp_directory_path() / ("varek_doc_" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        for (const char* sub : {"templates", "db", "registers", "temp"}) {
+            fs::create_directories(root / sub);
+        }
+        SettingsStore::UseFile(Path("settings.ini"));
+        g_WorkFolders.templates.current = Path("templates/");
+        g_WorkFolders.databases.current = Path("db/");
+        g_WorkFolders.registers.current = Path("registers/");
+        g_WorkFolders.tempFolder = Path("temp/");
+    }
+    void TearDown() override
+    {
+        SettingsStore::UseFile({});
+        fs::remove_all(root);
+    }
+    wxString Path(const std::string& rel) const
+    {
+        return wxString::FromUTF8((root / rel).string());
+    }
+    fs::path root;
+    ScopedServices<FakeHost> host;
+    RecordingMessageSink messages;
+};
+
+class DocumentRecordsRegisterTest : public DocumentRecordsTest {
+protected:
+    void MakeRegister(std::initializer_list<int> numbers)
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(RegistersFilePath(), SqliteDatabase::OpenMode::Create));
+        db.Execute("CREATE TABLE \"Contracts\" (BOOKID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                   "\"Number\" INTEGER, NumberS TEXT, \"Date\" REAL, Body TEXT)");
+        for (int n : numbers) {
+            db.Execute("INSERT INTO \"Contracts\" (\"Number\", Body) VALUES (?, '')", {n});
+        }
+    }
+};
+
+TEST_F(DocumentRecordsRegisterTest, NextNumberIsHighestPlusOne)
+{
+    MakeRegister({1, 2, 7});
+    TemplateDocument doc;
+    PageSetupEdit(doc.body.pageSetup).SetRegisterName("contracts");
+    ComputeNextDocumentNumber(doc);
+    EXPECT_EQ(doc.nextNumber, 8);
+    EXPECT_EQ(doc.nextNumberText, "8");
+}
+
+TEST_F(DocumentRecordsRegisterTest, EmptyRegisterGivesOneAndMissingFileChangesNothing)
+{
+    TemplateDocument doc;
+    PageSetupEdit(doc.body.pageSetup).SetRegisterName("Contracts");
+    ComputeNextDocumentNumber(doc);
+    EXPECT_EQ(doc.nextNumber, 0);
+    MakeRegister({});
+    ComputeNextDocumentNumber(doc);
+    EXPECT_EQ(doc.nextNumber, 1);
+}
+
+TEST_F(DocumentRecordsRegisterTest, EditedTextIsStoredIntoTheRecordOfTheTitle)
+{
+    MakeRegister({5});
+    TemplateDocument doc;
+    FakeView view;
+    doc.SetView(&view);
+    view.doc = &doc;
+    view.dirty = true;
+    view.bodyHtml = "lead<div class=\"page\">text</div>tail";
+    doc.registerRecordId = 1;
+    doc.SetTitle("Contracts: No. 5");
+    EXPECT_TRUE(StoreTextInRegisterIfModified(doc));
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(RegistersFilePath(), SqliteDatabase::OpenMode::ReadOnly));
+    EXPECT_EQ(db.QueryValue("SELECT Body FROM Contracts WHERE BOOKID = 1").AsText(),
+              "<STYLE>css</STYLE>\r\n<div class=\"page\">text</div>");
+    EXPECT_EQ(TemplateTextView(doc.body.templateText).EditedPage(), view.bodyHtml);
+}
+
+TEST_F(DocumentRecordsRegisterTest, TextWithoutDivIsStoredWholeAfterTheCssBlock)
+{
+    MakeRegister({1});
+    TemplateDocument doc;
+    FakeView view;
+    doc.SetView(&view);
+    view.doc = &doc;
+    view.dirty = true;
+    view.bodyHtml = "<p>plain text</p>";
+    EXPECT_TRUE(StoreTextInRegister(doc, 1, "Contracts"));
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(RegistersFilePath(), SqliteDatabase::OpenMode::ReadOnly));
+    EXPECT_EQ(db.QueryValue("SELECT Body FROM Contracts WHERE BOOKID = 1").AsText(),
+              "<STYLE>css</STYLE>\r\n<p>plain text</p>");
+}
+
+TEST_F(DocumentRecordsRegisterTest, HostileTableNameIsRefusedWithAMessage)
+{
+    MakeRegister({1});
+    TemplateDocument doc;
+    FakeView view;
+    doc.SetView(&view);
+    view.doc = &doc;
+    EXPECT_FALSE(StoreTextInRegister(doc, 1, "Contracts] ; DROP TABLE Contracts; --"));
+    EXPECT_EQ(messages.messages.size(), 1u);
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(RegistersFilePath(), SqliteDatabase::OpenMode::ReadOnly));
+    EXPECT_TRUE(db.TableExists("Contracts"));
+}
+
+// A register document whose edits cannot be stored says so, and stays open and modified so
+// that the edits are not closed away.
+TEST_F(DocumentRecordsRegisterTest, AFailedStoreIsToldAndKeepsTheDocumentOpen)
+{
+    struct Case {
+        const char* name;
+        bool registerFile;
+        std::int32_t recordId;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"no register file", false, 1, "archives.mdb"},
+        {"no such record", true, 9, "Contracts"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(RegistersFilePath().utf8_string());
+        if (c.registerFile) {
+            MakeRegister({5});
+        }
+        messages.messages.clear();
+        host.cancelled = false;
+        TemplateDocument doc;
+        FakeView view;
+        doc.SetView(&view);
+        view.doc = &doc;
+        view.doc = &doc;
+        view.dirty = true;
+        view.bodyHtml = "<div>edited</div>";
+        doc.registerRecordId = c.recordId;
+        doc.SetTitle("Contracts: No. 5");
+        PageSetupEdit(doc.body.pageSetup).SetStoredViewMode(static_cast<ViewMode>(2));
+
+        EXPECT_FALSE(StoreTextInRegisterIfModified(doc));
+        EXPECT_FALSE(doc.OnCloseDocument());
+        EXPECT_TRUE(host.cancelled);
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(static_cast<int>(PageSetupView(doc.body.pageSetup).StoredViewMode()), 2);
+        ASSERT_EQ(messages.messages.size(), 2u);
+        EXPECT_TRUE(messages.messages[0].Contains(c.told)) << messages.messages[0];
+        doc.SetView(nullptr);
+    }
+}
+
+} // namespace
