@@ -162,6 +162,25 @@ size_t ConvertOnce(const std::string& xml, const std::string& numbering = "")
     return stored;
 }
 
+// Converts the document `xml` of one long paragraph of `bytes` bytes of text, which must keep
+// its `characters` characters, and counts its time and peak memory.
+void MeasureParagraph(benchmark::State& state, const std::string& xml, size_t characters,
+                      size_t bytes)
+{
+    size_t stored = 0;
+    for (auto _ : state) {
+        stored = ConvertOnce(xml);
+    }
+    if (stored < characters) {
+        state.SkipWithError("the paragraph lost text");
+        return;
+    }
+    CountPeakMemory(
+        state, [&xml] { ConvertOnce(xml); }, bytes);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    state.SetComplexityN(static_cast<int64_t>(bytes));
+}
+
 // One paragraph of one run of `length` bytes: words of Latin and Cyrillic letters, a few
 // braces and characters the template escapes among them.
 void BM_LongParagraph(benchmark::State& state)
@@ -183,18 +202,7 @@ void BM_LongParagraph(benchmark::State& state)
     }
     text.clear();
     text.shrink_to_fit();
-    size_t stored = 0;
-    for (auto _ : state) {
-        stored = ConvertOnce(xml);
-    }
-    if (stored < characters) {
-        state.SkipWithError("the paragraph lost text");
-        return;
-    }
-    CountPeakMemory(
-        state, [&xml] { ConvertOnce(xml); }, length);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * length));
-    state.SetComplexityN(static_cast<int64_t>(length));
+    MeasureParagraph(state, xml, characters, length);
 }
 
 BENCHMARK(BM_LongParagraph)
@@ -231,18 +239,7 @@ void BM_LongMixedParagraph(benchmark::State& state)
     const std::string xml = Wrapped("<w:p>" + runs + "</w:p>");
     runs.clear();
     runs.shrink_to_fit();
-    size_t stored = 0;
-    for (auto _ : state) {
-        stored = ConvertOnce(xml);
-    }
-    if (stored < characters) {
-        state.SkipWithError("the paragraph lost text");
-        return;
-    }
-    CountPeakMemory(
-        state, [&xml] { ConvertOnce(xml); }, textBytes);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * textBytes));
-    state.SetComplexityN(static_cast<int64_t>(textBytes));
+    MeasureParagraph(state, xml, characters, textBytes);
 }
 
 BENCHMARK(BM_LongMixedParagraph)

@@ -15,6 +15,7 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
+#include "tests/core/document_folders.h"
 #include "tests/support/stored_item.h"
 
 namespace fs = std::filesystem;
@@ -32,42 +33,8 @@ public:
     wxString bodyHtml;
 };
 
-// The application around the documents.
-class FakeHost : public ApplicationHost {
-public:
-    bool IsAutosaveOn() const override { return autosave; }
-    void CancelClose() override { cancelled = true; }
-    void AddToRecentFiles(const wxString& path) override { recent.push_back(path); }
-    wxString PageCssBlock(const TemplateDocument&) const override { return "<STYLE>css</STYLE>"; }
-    bool autosave = false;
-    bool cancelled = false;
-    std::vector<wxString> recent;
-};
-
-class TemplateDocumentTest : public ::testing::Test {
+class TemplateDocumentTest : public testing_documents::DocumentFoldersTest {
 protected:
-    void SetUp() override
-    {
-        root = fs::temp_directory_path() / ("varek_doc_" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        for (const char* sub : {"templates", "db", "registers", "temp"}) {
-            fs::create_directories(root / sub);
-        }
-        SettingsStore::UseFile(Path("settings.ini"));
-        g_WorkFolders.templates.current = Path("templates/");
-        g_WorkFolders.databases.current = Path("db/");
-        g_WorkFolders.registers.current = Path("registers/");
-        g_WorkFolders.tempFolder = Path("temp/");
-    }
-    void TearDown() override
-    {
-        SettingsStore::UseFile({});
-        fs::remove_all(root);
-    }
-    wxString Path(const std::string& rel) const
-    {
-        return wxString::FromUTF8((root / rel).string());
-    }
     wxString WriteTemplate(const std::string& rel, int type)
     {
         TemplateContent body;
@@ -77,9 +44,6 @@ protected:
         return file;
     }
 
-    fs::path root;
-    ScopedServices<FakeHost> host;
-    RecordingMessageSink messages;
 };
 
 TEST_F(TemplateDocumentTest, RelativePathOpensFromTheTemplatesFolder)
