@@ -49,6 +49,14 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"fixed-possessive",
     L"determiner-as-word",
     L"particle-that-stays",
+    L"conjunction",
+    L"pronoun-prefix",
+    L"pronoun-suffix",
+    L"place-link",
+    L"counted-plural",
+    L"short-word-that-stays",
+    L"participle-with-object",
+    L"object-of-participle",
 };
 
 struct Hash {

@@ -58,8 +58,17 @@ enum class WordClass : std::uint8_t {
     FixedPossessive,   // его, её, их: never changes in front of its noun
     DeterminerAsWord,  // то, все: as often words of their own as determiners
     ParticleThatStays, // же: stays wherever it stands
+    // The phrase pipeline's classes.
+    Conjunction,        // и, или, либо: joins two nouns or two values in the same case
+    PronounPrefix,      // кое-: in front of a pronoun, stays (кое-какие)
+    PronounSuffix,      // -то, -либо, -нибудь: behind a pronoun, stays (чьего-то)
+    PlaceLink,          // -на-, -над-, -под-: joins a place to its river (Ростов-на-Дону)
+    CountedPlural,      // года, лет: behind a number, the plural's forms are its own
+    ShortWordThatStays, // вкл: a shortened word typed without its dot; it stays
+    ParticipleWithObject, // исполняющ-: a participle whose object stands in the accusative
+    ObjectOfParticiple,   // обязанност-: the object such a participle takes; it stays
 };
-inline constexpr std::size_t kWordClassCount = 31;
+inline constexpr std::size_t kWordClassCount = 39;
 
 class Lexicon {
 public:

@@ -1,6 +1,7 @@
 #include "declension/declension.h"
 #include "declension/engine.h"
 #include "declension/figures.h"
+#include "declension/lexicon.h"
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
 #include "declension/places.h"
@@ -100,6 +101,27 @@ wxString DeclineNamePhrase(const wxString& phrase, FieldCaseCode caseCode)
 }
 
 namespace {
+
+// Whether a word joins two nouns or values in the same case (и, или, либо).
+bool IsConjunction(std::wstring_view word)
+{
+    return CurrentLexicon().Has(WordClass::Conjunction, word);
+}
+
+// Where the first conjunction between spaces at or behind `from` starts, with its space in
+// front; npos where there is none.
+std::size_t FindConjunction(std::wstring_view s, std::size_t from)
+{
+    for (std::size_t at = s.find(L' ', from); at != std::wstring_view::npos;) {
+        const std::size_t end = s.find(L' ', at + 1);
+        if (end == std::wstring_view::npos)
+            return std::wstring_view::npos;
+        if (IsConjunction(s.substr(at + 1, end - at - 1)))
+            return at;
+        at = end;
+    }
+    return std::wstring_view::npos;
+}
 
 // Whether the value has a name in straight quotes behind its first word: an even number of them,
 // the first after a space.
@@ -429,10 +451,9 @@ std::optional<wxString> DeclinePlace(const wxString& v, NumberWordGender personG
     const std::size_t space = s.find(L' ');
     if (space == std::wstring_view::npos)
         return std::nullopt;
-    for (const std::wstring_view conjunction : {L" и "sv, L" или "sv, L" либо "sv}) {
-        const std::size_t at = s.find(conjunction, space);
-        if (at == std::wstring_view::npos)
-            continue;
+    if (const std::size_t at = FindConjunction(s, space); at != std::wstring_view::npos) {
+        const std::size_t length = s.find(L' ', at + 1) - at + 1;
+        const std::wstring_view conjunction = s.substr(at, length);
         const wxString place = Slice(v, 0, at);
         if (!IsApposition(place, static_cast<int>(space) + 2))
             return std::nullopt;
@@ -501,9 +522,10 @@ std::optional<wxString> DeclineAcrossAConjunction(const wxString& v, std::size_t
                                                   FieldCaseCode caseCode, Animacy animacy)
 {
     const std::wstring_view after = View(v).substr(split - 1);
-    for (const std::wstring_view conjunction : {L"и "sv, L"или "sv, L"либо "sv}) {
-        if (!after.starts_with(conjunction) || after.size() <= conjunction.size())
-            continue;
+    const std::size_t space = after.find(L' ');
+    if (space != std::wstring_view::npos && space + 1 < after.size() &&
+        IsConjunction(after.substr(0, space))) {
+        const std::wstring_view conjunction = after.substr(0, space + 1);
         const std::size_t second = split - 1 + conjunction.size();
         return DeclineFieldValue(TrimWhiteSpaceEnd(Slice(v, 0, split - 1)), valueType, personGender,
                                  caseCode, animacy) +
@@ -584,7 +606,7 @@ wxString DeclineCleanedValue(wxString v, ValueType valueType, NumberWordGender p
     if (std::optional<wxString> dotted = DeclineEndingInADot(v, valueType, personGender, caseCode,
                                                              animacy, initialsSpace))
         return *dotted;
-    if (v == L"вкл")
+    if (CurrentLexicon().Has(WordClass::ShortWordThatStays, View(v)))
         return v;
 
     wxString tail;

@@ -640,12 +640,19 @@ bool IsGoverningParticiple(std::wstring_view lower)
 
 // Whether the word after a governing participle is its complement, which stays as it is: a
 // noun or adjective in the instrumental ("складом", "кафедрой", "делами", "частью",
-// "родильным домом"), any other word the participle cannot qualify, or, after "исполняющий",
-// "обязанности". Any other word is the noun the participle qualifies.
+// "родильным домом"), any other word the participle cannot qualify, or, after a participle
+// that takes an object (исполняющий обязанности), that object. Any other word is the noun the
+// participle qualifies.
 bool IsComplementOf(std::wstring_view participle, std::wstring_view next)
 {
-    if (participle.starts_with(L"исполняющ"))
-        return next.starts_with(L"обязанност");
+    if (participle.size() > 2 &&
+        IsOfClass(WordClass::ParticipleWithObject, participle.substr(0, participle.size() - 2))) {
+        for (std::size_t stem = next.size(); stem >= 3; --stem) {
+            if (IsOfClass(WordClass::ObjectOfParticiple, next.substr(0, stem)))
+                return true;
+        }
+        return false;
+    }
     for (const std::wstring_view ending :
          {L"ом", L"ем", L"ём", L"ой", L"ей", L"ою", L"ею", L"ами", L"ями", L"ью"}) {
         if (next.ends_with(ending))
@@ -783,6 +790,19 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
     return list->Knows(View(genitive)) && View(genitive) != next;
 }
 
+// Whether the part of a pronoun in front of its hyphen at `hyphen` is a particle that stays
+// (кое-какие).
+bool IsPronounPrefix(std::wstring_view lower, std::size_t hyphen)
+{
+    return IsOfClass(WordClass::PronounPrefix, lower.substr(0, hyphen));
+}
+
+// Whether the part behind the hyphen at `hyphen` is a particle that stays (чей-то, какой-либо).
+bool IsPronounSuffix(std::wstring_view lower, std::size_t hyphen)
+{
+    return IsOfClass(WordClass::PronounSuffix, lower.substr(hyphen + 1));
+}
+
 // A pronoun of the table in a field case, with -то, -либо, -нибудь behind it or кое- in front
 // kept (чьего-то); nullopt for other words.
 std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode caseCode,
@@ -794,16 +814,15 @@ std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode
     std::wstring_view prefix;
     std::wstring_view suffix;
     std::wstring_view base = lower;
-    if (base.starts_with(L"кое-")) {
-        prefix = base.substr(0, 4);
-        base.remove_prefix(4);
+    if (const std::size_t hyphen = base.find(L'-');
+        hyphen != std::wstring_view::npos && IsPronounPrefix(base, hyphen)) {
+        prefix = base.substr(0, hyphen + 1);
+        base.remove_prefix(hyphen + 1);
     }
-    for (const std::wstring_view particle : {L"-то"sv, L"-либо"sv, L"-нибудь"sv}) {
-        if (base.size() > particle.size() && base.ends_with(particle)) {
-            suffix = base.substr(base.size() - particle.size());
-            base.remove_suffix(particle.size());
-            break;
-        }
+    if (const std::size_t hyphen = base.rfind(L'-');
+        hyphen != std::wstring_view::npos && hyphen > 0 && IsPronounSuffix(base, hyphen)) {
+        suffix = base.substr(hyphen);
+        base.remove_suffix(suffix.size());
     }
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
@@ -883,9 +902,11 @@ std::optional<wxString> DeclineWordAsAWhole(const wxString& trimmed, FieldCaseCo
     // declines.
     if (IsUpperLetter(view.front()) && view.find(L'-') != std::wstring_view::npos) {
         const wxString lower = ToLower(trimmed);
-        for (const std::wstring_view on : {L"-на-"sv, L"-над-"sv, L"-под-"sv}) {
-            const std::size_t at = View(lower).find(on);
-            if (at == std::wstring_view::npos || at < 2)
+        for (std::size_t at = View(lower).find(L'-'); at != std::wstring_view::npos;
+             at = View(lower).find(L'-', at + 1)) {
+            const std::size_t linkEnd = View(lower).find(L'-', at + 1);
+            if (at < 2 || linkEnd == std::wstring_view::npos ||
+                !IsOfClass(WordClass::PlaceLink, View(lower).substr(at + 1, linkEnd - at - 1)))
                 continue;
             const std::optional<wxString> place =
                 DeclinePlaceNamedAsASurname(view.substr(0, at), caseCode);
@@ -1228,11 +1249,12 @@ bool IsDeterminer(std::wstring_view lower)
 {
     if (lower.size() < 2 || L"этснвчкм"sv.find(lower[0]) == std::wstring_view::npos)
         return false;
-    for (const std::wstring_view suffix : {L"-то"sv, L"-либо"sv, L"-нибудь"sv}) {
-        if (lower.size() > suffix.size() + 2 && lower.ends_with(suffix))
-            return true;
-    }
-    if (lower.starts_with(L"кое-") && lower.size() > 6)
+    if (const std::size_t hyphen = lower.rfind(L'-');
+        hyphen != std::wstring_view::npos && hyphen > 2 && IsPronounSuffix(lower, hyphen))
+        return true;
+    if (const std::size_t hyphen = lower.find(L'-'); hyphen != std::wstring_view::npos &&
+                                                     lower.size() > hyphen + 3 &&
+                                                     IsPronounPrefix(lower, hyphen))
         return true;
     return !IsOfClass(WordClass::DeterminerAsWord, lower) &&
            IsOfClass(WordClass::Determiner, lower);
@@ -1389,6 +1411,16 @@ wxString DeclineAsPhrase(const wxString& text, FieldCaseCode caseCode)
     return DeclineFieldValue(text, ValueType::Phrase, NumberWordGender::Masculine, caseCode, Animacy::Inanimate);
 }
 
+// A number word of один's kind whose accusative is a form of its own (одну), where the others'
+// accusative is their nominative.
+bool HasItsOwnAccusative(const wxString& number)
+{
+    const wxString lower = ToLower(number);
+    const std::optional<std::wstring_view> accusative =
+        CurrentLexicon().FormOf(WordClass::Numeral, View(lower), GrammaticalCase::Accusative);
+    return IsOfClass(WordClass::CountsOne, View(lower)) && accusative && *accusative != View(lower);
+}
+
 // один agrees with its noun as an adjective does: одного экземпляра, одну копию.
 wxString DeclineCountedByOne(const NumberWords& numbers, const wxString& counted,
                              FieldCaseCode caseCode)
@@ -1401,10 +1433,10 @@ wxString DeclineCountedByOne(const NumberWords& numbers, const wxString& counted
     for (const wxString& number : numbers.words) {
         const wxString form =
             DeclineNumeralWord(number, animate ? FieldCaseCode::Genitive : caseCode);
-        result +=
-            (ToLower(number) == L"одна" || animate || c != GrammaticalCase::Accusative ? form
-                                                                                       : number) +
-            L' ';
+        result += (HasItsOwnAccusative(number) || animate || c != GrammaticalCase::Accusative
+                       ? form
+                       : number) +
+                  L' ';
     }
     return result + words;
 }
@@ -1452,9 +1484,11 @@ std::optional<std::vector<wxString>> PluralsOfCounted(const std::vector<wxString
                 return std::nullopt;
             continue;
         }
-        // года after a number is лет in the genitive plural.
-        if (word == L"года" || word == L"лет") {
-            plurals.push_back(L"годы");
+        // A noun whose plural is another word (года: годы, лет): its nominative plural, which
+        // is a thing's accusative.
+        if (const std::optional<std::wstring_view> plural = CurrentLexicon().FormOf(
+                WordClass::CountedPlural, v, GrammaticalCase::Accusative)) {
+            plurals.emplace_back(plural->data(), plural->size());
             continue;
         }
         std::optional<wxString> plural = PluralOfCountedNoun(word, numbers.count);
@@ -1488,8 +1522,10 @@ wxString DeclineCountedInPlural(const wxString& phrase, const NumberWords& numbe
         result += DeclineNumberWord(numbers, number, asked) + L' ';
     for (std::size_t i = 0; i < plurals->size(); ++i) {
         const wxString& plural = (*plurals)[i];
-        wxString form = plural == L"годы" && ToGrammaticalCase(asked) == GrammaticalCase::Genitive
-                            ? wxString(L"лет")
+        const wxString lower = ToLower(words[i]);
+        const std::optional<std::wstring_view> own =
+            CurrentLexicon().FormOf(WordClass::CountedPlural, View(lower), ToGrammaticalCase(asked));
+        wxString form = own ? wxString(own->data(), own->size())
                             : DeclineWordPreservingCase(plural, asked, Animacy::Inanimate);
         if (!IsInstalledWord(View(form)))
             return phrase;
@@ -1622,17 +1658,15 @@ int FindPhraseSplit(const wxString& phrase)
         const wchar_t c3 = before(i, 3);
         const wchar_t c4 = before(i, 4);
         // Adjectives (-ый, -ий, -ой, -ая, -яя, with -ся; not the nouns in -ей, -ай, -ия, -ья),
-        // adjectives in -е (but not nouns in -ение, -ание) and the conjunctions и, или are
-        // passed over.
+        // adjectives in -е (but not nouns in -ение, -ание) and the conjunctions behind a word
+        // are passed over.
         const bool adjectiveYa =
             (c1 == L'й' && (c2 == L'ы' || c2 == L'и' || c2 == L'о')) ||
             (c1 == L'я' && (c2 == L'а' || c2 == L'я')) ||
             (word.ends_with(L"ся") && AdjectiveGender(word) != GenderCode::Unset);
         const bool adjectiveE =
             c1 == L'е' && !(c2 == L'и' && c3 == L'н' && (c4 == L'е' || c4 == L'а'));
-        const bool conjunctionI = c1 == L'и' && c2 == L' ';
-        const bool conjunctionIli = c1 == L'и' && c2 == L'л' && c3 == L'и' && i >= 4 && c4 == L' ';
-        if (conjunctionI || conjunctionIli)
+        if (wordStart > 0 && IsOfClass(WordClass::Conjunction, word))
             continue;
         if (adjectiveYa || adjectiveE || IsPossessiveAdjective(word)) {
             // An adjective that no noun follows stands for one and governs the next word

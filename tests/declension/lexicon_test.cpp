@@ -102,6 +102,21 @@ TEST(Lexicon, APersonsNounAddedToTheFileIsAPerson)
     SetLexicon(previous);
 }
 
+// The words the phrase steps join and keep by are lines of the file too: a conjunction makes
+// the noun behind it decline with the head, a word that stays alone in a field stays.
+TEST(Lexicon, AJoiningWordAddedToTheFileJoinsTwoNouns)
+{
+    ExpectFormsInCases({{L"покупатель иль продавец", FieldCaseCode::Genitive,
+                         L"покупателя иль продавец"}});
+    const LexiconFile file("иль\tconjunction\nмин\tshort-word-that-stays\n");
+    const auto previous = SetLexicon(Lexicon::Open(file.Path()));
+    ExpectFormsInCases({
+        {L"покупатель иль продавец", FieldCaseCode::Genitive, L"покупателя иль продавца"},
+        {L"мин", FieldCaseCode::Genitive, L"мин"},
+    });
+    SetLexicon(previous);
+}
+
 // The program's own file is found beside the program and read.
 TEST(Lexicon, TheProgramsFileIsFound)
 {
