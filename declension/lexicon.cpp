@@ -3,6 +3,7 @@
 #include "platform/bounded_file.h"
 #include "platform/paths.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <filesystem>
@@ -113,6 +114,81 @@ struct Lexicon::Data {
     std::vector<std::wstring> forms; // five a word, "" where the word stays
     std::array<std::vector<std::wstring>, kWordClassCount> endings;
     std::size_t entries = 0;
+
+    // Has() is asked many times a word with the classes' words mostly missing: per class, the
+    // lengths (bit min(length, 63)) and last letters (bit code % 64) of its words turn most
+    // words away at once, and one table of every word with its classes (one bit a class) is
+    // probed for the rest, hashed once, compared without a copy.
+    std::array<std::uint64_t, kWordClassCount> lengths{};
+    std::array<std::uint64_t, kWordClassCount> lastLetters{};
+    struct Word {
+        std::wstring text;
+        std::uint32_t hash = 0;
+        std::uint32_t classes = 0;
+    };
+    std::vector<Word> all;
+    std::vector<std::uint32_t> slots; // index + 1 in `all`, 0 for none; a power of two
+
+    static std::uint32_t HashOf(std::wstring_view word)
+    {
+        std::uint32_t hash = 2166136261u;
+        for (const wchar_t c : word)
+            hash = (hash ^ static_cast<std::uint32_t>(c)) * 16777619u;
+        return hash;
+    }
+    static std::uint64_t LengthBit(std::size_t length)
+    {
+        return std::uint64_t{1} << std::min<std::size_t>(length, 63);
+    }
+    static std::uint64_t LetterBit(wchar_t letter)
+    {
+        return std::uint64_t{1} << (static_cast<std::uint32_t>(letter) % 64);
+    }
+
+    // Puts the word in the table with its class; the table keeps at most half its slots used.
+    void Index(std::wstring_view word, std::size_t wordClass)
+    {
+        lengths[wordClass] |= LengthBit(word.size());
+        lastLetters[wordClass] |= LetterBit(word.back());
+        if (slots.size() < all.size() * 2 + 2)
+            LayOutSlots(std::max<std::size_t>(16, slots.size() * 2));
+        const std::uint32_t hash = HashOf(word);
+        const std::size_t mask = slots.size() - 1;
+        std::size_t at = hash & mask;
+        for (; slots[at] != 0; at = (at + 1) & mask) {
+            Word& known = all[slots[at] - 1];
+            if (known.hash == hash && known.text == word) {
+                known.classes |= std::uint32_t{1} << wordClass;
+                return;
+            }
+        }
+        all.push_back({std::wstring(word), hash, std::uint32_t{1} << wordClass});
+        slots[at] = static_cast<std::uint32_t>(all.size());
+    }
+    void LayOutSlots(std::size_t count)
+    {
+        slots.assign(count, 0);
+        for (std::uint32_t i = 0; i < all.size(); ++i) {
+            std::size_t at = all[i].hash & (count - 1);
+            while (slots[at] != 0)
+                at = (at + 1) & (count - 1);
+            slots[at] = i + 1;
+        }
+    }
+    bool Has(std::size_t wordClass, std::wstring_view word) const
+    {
+        if (word.empty() || (lengths[wordClass] & LengthBit(word.size())) == 0 ||
+            (lastLetters[wordClass] & LetterBit(word.back())) == 0)
+            return false;
+        const std::uint32_t hash = HashOf(word);
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t at = hash & mask; slots[at] != 0; at = (at + 1) & mask) {
+            const Word& known = all[slots[at] - 1];
+            if (known.hash == hash && known.text == word)
+                return (known.classes >> wordClass & 1) != 0;
+        }
+        return false;
+    }
 };
 
 std::shared_ptr<const Lexicon> Lexicon::Open(const wxString& path)
@@ -125,6 +201,8 @@ Lexicon::~Lexicon() = default;
 
 const Lexicon::Data* Lexicon::Loaded() const
 {
+    if (const Data* ready = ready_.load(std::memory_order_acquire))
+        return ready;
     std::call_once(loadOnce_, [this] {
         auto data = std::make_unique<Data>();
         std::string bytes;
@@ -157,19 +235,23 @@ const Lexicon::Data* Lexicon::Loaded() const
                 }
                 if (static_cast<WordClass>(wordClass) == WordClass::NumeralEnding)
                     data->endings[wordClass].emplace_back(fields[0]);
-                if (data->words[wordClass].emplace(std::wstring(fields[0]), formsAt).second)
+                if (data->words[wordClass].emplace(std::wstring(fields[0]), formsAt).second) {
                     ++data->entries;
+                    data->Index(fields[0], wordClass);
+                }
             }
         }
+        if (data->slots.empty())
+            data->LayOutSlots(1);
         data_ = std::move(data);
+        ready_.store(data_.get(), std::memory_order_release);
     });
     return data_.get();
 }
 
 bool Lexicon::Has(WordClass wordClass, std::wstring_view word) const
 {
-    const auto& words = Loaded()->words[static_cast<std::size_t>(wordClass)];
-    return words.find(word) != words.end();
+    return Loaded()->Has(static_cast<std::size_t>(wordClass), word);
 }
 
 std::optional<std::wstring_view> Lexicon::FormOf(WordClass wordClass, std::wstring_view word,

@@ -15,6 +15,7 @@
 
 #include "declension/declension_codes.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -99,6 +100,7 @@ private:
     wxString path_;
     mutable std::once_flag loadOnce_;
     mutable std::unique_ptr<Data> data_;
+    mutable std::atomic<const Data*> ready_{nullptr}; // data_ once read: no lock to ask it
 };
 
 // The lexicon the declension asks: the one installed, else the program's file found beside
