@@ -93,8 +93,9 @@ BENCHMARK(EnglishOrdinal);
 void RussianOrdinalGenitive(benchmark::State& state)
 {
     const NumberFormat format;
-    RunOver(state, kWholeNumbers,
-            [&](const wxString& n) { return RussianOrdinalInWords(n, format, 2); });
+    RunOver(state, kWholeNumbers, [&](const wxString& n) {
+        return RussianOrdinalInWords(n, format, FieldCaseCode::Genitive);
+    });
 }
 BENCHMARK(RussianOrdinalGenitive);
 

@@ -19,8 +19,10 @@ enum class GrammaticalCase : int {
 // Case 0: no ending is appended; used to probe a word for its gender, animacy and stem.
 inline constexpr GrammaticalCase kProbeCase = GrammaticalCase{0};
 
-// The case as a template field asks for it: 1..7, with 4 and 5 both the accusative.
+// The case as a template field asks for it: 1..7, with 4 and 5 both the accusative; None when
+// the field asks for no case (its words stay as written, numbers and dates in the nominative).
 enum class FieldCaseCode : int {
+    None = 0,
     Nominative = 1,
     Genitive = 2,
     Dative = 3,

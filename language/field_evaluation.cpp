@@ -152,7 +152,7 @@ bool KeepsItsResult(const TemplateCommand& c, CommandKind kind, FormatCode forma
     if (kind == CommandKind::Date && !readAsDate) {
         return false;
     }
-    return !(c.grammaticalCase != 0 && kind == CommandKind::Surname);
+    return !(c.grammaticalCase != FieldCaseCode::None && kind == CommandKind::Surname);
 }
 
 bool SameForm(const FormattedField& f, const TemplateCommand& c)
@@ -333,34 +333,37 @@ wxString WordOfValue(const wxString& value, CommandKind kind, FormatCode code)
     return code == FormatCode::FirstWord ? TrimRightChar(v, '.') : v;
 }
 
-// A date in the form of format code `code`, in the field's case `fieldCase` (0: none, and a
-// case asks for Russian words: the date is written the Russian way). Nothing for a code that
+// A date in the form of format code `code`, in the field's case `fieldCase` (a case asks for
+// Russian words: the date is written the Russian way). Nothing for a code that
 // is not a date's.
-std::optional<wxString> DateInForm(const OleDateTime& date, FormatCode code, int fieldCase,
-                                   Transformation transformation, const UserFormats& userFormats)
+std::optional<wxString> DateInForm(const OleDateTime& date, FormatCode code,
+                                   FieldCaseCode fieldCase, Transformation transformation,
+                                   const UserFormats& userFormats)
 {
     switch (code) {
     case FormatCode::InWords:
-        return fieldCase != 0 ? formats::RussianDateInWords(date, fieldCase, userFormats)
-                              : formats::DateInWords(date, transformation);
+        return fieldCase != FieldCaseCode::None
+                   ? formats::RussianDateInWords(date, fieldCase, userFormats)
+                   : formats::DateInWords(date, transformation);
     case FormatCode::ShortDate:
     case FormatCode::LongDate:
-        return fieldCase != 0 ? formats::RussianDate(date, PictureFormOf(code), userFormats)
-                              : formats::FormatDate(date, PictureFormOf(code), userFormats);
+        return fieldCase != FieldCaseCode::None
+                   ? formats::RussianDate(date, PictureFormOf(code), userFormats)
+                   : formats::FormatDate(date, PictureFormOf(code), userFormats);
     case FormatCode::Day:
         return formats::FormatDay(date, DayForm::Digits);
     case FormatCode::DayInWords:
         return formats::FormatDay(date, DayForm::Words);
     case FormatCode::DayOfWeek:
-        return fieldCase != 0 ? formats::RussianWeekdayName(date, fieldCase)
-                              : formats::WeekdayName(date);
+        return fieldCase != FieldCaseCode::None ? formats::RussianWeekdayName(date, fieldCase)
+                                                : formats::WeekdayName(date);
     case FormatCode::DayTh:
         return formats::FormatDay(date, DayForm::Suffix);
     case FormatCode::Month:
         return formats::DateVariable(date, L"MONTH");
     case FormatCode::MonthInWords:
-        return fieldCase != 0 ? formats::RussianMonthName(date, fieldCase)
-                              : formats::MonthName(date);
+        return fieldCase != FieldCaseCode::None ? formats::RussianMonthName(date, fieldCase)
+                                                : formats::MonthName(date);
     case FormatCode::Year:
         return formats::DateVariable(date, L"year");
     default:
@@ -372,7 +375,7 @@ std::optional<wxString> DateInForm(const OleDateTime& date, FormatCode code, int
 // at once, so that the numerals agree with the nouns they count. Nothing for a code that is
 // not a number's.
 std::optional<wxString> NumberInForm(const wxString& value, FormatCode code, bool russian,
-                                     int fieldCase, const UserFormats& userFormats)
+                                     FieldCaseCode fieldCase, const UserFormats& userFormats)
 {
     switch (code) {
     case FormatCode::InWords:
@@ -417,7 +420,7 @@ void TemplateInterpreter::AppendFieldOf(const TemplateCommand& c, wxString& out,
     // What the value turns out to be is kept apart, so that the command is not copied.
     FieldType t{c.kind, c.formatCode, c.date};
     const FieldValue v = ReadFieldValue(answer, builtInDate, made, t);
-    if (c.grammaticalCase != 0 && t.kind == CommandKind::Number) {
+    if (c.grammaticalCase != FieldCaseCode::None && t.kind == CommandKind::Number) {
         // A name that starts with a number (26 гарнизонный военный суд, 1-й отдел полиции)
         // declines as the words it is; only a number alone is written in words.
         if (t.formatCode == FormatCode::AsTyped && c.kind != CommandKind::Number &&
@@ -557,7 +560,7 @@ bool TemplateInterpreter::FormatFieldValue(const TemplateCommand& c, const Field
     // read where it stands.
     bool changed = !unanswered && !unreadableDate && ApplyFormatCode(*v.typed, c, t, value);
     const auto current = [&]() -> const wxString& { return changed ? value : *v.typed; };
-    if (c.grammaticalCase != 0 && !unanswered && !unreadableDate) {
+    if (c.grammaticalCase != FieldCaseCode::None && !unanswered && !unreadableDate) {
         // Every field in a case passes the declension's check: no word typed is lost.
         Take(value, WithEveryTypedWord(current(), ApplyGrammaticalCase(current(), c, t)));
         changed = true;
@@ -604,7 +607,7 @@ bool TemplateInterpreter::ApplyFormatCode(const wxString& value, const TemplateC
     const bool russian = c.russian;
     // Russian number words are written in the field's case at once: the numerals agree with
     // the nouns they count, which declining the words one by one afterwards cannot do.
-    const int fieldCase = russian ? c.grammaticalCase : 0;
+    const FieldCaseCode fieldCase = russian ? c.grammaticalCase : FieldCaseCode::None;
     const auto write = [&out](wxString&& s) {
         out.swap(s);
         return true;
@@ -662,7 +665,7 @@ wxString TemplateInterpreter::ApplyGrammaticalCase(const wxString& value, const 
     if (value.empty() || t.kind == CommandKind::Date || Contains(value, '<')) {
         return value;
     }
-    const auto fieldCase = static_cast<FieldCaseCode>(c.grammaticalCase);
+    const FieldCaseCode fieldCase = c.grammaticalCase;
     if (t.kind == CommandKind::Number) {
         // Only words are declined; figures stay as they are. Russian words were written in
         // the case already.

@@ -61,14 +61,14 @@ wxString Currency(const wxString& value, const UserFormats& userFormats)
 }
 
 wxString NumberInWords(const wxString& value, bool russian, const UserFormats& userFormats,
-                       int fieldCase)
+                       FieldCaseCode fieldCase)
 {
     return varek::NumberInWords(value, russian, userFormats.GetNumberFormat(),
                                 userFormats.GetCurrencyFormat(), fieldCase);
 }
 
 wxString AmountInWords(const wxString& value, bool russian, const UserFormats& userFormats,
-                       int fieldCase)
+                       FieldCaseCode fieldCase)
 {
     if (russian) {
         return RussianAmountInWords(value, kAmountMoney, userFormats.GetNumberFormat(),
@@ -85,7 +85,7 @@ wxString EnglishYearWords(const wxString& value, const UserFormats& userFormats)
 }
 
 wxString OrdinalWithSuffix(const wxString& value, bool russian, const UserFormats& userFormats,
-                           int fieldCase)
+                           FieldCaseCode fieldCase)
 {
     if (russian) {
         return RussianOrdinalWithSuffix(value, userFormats.GetNumberFormat(), fieldCase);
@@ -94,7 +94,7 @@ wxString OrdinalWithSuffix(const wxString& value, bool russian, const UserFormat
 }
 
 wxString OrdinalInWords(const wxString& value, bool russian, const UserFormats& userFormats,
-                        int fieldCase)
+                        FieldCaseCode fieldCase)
 {
     if (russian) {
         return RussianOrdinalInWords(value, userFormats.GetNumberFormat(), fieldCase);
@@ -146,7 +146,8 @@ wxString NeuterOrdinal(const wxString& masculine)
 
 } // namespace
 
-wxString RussianDateInWords(const OleDateTime& date, int fieldCase, const UserFormats& userFormats)
+wxString RussianDateInWords(const OleDateTime& date, FieldCaseCode fieldCase,
+                            const UserFormats& userFormats)
 {
     if (!date.IsValid()) {
         return wxString();
@@ -154,24 +155,23 @@ wxString RussianDateInWords(const OleDateTime& date, int fieldCase, const UserFo
     const NumberFormat format = userFormats.GetNumberFormat();
     wxString day = RussianOrdinalInWords(wxString::Format(L"%d", date.GetDay()), format, fieldCase);
     // The nominative and the accusative of a day agree with the neuter "число".
-    const auto code = static_cast<FieldCaseCode>(fieldCase);
-    if (fieldCase <= static_cast<int>(FieldCaseCode::Nominative) ||
-        code == FieldCaseCode::Accusative || code == FieldCaseCode::AccusativeToo) {
+    const GrammaticalCase dayCase = ToGrammaticalCase(fieldCase);
+    if (dayCase == GrammaticalCase::Nominative || dayCase == GrammaticalCase::Accusative) {
         day = NeuterOrdinal(day);
     }
     return day + L" " + MonthName(date.GetMonth(), DateLocale::Russian, MonthForm::Genitive) +
            L" " +
            RussianOrdinalInWords(wxString::Format(L"%d", date.GetYear()), format,
-                                 static_cast<int>(FieldCaseCode::Genitive)) +
+                                 FieldCaseCode::Genitive) +
            L" года";
 }
 
-wxString RussianMonthName(const OleDateTime& date, int fieldCase)
+wxString RussianMonthName(const OleDateTime& date, FieldCaseCode fieldCase)
 {
     return date.IsValid() ? RussianMonthInCase(date.GetMonth(), fieldCase) : wxString();
 }
 
-wxString RussianWeekdayName(const OleDateTime& date, int fieldCase)
+wxString RussianWeekdayName(const OleDateTime& date, FieldCaseCode fieldCase)
 {
     return date.IsValid() ? RussianWeekdayInCase(date.GetDayOfWeek(), fieldCase) : wxString();
 }

@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include "core/date_picture.h"
+#include "declension/declension_codes.h"
 #include "language/command_codes.h"
 #include "language/format_code.h"
 #include "language/template_date.h"
@@ -26,20 +27,20 @@ wxString FractionPart(const wxString& value, const UserFormats& userFormats);
 wxString GroupedNumber(const wxString& value, const UserFormats& userFormats);
 wxString Currency(const wxString& value, const UserFormats& userFormats);
 // Words of a number; `russian` as the command's language. Russian words are written in the
-// field's case (`fieldCase`, 0 the nominative); English words ignore it.
+// field's case (`fieldCase`, None the nominative); English words ignore it.
 wxString NumberInWords(const wxString& value, bool russian, const UserFormats& userFormats,
-                       int fieldCase = 0);
+                       FieldCaseCode fieldCase = FieldCaseCode::None);
 // An amount of money in words (Russian or English), Russian ones in the field's case.
 wxString AmountInWords(const wxString& value, bool russian, const UserFormats& userFormats,
-                       int fieldCase = 0);
+                       FieldCaseCode fieldCase = FieldCaseCode::None);
 // English words of the whole part, the fraction as written (the years in words).
 wxString EnglishYearWords(const wxString& value, const UserFormats& userFormats);
 // An ordinal in figures ("21st"; Russian "21-го" in the field's case) and in words
 // ("twenty-first"; Russian "двадцать первого").
 wxString OrdinalWithSuffix(const wxString& value, bool russian, const UserFormats& userFormats,
-                           int fieldCase = 0);
+                           FieldCaseCode fieldCase = FieldCaseCode::None);
 wxString OrdinalInWords(const wxString& value, bool russian, const UserFormats& userFormats,
-                        int fieldCase = 0);
+                        FieldCaseCode fieldCase = FieldCaseCode::None);
 
 // --- dates ----------------------------------------------------------------------------------
 // The date a text names ("13th day of May 2012", "1 февраля 2012 г."); invalid when none.
@@ -63,10 +64,11 @@ wxString RussianDate(const OleDateTime& date, DatePictureForm form, const UserFo
 // A date in Russian words in a field's case: the day's ordinal (neuter) in the case, the month
 // in the genitive, the year's ordinal in the genitive and "года": "первое марта две тысячи
 // двадцать седьмого года", in the genitive "первого марта ...". An invalid date gives "".
-wxString RussianDateInWords(const OleDateTime& date, int fieldCase, const UserFormats& userFormats);
-// The Russian month and weekday names in a field's case (1 to 7, as FieldCaseCode).
-wxString RussianMonthName(const OleDateTime& date, int fieldCase);
-wxString RussianWeekdayName(const OleDateTime& date, int fieldCase);
+wxString RussianDateInWords(const OleDateTime& date, FieldCaseCode fieldCase,
+                            const UserFormats& userFormats);
+// The Russian month and weekday names in a field's case.
+wxString RussianMonthName(const OleDateTime& date, FieldCaseCode fieldCase);
+wxString RussianWeekdayName(const OleDateTime& date, FieldCaseCode fieldCase);
 // "DAY", "DAYTH", "DAYOFWEEK", "DAYINWORDS", "MONTH", "MONTHINWORDS", "YEAR"/"year"/"Year".
 wxString DateVariable(const OleDateTime& date, const wxString& name);
 

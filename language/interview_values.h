@@ -8,6 +8,7 @@
 
 #include <wx/string.h>
 
+#include "declension/declension_codes.h"
 #include "language/command_codes.h"
 #include "language/format_code.h"
 #include "language/short_text_map.h"
@@ -34,7 +35,7 @@ struct FormattedField {
     CommandKind kind = CommandKind::Variable;
     FormatCode formatCode = FormatCode::AsTyped;
     Transformation transformation = Transformation::None;
-    int grammaticalCase = 0;
+    FieldCaseCode grammaticalCase = FieldCaseCode::None;
     IndexForm indexForm = IndexForm::None;
     int firstIndex = 0;
     int lastIndex = 0;

@@ -317,7 +317,7 @@ wxString FormatCurrency(const wxString& text, const NumberFormat& format,
 }
 
 wxString NumberInWords(const wxString& text, bool russian, const NumberFormat& format,
-                       const CurrencyFormat& currency, int fieldCase)
+                       const CurrencyFormat& currency, FieldCaseCode fieldCase)
 {
     wxString word = text;
     const int space = word.Find(' ');

@@ -7,6 +7,8 @@
 
 #include <wx/string.h>
 
+#include "declension/declension_codes.h"
+
 namespace varek {
 
 // The separators of the application options, handed to the formatters by the interpreter
@@ -166,9 +168,10 @@ wxString FormatGroupedNumber(const wxString& text, const NumberFormat& format);
 wxString FormatCurrency(const wxString& text, const NumberFormat& format,
                         const CurrencyFormat& currency);
 // The number in words: only the number the text begins with counts; `russian` chooses the
-// Russian words, in the field case `fieldCase` (0 the nominative), otherwise English ("12
+// Russian words, in the field case `fieldCase` (None the nominative), otherwise English ("12
 // apples" gives "twelve").
 wxString NumberInWords(const wxString& text, bool russian, const NumberFormat& format,
-                       const CurrencyFormat& currency, int fieldCase = 0);
+                       const CurrencyFormat& currency,
+                       FieldCaseCode fieldCase = FieldCaseCode::None);
 
 } // namespace varek

@@ -14,9 +14,9 @@ namespace {
 // Cases in the order of the word tables below.
 enum CaseIndex : int { kNom, kGen, kDat, kAcc, kIns, kPrep, kCaseCount };
 
-int CaseIndexOf(int fieldCase)
+int CaseIndexOf(FieldCaseCode fieldCase)
 {
-    switch (static_cast<FieldCaseCode>(fieldCase)) {
+    switch (fieldCase) {
     case FieldCaseCode::Genitive:
         return kGen;
     case FieldCaseCode::Dative:
@@ -717,7 +717,7 @@ CaseWords kZero = {L"ноль", L"ноля", L"нолю", L"ноль", L"нол�
 
 } // namespace
 
-wxString RussianCardinalWords(const wxString& text, int fieldCase)
+wxString RussianCardinalWords(const wxString& text, FieldCaseCode fieldCase)
 {
     const std::array<int, 12> digits = ReadTwelveDigits(text);
     const wchar_t* const p = text.wc_str();
@@ -737,7 +737,7 @@ wxString RussianCardinalWords(const wxString& text, int fieldCase)
 }
 
 wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat& format,
-                              const CurrencyFormat& settingsCurrency, int fieldCase)
+                              const CurrencyFormat& settingsCurrency, FieldCaseCode fieldCase)
 {
     NumberPieces pieces;
     if (!SplitNumber(text, format, pieces))
@@ -836,7 +836,8 @@ wxString RussianFormAfterTwo(const wxString& one, const wxString& many, Currency
     return FormAfterTwo(one, many, GenderOf(gender, one));
 }
 
-wxString RussianOrdinalInWords(const wxString& text, const NumberFormat& format, int fieldCase)
+wxString RussianOrdinalInWords(const wxString& text, const NumberFormat& format,
+                               FieldCaseCode fieldCase)
 {
     NumberPieces pieces;
     if (!SplitNumber(text, format, pieces))
@@ -892,7 +893,8 @@ wxString RussianOrdinalInWords(const wxString& text, const NumberFormat& format,
     return words.ToString();
 }
 
-wxString RussianOrdinalWithSuffix(const wxString& text, const NumberFormat& format, int fieldCase)
+wxString RussianOrdinalWithSuffix(const wxString& text, const NumberFormat& format,
+                                  FieldCaseCode fieldCase)
 {
     NumberPieces pieces;
     if (!SplitNumber(text, format, pieces))

@@ -2,12 +2,13 @@
 
 #include <wx/string.h>
 
+#include "declension/declension_codes.h"
 #include "language/number_parts.h"
 
 namespace varek {
 
-// `fieldCase` below is the case a field asks for: 2 genitive, 3 dative, 4 and 5 accusative,
-// 6 instrumental, 7 prepositional; any other value is the nominative. The words are built in
+// `fieldCase` below is the case a field asks for; None (or a code outside the seven) is the
+// nominative, and both accusative codes the accusative. The words are built in
 // that case, every numeral agreeing with the noun after it ("двумстам пятидесяти рублям",
 // "одной целой пяти десятых").
 
@@ -15,7 +16,7 @@ namespace varek {
 // "21000" "двадцать одна тысяча". A text holding '.' loses its last three characters first
 // (a number written with two decimals keeps its whole part); characters that are no digits
 // read as 0; zero gives the empty text; a leading minus sign gives "минус" in front.
-wxString RussianCardinalWords(const wxString& text, int fieldCase = 0);
+wxString RussianCardinalWords(const wxString& text, FieldCaseCode fieldCase = FieldCaseCode::None);
 
 // Russian words of a number text that may carry a fraction.
 // kAmountNumber: "1.5" gives "одна целая пять десятых", "2.25" "две целых двадцать пять
@@ -34,7 +35,8 @@ wxString RussianCardinalWords(const wxString& text, int fieldCase = 0);
 // Throws NumberWordsError for a number the words cannot say: more than twelve digits before
 // the decimal mark or (after its last zeros) behind it, or a character that is no digit.
 wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat& format,
-                              const CurrencyFormat& currency, int fieldCase = 0);
+                              const CurrencyFormat& currency,
+                              FieldCaseCode fieldCase = FieldCaseCode::None);
 
 // The form of a currency's name after 2, 3 and 4 ("две кроны", "два белорусских рубля"), made
 // from its forms after 1 and after 5 (the genitive plural), which show whether and how the noun
@@ -46,11 +48,12 @@ wxString RussianFormAfterTwo(const wxString& one, const wxString& many, Currency
 // ("двадцать первого" in the genitive), "2000" "двухтысячный", "1000000" "миллионный", "0"
 // "нулевой". A text with no number gives the empty text; a negative number or one of more than
 // twelve digits throws NumberWordsError.
-wxString RussianOrdinalInWords(const wxString& text, const NumberFormat& format, int fieldCase = 0);
+wxString RussianOrdinalInWords(const wxString& text, const NumberFormat& format,
+                               FieldCaseCode fieldCase = FieldCaseCode::None);
 
 // The whole part in figures with the ending of its ordinal in the case: "21-й", "21-го",
 // "21-му", "21-м". A text with no number gives the empty text.
 wxString RussianOrdinalWithSuffix(const wxString& text, const NumberFormat& format,
-                                  int fieldCase = 0);
+                                  FieldCaseCode fieldCase = FieldCaseCode::None);
 
 } // namespace varek

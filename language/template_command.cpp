@@ -58,26 +58,40 @@ const PrefixRow kPrefixes[] = {
 
 struct CaseWord {
     const wchar_t* word;
-    int fieldCase;
+    FieldCaseCode fieldCase;
 };
 
-// Grammatical case prefixes, English full and short and Russian, as FieldCaseCode.
+// Grammatical case prefixes, English full and short and Russian.
 const CaseWord kCaseWords[] = {
-    {L"NOMINATIVE", 1},   {L"NOM", 1},         {L"GENITIVE", 2},      {L"GEN", 2},
-    {L"DATIVE", 3},       {L"DAT", 3},         {L"ACCUSATIVE", 4},    {L"ACC", 4},
-    {L"INSTRUMENTAL", 6}, {L"INS", 6},         {L"PREPOSITIONAL", 7}, {L"PREP", 7},
-    {L"ИМЕНИТЕЛЬНЫЙ", 1}, {L"РОДИТЕЛЬНЫЙ", 2}, {L"ДАТЕЛЬНЫЙ", 3},     {L"ВИНИТЕЛЬНЫЙ", 4},
-    {L"ТВОРИТЕЛЬНЫЙ", 6}, {L"ПРЕДЛОЖНЫЙ", 7},
+    {L"NOMINATIVE", FieldCaseCode::Nominative},
+    {L"NOM", FieldCaseCode::Nominative},
+    {L"GENITIVE", FieldCaseCode::Genitive},
+    {L"GEN", FieldCaseCode::Genitive},
+    {L"DATIVE", FieldCaseCode::Dative},
+    {L"DAT", FieldCaseCode::Dative},
+    {L"ACCUSATIVE", FieldCaseCode::Accusative},
+    {L"ACC", FieldCaseCode::Accusative},
+    {L"INSTRUMENTAL", FieldCaseCode::Instrumental},
+    {L"INS", FieldCaseCode::Instrumental},
+    {L"PREPOSITIONAL", FieldCaseCode::Prepositional},
+    {L"PREP", FieldCaseCode::Prepositional},
+    {L"ИМЕНИТЕЛЬНЫЙ", FieldCaseCode::Nominative},
+    {L"РОДИТЕЛЬНЫЙ", FieldCaseCode::Genitive},
+    {L"ДАТЕЛЬНЫЙ", FieldCaseCode::Dative},
+    {L"ВИНИТЕЛЬНЫЙ", FieldCaseCode::Accusative},
+    {L"ТВОРИТЕЛЬНЫЙ", FieldCaseCode::Instrumental},
+    {L"ПРЕДЛОЖНЫЙ", FieldCaseCode::Prepositional},
 };
 
-int CaseOfWord(const wxString& word)
+// The case a prefix word names; None for a word that names no case.
+FieldCaseCode CaseOfWord(const wxString& word)
 {
     for (const CaseWord& w : kCaseWords) {
         if (word == w.word) {
             return w.fieldCase;
         }
     }
-    return 0;
+    return FieldCaseCode::None;
 }
 
 bool Has(const wxString& s, const wchar_t* word)
@@ -160,7 +174,7 @@ void TemplateCommand::Reset()
     transformation = Transformation::None;
     formatCode = FormatCode::AsTyped;
     evaluationFlag = false;
-    grammaticalCase = 0;
+    grammaticalCase = FieldCaseCode::None;
     indexForm = IndexForm::None;
     firstIndex = 0;
     lastIndex = 0;
@@ -372,8 +386,8 @@ void TemplateCommand::ParseCasePrefix()
             break;
         }
         const wxString word = formatPart.substr(start, colon - start);
-        const int fieldCase = CaseOfWord(word);
-        if (fieldCase != 0) {
+        const FieldCaseCode fieldCase = CaseOfWord(word);
+        if (fieldCase != FieldCaseCode::None) {
             grammaticalCase = fieldCase;
         } else {
             kept += formatPart.substr(start, colon - start + 1);
@@ -464,9 +478,10 @@ private:
 bool TemplateCommand::IsUnclassified() const
 {
     if (kind != CommandKind::Variable || transformation != Transformation::None ||
-        formatCode != FormatCode::AsTyped || evaluationFlag || grammaticalCase != 0 ||
-        indexForm != IndexForm::None || firstIndex != 0 || lastIndex != 0 || hasFixedOutput ||
-        !russian || !name.empty() || !commandText.empty() || !formatPart.empty()) {
+        formatCode != FormatCode::AsTyped || evaluationFlag ||
+        grammaticalCase != FieldCaseCode::None || indexForm != IndexForm::None || firstIndex != 0 ||
+        lastIndex != 0 || hasFixedOutput || !russian || !name.empty() || !commandText.empty() ||
+        !formatPart.empty()) {
         return false;
     }
     for (const wxString& p : cellParameters) {
@@ -817,7 +832,7 @@ void TemplateCommand::ParseFormatPart()
         if (Contains(formatPart, ':')) {
             CutFormatPart();
         }
-        if (grammaticalCase != 0) {
+        if (grammaticalCase != FieldCaseCode::None) {
             // Cases are Russian grammar: the words a case asks for are Russian words.
             russian = true;
         }

@@ -5,6 +5,7 @@
 
 #include <wx/string.h>
 
+#include "declension/declension_codes.h"
 #include "language/command_codes.h"
 #include "language/format_code.h"
 #include "language/template_date.h"
@@ -75,8 +76,8 @@ public:
     FormatCode formatCode = FormatCode::AsTyped;
     // Set by no classification step; when set, the variable lookup gives nothing.
     bool evaluationFlag = false;
-    // FieldCaseCode 1 to 7 (4 and 5 both accusative) asked for by a case prefix; 0 none.
-    int grammaticalCase = 0;
+    // The case a case prefix asks for; None without one.
+    FieldCaseCode grammaticalCase = FieldCaseCode::None;
     IndexForm indexForm = IndexForm::None;
     int firstIndex = 0;
     int lastIndex = 0;

@@ -211,23 +211,36 @@ const CaseForms kWeekdayForms[] = {
     {L"суббота", L"субботы", L"субботе", L"субботу", L"субботой", L"субботе"},
 };
 
-// The column of a field's case in CaseForms: 4 and 5 are both the accusative.
-int CaseColumn(int fieldCase)
+// The column of a field's case in CaseForms: both accusative codes read the accusative's.
+int CaseColumn(FieldCaseCode fieldCase)
 {
-    if (fieldCase < 1 || fieldCase > 7) {
-        return 0;
+    switch (fieldCase) {
+    case FieldCaseCode::Genitive:
+        return 1;
+    case FieldCaseCode::Dative:
+        return 2;
+    case FieldCaseCode::Accusative:
+    case FieldCaseCode::AccusativeToo:
+        return 3;
+    case FieldCaseCode::Instrumental:
+        return 4;
+    case FieldCaseCode::Prepositional:
+        return 5;
+    case FieldCaseCode::None:
+    case FieldCaseCode::Nominative:
+        break;
     }
-    return fieldCase <= 4 ? fieldCase - 1 : fieldCase - 2;
+    return 0;
 }
 
 } // namespace
 
-wxString RussianMonthInCase(int month, int fieldCase)
+wxString RussianMonthInCase(int month, FieldCaseCode fieldCase)
 {
     return month >= 1 && month <= 12 ? kMonthForms[month - 1][CaseColumn(fieldCase)] : L"";
 }
 
-wxString RussianWeekdayInCase(int dayOfWeek, int fieldCase)
+wxString RussianWeekdayInCase(int dayOfWeek, FieldCaseCode fieldCase)
 {
     return dayOfWeek >= 1 && dayOfWeek <= 7 ? kWeekdayForms[dayOfWeek - 1][CaseColumn(fieldCase)]
                                             : L"";

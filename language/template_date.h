@@ -6,6 +6,7 @@
 
 #include "core/date_picture.h"
 #include "core/text_utils.h"
+#include "declension/declension_codes.h"
 #include "language/command_codes.h"
 #include "language/format_code.h"
 #include "platform/date_format.h"
@@ -83,10 +84,10 @@ wxString FormatRussianDate(const OleDateTime& date, DatePictureForm form,
                            const DateSettings& settings);
 
 // Russian month (1 to 12) and weekday (1 Sunday to 7) names, lower case, in a field's case
-// (1 nominative, 2 genitive, 3 dative, 4 and 5 accusative, 6 instrumental, 7 prepositional;
-// any other the nominative): "марта", "мартом"; "среду". Out of range gives "".
-wxString RussianMonthInCase(int month, int fieldCase);
-wxString RussianWeekdayInCase(int dayOfWeek, int fieldCase);
+// (None, or any code outside the seven, the nominative): "марта", "мартом"; "среду". Out of
+// range gives "".
+wxString RussianMonthInCase(int month, FieldCaseCode fieldCase);
+wxString RussianWeekdayInCase(int dayOfWeek, FieldCaseCode fieldCase);
 
 // Date arithmetic on a date marked with U+00B6 on both sides: "¶01.01.2012¶ + 10 rest" gives
 // "¶<11 January 2012 in the short picture>¶ rest" ("+" and "*" add days, "-" and "/" take

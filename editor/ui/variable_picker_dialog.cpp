@@ -516,10 +516,10 @@ void VariablePickerDialog::OnListSelChange()
         tree->DottedName(item),
         letterCase != wxNOT_FOUND ? LetterCaseMode(letterCaseList->GetString(letterCase)) : kAsIs);
     const int modification = modificationList->GetSelection();
-    const int grammaticalCase = caseList->GetSelection();
+    const int caseRow = caseList->GetSelection();
     const wxString prefix = BuildFieldPrefix(
         modification != wxNOT_FOUND ? modificationList->GetString(modification) : wxString(),
-        grammaticalCase != wxNOT_FOUND ? caseList->GetString(grammaticalCase) : wxString());
+        caseRow != wxNOT_FOUND ? caseList->GetString(caseRow) : wxString());
     const wxString fieldText = BuildFieldText(prefix, name);
     variableBox->ChangeValue(fieldText);
     valueBox->ChangeValue(PreviewBoxText(EvaluatePreview(fieldText), true));

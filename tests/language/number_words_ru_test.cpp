@@ -166,20 +166,20 @@ TEST(RussianNumberWordsTest, MoneyNumeralsTakeTheCurrencysGender)
     struct {
         const char* text;
         const CurrencyFormat* currency;
-        int fieldCase;
+        FieldCaseCode fieldCase;
         const char* expected;
     } cases[] = {
-        {"1", &crown, 0, "одна крона"},
-        {"2", &crown, 0, "две кроны"},
-        {"21", &crown, 0, "двадцать одна крона"},
-        {"1001", &crown, 0, "одна тысяча одна крона"},
-        {"2", &crown, 2, "двух крон"},
-        {"1", &swedish, 0, "одна шведская крона"},
-        {"2", &kept, 0, "два кроны"},
-        {"2.01", &rupee, 0, "две рупии одна пайса"},
-        {"45000", &dollars, 2, "сорока пяти тысяч рублей"},
-        {"0", &dollars, 2, "ноля рублей ноля копеек"},
-        {"2.02", &dollars, 0, "два рубля две копейки"},
+        {"1", &crown, FieldCaseCode::None, "одна крона"},
+        {"2", &crown, FieldCaseCode::None, "две кроны"},
+        {"21", &crown, FieldCaseCode::None, "двадцать одна крона"},
+        {"1001", &crown, FieldCaseCode::None, "одна тысяча одна крона"},
+        {"2", &crown, FieldCaseCode::Genitive, "двух крон"},
+        {"1", &swedish, FieldCaseCode::None, "одна шведская крона"},
+        {"2", &kept, FieldCaseCode::None, "два кроны"},
+        {"2.01", &rupee, FieldCaseCode::None, "две рупии одна пайса"},
+        {"45000", &dollars, FieldCaseCode::Genitive, "сорока пяти тысяч рублей"},
+        {"0", &dollars, FieldCaseCode::Genitive, "ноля рублей ноля копеек"},
+        {"2.02", &dollars, FieldCaseCode::None, "два рубля две копейки"},
     };
     const NumberFormat format;
     for (const auto& c : cases)
@@ -225,7 +225,9 @@ struct CaseRow {
     const char* text;
     std::array<const char*, 6> forms;
 };
-const int kFieldCases[6] = {1, 2, 3, 4, 6, 7};
+const FieldCaseCode kFieldCases[6] = {FieldCaseCode::Nominative,   FieldCaseCode::Genitive,
+                                      FieldCaseCode::Dative,       FieldCaseCode::Accusative,
+                                      FieldCaseCode::Instrumental, FieldCaseCode::Prepositional};
 
 TEST(RussianNumberWordsTest, ZeroIsANounInEveryCase)
 {
@@ -244,13 +246,13 @@ TEST(RussianNumberWordsTest, ZeroIsANounInEveryCase)
             EXPECT_EQ(RussianAmountInWords(U(row.text), kAmountNumber, format, kRublesInRussian,
                                            kFieldCases[i]),
                       U(row.forms[i]))
-                << row.text << " case " << kFieldCases[i];
+                << row.text << " case " << static_cast<int>(kFieldCases[i]);
     for (const CaseRow& row : money)
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(RussianAmountInWords(U(row.text), kAmountMoney, format, kRublesInRussian,
                                            kFieldCases[i]),
                       U(row.forms[i]))
-                << row.text << " case " << kFieldCases[i];
+                << row.text << " case " << static_cast<int>(kFieldCases[i]);
 }
 
 TEST(RussianNumberWordsTest, NumbersTheWordsCannotSayThrow)
@@ -344,11 +346,12 @@ TEST(RussianNumberWordsTest, OrdinalsInEveryCase)
     for (const CaseRow& row : rows)
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(RussianOrdinalInWords(U(row.text), format, kFieldCases[i]), U(row.forms[i]))
-                << row.text << " case " << kFieldCases[i];
+                << row.text << " case " << static_cast<int>(kFieldCases[i]);
     EXPECT_EQ(RussianOrdinalInWords("abc", format), "");
     EXPECT_THROW(RussianOrdinalInWords("-3", format), NumberWordsError);
     EXPECT_THROW(RussianOrdinalInWords("2.5", format), NumberWordsError);
-    EXPECT_EQ(RussianOrdinalInWords("21.00", format, 2), U("двадцать первого"));
+    EXPECT_EQ(RussianOrdinalInWords("21.00", format, FieldCaseCode::Genitive),
+              U("двадцать первого"));
     EXPECT_THROW(RussianOrdinalInWords("1000000000000", format), NumberWordsError);
 }
 

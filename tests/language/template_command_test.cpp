@@ -124,10 +124,19 @@ TEST(TemplateCommandTest, ClassifiesCommands)
 
 TEST(TemplateCommandTest, GrammaticalCasePrefixes)
 {
-    const std::pair<const char*, int> cases[] = {
-        {"NOMINATIVE:X", 1},   {"GEN:X", 2},       {"DATIVE:X", 3},           {"ACC:X", 4},
-        {"INSTRUMENTAL:X", 6}, {"PREP:X", 7},      {"ТВОРИТЕЛЬНЫЙ:X", 6},     {"ПРЕДЛОЖНЫЙ:X", 7},
-        {"LONG:X", 0},         {"GENITIVEX:X", 0}, {"ВИНИТЕЛЬНЫЙ:LAST:X", 4},
+    using enum FieldCaseCode;
+    const std::pair<const char*, FieldCaseCode> cases[] = {
+        {"NOMINATIVE:X", Nominative},
+        {"GEN:X", Genitive},
+        {"DATIVE:X", Dative},
+        {"ACC:X", Accusative},
+        {"INSTRUMENTAL:X", Instrumental},
+        {"PREP:X", Prepositional},
+        {"ТВОРИТЕЛЬНЫЙ:X", Instrumental},
+        {"ПРЕДЛОЖНЫЙ:X", Prepositional},
+        {"LONG:X", None},
+        {"GENITIVEX:X", None},
+        {"ВИНИТЕЛЬНЫЙ:LAST:X", Accusative},
     };
     for (const auto& [text, fieldCase] : cases) {
         SCOPED_TRACE(text);
