@@ -149,51 +149,56 @@ NamePatternId ChooseFeminineSurname(std::wstring_view w)
     }
 }
 
-NamePatternId ChooseMasculineSurname(std::wstring_view w)
+// A man's surname in a vowel: -а and -я decline as a woman's name does (Сорока, Гулия) unless
+// the surname is foreign; a surname in any other vowel stays (Шевченко, Гюго).
+NamePatternId ChooseMasculineInVowel(std::wstring_view w, wchar_t last)
 {
-    const wchar_t last = FromEnd(w, 1);
-    if (InClass(kVowels, last)) {
-        if (IsIndeclinableForeign(w))
-            return NamePatternId::NotDeclined;
-        if (last == L'а') {
-            if (EndsWithAny(w, {L"ина", L"ева", L"ова"}))
-                return ChooseFeminineSurname(w);
-            return ByLetterBeforeA(FromEnd(w, 2));
-        }
-        if (last == L'я') {
-            if (!InClass(kVowels, FromEnd(w, 2)))
-                return NamePatternId::Ya;
-            // Данелия, Берия decline; a two-letter word (Ия) does not.
-            return w.size() > 3 && w.ends_with(L"ия") ? NamePatternId::Iya
-                                                      : NamePatternId::NotDeclined;
-        }
+    if (IsIndeclinableForeign(w))
         return NamePatternId::NotDeclined;
+    if (last == L'а') {
+        if (EndsWithAny(w, {L"ина", L"ева", L"ова"}))
+            return ChooseFeminineSurname(w);
+        return ByLetterBeforeA(FromEnd(w, 2));
     }
-    if (InClass(kVoiceless, last)) {
-        if (w.ends_with(L"ич"))
-            return NamePatternId::Ich;
-        if (w.ends_with(L"ец"))
-            return ChooseEts(w);
-        if (w.size() == 4 && ToLowerChar(w[0]) == L'з' && w.substr(1) == L"аяц")
-            return NamePatternId::EtsY; // Заяц -> Зайца, Зайцем
-        // The о of -ёнок and -онок drops: Ковалёнок -> Ковалёнка, Лапёнок -> Лапёнком.
-        if (w.size() > 4 && EndsWithAny(w, {L"ёнок", L"онок", L"енок"}))
-            return NamePatternId::Onok;
-        // Шульц, Лифшиц: stressed on the stem, so the instrumental is -ем.
-        if (last == L'ц')
-            return NamePatternId::Ich;
-        // Черных, Долгих, Синих are an adjective's genitive plural and never change; after
-        // any other letter -их is a noun's (Фридрих -> Фридриха, Генрих).
-        if (w.ends_with(L"ых") ||
-            (w.ends_with(L"их") && w.size() >= 3 && InClass(L"гкхжшщчнГКХЖШЩЧН", FromEnd(w, 3))))
-            return NamePatternId::NotDeclined;
-        return NamePatternId::Hard;
+    if (last == L'я') {
+        if (!InClass(kVowels, FromEnd(w, 2)))
+            return NamePatternId::Ya;
+        // Данелия, Берия decline; a two-letter word (Ия) does not.
+        return w.size() > 3 && w.ends_with(L"ия") ? NamePatternId::Iya
+                                                  : NamePatternId::NotDeclined;
     }
-    if (InClass(kVoiced, last)) {
-        if (EndsWithAny(w, {L"ов", L"ев", L"ёв", L"ин", L"ын"}))
-            return NamePatternId::Ov;
-        return NamePatternId::Hard;
-    }
+    return NamePatternId::NotDeclined;
+}
+
+// A man's surname in a voiceless consonant: the endings that drop or change a letter (-ец,
+// -ёнок), those stressed on the stem (-ич, -ц), the adjectives' -ых and -их that never change,
+// and every other a hard noun's.
+NamePatternId ChooseMasculineInVoiceless(std::wstring_view w, wchar_t last)
+{
+    if (w.ends_with(L"ич"))
+        return NamePatternId::Ich;
+    if (w.ends_with(L"ец"))
+        return ChooseEts(w);
+    if (w.size() == 4 && ToLowerChar(w[0]) == L'з' && w.substr(1) == L"аяц")
+        return NamePatternId::EtsY; // Заяц -> Зайца, Зайцем
+    // The о of -ёнок and -онок drops: Ковалёнок -> Ковалёнка, Лапёнок -> Лапёнком.
+    if (w.size() > 4 && EndsWithAny(w, {L"ёнок", L"онок", L"енок"}))
+        return NamePatternId::Onok;
+    // Шульц, Лифшиц: stressed on the stem, so the instrumental is -ем.
+    if (last == L'ц')
+        return NamePatternId::Ich;
+    // Черных, Долгих, Синих are an adjective's genitive plural and never change; after
+    // any other letter -их is a noun's (Фридрих -> Фридриха, Генрих).
+    if (w.ends_with(L"ых") ||
+        (w.ends_with(L"их") && w.size() >= 3 && InClass(L"гкхжшщчнГКХЖШЩЧН", FromEnd(w, 3))))
+        return NamePatternId::NotDeclined;
+    return NamePatternId::Hard;
+}
+
+// A man's surname in ь or й: a soft noun's (Гоголь, Цой, Алексей), or an adjective's
+// (Толстой, Шуйский, Горький); in any other letter it stays.
+NamePatternId ChooseMasculineInSoftSignOrYot(std::wstring_view w, wchar_t last)
+{
     switch (ToLowerChar(last)) {
     case L'ь':
         return NamePatternId::Soft;
@@ -216,6 +221,23 @@ NamePatternId ChooseMasculineSurname(std::wstring_view w)
     default:
         return NamePatternId::NotDeclined;
     }
+}
+
+// A man's surname by its last letter: a vowel, a voiceless consonant, a voiced one (-ов, -ин
+// are the possessive surnames), or ь and й.
+NamePatternId ChooseMasculineSurname(std::wstring_view w)
+{
+    const wchar_t last = FromEnd(w, 1);
+    if (InClass(kVowels, last))
+        return ChooseMasculineInVowel(w, last);
+    if (InClass(kVoiceless, last))
+        return ChooseMasculineInVoiceless(w, last);
+    if (InClass(kVoiced, last)) {
+        if (EndsWithAny(w, {L"ов", L"ев", L"ёв", L"ин", L"ын"}))
+            return NamePatternId::Ov;
+        return NamePatternId::Hard;
+    }
+    return ChooseMasculineInSoftSignOrYot(w, last);
 }
 
 wchar_t UpperLetter(wchar_t c)
