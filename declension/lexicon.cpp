@@ -124,8 +124,9 @@ struct Lexicon::Data {
     struct Word {
         std::wstring text;
         std::uint32_t hash = 0;
-        std::uint32_t classes = 0;
+        std::uint64_t classes = 0;
     };
+    static_assert(kWordClassCount <= 64, "a word's classes are bits of one number");
     std::vector<Word> all;
     std::vector<std::uint32_t> slots; // index + 1 in `all`, 0 for none; a power of two
 
@@ -158,11 +159,11 @@ struct Lexicon::Data {
         for (; slots[at] != 0; at = (at + 1) & mask) {
             Word& known = all[slots[at] - 1];
             if (known.hash == hash && known.text == word) {
-                known.classes |= std::uint32_t{1} << wordClass;
+                known.classes |= std::uint64_t{1} << wordClass;
                 return;
             }
         }
-        all.push_back({std::wstring(word), hash, std::uint32_t{1} << wordClass});
+        all.push_back({std::wstring(word), hash, std::uint64_t{1} << wordClass});
         slots[at] = static_cast<std::uint32_t>(all.size());
     }
     void LayOutSlots(std::size_t count)

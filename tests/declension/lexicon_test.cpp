@@ -55,6 +55,49 @@ TEST(Lexicon, ReadsWordsTheirClassesAndForms)
     EXPECT_FALSE(Lexicon::Open(L"/no/such/lexicon.tsv")->Load());
 }
 
+// A word is of the classes its lines give and of no other, whatever the classes' places in the
+// list (the first, the last, one past 32) and however many lines a word has; a word of another
+// class of the same length and last letter, a longer or shorter one, or a capital is not.
+TEST(Lexicon, AWordIsOfItsClassesOnly)
+{
+    const LexiconFile file("один\tnumeral\n"
+                           "один\tobject-of-participle\n"
+                           "овин\tperson-only-head\n"
+                           "и\tconjunction\n"
+                           "ин\tpreposition\n"
+                           "обязанност\tobject-of-participle\n");
+    const auto lexicon = Lexicon::Open(file.Path());
+    ASSERT_TRUE(lexicon->Load());
+    struct Case {
+        WordClass wordClass;
+        std::wstring_view word;
+        bool of;
+    };
+    const Case cases[] = {
+        {WordClass::Numeral, L"один", true},
+        {WordClass::ObjectOfParticiple, L"один", true},
+        {WordClass::NumeralEnding, L"один", false},
+        {WordClass::PersonOnlyHead, L"один", false},
+        {WordClass::PersonOnlyHead, L"овин", true},
+        {WordClass::ObjectOfParticiple, L"овин", false},
+        {WordClass::Conjunction, L"один", false},
+        {WordClass::Conjunction, L"и", true},
+        {WordClass::Numeral, L"и", false},
+        {WordClass::NumeralEnding, L"и", false},
+        {WordClass::Preposition, L"ин", true},
+        {WordClass::Preposition, L"и", false},
+        {WordClass::ObjectOfParticiple, L"обязанност", true},
+        {WordClass::ObjectOfParticiple, L"обязанность", false},
+        {WordClass::ObjectOfParticiple, L"бязанност", false},
+        {WordClass::Numeral, L"Один", false},
+        {WordClass::Numeral, L"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lexicon->Has(c.wordClass, c.word), c.of)
+            << "class " << static_cast<int>(c.wordClass) << ", "
+            << wxString(c.word.data(), c.word.size()).utf8_string();
+}
+
 // Adding a word of a known class is a line in the file: a word for a place makes the name
 // behind it decline with it, as a place.
 TEST(Lexicon, AWordAddedToAClassChangesTheDeclension)
