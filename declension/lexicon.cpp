@@ -58,6 +58,8 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"short-word-that-stays",
     L"participle-with-object",
     L"object-of-participle",
+    L"possessive-adjective-stem",
+    L"yot-ets",
 };
 
 struct Hash {

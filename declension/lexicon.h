@@ -68,8 +68,11 @@ enum class WordClass : std::uint8_t {
     ShortWordThatStays, // вкл: a shortened word typed without its dot; it stays
     ParticipleWithObject, // исполняющ-: a participle whose object stands in the accusative
     ObjectOfParticiple,   // обязанност-: the object such a participle takes; it stays
+    // The single words' and the names' classes.
+    PossessiveAdjectiveStem, // треть-: its -ье, -ья, -ьи are a possessive adjective's
+    YotEts,                  // заяц: -яц takes й before ц once declined (Зайца, Зайцем)
 };
-inline constexpr std::size_t kWordClassCount = 39;
+inline constexpr std::size_t kWordClassCount = 41;
 
 class Lexicon {
 public:

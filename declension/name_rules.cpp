@@ -179,7 +179,8 @@ NamePatternId ChooseMasculineInVoiceless(std::wstring_view w, wchar_t last)
         return NamePatternId::Ich;
     if (w.ends_with(L"ец"))
         return ChooseEts(w);
-    if (w.size() == 4 && ToLowerChar(w[0]) == L'з' && w.substr(1) == L"аяц")
+    wchar_t buffer[16];
+    if (w.ends_with(L"яц") && CurrentLexicon().Has(WordClass::YotEts, LowerInto(w, buffer)))
         return NamePatternId::EtsY; // Заяц -> Зайца, Зайцем
     // The о of -ёнок and -онок drops: Ковалёнок -> Ковалёнка, Лапёнок -> Лапёнком.
     if (w.size() > 4 && EndsWithAny(w, {L"ёнок", L"онок", L"енок"}))

@@ -147,7 +147,7 @@ bool IsLonePlaceName(std::wstring_view word)
     // is no place; any other proper name is a thing's (Оренбург, not Оренбурга).
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
-    DeclineWord(lowerText, FieldCaseCode{0}, gender, animacy);
+    DeclineWord(lowerText, FieldCaseCode::None, gender, animacy);
     return animacy != Animacy::Animate && !IsListedPersonNoun(lower);
 }
 

@@ -194,7 +194,8 @@ bool IsPossessiveAdjective(std::wstring_view word)
 {
     if (word.size() < 5 || !EndsWithAny(word, {L"ье", L"ья", L"ьи"}))
         return false;
-    if (word.starts_with(L"треть") || IsOneOf(word[word.size() - 3], L"чжшщбвсфз"))
+    if (IsOneOf(word[word.size() - 3], L"чжшщбвсфз") ||
+        CurrentLexicon().Has(WordClass::PossessiveAdjectiveStem, word.substr(0, word.size() - 1)))
         return true;
     // After other consonants nouns end so too (варенье, гостья): the dictionary tells the
     // adjective (баранье, оленья) by its -ьего.

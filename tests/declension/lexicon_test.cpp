@@ -128,6 +128,22 @@ TEST(Lexicon, AWordAddedToANameClassChangesTheNameRules)
     EXPECT_EQ(GenderOfParticle(L"кызы"), GenderCode::Feminine);
 }
 
+// A surname in -яц of the class takes й before ц (Заяц: Зайцем); others keep their я.
+TEST(Lexicon, ASurnameAddedToTheYotClassTakesYotBeforeTs)
+{
+    const auto instrumental = [](const wchar_t* surname) {
+        return DeclinePersonNamePart(surname, NumberWordGender::Masculine,
+                                     FieldCaseCode::Instrumental);
+    };
+    EXPECT_EQ(instrumental(L"Заяц"), L"Зайцем");
+    EXPECT_EQ(instrumental(L"Маяц"), L"Маяцем");
+    const LexiconFile file("маяц\tyot-ets\n");
+    const auto previous = SetLexicon(Lexicon::Open(file.Path()));
+    EXPECT_EQ(instrumental(L"Маяц"), L"Майцем");
+    EXPECT_EQ(instrumental(L"Заяц"), L"Заяцем");
+    SetLexicon(previous);
+}
+
 // A person's noun added to the file is animate, with со- in front too; one with forms takes
 // them.
 TEST(Lexicon, APersonsNounAddedToTheFileIsAPerson)
