@@ -55,8 +55,20 @@ std::optional<std::uint32_t> KeyTable::Find(std::string_view head, std::string_v
             return std::nullopt;
         if (((packed >> 24) & 0x7F) != length)
             continue;
-        const std::optional<std::string_view> key = letters.Slice(slots.U32(at * 2), length);
-        if (key && key->starts_with(head) && key->ends_with(tail))
+        const std::uint32_t offset = slots.U32(at * 2);
+        if (offset > letters.size || length > letters.size - offset)
+            continue;
+        // Keys of the same length mostly differ in their first letters: compared here letter by
+        // letter, without a call.
+        const char* key = letters.bytes + offset;
+        std::size_t i = 0;
+        while (i < head.size() && key[i] == head[i])
+            ++i;
+        if (i < head.size())
+            continue;
+        while (i < length && key[i] == tail[i - head.size()])
+            ++i;
+        if (i == length)
             return packed & kNoValue;
     }
     return std::nullopt;

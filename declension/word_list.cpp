@@ -405,7 +405,12 @@ struct RussianWordList::Data {
 
     bool KnowsCodes(std::string_view word) const
     {
-        if (entries.Find(word))
+        // The hash of each of the word's beginnings, the word's own last: a stem is any of them.
+        std::array<std::uint32_t, lexicon_image::kLongestKey + 1> beginnings;
+        beginnings[0] = lexicon_image::Hash({});
+        for (std::size_t i = 0; i < word.size(); ++i)
+            beginnings[i + 1] = lexicon_image::Hash(word.substr(i, 1), beginnings[i]);
+        if (entries.Find(word, {}, beginnings[word.size()]))
             return true;
         const std::size_t longest = std::min(longestEnding, word.size() - 1);
         const std::uint64_t lengths =
@@ -418,7 +423,7 @@ struct RussianWordList::Data {
             if (!ending)
                 continue;
             const std::string_view kept = word.substr(0, word.size() - length);
-            const std::uint32_t keptHash = lexicon_image::Hash(kept);
+            const std::uint32_t keptHash = beginnings[kept.size()];
             const std::uint32_t firstGroup = endings.Field(*ending, kEndingSize, 0);
             const std::uint32_t groupCount = endings.Field(*ending, kEndingSize, 1);
             for (std::uint32_t g = firstGroup; g < firstGroup + groupCount; ++g) {
