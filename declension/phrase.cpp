@@ -1,8 +1,6 @@
-// The phrase level of the declension: a phrase declined word by word, and the word steps each
-// word goes through. DeclineFieldValue (person_name.cpp) first takes off what never changes
-// (quoted names, legal forms, figures, the complement behind the head that FindPhraseSplit
-// finds, a person's name at the end that FindPersonNameAtEnd finds) and hands the head part
-// here. In order:
+// The word steps of the declension: the words of one group of a phrase declined in step 5 of
+// the pipeline (phrase_pipeline.cpp, whose opening comment gives all seven steps), once step 3
+// has taken off what never changes and found the group's head. In order:
 //
 // 1. DeclinePhrase walks the words left to right. For each word it decides the animacy the word
 //    declines with (AnimacyInFrontOf): once a person is found the rest of the phrase agrees with

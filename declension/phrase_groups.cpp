@@ -1,0 +1,446 @@
+// Step 3 of the pipeline (phrase_pipeline.cpp): the groups a value is made of. Each marker below
+// recognises one shape of value and says which of its words form groups that decline each by
+// their own rules, and which stay between them; a marker that does not recognise its shape gives
+// nullopt and the next one is asked. A group that is a value of its own goes through the markers
+// again. None of them declines a word: step 5 does.
+
+#include "declension/declension.h"
+#include "declension/engine.h"
+#include "declension/figures.h"
+#include "declension/lexicon.h"
+#include "declension/noun_table.h"
+#include "declension/phrase_pipeline.h"
+#include "declension/places.h"
+#include "declension/text_utils.h"
+#include "declension/word_classes.h"
+#include "declension/word_list.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace varek::declension {
+
+namespace {
+
+using Marker = std::optional<Group> (*)(const wxString& v, const Request& request);
+
+// The value's text as a value of its own reads it: trimmed, its double quotes gone but those
+// of a name behind the words it names.
+wxString Cleaned(const wxString& text)
+{
+    const wxString trimmed = TrimWhiteSpace(text);
+    if (IsQuotedNameBehindWords(View(trimmed)))
+        return trimmed;
+    wxString without = trimmed;
+    without.Replace(L"\"", wxString());
+    return TrimWhiteSpace(without);
+}
+
+// Where the text in front of `end` ends once the spaces before `end` are left out.
+std::size_t TrimmedEnd(const wxString& v, std::size_t end)
+{
+    while (end > 0 && IsWhiteSpace(v[end - 1]))
+        --end;
+    return end;
+}
+
+Group Whole(Strategy strategy)
+{
+    Group group;
+    group.strategy = strategy;
+    return group;
+}
+
+Group WithParts(std::vector<Group> parts)
+{
+    Group group = Whole(Strategy::Parts);
+    group.parts = std::move(parts);
+    return group;
+}
+
+// The characters from `begin` to `end` of `v` as a value of its own, asked for `request`.
+Group ValuePart(const wxString& v, std::size_t begin, std::size_t end, const Request& request)
+{
+    Group group = FindGroups(Cleaned(Slice(v, begin, end - begin)), request);
+    group.begin = begin;
+    group.end = end;
+    return group;
+}
+
+// The characters from `begin` to `end` of `v` declined by one strategy as they stand.
+Group LeafPart(const wxString& v, std::size_t begin, std::size_t end, Strategy strategy,
+               const Request& request)
+{
+    Group group = Whole(strategy);
+    group.begin = begin;
+    group.end = end;
+    group.text = Slice(v, begin, end - begin);
+    group.request = request;
+    return group;
+}
+
+// Where a position lies inside quotes or brackets.
+bool IsInsideQuotesOrBrackets(std::wstring_view v, std::size_t at)
+{
+    const std::wstring_view before = v.substr(0, at);
+    const auto count = [before](wchar_t c) { return std::count(before.begin(), before.end(), c); };
+    return count(L'«') != count(L'»') || count(L'(') != count(L')') || count(L'"') % 2 != 0 ||
+           count(L'„') != count(L'“');
+}
+
+// Where the quotes that open at `open` close (nested «» counted), or npos.
+std::size_t ClosingQuote(std::wstring_view v, std::size_t open)
+{
+    const wchar_t opening = v[open];
+    if (opening == L'"')
+        return v.rfind(L'"') > open ? v.rfind(L'"') : std::wstring_view::npos;
+    const wchar_t closing = opening == L'«' ? L'»' : L'“';
+    int depth = 0;
+    for (std::size_t i = open; i < v.size(); ++i) {
+        if (v[i] == opening)
+            ++depth;
+        else if (v[i] == closing && --depth == 0)
+            return i;
+    }
+    return std::wstring_view::npos;
+}
+
+bool IsConjunction(std::wstring_view word)
+{
+    return CurrentLexicon().Has(WordClass::Conjunction, word);
+}
+
+// Where the first conjunction between spaces at or behind `from` starts, with its space in
+// front; npos where there is none.
+std::size_t FindConjunction(std::wstring_view s, std::size_t from)
+{
+    for (std::size_t at = s.find(L' ', from); at != std::wstring_view::npos;) {
+        const std::size_t end = s.find(L' ', at + 1);
+        if (end == std::wstring_view::npos)
+            return std::wstring_view::npos;
+        if (IsConjunction(s.substr(at + 1, end - at - 1)))
+            return at;
+        at = end;
+    }
+    return std::wstring_view::npos;
+}
+
+// Punctuation round the whole value, or behind it, stays; the words in it are a value:
+// «генеральный директор», (директор), директор по развитию;
+std::optional<Group> MarkInsidePunctuation(const wxString& v, const Request& request)
+{
+    if (v.length() <= 2)
+        return std::nullopt;
+    const std::wstring_view text = View(v);
+    const bool enclosed = (text.front() == L'«' && text.back() == L'»' &&
+                           text.find_first_of(L"«»", 1) == text.size() - 1) ||
+                          (text.front() == L'(' && text.back() == L')' &&
+                           text.find_first_of(L"()", 1) == text.size() - 1);
+    if (enclosed)
+        return WithParts({ValuePart(v, 1, text.size() - 1, request)});
+    std::size_t end = text.size();
+    while (end > 1 && std::wstring_view(L",;:!?").find(text[end - 1]) != std::wstring_view::npos)
+        --end;
+    if (end == text.size())
+        return std::nullopt;
+    return WithParts({ValuePart(v, 0, end, request)});
+}
+
+// A place's name alone (Ростов, Кусы), or a surname's shape no source knows as a place or a
+// noun, which is a person's.
+std::optional<Group> MarkLoneName(const wxString& v, const Request&)
+{
+    if (IsLonePlaceName(View(v)))
+        return Whole(Strategy::LonePlace);
+    if (IsLoneSurname(View(v)))
+        return Whole(Strategy::LoneSurname);
+    return std::nullopt;
+}
+
+// A place behind the word for a settlement or a river, alone or before a conjunction that joins
+// another value (город Орёл и город Курск, г. Москва и Московская область): each part a thing.
+std::optional<Group> MarkPlace(const wxString& v, const Request& request)
+{
+    const std::wstring_view s = View(v);
+    const std::size_t space = s.find(L' ');
+    if (space == std::wstring_view::npos)
+        return std::nullopt;
+    if (const std::size_t at = FindConjunction(s, space); at != std::wstring_view::npos) {
+        if (!IsApposition(Slice(v, 0, at), static_cast<int>(space) + 2))
+            return std::nullopt;
+        const Request thing{ValueType::Phrase, request.gender, request.caseCode, Animacy::Inanimate};
+        const std::size_t second = s.find(L' ', at + 1) + 1;
+        return WithParts({ValuePart(v, 0, at, thing), ValuePart(v, second, s.size(), thing)});
+    }
+    if (!IsApposition(v, static_cast<int>(space) + 2))
+        return std::nullopt;
+    return Whole(Strategy::Place);
+}
+
+// A name in quotes that ends the value behind the words it names (закон «О ...», предприятие
+// "Заря", nested quotes too): the text in quotes stays as typed, the words in front decline.
+std::optional<Group> MarkQuotedNameAtEnd(const wxString& v, const Request& request)
+{
+    const std::wstring_view text = View(v);
+    const std::size_t open = text.find_first_of(L"«\"„");
+    if (open == std::wstring_view::npos || open < 2 || text[open - 1] != L' ')
+        return std::nullopt;
+    const std::size_t close = ClosingQuote(text, open);
+    if (close == std::wstring_view::npos ||
+        text.find_first_not_of(L" .,;:", close + 1) != std::wstring_view::npos)
+        return std::nullopt;
+    return WithParts({ValuePart(v, 0, TrimmedEnd(v, open), request)});
+}
+
+// A number in figures and the noun behind it, and number words with the words they count: their
+// own rules tell whether they apply by declining the value, so the form comes with the mark.
+std::optional<Group> MarkFigure(const wxString& v, const Request& request)
+{
+    std::optional<wxString> form = DeclineAfterAFigure(v, request.caseCode);
+    if (!form)
+        form = DeclineCountedPhrase(v, request.caseCode);
+    if (!form)
+        return std::nullopt;
+    Group group = Whole(Strategy::Figure);
+    group.form = *form;
+    return group;
+}
+
+// Behind a comma, parts of a list each in the nominative (Московская область, г. Химки) or a
+// shortened word: whether the word behind the comma `first` opens one.
+bool OpensAListPart(std::wstring_view first)
+{
+    const RussianWordList* list = CurrentRussianWordList();
+    const wxString lowerFirst = ToLower(wxString(first.data(), first.size()));
+    const bool shortened = first.size() >= 2 && first.size() <= 5 && first.back() == L'.';
+    return shortened || (list != nullptr && list->IsEntry(View(lowerFirst)) &&
+                         AdjectiveGender(first) == GenderCode::Unset);
+}
+
+// A noun and, behind a comma, the participle or adjective that qualifies it with its own words
+// (сотрудник, ответственный за пожарную безопасность): both agree in the case; in the
+// accusative the participle follows the noun's animacy, which step 6 reads off the noun's form.
+std::optional<Group> MarkParticiplePhrase(const wxString& v, const Request& request)
+{
+    const int comma = v.Find(L", ");
+    if (comma <= 0 || IsInsideQuotesOrBrackets(View(v), static_cast<std::size_t>(comma)))
+        return std::nullopt;
+    const std::size_t at = static_cast<std::size_t>(comma);
+    const std::wstring_view rest = View(v).substr(at + 2);
+    const std::wstring_view first = rest.substr(0, rest.find(L' '));
+    if (Slice(v, 0, at).Find(L',') != wxNOT_FOUND || first.empty())
+        return std::nullopt;
+    const GenderCode gender = AdjectiveGender(first);
+    const bool listPart = gender == GenderCode::Unset || !IsLowerLetter(first[0]);
+    if (listPart && !OpensAListPart(first))
+        return std::nullopt;
+    Request phrase{ValueType::Phrase, NumberWordGender::Masculine, request.caseCode,
+                   Animacy::Inanimate};
+    Group head = ValuePart(v, 0, at, phrase);
+    if (listPart)
+        return WithParts({std::move(head), ValuePart(v, at + 2, v.length(), phrase)});
+    const bool asPersons = ToGrammaticalCase(request.caseCode) == GrammaticalCase::Accusative &&
+                           gender != GenderCode::Feminine;
+    if (asPersons)
+        phrase.caseCode = FieldCaseCode::Genitive;
+    Group qualifier = ValuePart(v, at + 2, v.length(), phrase);
+    qualifier.typedUnlessHeadChanged = asPersons;
+    return WithParts({std::move(head), std::move(qualifier)});
+}
+
+// A dash between two nouns sets one beside the other, in the same case (физического лица –
+// резидента, договора — оферты); a dash inside brackets or quotes parts nothing.
+std::optional<Group> MarkDash(const wxString& v, const Request& request)
+{
+    for (const wchar_t* dash : {L" – ", L" — "}) {
+        const int at = v.Find(dash);
+        if (at <= 0)
+            continue;
+        const std::size_t end = static_cast<std::size_t>(at);
+        const wxString left = Slice(v, 0, end);
+        if (left.Freq(L'(') != left.Freq(L')') || left.Freq(L'«') != left.Freq(L'»'))
+            continue;
+        return WithParts({ValuePart(v, 0, end, request), ValuePart(v, end + 3, v.length(), request)});
+    }
+    return std::nullopt;
+}
+
+// Words in front of the head that say how or are shortened (надлежащим образом, ген.) stay.
+std::optional<Group> MarkLeadingWordsThatStay(const wxString& v, const Request& request)
+{
+    const std::size_t kept = FindLeadingWordsThatStay(v);
+    if (kept == 0)
+        return std::nullopt;
+    return WithParts({ValuePart(v, kept, v.length(), request)});
+}
+
+// A person's name at the end declines by the name rules, whatever its words look like to the
+// phrase's; the words in front of it are a value of their own.
+std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
+{
+    const PersonNameAtEnd name = FindPersonNameAtEnd(v);
+    if (name.start == wxString::npos)
+        return std::nullopt;
+    const Strategy strategy = name.declines ? Strategy::FullName : Strategy::Stays;
+    if (name.start == 0)
+        return Whole(strategy);
+    return WithParts({ValuePart(v, 0, TrimmedEnd(v, name.start), request),
+                      LeafPart(v, name.start, v.length(), strategy, request)});
+}
+
+// A value that ends in a dot: a surname with initials (Иванов И.И.) is a person's name whatever
+// the type, whose gender step 4 takes from the surname; a phrase that ends in "г." declines in
+// front of its complement; any other value is an abbreviation, which stays without its final
+// dots. nullopt where the value goes on to its head (and for a value of no such end).
+std::optional<Group> MarkEndingInADot(const wxString& v, Request& request,
+                                      std::optional<int>& initialsSpace)
+{
+    const std::size_t length = v.length();
+    if (length <= 2 || v[length - 1] != L'.')
+        return std::nullopt;
+    if (v[length - 3] == L'.') {
+        initialsSpace = v.Find(L' ');
+        request.valueType = ValueType::PersonName;
+        return std::nullopt;
+    }
+    if (!View(v).ends_with(L" г."))
+        return Whole(Strategy::Abbreviation);
+    const int split = request.valueType != ValueType::NumberInWords ? FindPhraseSplit(v) : -1;
+    if (split == -1)
+        return Whole(Strategy::Phrase);
+    return WithParts({LeafPart(v, 0, static_cast<std::size_t>(split), Strategy::Phrase, request)});
+}
+
+// A conjunction right behind the head joins another noun in the same case (покупатель и
+// продавец, директор или его заместитель); `split` is where the words after the head begin, one
+// letter in.
+std::optional<Group> MarkConjunctionBehindHead(const wxString& v, std::size_t split,
+                                               const Request& request)
+{
+    const std::wstring_view after = View(v).substr(split - 1);
+    const std::size_t space = after.find(L' ');
+    if (space == std::wstring_view::npos || space + 1 >= after.size() ||
+        !IsConjunction(after.substr(0, space)))
+        return std::nullopt;
+    return WithParts({ValuePart(v, 0, TrimmedEnd(v, split - 1), request),
+                      ValuePart(v, split + space, v.length(), request)});
+}
+
+// Whether the words in brackets are a noun in the nominative with the adjectives in front of
+// it, and nothing else (далее — Сторона is not): by the table of nouns or the dictionary, and
+// without either, a word the rules decline as a noun.
+bool IsNounInTheNominative(const wxString& inner)
+{
+    const std::vector<std::wstring_view> words = SplitBySpace(View(inner));
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const wxString lower = ToLower(wxString(words[i].data(), words[i].size()));
+        if (!std::all_of(words[i].begin(), words[i].end(),
+                         [](wchar_t c) { return IsLetter(c) || c == L'-'; }) ||
+            (i + 1 < words.size() && AdjectiveGender(View(lower)) == GenderCode::Unset))
+            return false;
+    }
+    const wxString last = ToLower(Slice(inner, View(inner).rfind(L' ') + 1));
+    const RussianNounTable* nouns = CurrentRussianNounTable();
+    const RussianWordList* list = CurrentRussianWordList();
+    GenderCode gender = GenderCode::Unset;
+    Animacy rowsAnimacy = Animacy::Inanimate;
+    return (nouns != nullptr && (nouns->Readings(View(last)).singular != NounAnimacy::Unknown ||
+                                 nouns->Readings(View(last)).plural != NounAnimacy::Unknown)) ||
+           (list != nullptr && list->IsEntry(View(last))) ||
+           (nouns == nullptr && list == nullptr &&
+            DeclineWord(last, FieldCaseCode::Genitive, gender, rowsAnimacy) != last);
+}
+
+// A name in brackets right behind the head noun is another name of the same person or thing
+// (инженер (механик), учитель (преподаватель)): it takes the head's case; the words behind the
+// bracket stay as the head's complement.
+std::optional<Group> MarkAlternativeInBrackets(const wxString& v, std::size_t split,
+                                               const Request& request)
+{
+    const std::wstring_view text = View(v);
+    if (split < 2 || split > text.size() || text[split - 1] != L'(')
+        return std::nullopt;
+    const std::size_t close = text.find(L')', split);
+    if (close == std::wstring_view::npos || close == split ||
+        text.substr(split, close - split).find_first_of(L"(«\"") != std::wstring_view::npos ||
+        !IsNounInTheNominative(Slice(v, split, close - split)))
+        return std::nullopt;
+    return WithParts({ValuePart(v, 0, TrimmedEnd(v, split - 1), request),
+                      ValuePart(v, split, close, request)});
+}
+
+// The head of a value no other shape took: a person's name or a phrase, up to the word behind
+// its head noun; what follows that (the head's complement) stays.
+Group MarkHeadOf(const wxString& v, Request& request)
+{
+    std::optional<int> initialsSpace;
+    if (std::optional<Group> dotted = MarkEndingInADot(v, request, initialsSpace))
+        return *dotted;
+    if (CurrentLexicon().Has(WordClass::ShortWordThatStays, View(v)))
+        return Whole(Strategy::Stays);
+    const Strategy strategy =
+        request.valueType == ValueType::PersonName ? Strategy::PersonName : Strategy::Phrase;
+    Group head = Whole(strategy);
+    if (request.valueType != ValueType::NumberInWords) {
+        const int split = FindPhraseSplit(v);
+        if (split != -1 && !IsApposition(v, split)) {
+            const std::size_t at = static_cast<std::size_t>(split);
+            if (std::optional<Group> joined = MarkConjunctionBehindHead(v, at, request))
+                return *joined;
+            if (std::optional<Group> bracketed = MarkAlternativeInBrackets(v, at, request))
+                return *bracketed;
+            head = WithParts({LeafPart(v, 0, at, strategy, request)});
+        }
+    }
+    Group& named = head.parts.empty() ? head : head.parts.front();
+    named.initialsSpace = initialsSpace.value_or(-1);
+    if (initialsSpace)
+        head.surnameEnd = static_cast<std::size_t>(std::max(*initialsSpace, 0));
+    return head;
+}
+
+// The markers, in the order they are asked: what any value may be, then the shapes of a phrase,
+// then the words in front of a head and a name at the end.
+constexpr Marker kAnyValue[] = {MarkInsidePunctuation};
+constexpr Marker kPhraseShapes[] = {MarkLoneName,         MarkPlace, MarkQuotedNameAtEnd,
+                                    MarkFigure,           MarkParticiplePhrase, MarkDash};
+constexpr Marker kAroundTheHead[] = {MarkLeadingWordsThatStay, MarkNameAtEnd};
+
+std::optional<Group> FirstShape(const wxString& v, const Request& request)
+{
+    if (request.valueType == ValueType::NumberInWords)
+        return std::nullopt;
+    for (const Marker mark : kAnyValue) {
+        if (std::optional<Group> group = mark(v, request))
+            return group;
+    }
+    if (request.valueType == ValueType::Phrase) {
+        for (const Marker mark : kPhraseShapes) {
+            if (std::optional<Group> group = mark(v, request))
+                return group;
+        }
+    }
+    for (const Marker mark : kAroundTheHead) {
+        if (std::optional<Group> group = mark(v, request))
+            return group;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Group FindGroups(const wxString& text, const Request& request)
+{
+    Request asked = request;
+    std::optional<Group> shaped = FirstShape(text, asked);
+    Group group = shaped ? std::move(*shaped) : MarkHeadOf(text, asked);
+    group.request = asked;
+    group.text = text;
+    group.end = text.length();
+    group.value = true;
+    return group;
+}
+
+} // namespace varek::declension

@@ -1,0 +1,105 @@
+#pragma once
+
+// The steps a field's value goes through in DeclineFieldValue (phrase_pipeline.cpp, whose
+// opening comment says what each decides and why), declared here for their table tests.
+
+#include "declension/declension.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <wx/string.h>
+
+namespace varek::declension {
+
+// Step 1. What a run of typed characters is.
+enum class TokenKind : std::uint8_t {
+    Word,         // letters (a hyphen's parts are words of their own)
+    Number,       // figures, with the dots and commas inside a number
+    Initial,      // one capital and its dot (И.)
+    Abbreviation, // a shortened word with its dot (г., ст.), or capitals (ООО, ИП)
+    Punctuation,  // , ; : ! ? . - – — / and any other sign
+    Quote,        // « » " „ “
+    Bracket,      // ( ) [ ]
+    Space,        // a run of spaces, tabs, no-break spaces
+};
+
+// One token: where it stands in the typed text, what it is, and what step 2 marked on it.
+struct Token {
+    std::size_t start = 0;
+    std::size_t length = 0;
+    TokenKind kind = TokenKind::Word;
+    bool dropped = false; // step 2: a double quote round the value, not printed
+
+    std::wstring_view In(std::wstring_view typed) const { return typed.substr(start, length); }
+};
+
+std::vector<Token> SplitIntoTokens(std::wstring_view typed);
+
+// Step 2: marks the double quotes that are not printed, and gives the text the later steps
+// read: the typed text without them and with every run of spaces one space, trimmed.
+wxString MarkQuotesThatGo(std::wstring_view typed, std::vector<Token>& tokens);
+// The typed text as printed where nothing declines: without the quotes that go, trimmed.
+wxString PrintedTyped(std::wstring_view typed, const std::vector<Token>& tokens);
+
+// How a group is declined, and what it is asked for.
+struct Request {
+    ValueType valueType = ValueType::Phrase;
+    NumberWordGender gender = NumberWordGender::Masculine;
+    FieldCaseCode caseCode = FieldCaseCode::Nominative;
+    Animacy animacy = Animacy::Inanimate;
+};
+
+enum class Strategy : std::uint8_t {
+    Parts,        // several groups, each declined on its own, the text between them as typed
+    Phrase,       // words that agree with one head noun
+    PersonName,   // a surname (and initials), or a double surname part by part
+    FullName,     // a person's full name at the end of the value
+    Place,        // a place behind the word for a settlement or a river
+    LonePlace,    // a place's name alone
+    LoneSurname,  // a surname alone
+    Figure,       // a number in figures or words and the words it counts: the form comes
+                  // with the mark, as its rules tell whether they apply by declining it
+    Stays,        // as typed
+    Abbreviation, // as typed, without its final dots
+};
+
+// Step 3's result: a group of the value and, for Parts, the groups it is made of. A group that
+// is a value of its own (`value`) is trimmed, loses its own double quotes, and is checked in
+// step 6 as the whole value is.
+struct Group {
+    std::size_t begin = 0; // where the group stands in its parent's text
+    std::size_t end = 0;
+    wxString text;
+    Request request;
+    Strategy strategy = Strategy::Stays;
+    bool value = false;
+    // A qualifier behind a comma in the accusative (сотрудник, ответственный за ...): declined
+    // as a person's when the group in front of it changed, else as typed.
+    bool typedUnlessHeadChanged = false;
+    int initialsSpace = -1; // where a surname's initials start (PersonName)
+    // Where the surname in front of initials ends: its ending tells the person's gender to this
+    // group and every group in it (step 4).
+    std::optional<std::size_t> surnameEnd;
+    std::vector<Group> parts;
+    wxString form; // steps 5 and 6
+};
+
+Group FindGroups(const wxString& text, const Request& request);
+void DecideAnimacyAndGender(Group& group);
+void InflectGroups(Group& group);
+void CheckForms(Group& group);
+wxString Reassemble(std::wstring_view typed, const std::vector<Token>& tokens,
+                    const wxString& form);
+
+// The groups' own declensions (person_name.cpp).
+wxString DeclinePersonName(const wxString& name, NumberWordGender personGender,
+                           FieldCaseCode caseCode, int initialsSpace);
+wxString DeclinePlacePhrase(const wxString& v, FieldCaseCode caseCode, Animacy animacy);
+// A value whose double quotes go: all but those of a name behind the words it names.
+bool IsQuotedNameBehindWords(std::wstring_view v);
+
+} // namespace varek::declension
