@@ -60,6 +60,7 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"object-of-participle",
     L"possessive-adjective-stem",
     L"yot-ets",
+    L"year-abbreviation",
 };
 
 struct Hash {

@@ -71,8 +71,10 @@ enum class WordClass : std::uint8_t {
     // The single words' and the names' classes.
     PossessiveAdjectiveStem, // треть-: its -ье, -ья, -ьи are a possessive adjective's
     YotEts,                  // заяц: -яц takes й before ц once declined (Зайца, Зайцем)
+    // The phrase pipeline's classes, further.
+    YearAbbreviation,     // г.: ends a phrase with a date, which declines in front of it
 };
-inline constexpr std::size_t kWordClassCount = 41;
+inline constexpr std::size_t kWordClassCount = 42;
 
 class Lexicon {
 public:

@@ -291,8 +291,8 @@ std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
 }
 
 // A value that ends in a dot: a surname with initials (Иванов И.И.) is a person's name whatever
-// the type, whose gender step 4 takes from the surname; a phrase that ends in "г." declines in
-// front of its complement; any other value is an abbreviation, which stays without its final
+// the type, whose gender step 4 takes from the surname; a phrase that ends in a year's "г."
+// declines in front of its complement; any other value is an abbreviation, which stays without its final
 // dots. nullopt where the value goes on to its head (and for a value of no such end).
 std::optional<Group> MarkEndingInADot(const wxString& v, Request& request,
                                       std::optional<int>& initialsSpace)
@@ -305,7 +305,10 @@ std::optional<Group> MarkEndingInADot(const wxString& v, Request& request,
         request.valueType = ValueType::PersonName;
         return std::nullopt;
     }
-    if (!View(v).ends_with(L" г."))
+    const std::wstring_view text = View(v);
+    const std::size_t lastWord = text.rfind(L' ');
+    if (lastWord == std::wstring_view::npos ||
+        !CurrentLexicon().Has(WordClass::YearAbbreviation, text.substr(lastWord + 1)))
         return Whole(Strategy::Abbreviation);
     const int split = request.valueType != ValueType::NumberInWords ? FindPhraseSplit(v) : -1;
     if (split == -1)
