@@ -5,49 +5,121 @@
 
 namespace varek::declension {
 
+std::uint32_t EndingTable::HashFromEnd(std::wstring_view key)
+{
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = key.size(); i > 0; --i)
+        hash = (hash ^ static_cast<std::uint32_t>(key[i - 1])) * 16777619u;
+    return hash;
+}
+
+void EndingTable::LayOut(std::vector<Slot>& slots, std::size_t keyCount)
+{
+    if (keyCount == 0) {
+        slots.clear(); // nothing to find: no slot
+        return;
+    }
+    std::size_t count = 8;
+    while (count < keyCount * 2)
+        count *= 2;
+    slots.assign(count, Slot{});
+}
+
+bool EndingTable::Insert(std::vector<Slot>& slots, std::wstring_view key, const EndingRule* rule)
+{
+    const std::uint32_t hash = HashFromEnd(key);
+    const std::size_t mask = slots.size() - 1;
+    std::size_t at = hash & mask;
+    for (; slots[at].rule != nullptr; at = (at + 1) & mask) {
+        if (slots[at].hash == hash && slots[at].key == key)
+            return false;
+    }
+    slots[at] = {key, rule, hash};
+    return true;
+}
+
+const EndingRule* EndingTable::Find(const std::vector<Slot>& slots, std::wstring_view key,
+                                    std::uint32_t hash)
+{
+    if (slots.empty())
+        return nullptr;
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t at = hash & mask; slots[at].rule != nullptr; at = (at + 1) & mask) {
+        const Slot& slot = slots[at];
+        if (slot.hash == hash && slot.key.size() == key.size() &&
+            EndsWithLetters(slot.key, key))
+            return slot.rule;
+    }
+    return nullptr;
+}
+
 EndingTable::EndingTable(std::span<const EndingRule> rules) : rules_(rules)
 {
-    bool anyEnding = false;
-    for (const EndingRule& rule : rules_) {
-        const bool whole = (rule.flags & kWholeWord) != 0;
-        auto& map = whole ? wholeWords_ : endings_;
-        std::wstring_view rest = rule.ending;
-        while (true) {
-            const std::size_t space = rest.find(L' ');
-            const std::wstring_view key = rest.substr(0, space);
-            ++keyCount_;
-            if (!map.emplace(key, &rule).second) {
-                duplicates_.push_back(key);
-            } else if (!whole) {
-                shortestEnding_ = anyEnding ? std::min(shortestEnding_, key.size()) : key.size();
-                longestEnding_ = std::max(longestEnding_, key.size());
-                anyEnding = true;
+    // The keys of the rows (endings separated by single spaces), counted first for the tables'
+    // sizes.
+    const auto forEachKey = [this](auto visit) {
+        for (const EndingRule& rule : rules_) {
+            std::wstring_view rest = rule.ending;
+            while (true) {
+                const std::size_t space = rest.find(L' ');
+                visit(rule, rest.substr(0, space));
+                if (space == std::wstring_view::npos)
+                    break;
+                rest.remove_prefix(space + 1);
             }
-            if (space == std::wstring_view::npos)
-                break;
-            rest.remove_prefix(space + 1);
         }
-    }
+    };
+    std::size_t wholeCount = 0;
+    std::size_t endingCount = 0;
+    forEachKey([&](const EndingRule& rule, std::wstring_view) {
+        ++((rule.flags & kWholeWord) != 0 ? wholeCount : endingCount);
+    });
+    LayOut(wholeWords_, wholeCount);
+    LayOut(endings_, endingCount);
+    bool anyEnding = false;
+    forEachKey([&](const EndingRule& rule, std::wstring_view key) {
+        const bool whole = (rule.flags & kWholeWord) != 0;
+        ++keyCount_;
+        if (!Insert(whole ? wholeWords_ : endings_, key, &rule)) {
+            duplicates_.push_back(key);
+        } else if (!whole) {
+            shortestEnding_ = anyEnding ? std::min(shortestEnding_, key.size()) : key.size();
+            longestEnding_ = std::max(longestEnding_, key.size());
+            endingLengths_ |= std::uint64_t{1} << std::min<std::size_t>(key.size(), 63);
+            anyEnding = true;
+        }
+    });
 }
 
 const EndingRule* EndingTable::Match(std::wstring_view word) const
 {
     if (!wholeWords_.empty()) {
-        if (auto found = wholeWords_.find(word); found != wholeWords_.end())
-            return found->second;
+        if (const EndingRule* whole = Find(wholeWords_, word, HashFromEnd(word)))
+            return whole;
     }
-    if (endings_.empty())
+    if (endingLengths_ == 0)
         return nullptr;
+    // The hash of each suffix up to the longest ending, shortest first.
     const std::size_t longest = std::min(longestEnding_, word.size());
+    constexpr std::size_t kHashed = 32;
+    std::uint32_t hashes[kHashed + 1];
+    std::uint32_t hash = 2166136261u;
+    hashes[0] = hash;
+    for (std::size_t length = 1; length <= std::min(longest, kHashed); ++length) {
+        hash = (hash ^ static_cast<std::uint32_t>(word[word.size() - length])) * 16777619u;
+        hashes[length] = hash;
+    }
     for (std::size_t length = longest; length >= shortestEnding_ && length > 0; --length) {
-        if (auto found = endings_.find(word.substr(word.size() - length)); found != endings_.end())
-            return found->second;
+        if (length < 63 && (endingLengths_ & (std::uint64_t{1} << length)) == 0)
+            continue; // no ending of this length
+        const std::wstring_view suffix = word.substr(word.size() - length);
+        const std::uint32_t suffixHash = length <= kHashed ? hashes[length] : HashFromEnd(suffix);
+        if (const EndingRule* rule = Find(endings_, suffix, suffixHash))
+            return rule;
     }
     // An empty ending is a catch-all row.
-    if (shortestEnding_ == 0) {
-        if (auto found = endings_.find(std::wstring_view()); found != endings_.end())
-            return found->second;
-    }
+    if (shortestEnding_ == 0)
+        return Find(endings_, std::wstring_view(), hashes[0]);
     return nullptr;
 }
 
@@ -73,6 +145,13 @@ bool IsAnotherWordThanTheMember(Paradigm paradigm, const wxString& word)
            ToLowerChar(word[1]) != nominative[1];
 }
 
+wxString WithoutYo(const wxString& word)
+{
+    wxString plain = word;
+    plain.Replace(L"ё", L"е");
+    return plain;
+}
+
 } // namespace
 
 wxString WordContext::Apply(const EndingRule& rule) const
@@ -84,14 +163,10 @@ wxString WordContext::Apply(const EndingRule& rule) const
         gender_ = rule.gender;
     if (animacyFirst && rule.animacy != kAnimacyNotWritten)
         animacy_ = static_cast<Animacy>(rule.animacy);
-    wxString form;
-    if (rule.flags & kYoToYeBeforeParadigm) {
-        wxString plain = word_;
-        plain.Replace(L"ё", L"е");
-        form = ApplyParadigm(rule.paradigm, plain, case_, animacy_);
-    } else {
-        form = ApplyParadigm(rule.paradigm, word_, case_, animacy_);
-    }
+    // The form is made where it is returned: wxString has no move, an assignment would copy it.
+    wxString form = (rule.flags & kYoToYeBeforeParadigm)
+                        ? ApplyParadigm(rule.paradigm, WithoutYo(word_), case_, animacy_)
+                        : ApplyParadigm(rule.paradigm, word_, case_, animacy_);
     if (!animacyFirst && rule.animacy != kAnimacyNotWritten)
         animacy_ = static_cast<Animacy>(rule.animacy);
     return form;
@@ -104,16 +179,39 @@ wxString WordContext::Apply(const EndingTable& table) const
     return word_;
 }
 
+namespace {
+
+// Whether the letter is one of `letters`, lower-case Russian letters а..я and ё: one bit a
+// letter, built at compile time.
+constexpr std::uint64_t LetterSet(std::wstring_view letters)
+{
+    std::uint64_t set = 0;
+    for (const wchar_t c : letters)
+        set |= std::uint64_t{1} << (c == L'ё' ? 32 : c - L'а');
+    return set;
+}
+
+bool InLetterSet(std::uint64_t set, wchar_t letter)
+{
+    if (letter == L'ё')
+        return (set >> 32 & 1) != 0;
+    if (letter < L'а' || letter > L'я')
+        return false;
+    return (set >> (letter - L'а') & 1) != 0;
+}
+
+} // namespace
+
 bool IsLongConsonantFinal(wchar_t letter)
 {
-    constexpr std::wstring_view kLetters = L"бвгджзйклмнпрстфхцчшщ";
-    return letter != 0 && kLetters.find(letter) != std::wstring_view::npos;
+    constexpr std::uint64_t kLetters = LetterSet(L"бвгджзйклмнпрстфхцчшщ");
+    return InLetterSet(kLetters, letter);
 }
 
 bool IsLongVowelFinal(wchar_t letter)
 {
-    constexpr std::wstring_view kLetters = L"аеёиоыья";
-    return letter != 0 && kLetters.find(letter) != std::wstring_view::npos;
+    constexpr std::uint64_t kLetters = LetterSet(L"аеёиоыья");
+    return InLetterSet(kLetters, letter);
 }
 
 } // namespace varek::declension

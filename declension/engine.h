@@ -73,7 +73,6 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <wx/string.h>
@@ -117,7 +116,8 @@ struct EndingRule {
 };
 
 // The longest-match matcher over one classifier's rows. Built once per table (a function-local
-// static); matching hashes at most one suffix per possible ending length, never allocates.
+// static); matching hashes the word's last letters once, from the end (each suffix's hash is
+// the next shorter one's taken one letter further), and never allocates.
 class EndingTable {
 public:
     explicit EndingTable(std::span<const EndingRule> rules);
@@ -134,14 +134,43 @@ public:
     const std::vector<std::wstring_view>& Duplicates() const { return duplicates_; }
 
 private:
+    // Open addressing over a power of two of slots, at most half of them used.
+    struct Slot {
+        std::wstring_view key;
+        const EndingRule* rule = nullptr;
+        std::uint32_t hash = 0;
+    };
+    static std::uint32_t HashFromEnd(std::wstring_view key);
+    static void LayOut(std::vector<Slot>& slots, std::size_t keyCount);
+    // False when the key is there already.
+    static bool Insert(std::vector<Slot>& slots, std::wstring_view key, const EndingRule* rule);
+    static const EndingRule* Find(const std::vector<Slot>& slots, std::wstring_view key,
+                                  std::uint32_t hash);
+
     std::span<const EndingRule> rules_;
-    std::unordered_map<std::wstring_view, const EndingRule*> endings_;
-    std::unordered_map<std::wstring_view, const EndingRule*> wholeWords_;
+    std::vector<Slot> endings_;
+    std::vector<Slot> wholeWords_;
+    std::uint64_t endingLengths_ = 0; // bit min(length, 63) for each ending's length
     std::size_t keyCount_ = 0;
     std::size_t shortestEnding_ = 0;
     std::size_t longestEnding_ = 0;
     std::vector<std::wstring_view> duplicates_;
 };
+
+// Whether the word ends with the ending, compared from the last letter back: most endings
+// differ from a word in their last letter or two, found here without a call.
+inline bool EndsWithLetters(std::wstring_view word, std::wstring_view ending)
+{
+    if (ending.size() > word.size())
+        return false;
+    const wchar_t* w = word.data() + word.size();
+    const wchar_t* e = ending.data() + ending.size();
+    while (e != ending.data()) {
+        if (*--w != *--e)
+            return false;
+    }
+    return true;
+}
 
 // One classifier call: the word, its case and the caller's cells, with letter tests that are
 // safe on words of any length.
@@ -168,7 +197,7 @@ public:
     }
     // The letter at index i from the start, or 0 past the end.
     wchar_t At(std::size_t i) const { return i < letters_.size() ? letters_[i] : 0; }
-    bool EndsWith(std::wstring_view ending) const { return letters_.ends_with(ending); }
+    bool EndsWith(std::wstring_view ending) const { return EndsWithLetters(letters_, ending); }
     bool Is(std::wstring_view whole) const { return letters_ == whole; }
     bool Contains(std::wstring_view text) const
     {

@@ -17,7 +17,7 @@ std::size_t MatchedKeyLength(const EndingRule& rule, std::wstring_view word)
     while (true) {
         const std::size_t space = rest.find(L' ');
         const std::wstring_view key = rest.substr(0, space);
-        if (key.size() > longest && word.ends_with(key))
+        if (key.size() > longest && EndsWithLetters(word, key))
             longest = key.size();
         if (space == std::wstring_view::npos)
             break;

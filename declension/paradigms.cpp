@@ -241,6 +241,25 @@ const ParadigmDef& GetParadigm(Paradigm paradigm)
     return kParadigms[static_cast<std::size_t>(paradigm)];
 }
 
+namespace {
+
+// The stem's first `stemLength` characters of the word and the ending, made in one piece; its one
+// named result is built in the caller's place (wxString has no move: a second return path would
+// copy it).
+wxString StemAndEnding(const wxString& word, std::size_t stemLength, std::wstring_view ending,
+                       bool yoToYe)
+{
+    wxString result;
+    result.reserve(stemLength + ending.size());
+    result.append(word.wx_str(), stemLength);
+    if (yoToYe)
+        result.Replace(L"ё", L"е");
+    result.append(ending.data(), ending.size());
+    return result;
+}
+
+} // namespace
+
 wxString ApplyParadigm(Paradigm paradigm, const wxString& word, GrammaticalCase grammaticalCase,
                        Animacy animacy)
 {
@@ -281,13 +300,7 @@ wxString ApplyParadigm(Paradigm paradigm, const wxString& word, GrammaticalCase 
         if (std::ranges::equal(tail, def.forms[0], sameBesideYo))
             return word;
     }
-    wxString result;
-    result.reserve(stemLength + ending.size());
-    result.append(word.wx_str(), stemLength);
-    if (def.flags & kYoToYeInStem)
-        result.Replace(L"ё", L"е");
-    result.append(ending.data(), ending.size());
-    return result;
+    return StemAndEnding(word, stemLength, ending, (def.flags & kYoToYeInStem) != 0);
 }
 
 } // namespace varek::declension

@@ -72,12 +72,12 @@ std::optional<std::size_t> FindPersonNoun(std::wstring_view text)
     const std::wstring_view word = text.substr(start);
     const Lexicon& lexicon = CurrentLexicon();
     for (const std::wstring_view prefix : {L""sv, L"со"sv, L"суб"sv}) {
-        if (word.starts_with(prefix) &&
+        if (word.substr(0, prefix.size()) == prefix &&
             lexicon.Has(WordClass::PersonNoun, word.substr(prefix.size())))
             return start + prefix.size();
     }
     for (const std::wstring_view suffix : kPersonSuffixes) {
-        if (word.ends_with(suffix))
+        if (EndsWithLetters(word, suffix))
             return std::wstring_view::npos;
     }
     return std::nullopt;
@@ -153,9 +153,8 @@ wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& g
         const GrammaticalCase asked = grammaticalCase == GrammaticalCase::Accusative
                                           ? GrammaticalCase::Genitive
                                           : grammaticalCase;
-        wxString form = trimmed;
-        if (classifier.Found())
-            form = classifier(trimmed, asked, gender, animacy);
+        // Made where it is returned: wxString has no move, an assignment would copy it.
+        wxString form = classifier.Found() ? classifier(trimmed, asked, gender, animacy) : trimmed;
         animacy = Animacy::Animate;
         return form;
     }
