@@ -54,6 +54,21 @@ bool IsOfClass(WordClass wordClass, std::wstring_view lower)
     return CurrentLexicon().Has(wordClass, lower);
 }
 
+wxString ToWxString(std::wstring_view chars)
+{
+    return wxString(chars.data(), chars.size());
+}
+
+// A text without the white space at its ends.
+std::wstring_view Trimmed(std::wstring_view text)
+{
+    while (!text.empty() && IsWhiteSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsWhiteSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 // The form to print of a typed word the rules declined, by the dictionary: of a noun in -ь the
 // gender it knows, then another spelling or the typed word where the form is no word.
 wxString CheckedForm(std::wstring_view typed, const wxString& declined, FieldCaseCode caseCode)
@@ -671,10 +686,10 @@ bool IsPersonAdjective(std::wstring_view lower)
 // Whether a word that no noun follows names a person: an adjective or participle used as a
 // noun, a loan in -мен, or a title with a first part that only a person takes ("экс-коуч") or
 // with a fixed first part whose noun is animate ("генерал-майор").
-bool NamesPerson(const wxString& word)
+bool NamesPerson(std::wstring_view word)
 {
-    const wxString lower = ToLower(TrimWhiteSpace(word));
-    const std::wstring_view w = View(lower);
+    const LowerWord lower(Trimmed(word));
+    const std::wstring_view w = lower.View();
     if (IsPersonAdjective(w) || IsSubstantivisedMasculine(w) || IsLoanManNoun(w))
         return true;
     const std::size_t hyphen = w.find(L'-');
@@ -684,7 +699,7 @@ bool NamesPerson(const wxString& word)
         return hyphen + 2 < w.size() && AdjectiveGender(w.substr(hyphen + 1)) == GenderCode::Unset;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
-    DeclineWord(Slice(lower, hyphen + 1), FieldCaseCode{0}, gender, animacy);
+    DeclineWord(ToWxString(w.substr(hyphen + 1)), FieldCaseCode{0}, gender, animacy);
     return animacy == Animacy::Animate || IsPersonAdjective(w.substr(hyphen + 1));
 }
 
@@ -698,11 +713,11 @@ void ProbeAnimacy(const wxString& probe, Animacy& found)
         return;
     const std::wstring_view view = View(probe);
     const std::size_t space = view.rfind(L' ');
-    const wxString last = space == std::wstring_view::npos ? probe : Slice(probe, space + 1);
+    const std::wstring_view lastView =
+        space == std::wstring_view::npos ? view : view.substr(space + 1);
     // A noun no classifier knows names a person by its agent suffix ("копирайтер").
     // Plurals in -ане, -яне are of persons (граждане, россияне).
-    const std::wstring_view lastView = View(last);
-    if (NamesPerson(last) || (gender == GenderCode::Unset && HasAgentSuffix(lastView)) ||
+    if (NamesPerson(lastView) || (gender == GenderCode::Unset && HasAgentSuffix(lastView)) ||
         (lastView.size() > 5 && (lastView.ends_with(L"ане") || lastView.ends_with(L"яне"))))
         found = Animacy::Animate;
 }
@@ -894,7 +909,9 @@ std::optional<wxString> DeclineWordAsAWhole(const wxString& trimmed, FieldCaseCo
     }
     // A word without a vowel is an abbreviation in lower case (пгт, рп, мкр): it stays.
     if (view.size() < 2 || view.back() == L'.' || IsUpperLetter(view.back()) ||
-        View(ToLower(trimmed)).find_first_of(L"аеёиоуыэюя") == std::wstring_view::npos)
+        std::none_of(view.begin(), view.end(), [](wchar_t c) {
+            return std::wstring_view(L"аеёиоуыэюя").find(ToLowerChar(c)) != std::wstring_view::npos;
+        }))
         return trimmed;
     // A place on a river or sea (Ростов-на-Дону, Франкфурт-на-Майне): only its first word
     // declines.
@@ -929,12 +946,12 @@ std::optional<wxString> DeclineWordAsAWhole(const wxString& trimmed, FieldCaseCo
 
 // One word of a phrase with the word after it: an adverb in front of an adjective stays, a
 // possessive adjective in -ье, -ья, -ьи agrees with its noun, any other word is declined.
-wxString DeclinePhraseWord(const wxString& word, const wxString& next, FieldCaseCode caseCode,
+wxString DeclinePhraseWord(const wxString& word, std::wstring_view next, FieldCaseCode caseCode,
                            Animacy animacy)
 {
-    if (next.length() > 1 && !word.empty()) {
+    if (next.size() > 1 && !word.empty()) {
         // The endings the tests read are lower case whatever the first letter is.
-        const std::wstring_view nextWord = View(next).substr(0, View(next).find(L' '));
+        const std::wstring_view nextWord = next.substr(0, next.find(L' '));
         const GenderCode nextGender = AdjectiveGender(nextWord);
         const wchar_t last = ToLowerChar(word.Last());
         if (nextGender != GenderCode::Unset || last == L'е' || last == L'я' || last == L'и') {
@@ -1139,13 +1156,14 @@ namespace {
 // of its last word where that names a person the engine does not know; over both, what the
 // noun's class tells (its list, the table of nouns, the dictionary's derived words); then a noun
 // whose own accusative is its genitive, and a noun in -а, -я behind a masculine adjective.
-Animacy HeadAnimacy(const wxString& current, const wxString& rest, bool adjectiveAfterNoun,
+Animacy HeadAnimacy(const wxString& current, std::wstring_view rest, bool adjectiveAfterNoun,
                     FieldCaseCode caseCode)
 {
-    const std::size_t restLength = rest.length();
-    const wxString probe = adjectiveAfterNoun             ? ToLower(current)
-                           : rest[restLength - 2] == L' ' ? Slice(rest, 0, restLength - 2)
-                                                          : rest;
+    const std::size_t restLength = rest.size();
+    const wxString probe =
+        adjectiveAfterNoun ? ToLower(current)
+                           : ToWxString(rest[restLength - 2] == L' ' ? rest.substr(0, restLength - 2)
+                                                                      : rest);
     Animacy found = Animacy::Inanimate;
     ProbeAnimacy(probe, found);
     const std::wstring_view probeView = View(probe);
@@ -1164,16 +1182,29 @@ Animacy HeadAnimacy(const wxString& current, const wxString& rest, bool adjectiv
 // adjectives in front of a person take the animate accusative. Where the governed words are cut
 // off to their first letter ("заведующий с", "и. о."), the word is the head, a person when it
 // names one.
-Animacy AnimacyInFrontOf(const wxString& current, const wxString& rest, bool adjectiveAfterNoun,
+Animacy AnimacyInFrontOf(const wxString& current, std::wstring_view rest, bool adjectiveAfterNoun,
                          FieldCaseCode caseCode, Animacy animacy, Animacy& found)
 {
-    const std::size_t restLength = rest.length();
+    const std::size_t restLength = rest.size();
     const bool cutOff = restLength == 1 || (restLength == 2 && rest[1] == L'.');
     if (cutOff)
-        return NamesPerson(current) ? Animacy::Animate : animacy;
+        return NamesPerson(View(current)) ? Animacy::Animate : animacy;
     if (found != Animacy::Animate)
         found = HeadAnimacy(current, rest, adjectiveAfterNoun, caseCode);
     return found == Animacy::Animate ? Animacy::Animate : animacy;
+}
+
+} // namespace
+
+namespace {
+
+// Whether the last word of a phrase, `rest`, is an adjective after its noun `current` (раздел
+// второй): it takes the noun's animacy and stands for no person of its own.
+bool EndsInAnAdjectiveAfterItsNoun(const wxString& current, std::wstring_view rest)
+{
+    if (rest.find(L' ') != std::wstring_view::npos || AdjectiveGender(rest) == GenderCode::Unset)
+        return false;
+    return IsAdjectiveAfterItsNoun(View(ToLower(current)), View(ToLower(ToWxString(rest))), true);
 }
 
 } // namespace
@@ -1182,27 +1213,25 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
                        Animacy animacy)
 {
     const bool numerals = valueType == ValueType::NumberInWords;
-    const int firstSpace = phrase.Find(L' ');
-    if (firstSpace == wxNOT_FOUND) {
+    const std::wstring_view whole = View(phrase);
+    std::size_t space = whole.find(L' ');
+    if (space == std::wstring_view::npos) {
         if (numerals)
             return DeclineNumeralWord(phrase, caseCode);
         return DeclineWordPreservingCase(phrase, caseCode,
-                                         NamesPerson(phrase) ? Animacy::Animate : animacy);
+                                         NamesPerson(View(phrase)) ? Animacy::Animate : animacy);
     }
     Animacy a = animacy;
     Animacy found = Animacy::Inanimate;
     wxString result;
     result.reserve(phrase.length() + 16);
-    wxString current = TrimWhiteSpace(Slice(phrase, 0, static_cast<std::size_t>(firstSpace)));
-    wxString rest = TrimWhiteSpace(Slice(phrase, static_cast<std::size_t>(firstSpace) + 1));
-    // An adjective after its noun (раздел второй) takes the noun's animacy; it stands for no
-    // person of its own.
+    // The word being declined and the words behind it, as views into the phrase.
+    std::wstring_view rest = whole;
     bool adjectiveAfterNoun = false;
-    while (true) {
-        adjectiveAfterNoun =
-            !numerals && rest.Find(L' ') == wxNOT_FOUND &&
-            AdjectiveGender(View(rest)) != GenderCode::Unset &&
-            IsAdjectiveAfterItsNoun(View(ToLower(current)), View(ToLower(rest)), true);
+    while (space != std::wstring_view::npos) {
+        const wxString current = ToWxString(Trimmed(rest.substr(0, space)));
+        rest = Trimmed(rest.substr(space + 1));
+        adjectiveAfterNoun = !numerals && EndsInAnAdjectiveAfterItsNoun(current, rest);
         if (numerals) {
             result += DeclineNumeralWord(current, caseCode);
         } else {
@@ -1212,24 +1241,20 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
                 found = Animacy::Animate;
         }
         result += L' ';
-        const int space = rest.Find(L' ');
-        if (space == wxNOT_FOUND)
+        space = rest.find(L' ');
+        if (space == std::wstring_view::npos)
             break;
-        current = TrimWhiteSpace(Slice(rest, 0, static_cast<std::size_t>(space)));
-        rest = TrimWhiteSpace(Slice(rest, static_cast<std::size_t>(space) + 1));
         if (a == Animacy::Animate)
             found = Animacy::Animate;
         else if (found == Animacy::Animate)
             a = Animacy::Animate;
     }
-    if (numerals) {
-        result += DeclineNumeralWord(rest, caseCode);
-        return result;
-    }
-    if (found == Animacy::Animate || (!adjectiveAfterNoun && NamesPerson(rest)))
+    const wxString last = ToWxString(rest);
+    if (numerals)
+        return result + DeclineNumeralWord(last, caseCode);
+    if (found == Animacy::Animate || (!adjectiveAfterNoun && NamesPerson(View(last))))
         a = Animacy::Animate;
-    result += DeclineWordPreservingCase(rest, caseCode, a);
-    return result;
+    return result + DeclineWordPreservingCase(last, caseCode, a);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "declension/engine.h"
 #include "declension/figures.h"
 #include "declension/lexicon.h"
+#include "declension/name_rules.h"
 #include "declension/noun_table.h"
 #include "declension/phrase_pipeline.h"
 #include "declension/places.h"
@@ -53,17 +54,24 @@ Group Whole(Strategy strategy)
     return group;
 }
 
-Group WithParts(std::vector<Group> parts)
+// A group made of `first` and, where given, `second` (moved in, not copied: a group holds its
+// parts' texts and forms).
+Group WithParts(Group first, std::optional<Group> second = std::nullopt)
 {
     Group group = Whole(Strategy::Parts);
-    group.parts = std::move(parts);
+    group.parts.reserve(2);
+    group.parts.push_back(std::move(first));
+    if (second)
+        group.parts.push_back(std::move(*second));
     return group;
 }
+
+Group GroupsOf(wxString text, const Request& request);
 
 // The characters from `begin` to `end` of `v` as a value of its own, asked for `request`.
 Group ValuePart(const wxString& v, std::size_t begin, std::size_t end, const Request& request)
 {
-    Group group = FindGroups(Cleaned(Slice(v, begin, end - begin)), request);
+    Group group = GroupsOf(Cleaned(Slice(v, begin, end - begin)), request);
     group.begin = begin;
     group.end = end;
     return group;
@@ -139,13 +147,13 @@ std::optional<Group> MarkInsidePunctuation(const wxString& v, const Request& req
                           (text.front() == L'(' && text.back() == L')' &&
                            text.find_first_of(L"()", 1) == text.size() - 1);
     if (enclosed)
-        return WithParts({ValuePart(v, 1, text.size() - 1, request)});
+        return WithParts(ValuePart(v, 1, text.size() - 1, request));
     std::size_t end = text.size();
     while (end > 1 && std::wstring_view(L",;:!?").find(text[end - 1]) != std::wstring_view::npos)
         --end;
     if (end == text.size())
         return std::nullopt;
-    return WithParts({ValuePart(v, 0, end, request)});
+    return WithParts(ValuePart(v, 0, end, request));
 }
 
 // A place's name alone (Ростов, Кусы), or a surname's shape no source knows as a place or a
@@ -165,14 +173,16 @@ std::optional<Group> MarkPlace(const wxString& v, const Request& request)
 {
     const std::wstring_view s = View(v);
     const std::size_t space = s.find(L' ');
-    if (space == std::wstring_view::npos)
+    // Every place of this shape starts with the word for its settlement or river.
+    if (space == std::wstring_view::npos ||
+        !CurrentLexicon().Has(WordClass::PlaceWord, LowerWord(s.substr(0, space)).View()))
         return std::nullopt;
     if (const std::size_t at = FindConjunction(s, space); at != std::wstring_view::npos) {
         if (!IsApposition(Slice(v, 0, at), static_cast<int>(space) + 2))
             return std::nullopt;
         const Request thing{ValueType::Phrase, request.gender, request.caseCode, Animacy::Inanimate};
         const std::size_t second = s.find(L' ', at + 1) + 1;
-        return WithParts({ValuePart(v, 0, at, thing), ValuePart(v, second, s.size(), thing)});
+        return WithParts(ValuePart(v, 0, at, thing), ValuePart(v, second, s.size(), thing));
     }
     if (!IsApposition(v, static_cast<int>(space) + 2))
         return std::nullopt;
@@ -191,7 +201,7 @@ std::optional<Group> MarkQuotedNameAtEnd(const wxString& v, const Request& reque
     if (close == std::wstring_view::npos ||
         text.find_first_not_of(L" .,;:", close + 1) != std::wstring_view::npos)
         return std::nullopt;
-    return WithParts({ValuePart(v, 0, TrimmedEnd(v, open), request)});
+    return WithParts(ValuePart(v, 0, TrimmedEnd(v, open), request));
 }
 
 // A number in figures and the noun behind it, and number words with the words they count: their
@@ -240,14 +250,14 @@ std::optional<Group> MarkParticiplePhrase(const wxString& v, const Request& requ
                    Animacy::Inanimate};
     Group head = ValuePart(v, 0, at, phrase);
     if (listPart)
-        return WithParts({std::move(head), ValuePart(v, at + 2, v.length(), phrase)});
+        return WithParts(std::move(head), ValuePart(v, at + 2, v.length(), phrase));
     const bool asPersons = ToGrammaticalCase(request.caseCode) == GrammaticalCase::Accusative &&
                            gender != GenderCode::Feminine;
     if (asPersons)
         phrase.caseCode = FieldCaseCode::Genitive;
     Group qualifier = ValuePart(v, at + 2, v.length(), phrase);
     qualifier.typedUnlessHeadChanged = asPersons;
-    return WithParts({std::move(head), std::move(qualifier)});
+    return WithParts(std::move(head), std::move(qualifier));
 }
 
 // A dash between two nouns sets one beside the other, in the same case (физического лица –
@@ -262,7 +272,7 @@ std::optional<Group> MarkDash(const wxString& v, const Request& request)
         const wxString left = Slice(v, 0, end);
         if (left.Freq(L'(') != left.Freq(L')') || left.Freq(L'«') != left.Freq(L'»'))
             continue;
-        return WithParts({ValuePart(v, 0, end, request), ValuePart(v, end + 3, v.length(), request)});
+        return WithParts(ValuePart(v, 0, end, request), ValuePart(v, end + 3, v.length(), request));
     }
     return std::nullopt;
 }
@@ -273,7 +283,7 @@ std::optional<Group> MarkLeadingWordsThatStay(const wxString& v, const Request& 
     const std::size_t kept = FindLeadingWordsThatStay(v);
     if (kept == 0)
         return std::nullopt;
-    return WithParts({ValuePart(v, kept, v.length(), request)});
+    return WithParts(ValuePart(v, kept, v.length(), request));
 }
 
 // A person's name at the end declines by the name rules, whatever its words look like to the
@@ -286,8 +296,8 @@ std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
     const Strategy strategy = name.declines ? Strategy::FullName : Strategy::Stays;
     if (name.start == 0)
         return Whole(strategy);
-    return WithParts({ValuePart(v, 0, TrimmedEnd(v, name.start), request),
-                      LeafPart(v, name.start, v.length(), strategy, request)});
+    return WithParts(ValuePart(v, 0, TrimmedEnd(v, name.start), request),
+                      LeafPart(v, name.start, v.length(), strategy, request));
 }
 
 // A value that ends in a dot: a surname with initials (Иванов И.И.) is a person's name whatever
@@ -313,7 +323,7 @@ std::optional<Group> MarkEndingInADot(const wxString& v, Request& request,
     const int split = request.valueType != ValueType::NumberInWords ? FindPhraseSplit(v) : -1;
     if (split == -1)
         return Whole(Strategy::Phrase);
-    return WithParts({LeafPart(v, 0, static_cast<std::size_t>(split), Strategy::Phrase, request)});
+    return WithParts(LeafPart(v, 0, static_cast<std::size_t>(split), Strategy::Phrase, request));
 }
 
 // A conjunction right behind the head joins another noun in the same case (покупатель и
@@ -327,8 +337,8 @@ std::optional<Group> MarkConjunctionBehindHead(const wxString& v, std::size_t sp
     if (space == std::wstring_view::npos || space + 1 >= after.size() ||
         !IsConjunction(after.substr(0, space)))
         return std::nullopt;
-    return WithParts({ValuePart(v, 0, TrimmedEnd(v, split - 1), request),
-                      ValuePart(v, split + space, v.length(), request)});
+    return WithParts(ValuePart(v, 0, TrimmedEnd(v, split - 1), request),
+                      ValuePart(v, split + space, v.length(), request));
 }
 
 // Whether the words in brackets are a noun in the nominative with the adjectives in front of
@@ -370,8 +380,8 @@ std::optional<Group> MarkAlternativeInBrackets(const wxString& v, std::size_t sp
         text.substr(split, close - split).find_first_of(L"(«\"") != std::wstring_view::npos ||
         !IsNounInTheNominative(Slice(v, split, close - split)))
         return std::nullopt;
-    return WithParts({ValuePart(v, 0, TrimmedEnd(v, split - 1), request),
-                      ValuePart(v, split, close, request)});
+    return WithParts(ValuePart(v, 0, TrimmedEnd(v, split - 1), request),
+                      ValuePart(v, split, close, request));
 }
 
 // The head of a value no other shape took: a person's name or a phrase, up to the word behind
@@ -394,7 +404,7 @@ Group MarkHeadOf(const wxString& v, Request& request)
                 return *joined;
             if (std::optional<Group> bracketed = MarkAlternativeInBrackets(v, at, request))
                 return *bracketed;
-            head = WithParts({LeafPart(v, 0, at, strategy, request)});
+            head = WithParts(LeafPart(v, 0, at, strategy, request));
         }
     }
     Group& named = head.parts.empty() ? head : head.parts.front();
@@ -432,18 +442,24 @@ std::optional<Group> FirstShape(const wxString& v, const Request& request)
     return std::nullopt;
 }
 
-} // namespace
-
-Group FindGroups(const wxString& text, const Request& request)
+// The groups of a value of its own: the first shape a marker finds, else its head.
+Group GroupsOf(wxString text, const Request& request)
 {
     Request asked = request;
     std::optional<Group> shaped = FirstShape(text, asked);
     Group group = shaped ? std::move(*shaped) : MarkHeadOf(text, asked);
     group.request = asked;
-    group.text = text;
     group.end = text.length();
+    group.text = std::move(text);
     group.value = true;
     return group;
+}
+
+} // namespace
+
+Group FindGroups(wxString text, const Request& request)
+{
+    return GroupsOf(std::move(text), request);
 }
 
 } // namespace varek::declension

@@ -46,21 +46,34 @@ namespace varek {
 
 using namespace declension;
 
+namespace {
+
+// The value without the white space at its ends, in place.
+std::wstring_view TrimmedView(std::wstring_view text)
+{
+    while (!text.empty() && IsWhiteSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsWhiteSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
 wxString DeclineFieldValue(const wxString& value, ValueType valueType,
                            NumberWordGender personGender, FieldCaseCode caseCode,
                            Animacy animacy)
 {
-    const wxString typed = TrimWhiteSpace(value);
-    const std::wstring_view typedView = View(typed);
-    std::vector<Token> tokens = SplitIntoTokens(typedView);           // 1
-    const wxString text = MarkQuotesThatGo(typedView, tokens);        // 2
-    if (typed.length() > 255 && PrintedTyped(typedView, tokens).length() > 255)
-        return PrintedTyped(typedView, tokens);
-    Group group = FindGroups(text, {valueType, personGender, caseCode, animacy}); // 3
+    const std::wstring_view typed = TrimmedView(View(value));
+    std::vector<Token> tokens = SplitIntoTokens(typed);               // 1
+    wxString text = MarkQuotesThatGo(typed, tokens);                  // 2
+    if (typed.size() > 255 && PrintedTyped(typed, tokens).length() > 255)
+        return PrintedTyped(typed, tokens);
+    Group group = FindGroups(std::move(text), {valueType, personGender, caseCode, animacy}); // 3
     DecideAnimacyAndGender(group);                                    // 4
     InflectGroups(group);                                             // 5
     CheckForms(group);                                                // 6
-    return Reassemble(typedView, tokens, group.form);                 // 7
+    return Reassemble(typed, tokens, group.form);                     // 7
 }
 
 namespace declension {
@@ -74,10 +87,10 @@ bool IsSeparator(wchar_t c)
 
 TokenKind KindOfCharacter(wchar_t c)
 {
-    if (IsSeparator(c))
-        return TokenKind::Space;
     if (IsLetter(c))
         return TokenKind::Word;
+    if (IsSeparator(c))
+        return TokenKind::Space;
     if (c >= L'0' && c <= L'9')
         return TokenKind::Number;
     if (std::wstring_view(L"«»\"„“").find(c) != std::wstring_view::npos)
@@ -91,8 +104,11 @@ TokenKind KindOfCharacter(wchar_t c)
 std::size_t EndOfToken(std::wstring_view typed, std::size_t at, TokenKind kind)
 {
     std::size_t end = at + 1;
-    if (kind == TokenKind::Space || kind == TokenKind::Word) {
-        while (end < typed.size() && KindOfCharacter(typed[end]) == kind)
+    if (kind == TokenKind::Word) {
+        while (end < typed.size() && IsLetter(typed[end]))
+            ++end;
+    } else if (kind == TokenKind::Space) {
+        while (end < typed.size() && IsSeparator(typed[end]))
             ++end;
     } else if (kind == TokenKind::Number) {
         // 1.5, 10,25: a dot or comma between figures is the number's.
@@ -125,7 +141,7 @@ Token WordToken(std::wstring_view typed, std::size_t start, std::size_t end)
 std::vector<Token> SplitIntoTokens(std::wstring_view typed)
 {
     std::vector<Token> tokens;
-    tokens.reserve(typed.size() / 3 + 1);
+    tokens.reserve(typed.size() / 4 + 2);
     for (std::size_t at = 0; at < typed.size();) {
         const TokenKind kind = KindOfCharacter(typed[at]);
         const std::size_t end = EndOfToken(typed, at, kind);
@@ -136,13 +152,30 @@ std::vector<Token> SplitIntoTokens(std::wstring_view typed)
     return tokens;
 }
 
+namespace {
+
+// A run of spaces that is one plain space.
+bool IsOneSpace(std::wstring_view typed, const Token& token)
+{
+    return token.length == 1 && typed[token.start] == L' ';
+}
+
+} // namespace
+
 wxString MarkQuotesThatGo(std::wstring_view typed, std::vector<Token>& tokens)
 {
     const bool quotesGo = !IsQuotedNameBehindWords(typed);
-    wxString text;
-    text.reserve(typed.size());
+    bool asTyped = true;
     for (Token& token : tokens) {
         token.dropped = quotesGo && token.kind == TokenKind::Quote && typed[token.start] == L'"';
+        asTyped = asTyped && !token.dropped &&
+                  (token.kind != TokenKind::Space || IsOneSpace(typed, token));
+    }
+    if (asTyped)
+        return wxString(typed.data(), typed.size());
+    wxString text;
+    text.reserve(typed.size());
+    for (const Token& token : tokens) {
         if (token.dropped)
             continue;
         if (token.kind != TokenKind::Space) {
@@ -243,37 +276,73 @@ void InflectGroups(Group& group)
         group.form = FormByStrategy(group);
 }
 
+namespace {
+
+// The characters from `begin` to `end` of a text.
+std::wstring_view Between(const wxString& text, std::size_t begin, std::size_t end)
+{
+    return View(text).substr(begin, end - begin);
+}
+
+// A qualifier that follows its head's change (`previous`): as typed where the head is.
+bool StaysWithItsHead(const Group& group, const Group& part, const Group* previous)
+{
+    return part.typedUnlessHeadChanged &&
+           (previous == nullptr ||
+            View(previous->form) == Between(group.text, previous->begin, previous->end));
+}
+
+void Append(wxString& out, std::wstring_view chars)
+{
+    out.append(chars.data(), chars.size());
+}
+
+} // namespace
+
 void CheckForms(Group& group)
 {
     if (group.strategy == Strategy::Parts) {
         wxString form;
+        form.reserve(group.text.length() + 8);
         std::size_t at = 0;
         const Group* previous = nullptr;
         for (Group& part : group.parts) {
             CheckForms(part);
-            form += Slice(group.text, at, part.begin - at);
-            const bool headChanged =
-                previous != nullptr &&
-                previous->form != Slice(group.text, previous->begin, previous->end - previous->begin);
-            form += part.typedUnlessHeadChanged && !headChanged
-                        ? TrimWhiteSpace(Slice(group.text, part.begin, part.end - part.begin))
-                        : part.form;
+            Append(form, Between(group.text, at, part.begin));
+            if (StaysWithItsHead(group, part, previous))
+                form += TrimWhiteSpace(Slice(group.text, part.begin, part.end - part.begin));
+            else
+                form += part.form;
             at = part.end;
             previous = &part;
         }
-        group.form = form + Slice(group.text, at);
+        Append(form, View(group.text).substr(at));
+        group.form = std::move(form);
     }
     if (group.value)
-        group.form = PrintedOrTyped(group.text, group.form);
+        group.form = PrintedOrTyped(group.text, std::move(group.form));
 }
 
-wxString Reassemble(std::wstring_view typed, const std::vector<Token>& tokens,
-                    const wxString& form)
+namespace {
+
+// Whether the typed text parts its words by anything but single spaces (a tab, a no-break
+// space, a run of spaces, a space beside a quote that went).
+bool HasOtherSpacing(std::wstring_view typed, const std::vector<Token>& tokens)
 {
-    // The typed separators, one for each space of the text step 2 gave.
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const Token& token = tokens[i];
+        if ((token.kind == TokenKind::Space && !IsOneSpace(typed, token)) ||
+            (token.dropped && i > 0 && i + 1 < tokens.size()))
+            return true;
+    }
+    return false;
+}
+
+// The typed separators, one for each space of the text step 2 gave.
+std::vector<wxString> TypedSeparators(std::wstring_view typed, const std::vector<Token>& tokens)
+{
     std::vector<wxString> separators;
     wxString pending;
-    bool other = false;
     bool words = false;
     for (const Token& token : tokens) {
         if (token.dropped)
@@ -283,18 +352,29 @@ wxString Reassemble(std::wstring_view typed, const std::vector<Token>& tokens,
             pending.append(chars.data(), chars.size());
             continue;
         }
-        if (words && !pending.empty()) {
-            other = other || pending != L" ";
+        if (words && !pending.empty())
             separators.push_back(pending);
-        }
         pending.clear();
         words = true;
     }
-    if (!other)
+    return separators;
+}
+
+} // namespace
+
+wxString Reassemble(std::wstring_view typed, const std::vector<Token>& tokens,
+                    const wxString& form)
+{
+    if (!HasOtherSpacing(typed, tokens))
+        return form;
+    const std::vector<wxString> separators = TypedSeparators(typed, tokens);
+    if (std::all_of(separators.begin(), separators.end(),
+                    [](const wxString& separator) { return separator == L" "; }))
         return form;
     if (static_cast<std::size_t>(form.Freq(L' ')) != separators.size())
         return PrintedOrTyped(PrintedTyped(typed, tokens), form); // the words changed in number
     wxString result;
+    result.reserve(form.length() + separators.size());
     std::size_t next = 0;
     for (const wchar_t c : View(form)) {
         if (c == L' ')
