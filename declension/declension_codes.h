@@ -2,6 +2,8 @@
 
 // The codes the declension engine and its callers exchange: cases, genders, animacy.
 
+#include <optional>
+
 namespace varek {
 
 // The case inside the engine: what every paradigm and classifier takes. Values outside 1..6
@@ -98,6 +100,22 @@ enum class NameGenderCode : int {
     Unisex = 3,
 };
 
+// The name gender a stored number stands for (the interview's variables and the assignments keep
+// it as a number, read with its fraction dropped); none for 0 and for any number that is no code.
+constexpr std::optional<NameGenderCode> NameGenderCodeOf(double stored)
+{
+    if (!(stored >= 1 && stored < 4))
+        return std::nullopt;
+    switch (static_cast<int>(stored)) {
+    case 1:
+        return NameGenderCode::Female;
+    case 2:
+        return NameGenderCode::Male;
+    default:
+        return NameGenderCode::Unisex;
+    }
+}
+
 // A unisex name (or any unknown value) decides no gender.
 constexpr GenderCode ToGenderCode(NameGenderCode gender)
 {
@@ -110,6 +128,11 @@ constexpr GenderCode ToGenderCode(NameGenderCode gender)
         break;
     }
     return GenderCode::Unset;
+}
+
+constexpr GenderCode ToGenderCode(std::optional<NameGenderCode> gender)
+{
+    return gender ? ToGenderCode(*gender) : GenderCode::Unset;
 }
 
 // How ArrangeNameParts writes a name's legal form: as typed, or with its abbreviation expanded

@@ -645,11 +645,10 @@ bool TemplateInterpreter::ApplyFormatCode(const wxString& value, const TemplateC
     case FormatCode::Him:
     case FormatCode::Himself: {
         const auto interviewGender = [this](const wxString& key) {
-            return static_cast<int>(
-                GetInterviewValueGender(key, doors.document.GetInterviewTemplateTree()));
+            return GetInterviewValueGender(key, doors.document.GetInterviewTemplateTree());
         };
         const auto assignedGender = [this](const wxString& key) {
-            return static_cast<int>(GetAssignedValueGender(key));
+            return GetAssignedValueGender(key);
         };
         return write(
             formats::Pronoun(t.formatCode, c.name, value, interviewGender, assignedGender));
@@ -681,14 +680,12 @@ wxString TemplateInterpreter::ApplyGrammaticalCase(const wxString& value, const 
     switch (t.kind) {
     case CommandKind::FullName: {
         // The interview may know the person's gender, as for a surname field.
-        const auto nameGender = static_cast<int>(GetVariableGenderCode(c));
         return doors.declension.DeclineFullName(value, fieldCase,
-                                                ToGenderCode(NameGenderCode{nameGender}));
+                                                ToGenderCode(GetVariableGenderCode(c)));
     }
     case CommandKind::Surname: {
         // The interview may know the person's gender; otherwise the surname's ending tells it.
-        const auto nameGender = static_cast<int>(GetVariableGenderCode(c));
-        return doors.declension.DeclineSurname(value, ToGenderCode(NameGenderCode{nameGender}),
+        return doors.declension.DeclineSurname(value, ToGenderCode(GetVariableGenderCode(c)),
                                                fieldCase);
     }
     case CommandKind::LegalPerson:
@@ -875,10 +872,11 @@ wxString TemplateInterpreter::LookUpAssignedValue(const wxString& name)
     return text.substr(begin, end - begin);
 }
 
-double TemplateInterpreter::GetInterviewValueGender(const wxString& name, const TemplateTree* tree)
+std::optional<NameGenderCode> TemplateInterpreter::GetInterviewValueGender(const wxString& name,
+                                                                           const TemplateTree* tree)
 {
     if (tree == nullptr) {
-        return 0;
+        return std::nullopt;
     }
     const int dot = Find(name, '.');
     const size_t keyLength = dot < 0 ? name.length() : static_cast<size_t>(dot);
@@ -892,25 +890,25 @@ double TemplateInterpreter::GetInterviewValueGender(const wxString& name, const 
                 DepthGuard guard(*this);
                 return GetInterviewValueGender(Mid(name, dot + 1), &variable.NestedPages());
             }
-            return variable.NameGender();
+            return NameGenderCodeOf(variable.NameGender());
         }
     }
-    return 0;
+    return std::nullopt;
 }
 
-double TemplateInterpreter::GetAssignedValueGender(const wxString& nameIn)
+std::optional<NameGenderCode> TemplateInterpreter::GetAssignedValueGender(const wxString& nameIn)
 {
     TemplateGroup* store = doors.document.GetAssignedVariables();
     if (store == nullptr) {
-        return 0;
+        return std::nullopt;
     }
     const wxString name = Upper(nameIn);
     const TemplateItem* item =
         Assigned().FindKey(*store, std::wstring_view(name.wc_str(), name.length()));
-    return item != nullptr ? AssignedValueView(*item).NameGender() : 0;
+    return item != nullptr ? NameGenderCodeOf(AssignedValueView(*item).NameGender()) : std::nullopt;
 }
 
-double TemplateInterpreter::GetVariableGenderCode(const TemplateCommand& c)
+std::optional<NameGenderCode> TemplateInterpreter::GetVariableGenderCode(const TemplateCommand& c)
 {
     return GetInterviewValueGender(Upper(RemoveChar(c.name, ' ')),
                                    doors.document.GetInterviewTemplateTree());

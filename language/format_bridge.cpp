@@ -236,9 +236,10 @@ wxString FixedFormat(const wxString& value, CommandKind kind, const OleDateTime&
     return FormatValue(value, kind, DateOf(date), userFormats.GetNumberFormat());
 }
 
-wxString Pronoun(FormatCode code, const wxString& variableName, const wxString& value,
-                 const std::function<int(const wxString&)>& interviewGender,
-                 const std::function<int(const wxString&)>& assignedGender)
+wxString
+Pronoun(FormatCode code, const wxString& variableName, const wxString& value,
+        const std::function<std::optional<NameGenderCode>(const wxString&)>& interviewGender,
+        const std::function<std::optional<NameGenderCode>(const wxString&)>& assignedGender)
 {
     return FormatPronoun(code, variableName, value, interviewGender, assignedGender);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <wx/string.h>
 
@@ -84,9 +85,10 @@ wxString WordOf(const wxString& value, FormatCode code);
 wxString FixedFormat(const wxString& value, CommandKind kind, const OleDateTime& date,
                      const UserFormats& userFormats);
 // He to Himself; the genders asked by the upper-cased variable name without spaces.
-wxString Pronoun(FormatCode code, const wxString& variableName, const wxString& value,
-                 const std::function<int(const wxString&)>& interviewGender,
-                 const std::function<int(const wxString&)>& assignedGender);
+wxString
+Pronoun(FormatCode code, const wxString& variableName, const wxString& value,
+        const std::function<std::optional<NameGenderCode>(const wxString&)>& interviewGender,
+        const std::function<std::optional<NameGenderCode>(const wxString&)>& assignedGender);
 wxString WrappedLine(const wxString& value, int line, int width);
 
 // --- arithmetic ------------------------------------------------------------------------------

@@ -106,10 +106,12 @@ public:
     wxString LookUpInterviewVariable(const TemplateCommand& command);
     wxString LookUpInterviewValue(const wxString& name, const TemplateTree* tree);
     wxString LookUpAssignedValue(const wxString& name);
-    double GetInterviewValueGender(const wxString& name, const TemplateTree* tree);
-    double GetAssignedValueGender(const wxString& name);
-    // The NameGenderCode of the interview variable the command names.
-    double GetVariableGenderCode(const TemplateCommand& command);
+    // The gender kept with a variable of the interview or with an assignment; none when none is.
+    std::optional<NameGenderCode> GetInterviewValueGender(const wxString& name,
+                                                          const TemplateTree* tree);
+    std::optional<NameGenderCode> GetAssignedValueGender(const wxString& name);
+    // The gender kept with the interview variable the command names.
+    std::optional<NameGenderCode> GetVariableGenderCode(const TemplateCommand& command);
     // A date's value (DATEOFDOCUMENT, STARTDATE ...) is also given in `date` when asked for.
     wxString GetBuiltInVariable(const TemplateCommand& command, OleDateTime* date = nullptr);
     // Whether GetBuiltInVariable can give the name a value.

@@ -76,10 +76,11 @@ wxString FormatPronoun(FormatCode formatCode, const wxString& variableName, cons
     wxString key = variableName;
     key.Replace(L" ", L"");
     key.MakeUpper();
-    int gender = interviewGender ? interviewGender(key) : 0;
-    if (gender == 0 && assignedGender)
+    std::optional<NameGenderCode> gender =
+        interviewGender ? interviewGender(key) : std::optional<NameGenderCode>();
+    if (!gender && assignedGender)
         gender = assignedGender(key);
-    if (gender == 0) {
+    if (!gender) {
         // Nothing kept: the name itself may tell (a patronymic, a known first name).
         wxString name = value;
         name.Replace(L"\"", L"");
@@ -92,7 +93,7 @@ wxString FormatPronoun(FormatCode formatCode, const wxString& variableName, cons
             return words.unset;
         }
     }
-    switch (static_cast<NameGenderCode>(gender)) {
+    switch (*gender) {
     case NameGenderCode::Female:
         return words.female;
     case NameGenderCode::Male:

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <wx/string.h>
 
+#include "declension/declension_codes.h"
 #include "language/command_codes.h"
 #include "language/format_code.h"
 #include "language/number_parts.h"
@@ -16,9 +18,9 @@ namespace varek {
 // "Delta"). A value of only blanks and punctuation gives "".
 wxString WordOfValue(const wxString& value, FormatCode code);
 
-// The NameGenderCode (1 female, 2 male, 3 unisex, anything else unset) kept for a variable,
-// asked by the upper-cased variable name without spaces.
-using GenderLookup = std::function<int(const wxString& key)>;
+// The gender kept for a variable (none when none is), asked by the upper-cased variable name
+// without spaces.
+using GenderLookup = std::function<std::optional<NameGenderCode>(const wxString& key)>;
 
 // The English pronoun of a format code (He "HE:", His "HIS:", Him "HIM:", Himself "HIMSELF:") that
 // agrees with the person the variable holds: the interview variable's gender, else the gender

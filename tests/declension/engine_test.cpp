@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
+#include <optional>
 
 namespace varek::declension {
 namespace {
@@ -243,6 +245,26 @@ TEST(GenderCodes, ScalesConvertInOnePlace)
     EXPECT_EQ(ToNumberWordGender(GenderCode::Feminine), NumberWordGender::Feminine);
     EXPECT_EQ(ToNumberWordGender(GenderCode::Neuter), NumberWordGender::Neuter);
     EXPECT_EQ(ToNumberWordGender(GenderCode::Plural), NumberWordGender::Plural);
+}
+
+// The stored number of a name's gender reads as its code, its fraction dropped; any other
+// number is no gender, and each code reads back as itself.
+TEST(GenderCodes, StoredNameGendersReadAsCodes)
+{
+    const std::pair<double, std::optional<NameGenderCode>> cases[] = {
+        {1.0, NameGenderCode::Female}, {2.0, NameGenderCode::Male},
+        {3.0, NameGenderCode::Unisex}, {2.5, NameGenderCode::Male},
+        {0.0, std::nullopt},           {0.5, std::nullopt},
+        {4.0, std::nullopt},           {-1.0, std::nullopt},
+        {1e300, std::nullopt},         {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+    };
+    for (const auto& [stored, code] : cases)
+        EXPECT_EQ(NameGenderCodeOf(stored), code) << stored;
+    for (const NameGenderCode code :
+         {NameGenderCode::Female, NameGenderCode::Male, NameGenderCode::Unisex})
+        EXPECT_EQ(NameGenderCodeOf(static_cast<int>(code)), code);
+    EXPECT_EQ(ToGenderCode(NameGenderCodeOf(2.0)), GenderCode::Masculine);
+    EXPECT_EQ(ToGenderCode(NameGenderCodeOf(0.0)), GenderCode::Unset);
 }
 
 // Each class reads its own list: a word of another list is left as it is.

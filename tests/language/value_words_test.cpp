@@ -33,12 +33,15 @@ TEST(ValueWordsTest, WordOfValue)
 
 TEST(ValueWordsTest, PronounsAgreeWithTheGender)
 {
-    std::map<wxString, int> interview = {{"CLIENTNAME", 1}, {"BOSS", 2}, {"FRIEND", 3}};
-    std::map<wxString, int> assigned = {{"PARTNER", 2}};
-    auto lookIn = [](std::map<wxString, int>& table) {
+    using Table = std::map<wxString, NameGenderCode>;
+    Table interview = {{"CLIENTNAME", NameGenderCode::Female},
+                       {"BOSS", NameGenderCode::Male},
+                       {"FRIEND", NameGenderCode::Unisex}};
+    Table assigned = {{"PARTNER", NameGenderCode::Male}};
+    auto lookIn = [](Table& table) {
         return [&table](const wxString& key) {
             auto it = table.find(key);
-            return it == table.end() ? 0 : it->second;
+            return it == table.end() ? std::optional<NameGenderCode>() : it->second;
         };
     };
     const struct {
