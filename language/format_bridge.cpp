@@ -80,7 +80,7 @@ wxString AmountInWords(const wxString& value, bool russian, const UserFormats& u
 
 wxString EnglishYearWords(const wxString& value, const UserFormats& userFormats)
 {
-    return EnglishAmountInWords(value, -1, userFormats.GetNumberFormat(),
+    return EnglishAmountInWords(value, kAmountYear, userFormats.GetNumberFormat(),
                                 userFormats.GetCurrencyFormat());
 }
 

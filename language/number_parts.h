@@ -60,9 +60,12 @@ public:
 };
 
 // Modes of the amount-in-words formatters.
-inline constexpr int kAmountNumber = 0; // a number with its fraction digits
-inline constexpr int kAmountMoney = 1;  // an amount of money with the currency words
-inline constexpr int kAmountWhole = 2;  // the whole text read as a whole number (English)
+enum AmountMode : int {
+    kAmountNumber, // a number with its fraction digits
+    kAmountMoney,  // an amount of money with the currency words
+    kAmountWhole,  // the whole text read as a whole number (English)
+    kAmountYear,   // the whole part in words, the fraction digits as written (English years)
+};
 
 // Every formatter below first cuts the value after the number it begins with (FindNumberEnd);
 // a value with no number gives the empty text.

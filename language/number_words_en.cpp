@@ -100,7 +100,7 @@ wxString EnglishDigitsAfterPoint(const wxString& digits)
     return words.empty() ? wxString() : L" point " + words;
 }
 
-wxString EnglishAmountInWords(const wxString& text, int mode, const NumberFormat& format,
+wxString EnglishAmountInWords(const wxString& text, AmountMode mode, const NumberFormat& format,
                               const CurrencyFormat& currency)
 {
     NumberPieces pieces;

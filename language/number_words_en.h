@@ -22,10 +22,9 @@ wxString EnglishDigitsAfterPoint(const wxString& digits);
 //   (more than twelve digits before the decimal mark, a character that is no digit) throws
 //   NumberWordsError.
 // kAmountWhole: the whole text as a whole number ("2000" gives "two thousand").
-// Any other mode (years use -1): the words of the whole part followed by the fraction digits
-//   as written.
+// kAmountYear: the words of the whole part followed by the fraction digits as written.
 // A text with no number gives the empty text.
-wxString EnglishAmountInWords(const wxString& text, int mode, const NumberFormat& format,
+wxString EnglishAmountInWords(const wxString& text, AmountMode mode, const NumberFormat& format,
                               const CurrencyFormat& currency);
 
 // "21" gives "twenty-first", "100" "one hundredth", "65536" "sixty-five thousand five hundred

@@ -94,10 +94,14 @@ const wchar_t* const kHundreds[10][kCaseCount] = {
     {L"девятьсот", L"девятисот", L"девятистам", L"девятьсот", L"девятьюстами", L"девятистах"},
 };
 
+// A number's classes by the form of the name after it (Agreement): after 1, after 2 to 4,
+// after 5 and more, and behind тысяча, миллион or миллиард.
+enum CountClass : int { kAfterOne, kAfterTwo, kAfterFive, kAfterGroupWord, kCountClassCount };
+
 // A noun counted by a number: its nominative after 1, after 2 to 4 and otherwise (the last
 // being the genitive plural), and its singular and plural in the six cases.
 struct CountedNoun {
-    const wchar_t* nominative[3];
+    const wchar_t* nominative[kAfterGroupWord];
     const wchar_t* singular[kCaseCount];
     const wchar_t* plural[kCaseCount];
 };
@@ -115,34 +119,34 @@ const CountedNoun kGroupWords[3] = {
      {L"тысячи", L"тысяч", L"тысячам", L"тысячи", L"тысячами", L"тысячах"}},
 };
 
-// Which form a noun takes after a number whose last two digits are t and u:
-// 0 after 1 (not 11), 1 after 2 to 4 (not 12 to 14), 2 otherwise.
-int FormAfter(int t, int u)
+// Which form a noun takes after a number whose last two digits are t and u: the one after 1
+// (not 11), after 2 to 4 (not 12 to 14), or after 5 and more.
+CountClass FormAfter(int t, int u)
 {
     if (t == 1)
-        return 2;
+        return kAfterFive;
     if (u == 1)
-        return 0;
+        return kAfterOne;
     if (u >= 2 && u <= 4)
-        return 1;
-    return 2;
+        return kAfterTwo;
+    return kAfterFive;
 }
 
 // How a number governs the noun after it.
 struct Agreement {
-    int form = 2; // as FormAfter
+    CountClass form = kAfterFive; // as FormAfter
     // The units are zero behind a thousand, a million or a billion: the noun is then governed
     // by that word and stays in the genitive plural in every case ("тысячи рублей").
     bool afterGroupWord = false;
 
-    // 0 the noun's singular in the case, 1 its plural in the case, 2 its nominative `form`
-    // (the nominative, and the accusative after 2 and more: "две тысячи", "пять рублей").
+    // The noun's singular in the case, its plural in the case, or its nominative `form` (the
+    // nominative, and the accusative after 2 and more: "две тысячи", "пять рублей").
     enum Use { kSingular, kPlural, kNominative };
     Use UseIn(int caseIndex) const
     {
-        if (afterGroupWord || caseIndex == kNom || (caseIndex == kAcc && form != 0))
+        if (afterGroupWord || caseIndex == kNom || (caseIndex == kAcc && form != kAfterOne))
             return kNominative;
-        return form == 0 ? kSingular : kPlural;
+        return form == kAfterOne ? kSingular : kPlural;
     }
 };
 
@@ -154,7 +158,7 @@ template <typename Noun> auto NounIn(const Noun& noun, const Agreement& a, int c
     case Agreement::kPlural:
         return noun.plural[caseIndex];
     default:
-        return noun.nominative[a.afterGroupWord ? 2 : a.form];
+        return noun.nominative[a.afterGroupWord ? kAfterFive : a.form];
     }
 }
 
@@ -332,7 +336,7 @@ const wchar_t* AdjectiveEnding(const Agreement& a, int caseIndex)
     case Agreement::kPlural:
         return kPlural[caseIndex];
     default:
-        return a.form == 0 && !a.afterGroupWord ? L"ая" : L"ых";
+        return a.form == kAfterOne && !a.afterGroupWord ? L"ая" : L"ых";
     }
 }
 
@@ -599,10 +603,6 @@ wxString FormAfterTwo(const wxString& one, const wxString& many, NumeralGender g
     return out;
 }
 
-// A number's classes by the form of the name after it (Agreement): after 1, after 2 to 4,
-// after 5 and more, and behind тысяча, миллион or миллиард.
-enum CountClass : int { kAfterOne, kAfterTwo, kAfterFive, kAfterGroupWord, kCountClassCount };
-
 // One name of a currency (its unit or its hundredth) in the form each class of number and each
 // case asks for, made once from the three forms of the settings and its gender.
 struct CountedName {
@@ -636,11 +636,7 @@ struct CountedName {
 
     const wxString& After(const Agreement& a, int caseIndex) const
     {
-        const int countClass = a.afterGroupWord ? kAfterGroupWord
-                               : a.form == 0    ? kAfterOne
-                               : a.form == 1    ? kAfterTwo
-                                                : kAfterFive;
-        return forms[countClass][caseIndex];
+        return forms[a.afterGroupWord ? kAfterGroupWord : a.form][caseIndex];
     }
 };
 
@@ -736,7 +732,7 @@ wxString RussianCardinalWords(const wxString& text, FieldCaseCode fieldCase)
     return words.ToString();
 }
 
-wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat& format,
+wxString RussianAmountInWords(const wxString& text, AmountMode mode, const NumberFormat& format,
                               const CurrencyFormat& settingsCurrency, FieldCaseCode fieldCase)
 {
     NumberPieces pieces;

@@ -34,7 +34,7 @@ wxString RussianCardinalWords(const wxString& text, FieldCaseCode fieldCase = Fi
 // A minus sign in front gives "минус" in front. A text with no number gives the empty text.
 // Throws NumberWordsError for a number the words cannot say: more than twelve digits before
 // the decimal mark or (after its last zeros) behind it, or a character that is no digit.
-wxString RussianAmountInWords(const wxString& text, int mode, const NumberFormat& format,
+wxString RussianAmountInWords(const wxString& text, AmountMode mode, const NumberFormat& format,
                               const CurrencyFormat& currency,
                               FieldCaseCode fieldCase = FieldCaseCode::None);
 

@@ -58,7 +58,7 @@ TEST(EnglishNumberWordsTest, AmountsByMode)
 {
     struct ModeCase {
         const char* text;
-        int mode;
+        AmountMode mode;
         const CurrencyFormat* currency;
         const char* expected;
     } cases[] = {
@@ -97,8 +97,8 @@ TEST(EnglishNumberWordsTest, AmountsByMode)
         {"1.01", kAmountMoney, &kRubles, "one ruble and one kopeck"},
         {"3.02", kAmountMoney, &kRubles, "three rubles and two kopecks"},
         {"2000", kAmountWhole, &kDollars, "two thousand"},
-        {"19", -1, &kDollars, "nineteen"},
-        {"\"19\"", -1, &kDollars, "nineteen"},
+        {"19", kAmountYear, &kDollars, "nineteen"},
+        {"\"19\"", kAmountYear, &kDollars, "nineteen"},
         {"abc", kAmountNumber, &kDollars, ""},
         {"abc", kAmountMoney, &kDollars, ""},
     };

@@ -259,7 +259,7 @@ TEST(RussianNumberWordsTest, NumbersTheWordsCannotSayThrow)
 {
     struct ThrowCase {
         const char* text;
-        int mode;
+        AmountMode mode;
     } cases[] = {
         {"1000000000000", kAmountNumber},
         {"1000000000000", kAmountMoney},
