@@ -35,33 +35,46 @@ bool IsLowerLetterBeyondCyrillic(wchar_t c)
     return std::iswlower(static_cast<wint_t>(c)) != 0;
 }
 
-wxString ToUpper(const wxString& text)
+namespace {
+
+// The text with each character mapped: one copy, read and written through its buffer; only the
+// characters the mapping changes are written.
+template <wchar_t (*Map)(wchar_t)> wxString MapCharacters(const wxString& text)
 {
+    const wchar_t* const in = text.wc_str();
+    const size_t n = text.length();
     wxString out(text);
-    for (wxString::iterator it = out.begin(); it != out.end(); ++it) {
-        *it = ToUpperChar(static_cast<wchar_t>((*it).GetValue()));
+    for (size_t i = 0; i < n; ++i) {
+        const wchar_t mapped = Map(in[i]);
+        if (mapped != in[i]) {
+            out.SetChar(i, mapped);
+        }
     }
     return out;
 }
 
+} // namespace
+
+wxString ToUpper(const wxString& text)
+{
+    return MapCharacters<ToUpperChar>(text);
+}
+
 wxString ToLower(const wxString& text)
 {
-    wxString out(text);
-    for (wxString::iterator it = out.begin(); it != out.end(); ++it) {
-        *it = ToLowerChar(static_cast<wchar_t>((*it).GetValue()));
-    }
-    return out;
+    return MapCharacters<ToLowerChar>(text);
 }
 
 wxString TrimWhiteSpace(const wxString& text)
 {
     // Both ends measured first, so that the result is the one copy made.
+    const wchar_t* const p = text.wc_str();
     size_t end = text.length();
-    while (end > 0 && IsWhiteSpace(text[end - 1])) {
+    while (end > 0 && IsWhiteSpace(p[end - 1])) {
         --end;
     }
     size_t begin = 0;
-    while (begin < end && IsWhiteSpace(text[begin])) {
+    while (begin < end && IsWhiteSpace(p[begin])) {
         ++begin;
     }
     return begin == 0 && end == text.length() ? text : text.substr(begin, end - begin);

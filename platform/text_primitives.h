@@ -56,6 +56,9 @@ inline wchar_t ToUpperChar(wchar_t c)
 
 inline wchar_t ToLowerChar(wchar_t c)
 {
+    if (c >= 0x430 && c <= 0x45F) {
+        return c; // a lower-case Cyrillic letter, the commonest answer first
+    }
     if (c < 0x80) {
         return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c + 0x20) : c;
     }
