@@ -154,22 +154,33 @@ wxString WithoutYo(const wxString& word)
 
 } // namespace
 
+namespace {
+
+// The row's cells written and its paradigm applied to the word: the one form named here is
+// made in the caller's place (wxString has no move: a second return path would copy it).
+wxString ApplyRow(const EndingRule& rule, const wxString& word, GrammaticalCase grammaticalCase,
+                  GenderCode& gender, Animacy& animacy)
+{
+    const bool animacyFirst = !(rule.flags & kAnimacyAfterParadigm);
+    if (rule.gender != kGenderNotWritten)
+        gender = rule.gender;
+    if (animacyFirst && rule.animacy != kAnimacyNotWritten)
+        animacy = static_cast<Animacy>(rule.animacy);
+    wxString form = (rule.flags & kYoToYeBeforeParadigm)
+                        ? ApplyParadigm(rule.paradigm, WithoutYo(word), grammaticalCase, animacy)
+                        : ApplyParadigm(rule.paradigm, word, grammaticalCase, animacy);
+    if (!animacyFirst && rule.animacy != kAnimacyNotWritten)
+        animacy = static_cast<Animacy>(rule.animacy);
+    return form;
+}
+
+} // namespace
+
 wxString WordContext::Apply(const EndingRule& rule) const
 {
     if (IsAnotherWordThanTheMember(rule.paradigm, word_))
         return word_;
-    const bool animacyFirst = !(rule.flags & kAnimacyAfterParadigm);
-    if (rule.gender != kGenderNotWritten)
-        gender_ = rule.gender;
-    if (animacyFirst && rule.animacy != kAnimacyNotWritten)
-        animacy_ = static_cast<Animacy>(rule.animacy);
-    // The form is made where it is returned: wxString has no move, an assignment would copy it.
-    wxString form = (rule.flags & kYoToYeBeforeParadigm)
-                        ? ApplyParadigm(rule.paradigm, WithoutYo(word_), case_, animacy_)
-                        : ApplyParadigm(rule.paradigm, word_, case_, animacy_);
-    if (!animacyFirst && rule.animacy != kAnimacyNotWritten)
-        animacy_ = static_cast<Animacy>(rule.animacy);
-    return form;
+    return ApplyRow(rule, word_, case_, gender_, animacy_);
 }
 
 wxString WordContext::Apply(const EndingTable& table) const

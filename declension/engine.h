@@ -172,6 +172,18 @@ inline bool EndsWithLetters(std::wstring_view word, std::wstring_view ending)
     return true;
 }
 
+// Whether the word begins with the prefix, compared letter by letter without a call.
+inline bool StartsWithLetters(std::wstring_view word, std::wstring_view prefix)
+{
+    if (prefix.size() > word.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (word[i] != prefix[i])
+            return false;
+    }
+    return true;
+}
+
 // One classifier call: the word, its case and the caller's cells, with letter tests that are
 // safe on words of any length.
 class WordContext {

@@ -72,7 +72,7 @@ std::optional<std::size_t> FindPersonNoun(std::wstring_view text)
     const std::wstring_view word = text.substr(start);
     const Lexicon& lexicon = CurrentLexicon();
     for (const std::wstring_view prefix : {L""sv, L"со"sv, L"суб"sv}) {
-        if (word.substr(0, prefix.size()) == prefix &&
+        if (StartsWithLetters(word, prefix) &&
             lexicon.Has(WordClass::PersonNoun, word.substr(prefix.size())))
             return start + prefix.size();
     }
