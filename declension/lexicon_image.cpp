@@ -12,7 +12,6 @@ namespace {
 constexpr std::uint32_t kVersion = 1;
 constexpr std::size_t kMagicSize = 8;
 constexpr std::size_t kFixedHeader = 24;
-constexpr std::uint32_t kUsed = 0x80000000u;
 
 } // namespace
 
@@ -41,37 +40,6 @@ bool KeyTable::Sound() const
 {
     const std::size_t count = slots.Count(8);
     return slots.size % 8 == 0 && count > 0 && std::has_single_bit(count) && longestProbe <= count;
-}
-
-std::optional<std::uint32_t> KeyTable::Find(std::string_view head, std::string_view tail,
-                                            std::uint32_t hash) const
-{
-    const std::size_t mask = slots.Count(8) - 1;
-    const std::size_t length = head.size() + tail.size();
-    std::size_t at = hash & mask;
-    for (std::uint32_t probe = 0; probe < longestProbe; ++probe, at = (at + 1) & mask) {
-        const std::uint32_t packed = slots.U32(at * 2 + 1);
-        if ((packed & kUsed) == 0)
-            return std::nullopt;
-        if (((packed >> 24) & 0x7F) != length)
-            continue;
-        const std::uint32_t offset = slots.U32(at * 2);
-        if (offset > letters.size || length > letters.size - offset)
-            continue;
-        // Keys of the same length mostly differ in their first letters: compared here letter by
-        // letter, without a call.
-        const char* key = letters.bytes + offset;
-        std::size_t i = 0;
-        while (i < head.size() && key[i] == head[i])
-            ++i;
-        if (i < head.size())
-            continue;
-        while (i < length && key[i] == tail[i - head.size()])
-            ++i;
-        if (i == length)
-            return packed & kNoValue;
-    }
-    return std::nullopt;
 }
 
 ImageWriter::ImageWriter(std::string_view magic, std::size_t sectionCount)
@@ -163,11 +131,11 @@ std::string KeyTableWriter::Write(std::string& letters, std::uint32_t& longestPr
         const std::size_t mask = count - 1;
         std::size_t at = Hash(codes) & mask;
         std::uint32_t probes = 1;
-        for (; (slots[at].second & kUsed) != 0; at = (at + 1) & mask)
+        for (; (slots[at].second & kSlotUsed) != 0; at = (at + 1) & mask)
             ++probes;
         longestProbe = std::max(longestProbe, probes);
         slots[at] = {static_cast<std::uint32_t>(letters.size()),
-                     kUsed | static_cast<std::uint32_t>(codes.size()) << 24 | key.value};
+                     kSlotUsed | static_cast<std::uint32_t>(codes.size()) << 24 | key.value};
         letters.append(codes);
     }
     // Every key lies within `longestProbe` slots of its hash: a look-up goes no further.

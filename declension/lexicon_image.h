@@ -38,6 +38,7 @@ constexpr std::size_t kCodeCount = 35;
 // Keys of more letters are not kept.
 constexpr std::size_t kLongestKey = 64;
 constexpr std::uint32_t kNoValue = 0xFFFFFF;
+constexpr std::uint32_t kSlotUsed = 0x80000000u;
 
 // A letter's one-byte code, or 0 for a character no word of the list holds.
 inline char LetterCode(wchar_t c)
@@ -151,6 +152,38 @@ struct KeyTable {
     std::optional<std::uint32_t> Find(std::string_view head, std::string_view tail,
                                       std::uint32_t hash) const;
 };
+
+// Defined here to be inlined: the spelling check asks it about ten times a word.
+inline std::optional<std::uint32_t> KeyTable::Find(std::string_view head, std::string_view tail,
+                                                   std::uint32_t hash) const
+{
+    const std::size_t mask = slots.Count(8) - 1;
+    const std::size_t length = head.size() + tail.size();
+    std::size_t at = hash & mask;
+    for (std::uint32_t probe = 0; probe < longestProbe; ++probe, at = (at + 1) & mask) {
+        const std::uint32_t packed = slots.U32(at * 2 + 1);
+        if ((packed & kSlotUsed) == 0)
+            return std::nullopt;
+        if (((packed >> 24) & 0x7F) != length)
+            continue;
+        const std::uint32_t offset = slots.U32(at * 2);
+        if (offset > letters.size || length > letters.size - offset)
+            continue;
+        // Keys of the same length mostly differ in their first letters: compared here letter by
+        // letter, without a call.
+        const char* key = letters.bytes + offset;
+        std::size_t i = 0;
+        while (i < head.size() && key[i] == head[i])
+            ++i;
+        if (i < head.size())
+            continue;
+        while (i < length && key[i] == tail[i - head.size()])
+            ++i;
+        if (i == length)
+            return packed & kNoValue;
+    }
+    return std::nullopt;
+}
 
 // Writes an image: sections are added in order, then Finish gives the bytes.
 class ImageWriter {
