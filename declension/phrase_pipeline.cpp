@@ -66,13 +66,15 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
 {
     const std::wstring_view typed = TrimmedView(View(value));
     std::vector<Token> tokens = SplitIntoTokens(typed);               // 1
-    wxString text = MarkQuotesThatGo(typed, tokens);                  // 2
+    wxString text = MarkWhatStays(typed, tokens);                     // 2
     if (typed.size() > 255 && PrintedTyped(typed, tokens).length() > 255)
         return PrintedTyped(typed, tokens);
     Group group = FindGroups(std::move(text), {valueType, personGender, caseCode, animacy}); // 3
     DecideAnimacyAndGender(group);                                    // 4
     InflectGroups(group);                                             // 5
     CheckForms(group);                                                // 6
+    if (!KeepsWhatStays(typed, tokens, group.form))
+        group.form = group.text;
     return Reassemble(typed, tokens, group.form);                     // 7
 }
 
@@ -162,7 +164,62 @@ bool IsOneSpace(std::wstring_view typed, const Token& token)
 
 } // namespace
 
-wxString MarkQuotesThatGo(std::wstring_view typed, std::vector<Token>& tokens)
+namespace {
+
+// How a quote changes the depth of quotes: +1 where it opens, -1 where it closes (a straight
+// quote opens where none is open).
+int QuoteStep(wchar_t quote, bool& straightOpen)
+{
+    if (quote == L'"') {
+        straightOpen = !straightOpen;
+        return straightOpen ? 1 : -1;
+    }
+    return quote == L'«' || quote == L'„' ? 1 : -1;
+}
+
+// How many quotes stand round the whole value (0 or 1): their words decline as the value's,
+// «генеральный директор».
+int QuotesRoundTheValue(std::wstring_view typed, const std::vector<Token>& tokens)
+{
+    int depth = 0;
+    bool straightOpen = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const Token& token = tokens[i];
+        if (token.dropped || token.kind != TokenKind::Quote)
+            continue;
+        depth += QuoteStep(typed[token.start], straightOpen);
+        if (depth <= 0)
+            return i + 1 == tokens.size() && tokens.front().kind == TokenKind::Quote ? 1 : 0;
+    }
+    return 0;
+}
+
+// Marks the text in quotes (nested quotes too, the quotes themselves with it), a legal form in
+// capitals (ООО, ИП, АО) and numbers in figures: no step changes them.
+void MarkQuotedTextFormsAndFigures(std::wstring_view typed, std::vector<Token>& tokens)
+{
+    const int round = QuotesRoundTheValue(typed, tokens);
+    int depth = 0;
+    bool straightOpen = false;
+    for (Token& token : tokens) {
+        if (token.dropped)
+            continue;
+        if (token.kind == TokenKind::Quote) {
+            const int step = QuoteStep(typed[token.start], straightOpen);
+            token.stays = std::max(depth, depth + step) > round;
+            depth = std::max(depth + step, 0);
+            continue;
+        }
+        const std::wstring_view chars = token.In(typed);
+        token.stays = depth > round || token.kind == TokenKind::Number ||
+                      (token.kind == TokenKind::Abbreviation && chars.size() <= 4 &&
+                       IsUpperLetter(chars.back()));
+    }
+}
+
+} // namespace
+
+wxString MarkWhatStays(std::wstring_view typed, std::vector<Token>& tokens)
 {
     const bool quotesGo = !IsQuotedNameBehindWords(typed);
     bool asTyped = true;
@@ -171,6 +228,7 @@ wxString MarkQuotesThatGo(std::wstring_view typed, std::vector<Token>& tokens)
         asTyped = asTyped && !token.dropped &&
                   (token.kind != TokenKind::Space || IsOneSpace(typed, token));
     }
+    MarkQuotedTextFormsAndFigures(typed, tokens);
     if (asTyped)
         return wxString(typed.data(), typed.size());
     wxString text;
@@ -298,6 +356,41 @@ void Append(wxString& out, std::wstring_view chars)
 }
 
 } // namespace
+
+namespace {
+
+// Where `chars` stands in `printed` from `at` on as a whole token (no letter or figure glued
+// to it), or npos.
+std::size_t FindWhole(std::wstring_view printed, std::wstring_view chars, std::size_t at)
+{
+    const auto glued = [](wchar_t c) { return IsLetter(c) || (c >= L'0' && c <= L'9'); };
+    for (std::size_t found = printed.find(chars, at); found != std::wstring_view::npos;
+         found = printed.find(chars, found + 1)) {
+        const std::size_t end = found + chars.size();
+        if ((found == 0 || !glued(printed[found - 1]) || !glued(chars.front())) &&
+            (end == printed.size() || !glued(printed[end]) || !glued(chars.back())))
+            return found;
+    }
+    return std::wstring_view::npos;
+}
+
+} // namespace
+
+bool KeepsWhatStays(std::wstring_view typed, const std::vector<Token>& tokens,
+                    const wxString& form)
+{
+    const std::wstring_view printed = View(form);
+    std::size_t at = 0;
+    for (const Token& token : tokens) {
+        if (!token.stays)
+            continue;
+        const std::size_t found = FindWhole(printed, token.In(typed), at);
+        if (found == std::wstring_view::npos)
+            return false;
+        at = found + token.length;
+    }
+    return true;
+}
 
 void CheckForms(Group& group)
 {

@@ -33,15 +33,18 @@ struct Token {
     std::size_t length = 0;
     TokenKind kind = TokenKind::Word;
     bool dropped = false; // step 2: a double quote round the value, not printed
+    bool stays = false;   // step 2: in quotes, a legal form, figures: printed as typed
 
     std::wstring_view In(std::wstring_view typed) const { return typed.substr(start, length); }
 };
 
 std::vector<Token> SplitIntoTokens(std::wstring_view typed);
 
-// Step 2: marks the double quotes that are not printed, and gives the text the later steps
-// read: the typed text without them and with every run of spaces one space, trimmed.
-wxString MarkQuotesThatGo(std::wstring_view typed, std::vector<Token>& tokens);
+// Step 2: marks the double quotes that are not printed and what never changes (the text in
+// quotes but those round the whole value, legal forms in capitals, figures), and gives the text
+// the later steps read: the typed text without the quotes that go and with every run of spaces
+// one space, trimmed.
+wxString MarkWhatStays(std::wstring_view typed, std::vector<Token>& tokens);
 // The typed text as printed where nothing declines: without the quotes that go, trimmed.
 wxString PrintedTyped(std::wstring_view typed, const std::vector<Token>& tokens);
 
@@ -92,6 +95,9 @@ Group FindGroups(wxString text, const Request& request);
 void DecideAnimacyAndGender(Group& group);
 void InflectGroups(Group& group);
 void CheckForms(Group& group);
+// Whether a value's form prints every token step 2 marked as staying, in order, as typed.
+bool KeepsWhatStays(std::wstring_view typed, const std::vector<Token>& tokens,
+                    const wxString& form);
 wxString Reassemble(std::wstring_view typed, const std::vector<Token>& tokens,
                     const wxString& form);
 

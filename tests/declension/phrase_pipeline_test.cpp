@@ -74,9 +74,42 @@ TEST(PhrasePipelineMarks, QuotesThatGoAndOneSpaceARun)
          }) {
         const std::wstring_view typed = c.typed;
         std::vector<Token> tokens = SplitIntoTokens(typed);
-        EXPECT_EQ(MarkQuotesThatGo(typed, tokens), c.text) << c.typed;
+        EXPECT_EQ(MarkWhatStays(typed, tokens), c.text) << c.typed;
         EXPECT_EQ(PrintedTyped(typed, tokens), c.printedTyped) << c.typed;
     }
+}
+
+// Step 2: what no later step may change: the text in quotes, nested quotes too, but for the
+// quotes round the whole value; a legal form in capitals; figures. A form that changed one of
+// them is refused.
+TEST(PhrasePipelineMarks, TextInQuotesLegalFormsAndFiguresStay)
+{
+    struct Case {
+        const wchar_t* typed;
+        const wchar_t* staying;
+    };
+    for (const Case& c : {
+             Case{L"кооператив «Рассвет»", L"«|Рассвет|»|"},
+             Case{L"«Положение о «Порядке» закупок»", L"«|Порядке|»|"},
+             Case{L"ИП Соколова Е.В.", L"ИП|"},
+             Case{L"приказ № 15 от 3 марта", L"15|3|"},
+             Case{L"\"главный механик\"", L""},
+         }) {
+        const std::wstring_view typed = c.typed;
+        std::vector<Token> tokens = SplitIntoTokens(typed);
+        MarkWhatStays(typed, tokens);
+        std::wstring staying;
+        for (const Token& token : tokens) {
+            if (token.stays)
+                staying += std::wstring(token.In(typed)) + L"|";
+        }
+        EXPECT_EQ(staying, c.staying) << c.typed;
+    }
+    const std::wstring_view typed = L"кооператив «Рассвет»";
+    std::vector<Token> tokens = SplitIntoTokens(typed);
+    MarkWhatStays(typed, tokens);
+    EXPECT_TRUE(KeepsWhatStays(typed, tokens, L"кооператива «Рассвет»"));
+    EXPECT_FALSE(KeepsWhatStays(typed, tokens, L"кооператива «Рассвета»"));
 }
 
 constexpr const wchar_t* kStrategyNames[] = {L"parts", L"phrase", L"person", L"full-name",
