@@ -4,9 +4,12 @@
 //    initials, abbreviations, punctuation, quotes, brackets and runs of spaces, each an offset
 //    into the typed text: nothing typed is lost or copied, so the last step can give back the
 //    typed spacing.
-// 2. MarkQuotesThatGo marks the double quotes round a value, which are not printed (those of a
-//    name behind the words it names, предприятие "Заря", are), and gives the text the later
-//    steps read: every run of spaces one space.
+// 2. MarkWhatStays marks on the tokens what never changes: the text in quotes, nested quotes
+//    too (but for quotes round the whole value, whose words are the value's), a legal form in
+//    capitals (ООО, ИП), numbers in figures; step 6 refuses a form that changed one of them.
+//    It also marks the double quotes round a value, which are not printed (those of a name
+//    behind the words it names, предприятие "Заря", are), and gives the text steps 3 to 6 read:
+//    every run of spaces one space.
 // 3. FindGroups (phrase_groups.cpp) finds the groups of words that decline together and what
 //    never changes between them. Its markers are asked in a fixed order, each for one shape: a
 //    value in brackets or quotes, a place's name, a place behind its settlement's word, a quoted
@@ -28,7 +31,7 @@
 // 6. CheckForms puts each group's words together, and keeps a value's form only where it keeps
 //    every typed word and figure (PrintedOrTyped), else prints it as typed; each word's form has
 //    already been checked against the dictionary (CheckedForm) in step 5, falling back to the
-//    typed word.
+//    typed word. KeepsWhatStays then checks the whole form against step 2's marks.
 // 7. Reassemble gives back the typed spacing (tabs, no-break spaces, runs of spaces); the
 //    capitals and punctuation are the typed ones already, as steps 5 and 6 keep them.
 
