@@ -76,6 +76,15 @@ std::optional<std::size_t> FindPersonNoun(std::wstring_view text)
             lexicon.Has(WordClass::PersonNoun, word.substr(prefix.size())))
             return start + prefix.size();
     }
+    // Most words end in none of the suffixes' last letters: they are passed over at once.
+    static constexpr std::uint64_t kLastLetters = [] {
+        std::uint64_t set = 0;
+        for (const std::wstring_view suffix : kPersonSuffixes)
+            set |= std::uint64_t{1} << (static_cast<std::uint32_t>(suffix.back()) % 64);
+        return set;
+    }();
+    if (word.empty() || (kLastLetters >> (static_cast<std::uint32_t>(word.back()) % 64) & 1) == 0)
+        return std::nullopt;
     for (const std::wstring_view suffix : kPersonSuffixes) {
         if (EndsWithLetters(word, suffix))
             return std::wstring_view::npos;
