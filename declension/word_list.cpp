@@ -415,7 +415,11 @@ struct RussianWordList::Data {
         const std::size_t longest = std::min(longestEnding, word.size() - 1);
         const std::uint64_t lengths =
             endingLengths[static_cast<unsigned char>(word.back()) % lexicon_image::kCodeCount];
-        for (std::size_t length = 0; length <= longest; ++length) {
+        // The forms the declension asks about mostly carry an ending of their own (a stem with
+        // no ending added is mostly a genitive plural): the empty ending is tried last. The
+        // answer is the same in any order.
+        for (std::size_t step = 1; step <= longest + 1; ++step) {
+            const std::size_t length = step % (longest + 1);
             if ((lengths & (std::uint64_t{1} << length)) == 0)
                 continue; // no rule adds an ending of this length and last letter
             const std::optional<std::uint32_t> ending =
