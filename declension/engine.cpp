@@ -38,8 +38,8 @@ bool EndingTable::Insert(std::vector<Slot>& slots, std::wstring_view key, const 
     return true;
 }
 
-const EndingRule* EndingTable::Find(const std::vector<Slot>& slots, std::wstring_view key,
-                                    std::uint32_t hash)
+inline const EndingRule* EndingTable::Find(const std::vector<Slot>& slots,
+                                           std::wstring_view key, std::uint32_t hash)
 {
     if (slots.empty())
         return nullptr;
