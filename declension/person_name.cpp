@@ -1,13 +1,10 @@
 #include "declension/declension.h"
 #include "declension/engine.h"
-#include "declension/phrase_pipeline.h"
 #include "declension/name_rules.h"
-#include "declension/noun_table.h"
+#include "declension/phrase_pipeline.h"
 #include "declension/places.h"
 #include "declension/text_utils.h"
-#include "declension/typed_words.h"
 #include "declension/word_classes.h"
-#include "declension/word_list.h"
 
 #include <algorithm>
 #include <string_view>
