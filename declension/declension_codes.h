@@ -46,6 +46,25 @@ constexpr GrammaticalCase ToGrammaticalCase(FieldCaseCode code)
     return GrammaticalCase{value};
 }
 
+// Whether a field's case asks for a word's form other than the nominative: one of the six codes
+// from the genitive to the prepositional.
+constexpr bool IsObliqueCase(FieldCaseCode code)
+{
+    switch (code) {
+    case FieldCaseCode::Genitive:
+    case FieldCaseCode::Dative:
+    case FieldCaseCode::Accusative:
+    case FieldCaseCode::AccusativeToo:
+    case FieldCaseCode::Instrumental:
+    case FieldCaseCode::Prepositional:
+        return true;
+    case FieldCaseCode::None:
+    case FieldCaseCode::Nominative:
+        break;
+    }
+    return false;
+}
+
 // The declension's gender. Classifiers write only 1..4; Unset means no rule decided it.
 enum class GenderCode : int {
     Unset = 0,

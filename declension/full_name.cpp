@@ -439,8 +439,8 @@ wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode cas
     const std::wstring_view text = View(value);
     std::array<Word, kMaxWords> words;
     std::size_t count = 0;
-    const int c = static_cast<int>(caseCode);
-    if (c < 2 || c > 7 || text.starts_with(L'[') || !SplitWords(text, words, count) || count == 0)
+    if (!IsObliqueCase(caseCode) || text.starts_with(L'[') || !SplitWords(text, words, count) ||
+        count == 0)
         return value;
     const GenderCode found = AssignRoles(text, words, count, surnameOnly, gender);
     if (gender != GenderCode::Masculine && gender != GenderCode::Feminine)

@@ -27,7 +27,7 @@ bool InClass(std::wstring_view letters, wchar_t c)
 
 struct NamePattern {
     unsigned cut;
-    // The endings for the field cases 2, 3, 4 and 5, 6, 7.
+    // The endings of the genitive, dative, accusative, instrumental and prepositional.
     std::wstring_view endings[5];
 };
 
@@ -383,8 +383,7 @@ GenderCode GenderOfSurnameEnding(std::wstring_view lower)
 void AppendNameForm(wxString& out, std::wstring_view word, NamePatternId id, FieldCaseCode caseCode,
                     bool capitals, std::wstring_view stem)
 {
-    const int c = static_cast<int>(caseCode);
-    if (id == NamePatternId::NotDeclined || c == 1) {
+    if (id == NamePatternId::NotDeclined || caseCode == FieldCaseCode::Nominative) {
         out.append(word.data(), word.size());
         return;
     }
@@ -400,10 +399,12 @@ void AppendNameForm(wxString& out, std::wstring_view word, NamePatternId id, Fie
             out.append(1, upper ? UpperLetter(stem[i]) : stem[i]);
         }
     }
-    if (c < 2 || c > 7)
+    // Any other code gives the stem alone.
+    if (!IsObliqueCase(caseCode))
         return;
-    constexpr int kColumn[] = {0, 1, 2, 2, 3, 4};
-    const std::wstring_view ending = pattern.endings[kColumn[c - 2]];
+    const std::size_t column = static_cast<std::size_t>(ToGrammaticalCase(caseCode)) -
+                               static_cast<std::size_t>(GrammaticalCase::Genitive);
+    const std::wstring_view ending = pattern.endings[column];
     if (!capitals) {
         out.append(ending.data(), ending.size());
         return;

@@ -225,7 +225,9 @@ wxString DeclinePossessiveAdjective(const wxString& word, FieldCaseCode caseCode
         endings = {L"их", L"им", animacy != Animacy::Inanimate ? L"их" : L"и", L"ими", L"их"};
         break;
     }
-    return Append(stem, endings[static_cast<std::size_t>(c) - 2]);
+    return Append(
+        stem,
+        endings[static_cast<std::size_t>(c) - static_cast<std::size_t>(GrammaticalCase::Genitive)]);
 }
 
 bool IsSubstantivisedMasculine(std::wstring_view word)

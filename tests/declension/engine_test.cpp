@@ -232,6 +232,9 @@ TEST(FieldCaseCodes, ConvertToEngineCases)
                                          {4, 4},    {5, 4},  {6, 5}, {7, 6}, {8, 7}, {9, 8}};
     for (const auto& [field, engine] : cases)
         EXPECT_EQ(static_cast<int>(ToGrammaticalCase(FieldCaseCode{field})), engine) << field;
+    // Only the six codes after the nominative ask for another form.
+    for (int field = -1; field <= 9; ++field)
+        EXPECT_EQ(IsObliqueCase(FieldCaseCode{field}), field >= 2 && field <= 7) << field;
 }
 
 TEST(GenderCodes, ScalesConvertInOnePlace)
