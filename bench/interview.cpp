@@ -44,7 +44,7 @@ void BM_OpenPage(benchmark::State& state)
 {
     const varek::TemplateTree tree = PageOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        varek::InterviewDialog dlg(nullptr, {}, tree, 0, {});
+        varek::InterviewDialog dlg(nullptr, {}, tree, varek::PageIndex{}, {});
         dlg.BuildTemplate();
         dlg.OnInitDialog();
         benchmark::DoNotOptimize(dlg.height);
@@ -55,7 +55,7 @@ BENCHMARK(BM_OpenPage)->Arg(10)->Arg(50);
 void BM_ChangeAndRelayout(benchmark::State& state)
 {
     const varek::TemplateTree tree = PageOf(static_cast<int>(state.range(0)));
-    varek::InterviewDialog dlg(nullptr, {}, tree, 0, {});
+    varek::InterviewDialog dlg(nullptr, {}, tree, varek::PageIndex{}, {});
     dlg.BuildTemplate();
     dlg.OnInitDialog();
     int n = 0;
@@ -104,8 +104,8 @@ void BM_Keystroke(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     const varek::TemplateTree tree = LargeInterview(count);
-    varek::InterviewDialog dlg(nullptr, {}, tree, 0, {});
-    dlg.pageIndex = count / 50 / 2; // a page in the middle
+    varek::InterviewDialog dlg(nullptr, {}, tree, varek::PageIndex{}, {});
+    dlg.pageIndex = varek::PageIndex{count / 50 / 2}; // a page in the middle
     dlg.BuildTemplate();
     dlg.OnInitDialog();
     wxString text = "K";
@@ -129,11 +129,11 @@ void BM_FillInterview(benchmark::State& state)
     const varek::TemplateTree tree = LargeInterview(count);
     for (auto _ : state) {
         state.PauseTiming();
-        auto dlg = std::make_unique<varek::InterviewDialog>(nullptr, wxString(), tree, 0,
+        auto dlg = std::make_unique<varek::InterviewDialog>(nullptr, wxString(), tree, varek::PageIndex{},
                                                             varek::WindowPlacement());
         state.ResumeTiming();
         for (int p = 0; p * 50 < count; ++p) {
-            dlg->pageIndex = p;
+            dlg->pageIndex = varek::PageIndex{p};
             for (int i = 0; i < 50 && p * 50 + i < count; ++i) {
                 dlg->SetItemValue(varek::ItemIndex{i}, "answer");
             }

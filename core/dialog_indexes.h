@@ -8,8 +8,11 @@ namespace varek {
 // The position of a page among the pages of one run of a dialog, from 0.
 struct PageIndex {
     int value = 0;
-    friend bool operator==(PageIndex, PageIndex) = default;
+    friend auto operator<=>(PageIndex, PageIndex) = default;
 };
+
+// The page of a run that has no page left to show (its last page was deleted while it ran).
+inline constexpr PageIndex kNoPage{-1};
 
 // The position of an item (a variable, a record field, a card field) among the items of the
 // page being shown, from 0.

@@ -141,12 +141,13 @@ DefinePagesOutcome DefineMissingPages(TemplateDocument& doc, const wxString& que
     return DefinePagesOutcome::Ready;
 }
 
-int DialogStartPage(int lastShown, int pageCount)
+PageIndex DialogStartPage(PageIndex lastShown, int pageCount)
 {
     if (pageCount <= 0) {
-        return 0;
+        return PageIndex{};
     }
-    return lastShown >= 0 && lastShown < pageCount ? lastShown : pageCount - 1;
+    return lastShown.value >= 0 && lastShown.value < pageCount ? lastShown
+                                                                 : PageIndex{pageCount - 1};
 }
 
 std::optional<StructureEditorTarget> StructureEditorTargetOfClick(std::int32_t a, std::int32_t b,

@@ -5,6 +5,7 @@
 
 #include <wx/string.h>
 
+#include "core/dialog_indexes.h"
 #include "core/model_codes.h"
 #include "core/page_call_codes.h"
 #include "core/window_placement.h"
@@ -70,7 +71,7 @@ std::optional<ViewMode> ViewModeOfRibbonTab(int tab);
 
 // The page the Dialog command starts at: the last shown one, or the last page when that
 // index is not below the number of pages (0 for an interview without pages).
-int DialogStartPage(int lastShown, int pageCount);
+PageIndex DialogStartPage(PageIndex lastShown, int pageCount);
 
 class TemplateDocument;
 class InterviewDefineEditor;

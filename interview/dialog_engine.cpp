@@ -814,7 +814,7 @@ void DialogEngine::CommandOfPages(int id, ControlEvent event)
                 if (RefuseImpossibleDate()) {
                     return;
                 }
-                pageIndex += id == kIdNext ? 1 : -1;
+                pageIndex.value += id == kIdNext ? 1 : -1;
                 EndPage(id, true);
             }
             return;
@@ -825,7 +825,7 @@ void DialogEngine::CommandOfPages(int id, ControlEvent event)
                 }
                 return;
             }
-            if (buttonHooks->DefineFocusedVariable() && pageIndex == -1) {
+            if (buttonHooks->DefineFocusedVariable() && pageIndex == kNoPage) {
                 accepted = true;
                 EndPage(1, false);
             } else {

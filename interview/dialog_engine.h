@@ -179,7 +179,7 @@ public:
     wxString ownerName;
     bool nestedOpen = false; // while a nested interview of this one runs
     bool readOnly = false;   // every value
-    int pageIndex = 0;       // -1: no pages are left
+    PageIndex pageIndex;     // kNoPage: no pages are left
     bool hasGroupCaption = false;
     wxString title;
     wxString fontFace;

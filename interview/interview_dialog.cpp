@@ -171,7 +171,7 @@ std::int64_t FindRecordById(Recordset* rs, std::int64_t id)
 } // namespace
 
 InterviewDialog::InterviewDialog(TemplateDocument* document, const wxString& levelName,
-                                 const TemplateTree& tree, int startPage, WindowPlacement parent)
+                                 const TemplateTree& tree, PageIndex startPage, WindowPlacement parent)
     : DialogEngine(EngineForm::Interview, parent), document(document)
 {
     UseHooksOf(*this);
@@ -273,7 +273,7 @@ const std::vector<size_t>& InterviewDialog::Naming(const wxString& key)
 
 TemplatePart* InterviewDialog::CurrentPage() const
 {
-    return working.GetAt(pageIndex);
+    return working.GetAt(pageIndex.value);
 }
 
 SqliteDatabase* InterviewDialog::UserDatabase() const
@@ -308,12 +308,12 @@ bool InterviewDialog::HasSeveralPages()
 
 bool InterviewDialog::CanGoNext()
 {
-    return pageIndex + 1 != working.GetCount();
+    return pageIndex.value + 1 != working.GetCount();
 }
 
 bool InterviewDialog::CanGoBack()
 {
-    return pageIndex != 0;
+    return pageIndex.value != 0;
 }
 
 void InterviewDialog::OnInitDialog()
@@ -343,7 +343,7 @@ void InterviewDialog::ReadPageTitleAndWidth(const TemplatePart& page)
     const int pages = working.GetCount();
     hasGroupCaption = pages >= 2;
     groupCaption =
-        hasGroupCaption ? wxString::Format("%d of %d", pageIndex + 1, pages) : wxString();
+        hasGroupCaption ? wxString::Format("%d of %d", pageIndex.value + 1, pages) : wxString();
 }
 
 void InterviewDialog::PrepareHeader()
@@ -618,7 +618,7 @@ int InterviewDialog::EvaluateNaming(const wxString& key, bool cascade)
         if (v == nullptr || (ofOption && o == nullptr)) {
             continue;
         }
-        const bool current = condition.page.value == pageIndex;
+        const bool current = condition.page == pageIndex;
         ++lastEvaluations;
         if (o == nullptr) {
             VariableEdit variable(*v);
@@ -644,7 +644,7 @@ std::unique_ptr<InterviewDialog> InterviewDialog::CreateNested(const wxString& n
                                                                const TemplateTree& tree)
 {
     const WindowPlacement owner = GetPage() != nullptr ? GetPage()->GetWindow() : parent;
-    auto nestedDialog = std::make_unique<InterviewDialog>(document, name, tree, 0, owner);
+    auto nestedDialog = std::make_unique<InterviewDialog>(document, name, tree, PageIndex{}, owner);
     nestedDialog->choosers = choosers;
     nestedDialog->nestedRunner = nestedRunner;
     return nestedDialog;
@@ -717,11 +717,11 @@ bool InterviewDialog::DefineFocusedVariable()
     defined = std::make_unique<TemplateTree>();
     CopyTemplateTreeInto(*defined, working);
     if (working.GetCount() == 0) {
-        pageIndex = -1;
+        pageIndex = kNoPage;
         return true;
     }
-    if (outcome->pageDeleted || pageIndex >= working.GetCount()) {
-        pageIndex = 0;
+    if (outcome->pageDeleted || pageIndex.value >= working.GetCount()) {
+        pageIndex = PageIndex{};
     }
     TemplatePart* page = CurrentPage();
     for (int k = 0; page != nullptr && k < page->groups.GetSize(); ++k) {
@@ -759,11 +759,11 @@ void InterviewDialog::MeasurePages()
     if (GetPage() == nullptr || working.GetCount() < 2) {
         return;
     }
-    const int shown = pageIndex;
+    const PageIndex shown = pageIndex;
     int widest = 0;
     int tallest = 0;
     for (int p = 0; p < working.GetCount(); ++p) {
-        pageIndex = p;
+        pageIndex = PageIndex{p};
         FitLabelColumn();
         Layout();
         widest = std::max(widest, width);
@@ -895,7 +895,7 @@ wxString InterviewDialog::ChooseRecord(ItemIndex i)
     request.tableName = StripTrailingDigits(VariableView(*v).Name());
     request.title = VariableView(*v).Prompt();
     request.currentId = static_cast<std::int32_t>(RecordIdOf(*v));
-    request.pageIndex = PageIndex{pageIndex};
+    request.pageIndex = pageIndex;
     request.itemIndex = i;
     request.document = document;
     request.workingTree = &working;
@@ -1111,7 +1111,7 @@ void InterviewDialog::LookUpNameGender(const wxString& value, ItemIndex i)
 
 void InterviewDialog::LookUpRecordGenders(ItemIndex i, TemplateTree& tree)
 {
-    const TemplatePart* page = tree.GetAt(pageIndex);
+    const TemplatePart* page = tree.GetAt(pageIndex.value);
     TemplateGroup* v = page != nullptr ? page->GetAt(i.value) : nullptr;
     if (v == nullptr) {
         return;

@@ -39,7 +39,7 @@ public:
     // `document` (may be null) gives the view mode and the user database; `levelName` is the
     // name of the variable whose nested pages are shown (empty for a document's interview).
     InterviewDialog(TemplateDocument* document, const wxString& levelName, const TemplateTree& tree,
-                    int startPage, WindowPlacement parent);
+                    PageIndex startPage, WindowPlacement parent);
     ~InterviewDialog() override;
 
     // Replaces the working tree by a deep copy of `tree`.

@@ -89,15 +89,16 @@ wxString MakePageUrl(const TemplateDocument& doc)
 }
 
 // The interview page last shown, kept in the page set-up.
-int LastShownPage(const TemplateDocument& doc)
+PageIndex LastShownPage(const TemplateDocument& doc)
 {
-    return PageSetupView(doc.body.pageSetup).LastInterviewPage();
+    return PageIndex{PageSetupView(doc.body.pageSetup).LastInterviewPage()};
 }
 
-void SetLastShownPage(TemplateDocument& doc, int index)
+// A run that lost all its pages is remembered as at its first.
+void SetLastShownPage(TemplateDocument& doc, PageIndex page)
 {
     PageSetupEdit(doc.body.pageSetup)
-        .SetLastInterviewPage(static_cast<std::uint16_t>(index < 0 ? 0 : index));
+        .SetLastInterviewPage(static_cast<std::uint16_t>(page == kNoPage ? 0 : page.value));
 }
 
 } // namespace
@@ -585,7 +586,7 @@ void EditingView::OnInterview()
                            PlaceOver(this)) != DefinePagesOutcome::Ready) {
         return;
     }
-    InterviewWindow interview(doc, wxString(), doc->body.interview, 0, this);
+    InterviewWindow interview(doc, wxString(), doc->body.interview, PageIndex{}, this);
     interview.DoModal();
     if (interview.accepted) {
         doc->CopyDialogFrom(interview.GetTemplateTree());
@@ -595,7 +596,7 @@ void EditingView::OnInterview()
     } else if (KeepDefinition(interview)) {
         TemplateChanged(viewMode == ViewMode::Edit ? Redraw::Reset : Redraw::Body);
     }
-    if (interview.pageIndex > 0) {
+    if (interview.pageIndex.value > 0) {
         SetLastShownPage(*doc, interview.pageIndex);
     }
 }
@@ -613,7 +614,7 @@ void EditingView::OnDialog()
                            PlaceOver(this)) != DefinePagesOutcome::Ready) {
         return;
     }
-    const int start = DialogStartPage(LastShownPage(*doc), doc->body.interview.GetCount());
+    const PageIndex start = DialogStartPage(LastShownPage(*doc), doc->body.interview.GetCount());
     InterviewWindow interview(doc, wxString(), doc->body.interview, start, this);
     interview.DoModal();
     if (interview.accepted) {

@@ -5,7 +5,7 @@
 namespace varek {
 
 InterviewWindow::InterviewWindow(TemplateDocument* document, const wxString& levelName,
-                                 const TemplateTree& tree, int startPage, wxWindow* parent)
+                                 const TemplateTree& tree, PageIndex startPage, wxWindow* parent)
     : InterviewDialog(document, levelName, tree, startPage, PlaceOver(parent))
 {
 }
@@ -19,7 +19,7 @@ std::unique_ptr<InterviewDialog> InterviewWindow::CreateNested(const wxString& n
                                                                const TemplateTree& tree)
 {
     const WindowPlacement owner = GetPage() != nullptr ? GetPage()->GetWindow() : parent;
-    auto inner = std::make_unique<InterviewWindow>(GetDocument(), name, tree, 0, WindowOf(owner));
+    auto inner = std::make_unique<InterviewWindow>(GetDocument(), name, tree, PageIndex{}, WindowOf(owner));
     inner->choosers = choosers;
     return inner;
 }

@@ -9,13 +9,13 @@ namespace varek {
 // The interview of a template in windows: page after page over `parent`, nested interviews
 // as windows over the page that opened them.
 //
-//     InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, parentWindow);
+//     InterviewWindow dlg(&doc, wxString(), doc.body.interview, PageIndex{}, parentWindow);
 //     dlg.DoModal();
 //     if (dlg.accepted) { doc.CopyDialogFrom(dlg.GetTemplateTree()); ... }
 class InterviewWindow : public InterviewDialog {
 public:
     InterviewWindow(TemplateDocument* document, const wxString& levelName, const TemplateTree& tree,
-                    int startPage, wxWindow* parent);
+                    PageIndex startPage, wxWindow* parent);
     int DoModal();
 
 protected:

@@ -115,10 +115,10 @@ TEST(ContextMenu, RibbonTabsShowTheirViewModes)
 
 TEST(DialogStartPage, LastShownOrTheLastPage)
 {
-    EXPECT_EQ(DialogStartPage(5, 3), 2);
-    EXPECT_EQ(DialogStartPage(3, 3), 2);
-    EXPECT_EQ(DialogStartPage(1, 3), 1);
-    EXPECT_EQ(DialogStartPage(0, 0), 0);
+    EXPECT_EQ(DialogStartPage(PageIndex{5}, 3).value, 2);
+    EXPECT_EQ(DialogStartPage(PageIndex{3}, 3).value, 2);
+    EXPECT_EQ(DialogStartPage(PageIndex{1}, 3).value, 1);
+    EXPECT_EQ(DialogStartPage(PageIndex{0}, 0).value, 0);
 }
 
 TEST(StructureEditorTargetOfClick, OpensTheStructureEditorOnlyWhereTheClickMayChangeTheText)

@@ -244,7 +244,7 @@ TEST(DialogEngineRun, NextThenOkAcceptsTheRunAndReturnsTheFirstCode)
                            click(kIdOk)});
     EXPECT_EQ(owner.RunPages(runner), kIdNext);
     EXPECT_TRUE(owner.accepted);
-    EXPECT_EQ(owner.pageIndex, 1);
+    EXPECT_EQ(owner.pageIndex.value, 1);
     EXPECT_EQ(runner.pagesShown, (std::vector<int>{0, 1, 2, 1}));
     EXPECT_TRUE(runner.disabledSeen[0].count(kIdPrevious));
     EXPECT_FALSE(runner.disabledSeen[0].count(kIdNext));

@@ -68,7 +68,7 @@ public:
     bool define = false;
     std::vector<wxString> calls; // every notification, in order
 
-    std::vector<TestItem>& Page() { return pages[static_cast<size_t>(pageIndex)]; }
+    std::vector<TestItem>& Page() { return pages[static_cast<size_t>(pageIndex.value)]; }
     TestItem& Item(int i) { return Page()[static_cast<size_t>(i)]; }
     TestItem& Item(ItemIndex i) { return Item(i.value); }
 
@@ -76,11 +76,11 @@ public:
     {
         DialogEngine::PrepareHeader();
         title = "Test page";
-        itemCount = pageIndex < 0 ? 0 : static_cast<int>(Page().size());
+        itemCount = pageIndex == kNoPage ? 0 : static_cast<int>(Page().size());
         width = 500;
         labelWidth = 170;
         hasGroupCaption = pages.size() > 1;
-        groupCaption = wxString::Format("%d of %d", pageIndex + 1, static_cast<int>(pages.size()));
+        groupCaption = wxString::Format("%d of %d", pageIndex.value + 1, static_cast<int>(pages.size()));
     }
     void Layout() override
     {
@@ -133,8 +133,8 @@ public:
     int GetOptionHeight(ItemIndex, OptionIndex) override { return 20; }
     bool ShowDefineButton() override { return define; }
     bool HasSeveralPages() override { return pages.size() > 1; }
-    bool CanGoNext() override { return pageIndex + 1 < static_cast<int>(pages.size()); }
-    bool CanGoBack() override { return pageIndex > 0; }
+    bool CanGoNext() override { return pageIndex.value + 1 < static_cast<int>(pages.size()); }
+    bool CanGoBack() override { return pageIndex.value > 0; }
 
     void SetItemValue(ItemIndex i, const wxString& text) override
     {
@@ -184,7 +184,7 @@ public:
     {
         calls.push_back(wxString::Format("DefineFocusedVariable %d", lastFocusedId));
         if (defineRemovesPages) {
-            pageIndex = -1;
+            pageIndex = kNoPage;
         }
         return defineAccepted;
     }
@@ -262,7 +262,7 @@ public:
         }
         engine.AttachPage(&page);
         engine.OnInitDialog();
-        pagesShown.push_back(engine.pageIndex);
+        pagesShown.push_back(engine.pageIndex.value);
         disabledSeen.push_back(page.disabled);
         if (next < steps.size()) {
             steps[next++](engine, page);

@@ -46,7 +46,7 @@ TEST_F(InterviewTest, KindsFollowTheCodeAndTheUserTables)
         TemplateDocument doc;
         doc.ReopenDatabase();
         ASSERT_NE(doc.GetDatabase(), nullptr);
-        InterviewDialog dlg(&doc, {}, tree, 0, {});
+        InterviewDialog dlg(&doc, {}, tree, PageIndex{}, {});
         EXPECT_EQ(dlg.GetItemType(ItemIndex{0}), VariableKind::Record);
         EXPECT_EQ(dlg.GetItemType(ItemIndex{1}), VariableKind::Nested);
         EXPECT_EQ(dlg.GetItemType(ItemIndex{2}), VariableKind::Text);
@@ -55,7 +55,7 @@ TEST_F(InterviewTest, KindsFollowTheCodeAndTheUserTables)
         EXPECT_EQ(dlg.GetOptionCount(ItemIndex{9}), 1);
         EXPECT_EQ(dlg.GetItemHeight(ItemIndex{9}), 14);
     }
-    InterviewDialog withoutDatabase(nullptr, {}, tree, 0, {});
+    InterviewDialog withoutDatabase(nullptr, {}, tree, PageIndex{}, {});
     EXPECT_EQ(withoutDatabase.GetItemType(ItemIndex{0}), VariableKind::Nested);
 }
 
@@ -87,7 +87,7 @@ TEST_F(InterviewTest, AChangeEvaluatesOnlyTheConditionsNamingIt)
         {"Other7", "1", 2, 1}, // Other6 hides: then Other5, once more
         {"Nothing", "", 0, 0},
     };
-    InterviewDialog dlg(nullptr, {}, tree, 0, {});
+    InterviewDialog dlg(nullptr, {}, tree, PageIndex{}, {});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int i = 0; i < page->groups.GetSize(); ++i) {
@@ -113,7 +113,7 @@ TEST_F(InterviewTest, OptionsMakeTheValue)
     TemplateGroup* radio = AddInterviewVariable(page, VariableKind::RadioButtons, "Radio", "X");
     AddOption(radio, "X", true);
     AddOption(radio, "Y");
-    InterviewDialog dlg(nullptr, {}, tree, 0, {});
+    InterviewDialog dlg(nullptr, {}, tree, PageIndex{}, {});
     TemplateTree& w = dlg.GetTemplateTree();
     auto value = [&](int i) { return VariableView(*w.GetAt(0)->GetAt(i)).Value(); };
 
@@ -149,7 +149,7 @@ TEST_F(InterviewTest, ConditionsNamingAChangedValueAreEvaluatedAgain)
     TemplatePart* other = AddPage(tree, "Other");
     AddInterviewVariable(other, VariableKind::Text, "Elsewhere", "", "Sum > 10");
 
-    InterviewDialog dlg(nullptr, {}, tree, 0, {});
+    InterviewDialog dlg(nullptr, {}, tree, PageIndex{}, {});
     TemplateTree& w = dlg.GetTemplateTree();
     auto hidden = [&](int p, int i) { return VariableView(*w.GetAt(p)->GetAt(i)).HiddenFlag(); };
     dlg.Layout();
@@ -212,7 +212,7 @@ TEST_F(InterviewTest, EveryConditionIsEvaluatedWhenAPageIsBuilt)
         OptionEdit(*AddOption(options, "Gift", false, "Скидка")).SetHiddenFlag(0);
         OptionEdit(*AddOption(options, "Card", false, "")).SetHiddenFlag(1);
     }
-    InterviewDialog dlg(nullptr, {}, tree, 0, {});
+    InterviewDialog dlg(nullptr, {}, tree, PageIndex{}, {});
     std::vector<std::vector<int>> seen;
     auto look = [&](int first, int nextId) {
         return [&seen, first, nextId](DialogEngine& e, TestPage&) {
@@ -253,7 +253,7 @@ TEST_F(InterviewTest, AStoredTwoIsShownCheckedAndWrittenBackAsZero)
     OptionEdit(*card).SetCheckedFlag(2);
     VariableEdit(*AddInterviewVariable(page, VariableKind::Text, "Big", "", "Сумма > 10"))
         .SetHiddenFlag(2);
-    InterviewDialog dlg(nullptr, {}, tree, 0, {});
+    InterviewDialog dlg(nullptr, {}, tree, PageIndex{}, {});
     EXPECT_FALSE(dlg.IsItemHidden(ItemIndex{1}));
     EXPECT_FALSE(dlg.IsOptionHidden(ItemIndex{2}, OptionIndex{0}));
     EXPECT_TRUE(dlg.IsOptionChecked(ItemIndex{2}, OptionIndex{0}));
@@ -292,7 +292,7 @@ TEST_F(InterviewTest, LabelColumnFitsTheLongestPromptUpToAShareOfTheScreen)
         TemplateGroup* notes = AddInterviewVariable(page, VariableKind::Text, "Notes");
         VariableEdit(*notes).SetPrompt(wxString('x', 200)); // several lines: wraps, not measured
         VariableEdit(*notes).SetLines(3);
-        InterviewDialog dlg(nullptr, {}, tree, 0, {});
+        InterviewDialog dlg(nullptr, {}, tree, PageIndex{}, {});
         ScriptedRunner runner(
             {[](DialogEngine& e, TestPage&) { e.OnCommand(kIdOk, ControlEvent::Clicked); }});
         runner.charWidth = 7;
@@ -324,7 +324,7 @@ TEST_F(InterviewTest, PageFormInTemplateUnits)
     AddInterviewVariable(page, VariableKind::Date, "When");
     AddPage(tree, "Second");
 
-    InterviewDialog dlg(&doc, {}, tree, 0, {});
+    InterviewDialog dlg(&doc, {}, tree, PageIndex{}, {});
     dlg.PrepareHeader();
     EXPECT_EQ(dlg.title, "Client data");
     EXPECT_EQ(dlg.groupCaption, "1 of 2");
@@ -340,7 +340,7 @@ TEST_F(InterviewTest, PageFormInTemplateUnits)
     EXPECT_EQ(dlg.controlCount, 2 + 3 + 3 + 5 + 4 + 2 + 4 + 1 + 2);
 
     TemplateTree empty;
-    InterviewDialog none(nullptr, {}, empty, 0, {});
+    InterviewDialog none(nullptr, {}, empty, PageIndex{}, {});
     none.PrepareHeader();
     EXPECT_EQ(none.title, "Dialog");
     EXPECT_EQ(none.itemCount, 0);
@@ -357,7 +357,7 @@ TEST_F(InterviewTest, PixelLayoutMeasuresOptionsAndSeparators)
     OptionEdit(*AddOption(boxes, "B", false)).SetHiddenFlag(1); // hidden option
     AddInterviewVariable(page, VariableKind::Separator, "Caption");
     AddInterviewVariable(page, VariableKind::List, "City");
-    InterviewDialog dlg(nullptr, {}, tree, 0, {});
+    InterviewDialog dlg(nullptr, {}, tree, PageIndex{}, {});
     TestPage window; // measures every text 16 high
     dlg.AttachPage(&window);
     dlg.Layout();
@@ -400,7 +400,7 @@ TEST_F(InterviewTest, MinimumPageWidths)
         for (int p = 0; p < c.pages; ++p) {
             AddInterviewVariable(AddPage(tree, "P", c.width), VariableKind::Text, "A");
         }
-        InterviewDialog dlg(&doc, {}, tree, 0, {});
+        InterviewDialog dlg(&doc, {}, tree, PageIndex{}, {});
         dlg.Layout();
         EXPECT_EQ(dlg.width, c.expected) << c.pages << " " << c.viewMode;
         EXPECT_EQ(InterviewPageView(*dlg.GetTemplateTree().GetAt(0)).Width(), c.expected);
@@ -413,7 +413,7 @@ TEST_F(InterviewTest, ThreePagesRunAndOkGivesTheAnswers)
     for (const char* name : {"One", "Two", "Three"}) {
         AddInterviewVariable(AddPage(tree, name), VariableKind::Text, name);
     }
-    InterviewDialog dlg(nullptr, {}, tree, 0, {});
+    InterviewDialog dlg(nullptr, {}, tree, PageIndex{}, {});
     auto type = [](int id) {
         return [id](DialogEngine& e, TestPage& page) {
             page.texts[ValueId(ItemIndex{0})] = "answer " + e.title;
@@ -443,7 +443,7 @@ TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
     AddInterviewVariable(inner, VariableKind::Text, "Town", "Lyon");
 
     for (const bool accept : {true, false}) {
-        InterviewDialog dlg(nullptr, {}, tree, 0, {});
+        InterviewDialog dlg(nullptr, {}, tree, PageIndex{}, {});
         ScriptedRunner runner({[accept](DialogEngine& e, TestPage& page) {
             EXPECT_EQ(e.ownerName, "Address");
             page.texts[ValueId(ItemIndex{0})] = "new street";
@@ -463,7 +463,7 @@ TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
         EXPECT_FALSE(dlg.nestedOpen);
     }
     // The value of a nested interview is mirrored into its first variable.
-    InterviewDialog dlg(nullptr, {}, tree, 0, {});
+    InterviewDialog dlg(nullptr, {}, tree, PageIndex{}, {});
     dlg.OnNestedItemChanged(ItemIndex{0}, "Main road");
     EXPECT_EQ(
         VariableView(*dlg.GetTemplateTree().GetAt(0)->GetAt(0)->nested.GetAt(0)->GetAt(0)).Value(),
@@ -513,7 +513,7 @@ TEST_F(InterviewTest, ChoosingARecordFillsItsNestedVariables)
     }
     std::optional<ScopedServices<FixedChooser>> chooser(std::in_place);
     chooser->answer = RecordChoice{"Acme", 12};
-    InterviewDialog dlg(&doc, {}, ClientTemplateTree(), 0, {});
+    InterviewDialog dlg(&doc, {}, ClientTemplateTree(), PageIndex{}, {});
     EXPECT_EQ(dlg.ChooseRecord(ItemIndex{0}), "Acme");
     const RecordChoiceRequest asked = chooser->asked;
     chooser.reset();
@@ -573,7 +573,7 @@ TEST_F(InterviewTest, SavingARecordWritesFieldsAndLinks)
     VariableEdit(*fields->GetAt(1)).SetValue("Jane Roe");
     VariableEdit(*fields->GetAt(2)).SetValue("Oslo");
     VariableEdit(*fields->GetAt(5)).SetRecordLink(7);
-    InterviewDialog dlg(&doc, {}, tree, 0, {});
+    InterviewDialog dlg(&doc, {}, tree, PageIndex{}, {});
     dlg.SaveRecord(ItemIndex{0});
     auto db = folder.OpenTables();
     EXPECT_EQ(db->QueryValue("SELECT Name FROM Client WHERE uuid = 13").AsText(), "Jane Roe");
@@ -599,7 +599,7 @@ TEST_F(InterviewTest, LinksWithoutTheLinkTableReadAsNone)
     DatabaseFolder folder(false);
     TemplateDocument doc;
     doc.ReopenDatabase();
-    InterviewDialog dlg(&doc, {}, ClientTemplateTree(), 0, {});
+    InterviewDialog dlg(&doc, {}, ClientTemplateTree(), PageIndex{}, {});
     dlg.WriteRecordLink("Client", "Bank2", 12, 7);
     EXPECT_EQ(dlg.ReadRecordLink("Client", "Bank2", 12), -1);
     EXPECT_TRUE(sink.messages.empty());
@@ -612,7 +612,7 @@ TEST_F(InterviewTest, TypingIntoARecordVariable)
     doc.ReopenDatabase();
     TemplateTree tree = ClientTemplateTree();
     VariableEdit(*tree.GetAt(0)->GetAt(0)).SetRecordLink(12);
-    InterviewDialog dlg(&doc, {}, tree, 0, {});
+    InterviewDialog dlg(&doc, {}, tree, PageIndex{}, {});
     dlg.OnRecordEditKillFocus(ItemIndex{0}, "Acme Ltd");
     auto db = folder.OpenTables();
     EXPECT_EQ(db->QueryValue("SELECT id FROM Client WHERE uuid = 12").AsText(), "Acme Ltd");
@@ -629,7 +629,7 @@ TEST_F(InterviewTest, TypingIntoARecordVariable)
     TemplateGroup* v = again.GetAt(0)->GetAt(0);
     VariableEdit(*v).SetRecordLink(12);
     VariableEdit(*v).SetNameGender(2);
-    InterviewDialog other(&doc, {}, again, 0, {});
+    InterviewDialog other(&doc, {}, again, PageIndex{}, {});
     other.ClearItem(ItemIndex{0});
     const TemplateGroup* cleared = other.GetTemplateTree().GetAt(0)->GetAt(0);
     EXPECT_EQ(VariableView(*cleared).RecordLink(), -1);
@@ -644,7 +644,7 @@ TEST_F(InterviewTest, GenderOfNames)
     TemplateGroup* person =
         AddInterviewVariable(AddPage(tree, "P"), VariableKind::Nested, "Person");
     AddInterviewVariable(AddPage(person->nested, "Person"), VariableKind::Text, "Full name");
-    InterviewDialog dlg(nullptr, {}, tree, 0, {});
+    InterviewDialog dlg(nullptr, {}, tree, PageIndex{}, {});
     const std::vector<std::pair<const char*, int>> cases{
         {"Maria Ivanova", 1}, {"  Maria", 1}, {"maria", 0}, {"Al", 0},     {"Smith, John", 0},
         {"Uid Smith", 0},     {"Maria's", 0}, {"MARIA", 1}, {"Mariana", 0}};
@@ -685,7 +685,7 @@ TEST_F(InterviewTest, DefineThatDeletesEveryPageEndsTheRunAccepted)
     ScriptedEditor editor;
     editor.edit = [](TemplateTree& s) { s.parts.RemoveAll(); };
     std::optional<ScopedService<InterviewDefineEditor>> define(std::in_place, &editor);
-    InterviewDialog dlg(&doc, {}, tree, 1, {});
+    InterviewDialog dlg(&doc, {}, tree, PageIndex{1}, {});
     ScriptedRunner runner({[](DialogEngine& e, TestPage& page) {
         EXPECT_FALSE(page.disabled.count(kIdDefine));
         e.RememberFocus(ValueId(ItemIndex{0}));
@@ -695,7 +695,7 @@ TEST_F(InterviewTest, DefineThatDeletesEveryPageEndsTheRunAccepted)
     define.reset();
     EXPECT_EQ(editor.selected, "B");
     EXPECT_TRUE(dlg.accepted);
-    EXPECT_EQ(dlg.pageIndex, -1);
+    EXPECT_EQ(dlg.pageIndex, kNoPage);
     EXPECT_EQ(dlg.GetTemplateTree().GetCount(), 0);
 }
 
@@ -718,7 +718,7 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
         VariableEdit(*s.GetAt(0)->GetAt(0)).SetPrompt("Client name"); // the prompt
     };
     std::optional<ScopedService<InterviewDefineEditor>> define(std::in_place, &editor);
-    InterviewDialog dlg(&doc, {}, tree, 0, {});
+    InterviewDialog dlg(&doc, {}, tree, PageIndex{}, {});
     ScriptedRunner runner({[&dlg](DialogEngine& e, TestPage&) {
                                dlg.SetItemValue(ItemIndex{0}, "Typed Ltd");
                                dlg.OnCheckOptionClicked(ItemIndex{1}, OptionIndex{1});
@@ -748,7 +748,7 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
     EXPECT_EQ(VariableView(*deposit).Value(), "");
 
     // Without Define, Cancel keeps nothing of the run.
-    InterviewDialog plain(&doc, {}, tree, 0, {});
+    InterviewDialog plain(&doc, {}, tree, PageIndex{}, {});
     EXPECT_FALSE(plain.DefinitionChanged());
 }
 
@@ -758,7 +758,7 @@ TEST_F(InterviewTest, DefineIsOffWithoutTheEditorAndTakesOnlyItemsOnThePage)
     doc.viewMode = ViewMode::Design;
     TemplateTree tree;
     AddInterviewVariable(AddPage(tree, "One"), VariableKind::Text, "A");
-    InterviewDialog dlg(&doc, {}, tree, 0, {});
+    InterviewDialog dlg(&doc, {}, tree, PageIndex{}, {});
     ScriptedRunner runner({[](DialogEngine& e, TestPage& page) {
         EXPECT_TRUE(page.disabled.count(kIdDefine));
         e.OnCommand(kIdCancel, ControlEvent::Clicked);
@@ -785,7 +785,7 @@ TEST_F(InterviewTest, ResizingWritesTheWidthsIntoThePage)
 {
     TemplateTree tree;
     AddInterviewVariable(AddPage(tree, "One", 400, 150), VariableKind::Text, "A");
-    InterviewDialog dlg(nullptr, {}, tree, 0, {});
+    InterviewDialog dlg(nullptr, {}, tree, PageIndex{}, {});
     dlg.StoreWidths(520, 190);
     EXPECT_EQ(InterviewPageView(*dlg.GetTemplateTree().GetAt(0)).Width(), 520);
     EXPECT_EQ(InterviewPageView(*dlg.GetTemplateTree().GetAt(0)).LabelWidth(), 190);

@@ -119,7 +119,7 @@ TEST_F(TypedNumberTest, OneAnswerIsOneValueOnThePageInConditionsAndOnTheCard)
         TemplatePart* page = testing::AddPage(tree, "Page");
         testing::AddInterviewVariable(page, VariableKind::Number, "Amount");
         testing::AddInterviewVariable(page, VariableKind::Text, "Note", "", "Amount > 1000");
-        InterviewDialog interview(nullptr, {}, tree, 0, {});
+        InterviewDialog interview(nullptr, {}, tree, PageIndex{}, {});
         interview.SetItemValue(ItemIndex{0}, U8(c.typed));
         EXPECT_EQ(VariableView(*interview.GetTemplateTree().GetAt(0)->GetAt(1)).HiddenFlag(),
                   std::string(c.overThousand) == "yes" ? 1 : 0);

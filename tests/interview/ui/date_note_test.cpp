@@ -48,7 +48,7 @@ TEST_F(DateNoteTest, AnAmbiguousTypedDateShowsTheDateItIsReadAs)
     VariableEdit(*AddInterviewVariable(terms, VariableKind::Date, "DeliveryDate"))
         .SetPrompt("Delivery by");
     doc.CopyDialogFrom(tree);
-    InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    InterviewWindow dlg(&doc, wxString(), doc.body.interview, PageIndex{}, nullptr);
 
     // The note as the user sees it: shown, its text, beside the edit and inside the window,
     // and drawn (dark pixels of text in its place on the screen).
@@ -105,7 +105,7 @@ TEST_F(DateNoteTest, AStoredAmbiguousAnswerShowsItsNoteWhenThePageOpens)
     AddInterviewVariable(AddPage(tree, "Delivery", 500, 170), VariableKind::Date, "DeliveryDate",
                          "02.03.2027");
     doc.CopyDialogFrom(tree);
-    InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    InterviewWindow dlg(&doc, wxString(), doc.body.interview, PageIndex{}, nullptr);
     StepPlayer player({[&] {
         wxWindow* note = ControlOf(dlg, DateNoteId(ItemIndex{0}));
         ASSERT_NE(note, nullptr);
@@ -131,7 +131,7 @@ TEST_F(DateNoteTest, AnAmbiguousTypedNumberShowsTheNumberItIsReadAs)
     AddInterviewVariable(terms, VariableKind::Text, "Goods", "laptop");
     VariableEdit(*AddInterviewVariable(terms, VariableKind::Number, "Amount")).SetPrompt("Amount");
     doc.CopyDialogFrom(tree);
-    InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    InterviewWindow dlg(&doc, wxString(), doc.body.interview, PageIndex{}, nullptr);
     const auto noteShown = [&] { return ControlOf(dlg, DateNoteId(ItemIndex{1}))->IsShown(); };
     StepPlayer player({[&] {
         EXPECT_FALSE(noteShown()) << "a note with nothing typed";

@@ -410,7 +410,7 @@ TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
     TemplateDocument doc;
     doc.viewMode = ViewMode::Design;
     doc.body.interview = TwoPages();
-    InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    InterviewWindow dlg(&doc, wxString(), doc.body.interview, PageIndex{}, nullptr);
     auto page = [&] {
         return static_cast<EnginePageDialog*>(WindowOf(dlg.GetPage()->GetWindow()));
     };

@@ -165,7 +165,7 @@ protected:
     // are chosen; a prompt shows without a value.
     static void ChooseOnTheSecondPage(TestOwner& owner)
     {
-        EXPECT_EQ(owner.pageIndex, 1);
+        EXPECT_EQ(owner.pageIndex.value, 1);
         EXPECT_EQ(Control(owner, kIdGroupBox)->GetLabel(), "2 of 3");
         Click(owner, ChooserId(ItemIndex{0})); // nested
         Click(owner, ChooserId(ItemIndex{1})); // record
@@ -248,13 +248,13 @@ TEST_F(EnginePageDialogTest, ThreePagesDrivenByTheUser)
             Click(owner, kIdNext);
         },
         [&] {
-            EXPECT_EQ(owner.pageIndex, 2);
+            EXPECT_EQ(owner.pageIndex.value, 2);
             EXPECT_FALSE(Control(owner, kIdNext)->IsEnabled());
             EXPECT_TRUE(Control(owner, ValueId(ItemIndex{0}))->IsShown()); // the separator line
             Click(owner, kIdPrevious);
         },
         [&] {
-            EXPECT_EQ(owner.pageIndex, 1);
+            EXPECT_EQ(owner.pageIndex.value, 1);
             EXPECT_EQ(varek::testing::TextOf(*Page(owner), ValueId(ItemIndex{1})), "Acme");
             Click(owner, kIdNext);
         },

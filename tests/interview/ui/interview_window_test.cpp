@@ -73,7 +73,7 @@ TEST_F(InterviewWindowTest, ThreePagesWithAHiddenValueANestedPageAndARecord)
     // buttons, the nested page and the record's card are laid out without one.
     varek::testing::StderrCapture printed;
     doc.body.interview = ThreePages();
-    InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    InterviewWindow dlg(&doc, wxString(), doc.body.interview, PageIndex{}, nullptr);
     int nameTopBefore = 0;
     StepPlayer player({
         [&] {
@@ -159,7 +159,7 @@ TEST_F(InterviewWindowTest, APageOpensAsItsAnswersSayWithItsPromptsWhole)
     VariableEdit(*name).SetHiddenFlag(1);
     VariableEdit(*name).SetPrompt(wxString::FromUTF8("Фамилия, имя, отчество покупателя"));
     doc.CopyDialogFrom(tree);
-    InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    InterviewWindow dlg(&doc, wxString(), doc.body.interview, PageIndex{}, nullptr);
     StepPlayer player({
         [&] {
             EXPECT_FALSE(ControlOf(dlg, ValueId(ItemIndex{1}))->IsShown())
@@ -192,7 +192,7 @@ TEST_F(InterviewWindowTest, CancelLeavesTheTemplateAsItWas)
 {
     doc.body.interview = ThreePages();
     TemplateTree before = ThreePages();
-    InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    InterviewWindow dlg(&doc, wxString(), doc.body.interview, PageIndex{}, nullptr);
     StepPlayer player({[&] {
         varek::testing::Type(*PageOf(dlg), ValueId(ItemIndex{0}), "99");
         varek::testing::Click(*PageOf(dlg), kIdCancel);
@@ -217,7 +217,7 @@ TEST_F(InterviewWindowTest, EveryPageShowsInTheSizeOfTheLargest)
     }
     AddInterviewVariable(AddPage(tree, "Middle", 380, 150), VariableKind::Text, "Remark");
     doc.CopyDialogFrom(tree);
-    InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    InterviewWindow dlg(&doc, wxString(), doc.body.interview, PageIndex{}, nullptr);
     std::vector<wxSize> sizes;
     std::vector<wxPoint> okAt;
     std::vector<wxPoint> nextAt;
@@ -271,7 +271,7 @@ TEST_F(InterviewWindowTest, AnImpossibleDateIsRefusedOnItsPage)
         *AddInterviewVariable(AddPage(tree, "Оплата", 420, 150), VariableKind::Date, "СрокОплаты"))
         .SetPrompt(wxString::FromUTF8("Срок оплаты"));
     doc.CopyDialogFrom(tree);
-    InterviewWindow dlg(&doc, wxString(), doc.body.interview, 0, nullptr);
+    InterviewWindow dlg(&doc, wxString(), doc.body.interview, PageIndex{}, nullptr);
     const auto focusIn = [&](int id) {
         return varek::testing::PumpUntil(
             [&] { return wxWindow::FindFocus() == ControlOf(dlg, id); }, 5);
@@ -290,7 +290,7 @@ TEST_F(InterviewWindowTest, AnImpossibleDateIsRefusedOnItsPage)
             EnginePageDialog* page = PageOf(dlg);
             EXPECT_TRUE(page->IsShown());
             EXPECT_EQ(page->GetTitle(), wxString::FromUTF8("Договор"));
-            EXPECT_EQ(dlg.pageIndex, 0);
+            EXPECT_EQ(dlg.pageIndex.value, 0);
             EXPECT_EQ(varek::testing::TextOf(*page, ValueId(ItemIndex{1})), "31.02.2024");
             EXPECT_TRUE(focusIn(ValueId(ItemIndex{1}))) << "the focus is not in the date";
             varek::testing::Type(*page, ValueId(ItemIndex{1}), "29.02.2024");
