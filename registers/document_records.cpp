@@ -141,4 +141,31 @@ StoredRecord ReadStoredRecord(const wxString& table, std::int32_t recordId)
     return record;
 }
 
+LinkedRecord FindLinkedRecord(SqliteDatabase& db, SqliteDatabase::OpenMode mode,
+                              const wxString& title, std::int32_t recordId)
+{
+    LinkedRecord found;
+    wxString reason;
+    int code = 0;
+    if (!OpenRegistersFile(db, mode, &reason, &code)) {
+        ShowMessage("Database failed\n" +
+                        DescribeRegisterOpenFailure(RegistersFilePath(), reason, code),
+                    MessageKind::Error);
+        found.outcome = LinkedRecord::Outcome::FileFailed;
+        return found;
+    }
+    try {
+        const std::optional<wxString> table = db.FindTable(title);
+        if (!table ||
+            db.OpenTable(*table, QuoteIdentifier("BookID") + " = ?", {recordId})->IsEmpty()) {
+            return found;
+        }
+        found.table = *table;
+        found.outcome = LinkedRecord::Outcome::Found;
+    } catch (const DatabaseError&) {
+        found.outcome = LinkedRecord::Outcome::ReadFailed;
+    }
+    return found;
+}
+
 } // namespace varek

@@ -5,6 +5,8 @@
 #include <wx/filefn.h>
 #include <wx/string.h>
 
+#include "platform/database.h"
+
 namespace varek {
 
 class TemplateDocument;
@@ -35,5 +37,21 @@ struct StoredRecord {
 };
 // Reads the record `recordId` of the register `table`, read-only.
 StoredRecord ReadStoredRecord(const wxString& table, std::int32_t recordId);
+
+// A record a register's page links to, as its windows (the card, the stored document) open it.
+struct LinkedRecord {
+    enum class Outcome {
+        Found,      // `table` is the register's table holding the record; `db` stays open
+        FileFailed, // the registers file did not open (told, with the file and why)
+        NotFound,   // no register of that title, or no record of that id in it
+        ReadFailed, // the engine failed reading the register
+    };
+    Outcome outcome = Outcome::NotFound;
+    wxString table;
+};
+// Opens the registers file into `db` in `mode` and finds the record `recordId` of the register
+// titled `title` (the title of the register's page).
+LinkedRecord FindLinkedRecord(SqliteDatabase& db, SqliteDatabase::OpenMode mode,
+                              const wxString& title, std::int32_t recordId);
 
 } // namespace varek

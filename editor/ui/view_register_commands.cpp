@@ -251,20 +251,20 @@ void EditingView::OpenRecordCard(std::int32_t recordId)
     TemplateDocument* doc = GetDocument();
     const wxString kNotFound = wxString::FromUTF8("Карточка документа не найдена");
     SqliteDatabase db;
-    if (!OpenRegistersFile(db, SqliteDatabase::OpenMode::ReadWrite)) {
-        ShowMessage("Database failed", MessageKind::Error);
+    const LinkedRecord record =
+        FindLinkedRecord(db, SqliteDatabase::OpenMode::ReadWrite, doc->GetTitle(), recordId);
+    if (record.outcome == LinkedRecord::Outcome::FileFailed) {
+        return;
+    }
+    if (record.outcome != LinkedRecord::Outcome::Found) {
+        ShowMessage(kNotFound);
         return;
     }
     int code = 0;
     bool accepted = false;
     int cardRecordId = 0;
     try {
-        const std::optional<wxString> table = db.FindTable(doc->GetTitle());
-        if (!table || db.OpenTable(*table, "\"BookID\" = ?", {recordId})->IsEmpty()) {
-            ShowMessage(kNotFound);
-            return;
-        }
-        RegisterCardWindow card(db, *table, recordId, *doc, false, this);
+        RegisterCardWindow card(db, record.table, recordId, *doc, false, this);
         card.fieldList = [](TemplateDocument& fields, WindowPlacement parent) {
             return GetDialogs().RunFieldList(fields, parent);
         };
@@ -285,27 +285,13 @@ void EditingView::OpenRecordCard(std::int32_t recordId)
 void EditingView::OpenRecordDocument(std::int32_t recordId)
 {
     TemplateDocument* doc = GetDocument();
-    std::int32_t found = 0;
     SqliteDatabase db;
-    if (!OpenRegistersFile(db, SqliteDatabase::OpenMode::ReadOnly)) {
-        ShowMessage("Database failed", MessageKind::Error);
-        return;
-    }
-    try {
-        const std::optional<wxString> table = db.FindTable(doc->GetTitle());
-        if (!table) {
-            return;
-        }
-        auto rs = db.OpenTable(*table, "\"BookID\" = ?", {recordId});
-        if (!rs->IsEmpty()) {
-            rs->MoveFirst();
-            found = static_cast<std::int32_t>(rs->GetLong(0));
-        }
-    } catch (const DatabaseError&) {
-        return;
-    }
-    if (found != 0) {
-        GetTemplateWindows().OpenStoredDocument(doc->GetTitle(), found);
+    // A stored document is opened from its register's record; a link to no record opens nothing.
+    if (recordId != 0 &&
+        FindLinkedRecord(db, SqliteDatabase::OpenMode::ReadOnly, doc->GetTitle(), recordId)
+                .outcome == LinkedRecord::Outcome::Found) {
+        db.Close();
+        GetTemplateWindows().OpenStoredDocument(doc->GetTitle(), recordId);
     }
 }
 

@@ -167,4 +167,45 @@ TEST_F(DocumentRecordsRegisterTest, AFailedStoreIsToldAndKeepsTheDocumentOpen)
     }
 }
 
+// The card and the stored document a register's page links to find their record here: the
+// register by its page's title (whatever its case), the record by its id; a registers file that
+// does not open is told with the file and why.
+TEST_F(DocumentRecordsRegisterTest, ALinkedRecordIsFoundByTheRegistersTitleAndItsId)
+{
+    struct Case {
+        const char* name;
+        bool registerFile;
+        const char* title;
+        std::int32_t recordId;
+        LinkedRecord::Outcome outcome;
+        std::size_t told;
+    };
+    const Case cases[] = {
+        {"found", true, "contracts", 2, LinkedRecord::Outcome::Found, 0},
+        {"no such record", true, "Contracts", 9, LinkedRecord::Outcome::NotFound, 0},
+        {"no such register", true, "Letters", 1, LinkedRecord::Outcome::NotFound, 0},
+        {"a title that is no table name", true, "Contracts]; --", 1,
+         LinkedRecord::Outcome::NotFound, 0},
+        {"no registers file", false, "Contracts", 1, LinkedRecord::Outcome::FileFailed, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(RegistersFilePath().utf8_string());
+        if (c.registerFile) {
+            MakeRegister({5, 6});
+        }
+        messages.messages.clear();
+        SqliteDatabase db;
+        const LinkedRecord found =
+            FindLinkedRecord(db, SqliteDatabase::OpenMode::ReadOnly, c.title, c.recordId);
+        EXPECT_EQ(found.outcome, c.outcome);
+        EXPECT_EQ(found.table, c.outcome == LinkedRecord::Outcome::Found ? "Contracts" : "");
+        ASSERT_EQ(messages.messages.size(), c.told);
+        if (c.told > 0) {
+            EXPECT_TRUE(messages.messages[0].StartsWith("Database failed\n"));
+            EXPECT_TRUE(messages.messages[0].Contains("archives.mdb")) << messages.messages[0];
+        }
+    }
+}
+
 } // namespace
