@@ -8,6 +8,8 @@
 
 #include <wx/filefn.h>
 
+#include "core/master_copy.h"
+#include "core/registers_folder_filler.h"
 #include "core/work_folders.h"
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
@@ -37,9 +39,9 @@ bool MakeFolder(const wxString& folder, std::vector<wxString>& missing)
     return true;
 }
 
-// Copies one file unless the destination exists. A missing source is a problem only when the
-// file is one the system needs.
-void CopyOne(const wxString& source, const wxString& destination, bool required,
+} // namespace
+
+void CopyMasterFile(const wxString& source, const wxString& destination, bool required,
              std::vector<wxString>& missing)
 {
     if (PathExists(destination)) {
@@ -54,6 +56,8 @@ void CopyOne(const wxString& source, const wxString& destination, bool required,
         missing.push_back(destination);
     }
 }
+
+namespace {
 
 // Windows wildcards: without regard to case, "*.*" matching every name.
 bool MatchesPattern(const wxString& name, const wxString& pattern)
@@ -85,13 +89,20 @@ void CopyTree(const wxString& source, const wxString& destination, const wxStrin
                          missing);
             }
         } else {
-            CopyOne(source + name, destination + name, false, missing);
+            CopyMasterFile(source + name, destination + name, false, missing);
         }
     }
 }
 
-// The file of `folder` whose name is `name` without regard to case ("Archives/ARCHIVES.LTR").
-wxString FindIgnoringCase(const wxString& folder, const wxString& name)
+} // namespace
+
+void CopyMasterTree(const wxString& source, const wxString& destination, const wxString& pattern,
+                    std::vector<wxString>& missing)
+{
+    CopyTree(source, destination, pattern, 0, missing);
+}
+
+wxString MasterFileNamed(const wxString& folder, const wxString& name)
 {
     std::error_code ec;
     for (fs::directory_iterator it(ToFsPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
@@ -102,8 +113,6 @@ wxString FindIgnoringCase(const wxString& folder, const wxString& name)
     }
     return folder + name;
 }
-
-} // namespace
 
 std::vector<wxString> WorkFolders::CopyFolderTree(const wxString& source,
                                                   const wxString& destination,
@@ -125,7 +134,7 @@ std::vector<wxString> WorkFolders::DeployDataFiles(const wxString& valueName)
         }
         CopyTree(master + "dict/", dictionaryFolder, "*.*", 0, missing);
         for (const char* name : {"tmplpr.htm", "varek.cjstyles"}) {
-            CopyOne(master + "private/" + name, privateDataFolder + name, false, missing);
+            CopyMasterFile(master + "private/" + name, privateDataFolder + name, false, missing);
         }
     } else if (valueName == "folder_local_templates") {
         if (MakeFolder(templates.defaultFolder, missing)) {
@@ -134,21 +143,17 @@ std::vector<wxString> WorkFolders::DeployDataFiles(const wxString& valueName)
     } else if (valueName == "folder_local_db") {
         if (MakeFolder(databases.defaultFolder, missing)) {
             for (const char* name : {"tables.mdb", "serv.mdb"}) {
-                CopyOne(master + "data/" + name, databases.defaultFolder + name, true, missing);
+                CopyMasterFile(master + "data/" + name, databases.defaultFolder + name, true, missing);
             }
             for (const char* name : {"clauses.lst", "custom.dic", "stylesgallery.dat", "stl.dat"}) {
-                CopyOne(master + "data/" + name, databases.defaultFolder + name, false, missing);
+                CopyMasterFile(master + "data/" + name, databases.defaultFolder + name, false, missing);
             }
             CopyTree(master + "data/", databases.defaultFolder, "*.dsc", 0, missing);
         }
     } else if (valueName == "folder_local_reestr") {
         if (MakeFolder(registers.defaultFolder, missing)) {
-            CopyOne(master + "archives/archives.mdb", registers.defaultFolder + "archives.mdb",
-                    true, missing);
-            // The register library arrives with a lower-case name.
-            CopyOne(FindIgnoringCase(master + "archives/", "archives.ltr"),
-                    registers.defaultFolder + "archives.ltr", false, missing);
-            CopyTree(master + "archives/", registers.defaultFolder, "*.kvr", 0, missing);
+            GetRegistersFolderFiller().Fill(master + "archives/", registers.defaultFolder,
+                                            missing);
         }
     } else if (valueName == "folder_local_fragments") {
         if (MakeFolder(snippets.defaultFolder, missing)) {

@@ -9,6 +9,7 @@
 #include "core/data_choosers.h"
 #include "core/desktop_launcher.h"
 #include "core/program_dialogs.h"
+#include "core/registers_folder_filler.h"
 #include "core/progress_display.h"
 #include "core/screen_facts.h"
 #include "core/service_slot.h"
@@ -33,7 +34,7 @@ template <class... Doors> struct DoorList {
 using EveryDoor =
     DoorList<UserMessages, ProgressDisplay, DesktopLauncher, ScreenFacts, ApplicationHost,
              TemplateWindows, DataChoosers, ProgramDialogs, ViewFrame, OptionSwitches, EditingHost,
-             SpellLanguages, InterviewDefineEditor>;
+             SpellLanguages, InterviewDefineEditor, RegistersFolderFiller>;
 
 // Doors installed for the scope's lifetime, each put back as it was when the scope ends (in
 // the reverse order).

@@ -2,6 +2,7 @@
 
 #include <wx/filefn.h>
 
+#include "core/master_copy.h"
 #include "core/work_folders.h"
 
 namespace varek {
@@ -27,6 +28,16 @@ bool OpenRegistersFile(SqliteDatabase& db, SqliteDatabase::OpenMode mode, wxStri
                        int* engineCode)
 {
     return db.Open(RegistersFilePath(), mode, error, engineCode);
+}
+
+void RegistersFromMasterCopy::Fill(const wxString& masterFolder, const wxString& folder,
+                                   std::vector<wxString>& missing) const
+{
+    CopyMasterFile(masterFolder + kRegistersFileName, RegistersFileIn(folder), true, missing);
+    // The register library arrives with a capitalised name and is kept under a lower-case one.
+    CopyMasterFile(MasterFileNamed(masterFolder, "archives.ltr"), folder + "archives.ltr", false,
+                   missing);
+    CopyMasterTree(masterFolder, folder, "*.kvr", missing);
 }
 
 } // namespace varek

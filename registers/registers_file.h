@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include "core/registers_folder_filler.h"
 #include "platform/database.h"
 
 // The registers: the lists of stored documents, one SQLite table each in the registers file
@@ -31,5 +32,14 @@ bool RegistersFileExists();
 // engine's `error` and `engineCode`) when it cannot be opened.
 bool OpenRegistersFile(SqliteDatabase& db, SqliteDatabase::OpenMode mode, wxString* error = nullptr,
                        int* engineCode = nullptr);
+
+// What a new registers folder starts with, from the master copy: the registers file (a folder
+// without it is reported), the register library beside it and the registers' templates. The
+// program installs it at start-up.
+class RegistersFromMasterCopy final : public RegistersFolderFiller {
+public:
+    void Fill(const wxString& masterFolder, const wxString& folder,
+              std::vector<wxString>& missing) const override;
+};
 
 } // namespace varek

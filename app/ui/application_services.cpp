@@ -251,6 +251,7 @@ void ApplicationServices::Install()
     installed->Install<DataChoosers>(&choosers);
     installed->Install<ProgramDialogs>(&dialogs);
     installed->Install<InterviewDefineEditor>(&defineEditor);
+    installed->Install<RegistersFolderFiller>(&registersFolder);
 }
 
 } // namespace varek

@@ -11,6 +11,7 @@
 #include "core/template_windows.h"
 #include "core/ui/gui_services.h"
 #include "interview/ui/dialog_editor.h"
+#include "registers/registers_file.h"
 
 namespace varek {
 
@@ -104,6 +105,8 @@ public:
     ApplicationDialogs dialogs;
     // The dialog editor the interview's Define opens.
     DefineButtonEditor defineEditor;
+    // What a new registers folder is filled with.
+    RegistersFromMasterCopy registersFolder;
 
     // Installs each door; what was installed before comes back on Remove.
     void Install();

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "core/program_settings.h"
+#include "core/registers_folder_filler.h"
+#include "core/service_slot.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "tests/platform/temp_home.h"
@@ -29,6 +31,18 @@ std::string Read(const fs::path& path)
     std::ifstream in(path);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+// What the registers library fills a registers folder with is its own (tested there); here the
+// folder is filled with a register library alone, and the requests are kept.
+struct RecordingRegistersFiller : varek::RegistersFolderFiller {
+    void Fill(const wxString& masterFolder, const wxString& folder,
+              std::vector<wxString>&) const override
+    {
+        asked.emplace_back(masterFolder, folder);
+        Touch(fs::path((folder + "archives.ltr").utf8_string()), "library");
+    }
+    mutable std::vector<std::pair<wxString, wxString>> asked;
+};
 
 // A fresh user and a small master copy of the data files.
 class WorkFoldersTest : public ::testing::Test {
@@ -57,6 +71,8 @@ protected:
     varek::testing::TempHome home;
     fs::path master;
     varek::RecordingMessageSink messages;
+    RecordingRegistersFiller registersFiller;
+    varek::ScopedService<varek::RegistersFolderFiller> installedFiller{&registersFiller};
 };
 
 TEST_F(WorkFoldersTest, FirstRunWritesTheDefaultsAndDeploysEveryFolder)
@@ -103,17 +119,18 @@ TEST_F(WorkFoldersTest, FirstRunWritesTheDefaultsAndDeploysEveryFolder)
     const fs::path user = home.Root() / "data" / "vareksoft" / "varekdocs";
     for (const fs::path& present :
          {work / "Databases/tables.mdb", work / "Databases/serv.mdb", work / "Databases/Form.dsc",
-          work / "Databases/custom.dic", work / "Registers/archives.mdb",
-          work / "Registers/archives.ltr", work / "Registers/Contracts.kvr",
-          work / "Templates/Example Library.ltr", work / "Templates/Sales/Offer.kvr",
+          work / "Databases/custom.dic", work / "Templates/Example Library.ltr", work / "Templates/Sales/Offer.kvr",
           work / "Snippets/Cities.lst", work / "Pictures/flags/ru.png", user / "dict/ru_RU.dic",
           user / "data/tmplpr.htm", user / "temp"}) {
         EXPECT_TRUE(fs::exists(present)) << present;
     }
-    for (const fs::path& absent : {work / "Databases/sub", work / "Registers/notes.txt",
-                                   work / "Snippets/readme.txt", work / "Registers/ARCHIVES.LTR"}) {
+    for (const fs::path& absent : {work / "Databases/sub", work / "Snippets/readme.txt"}) {
         EXPECT_FALSE(fs::exists(absent)) << absent;
     }
+    // The registers folder is filled from the master's registers folder, once.
+    ASSERT_EQ(registersFiller.asked.size(), 1u);
+    EXPECT_EQ(registersFiller.asked[0].first, home.Text(master) + "/archives/");
+    EXPECT_EQ(registersFiller.asked[0].second, docs + "Registers/");
     EXPECT_EQ(folders.FindFirstLibraryFile(), docs + "Registers/archives.ltr");
     EXPECT_EQ(folders.GetLibraryFolder(""), docs + "Templates/");
     EXPECT_EQ(folders.GetDictionaryPath("ru_RU"), data + "dict/ru_RU.dic");
@@ -302,7 +319,7 @@ TEST_F(WorkFoldersTest, RestoreDefaultsBringsBackMissingFilesAndResetsTheFolders
     WorkFolders folders;
     folders.Init();
     const fs::path work = home.Home() / "Documents/Varekdocs";
-    fs::remove(work / "Registers/archives.mdb");
+    fs::remove(work / "Databases/custom.dic");
     Touch(work / "Databases/serv.mdb", "damaged");
     ASSERT_TRUE(varek::SaveFolderValue("folder_network_workspace", "/srv/share/"));
     ASSERT_TRUE(varek::SaveFolderValue("type_of_source", "network"));
@@ -311,7 +328,9 @@ TEST_F(WorkFoldersTest, RestoreDefaultsBringsBackMissingFilesAndResetsTheFolders
     EXPECT_TRUE(folders.RestoreDefaults());
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0], "Data files have been restored.");
-    EXPECT_TRUE(fs::exists(work / "Registers/archives.mdb"));
+    EXPECT_TRUE(fs::exists(work / "Databases/custom.dic"));
+    // Restoring fills the registers folder again, then looks once more for what is missing.
+    EXPECT_EQ(registersFiller.asked.size(), 3u);
     EXPECT_EQ(Read(work / "Databases/serv.mdb"), "damaged"); // an existing file is never replaced
     EXPECT_EQ(Setting("folder_network_workspace"), "<missing>");
     EXPECT_EQ(Setting("type_of_source"), "network");

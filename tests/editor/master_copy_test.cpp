@@ -13,6 +13,7 @@
 #include "core/globals.h"
 #include "core/interview_view.h"
 #include "core/page_setup_view.h"
+#include "core/service_slot.h"
 #include "core/paragraph_view.h"
 #include "core/style_sets.h"
 #include "core/template_document.h"
@@ -28,6 +29,7 @@
 #include "platform/date_format.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "registers/registers_file.h"
 #include "render/document_renderer.h"
 #include "resources/master/master_copy.h"
 #include "tests/platform/temp_home.h"
@@ -225,6 +227,9 @@ TEST(MasterCopyDeploymentTest, FirstStartDeploysEveryShippedFileAndRestoreBrings
 {
     testing::TempHome home;
     RecordingMessageSink messages;
+    // The registers folder is filled as the program fills it.
+    RegistersFromMasterCopy registersFiller;
+    ScopedService<RegistersFolderFiller> installed(&registersFiller);
     WorkFolders::SetProgramFolderOverride(kShare);
     WorkFolders folders;
     folders.Init();

@@ -1,6 +1,9 @@
 #include "registers/document_records.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@
 #include "platform/messages.h"
 #include "platform/settings_store.h"
 #include "tests/core/document_folders.h"
+#include "tests/platform/temp_home.h"
 #include "registers/registers_file.h"
 
 namespace fs = std::filesystem;
@@ -206,6 +210,46 @@ TEST_F(DocumentRecordsRegisterTest, ALinkedRecordIsFoundByTheRegistersTitleAndIt
             EXPECT_TRUE(messages.messages[0].Contains("archives.mdb")) << messages.messages[0];
         }
     }
+}
+
+// A new registers folder gets the registers file, the register library (kept under a lower-case
+// name) and the registers' templates from the master copy, and nothing else; a file already
+// there is kept; a master copy without the registers file is told as a folder left without it.
+TEST(RegistersFolderTest, ANewFolderIsFilledFromTheMasterCopy)
+{
+    varek::testing::TempHome home;
+    const fs::path master = home.Root() / "master";
+    const fs::path folder = home.Root() / "Registers";
+    fs::create_directories(master / "sub");
+    fs::create_directories(folder);
+    for (const char* name : {"archives.mdb", "ARCHIVES.LTR", "Contracts.kvr", "notes.txt",
+                             "sub/inner.mdb"}) {
+        std::ofstream(master / name) << name;
+    }
+    std::ofstream(folder / "Contracts.kvr") << "mine";
+    const wxString masterText = home.Text(master) + "/";
+    const wxString folderText = home.Text(folder) + "/";
+
+    std::vector<wxString> missing;
+    RegistersFromMasterCopy().Fill(masterText, folderText, missing);
+    EXPECT_TRUE(missing.empty());
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Contracts.kvr", "archives.ltr", "archives.mdb"}));
+    const auto bytes = [&](const char* name) {
+        std::ifstream in(folder / name);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(bytes("archives.ltr"), "ARCHIVES.LTR");
+    EXPECT_EQ(bytes("Contracts.kvr"), "mine");
+
+    fs::remove(master / "archives.mdb");
+    fs::remove(folder / "archives.mdb");
+    RegistersFromMasterCopy().Fill(masterText, folderText, missing);
+    EXPECT_EQ(missing, std::vector<wxString>{folderText + "archives.mdb"});
 }
 
 } // namespace
