@@ -767,6 +767,31 @@ bool IsGenitivePluralInIy(std::wstring_view lower)
     return false;
 }
 
+// Whether `lower`, a word in -ой, is the genitive (or dative, instrumental, prepositional) of a
+// noun in -ая (котельная, столовая, приёмная): the table of nouns knows the noun, or the
+// dictionary knows the adjective's masculine in -ый or -ий, which an adjective whose masculine
+// ends in -ой (второй, молодой) has not. Neither source: nothing tells it.
+bool IsObliqueOfAFeminineInAya(std::wstring_view lower)
+{
+    std::wstring other(lower.substr(0, lower.size() - 2));
+    const std::size_t stem = other.size();
+    if (const RussianNounTable* nouns = CurrentRussianNounTable(); nouns != nullptr) {
+        other.append(L"ая");
+        if (nouns->Readings(other).singular != NounAnimacy::Unknown)
+            return true;
+    }
+    const RussianWordList* list = CurrentRussianWordList();
+    if (list == nullptr)
+        return false;
+    for (const std::wstring_view masculine : {L"ый"sv, L"ий"sv}) {
+        other.resize(stem);
+        other.append(masculine);
+        if (list->Knows(other))
+            return true;
+    }
+    return false;
+}
+
 // An ordinal or other adjective behind its noun, in the noun's gender (часть первая, раздел
 // второй, статья седьмая): it agrees with the noun as one in front of it would.
 bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, bool nextIsLast)
@@ -782,8 +807,9 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
         nouns != nullptr && nouns->Readings(next).singular != NounAnimacy::Unknown)
         return false;
     // -ой is as often a feminine's oblique case in front of its own noun (первой категории,
-    // Российской Федерации): only as the last word is it the noun's.
-    if (next.ends_with(L"ой") && !nextIsLast)
+    // Российской Федерации): only as the last word is it the noun's, and not even there when it
+    // is the oblique case of a noun of an adjective's shape (оператор котельной).
+    if (next.ends_with(L"ой") && (!nextIsLast || IsObliqueOfAFeminineInAya(next)))
         return false;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;

@@ -833,6 +833,31 @@ TEST_F(WordClassesWithDictionary, AnAdjectiveBehindItsNounAgreesWithIt)
     });
 }
 
+// A word in -ой behind a person's noun is as often a noun of an adjective's shape in the
+// genitive (котельная, столовая, диспетчерская) as an adjective agreeing with it: the table of
+// nouns or the dictionary's adjective in -ый, -ий tells the noun, which stays; an ordinal or an
+// adjective whose masculine ends in -ой agrees.
+TEST_F(WordClassesWithDictionary, ANounOfAnAdjectivesShapeBehindTheHeadStays)
+{
+    ExpectForms({
+        {L"Истопник котельной",
+         {L"Истопника котельной", L"Истопнику котельной", L"Истопника котельной",
+          L"Истопником котельной", L"Истопнике котельной"}},
+        {L"Администратор столовой",
+         {L"Администратора столовой", L"Администратору столовой", L"Администратора столовой",
+          L"Администратором столовой", L"Администраторе столовой"}},
+        {L"Начальник диспетчерской",
+         {L"Начальника диспетчерской", L"Начальнику диспетчерской", L"Начальника диспетчерской",
+          L"Начальником диспетчерской", L"Начальнике диспетчерской"}},
+        {L"Бригадир ремонтной",
+         {L"Бригадира ремонтной", L"Бригадиру ремонтной", L"Бригадира ремонтной",
+          L"Бригадиром ремонтной", L"Бригадире ремонтной"}},
+        {L"параграф седьмой",
+         {L"параграфа седьмого", L"параграфу седьмому", L"параграф седьмой",
+          L"параграфом седьмым", L"параграфе седьмом"}},
+    });
+}
+
 // A participle behind a comma agrees with the noun in front of it and follows its animacy in
 // the accusative; what the participle governs stays. Words joined by a slash are alternatives
 // in one case, and a noun behind a dash stands beside the one in front, in its case; what is in
