@@ -371,13 +371,30 @@ bool IsBuiltInFirstName(std::wstring_view lower)
            IsFeminineSoftSignName(lower);
 }
 
-GenderCode GenderOfSurnameEnding(std::wstring_view lower)
+namespace {
+
+GenderCode GenderOfOneSurnameEnding(std::wstring_view lower)
 {
     if (EndsWithAny(lower, {L"ова", L"ева", L"ёва", L"ина", L"ына", L"ая"}))
         return GenderCode::Feminine;
     if (EndsWithAny(lower, {L"ов", L"ев", L"ёв", L"ин", L"ын", L"ий", L"ый", L"ой"}))
         return GenderCode::Masculine;
     return GenderCode::Unset;
+}
+
+} // namespace
+
+GenderCode GenderOfSurnameEnding(std::wstring_view lower)
+{
+    // A double surname shows the gender of the first part whose ending tells one: Белова-Ким and
+    // Ким-Белова are a woman's, whatever letter the whole ends in.
+    for (std::size_t start = 0;;) {
+        const std::size_t hyphen = std::min(lower.find(L'-', start), lower.size());
+        const GenderCode shown = GenderOfOneSurnameEnding(lower.substr(start, hyphen - start));
+        if (shown != GenderCode::Unset || hyphen == lower.size())
+            return shown;
+        start = hyphen + 1;
+    }
 }
 
 void AppendNameForm(wxString& out, std::wstring_view word, NamePatternId id, FieldCaseCode caseCode,

@@ -81,7 +81,8 @@ std::optional<NameGenderCode> FindFirstName(std::wstring_view lower);
 // Тер-Петросян, Бонч-Бруевич, Грум-Гржимайло, Семёнов-Тян-Шанский.
 bool IsFixedSurnamePart(std::wstring_view lower);
 
-// The gender a lower-case surname shows by its ending, Unset when the ending tells none.
+// The gender a lower-case surname shows by its ending (a double surname, by the first of its
+// parts whose ending tells one), Unset when no ending tells one.
 GenderCode GenderOfSurnameEnding(std::wstring_view lower);
 
 // Appends `word` declined by the pattern: the field cases 2..7 replace the pattern's cut by its

@@ -37,6 +37,7 @@
 
 #include "declension/phrase_pipeline.h"
 
+#include "declension/name_rules.h"
 #include "declension/places.h"
 #include "declension/text_utils.h"
 #include "declension/typed_words.h"
@@ -266,6 +267,19 @@ wxString PrintedTyped(std::wstring_view typed, const std::vector<Token>& tokens)
 
 namespace {
 
+// The gender a surname in front of initials shows: its ending's (of any part of a double
+// surname: Белова-Ким is a woman's), else a last letter -а, -я is a woman's.
+NumberWordGender GenderOfSurnameBeforeInitials(std::wstring_view surname)
+{
+    const LowerWord lower(surname);
+    const GenderCode shown = GenderOfSurnameEnding(lower.View());
+    if (shown != GenderCode::Unset)
+        return shown == GenderCode::Feminine ? NumberWordGender::Feminine
+                                             : NumberWordGender::Masculine;
+    return surname.ends_with(L'а') || surname.ends_with(L'я') ? NumberWordGender::Feminine
+                                                              : NumberWordGender::Masculine;
+}
+
 void GiveGender(Group& group, NumberWordGender gender)
 {
     group.request.gender = gender;
@@ -279,9 +293,7 @@ void DecideAnimacyAndGender(Group& group)
 {
     if (group.surnameEnd) {
         const wxString surname = TrimWhiteSpaceEnd(Slice(group.text, 0, *group.surnameEnd));
-        const std::wstring_view s = View(surname);
-        GiveGender(group, s.ends_with(L'а') || s.ends_with(L'я') ? NumberWordGender::Feminine
-                                                                 : NumberWordGender::Masculine);
+        GiveGender(group, GenderOfSurnameBeforeInitials(View(surname)));
     }
     if (group.strategy == Strategy::Place)
         group.request.animacy = Animacy::Inanimate; // a place is a thing, named as a person is

@@ -178,6 +178,29 @@ TEST_P(PhraseClasses, DoubleSurnamesDeclineEachPart)
         GetParam());
 }
 
+// A double surname in front of initials is a woman's when any of its parts ends as a woman's
+// surname does, whichever part that is and whatever letter the whole ends in: her part that
+// never changes stays.
+TEST_P(PhraseClasses, ADoubleSurnameWithInitialsTakesTheGenderOfItsParts)
+{
+    ExpectEitherWay(
+        {
+            {L"Белова-Ким Т.С.",
+             {L"Беловой-Ким Т.С.", L"Беловой-Ким Т.С.", L"Белову-Ким Т.С.", L"Беловой-Ким Т.С.",
+              L"Беловой-Ким Т.С."}},
+            {L"Ким-Белова Т.С.",
+             {L"Ким-Беловой Т.С.", L"Ким-Беловой Т.С.", L"Ким-Белову Т.С.", L"Ким-Беловой Т.С.",
+              L"Ким-Беловой Т.С."}},
+            {L"Орлова-Пак Е.В.",
+             {L"Орловой-Пак Е.В.", L"Орловой-Пак Е.В.", L"Орлову-Пак Е.В.", L"Орловой-Пак Е.В.",
+              L"Орловой-Пак Е.В."}},
+            {L"Ли-Ким Т.С.",
+             {L"Ли-Кима Т.С.", L"Ли-Киму Т.С.", L"Ли-Кима Т.С.", L"Ли-Кимом Т.С.",
+              L"Ли-Киме Т.С."}},
+        },
+        GetParam());
+}
+
 // A capital typed inside a compound stays.
 TEST_P(PhraseClasses, CapitalsStayAsTyped)
 {
