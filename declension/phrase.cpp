@@ -108,7 +108,7 @@ bool IsPersonOnlyHead(std::wstring_view lowerHead)
 // домен, феномен and обмен have no such part.
 bool IsLoanManNoun(std::wstring_view lower)
 {
-    if (!lower.ends_with(L"мен"))
+    if (!lower.ends_with(L"мен"sv))
         return false;
     std::wstring_view first = lower.substr(0, lower.size() - 3);
     if (first.ends_with(L'-'))
@@ -168,7 +168,7 @@ std::optional<bool> PluralOfAPersonByItsSingular(std::wstring_view lowerPlural)
 // водители, работники, шоумены); nullopt for other plurals.
 std::optional<std::wstring> SingularOfAgentPlural(std::wstring_view lowerPlural)
 {
-    if (lowerPlural.ends_with(L"тели"))
+    if (lowerPlural.ends_with(L"тели"sv))
         return std::wstring(lowerPlural.substr(0, lowerPlural.size() - 1)) + L'ь';
     if (EndsWithAny(lowerPlural, {L"ники"sv, L"еры"sv, L"оры"sv, L"ёры"sv, L"мены"sv}))
         return std::wstring(lowerPlural.substr(0, lowerPlural.size() - 1));
@@ -565,7 +565,7 @@ bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen)
 // город-миллионер).
 bool IsThingBeforeLoanAgent(std::wstring_view head, std::wstring_view tail)
 {
-    if (tail.size() < 5 || !tail.ends_with(L"ер") || tail.ends_with(L"онер"))
+    if (tail.size() < 5 || !tail.ends_with(L"ер"sv) || tail.ends_with(L"онер"sv))
         return false;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
@@ -646,7 +646,7 @@ bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commo
 // ("управляющий партнёр"). The lexicon holds their stems, without the -ий, -ая.
 bool IsGoverningParticiple(std::wstring_view lower)
 {
-    if (!lower.ends_with(L"ий") && !lower.ends_with(L"ая"))
+    if (!lower.ends_with(L"ий"sv) && !lower.ends_with(L"ая"sv))
         return false;
     return IsOfClass(WordClass::GoverningParticiple, lower.substr(0, lower.size() - 2));
 }
@@ -680,7 +680,7 @@ bool IsPersonAdjective(std::wstring_view lower)
 {
     if (IsOfClass(WordClass::PersonAdjective, lower))
         return true;
-    return lower.ends_with(L"ий") && IsGoverningParticiple(lower);
+    return lower.ends_with(L"ий"sv) && IsGoverningParticiple(lower);
 }
 
 // Whether a word that no noun follows names a person: an adjective or participle used as a
@@ -718,7 +718,7 @@ void ProbeAnimacy(const wxString& probe, Animacy& found)
     // A noun no classifier knows names a person by its agent suffix ("копирайтер").
     // Plurals in -ане, -яне are of persons (граждане, россияне).
     if (NamesPerson(lastView) || (gender == GenderCode::Unset && HasAgentSuffix(lastView)) ||
-        (lastView.size() > 5 && (lastView.ends_with(L"ане") || lastView.ends_with(L"яне"))))
+        (lastView.size() > 5 && (lastView.ends_with(L"ане"sv) || lastView.ends_with(L"яне"sv))))
         found = Animacy::Animate;
 }
 
@@ -743,14 +743,14 @@ bool IsCommonGenderHead(std::wstring_view adjective, const wxString& probe)
     const std::wstring_view view = View(probe);
     const std::wstring_view noun = view.substr(view.rfind(L' ') + 1);
     return noun.size() > 2 && (noun.ends_with(L'а') || noun.ends_with(L'я')) &&
-           !noun.ends_with(L"ая") && !noun.ends_with(L"яя") && !IsPossessiveAdjective(noun);
+           !noun.ends_with(L"ая"sv) && !noun.ends_with(L"яя"sv) && !IsPossessiveAdjective(noun);
 }
 
 // A noun's genitive plural in -ий, which an adjective's nominative looks like (изделий, орудий,
 // зданий): the table of nouns knows it as one, or the dictionary has the noun in -ие, -ия.
 bool IsGenitivePluralInIy(std::wstring_view lower)
 {
-    if (lower.size() < 5 || !lower.ends_with(L"ий"))
+    if (lower.size() < 5 || !lower.ends_with(L"ий"sv))
         return false;
     if (const RussianNounTable* nouns = CurrentRussianNounTable();
         nouns != nullptr && nouns->PluralByGenitive(lower))
@@ -809,7 +809,7 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
     // -ой is as often a feminine's oblique case in front of its own noun (первой категории,
     // Российской Федерации): only as the last word is it the noun's, and not even there when it
     // is the oblique case of a noun of an adjective's shape (оператор котельной).
-    if (next.ends_with(L"ой") && (!nextIsLast || IsObliqueOfAFeminineInAya(next)))
+    if (next.ends_with(L"ой"sv) && (!nextIsLast || IsObliqueOfAFeminineInAya(next)))
         return false;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
@@ -820,7 +820,7 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
     // dictionary knows the adjective's genitive of a real one.
     const RussianWordList* list = CurrentRussianWordList();
     if (list == nullptr)
-        return !next.ends_with(L"ий");
+        return !next.ends_with(L"ий"sv);
     GenderCode adjectiveGender = GenderCode::Unset;
     Animacy adjectiveAnimacy = Animacy::Inanimate;
     const wxString genitive =
@@ -1093,7 +1093,7 @@ void DeclineSingleWord(const wxString& lower, bool capital, FieldCaseCode caseCo
 {
     GenderCode gender = GenderCode::Unset;
     Animacy cell = animacy;
-    if (View(lower).ends_with(L"ся") && AdjectiveGender(View(lower)) != GenderCode::Unset) {
+    if (View(lower).ends_with(L"ся"sv) && AdjectiveGender(View(lower)) != GenderCode::Unset) {
         // A reflexive participle declines as the participle before its -ся ("подписавшегося").
         form = DeclineWord(Slice(lower, 0, lower.length() - 2), caseCode, gender, cell) + L"ся";
         return;
@@ -1275,12 +1275,16 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
         else if (found == Animacy::Animate)
             a = Animacy::Animate;
     }
+    // The last word appended to the text built so far, whose room was reserved: no new copy.
     const wxString last = ToWxString(rest);
-    if (numerals)
-        return result + DeclineNumeralWord(last, caseCode);
+    if (numerals) {
+        result += DeclineNumeralWord(last, caseCode);
+        return result;
+    }
     if (found == Animacy::Animate || (!adjectiveAfterNoun && NamesPerson(View(last))))
         a = Animacy::Animate;
-    return result + DeclineWordPreservingCase(last, caseCode, a);
+    result += DeclineWordPreservingCase(last, caseCode, a);
+    return result;
 }
 
 namespace {
@@ -1525,9 +1529,9 @@ std::optional<std::vector<wxString>> PluralsOfCounted(const std::vector<wxString
         const std::wstring_view v = View(word);
         if (i + 1 < words.size()) {
             // An adjective in the genitive plural (новых) or the nominative (новые).
-            if (v.ends_with(L"ых") || v.ends_with(L"их"))
+            if (v.ends_with(L"ых"sv) || v.ends_with(L"их"sv))
                 plurals.push_back(Slice(word, 0, v.size() - 1) + L"е");
-            else if (v.ends_with(L"ые") || v.ends_with(L"ие"))
+            else if (v.ends_with(L"ые"sv) || v.ends_with(L"ие"sv))
                 plurals.push_back(word);
             else
                 return std::nullopt;
@@ -1675,8 +1679,8 @@ std::size_t FindLeadingWordsThatStay(const wxString& phrase)
 
 int FindPhraseSplit(const wxString& phrase)
 {
-    const wxString lower = ToLower(phrase);
-    const std::wstring_view s = View(lower);
+    const LowerWord lower(View(phrase)); // on the stack: no copy of the phrase
+    const std::wstring_view s = lower.View();
     // The character `back` places in front of index i, or 0 before the start.
     const auto before = [&s](std::size_t i, std::size_t back) -> wchar_t {
         return i >= back ? s[i - back] : 0;
@@ -1712,7 +1716,7 @@ int FindPhraseSplit(const wxString& phrase)
         const bool adjectiveYa =
             (c1 == L'й' && (c2 == L'ы' || c2 == L'и' || c2 == L'о')) ||
             (c1 == L'я' && (c2 == L'а' || c2 == L'я')) ||
-            (word.ends_with(L"ся") && AdjectiveGender(word) != GenderCode::Unset);
+            (word.ends_with(L"ся"sv) && AdjectiveGender(word) != GenderCode::Unset);
         const bool adjectiveE =
             c1 == L'е' && !(c2 == L'и' && c3 == L'н' && (c4 == L'е' || c4 == L'а'));
         if (wordStart > 0 && IsOfClass(WordClass::Conjunction, word))
@@ -1799,7 +1803,8 @@ bool IsNominativePatronymic(std::wstring_view w)
         return false;
     const wxString lower = ToLower(wxString(w.data(), w.size()));
     const std::wstring_view l = View(lower);
-    return l.size() >= 4 && (l.ends_with(L"ич") || l.ends_with(L"вна") || l.ends_with(L"чна"));
+    return l.size() >= 4 &&
+           (l.ends_with(L"ич"sv) || l.ends_with(L"вна"sv) || l.ends_with(L"чна"sv));
 }
 
 // A known first name and a word with a surname's ending, in either order.
@@ -1812,7 +1817,7 @@ bool IsFirstNameAndSurname(std::wstring_view a, std::wstring_view b)
     };
     const auto surname = [](const wxString& lower) {
         return HasSurnameEnding(View(lower)) ||
-               EndsWithAny(View(lower), {L"ин", L"ина", L"ын", L"ына"});
+               EndsWithAny(View(lower), {L"ин"sv, L"ина"sv, L"ын"sv, L"ына"sv});
     };
     return (known(lowerA) && surname(lowerB)) || (surname(lowerA) && known(lowerB));
 }
@@ -1974,8 +1979,9 @@ bool IsSurnameInNominative(std::wstring_view word)
     if (!IsNameWord(word))
         return false;
     const wxString lower = ToLower(wxString(word.data(), word.size()));
-    return !EndsWithAny(View(lower), {L"ой", L"ого", L"его", L"ому", L"ему", L"ым", L"им", L"ову",
-                                      L"еву", L"ину", L"ыну", L"овым", L"евым", L"иным"});
+    return !EndsWithAny(View(lower),
+                        {L"ой"sv, L"ого"sv, L"его"sv, L"ому"sv, L"ему"sv, L"ым"sv, L"им"sv,
+                         L"ову"sv, L"еву"sv, L"ину"sv, L"ыну"sv, L"овым"sv, L"евым"sv, L"иным"sv});
 }
 
 // The index of the first word of a person's name that ends the phrase, by the shapes a name

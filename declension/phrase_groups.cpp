@@ -194,8 +194,12 @@ std::optional<Group> MarkPlace(const wxString& v, const Request& request)
 std::optional<Group> MarkQuotedNameAtEnd(const wxString& v, const Request& request)
 {
     const std::wstring_view text = View(v);
-    const std::size_t open = text.find_first_of(L"«\"„");
-    if (open == std::wstring_view::npos || open < 2 || text[open - 1] != L' ')
+    // One pass over the letters (a search for any of a set searches the set at each letter).
+    const std::size_t open = static_cast<std::size_t>(
+        std::find_if(text.begin(), text.end(),
+                     [](wchar_t c) { return c == L'«' || c == L'"' || c == L'„'; }) -
+        text.begin());
+    if (open == text.size() || open < 2 || text[open - 1] != L' ')
         return std::nullopt;
     const std::size_t close = ClosingQuote(text, open);
     if (close == std::wstring_view::npos ||
@@ -264,6 +268,9 @@ std::optional<Group> MarkParticiplePhrase(const wxString& v, const Request& requ
 // резидента, договора — оферты); a dash inside brackets or quotes parts nothing.
 std::optional<Group> MarkDash(const wxString& v, const Request& request)
 {
+    const std::wstring_view text = View(v);
+    if (std::none_of(text.begin(), text.end(), [](wchar_t c) { return c == L'–' || c == L'—'; }))
+        return std::nullopt;
     for (const wchar_t* dash : {L" – ", L" — "}) {
         const int at = v.Find(dash);
         if (at <= 0)
@@ -390,7 +397,7 @@ Group MarkHeadOf(const wxString& v, Request& request)
 {
     std::optional<int> initialsSpace;
     if (std::optional<Group> dotted = MarkEndingInADot(v, request, initialsSpace))
-        return *dotted;
+        return std::move(*dotted);
     if (CurrentLexicon().Has(WordClass::ShortWordThatStays, View(v)))
         return Whole(Strategy::Stays);
     const Strategy strategy =
@@ -401,9 +408,9 @@ Group MarkHeadOf(const wxString& v, Request& request)
         if (split != -1 && !IsApposition(v, split)) {
             const std::size_t at = static_cast<std::size_t>(split);
             if (std::optional<Group> joined = MarkConjunctionBehindHead(v, at, request))
-                return *joined;
+                return std::move(*joined);
             if (std::optional<Group> bracketed = MarkAlternativeInBrackets(v, at, request))
-                return *bracketed;
+                return std::move(*bracketed);
             head = WithParts(LeafPart(v, 0, at, strategy, request));
         }
     }

@@ -427,8 +427,9 @@ void CheckForms(Group& group)
         Append(form, View(group.text).substr(at));
         group.form = std::move(form);
     }
-    if (group.value)
-        group.form = PrintedOrTyped(group.text, std::move(group.form));
+    // The form is copied only where it lost a typed word (the strings have no move).
+    if (group.value && !KeepsEveryTypedWord(View(group.text), View(group.form)))
+        group.form = PrintedOrTyped(group.text, group.form);
 }
 
 namespace {

@@ -59,6 +59,8 @@ std::size_t CountTypedWords(std::wstring_view text)
 
 bool KeepsEveryTypedWord(std::wstring_view typed, std::wstring_view printed)
 {
+    if (typed == printed)
+        return true;
     if (CountTypedWords(printed) < CountTypedWords(typed))
         return false;
     std::size_t t = 0;

@@ -12,14 +12,23 @@
 
 namespace varek::declension {
 
+using namespace std::literals;
+
 namespace {
 
 constexpr std::wstring_view kConsonants = L"бвгджзклмнпрстфхцчшщ";
 constexpr std::wstring_view kHushingAndTse = L"жшчщц";
 
+// Compared letter by letter: the sets are a few letters long, shorter than a call to search them.
 bool IsOneOf(wchar_t c, std::wstring_view letters)
 {
-    return c != 0 && letters.find(c) != std::wstring_view::npos;
+    return c != 0 && std::find(letters.begin(), letters.end(), c) != letters.end();
+}
+
+// A set written in place is measured by the compiler, not at each call.
+template <std::size_t N> bool IsOneOf(wchar_t c, const wchar_t (&letters)[N])
+{
+    return IsOneOf(c, std::wstring_view(letters, N - 1));
 }
 
 bool AllRussianLowerCase(std::wstring_view word)
@@ -70,7 +79,7 @@ GenderCode AdjectiveGender(std::wstring_view word)
     if (word.size() < 3)
         return GenderCode::Unset;
     // A reflexive participle: подписавшийся, строящаяся.
-    if (word.size() > 5 && word.ends_with(L"ся"))
+    if (word.size() > 5 && word.ends_with(L"ся"sv))
         word.remove_suffix(2);
     const wchar_t last = word.back();
     const wchar_t before = word[word.size() - 2];
@@ -111,7 +120,7 @@ bool IsAdverbBefore(std::wstring_view word, std::wstring_view next)
     if (word.size() < 2 || nextGender == GenderCode::Unset || IsUpperLetter(next[0]))
         return false;
     // "по-прежнему действующий", and the adverbs no ending tells ("вновь избранный").
-    if (word.starts_with(L"по-") || CurrentLexicon().Has(WordClass::AdverbThatStays, word))
+    if (word.starts_with(L"по-"sv) || CurrentLexicon().Has(WordClass::AdverbThatStays, word))
         return true;
     if (word.size() < 3 || !AllRussianLowerCase(word))
         return false;
@@ -119,14 +128,14 @@ bool IsAdverbBefore(std::wstring_view word, std::wstring_view next)
     if (last != L'о' && last != L'е' && last != L'и')
         return false;
     // Nouns end so, adverbs never: управление (федеральной службы), побережье, представительство.
-    if (EndsWithAny(word, {L"ие", L"ье", L"ство"}))
+    if (EndsWithAny(word, {L"ие"sv, L"ье"sv, L"ство"sv}))
         return false;
     // An adverb in -о, -е comes from an adjective the dictionary knows (официально:
     // официальный, крайне: крайний); a noun has none (качество поставленной продукции).
     if (const RussianWordList* list = CurrentRussianWordList(); list != nullptr && last != L'и') {
         const std::wstring_view stem = word.substr(0, word.size() - 1);
         if (!list->Knows(View(Append(stem, L"ый"))) && !list->Knows(View(Append(stem, L"ий"))) &&
-            !list->Knows(View(Append(stem, L"ой"))) && !word.ends_with(L"ее"))
+            !list->Knows(View(Append(stem, L"ой"))) && !word.ends_with(L"ее"sv))
             return false;
     }
     // An adjective of the same gender agrees with the next one ("новое синее"); the ending of
@@ -145,7 +154,8 @@ bool IsGovernedAfter(GenderCode gender, std::wstring_view next)
         return false;
     // An adjective in an oblique case: "заведующий родильным домом", "ведущий ночного эфира";
     // not a noun of those letters that the table of nouns knows (густой дым, жмых).
-    if (EndsWithAny(next, {L"ого", L"его", L"ому", L"ему", L"ым", L"ыми", L"ими", L"ых"})) {
+    if (EndsWithAny(
+            next, {L"ого"sv, L"его"sv, L"ому"sv, L"ему"sv, L"ым"sv, L"ыми"sv, L"ими"sv, L"ых"sv})) {
         const RussianNounTable* nouns = CurrentRussianNounTable();
         return nouns == nullptr || nouns->Readings(next).singular == NounAnimacy::Unknown;
     }
@@ -192,7 +202,7 @@ bool IsGovernedAfter(GenderCode gender, std::wstring_view next)
 
 bool IsPossessiveAdjective(std::wstring_view word)
 {
-    if (word.size() < 5 || !EndsWithAny(word, {L"ье", L"ья", L"ьи"}))
+    if (word.size() < 5 || !EndsWithAny(word, {L"ье"sv, L"ья"sv, L"ьи"sv}))
         return false;
     if (IsOneOf(word[word.size() - 3], L"чжшщбвсфз") ||
         CurrentLexicon().Has(WordClass::PossessiveAdjectiveStem, word.substr(0, word.size() - 1)))
@@ -238,9 +248,9 @@ bool IsSubstantivisedMasculine(std::wstring_view word)
 
 bool HasAgentSuffix(std::wstring_view word)
 {
-    return word.size() >= 4 &&
-           EndsWithAny(word, {L"тель", L"ер", L"ёр", L"ор", L"ист", L"лог", L"ант", L"ент", L"ник",
-                              L"щик", L"чик", L"ец", L"арь", L"ач", L"оуч"});
+    return word.size() >= 4 && EndsWithAny(word, {L"тель"sv, L"ер"sv, L"ёр"sv, L"ор"sv, L"ист"sv,
+                                                  L"лог"sv, L"ант"sv, L"ент"sv, L"ник"sv, L"щик"sv,
+                                                  L"чик"sv, L"ец"sv, L"арь"sv, L"ач"sv, L"оуч"sv});
 }
 
 namespace {
@@ -269,7 +279,7 @@ AgentEvidence DerivedEvidence(std::wstring_view word, bool (*isWord)(std::wstrin
         return false;
     };
     AgentEvidence evidence;
-    if (word.ends_with(L"ник")) {
+    if (word.ends_with(L"ник"sv)) {
         // работница, сотрудничество, подвижнический, охотничий, дворничиха; чайничек, праздничный.
         // The -ница of a vessel is a vessel too (салатница, соусница), yet it is all that most
         // persons' nouns have (участница, наследница): it counts for a person.
@@ -277,7 +287,7 @@ AgentEvidence DerivedEvidence(std::wstring_view word, bool (*isWord)(std::wstrin
         evidence.person =
             evidence.personsFeminine || knows(1, {L"ца", L"чество", L"ческий", L"чий"});
         evidence.thing = knows(1, {L"чный", L"ковый", L"чек", L"чок"});
-    } else if (word.ends_with(L"тель")) {
+    } else if (word.ends_with(L"тель"sv)) {
         // учительница, покупательский, попечительство. The -тельный adjective comes from the
         // verb, of a person's noun too (обвинительный, спасательный); where it is all there is,
         // it stands for a thing, as for about 72 of the dictionary's 105 such agent nouns (a
@@ -299,7 +309,8 @@ AgentEvidence DerivedEvidence(std::wstring_view word, bool (*isWord)(std::wstrin
 
 bool IsAgentNounOfDerivedKind(std::wstring_view word)
 {
-    return word.size() >= 5 && EndsWithAny(word, {L"ер", L"ор", L"ёр", L"тель", L"ник"}) &&
+    return word.size() >= 5 &&
+           EndsWithAny(word, {L"ер"sv, L"ор"sv, L"ёр"sv, L"тель"sv, L"ник"sv}) &&
            AllRussianLowerCase(word);
 }
 
@@ -326,7 +337,7 @@ std::optional<bool> AgentNounIsPerson(std::wstring_view word, bool (*isWord)(std
             break;
         }
         const AgentEvidence evidence = DerivedEvidence(tail, isWord);
-        if (evidence.person && (!evidence.thing || tail.ends_with(L"тель")))
+        if (evidence.person && (!evidence.thing || tail.ends_with(L"тель"sv)))
             byTail = true;
         else if (evidence.thing && !evidence.person)
             byTail = false;
@@ -347,9 +358,9 @@ bool DerivesAFeminineOfAPerson(std::wstring_view word, bool (*isWord)(std::wstri
 
 bool IsStressedYoNoun(std::wstring_view word, bool (*isWord)(std::wstring_view))
 {
-    if (word.ends_with(L"ёр"))
+    if (word.ends_with(L"ёр"sv))
         return true;
-    if (!word.ends_with(L"ер"))
+    if (!word.ends_with(L"ер"sv))
         return false;
     std::wstring yo(word);
     yo[yo.size() - 2] = L'ё';
@@ -396,7 +407,7 @@ std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCo
     const Paradigm paradigm =
         velarOrHushing ? (ey ? Paradigm::DeclSgFem_a_i_Iey : Paradigm::DeclSgFem_a_i_Ioy)
                        : (ey ? Paradigm::DeclSgFem_a_y_Iey : Paradigm::DeclSgFem_a_y_Ioy);
-    if (w.ends_with(L"йца"))
+    if (w.ends_with(L"йца"sv))
         animacy = Animacy::Animate;
     return ApplyParadigm(paradigm, word, ToGrammaticalCase(caseCode), Animacy::Inanimate);
 }
