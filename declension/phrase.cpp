@@ -19,7 +19,7 @@
 //    (DeclineSingleWord).
 // 4. Each form is checked against the dictionary (CheckedForm): a form that is no word, of a typed
 //    word that is one, gives way to another spelling of it by sound, else to the typed word.
-// 5. The form gets the typed capitals back (WithTypedCapitals); the words are joined by single
+// 5. The form gets the typed capitals back (GiveTypedCapitals); the words are joined by single
 //    spaces.
 //
 // Numbers in words (DeclineNumeralWord, DeclineCountedPhrase) and the search for a name at the
@@ -497,17 +497,20 @@ std::optional<wxString> ProperNameInIya(const wxString& lower, bool capital, Fie
 // The accusative of a noun whose animacy its class tells: a thing's is its nominative, a
 // person's its genitive. A noun in -а, -я has an accusative of its own (книгу, судью), and a
 // feminine in -ь, whose genitive is in -и, its nominative, a person's too (мать, дочь).
-wxString AccusativeByWordClass(const wxString& lowerWord, const wxString& declined,
+// `declined` is the form the rows gave and receives the one to print (no copy where it stays).
+void TakeAccusativeByWordClass(const wxString& lowerWord, wxString& declined,
                                FieldCaseCode caseCode, GenderCode& gender)
 {
     const std::optional<bool> person = PersonByWordClass(View(lowerWord), caseCode);
     const std::wstring_view word = View(lowerWord);
     if (!person || word.ends_with(L'а') || word.ends_with(L'я'))
-        return declined;
-    if (!*person)
-        return lowerWord;
+        return;
+    if (!*person) {
+        declined = lowerWord;
+        return;
+    }
     if (declined != lowerWord && IsInstalledWord(View(declined)))
-        return declined;
+        return;
     // The genitive, in the gender the dictionary knows (свидетеля, not свидетели).
     Animacy animacy = Animacy::Animate;
     wxString genitive = DeclineNoun(lowerWord, FieldCaseCode::Genitive, gender, animacy);
@@ -515,8 +518,15 @@ wxString AccusativeByWordClass(const wxString& lowerWord, const wxString& declin
                    ? DeclineWordPreservingCase(lowerWord, FieldCaseCode::Genitive, Animacy::Animate)
                    : CheckedForm(View(lowerWord), genitive, FieldCaseCode::Genitive);
     if (word.ends_with(L'ь') && View(genitive).ends_with(L'и'))
-        return declined;
-    return genitive;
+        return;
+    declined.swap(genitive);
+}
+
+// The form the dictionary lets print (CheckedForm), put in place of `declined`.
+void CheckForm(std::wstring_view typed, wxString& declined, FieldCaseCode caseCode)
+{
+    wxString checked = CheckedForm(typed, declined, caseCode);
+    declined.swap(checked);
 }
 
 // Whether a word declines as a noun of one gender: it changes in the genitive and tells its
@@ -688,7 +698,7 @@ bool IsPersonAdjective(std::wstring_view lower)
 // with a fixed first part whose noun is animate ("генерал-майор").
 bool NamesPerson(std::wstring_view word)
 {
-    const LowerWord lower(Trimmed(word));
+    const LowerText lower(Trimmed(word));
     const std::wstring_view w = lower.View();
     if (IsPersonAdjective(w) || IsSubstantivisedMasculine(w) || IsLoanManNoun(w))
         return true;
@@ -895,11 +905,11 @@ std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode
 // The declined form, which is lower case, with the typed word's capitals: its first letter
 // raised, the letters of a word typed with capitals up front (IT-директор) where the form keeps
 // them, and the capital of each part of a name (Южно-Сахалинска, Петропавловска-Камчатского).
-wxString WithTypedCapitals(const wxString& trimmed, const wxString& lower, wxString form)
+void GiveTypedCapitals(const wxString& trimmed, const wxString& lower, wxString& form)
 {
     const std::wstring_view typed = View(trimmed);
     if (form.empty() || typed.size() < 2)
-        return form;
+        return;
     if (IsUpperLetter(typed.front()))
         form[0] = ToUpperChar(form[0]);
     if (IsUpperLetter(typed.front()) && IsUpperLetter(typed[1])) {
@@ -914,7 +924,6 @@ wxString WithTypedCapitals(const wxString& trimmed, const wxString& lower, wxStr
         if (IsUpperLetter(typed[t + 1]))
             form[f + 1] = ToUpperChar(form[f + 1]);
     }
-    return form;
 }
 
 // A word that is no single lower-case word: in capitals (ГЕНЕРАЛЬНЫЙ, declined in capitals
@@ -1014,10 +1023,10 @@ wxString DeclineBehindFixedFirstPart(const wxString& lower, std::size_t hyphen,
         DeclineNoun(tail, asGenitive ? FieldCaseCode::Genitive : caseCode, gender, cell);
     if (asGenitive) {
         if (check == FormCheck::Dictionary)
-            tailForm = CheckedForm(tailView, tailForm, FieldCaseCode::Genitive);
+            CheckForm(tailView, tailForm, FieldCaseCode::Genitive);
     } else if (check == FormCheck::Dictionary) {
-        tailForm = AccusativeByWordClass(tail, tailForm, caseCode, gender);
-        tailForm = CheckedForm(tailView, tailForm, caseCode);
+        TakeAccusativeByWordClass(tail, tailForm, caseCode, gender);
+        CheckForm(tailView, tailForm, caseCode);
     }
     if (tailForm == tail)
         return lower;
@@ -1038,7 +1047,7 @@ wxString DeclineBothNouns(const wxString& lower, std::size_t hyphen, FieldCaseCo
     // The head's class, where it tells, over the rows (роман-газету: a роман is a thing).
     if (const std::optional<bool> person = PersonByWordClass(View(headWord), caseCode)) {
         headAnimacy = AnimacyOf(*person);
-        head = AccusativeByWordClass(headWord, head, caseCode, gender);
+        TakeAccusativeByWordClass(headWord, head, caseCode, gender);
     }
     Animacy tailAnimacy = headAnimacy;
     GenderCode tailGender = GenderCode::Unset;
@@ -1108,10 +1117,31 @@ void DeclineSingleWord(const wxString& lower, bool capital, FieldCaseCode caseCo
         return;
     }
     if (std::optional<wxString> regular = RegularWhereTheRowsMiss(lower, form, caseCode))
-        form = *regular;
+        form.swap(*regular);
     else if (std::optional<wxString> name = ProperNameInIya(lower, capital, caseCode))
-        form = *name;
-    form = AccusativeByWordClass(lower, form, caseCode, gender);
+        form.swap(*name);
+    TakeAccusativeByWordClass(lower, form, caseCode, gender);
+}
+
+// A word taken as it is: a compound as its parts say, any other word by the rows corrected by
+// the table of nouns and the dictionary; checked, and given the typed capitals. The form is
+// built in the string returned (one return: no copy of it on the way out).
+wxString DeclineLowerWord(const wxString& trimmed, const wxString& lower, bool capital,
+                          FieldCaseCode caseCode, Animacy animacy, FormCheck check)
+{
+    wxString declined;
+    bool checked = false;
+    const std::size_t hyphen = View(lower).find(L'-');
+    if (hyphen == std::wstring_view::npos ||
+        !DeclineCompound(lower, hyphen, caseCode, animacy, check, declined, checked))
+        DeclineSingleWord(lower, capital, caseCode, animacy, check, declined, checked);
+    if (!checked && check == FormCheck::Dictionary)
+        CheckForm(View(lower), declined, caseCode);
+    if (declined == lower)
+        declined = trimmed;
+    else
+        GiveTypedCapitals(trimmed, lower, declined);
+    return declined;
 }
 
 } // namespace
@@ -1140,17 +1170,7 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
             (*determiner)[0] = ToUpperChar((*determiner)[0]);
         return *determiner;
     }
-    wxString declined;
-    bool checked = false;
-    const std::size_t hyphen = View(lower).find(L'-');
-    if (hyphen == std::wstring_view::npos ||
-        !DeclineCompound(lower, hyphen, caseCode, animacy, check, declined, checked))
-        DeclineSingleWord(lower, capital, caseCode, animacy, check, declined, checked);
-    if (!checked && check == FormCheck::Dictionary)
-        declined = CheckedForm(View(lower), declined, caseCode);
-    if (declined == lower)
-        return trimmed;
-    return WithTypedCapitals(trimmed, lower, std::move(declined));
+    return DeclineLowerWord(trimmed, lower, capital, caseCode, animacy, check);
 }
 
 wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode)
@@ -1679,7 +1699,7 @@ std::size_t FindLeadingWordsThatStay(const wxString& phrase)
 
 int FindPhraseSplit(const wxString& phrase)
 {
-    const LowerWord lower(View(phrase)); // on the stack: no copy of the phrase
+    const LowerText lower(View(phrase)); // on the stack: no copy of the phrase
     const std::wstring_view s = lower.View();
     // The character `back` places in front of index i, or 0 before the start.
     const auto before = [&s](std::size_t i, std::size_t back) -> wchar_t {

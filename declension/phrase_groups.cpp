@@ -175,7 +175,7 @@ std::optional<Group> MarkPlace(const wxString& v, const Request& request)
     const std::size_t space = s.find(L' ');
     // Every place of this shape starts with the word for its settlement or river.
     if (space == std::wstring_view::npos ||
-        !CurrentLexicon().Has(WordClass::PlaceWord, LowerWord(s.substr(0, space)).View()))
+        !CurrentLexicon().Has(WordClass::PlaceWord, LowerText(s.substr(0, space)).View()))
         return std::nullopt;
     if (const std::size_t at = FindConjunction(s, space); at != std::wstring_view::npos) {
         if (!IsApposition(Slice(v, 0, at), static_cast<int>(space) + 2))

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,33 @@ inline bool EndsWithAny(std::wstring_view word, std::initializer_list<std::wstri
     return std::any_of(endings.begin(), endings.end(),
                        [word](std::wstring_view ending) { return word.ends_with(ending); });
 }
+
+// A lower-case copy of a short text, kept on the stack (a longer one on the heap), for the
+// tests that read a value's words whatever their capitals: no string is built.
+class LowerText {
+public:
+    explicit LowerText(std::wstring_view text)
+    {
+        wchar_t* out = buffer_;
+        if (text.size() > kCapacity) {
+            long_.resize(text.size());
+            out = long_.data();
+        }
+        for (std::size_t i = 0; i < text.size(); ++i)
+            out[i] = ToLowerChar(text[i]);
+        view_ = std::wstring_view(out, text.size());
+    }
+    LowerText(const LowerText&) = delete;
+    LowerText& operator=(const LowerText&) = delete;
+
+    std::wstring_view View() const { return view_; }
+
+private:
+    static constexpr std::size_t kCapacity = 64;
+    wchar_t buffer_[kCapacity];
+    std::wstring long_;
+    std::wstring_view view_;
+};
 
 // The words of a text parted by spaces (no empty words).
 std::vector<std::wstring_view> SplitBySpace(std::wstring_view text);

@@ -36,9 +36,17 @@ std::wstring_view NextNumber(std::wstring_view text, std::size_t& at)
 
 } // namespace
 
-std::size_t CountTypedWords(std::wstring_view text)
-{
+namespace {
+
+// How many words a text has, and whether any figure stands in it.
+struct TypedWords {
     std::size_t words = 0;
+    bool figures = false;
+};
+
+TypedWords ReadTypedWords(std::wstring_view text)
+{
+    TypedWords read;
     bool inWord = false;
     bool counted = false;
     for (const wchar_t c : text) {
@@ -49,20 +57,34 @@ std::size_t CountTypedWords(std::wstring_view text)
         if (!inWord)
             counted = false;
         inWord = true;
-        if (!counted && (IsLetter(c) || IsDigit(c))) {
-            ++words;
+        const bool digit = IsDigit(c);
+        read.figures = read.figures || digit;
+        if (!counted && (digit || IsLetter(c))) {
+            ++read.words;
             counted = true;
         }
     }
-    return words;
+    return read;
+}
+
+} // namespace
+
+std::size_t CountTypedWords(std::wstring_view text)
+{
+    return ReadTypedWords(text).words;
 }
 
 bool KeepsEveryTypedWord(std::wstring_view typed, std::wstring_view printed)
 {
     if (typed == printed)
         return true;
-    if (CountTypedWords(printed) < CountTypedWords(typed))
+    // Each text is read once; its numbers are compared only where one of them has figures.
+    const TypedWords typedWords = ReadTypedWords(typed);
+    const TypedWords printedWords = ReadTypedWords(printed);
+    if (printedWords.words < typedWords.words)
         return false;
+    if (!typedWords.figures && !printedWords.figures)
+        return true;
     std::size_t t = 0;
     std::size_t p = 0;
     while (true) {
