@@ -307,7 +307,7 @@ std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
                       LeafPart(v, name.start, v.length(), strategy, request));
 }
 
-// A value that ends in a dot: a surname with initials (Иванов И.И.) is a person's name whatever
+// A value that ends in a dot: a surname with initials (Иванов И.И., Петрова Н.) is a person's name whatever
 // the type, whose gender step 4 takes from the surname; a phrase that ends in a year's "г."
 // declines in front of its complement; any other value is an abbreviation, which stays without its final
 // dots. nullopt where the value goes on to its head (and for a value of no such end).
@@ -317,7 +317,8 @@ std::optional<Group> MarkEndingInADot(const wxString& v, Request& request,
     const std::size_t length = v.length();
     if (length <= 2 || v[length - 1] != L'.')
         return std::nullopt;
-    if (v[length - 3] == L'.') {
+    // Initials: two (Иванов И.И.) or one behind a space (Петрова-Сулим Н.).
+    if (v[length - 3] == L'.' || (v[length - 3] == L' ' && IsUpperLetter(v[length - 2]))) {
         initialsSpace = v.Find(L' ');
         request.valueType = ValueType::PersonName;
         return std::nullopt;

@@ -178,9 +178,9 @@ TEST_P(PhraseClasses, DoubleSurnamesDeclineEachPart)
         GetParam());
 }
 
-// A double surname in front of initials is a woman's when any of its parts ends as a woman's
-// surname does, whichever part that is and whatever letter the whole ends in: her part that
-// never changes stays.
+// A double surname in front of initials (two, or one) is a woman's when any of its parts ends as
+// a woman's surname does, whichever part that is and whatever letter the whole ends in: her
+// part that never changes stays, and so do the initials with their dots.
 TEST_P(PhraseClasses, ADoubleSurnameWithInitialsTakesTheGenderOfItsParts)
 {
     ExpectEitherWay(
@@ -194,6 +194,9 @@ TEST_P(PhraseClasses, ADoubleSurnameWithInitialsTakesTheGenderOfItsParts)
             {L"Орлова-Пак Е.В.",
              {L"Орловой-Пак Е.В.", L"Орловой-Пак Е.В.", L"Орлову-Пак Е.В.", L"Орловой-Пак Е.В.",
               L"Орловой-Пак Е.В."}},
+            {L"Петрова-Сулим Н.",
+             {L"Петровой-Сулим Н.", L"Петровой-Сулим Н.", L"Петрову-Сулим Н.",
+              L"Петровой-Сулим Н.", L"Петровой-Сулим Н."}},
             {L"Ли-Ким Т.С.",
              {L"Ли-Кима Т.С.", L"Ли-Киму Т.С.", L"Ли-Кима Т.С.", L"Ли-Кимом Т.С.",
               L"Ли-Киме Т.С."}},
