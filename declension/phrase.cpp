@@ -287,15 +287,14 @@ wxString DeclineNoun(const wxString& word, FieldCaseCode caseCode, GenderCode& g
     return declined;
 }
 
-wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
-                         Animacy& animacy)
+// A noun the rows leave as typed without a gender: its form put in `declined`, by the
+// е-spelling of a word with ё, else as a masculine, feminine or neuter noun no classifier knows;
+// false where none of them declines it.
+bool DeclineNounTheRowsMiss(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
+                            Animacy& animacy, wxString& declined)
 {
-    const GenderCode before = gender;
-    gender = GenderCode::Unset;
-    wxString declined = DeclineWord(word, caseCode, gender, animacy);
     const RussianWordList* list = CurrentRussianWordList();
-    if (declined == word && gender == GenderCode::Unset && list != nullptr &&
-        word.Find(L'ё') != wxNOT_FOUND) {
+    if (list != nullptr && word.Find(L'ё') != wxNOT_FOUND) {
         // The rows spell most words with е (нёбо as небо): the е-spelling's form, with the ё
         // back where the form keeps the typed letters (нёба), where the dictionary knows it.
         wxString plain = word;
@@ -310,27 +309,40 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
         if ((form != word || plainGender != GenderCode::Unset) && list->Knows(View(form))) {
             gender = plainGender;
             animacy = plainAnimacy;
-            return form;
+            declined.swap(form);
+            return true;
         }
     }
-    if (declined == word && gender == GenderCode::Unset) {
-        if (std::optional<wxString> form = DeclineUnknownMasculine(word, caseCode, animacy)) {
-            gender = GenderCode::Masculine;
-            return *form;
-        }
-        if (list != nullptr) {
-            if (std::optional<wxString> form =
-                    DeclineUnknownFeminine(word, caseCode, animacy, *list)) {
-                gender = GenderCode::Feminine;
-                return *form;
-            }
-            if (std::optional<wxString> form = DeclineUnknownNeuter(word, caseCode, *list)) {
-                gender = GenderCode::Neuter;
-                return *form;
-            }
-        }
+    if (std::optional<wxString> form = DeclineUnknownMasculine(word, caseCode, animacy)) {
+        gender = GenderCode::Masculine;
+        declined.swap(*form);
+        return true;
     }
-    if (gender == GenderCode::Unset)
+    if (list == nullptr)
+        return false;
+    if (std::optional<wxString> form = DeclineUnknownFeminine(word, caseCode, animacy, *list)) {
+        gender = GenderCode::Feminine;
+        declined.swap(*form);
+        return true;
+    }
+    if (std::optional<wxString> form = DeclineUnknownNeuter(word, caseCode, *list)) {
+        gender = GenderCode::Neuter;
+        declined.swap(*form);
+        return true;
+    }
+    return false;
+}
+
+// The noun's form is built in the string returned (one return: no copy on the way out).
+wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
+                         Animacy& animacy)
+{
+    const GenderCode before = gender;
+    gender = GenderCode::Unset;
+    wxString declined = DeclineWord(word, caseCode, gender, animacy);
+    const bool missed = declined == word && gender == GenderCode::Unset &&
+                        DeclineNounTheRowsMiss(word, caseCode, gender, animacy, declined);
+    if (!missed && gender == GenderCode::Unset)
         gender = before;
     return declined;
 }
@@ -945,7 +957,9 @@ std::optional<wxString> DeclineWordAsAWhole(const wxString& trimmed, FieldCaseCo
     // A word without a vowel is an abbreviation in lower case (пгт, рп, мкр): it stays.
     if (view.size() < 2 || view.back() == L'.' || IsUpperLetter(view.back()) ||
         std::none_of(view.begin(), view.end(), [](wchar_t c) {
-            return std::wstring_view(L"аеёиоуыэюя").find(ToLowerChar(c)) != std::wstring_view::npos;
+            const wchar_t lower = ToLowerChar(c);
+            constexpr std::wstring_view vowels = L"аеёиоуыэюя"sv;
+            return std::find(vowels.begin(), vowels.end(), lower) != vowels.end();
         }))
         return trimmed;
     // A place on a river or sea (Ростов-на-Дону, Франкфурт-на-Майне): only its first word
@@ -1162,7 +1176,8 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
     if (std::optional<wxString> whole = DeclineWordAsAWhole(trimmed, caseCode, animacy, check))
         return *whole;
     const bool capital = IsUpperLetter(View(trimmed).front());
-    const wxString lower = ToLower(trimmed);
+    const LowerText lowered(View(trimmed)); // lowered on the stack, then copied once
+    const wxString lower(lowered.View().data(), lowered.View().size());
     if (std::optional<wxString> determiner = check == FormCheck::Dictionary
                                                  ? DeclineDeterminer(View(lower), caseCode, animacy)
                                                  : std::nullopt) {

@@ -66,12 +66,13 @@ Group WithParts(Group first, std::optional<Group> second = std::nullopt)
     return group;
 }
 
-Group GroupsOf(wxString text, const Request& request);
+Group GroupsOf(wxString& text, const Request& request);
 
 // The characters from `begin` to `end` of `v` as a value of its own, asked for `request`.
 Group ValuePart(const wxString& v, std::size_t begin, std::size_t end, const Request& request)
 {
-    Group group = GroupsOf(Cleaned(Slice(v, begin, end - begin)), request);
+    wxString text = Cleaned(Slice(v, begin, end - begin));
+    Group group = GroupsOf(text, request);
     group.begin = begin;
     group.end = end;
     return group;
@@ -450,24 +451,26 @@ std::optional<Group> FirstShape(const wxString& v, const Request& request)
     return std::nullopt;
 }
 
-// The groups of a value of its own: the first shape a marker finds, else its head.
-Group GroupsOf(wxString text, const Request& request)
+// The groups of a value of its own: the first shape a marker finds, else its head. The group
+// takes the text over (`text` is left empty): the strings have no move, a swap copies nothing.
+Group GroupsOf(wxString& text, const Request& request)
 {
     Request asked = request;
     std::optional<Group> shaped = FirstShape(text, asked);
     Group group = shaped ? std::move(*shaped) : MarkHeadOf(text, asked);
     group.request = asked;
     group.end = text.length();
-    group.text = std::move(text);
+    group.text.swap(text);
     group.value = true;
     return group;
 }
 
 } // namespace
 
-Group FindGroups(wxString text, const Request& request)
+Group FindGroups(const wxString& text, const Request& request)
 {
-    return GroupsOf(std::move(text), request);
+    wxString value = text;
+    return GroupsOf(value, request);
 }
 
 } // namespace varek::declension

@@ -73,7 +73,7 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
     wxString text = MarkWhatStays(typed, tokens);                     // 2
     if (typed.size() > 255 && PrintedTyped(typed, tokens).length() > 255)
         return PrintedTyped(typed, tokens);
-    Group group = FindGroups(std::move(text), {valueType, personGender, caseCode, animacy}); // 3
+    Group group = FindGroups(text, {valueType, personGender, caseCode, animacy}); // 3
     DecideAnimacyAndGender(group);                                    // 4
     InflectGroups(group);                                             // 5
     CheckForms(group);                                                // 6

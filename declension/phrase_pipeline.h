@@ -91,7 +91,7 @@ struct Group {
     wxString form; // steps 5 and 6
 };
 
-Group FindGroups(wxString text, const Request& request);
+Group FindGroups(const wxString& text, const Request& request);
 void DecideAnimacyAndGender(Group& group);
 void InflectGroups(Group& group);
 void CheckForms(Group& group);
