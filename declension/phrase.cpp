@@ -1649,8 +1649,7 @@ std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCo
     const std::wstring_view typed = View(phrase);
     const std::size_t firstEnd = typed.find(L' ');
     if (firstEnd == std::wstring_view::npos || firstEnd == 0 || firstEnd > 12 ||
-        std::wstring_view(L"одтчпшсвОДТЧПШСВ0123456789").find(typed[0]) ==
-            std::wstring_view::npos ||
+        L"одтчпшсвОДТЧПШСВ0123456789"sv.find(typed[0]) == std::wstring_view::npos ||
         CountOfNumberWord(View(ToLower(Slice(phrase, 0, firstEnd)))) == Count::NotANumber)
         return std::nullopt;
     const NumberWords numbers = FindNumberWords(phrase);

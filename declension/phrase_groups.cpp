@@ -195,12 +195,10 @@ std::optional<Group> MarkPlace(const wxString& v, const Request& request)
 std::optional<Group> MarkQuotedNameAtEnd(const wxString& v, const Request& request)
 {
     const std::wstring_view text = View(v);
-    // One pass over the letters (a search for any of a set searches the set at each letter).
-    const std::size_t open = static_cast<std::size_t>(
-        std::find_if(text.begin(), text.end(),
-                     [](wchar_t c) { return c == L'«' || c == L'"' || c == L'„'; }) -
-        text.begin());
-    if (open == text.size() || open < 2 || text[open - 1] != L' ')
+    // Each quote searched for on its own (a search for any of a set searches the set at each
+    // letter).
+    const std::size_t open = std::min({text.find(L'«'), text.find(L'"'), text.find(L'„')});
+    if (open == std::wstring_view::npos || open < 2 || text[open - 1] != L' ')
         return std::nullopt;
     const std::size_t close = ClosingQuote(text, open);
     if (close == std::wstring_view::npos ||
@@ -270,7 +268,7 @@ std::optional<Group> MarkParticiplePhrase(const wxString& v, const Request& requ
 std::optional<Group> MarkDash(const wxString& v, const Request& request)
 {
     const std::wstring_view text = View(v);
-    if (std::none_of(text.begin(), text.end(), [](wchar_t c) { return c == L'–' || c == L'—'; }))
+    if (text.find(L'–') == std::wstring_view::npos && text.find(L'—') == std::wstring_view::npos)
         return std::nullopt;
     for (const wchar_t* dash : {L" – ", L" — "}) {
         const int at = v.Find(dash);
@@ -471,6 +469,11 @@ Group FindGroups(const wxString& text, const Request& request)
 {
     wxString value = text;
     return GroupsOf(value, request);
+}
+
+Group TakeGroups(wxString& text, const Request& request)
+{
+    return GroupsOf(text, request);
 }
 
 } // namespace varek::declension

@@ -73,7 +73,7 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
     wxString text = MarkWhatStays(typed, tokens);                     // 2
     if (typed.size() > 255 && PrintedTyped(typed, tokens).length() > 255)
         return PrintedTyped(typed, tokens);
-    Group group = FindGroups(text, {valueType, personGender, caseCode, animacy}); // 3
+    Group group = TakeGroups(text, {valueType, personGender, caseCode, animacy}); // 3
     DecideAnimacyAndGender(group);                                    // 4
     InflectGroups(group);                                             // 5
     CheckForms(group);                                                // 6
@@ -471,11 +471,12 @@ std::vector<wxString> TypedSeparators(std::wstring_view typed, const std::vector
 
 } // namespace
 
-wxString Reassemble(std::wstring_view typed, const std::vector<Token>& tokens,
-                    const wxString& form)
+namespace {
+
+// The form with the typed spacing where the typed text parts its words otherwise.
+wxString WithTypedSpacing(std::wstring_view typed, const std::vector<Token>& tokens,
+                          const wxString& form)
 {
-    if (!HasOtherSpacing(typed, tokens))
-        return form;
     const std::vector<wxString> separators = TypedSeparators(typed, tokens);
     if (std::all_of(separators.begin(), separators.end(),
                     [](const wxString& separator) { return separator == L" "; }))
@@ -492,6 +493,19 @@ wxString Reassemble(std::wstring_view typed, const std::vector<Token>& tokens,
             result += c;
     }
     return PrintedOrTyped(PrintedTyped(typed, tokens), result);
+}
+
+} // namespace
+
+wxString Reassemble(std::wstring_view typed, const std::vector<Token>& tokens, wxString& form)
+{
+    // The form is handed on, not copied, where the typed spacing is single spaces.
+    wxString result;
+    if (HasOtherSpacing(typed, tokens))
+        result = WithTypedSpacing(typed, tokens, form);
+    else
+        result.swap(form);
+    return result;
 }
 
 } // namespace declension

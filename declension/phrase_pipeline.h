@@ -92,14 +92,16 @@ struct Group {
 };
 
 Group FindGroups(const wxString& text, const Request& request);
+// FindGroups that takes the text over (left empty) instead of copying it.
+Group TakeGroups(wxString& text, const Request& request);
 void DecideAnimacyAndGender(Group& group);
 void InflectGroups(Group& group);
 void CheckForms(Group& group);
 // Whether a value's form prints every token step 2 marked as staying, in order, as typed.
 bool KeepsWhatStays(std::wstring_view typed, const std::vector<Token>& tokens,
                     const wxString& form);
-wxString Reassemble(std::wstring_view typed, const std::vector<Token>& tokens,
-                    const wxString& form);
+// Takes the form over (left empty).
+wxString Reassemble(std::wstring_view typed, const std::vector<Token>& tokens, wxString& form);
 
 // The groups' own declensions (person_name.cpp).
 wxString DeclinePersonName(const wxString& name, NumberWordGender personGender,

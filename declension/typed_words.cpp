@@ -50,6 +50,13 @@ TypedWords ReadTypedWords(std::wstring_view text)
     bool inWord = false;
     bool counted = false;
     for (const wchar_t c : text) {
+        if (c >= L'а' && c <= L'я') { // a lower-case Russian letter, the commonest answer
+            if (!inWord || !counted)
+                ++read.words;
+            inWord = true;
+            counted = true;
+            continue;
+        }
         if (IsSeparator(c)) {
             inWord = false;
             continue;
