@@ -108,7 +108,7 @@ bool IsPersonOnlyHead(std::wstring_view lowerHead)
 // домен, феномен and обмен have no such part.
 bool IsLoanManNoun(std::wstring_view lower)
 {
-    if (!lower.ends_with(L"мен"sv))
+    if (!EndsWith(lower, L"мен"sv))
         return false;
     std::wstring_view first = lower.substr(0, lower.size() - 3);
     if (first.ends_with(L'-'))
@@ -168,7 +168,7 @@ std::optional<bool> PluralOfAPersonByItsSingular(std::wstring_view lowerPlural)
 // водители, работники, шоумены); nullopt for other plurals.
 std::optional<std::wstring> SingularOfAgentPlural(std::wstring_view lowerPlural)
 {
-    if (lowerPlural.ends_with(L"тели"sv))
+    if (EndsWith(lowerPlural, L"тели"sv))
         return std::wstring(lowerPlural.substr(0, lowerPlural.size() - 1)) + L'ь';
     if (EndsWithAny(lowerPlural, {L"ники"sv, L"еры"sv, L"оры"sv, L"ёры"sv, L"мены"sv}))
         return std::wstring(lowerPlural.substr(0, lowerPlural.size() - 1));
@@ -587,7 +587,7 @@ bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen)
 // город-миллионер).
 bool IsThingBeforeLoanAgent(std::wstring_view head, std::wstring_view tail)
 {
-    if (tail.size() < 5 || !tail.ends_with(L"ер"sv) || tail.ends_with(L"онер"sv))
+    if (tail.size() < 5 || !EndsWith(tail, L"ер"sv) || EndsWith(tail, L"онер"sv))
         return false;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
@@ -668,7 +668,7 @@ bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commo
 // ("управляющий партнёр"). The lexicon holds their stems, without the -ий, -ая.
 bool IsGoverningParticiple(std::wstring_view lower)
 {
-    if (!lower.ends_with(L"ий"sv) && !lower.ends_with(L"ая"sv))
+    if (!EndsWith(lower, L"ий"sv) && !EndsWith(lower, L"ая"sv))
         return false;
     return IsOfClass(WordClass::GoverningParticiple, lower.substr(0, lower.size() - 2));
 }
@@ -702,7 +702,7 @@ bool IsPersonAdjective(std::wstring_view lower)
 {
     if (IsOfClass(WordClass::PersonAdjective, lower))
         return true;
-    return lower.ends_with(L"ий"sv) && IsGoverningParticiple(lower);
+    return EndsWith(lower, L"ий"sv) && IsGoverningParticiple(lower);
 }
 
 // Whether a word that no noun follows names a person: an adjective or participle used as a
@@ -740,7 +740,7 @@ void ProbeAnimacy(const wxString& probe, Animacy& found)
     // A noun no classifier knows names a person by its agent suffix ("копирайтер").
     // Plurals in -ане, -яне are of persons (граждане, россияне).
     if (NamesPerson(lastView) || (gender == GenderCode::Unset && HasAgentSuffix(lastView)) ||
-        (lastView.size() > 5 && (lastView.ends_with(L"ане"sv) || lastView.ends_with(L"яне"sv))))
+        (lastView.size() > 5 && (EndsWith(lastView, L"ане"sv) || EndsWith(lastView, L"яне"sv))))
         found = Animacy::Animate;
 }
 
@@ -765,14 +765,14 @@ bool IsCommonGenderHead(std::wstring_view adjective, const wxString& probe)
     const std::wstring_view view = View(probe);
     const std::wstring_view noun = view.substr(view.rfind(L' ') + 1);
     return noun.size() > 2 && (noun.ends_with(L'а') || noun.ends_with(L'я')) &&
-           !noun.ends_with(L"ая"sv) && !noun.ends_with(L"яя"sv) && !IsPossessiveAdjective(noun);
+           !EndsWith(noun, L"ая"sv) && !EndsWith(noun, L"яя"sv) && !IsPossessiveAdjective(noun);
 }
 
 // A noun's genitive plural in -ий, which an adjective's nominative looks like (изделий, орудий,
 // зданий): the table of nouns knows it as one, or the dictionary has the noun in -ие, -ия.
 bool IsGenitivePluralInIy(std::wstring_view lower)
 {
-    if (lower.size() < 5 || !lower.ends_with(L"ий"sv))
+    if (lower.size() < 5 || !EndsWith(lower, L"ий"sv))
         return false;
     if (const RussianNounTable* nouns = CurrentRussianNounTable();
         nouns != nullptr && nouns->PluralByGenitive(lower))
@@ -831,7 +831,7 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
     // -ой is as often a feminine's oblique case in front of its own noun (первой категории,
     // Российской Федерации): only as the last word is it the noun's, and not even there when it
     // is the oblique case of a noun of an adjective's shape (оператор котельной).
-    if (next.ends_with(L"ой"sv) && (!nextIsLast || IsObliqueOfAFeminineInAya(next)))
+    if (EndsWith(next, L"ой"sv) && (!nextIsLast || IsObliqueOfAFeminineInAya(next)))
         return false;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
@@ -842,7 +842,7 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
     // dictionary knows the adjective's genitive of a real one.
     const RussianWordList* list = CurrentRussianWordList();
     if (list == nullptr)
-        return !next.ends_with(L"ий"sv);
+        return !EndsWith(next, L"ий"sv);
     GenderCode adjectiveGender = GenderCode::Unset;
     Animacy adjectiveAnimacy = Animacy::Inanimate;
     const wxString genitive =
@@ -1564,9 +1564,9 @@ std::optional<std::vector<wxString>> PluralsOfCounted(const std::vector<wxString
         const std::wstring_view v = View(word);
         if (i + 1 < words.size()) {
             // An adjective in the genitive plural (новых) or the nominative (новые).
-            if (v.ends_with(L"ых"sv) || v.ends_with(L"их"sv))
+            if (EndsWith(v, L"ых"sv) || EndsWith(v, L"их"sv))
                 plurals.push_back(Slice(word, 0, v.size() - 1) + L"е");
-            else if (v.ends_with(L"ые"sv) || v.ends_with(L"ие"sv))
+            else if (EndsWith(v, L"ые"sv) || EndsWith(v, L"ие"sv))
                 plurals.push_back(word);
             else
                 return std::nullopt;
@@ -1750,7 +1750,7 @@ int FindPhraseSplit(const wxString& phrase)
         const bool adjectiveYa =
             (c1 == L'й' && (c2 == L'ы' || c2 == L'и' || c2 == L'о')) ||
             (c1 == L'я' && (c2 == L'а' || c2 == L'я')) ||
-            (word.ends_with(L"ся"sv) && AdjectiveGender(word) != GenderCode::Unset);
+            (EndsWith(word, L"ся"sv) && AdjectiveGender(word) != GenderCode::Unset);
         const bool adjectiveE =
             c1 == L'е' && !(c2 == L'и' && c3 == L'н' && (c4 == L'е' || c4 == L'а'));
         if (wordStart > 0 && IsOfClass(WordClass::Conjunction, word))
@@ -1838,7 +1838,7 @@ bool IsNominativePatronymic(std::wstring_view w)
     const wxString lower = ToLower(wxString(w.data(), w.size()));
     const std::wstring_view l = View(lower);
     return l.size() >= 4 &&
-           (l.ends_with(L"ич"sv) || l.ends_with(L"вна"sv) || l.ends_with(L"чна"sv));
+           (EndsWith(l, L"ич"sv) || EndsWith(l, L"вна"sv) || EndsWith(l, L"чна"sv));
 }
 
 // A known first name and a word with a surname's ending, in either order.

@@ -34,11 +34,25 @@ inline std::wstring_view View(const wxString& text)
     return std::wstring_view(text.wx_str(), text.length());
 }
 
+// Whether a word ends in an ending, compared from its last letter in place: most words differ
+// there, and the endings are too short to pay for a call to compare them.
+inline bool EndsWith(std::wstring_view word, std::wstring_view ending)
+{
+    if (ending.size() > word.size())
+        return false;
+    const std::size_t offset = word.size() - ending.size();
+    for (std::size_t i = ending.size(); i > 0; --i) {
+        if (word[offset + i - 1] != ending[i - 1])
+            return false;
+    }
+    return true;
+}
+
 // Whether a word ends in one of the endings.
 inline bool EndsWithAny(std::wstring_view word, std::initializer_list<std::wstring_view> endings)
 {
     return std::any_of(endings.begin(), endings.end(),
-                       [word](std::wstring_view ending) { return word.ends_with(ending); });
+                       [word](std::wstring_view ending) { return EndsWith(word, ending); });
 }
 
 // A lower-case copy of a short text, kept on the stack (a longer one on the heap), for the

@@ -79,7 +79,7 @@ GenderCode AdjectiveGender(std::wstring_view word)
     if (word.size() < 3)
         return GenderCode::Unset;
     // A reflexive participle: подписавшийся, строящаяся.
-    if (word.size() > 5 && word.ends_with(L"ся"sv))
+    if (word.size() > 5 && EndsWith(word, L"ся"sv))
         word.remove_suffix(2);
     const wchar_t last = word.back();
     const wchar_t before = word[word.size() - 2];
@@ -135,7 +135,7 @@ bool IsAdverbBefore(std::wstring_view word, std::wstring_view next)
     if (const RussianWordList* list = CurrentRussianWordList(); list != nullptr && last != L'и') {
         const std::wstring_view stem = word.substr(0, word.size() - 1);
         if (!list->Knows(View(Append(stem, L"ый"))) && !list->Knows(View(Append(stem, L"ий"))) &&
-            !list->Knows(View(Append(stem, L"ой"))) && !word.ends_with(L"ее"sv))
+            !list->Knows(View(Append(stem, L"ой"))) && !EndsWith(word, L"ее"sv))
             return false;
     }
     // An adjective of the same gender agrees with the next one ("новое синее"); the ending of
@@ -279,7 +279,7 @@ AgentEvidence DerivedEvidence(std::wstring_view word, bool (*isWord)(std::wstrin
         return false;
     };
     AgentEvidence evidence;
-    if (word.ends_with(L"ник"sv)) {
+    if (EndsWith(word, L"ник"sv)) {
         // работница, сотрудничество, подвижнический, охотничий, дворничиха; чайничек, праздничный.
         // The -ница of a vessel is a vessel too (салатница, соусница), yet it is all that most
         // persons' nouns have (участница, наследница): it counts for a person.
@@ -287,7 +287,7 @@ AgentEvidence DerivedEvidence(std::wstring_view word, bool (*isWord)(std::wstrin
         evidence.person =
             evidence.personsFeminine || knows(1, {L"ца", L"чество", L"ческий", L"чий"});
         evidence.thing = knows(1, {L"чный", L"ковый", L"чек", L"чок"});
-    } else if (word.ends_with(L"тель"sv)) {
+    } else if (EndsWith(word, L"тель"sv)) {
         // учительница, покупательский, попечительство. The -тельный adjective comes from the
         // verb, of a person's noun too (обвинительный, спасательный); where it is all there is,
         // it stands for a thing, as for about 72 of the dictionary's 105 such agent nouns (a
@@ -337,7 +337,7 @@ std::optional<bool> AgentNounIsPerson(std::wstring_view word, bool (*isWord)(std
             break;
         }
         const AgentEvidence evidence = DerivedEvidence(tail, isWord);
-        if (evidence.person && (!evidence.thing || tail.ends_with(L"тель"sv)))
+        if (evidence.person && (!evidence.thing || EndsWith(tail, L"тель"sv)))
             byTail = true;
         else if (evidence.thing && !evidence.person)
             byTail = false;
@@ -358,9 +358,9 @@ bool DerivesAFeminineOfAPerson(std::wstring_view word, bool (*isWord)(std::wstri
 
 bool IsStressedYoNoun(std::wstring_view word, bool (*isWord)(std::wstring_view))
 {
-    if (word.ends_with(L"ёр"sv))
+    if (EndsWith(word, L"ёр"sv))
         return true;
-    if (!word.ends_with(L"ер"sv))
+    if (!EndsWith(word, L"ер"sv))
         return false;
     std::wstring yo(word);
     yo[yo.size() - 2] = L'ё';
@@ -407,7 +407,7 @@ std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCo
     const Paradigm paradigm =
         velarOrHushing ? (ey ? Paradigm::DeclSgFem_a_i_Iey : Paradigm::DeclSgFem_a_i_Ioy)
                        : (ey ? Paradigm::DeclSgFem_a_y_Iey : Paradigm::DeclSgFem_a_y_Ioy);
-    if (w.ends_with(L"йца"sv))
+    if (EndsWith(w, L"йца"sv))
         animacy = Animacy::Animate;
     return ApplyParadigm(paradigm, word, ToGrammaticalCase(caseCode), Animacy::Inanimate);
 }
