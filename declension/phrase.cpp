@@ -217,8 +217,8 @@ std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode case
     if (ToGrammaticalCase(caseCode) != GrammaticalCase::Accusative)
         return std::nullopt;
     if (const std::optional<bool> person = PersonByNounTable(word)) {
-        const wxString lower = ToLower(wxString(word.data(), word.size()));
-        if (*person || !PersonByItsDerivatives(View(lower)))
+        const LowerText lower(word);
+        if (*person || !PersonByItsDerivatives(lower.View()))
             return person;
     }
     if (word.size() < 5)
@@ -226,22 +226,23 @@ std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode case
     const wchar_t last = ToLowerChar(word.back());
     if (last == L'ы' || last == L'и') {
         // A plural tells as its singular does (принтеры, водители, работники, шоумены).
-        const wxString lower = ToLower(wxString(word.data(), word.size()));
-        const std::wstring_view view = View(lower);
+        const LowerText lower(word);
+        const std::wstring_view view = lower.View();
         if (const std::optional<std::wstring> singular = SingularOfAgentPlural(view))
             return PersonByWordClass(*singular, caseCode);
         return PluralOfAPersonByItsSingular(view);
     }
     if (last != L'р' && last != L'ь' && last != L'к' && last != L'н')
         return std::nullopt;
-    const wxString lower = ToLower(wxString(word.data(), word.size()));
-    const std::wstring_view view = View(lower);
+    const LowerText lowered(word); // a string is made only for the word engine below
+    const std::wstring_view view = lowered.View();
     if (IsLoanManNoun(view) || IsVerbAgentInChik(view))
         return true;
     if (CurrentRussianWordList() == nullptr || !IsAgentNounOfDerivedKind(view))
         return std::nullopt;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
+    const wxString lower(view.data(), view.size());
     const bool known = DeclineWord(lower, FieldCaseCode::Genitive, gender, animacy) != lower ||
                        gender != GenderCode::Unset;
     const std::optional<bool> person = AgentNounIsPerson(view, IsInstalledWord);
@@ -1270,18 +1271,14 @@ bool EndsInAnAdjectiveAfterItsNoun(const wxString& current, std::wstring_view re
 
 } // namespace
 
-wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType valueType,
-                       Animacy animacy)
+namespace {
+
+// A phrase of more than one word (`space` is where its first word ends), word by word. The
+// text is built in the string returned (one variable returned: no copy on the way out).
+wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode caseCode,
+                      bool numerals, Animacy animacy)
 {
-    const bool numerals = valueType == ValueType::NumberInWords;
     const std::wstring_view whole = View(phrase);
-    std::size_t space = whole.find(L' ');
-    if (space == std::wstring_view::npos) {
-        if (numerals)
-            return DeclineNumeralWord(phrase, caseCode);
-        return DeclineWordPreservingCase(phrase, caseCode,
-                                         NamesPerson(View(phrase)) ? Animacy::Animate : animacy);
-    }
     Animacy a = animacy;
     Animacy found = Animacy::Inanimate;
     wxString result;
@@ -1320,6 +1317,21 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
         a = Animacy::Animate;
     result += DeclineWordPreservingCase(last, caseCode, a);
     return result;
+}
+
+} // namespace
+
+wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType valueType,
+                       Animacy animacy)
+{
+    const bool numerals = valueType == ValueType::NumberInWords;
+    const std::size_t space = View(phrase).find(L' ');
+    if (space != std::wstring_view::npos)
+        return DeclineWords(phrase, space, caseCode, numerals, animacy);
+    if (numerals)
+        return DeclineNumeralWord(phrase, caseCode);
+    return DeclineWordPreservingCase(phrase, caseCode,
+                                     NamesPerson(View(phrase)) ? Animacy::Animate : animacy);
 }
 
 namespace {

@@ -345,8 +345,10 @@ void InflectGroups(Group& group)
 {
     for (Group& part : group.parts)
         InflectGroups(part);
-    if (group.strategy != Strategy::Parts)
-        group.form = FormByStrategy(group);
+    if (group.strategy != Strategy::Parts) {
+        wxString form = FormByStrategy(group);
+        group.form.swap(form); // the strings have no move assignment: a swap copies nothing
+    }
 }
 
 namespace {
@@ -425,7 +427,7 @@ void CheckForms(Group& group)
             previous = &part;
         }
         Append(form, View(group.text).substr(at));
-        group.form = std::move(form);
+        group.form.swap(form);
     }
     // The form is copied only where it lost a typed word (the strings have no move).
     if (group.value && !KeepsEveryTypedWord(View(group.text), View(group.form)))
