@@ -92,8 +92,10 @@ void DataFilesDialog::OnBrowse(bool database)
 {
     // The chooser on Linux tells letter case apart: both spellings of the name are offered.
     const wxString title = database ? "Choose the Database File" : "Choose the Registers File";
-    const wxString wildcard = database ? "Database file (tables.mdb)|tables.mdb;TABLES.MDB"
-                                       : "Registers file (archives.mdb)|ARCHIVES.MDB;archives.mdb";
+    const wxString registers(kRegistersFileName);
+    const wxString wildcard =
+        database ? wxString("Database file (tables.mdb)|tables.mdb;TABLES.MDB")
+                 : "Registers file (" + registers + ")|" + registers.Upper() + ";" + registers;
     const wxString& current = database ? g_PathDb : g_PathRegisters;
     const int editId = database ? kIdDatabasePath : kIdRegisterPath;
     const int labelId = database ? kIdDatabaseAccess : kIdRegisterAccess;

@@ -77,6 +77,7 @@ TEST_F(DataFilesDialogTest, BrowsingShowsTheAccessAndOkKeepsWhatExists)
     answer = tables + "-gone/ARCHIVES.MDB";
     Click(dlg, DataFilesDialog::kIdBrowseRegister);
     EXPECT_EQ(askedTitle, "Choose the Registers File");
+    EXPECT_EQ(askedWildcard, "Registers file (archives.mdb)|ARCHIVES.MDB;archives.mdb");
     EXPECT_EQ(TextOf(dlg, DataFilesDialog::kIdRegisterPath), "");
     EXPECT_EQ(TextOf(dlg, DataFilesDialog::kIdRegisterAccess), "No Access");
 
