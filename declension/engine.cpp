@@ -55,29 +55,16 @@ inline const EndingRule* EndingTable::Find(const std::vector<Slot>& slots,
 
 EndingTable::EndingTable(std::span<const EndingRule> rules) : rules_(rules)
 {
-    // The keys of the rows (endings separated by single spaces), counted first for the tables'
-    // sizes.
-    const auto forEachKey = [this](auto visit) {
-        for (const EndingRule& rule : rules_) {
-            std::wstring_view rest = rule.ending;
-            while (true) {
-                const std::size_t space = rest.find(L' ');
-                visit(rule, rest.substr(0, space));
-                if (space == std::wstring_view::npos)
-                    break;
-                rest.remove_prefix(space + 1);
-            }
-        }
-    };
+    // The keys of the rows, counted first for the tables' sizes.
     std::size_t wholeCount = 0;
     std::size_t endingCount = 0;
-    forEachKey([&](const EndingRule& rule, std::wstring_view) {
+    ForEachKey([&](const EndingRule& rule, std::wstring_view) {
         ++((rule.flags & kWholeWord) != 0 ? wholeCount : endingCount);
     });
     LayOut(wholeWords_, wholeCount);
     LayOut(endings_, endingCount);
     bool anyEnding = false;
-    forEachKey([&](const EndingRule& rule, std::wstring_view key) {
+    ForEachKey([&](const EndingRule& rule, std::wstring_view key) {
         const bool whole = (rule.flags & kWholeWord) != 0;
         ++keyCount_;
         if (!Insert(whole ? wholeWords_ : endings_, key, &rule)) {

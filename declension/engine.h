@@ -129,6 +129,21 @@ public:
     // The number of endings and whole words (keys), not of rows.
     std::size_t size() const { return keyCount_; }
     std::span<const EndingRule> rules() const { return rules_; }
+    // Calls `visit(rule, key)` for each key of each row in order (a row's keys are its endings
+    // separated by single spaces).
+    template <class Visit> void ForEachKey(Visit visit) const
+    {
+        for (const EndingRule& rule : rules_) {
+            std::wstring_view rest = rule.ending;
+            while (true) {
+                const std::size_t space = rest.find(L' ');
+                visit(rule, rest.substr(0, space));
+                if (space == std::wstring_view::npos)
+                    break;
+                rest.remove_prefix(space + 1);
+            }
+        }
+    }
 
     // Keys that repeat an earlier row's key (the later row could never match): a data error.
     const std::vector<std::wstring_view>& Duplicates() const { return duplicates_; }

@@ -9,20 +9,6 @@
 namespace varek::declension {
 namespace {
 
-template <typename Visit> void ForEachKey(const EndingTable& table, Visit visit)
-{
-    for (const EndingRule& rule : table.rules()) {
-        std::wstring_view rest = rule.ending;
-        while (true) {
-            const std::size_t space = rest.find(L' ');
-            visit(rule, rest.substr(0, space));
-            if (space == std::wstring_view::npos)
-                break;
-            rest.remove_prefix(space + 1);
-        }
-    }
-}
-
 const LongConsonantClassifier& Find(wchar_t finalLetter)
 {
     for (const LongConsonantClassifier& classifier : LongConsonantClassifiers()) {
@@ -38,7 +24,7 @@ TEST(LongConsonantTables, EveryKeyIsUniqueAndEndsInItsClassifiersLetter)
         SCOPED_TRACE(classifier.name);
         const ConsonantRules& rules = classifier.rules();
         EXPECT_TRUE(rules.Table().Duplicates().empty());
-        ForEachKey(rules.Table(), [&](const EndingRule&, std::wstring_view key) {
+        rules.Table().ForEachKey([&](const EndingRule&, std::wstring_view key) {
             EXPECT_TRUE(!key.empty() && key.back() == classifier.finalLetter)
                 << wxString(std::wstring(key)).utf8_string();
         });
