@@ -59,16 +59,6 @@ wxString ToWxString(std::wstring_view chars)
     return wxString(chars.data(), chars.size());
 }
 
-// A text without the white space at its ends.
-std::wstring_view Trimmed(std::wstring_view text)
-{
-    while (!text.empty() && IsWhiteSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsWhiteSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 // The form to print of a typed word the rules declined, by the dictionary: of a noun in -ь the
 // gender it knows, then another spelling or the typed word where the form is no word.
 wxString CheckedForm(std::wstring_view typed, const wxString& declined, FieldCaseCode caseCode)

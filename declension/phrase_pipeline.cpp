@@ -50,25 +50,11 @@ namespace varek {
 
 using namespace declension;
 
-namespace {
-
-// The value without the white space at its ends, in place.
-std::wstring_view TrimmedView(std::wstring_view text)
-{
-    while (!text.empty() && IsWhiteSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsWhiteSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-} // namespace
-
 wxString DeclineFieldValue(const wxString& value, ValueType valueType,
                            NumberWordGender personGender, FieldCaseCode caseCode,
                            Animacy animacy)
 {
-    const std::wstring_view typed = TrimmedView(View(value));
+    const std::wstring_view typed = Trimmed(View(value));
     std::vector<Token> tokens = SplitIntoTokens(typed);               // 1
     wxString text = MarkWhatStays(typed, tokens);                     // 2
     if (typed.size() > 255 && PrintedTyped(typed, tokens).length() > 255)

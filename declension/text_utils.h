@@ -34,6 +34,16 @@ inline std::wstring_view View(const wxString& text)
     return std::wstring_view(text.wx_str(), text.length());
 }
 
+// A text without the white space at its ends, in place.
+inline std::wstring_view Trimmed(std::wstring_view text)
+{
+    while (!text.empty() && IsWhiteSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsWhiteSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 // Whether a word ends in an ending, compared from its last letter in place: most words differ
 // there, and the endings are too short to pay for a call to compare them.
 inline bool EndsWith(std::wstring_view word, std::wstring_view ending)
