@@ -74,7 +74,7 @@ VariablePlace FindVariableOnLevel(const TemplateTree& level, const wxString& nam
         const TemplatePart* page = level.parts.GetAt(p);
         for (int v = 0; v < page->groups.GetSize(); ++v) {
             if (VariableNameKey(VariableView(*page->groups.GetAt(v)).Name()) == key) {
-                return {p, v};
+                return {PageIndex{p}, ItemIndex{v}};
             }
         }
     }
@@ -87,7 +87,7 @@ VariablePlace FindVariableInLevel(const TemplateTree& level, const TemplateGroup
         const TemplatePart* page = level.parts.GetAt(p);
         for (int v = 0; v < page->groups.GetSize(); ++v) {
             if (page->groups.GetAt(v) == variable) {
-                return {p, v};
+                return {PageIndex{p}, ItemIndex{v}};
             }
         }
     }

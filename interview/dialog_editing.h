@@ -11,6 +11,7 @@
 
 #include <wx/string.h>
 
+#include "core/dialog_indexes.h"
 #include "core/model_codes.h"
 #include "core/template_model.h"
 
@@ -46,9 +47,9 @@ wxString VariableNameKey(const wxString& name);
 
 // Where a variable sits: its page and its place on the page (-1 when not found).
 struct VariablePlace {
-    int page = -1;
-    int index = -1;
-    bool Found() const { return page >= 0 && index >= 0; }
+    PageIndex page{-1};
+    ItemIndex index{-1};
+    bool Found() const { return page.value >= 0 && index.value >= 0; }
 };
 
 // The first variable of any page of `level` (nested pages not searched) whose name matches

@@ -344,16 +344,19 @@ TemplateGroup* DialogEditor::VariableOf(const wxTreeItemId& item) const
                : nullptr;
 }
 
-wxTreeItemId DialogEditor::ItemAt(const wxTreeItemId& levelParent, int page, int index) const
+wxTreeItemId DialogEditor::ItemAt(const wxTreeItemId& levelParent, PageIndex page,
+                                  ItemIndex index) const
 {
     const std::vector<wxTreeItemId> pages =
         levelParent.IsOk() ? GetChildItems(*tree, levelParent) : GetTopItems(*tree);
-    if (page < 0 || page >= static_cast<int>(pages.size())) {
+    if (page.value < 0 || page.value >= static_cast<int>(pages.size())) {
         return {};
     }
-    const std::vector<wxTreeItemId> variables = GetChildItems(*tree, pages[page]);
-    return index >= 0 && index < static_cast<int>(variables.size()) ? variables[index]
-                                                                    : wxTreeItemId();
+    const std::vector<wxTreeItemId> variables =
+        GetChildItems(*tree, pages[static_cast<std::size_t>(page.value)]);
+    return index.value >= 0 && index.value < static_cast<int>(variables.size())
+               ? variables[static_cast<std::size_t>(index.value)]
+               : wxTreeItemId();
 }
 
 bool DialogEditor::RefuseTakenName(const wxTreeItemId& pageItem, const wxString& name)
@@ -372,7 +375,7 @@ bool DialogEditor::RefuseTakenName(const wxTreeItemId& pageItem, const wxString&
     ShowMessage(
         wxString::Format("There is already a variable named \"%s\" in these dialogs. "
                          "Choose another name.",
-                         VariableView(*level->GetAt(place.page)->GetAt(place.index)).Name()),
+                         VariableView(*level->GetAt(place.page.value)->GetAt(place.index.value)).Name()),
         MessageKind::Warning);
     return false;
 }

@@ -5,6 +5,7 @@
 #include <wx/dialog.h>
 #include <wx/treebase.h>
 
+#include "core/dialog_indexes.h"
 #include "core/define_editor.h"
 #include "core/template_model.h"
 #include "core/ui/interview_tree.h"
@@ -99,7 +100,7 @@ private:
     TemplatePart* PageOf(const wxTreeItemId& item) const;
     TemplateGroup* VariableOf(const wxTreeItemId& item) const;
     // The item of the variable at `place` of the level under `levelParent`.
-    wxTreeItemId ItemAt(const wxTreeItemId& levelParent, int page, int index) const;
+    wxTreeItemId ItemAt(const wxTreeItemId& levelParent, PageIndex page, ItemIndex index) const;
     // Selects the variable named like `name` on the level of `pageItem`, shows the refusal and
     // answers false; true when the name is free.
     bool RefuseTakenName(const wxTreeItemId& pageItem, const wxString& name);

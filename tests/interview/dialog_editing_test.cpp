@@ -141,8 +141,8 @@ TEST(DialogEditing, DuplicateNamesAreFoundOnTheSameLevelOnly)
     AddVariable(*client->nested.parts.AddNew(), "Street");
 
     const VariablePlace place = FindVariableOnLevel(level, "  Amo unt ");
-    EXPECT_EQ(place.page, 1);
-    EXPECT_EQ(place.index, 1);
+    EXPECT_EQ(place.page.value, 1);
+    EXPECT_EQ(place.index.value, 1);
     EXPECT_FALSE(FindVariableOnLevel(level, "Street").Found());
     EXPECT_TRUE(FindVariableOnLevel(client->nested, "street").Found());
 
