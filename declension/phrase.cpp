@@ -1230,19 +1230,22 @@ Animacy HeadAnimacy(const wxString& current, std::wstring_view rest, bool adject
 }
 
 // The animacy a word in front of the phrase's remainder declines with: a person once one was
-// found (`found` keeps it), else the animacy of the head the remainder ends in, so that the
-// adjectives in front of a person take the animate accusative. Where the governed words are cut
-// off to their first letter ("заведующий с", "и. о."), the word is the head, a person when it
-// names one.
+// found (`found` keeps it), else the animacy of the head the remainder ends in, asked once for
+// the phrase's head (`head` keeps it), so that the adjectives in front of a person take the
+// animate accusative. Where the governed words are cut off to their first letter ("заведующий
+// с", "и. о."), the word is the head, a person when it names one.
 Animacy AnimacyInFrontOf(const wxString& current, std::wstring_view rest, bool adjectiveAfterNoun,
-                         FieldCaseCode caseCode, Animacy animacy, Animacy& found)
+                         FieldCaseCode caseCode, Animacy animacy, Animacy& found,
+                         std::optional<Animacy>& head)
 {
     const std::size_t restLength = rest.size();
     const bool cutOff = restLength == 1 || (restLength == 2 && rest[1] == L'.');
     if (cutOff)
         return NamesPerson(View(current)) ? Animacy::Animate : animacy;
+    if (!head)
+        head = HeadAnimacy(current, rest, adjectiveAfterNoun, caseCode);
     if (found != Animacy::Animate)
-        found = HeadAnimacy(current, rest, adjectiveAfterNoun, caseCode);
+        found = *head;
     return found == Animacy::Animate ? Animacy::Animate : animacy;
 }
 
@@ -1271,6 +1274,7 @@ wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode c
     const std::wstring_view whole = View(phrase);
     Animacy a = animacy;
     Animacy found = Animacy::Inanimate;
+    std::optional<Animacy> head;
     wxString result;
     result.reserve(phrase.length() + 16);
     // The word being declined and the words behind it, as views into the phrase.
@@ -1283,7 +1287,7 @@ wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode c
         if (numerals) {
             result += DeclineNumeralWord(current, caseCode);
         } else {
-            a = AnimacyInFrontOf(current, rest, adjectiveAfterNoun, caseCode, a, found);
+            a = AnimacyInFrontOf(current, rest, adjectiveAfterNoun, caseCode, a, found, head);
             result += DeclinePhraseWord(current, rest, caseCode, a);
             if (a == Animacy::Animate)
                 found = Animacy::Animate;
