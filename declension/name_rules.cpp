@@ -355,9 +355,18 @@ bool IsStressedPatronymic(std::wstring_view lower)
 
 bool HasSurnameEnding(std::wstring_view lower)
 {
-    return EndsWithAny(lower, {L"ов",   L"ев",   L"ёв", L"ова", L"ева", L"ёва",   L"ский", L"цкий",
-                               L"ская", L"цкая", L"ян", L"янц", L"уни", L"швили", L"дзе",  L"адзе",
-                               L"енко", L"ук",   L"юк", L"чук", L"ич",  L"ых",    L"их"});
+    // Of a double surname, any part will do (Орлова-Пак, Ким-Белова).
+    for (std::size_t start = 0;;) {
+        const std::size_t hyphen = std::min(lower.find(L'-', start), lower.size());
+        if (EndsWithAny(lower.substr(start, hyphen - start),
+                        {L"ов", L"ев", L"ёв", L"ова", L"ева", L"ёва", L"ский", L"цкий", L"ская",
+                         L"цкая", L"ян", L"янц", L"уни", L"швили", L"дзе", L"адзе", L"енко", L"ук",
+                         L"юк", L"чук", L"ич", L"ых", L"их"}))
+            return true;
+        if (hyphen == lower.size())
+            return false;
+        start = hyphen + 1;
+    }
 }
 
 bool IsFeminineSoftSignName(std::wstring_view lower)

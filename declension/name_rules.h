@@ -61,7 +61,8 @@ GenderCode GenderOfParticle(std::wstring_view lower);
 // Кузьмич, Лукич): its instrumental is then -ом, not -ем.
 bool IsStressedPatronymic(std::wstring_view lower);
 
-// Whether a lower-case word has an ending that first names do not have and surnames do:
+// Whether a lower-case word (of a double surname, any of its parts) has an ending that first
+// names do not have and surnames do:
 // Петров, Чайковский, Аветисян, Шеварднадзе, Шевченко, Богданович.
 bool HasSurnameEnding(std::wstring_view lower);
 

@@ -178,6 +178,35 @@ TEST_P(PhraseClasses, DoubleSurnamesDeclineEachPart)
         GetParam());
 }
 
+// A first name with a double surname, in either order, is a person's name when any part of the
+// surname has a surname's ending: each part declines as the person's gender says, a part that
+// never changes stays.
+TEST_P(PhraseClasses, AFirstNameWithADoubleSurnameDeclinesAsAName)
+{
+    auto names = std::make_shared<FirstNameTable>();
+    for (const wchar_t* woman : {L"Вера", L"Нина", L"Мария"})
+        names->Add(woman, NameGenderCode::Female);
+    names->Add(L"Иван", NameGenderCode::Male);
+    const auto previous = SetFirstNameTable(names);
+    ExpectEitherWay(
+        {
+            {L"Вера Соколова-Цой",
+             {L"Веры Соколовой-Цой", L"Вере Соколовой-Цой", L"Веру Соколову-Цой",
+              L"Верой Соколовой-Цой", L"Вере Соколовой-Цой"}},
+            {L"Пак-Соколова Нина",
+             {L"Пак-Соколовой Нины", L"Пак-Соколовой Нине", L"Пак-Соколову Нину",
+              L"Пак-Соколовой Ниной", L"Пак-Соколовой Нине"}},
+            {L"Мария Склодовская-Кюри",
+             {L"Марии Склодовской-Кюри", L"Марии Склодовской-Кюри", L"Марию Склодовскую-Кюри",
+              L"Марией Склодовской-Кюри", L"Марии Склодовской-Кюри"}},
+            {L"Иван Петров-Ли",
+             {L"Ивана Петрова-Ли", L"Ивану Петрову-Ли", L"Ивана Петрова-Ли",
+              L"Иваном Петровым-Ли", L"Иване Петрове-Ли"}},
+        },
+        GetParam());
+    SetFirstNameTable(previous);
+}
+
 // A double surname in front of initials (two, or one) is a woman's when any of its parts ends as
 // a woman's surname does, whichever part that is and whatever letter the whole ends in: her
 // part that never changes stays, and so do the initials with their dots.
