@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+
 namespace varek {
 
 // The positions the run-time dialogs count in, each in a type of its own so that a call says
