@@ -1212,10 +1212,11 @@ Animacy HeadAnimacy(const wxString& current, std::wstring_view rest, bool adject
                     FieldCaseCode caseCode)
 {
     const std::size_t restLength = rest.size();
-    const wxString probe =
-        adjectiveAfterNoun ? ToLower(current)
-                           : ToWxString(rest[restLength - 2] == L' ' ? rest.substr(0, restLength - 2)
-                                                                      : rest);
+    const wxString probe = adjectiveAfterNoun
+                               ? ToLower(current)
+                               : ToWxString(restLength >= 2 && rest[restLength - 2] == L' '
+                                                ? rest.substr(0, restLength - 2)
+                                                : rest);
     Animacy found = Animacy::Inanimate;
     ProbeAnimacy(probe, found);
     const std::wstring_view probeView = View(probe);
@@ -1238,8 +1239,9 @@ Animacy AnimacyInFrontOf(const wxString& current, std::wstring_view rest, bool a
                          FieldCaseCode caseCode, Animacy animacy, Animacy& found,
                          std::optional<Animacy>& head)
 {
+    // Nothing behind the word (a phrase typed with white space at its end) is cut off too.
     const std::size_t restLength = rest.size();
-    const bool cutOff = restLength == 1 || (restLength == 2 && rest[1] == L'.');
+    const bool cutOff = restLength <= 1 || (restLength == 2 && rest[1] == L'.');
     if (cutOff)
         return NamesPerson(View(current)) ? Animacy::Animate : animacy;
     if (!head)

@@ -203,7 +203,8 @@ int main(int argc, char** argv)
     WriteAll(folder, "declension",
              {std::string("\x03\x01") + "генеральный директор",
               std::string("\x02\x00", 2) + "Иванов И.И.", std::string("\x04\x02") + "Анна Ивановна",
-              std::string("\x05\x01") + "пятьсот двадцать три"});
+              std::string("\x05\x01") + "пятьсот двадцать три",
+              std::string("\x03\x01") + "инженер \v"});
     {
         // The first byte picks the reader: 0 the text of an .aff and a .dic parted by a NUL, 1
         // a word list's mapped form, 2 the text of a table of nouns, 3 its mapped form.

@@ -33,6 +33,8 @@ TEST(DeclinePhrase, Cases)
         // Any spacing: words are joined by one space.
         {L"алый   стол", 2, kPhrase, 0, L"алого стола"},
         {L"алый \t стол", 2, kPhrase, 0, L"алого стола"},
+        // White space at the end leaves nothing behind the last word: it is the head.
+        {L"инженер \v", 4, kPhrase, 0, L"инженера "},
         // Animacy 1 from the caller declines the first word as animate.
         {L"алый стол", 4, kPhrase, 1, L"алого стол"},
         // A leading space gives an empty first word.
