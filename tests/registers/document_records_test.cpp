@@ -28,8 +28,10 @@ using namespace varek;
 
 namespace {
 
+// A view shown for `document`, as the editor's view is once it opens.
 class FakeView : public DocumentView {
 public:
+    explicit FakeView(TemplateDocument& document) : doc(&document) { document.SetView(this); }
     bool IsPageDirty() const override { return dirty; }
     wxString GetEditorPageHtml() const override { return page; }
     wxString GetEditorBodyHtml() const override { return bodyHtml; }
@@ -82,9 +84,7 @@ TEST_F(DocumentRecordsRegisterTest, EditedTextIsStoredIntoTheRecordOfTheTitle)
 {
     MakeRegister({5});
     TemplateDocument doc;
-    FakeView view;
-    doc.SetView(&view);
-    view.doc = &doc;
+    FakeView view(doc);
     view.dirty = true;
     view.bodyHtml = "lead<div class=\"page\">text</div>tail";
     doc.registerRecordId = 1;
@@ -101,9 +101,7 @@ TEST_F(DocumentRecordsRegisterTest, TextWithoutDivIsStoredWholeAfterTheCssBlock)
 {
     MakeRegister({1});
     TemplateDocument doc;
-    FakeView view;
-    doc.SetView(&view);
-    view.doc = &doc;
+    FakeView view(doc);
     view.dirty = true;
     view.bodyHtml = "<p>plain text</p>";
     EXPECT_TRUE(StoreTextInRegister(doc, 1, "Contracts"));
@@ -117,9 +115,7 @@ TEST_F(DocumentRecordsRegisterTest, HostileTableNameIsRefusedWithAMessage)
 {
     MakeRegister({1});
     TemplateDocument doc;
-    FakeView view;
-    doc.SetView(&view);
-    view.doc = &doc;
+    FakeView view(doc);
     EXPECT_FALSE(StoreTextInRegister(doc, 1, "Contracts] ; DROP TABLE Contracts; --"));
     EXPECT_EQ(messages.messages.size(), 1u);
     SqliteDatabase db;
@@ -150,10 +146,7 @@ TEST_F(DocumentRecordsRegisterTest, AFailedStoreIsToldAndKeepsTheDocumentOpen)
         messages.messages.clear();
         host.cancelled = false;
         TemplateDocument doc;
-        FakeView view;
-        doc.SetView(&view);
-        view.doc = &doc;
-        view.doc = &doc;
+        FakeView view(doc);
         view.dirty = true;
         view.bodyHtml = "<div>edited</div>";
         doc.registerRecordId = c.recordId;
