@@ -23,11 +23,12 @@
 //    strategy, and a group that is a value of its own goes through the markers again.
 // 4. DecideAnimacyAndGender settles what a group declines as: a person's gender by the surname
 //    in front of initials, a place as a thing. Inside a phrase the head noun's animacy is
-//    decided once from one ordered list of sources (HeadAnimacy in phrase.cpp: the rows, the
-//    table of nouns, the dictionary's derived words, the lists of persons), and the words in
-//    front of it agree.
-// 5. InflectGroups declines each group by its strategy with the word steps of phrase.cpp
-//    (DeclinePhrase, DeclineWordPreservingCase), the name rules and the places' rules.
+//    decided once from one ordered list of sources (HeadAnimacy in phrase_animacy.cpp: the
+//    rows, the table of nouns, the dictionary's derived words, the lists of persons), and the
+//    words in front of it agree.
+// 5. InflectGroups declines each group by its strategy with the word steps of
+//    phrase_inflect.cpp and word_forms.cpp (DeclinePhrase, DeclineWordPreservingCase), the name
+//    rules and the places' rules.
 // 6. CheckForms puts each group's words together, and keeps a value's form only where it keeps
 //    every typed word and figure (PrintedOrTyped), else prints it as typed; each word's form has
 //    already been checked against the dictionary (CheckedForm) in step 5, falling back to the

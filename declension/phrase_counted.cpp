@@ -1,0 +1,360 @@
+// Number words and the words they count: один agrees with its noun, the others take the
+// genitive or the plural of the counted words, which the dictionary confirms.
+
+#include "declension/declension.h"
+#include "declension/engine.h"
+#include "declension/lexicon.h"
+#include "declension/name_rules.h"
+#include "declension/noun_table.h"
+#include "declension/phrase_head.h"
+#include "declension/places.h"
+#include "declension/text_utils.h"
+#include "declension/word_classes.h"
+#include "declension/word_forms.h"
+#include "declension/word_list.h"
+#include "platform/text_primitives.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace varek {
+
+using namespace declension;
+using namespace std::literals;
+
+namespace declension {
+
+namespace {
+
+// How a number word governs the words it counts: один agrees with them, два, три, четыре, оба
+// and полтора take the genitive singular of a noun, the others its genitive plural.
+enum class Count { NotANumber, One, Few, Many };
+
+// двое, трое, четверо ... десятеро: they count as пять does (трое суток), and in the
+// accusative take the genitive with persons (троих детей) as два does.
+bool IsCollectiveNumeral(std::wstring_view lower)
+{
+    return IsOfClass(WordClass::CollectiveNumeral, lower);
+}
+
+Count CountOfNumberWord(std::wstring_view lower)
+{
+    if (!lower.empty() && lower.size() <= 12 &&
+        std::all_of(lower.begin(), lower.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; })) {
+        // A number in figures counts as its last word would (21 день, 3 экземпляра, 11 дней).
+        const int last = lower.back() - L'0';
+        const int tens = lower.size() >= 2 ? lower[lower.size() - 2] - L'0' : 0;
+        if (tens == 1)
+            return Count::Many;
+        return last == 1 ? Count::One : last >= 2 && last <= 4 ? Count::Few : Count::Many;
+    }
+    if (IsOfClass(WordClass::CountsOne, lower))
+        return Count::One;
+    if (IsCollectiveNumeral(lower))
+        return Count::Many;
+    if (IsOfClass(WordClass::CountsFew, lower))
+        return Count::Few;
+    if (IsOfClass(WordClass::Numeral, lower))
+        return IsOfClass(WordClass::NumeralNoun, lower)
+                   ? Count::NotANumber // nouns: тысяча рублей declines as a noun phrase
+                   : Count::Many;
+    if (!CurrentLexicon().EndingOf(WordClass::NumeralEnding, lower).empty())
+        return Count::Many;
+    return Count::NotANumber;
+}
+
+// The nominative plural of a counted noun, from the genitive a number gave it (экземпляра,
+// дня, окна after два; экземпляров, дней, окон after пять): the spelling the dictionary knows
+// whose genitive plural the word engine makes and the dictionary knows too.
+std::optional<wxString> PluralOfCountedNoun(const wxString& lower, Count count)
+{
+    const std::wstring_view w = View(lower);
+    // The table of nouns knows the nominative of many a genitive plural (писем: письма, сестёр:
+    // сёстры) that no ending rule finds.
+    const RussianNounTable* nouns = CurrentRussianNounTable();
+    if (count != Count::Few && nouns != nullptr) {
+        if (const std::optional<PluralForms> forms = nouns->PluralByGenitive(w))
+            return WithTypedYo(w, forms->nominative);
+    }
+    std::vector<wxString> candidates;
+    const auto replace = [&](std::wstring_view ending,
+                             std::initializer_list<std::wstring_view> by) {
+        if (!w.ends_with(ending))
+            return;
+        for (const std::wstring_view b : by) {
+            wxString c(w.data(), w.size() - ending.size());
+            c.append(b.data(), b.size());
+            candidates.push_back(std::move(c));
+        }
+    };
+    if (count == Count::Few) {
+        replace(L"а", {L"ы", L"и"});
+        replace(L"я", {L"и"});
+        candidates.push_back(lower); // стороны, окна, дома: the plural is spelt so
+    } else {
+        replace(L"ов", {L"ы", L"и", L"а"});
+        replace(L"ев", {L"и", L"я", L"ы"});
+        replace(L"ей", {L"и", L"я"});
+        replace(L"ий", {L"ии", L"ия"});
+        replace(L"", {L"ы", L"и", L"а", L"я"});
+        if (w.size() >= 4 && (w[w.size() - 2] == L'о' || w[w.size() - 2] == L'е')) {
+            // A fleeting vowel: окон -> окна, сестёр; after a vowel it was й (копеек -> копейки).
+            const wxString body = Slice(lower, 0, w.size() - 2) + wxString(w.back());
+            for (const wchar_t* ending : {L"а", L"ы", L"и"})
+                candidates.push_back(body + ending);
+            if (w.size() >= 5 &&
+                std::wstring_view(L"аеиоуыэюя").find(w[w.size() - 3]) != std::wstring_view::npos) {
+                const wxString yot = Slice(lower, 0, w.size() - 2) + L"й" + wxString(w.back());
+                for (const wchar_t* ending : {L"и", L"а"})
+                    candidates.push_back(yot + ending);
+            }
+        }
+    }
+    for (const wxString& c : candidates) {
+        if (!IsInstalledWord(View(c)))
+            continue;
+        const wxString genitive =
+            DeclineWordPreservingCase(c, FieldCaseCode::Genitive, Animacy::Inanimate);
+        if (genitive != c && IsInstalledWord(View(genitive)) &&
+            (count == Count::Few || genitive == lower))
+            return c;
+    }
+    return std::nullopt;
+}
+
+// The number words a phrase starts with, what the last of them makes of the words after them,
+// and where those words start.
+struct NumberWords {
+    std::vector<wxString> words;
+    Count count = Count::NotANumber;
+    bool byNoun = false; // тысяча, миллион: the words they count stay in the genitive plural
+    bool collective = false; // двое, трое: declined by the word engine's rows
+    std::size_t end = 0;
+};
+
+wxString DeclineNumberWord(const NumberWords& numbers, const wxString& number,
+                           FieldCaseCode caseCode)
+{
+    return numbers.collective ? DeclineWordPreservingCase(number, caseCode, Animacy::Inanimate)
+                              : DeclineNumeralWord(number, caseCode);
+}
+
+NumberWords FindNumberWords(const wxString& phrase)
+{
+    const wxString lower = ToLower(phrase);
+    const std::wstring_view s = View(lower);
+    NumberWords found;
+    while (true) {
+        const std::size_t end = s.find(L' ', found.end);
+        if (end == std::wstring_view::npos)
+            break;
+        const std::wstring_view word = s.substr(found.end, end - found.end);
+        Count next = CountOfNumberWord(word);
+        // тысяча, миллион behind other number words count on (две тысячи двадцать).
+        const bool noun = IsOfClass(WordClass::NumeralNoun, word);
+        if (next == Count::NotANumber && noun && !found.words.empty())
+            next = Count::Many;
+        if (next == Count::NotANumber)
+            break;
+        found.count = next;
+        found.byNoun = noun;
+        found.collective = IsCollectiveNumeral(word);
+        found.words.push_back(Slice(phrase, found.end, end - found.end));
+        found.end = end + 1;
+    }
+    return found;
+}
+
+wxString DeclineAsPhrase(const wxString& text, FieldCaseCode caseCode)
+{
+    return DeclineFieldValue(text, ValueType::Phrase, NumberWordGender::Masculine, caseCode,
+                             Animacy::Inanimate);
+}
+
+// A number word of один's kind whose accusative is a form of its own (одну), where the others'
+// accusative is their nominative.
+bool HasItsOwnAccusative(const wxString& number)
+{
+    const wxString lower = ToLower(number);
+    const std::optional<std::wstring_view> accusative =
+        CurrentLexicon().FormOf(WordClass::Numeral, View(lower), GrammaticalCase::Accusative);
+    return IsOfClass(WordClass::CountsOne, View(lower)) && accusative && *accusative != View(lower);
+}
+
+// один agrees with its noun as an adjective does: одного экземпляра, одну копию.
+wxString DeclineCountedByOne(const NumberWords& numbers, const wxString& counted,
+                             FieldCaseCode caseCode)
+{
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    const wxString words = DeclineAsPhrase(counted, caseCode);
+    const bool animate = c == GrammaticalCase::Accusative && words != counted &&
+                         words == DeclineAsPhrase(counted, FieldCaseCode::Genitive);
+    wxString result;
+    for (const wxString& number : numbers.words) {
+        const wxString form =
+            DeclineNumeralWord(number, animate ? FieldCaseCode::Genitive : caseCode);
+        result +=
+            (HasItsOwnAccusative(number) || animate || c != GrammaticalCase::Accusative ? form
+                                                                                        : number) +
+            L' ';
+    }
+    return result + words;
+}
+
+// After the other number words the noun and its adjectives are plural in the oblique cases; a
+// person counted by два, три, четыре is in the genitive in the accusative (двух сотрудников), a
+// thing, and anything counted by the others, as typed. The phrase as typed where a plural
+// cannot be confirmed.
+// The counted words: adjectives in the plural (новых, новые), then the noun; what follows the
+// noun stays. `headEnd` receives where the noun ends.
+std::vector<wxString> CountedWords(const wxString& counted, std::size_t& headEnd)
+{
+    const std::wstring_view countedView = View(counted);
+    std::vector<wxString> words;
+    headEnd = 0;
+    for (std::size_t i = 0; i < countedView.size();) {
+        const std::size_t end = std::min(countedView.find(L' ', i), countedView.size());
+        if (end > i) {
+            words.push_back(Slice(counted, i, end - i));
+            headEnd = end;
+            if (!EndsWithAny(View(words.back()), {L"ых"sv, L"их"sv, L"ые"sv, L"ие"sv}))
+                break;
+        }
+        i = end + 1;
+    }
+    return words;
+}
+
+// The nominative plural of each counted word, lower case; nullopt where one has no form to
+// trust (the phrase as typed then reads as a slip at worst).
+std::optional<std::vector<wxString>> PluralsOfCounted(const std::vector<wxString>& words,
+                                                      const NumberWords& numbers)
+{
+    std::vector<wxString> plurals;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const wxString word = ToLower(words[i]);
+        const std::wstring_view v = View(word);
+        if (i + 1 < words.size()) {
+            // An adjective in the genitive plural (новых) or the nominative (новые).
+            if (EndsWith(v, L"ых"sv) || EndsWith(v, L"их"sv))
+                plurals.push_back(Slice(word, 0, v.size() - 1) + L"е");
+            else if (EndsWith(v, L"ые"sv) || EndsWith(v, L"ие"sv))
+                plurals.push_back(word);
+            else
+                return std::nullopt;
+            continue;
+        }
+        // A noun whose plural is another word (года: годы, лет): its nominative plural, which
+        // is a thing's accusative.
+        if (const std::optional<std::wstring_view> plural =
+                CurrentLexicon().FormOf(WordClass::CountedPlural, v, GrammaticalCase::Accusative)) {
+            plurals.emplace_back(plural->data(), plural->size());
+            continue;
+        }
+        std::optional<wxString> plural = PluralOfCountedNoun(word, numbers.count);
+        if (!plural)
+            return std::nullopt;
+        plurals.push_back(*plural);
+    }
+    return plurals;
+}
+
+wxString DeclineCountedInPlural(const wxString& phrase, const NumberWords& numbers,
+                                const wxString& counted, FieldCaseCode caseCode)
+{
+    std::size_t headEnd = 0;
+    const std::vector<wxString> words = CountedWords(counted, headEnd);
+    const std::optional<std::vector<wxString>> plurals =
+        words.empty() ? std::nullopt : PluralsOfCounted(words, numbers);
+    if (!plurals)
+        return phrase;
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    const bool animate = DeclineWordPreservingCase(plurals->back(), FieldCaseCode::Accusative,
+                                                   Animacy::Inanimate) != plurals->back();
+    if (c == GrammaticalCase::Accusative &&
+        !(animate && (numbers.count == Count::Few || numbers.collective) &&
+          numbers.words.size() == 1))
+        return phrase;
+    const FieldCaseCode asked =
+        c == GrammaticalCase::Accusative ? FieldCaseCode::Genitive : caseCode;
+    wxString result;
+    for (const wxString& number : numbers.words)
+        result += DeclineNumberWord(numbers, number, asked) + L' ';
+    for (std::size_t i = 0; i < plurals->size(); ++i) {
+        const wxString& plural = (*plurals)[i];
+        const wxString lower = ToLower(words[i]);
+        const std::optional<std::wstring_view> own = CurrentLexicon().FormOf(
+            WordClass::CountedPlural, View(lower), ToGrammaticalCase(asked));
+        wxString form = own ? wxString(own->data(), own->size())
+                            : DeclineWordPreservingCase(plural, asked, Animacy::Inanimate);
+        if (!IsInstalledWord(View(form)))
+            return phrase;
+        if (IsUpperLetter(words[i][0]))
+            form[0] = ToUpperChar(form[0]);
+        result += form;
+        if (i + 1 < plurals->size())
+            result += L' ';
+    }
+    return result + Slice(counted, headEnd);
+}
+
+// A year or a number of an ordinal in figures (2024 год, 5 этаж): the noun behind it is in the
+// nominative, a dictionary entry whose genitive the dictionary knows.
+bool IsOrdinalInFigures(const NumberWords& numbers, const wxString& counted)
+{
+    if (numbers.words.size() != 1 ||
+        View(numbers.words[0]).find_first_not_of(L"0123456789") != std::wstring_view::npos)
+        return false;
+    const RussianWordList* list = CurrentRussianWordList();
+    const wxString first = ToLower(Slice(counted, 0, View(counted).find(L' ')));
+    const wxString genitive =
+        DeclineWordPreservingCase(first, FieldCaseCode::Genitive, Animacy::Inanimate);
+    return list != nullptr && list->IsEntry(View(first)) &&
+           AdjectiveGender(View(first)) == GenderCode::Unset && genitive != first &&
+           list->Knows(View(genitive));
+}
+
+} // namespace
+
+} // namespace declension
+
+std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCode caseCode)
+{
+    // Most phrases start with no number word: that is told before the phrase is lower-cased.
+    const std::wstring_view typed = View(phrase);
+    const std::size_t firstEnd = typed.find(L' ');
+    if (firstEnd == std::wstring_view::npos || firstEnd == 0 || firstEnd > 12 ||
+        L"одтчпшсвОДТЧПШСВ0123456789"sv.find(typed[0]) == std::wstring_view::npos ||
+        CountOfNumberWord(View(ToLower(Slice(phrase, 0, firstEnd)))) == Count::NotANumber)
+        return std::nullopt;
+    const NumberWords numbers = FindNumberWords(phrase);
+    if (numbers.count == Count::NotANumber || numbers.end >= phrase.length())
+        return std::nullopt;
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
+        return phrase;
+    const wxString counted = Slice(phrase, numbers.end);
+    // Number words in front of an ordinal (двадцать первый век, две тысячи двадцать пятый год)
+    // stay, and so does a number in figures in front of a noun in the nominative; the rest
+    // declines as a phrase.
+    const std::wstring_view countedView = View(counted);
+    const GenderCode next = AdjectiveGender(countedView.substr(0, countedView.find(L' ')));
+    if ((numbers.count != Count::One &&
+         (next == GenderCode::Masculine || next == GenderCode::Feminine ||
+          next == GenderCode::Neuter)) ||
+        IsOrdinalInFigures(numbers, counted))
+        return Slice(phrase, 0, numbers.end) + DeclineAsPhrase(counted, caseCode);
+    if (numbers.byNoun) {
+        wxString numbersForm;
+        for (const wxString& number : numbers.words)
+            numbersForm += DeclineNumeralWord(number, caseCode) + L' ';
+        return numbersForm + counted;
+    }
+    if (numbers.count == Count::One)
+        return DeclineCountedByOne(numbers, counted, caseCode);
+    return DeclineCountedInPlural(phrase, numbers, counted, caseCode);
+}
+
+} // namespace varek

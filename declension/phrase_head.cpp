@@ -1,0 +1,307 @@
+// The head of a phrase (step 3 of phrase_pipeline.cpp): where the words that agree with the head
+// noun end and its complement, which stays, begins; the words in front of the head that stay,
+// and a place's name in apposition to its head.
+
+#include "declension/phrase_head.h"
+#include "declension/declension.h"
+#include "declension/engine.h"
+#include "declension/lexicon.h"
+#include "declension/name_rules.h"
+#include "declension/noun_table.h"
+#include "declension/places.h"
+#include "declension/text_utils.h"
+#include "declension/word_classes.h"
+#include "declension/word_forms.h"
+#include "declension/word_list.h"
+#include "platform/text_primitives.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace varek {
+
+using namespace declension;
+using namespace std::literals;
+
+namespace declension {
+
+namespace {
+
+// Participles used as nouns that govern the word after them, which stays ("заведующий
+// складом", "исполняющий обязанности"); in front of the noun they qualify they are adjectives
+// ("управляющий партнёр"). The lexicon holds their stems, without the -ий, -ая.
+bool IsGoverningParticiple(std::wstring_view lower)
+{
+    if (!EndsWith(lower, L"ий"sv) && !EndsWith(lower, L"ая"sv))
+        return false;
+    return IsOfClass(WordClass::GoverningParticiple, lower.substr(0, lower.size() - 2));
+}
+
+// Whether the word after a governing participle is its complement, which stays as it is: a
+// noun or adjective in the instrumental ("складом", "кафедрой", "делами", "частью",
+// "родильным домом"), any other word the participle cannot qualify, or, after a participle
+// that takes an object (исполняющий обязанности), that object. Any other word is the noun the
+// participle qualifies.
+bool IsComplementOf(std::wstring_view participle, std::wstring_view next)
+{
+    if (participle.size() > 2 &&
+        IsOfClass(WordClass::ParticipleWithObject, participle.substr(0, participle.size() - 2))) {
+        for (std::size_t stem = next.size(); stem >= 3; --stem) {
+            if (IsOfClass(WordClass::ObjectOfParticiple, next.substr(0, stem)))
+                return true;
+        }
+        return false;
+    }
+    for (const std::wstring_view ending :
+         {L"ом", L"ем", L"ём", L"ой", L"ей", L"ою", L"ею", L"ами", L"ями", L"ью"}) {
+        if (next.ends_with(ending))
+            return true;
+    }
+    return IsGovernedAfter(AdjectiveGender(participle), next);
+}
+
+} // namespace
+
+bool IsPersonAdjective(std::wstring_view lower)
+{
+    if (IsOfClass(WordClass::PersonAdjective, lower))
+        return true;
+    return EndsWith(lower, L"ий"sv) && IsGoverningParticiple(lower);
+}
+
+namespace {
+
+// A noun's genitive plural in -ий, which an adjective's nominative looks like (изделий, орудий,
+// зданий): the table of nouns knows it as one, or the dictionary has the noun in -ие, -ия.
+bool IsGenitivePluralInIy(std::wstring_view lower)
+{
+    if (lower.size() < 5 || !EndsWith(lower, L"ий"sv))
+        return false;
+    if (const RussianNounTable* nouns = CurrentRussianNounTable();
+        nouns != nullptr && nouns->PluralByGenitive(lower))
+        return true;
+    const RussianWordList* list = CurrentRussianWordList();
+    if (list == nullptr)
+        return false;
+    std::wstring singular(lower.substr(0, lower.size() - 1));
+    for (const wchar_t ending : {L'е', L'я'}) {
+        singular.back() = ending;
+        if (list->IsEntry(singular) && !list->IsEntry(lower))
+            return true;
+    }
+    return false;
+}
+
+// Whether `lower`, a word in -ой, is the genitive (or dative, instrumental, prepositional) of a
+// noun in -ая (котельная, столовая, приёмная): the table of nouns knows the noun, or the
+// dictionary knows the adjective's masculine in -ый or -ий, which an adjective whose masculine
+// ends in -ой (второй, молодой) has not. Neither source: nothing tells it.
+bool IsObliqueOfAFeminineInAya(std::wstring_view lower)
+{
+    std::wstring other(lower.substr(0, lower.size() - 2));
+    const std::size_t stem = other.size();
+    if (const RussianNounTable* nouns = CurrentRussianNounTable(); nouns != nullptr) {
+        other.append(L"ая");
+        if (nouns->Readings(other).singular != NounAnimacy::Unknown)
+            return true;
+    }
+    const RussianWordList* list = CurrentRussianWordList();
+    if (list == nullptr)
+        return false;
+    for (const std::wstring_view masculine : {L"ый"sv, L"ий"sv}) {
+        other.resize(stem);
+        other.append(masculine);
+        if (list->Knows(other))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, bool nextIsLast)
+{
+    const GenderCode adjective = AdjectiveGender(next);
+    if (adjective == GenderCode::Unset || adjective == GenderCode::Plural || next.size() < 5)
+        return false;
+    // Behind an adjective (новый крематорий) and as a noun the table of nouns knows (конвой,
+    // санаторий), a word of an adjective's ending is the noun.
+    if (AdjectiveGender(noun) != GenderCode::Unset || IsGenitivePluralInIy(next))
+        return false;
+    if (const RussianNounTable* nouns = CurrentRussianNounTable();
+        nouns != nullptr && nouns->Readings(next).singular != NounAnimacy::Unknown)
+        return false;
+    // -ой is as often a feminine's oblique case in front of its own noun (первой категории,
+    // Российской Федерации): only as the last word is it the noun's, and not even there when it
+    // is the oblique case of a noun of an adjective's shape (оператор котельной).
+    if (EndsWith(next, L"ой"sv) && (!nextIsLast || IsObliqueOfAFeminineInAya(next)))
+        return false;
+    GenderCode gender = GenderCode::Unset;
+    Animacy animacy = Animacy::Inanimate;
+    const wxString text(noun.data(), noun.size());
+    if (DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy) == text || gender != adjective)
+        return false;
+    // A noun's genitive plural in -ий looks like an adjective (протокол разногласий): the
+    // dictionary knows the adjective's genitive of a real one.
+    const RussianWordList* list = CurrentRussianWordList();
+    if (list == nullptr)
+        return !EndsWith(next, L"ий"sv);
+    GenderCode adjectiveGender = GenderCode::Unset;
+    Animacy adjectiveAnimacy = Animacy::Inanimate;
+    const wxString genitive =
+        DeclineWord(wxString(next.data(), next.size()), FieldCaseCode::Genitive, adjectiveGender,
+                    adjectiveAnimacy);
+    return list->Knows(View(genitive)) && View(genitive) != next;
+}
+
+namespace {
+
+// его, её, их: a possessive that never changes in front of its noun (его заместитель).
+bool IsThirdPersonPossessive(std::wstring_view lower)
+{
+    return IsOfClass(WordClass::FixedPossessive, lower);
+}
+
+// A pronoun that agrees with the noun behind it as an adjective does but has no adjective's
+// ending (этот, тот, сам, мой, наш, весь, чей), or one with -то, -либо, -нибудь, кое-
+// (какой-либо). то and все, as often words of their own, are not.
+bool IsDeterminer(std::wstring_view lower)
+{
+    if (lower.size() < 2 || L"этснвчкм"sv.find(lower[0]) == std::wstring_view::npos)
+        return false;
+    if (const std::size_t hyphen = lower.rfind(L'-');
+        hyphen != std::wstring_view::npos && hyphen > 2 && IsPronounSuffix(lower, hyphen))
+        return true;
+    if (const std::size_t hyphen = lower.find(L'-'); hyphen != std::wstring_view::npos &&
+                                                     lower.size() > hyphen + 3 &&
+                                                     IsPronounPrefix(lower, hyphen))
+        return true;
+    return !IsOfClass(WordClass::DeterminerAsWord, lower) &&
+           IsOfClass(WordClass::Determiner, lower);
+}
+
+} // namespace
+
+} // namespace declension
+
+std::size_t FindLeadingWordsThatStay(const wxString& phrase)
+{
+    const std::wstring_view s = View(phrase);
+    const RussianWordList* list = CurrentRussianWordList();
+    std::size_t at = 0;
+    bool abbreviation = false;
+    while (at < s.size()) {
+        const std::size_t end = std::min(s.find(L' ', at), s.size());
+        const std::wstring_view word = s.substr(at, end - at);
+        if (AdjectiveGender(word) != GenderCode::Unset)
+            return at; // the adjective the words in front of it qualify, if any
+        if (word.size() >= 3 && word.size() <= 6 && word.back() == L'.' && IsLowerLetter(word[0]) &&
+            word.find(L'.') == word.size() - 1) {
+            abbreviation = true; // ген., гл., ст.
+        } else if (word.size() >= 4 && IsLowerLetter(word[0]) &&
+                   EndsWithAny(word,
+                               {L"ым"sv, L"им"sv, L"ом"sv, L"ем"sv, L"ой"sv, L"ей"sv, L"ью"sv})) {
+            // надлежащим образом
+        } else {
+            // A noun in the nominative behind a shortened adjective (ген. директор); behind a
+            // shortened noun its complement stays (зам. директора).
+            if (!abbreviation || at == 0 || list == nullptr)
+                return 0;
+            const wxString lower = ToLower(wxString(word.data(), word.size()));
+            return list->IsEntry(View(lower)) ? at : 0;
+        }
+        at = end + 1;
+    }
+    return 0;
+}
+
+int FindPhraseSplit(const wxString& phrase)
+{
+    const LowerText lower(View(phrase)); // on the stack: no copy of the phrase
+    const std::wstring_view s = lower.View();
+    // The character `back` places in front of index i, or 0 before the start.
+    const auto before = [&s](std::size_t i, std::size_t back) -> wchar_t {
+        return i >= back ? s[i - back] : 0;
+    };
+    for (std::size_t i = s.find(L' '); i != std::wstring_view::npos; i = s.find(L' ', i + 1)) {
+        const std::size_t wordStart = i == 0 ? 0 : s.rfind(L' ', i - 1) + 1;
+        const std::wstring_view word = s.substr(wordStart, i - wordStart);
+        const std::size_t nextEnd = std::min(s.find(L' ', i + 1), s.size());
+        const std::wstring_view next = s.substr(i + 1, nextEnd - (i + 1));
+        if (IsGoverningParticiple(word)) {
+            if (IsComplementOf(word, next))
+                return static_cast<int>(i) + 2;
+            continue;
+        }
+        if (IsAdverbBefore(word, next) || IsThirdPersonPossessive(word) || IsDeterminer(word) ||
+            IsOfClass(WordClass::ParticleThatStays, word))
+            continue;
+        // "служащий банка", "рабочий по обслуживанию": a word that no masculine noun ends like
+        // does not agree with the person adjective, which is then the head noun itself; a man's
+        // noun in -а, -я the table of nouns knows does (дежурный мужчина).
+        if (IsPersonAdjective(word) && next.size() > 1 &&
+            std::wstring_view(L"аяыиуюеоё").find(next.back()) != std::wstring_view::npos &&
+            !((next.ends_with(L'а') || next.ends_with(L'я')) &&
+              PersonByNounTable(next).value_or(false)))
+            return static_cast<int>(i) + 2;
+        const wchar_t c1 = before(i, 1);
+        const wchar_t c2 = before(i, 2);
+        const wchar_t c3 = before(i, 3);
+        const wchar_t c4 = before(i, 4);
+        // Adjectives (-ый, -ий, -ой, -ая, -яя, with -ся; not the nouns in -ей, -ай, -ия, -ья),
+        // adjectives in -е (but not nouns in -ение, -ание) and the conjunctions behind a word
+        // are passed over.
+        const bool adjectiveYa =
+            (c1 == L'й' && (c2 == L'ы' || c2 == L'и' || c2 == L'о')) ||
+            (c1 == L'я' && (c2 == L'а' || c2 == L'я')) ||
+            (EndsWith(word, L"ся"sv) && AdjectiveGender(word) != GenderCode::Unset);
+        const bool adjectiveE =
+            c1 == L'е' && !(c2 == L'и' && c3 == L'н' && (c4 == L'е' || c4 == L'а'));
+        if (wordStart > 0 && IsOfClass(WordClass::Conjunction, word))
+            continue;
+        if (adjectiveYa || adjectiveE || IsPossessiveAdjective(word)) {
+            // An adjective that no noun follows stands for one and governs the next word
+            // ("ведущая новостей", "дежурный по этажу").
+            if (!IsGovernedAfter(AdjectiveGender(word), next))
+                continue;
+        } else if (IsAdjectiveAfterItsNoun(word, next, nextEnd == s.size())) {
+            continue;
+        }
+        return static_cast<int>(i) + 2;
+    }
+    return -1;
+}
+
+bool IsApposition(const wxString& phrase, int split)
+{
+    if (split < 2)
+        return false;
+    const std::wstring_view s = View(phrase);
+    const std::size_t space = static_cast<std::size_t>(split) - 2;
+    const std::size_t headStart = space == 0 ? 0 : s.rfind(L' ', space - 1) + 1;
+    const wxString head = ToLower(Slice(phrase, headStart, space));
+    if (!IsOfClass(WordClass::PlaceWord, View(head)))
+        return false;
+    // The name: up to three words, each a capital letter followed by letters and hyphens.
+    int words = 0;
+    bool wordStart = true;
+    for (std::size_t i = space + 1; i < s.size(); ++i) {
+        const wchar_t c = s[i];
+        if (c == L' ') {
+            wordStart = true;
+            continue;
+        }
+        if (wordStart) {
+            if (!IsUpperLetter(c) || ++words > 3)
+                return false;
+            wordStart = false;
+        } else if (c != L'-' && !IsLetter(c)) {
+            return false;
+        }
+    }
+    return words > 0;
+}
+
+} // namespace varek

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the phrase files share of a phrase's analysis: the participles and person adjectives that
+// govern or stand for a noun, the adjective behind its noun, and the animacy of the head that
+// the words in front of it agree with.
+
+#include "declension/declension.h"
+
+#include <optional>
+#include <string_view>
+
+#include <wx/string.h>
+
+namespace varek::declension {
+
+// Adjectives and participles that stand for a person when no noun follows them ("рабочий",
+// "уполномоченный"): their accusative is then the genitive; in front of a noun they follow it.
+bool IsPersonAdjective(std::wstring_view lower);
+
+// An ordinal or other adjective behind its noun, in the noun's gender (часть первая, раздел
+// второй, статья седьмая): it agrees with the noun as one in front of it would.
+bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, bool nextIsLast);
+
+// Whether a word that no noun follows names a person: an adjective or participle used as a
+// noun, a loan in -мен, or a title with a first part that only a person takes ("экс-коуч") or
+// with a fixed first part whose noun is animate ("генерал-майор").
+bool NamesPerson(std::wstring_view word);
+
+// The animacy probe of a phrase: the word engine on the remainder, then the last word of it
+// when it is a person the engine does not know as such.
+void ProbeAnimacy(const wxString& probe, Animacy& found);
+
+// The animacy a word in front of the phrase's remainder declines with: a person once one was
+// found (`found` keeps it), else the animacy of the head the remainder ends in, asked once for
+// the phrase's head (`head` keeps it), so that the adjectives in front of a person take the
+// animate accusative. Where the governed words are cut off to their first letter ("заведующий
+// с", "и. о."), the word is the head, a person when it names one.
+Animacy AnimacyInFrontOf(const wxString& current, std::wstring_view rest, bool adjectiveAfterNoun,
+                         FieldCaseCode caseCode, Animacy animacy, Animacy& found,
+                         std::optional<Animacy>& head);
+
+} // namespace varek::declension

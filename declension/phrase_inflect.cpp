@@ -1,0 +1,155 @@
+// A phrase's words declined in turn (step 5 of phrase_pipeline.cpp): each word with the
+// animacy of its head, an adverb in front of an adjective kept, a possessive in -ье, -ья agreed
+// with its noun, numbers in words word by word.
+
+// The word steps, in order, once step 3 has taken off what never changes and found the group's
+// head:
+//
+// 1. DeclinePhrase walks the words left to right. For each word it decides the animacy the word
+//    declines with (AnimacyInFrontOf): once a person is found the rest of the phrase agrees with
+//    it; otherwise the head the remainder ends in is asked once (HeadAnimacy: the word engine,
+//    then the noun's class - its list, the table of nouns, the dictionary's derived words - then
+//    a noun whose own accusative is its genitive, then a noun in -а, -я behind a masculine
+//    adjective). The accusative is the only case animacy changes, so only a person's adjectives
+//    see it.
+// 2. DeclinePhraseWord keeps an adverb in front of an adjective and agrees a possessive in
+//    -ье, -ья with its noun; every other word goes to DeclineWordPreservingCase.
+// 3. DeclineWordPreservingCase declines one typed word: a word in capitals, with a final dot, a
+//    slash or a place on a river is taken whole (DeclineWordAsAWhole); a pronoun takes its own
+//    forms (DeclineDeterminer); a compound declines as its parts say (DeclineCompound: two
+//    plurals of the table of nouns, a noun behind a first part that stays, two nouns); any other
+//    word declines by the rows, corrected by the table of nouns and the dictionary
+//    (DeclineSingleWord).
+// 4. Each form is checked against the dictionary (CheckedForm): a form that is no word, of a typed
+//    word that is one, gives way to another spelling of it by sound, else to the typed word.
+// 5. The form gets the typed capitals back (GiveTypedCapitals); the words are joined by single
+//    spaces.
+//
+// Steps 3 to 5 are word_forms.cpp's, numbers in words phrase_counted.cpp's.
+
+#include "declension/declension.h"
+#include "declension/engine.h"
+#include "declension/lexicon.h"
+#include "declension/name_rules.h"
+#include "declension/noun_table.h"
+#include "declension/phrase_head.h"
+#include "declension/places.h"
+#include "declension/text_utils.h"
+#include "declension/word_classes.h"
+#include "declension/word_forms.h"
+#include "declension/word_list.h"
+#include "platform/text_primitives.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace varek {
+
+using namespace declension;
+using namespace std::literals;
+
+namespace declension {
+
+namespace {
+
+// One word of a phrase with the word after it: an adverb in front of an adjective stays, a
+// possessive adjective in -ье, -ья, -ьи agrees with its noun, any other word is declined.
+wxString DeclinePhraseWord(const wxString& word, std::wstring_view next, FieldCaseCode caseCode,
+                           Animacy animacy)
+{
+    if (next.size() > 1 && !word.empty()) {
+        // The endings the tests read are lower case whatever the first letter is.
+        const std::wstring_view nextWord = next.substr(0, next.find(L' '));
+        const GenderCode nextGender = AdjectiveGender(nextWord);
+        const wchar_t last = ToLowerChar(word.Last());
+        if (nextGender != GenderCode::Unset || last == L'е' || last == L'я' || last == L'и') {
+            const wxString lower = ToLower(word);
+            // An adverb stands in front of an adjective, a possessive in front of its noun.
+            if (nextGender != GenderCode::Unset && IsAdverbBefore(View(lower), nextWord))
+                return word;
+            if (IsPossessiveAdjective(View(lower)) &&
+                (nextGender == GenderCode::Unset || nextGender == AdjectiveGender(View(lower)))) {
+                const wxString declined = DeclinePossessiveAdjective(lower, caseCode, animacy);
+                return IsUpperLetter(word[0]) ? CapitalizeFirst(declined) : declined;
+            }
+        }
+    }
+    return DeclineWordPreservingCase(word, caseCode, animacy);
+}
+
+// Whether the last word of a phrase, `rest`, is an adjective after its noun `current` (раздел
+// второй): it takes the noun's animacy and stands for no person of its own.
+bool EndsInAnAdjectiveAfterItsNoun(const wxString& current, std::wstring_view rest)
+{
+    if (rest.find(L' ') != std::wstring_view::npos || AdjectiveGender(rest) == GenderCode::Unset)
+        return false;
+    return IsAdjectiveAfterItsNoun(View(ToLower(current)), View(ToLower(ToWxString(rest))), true);
+}
+
+// A phrase of more than one word (`space` is where its first word ends), word by word. The
+// text is built in the string returned (one variable returned: no copy on the way out).
+wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode caseCode,
+                      bool numerals, Animacy animacy)
+{
+    const std::wstring_view whole = View(phrase);
+    Animacy a = animacy;
+    Animacy found = Animacy::Inanimate;
+    std::optional<Animacy> head;
+    wxString result;
+    result.reserve(phrase.length() + 16);
+    // The word being declined and the words behind it, as views into the phrase.
+    std::wstring_view rest = whole;
+    bool adjectiveAfterNoun = false;
+    while (space != std::wstring_view::npos) {
+        const wxString current = ToWxString(Trimmed(rest.substr(0, space)));
+        rest = Trimmed(rest.substr(space + 1));
+        adjectiveAfterNoun = !numerals && EndsInAnAdjectiveAfterItsNoun(current, rest);
+        if (numerals) {
+            result += DeclineNumeralWord(current, caseCode);
+        } else {
+            a = AnimacyInFrontOf(current, rest, adjectiveAfterNoun, caseCode, a, found, head);
+            result += DeclinePhraseWord(current, rest, caseCode, a);
+            if (a == Animacy::Animate)
+                found = Animacy::Animate;
+        }
+        result += L' ';
+        space = rest.find(L' ');
+        if (space == std::wstring_view::npos)
+            break;
+        if (a == Animacy::Animate)
+            found = Animacy::Animate;
+        else if (found == Animacy::Animate)
+            a = Animacy::Animate;
+    }
+    // The last word appended to the text built so far, whose room was reserved: no new copy.
+    const wxString last = ToWxString(rest);
+    if (numerals) {
+        result += DeclineNumeralWord(last, caseCode);
+        return result;
+    }
+    if (found == Animacy::Animate || (!adjectiveAfterNoun && NamesPerson(View(last))))
+        a = Animacy::Animate;
+    result += DeclineWordPreservingCase(last, caseCode, a);
+    return result;
+}
+
+} // namespace
+
+} // namespace declension
+
+wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType valueType,
+                       Animacy animacy)
+{
+    const bool numerals = valueType == ValueType::NumberInWords;
+    const std::size_t space = View(phrase).find(L' ');
+    if (space != std::wstring_view::npos)
+        return DeclineWords(phrase, space, caseCode, numerals, animacy);
+    if (numerals)
+        return DeclineNumeralWord(phrase, caseCode);
+    return DeclineWordPreservingCase(phrase, caseCode,
+                                     NamesPerson(View(phrase)) ? Animacy::Animate : animacy);
+}
+
+} // namespace varek

@@ -1,0 +1,289 @@
+// A person's name at the end of a phrase (step 3 of phrase_pipeline.cpp): the shapes a name is
+// written in, and whether it stands in apposition to the words in front of it.
+
+#include "declension/declension.h"
+#include "declension/engine.h"
+#include "declension/lexicon.h"
+#include "declension/name_rules.h"
+#include "declension/noun_table.h"
+#include "declension/phrase_head.h"
+#include "declension/places.h"
+#include "declension/text_utils.h"
+#include "declension/word_classes.h"
+#include "declension/word_forms.h"
+#include "declension/word_list.h"
+#include "platform/text_primitives.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace varek {
+
+using namespace declension;
+using namespace std::literals;
+
+namespace declension {
+
+namespace {
+
+// A word of a person's name: a capital, then letters or hyphens (Петров-Водкин, ИВАНОВ); a
+// word of three capitals or fewer is an abbreviation (ИП, РФ, КФХ), no name.
+bool IsNameWord(std::wstring_view w)
+{
+    if (w.size() < 2 || !IsUpperLetter(w[0]) || w.back() == L'-')
+        return false;
+    bool allCapitals = true;
+    for (const wchar_t c : w.substr(1)) {
+        if (c != L'-' && !IsLetter(c))
+            return false;
+        allCapitals = allCapitals && (c == L'-' || IsUpperLetter(c));
+    }
+    return !(allCapitals && w.size() <= 3);
+}
+
+// Initials: "И.", "И.И.", "Вл.".
+bool IsInitialsWord(std::wstring_view w)
+{
+    if (w.size() < 2 || w.back() != L'.')
+        return false;
+    for (std::size_t start = 0; start < w.size();) {
+        const std::size_t dot = w.find(L'.', start);
+        if (dot == start || dot - start > 2 || !IsUpperLetter(w[start]))
+            return false;
+        start = dot + 1;
+    }
+    return true;
+}
+
+// A patronymic in the nominative (Иванович, Ильич, Петровна, Ильинична) or the word after a
+// father's name (оглы, кызы); a patronymic in another case (Ивановича, Петровны) is none.
+bool IsNominativePatronymic(std::wstring_view w)
+{
+    if (!IsNameWord(w))
+        return false;
+    const wxString lower = ToLower(wxString(w.data(), w.size()));
+    const std::wstring_view l = View(lower);
+    return l.size() >= 4 &&
+           (EndsWith(l, L"ич"sv) || EndsWith(l, L"вна"sv) || EndsWith(l, L"чна"sv));
+}
+
+// A known first name and a word with a surname's ending, in either order.
+bool IsFirstNameAndSurname(std::wstring_view a, std::wstring_view b)
+{
+    const wxString lowerA = ToLower(wxString(a.data(), a.size()));
+    const wxString lowerB = ToLower(wxString(b.data(), b.size()));
+    const auto known = [](const wxString& lower) {
+        return IsBuiltInFirstName(View(lower)) || FindFirstName(View(lower)).has_value();
+    };
+    const auto surname = [](const wxString& lower) {
+        return HasSurnameEnding(View(lower)) ||
+               EndsWithAny(View(lower), {L"ин"sv, L"ина"sv, L"ын"sv, L"ына"sv});
+    };
+    return (known(lowerA) && surname(lowerB)) || (surname(lowerA) && known(lowerB));
+}
+
+// Two words with capitals, neither an adjective nor another case of a dictionary word, the
+// second no common noun of the table (Пьер Ришар, Жан Дюбуа, Том Круз, a first name may spell
+// a noun): a person's first name and surname, which no list of first names holds. A name of a
+// place or a body has an adjective, a genitive or a noun behind (Новая Зеландия, Почта России,
+// Тинькофф Банк).
+bool IsNameOfTwoWordsNoNounTells(std::wstring_view a, std::wstring_view b)
+{
+    const RussianNounTable* nouns = CurrentRussianNounTable();
+    const RussianWordList* list = CurrentRussianWordList();
+    if (nouns == nullptr)
+        return false;
+    for (const std::wstring_view word : {a, b}) {
+        const wxString lower = ToLower(wxString(word.data(), word.size()));
+        if (AdjectiveGender(View(lower)) != GenderCode::Unset ||
+            word.find(L'-') != std::wstring_view::npos ||
+            (list != nullptr && list->Knows(View(lower)) && !list->IsEntry(View(lower))))
+            return false;
+    }
+    const wxString surname = ToLower(wxString(b.data(), b.size()));
+    const NounReadings readings = nouns->Readings(View(surname));
+    return readings.singular == NounAnimacy::Unknown && readings.plural == NounAnimacy::Unknown;
+}
+
+bool IsFatherParticle(std::wstring_view w)
+{
+    const wxString lower = ToLower(wxString(w.data(), w.size()));
+    return GenderOfParticle(View(lower)) != GenderCode::Unset;
+}
+
+// A word that qualifies a head noun without taking a case of its own: an abbreviation in
+// capitals (РФ, КФХ, ООО) or a word of a name in quotes («Ромашка», "Альфа-Банк").
+bool IsNameOrAbbreviation(std::wstring_view w, bool& inQuotes)
+{
+    const bool opens = !w.empty() && (w.front() == L'«' || w.front() == L'"');
+    const bool closes = !w.empty() && (w.back() == L'»' || (w.back() == L'"' && w.size() > 1));
+    const bool quoted = inQuotes || opens;
+    inQuotes = quoted && !closes;
+    if (quoted)
+        return true;
+    return w.size() >= 2 &&
+           std::all_of(w.begin(), w.end(), [](wchar_t c) { return IsUpperLetter(c) || c == L'-'; });
+}
+
+// Whether a name behind these words stands in apposition to their head: nothing but
+// abbreviations and names in quotes follow the head (гражданка РФ, генеральный директор ООО
+// «Ромашка», ИП), or the head names a person (директор по развитию). Behind a thing's complement
+// the name is the complement's (доверенность на имя ...).
+bool NameFollowsInApposition(const wxString& words)
+{
+    wxString head = words;
+    const int split = FindPhraseSplit(words);
+    if (split != -1) {
+        head = TrimWhiteSpace(Slice(words, 0, static_cast<std::size_t>(split)));
+        const std::size_t length = head.length();
+        if (length > 2 && head[length - 2] == L' ')
+            head = TrimWhiteSpace(Slice(head, 0, length - 2));
+        bool inQuotes = false;
+        bool onlyNames = true;
+        const wxString after = Slice(words, static_cast<std::size_t>(split) - 1);
+        const std::wstring_view view = View(after);
+        for (std::size_t i = 0; i < view.size() && onlyNames;) {
+            const std::size_t end = std::min(view.find(L' ', i), view.size());
+            if (end > i)
+                onlyNames = IsNameOrAbbreviation(view.substr(i, end - i), inQuotes);
+            i = end + 1;
+        }
+        if (!onlyNames) {
+            Animacy animacy = Animacy::Inanimate;
+            ProbeAnimacy(ToLower(head), animacy);
+            if (animacy == Animacy::Animate)
+                return true;
+            const std::wstring_view headView = View(head);
+            const wxString last = ToLower(Slice(head, headView.rfind(L' ') + 1));
+            return PersonByWordClass(View(last), FieldCaseCode::Accusative).value_or(false);
+        }
+    }
+    return true;
+}
+
+// Whether the words in front of a lone surname end in a person (директор, главный бухгалтер,
+// гражданка) or an abbreviation whose full form names one (ИП: индивидуальный
+// предприниматель): the surname is then that person's. Behind a thing (улица Ленина) or an
+// organisation's form (ООО: общество ...) it stays what it is.
+bool IsPersonBeforeALoneSurname(const wxString& before)
+{
+    const wxString words = TrimWhiteSpace(before);
+    const std::wstring_view view = View(words);
+    const std::wstring_view last = view.substr(view.rfind(L' ') + 1);
+    if (last.size() >= 2 && std::all_of(last.begin(), last.end(), IsUpperLetter)) {
+        const wxString abbreviation(last.data(), last.size());
+        const wxString full = ExpandAbbreviation(abbreviation);
+        return full != abbreviation && IsPersonBeforeALoneSurname(ToLower(full));
+    }
+    if (last.empty() || !IsLowerLetter(last[0]))
+        return false;
+    wxString head = words;
+    if (const int split = FindPhraseSplit(words); split != -1)
+        head = TrimWhiteSpace(Slice(words, 0, static_cast<std::size_t>(split) - 1));
+    const std::wstring_view headView = View(head);
+    if (const std::optional<bool> person =
+            PersonByWordClass(headView.substr(headView.rfind(L' ') + 1), FieldCaseCode::Accusative))
+        return *person;
+    Animacy animacy = Animacy::Inanimate;
+    ProbeAnimacy(ToLower(head), animacy);
+    return animacy == Animacy::Animate;
+}
+
+// The words of a phrase, split at spaces, with where each starts; at most kMostWords.
+constexpr std::size_t kMostWords = 64;
+
+struct SpacedWords {
+    std::array<std::wstring_view, kMostWords> words;
+    std::array<std::size_t, kMostWords> starts{};
+    std::size_t n = 0;
+};
+
+SpacedWords SplitAtSpaces(std::wstring_view s)
+{
+    SpacedWords split;
+    for (std::size_t i = 0; i < s.size() && split.n < kMostWords;) {
+        if (s[i] == L' ') {
+            ++i;
+            continue;
+        }
+        const std::size_t end = std::min(s.find(L' ', i), s.size());
+        split.starts[split.n] = i;
+        split.words[split.n++] = s.substr(i, end - i);
+        i = end;
+    }
+    return split;
+}
+
+// A surname with initials is in the nominative unless its ending is an oblique case's only
+// (Петровой, Белому, Зуевым); Петрова is a woman's, as on its own.
+bool IsSurnameInNominative(std::wstring_view word)
+{
+    if (!IsNameWord(word))
+        return false;
+    const wxString lower = ToLower(wxString(word.data(), word.size()));
+    return !EndsWithAny(View(lower),
+                        {L"ой"sv, L"ого"sv, L"его"sv, L"ому"sv, L"ему"sv, L"ым"sv, L"им"sv,
+                         L"ову"sv, L"еву"sv, L"ину"sv, L"ыну"sv, L"овым"sv, L"евым"sv, L"иным"sv});
+}
+
+// The index of the first word of a person's name that ends the phrase, by the shapes a name
+// is written in; kMostWords where the words end in none.
+std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phrase)
+{
+    const auto& words = split.words;
+    const std::size_t n = split.n;
+    const auto name = [&](std::size_t k) { return IsNameWord(words[k]); };
+    const auto initials = [&](std::size_t k) { return IsInitialsWord(words[k]); };
+    const auto surname = [&](std::size_t k) { return IsSurnameInNominative(words[k]); };
+    if (initials(n - 1)) {
+        // Иванов И.И., Иванов И. И.
+        const std::size_t before = n >= 3 && initials(n - 2) ? n - 2 : n - 1;
+        return before >= 1 && surname(before - 1) ? before - 1 : kMostWords;
+    }
+    if (surname(n - 1) && initials(n - 2)) // И.И. Иванов, И. И. Иванов
+        return n >= 3 && initials(n - 3) ? n - 3 : n - 2;
+    if (IsFatherParticle(words[n - 1]) && n >= 3 && name(n - 2) && name(n - 3))
+        return n >= 4 && name(n - 4) ? n - 4 : n - 3; // Алиев Ильхам Гейдар оглы
+    if (IsNominativePatronymic(words[n - 1]) && name(n - 2))
+        return n >= 3 && name(n - 3) ? n - 3 : n - 2; // Иванов Иван Иванович, Иван Иванович
+    if (n >= 3 && name(n - 1) && IsNominativePatronymic(words[n - 2]) && name(n - 3))
+        return n - 3; // Иван Иванович Иванов
+    if (name(n - 1) && name(n - 2) && IsFirstNameAndSurname(words[n - 2], words[n - 1]))
+        return n - 2; // Анна Петрова, Иванов Иван
+    if (n == 2 && name(0) && name(1) && IsNameOfTwoWordsNoNounTells(words[0], words[1]))
+        return 0; // Джон Смит, Пьер Ришар: the whole value
+    if (!name(n - 2) && IsSurnameByItsShape(words[n - 1]) &&
+        IsPersonBeforeALoneSurname(Slice(phrase, 0, split.starts[n - 1])))
+        return n - 1; // директор Сидоров, гражданка Петрова, ИП Соколов
+    return kMostWords;
+}
+
+} // namespace
+
+} // namespace declension
+
+PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase)
+{
+    // A name ends in initials, a patronymic, a surname or оглы, кызы: most values end in a word
+    // in lower case, which is none of them.
+    const std::wstring_view text = View(phrase);
+    const std::size_t lastStart = text.rfind(L' ') + 1;
+    if (lastStart >= text.size() || (text.back() != L'.' && !IsUpperLetter(text[lastStart]) &&
+                                     GenderOfParticle(text.substr(lastStart)) == GenderCode::Unset))
+        return {};
+    const SpacedWords split = SplitAtSpaces(text);
+    if (split.n < 2 || split.n == kMostWords)
+        return {};
+    const std::size_t first = FirstWordOfNameAtEnd(split, phrase);
+    if (first == kMostWords)
+        return {};
+    PersonNameAtEnd found;
+    found.start = split.starts[first];
+    found.declines = first == 0 ||
+                     NameFollowsInApposition(TrimWhiteSpace(Slice(phrase, 0, split.starts[first])));
+    return found;
+}
+
+} // namespace varek

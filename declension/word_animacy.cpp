@@ -1,0 +1,178 @@
+// Whether a noun names a person or a thing by its class: the table of nouns, the dictionary's
+// derived words, loans in -мен, agent nouns in -чик; only the accusative asks.
+
+#include "declension/declension.h"
+#include "declension/engine.h"
+#include "declension/lexicon.h"
+#include "declension/name_rules.h"
+#include "declension/noun_table.h"
+#include "declension/phrase_head.h"
+#include "declension/places.h"
+#include "declension/text_utils.h"
+#include "declension/word_classes.h"
+#include "declension/word_forms.h"
+#include "declension/word_list.h"
+#include "platform/text_primitives.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace varek {
+
+using namespace declension;
+using namespace std::literals;
+
+namespace declension {
+
+bool IsLoanManNoun(std::wstring_view lower)
+{
+    if (!EndsWith(lower, L"мен"sv))
+        return false;
+    std::wstring_view first = lower.substr(0, lower.size() - 3);
+    if (first.ends_with(L'-'))
+        first.remove_suffix(1);
+    if (IsFixedCompoundHead(first))
+        return true;
+    const RussianWordList* list = CurrentRussianWordList();
+    if (list == nullptr || first.size() < 5)
+        return false;
+    return list->IsEntry(first) ||
+           (first.ends_with(L'с') && list->IsEntry(first.substr(0, first.size() - 1)));
+}
+
+namespace {
+
+// An agent noun in -чик after д, т, з, с, ж names who does what its verb says (докладчик,
+// закладчик, перебежчик), while the -чик of a diminutive follows н, р, л (стаканчик). A compound
+// behind a first part in a linking vowel (трубоукладчик, асфальтоукладчик) is more often a
+// machine, and keeps what the rows say.
+bool IsVerbAgentInChik(std::wstring_view lower)
+{
+    if (lower.size() < 7 ||
+        !EndsWithAny(lower, {L"дчик"sv, L"тчик"sv, L"зчик"sv, L"счик"sv, L"жчик"sv}))
+        return false;
+    const RussianWordList* list = CurrentRussianWordList();
+    for (std::size_t start = 4; list != nullptr && start + 6 <= lower.size(); ++start) {
+        if (std::wstring_view(L"оеа").find(lower[start - 1]) != std::wstring_view::npos &&
+            list->IsEntry(lower.substr(start)))
+            return false;
+    }
+    return true;
+}
+
+// A plural whose singular the dictionary has and the rows know as a person's (соседи: сосед,
+// матери: мать) is a person's: true. nullopt where no such singular tells.
+std::optional<bool> PluralOfAPersonByItsSingular(std::wstring_view lowerPlural)
+{
+    const RussianWordList* list = CurrentRussianWordList();
+    if (list == nullptr || lowerPlural.size() < 5)
+        return std::nullopt;
+    const std::wstring_view stem = lowerPlural.substr(0, lowerPlural.size() - 1);
+    for (const std::wstring_view ending : {L""sv, L"ь"sv, L"а"sv, L"я"sv, L"й"sv}) {
+        std::wstring singular(stem);
+        singular.append(ending);
+        if (!list->IsEntry(singular))
+            continue;
+        GenderCode gender = GenderCode::Unset;
+        Animacy animacy = Animacy::Inanimate;
+        const wxString text(singular.data(), singular.size());
+        if (DeclineWord(text, FieldCaseCode::Genitive, gender, animacy) == text ||
+            gender == GenderCode::Unset || gender == GenderCode::Plural)
+            continue;
+        return animacy == Animacy::Animate ? std::optional<bool>(true) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The singular of an agent noun's plural whose class tells a person from a thing (принтеры,
+// водители, работники, шоумены); nullopt for other plurals.
+std::optional<std::wstring> SingularOfAgentPlural(std::wstring_view lowerPlural)
+{
+    if (EndsWith(lowerPlural, L"тели"sv))
+        return std::wstring(lowerPlural.substr(0, lowerPlural.size() - 1)) + L'ь';
+    if (EndsWithAny(lowerPlural, {L"ники"sv, L"еры"sv, L"оры"sv, L"ёры"sv, L"мены"sv}))
+        return std::wstring(lowerPlural.substr(0, lowerPlural.size() - 1));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<bool> PersonByNounTable(std::wstring_view word)
+{
+    const RussianNounTable* nouns = CurrentRussianNounTable();
+    if (nouns == nullptr)
+        return std::nullopt;
+    const NounReadings readings = nouns->Readings(word);
+    NounAnimacy animacy = readings.singular;
+    if (animacy == NounAnimacy::Unknown)
+        animacy = readings.plural;
+    else if (readings.plural != NounAnimacy::Unknown && readings.plural != animacy)
+        return std::nullopt;
+    if (animacy == NounAnimacy::Person)
+        return true;
+    if (animacy == NounAnimacy::Thing)
+        return false;
+    return std::nullopt;
+}
+
+namespace {
+
+// Whether the list of persons, or a person's feminine the dictionary derives from a noun, makes
+// it a person where the table of nouns says a thing: the table keeps one sense of some words of
+// two (дворник, the wiper, and a yard keeper).
+bool PersonByItsDerivatives(std::wstring_view lower)
+{
+    const std::optional<std::wstring> singular = SingularOfAgentPlural(lower);
+    const std::wstring_view noun = singular ? std::wstring_view(*singular) : lower;
+    return IsListedPersonNoun(noun) || (CurrentRussianWordList() != nullptr &&
+                                        DerivesAFeminineOfAPerson(noun, IsInstalledWord));
+}
+
+} // namespace
+
+std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode caseCode)
+{
+    if (ToGrammaticalCase(caseCode) != GrammaticalCase::Accusative)
+        return std::nullopt;
+    if (const std::optional<bool> person = PersonByNounTable(word)) {
+        const LowerText lower(word);
+        if (*person || !PersonByItsDerivatives(lower.View()))
+            return person;
+    }
+    if (word.size() < 5)
+        return std::nullopt;
+    const wchar_t last = ToLowerChar(word.back());
+    if (last == L'ы' || last == L'и') {
+        // A plural tells as its singular does (принтеры, водители, работники, шоумены).
+        const LowerText lower(word);
+        const std::wstring_view view = lower.View();
+        if (const std::optional<std::wstring> singular = SingularOfAgentPlural(view))
+            return PersonByWordClass(*singular, caseCode);
+        return PluralOfAPersonByItsSingular(view);
+    }
+    if (last != L'р' && last != L'ь' && last != L'к' && last != L'н')
+        return std::nullopt;
+    const LowerText lowered(word); // a string is made only for the word engine below
+    const std::wstring_view view = lowered.View();
+    if (IsLoanManNoun(view) || IsVerbAgentInChik(view))
+        return true;
+    if (CurrentRussianWordList() == nullptr || !IsAgentNounOfDerivedKind(view))
+        return std::nullopt;
+    GenderCode gender = GenderCode::Unset;
+    Animacy animacy = Animacy::Inanimate;
+    const wxString lower(view.data(), view.size());
+    const bool known = DeclineWord(lower, FieldCaseCode::Genitive, gender, animacy) != lower ||
+                       gender != GenderCode::Unset;
+    const std::optional<bool> person = AgentNounIsPerson(view, IsInstalledWord);
+    if (!known || !person || *person == (animacy == Animacy::Animate))
+        return person;
+    if (!*person && (IsListedPersonNoun(view) || IsStressedYoNoun(view, IsInstalledWord)))
+        return std::nullopt;
+    return person;
+}
+
+} // namespace declension
+
+} // namespace varek

@@ -1,0 +1,835 @@
+// A word's forms, one typed word at a time: the noun forms of the rows corrected by the table
+// of nouns and the dictionary, compounds, pronouns, words taken whole, number words, each form
+// checked against the dictionary and given the typed capitals (step 5 of phrase_pipeline.cpp
+// asks them for each word of a group).
+
+#include "declension/word_forms.h"
+#include "declension/declension.h"
+#include "declension/engine.h"
+#include "declension/lexicon.h"
+#include "declension/name_rules.h"
+#include "declension/noun_table.h"
+#include "declension/phrase_head.h"
+#include "declension/places.h"
+#include "declension/text_utils.h"
+#include "declension/word_classes.h"
+#include "declension/word_list.h"
+#include "platform/text_primitives.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace varek {
+
+using namespace declension;
+using namespace std::literals;
+
+namespace declension {
+
+namespace {
+
+// The form to print of a typed word the rules declined, by the dictionary: of a noun in -ь the
+// gender it knows, then another spelling or the typed word where the form is no word.
+wxString CheckedForm(std::wstring_view typed, const wxString& declined, FieldCaseCode caseCode)
+{
+    const RussianWordList* list = CurrentRussianWordList();
+    if (list == nullptr)
+        return declined;
+    // A word the dictionary spells out form by form (ёж: ежа, ежом; клёст: клеста) has its ё
+    // only under the stress, which its other cases move to the ending.
+    if (typed.find(L'ё') != std::wstring_view::npos && list->IsEntryWithoutEndings(typed)) {
+        wxString plain = declined;
+        plain.Replace(L"ё", L"е");
+        if (plain != declined && !list->IsEntry(View(declined)) && list->IsEntry(View(plain)))
+            return plain;
+    }
+    if (std::optional<wxString> form =
+            SoftSignGenderForm(typed, declined, caseCode, IsInstalledWord))
+        return *form;
+    return CheckDeclinedForm(typed, declined, caseCode, SpellingAlternative);
+}
+
+} // namespace
+
+bool IsFixedCompoundHead(std::wstring_view lowerHead)
+{
+    return IsOfClass(WordClass::FixedCompoundHead, lowerHead);
+}
+
+bool IsPersonOnlyHead(std::wstring_view lowerHead)
+{
+    return IsOfClass(WordClass::PersonOnlyHead, lowerHead);
+}
+
+bool IsFixedPersonHead(std::wstring_view lowerHead)
+{
+    return IsOfClass(WordClass::FixedPersonHead, lowerHead);
+}
+
+namespace {
+
+// A noun in a stressed -ёж, -ёш (платёж, рубёж, ёрш) is stressed on the ending in its other
+// cases, where the ё of its last syllable is е (платежа, ершом).
+void SpellEndStress(const wxString& word, wxString& declined)
+{
+    const std::wstring_view w = View(word);
+    if (w.size() < 2 || (w.back() != L'ж' && w.back() != L'ш') || declined == word)
+        return;
+    const std::size_t yo = w.rfind(L'ё');
+    if (yo == std::wstring_view::npos ||
+        w.find_first_of(L"аеиоуыэюя", yo + 1) != std::wstring_view::npos ||
+        declined.length() <= yo || declined[yo] != L'ё')
+        return;
+    declined[yo] = L'е';
+}
+
+wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
+                         Animacy& animacy);
+
+} // namespace
+
+wxString DeclineNoun(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
+                     Animacy& animacy)
+{
+    wxString declined = DeclineNounForm(word, caseCode, gender, animacy);
+    SpellEndStress(word, declined);
+    return declined;
+}
+
+namespace {
+
+// A noun the rows leave as typed without a gender: its form put in `declined`, by the
+// е-spelling of a word with ё, else as a masculine, feminine or neuter noun no classifier knows;
+// false where none of them declines it.
+bool DeclineNounTheRowsMiss(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
+                            Animacy& animacy, wxString& declined)
+{
+    const RussianWordList* list = CurrentRussianWordList();
+    if (list != nullptr && word.Find(L'ё') != wxNOT_FOUND) {
+        // The rows spell most words with е (нёбо as небо): the е-spelling's form, with the ё
+        // back where the form keeps the typed letters (нёба), where the dictionary knows it.
+        wxString plain = word;
+        plain.Replace(L"ё", L"е");
+        Animacy plainAnimacy = animacy;
+        GenderCode plainGender = GenderCode::Unset;
+        wxString form = DeclineWord(plain, caseCode, plainGender, plainAnimacy);
+        for (std::size_t i = 0; i < std::min(form.length(), word.length()); ++i) {
+            if (word[i] == L'ё' && form[i] == L'е' && Slice(form, 0, i) == Slice(word, 0, i))
+                form[i] = L'ё';
+        }
+        if ((form != word || plainGender != GenderCode::Unset) && list->Knows(View(form))) {
+            gender = plainGender;
+            animacy = plainAnimacy;
+            declined.swap(form);
+            return true;
+        }
+    }
+    if (std::optional<wxString> form = DeclineUnknownMasculine(word, caseCode, animacy)) {
+        gender = GenderCode::Masculine;
+        declined.swap(*form);
+        return true;
+    }
+    if (list == nullptr)
+        return false;
+    if (std::optional<wxString> form = DeclineUnknownFeminine(word, caseCode, animacy, *list)) {
+        gender = GenderCode::Feminine;
+        declined.swap(*form);
+        return true;
+    }
+    if (std::optional<wxString> form = DeclineUnknownNeuter(word, caseCode, *list)) {
+        gender = GenderCode::Neuter;
+        declined.swap(*form);
+        return true;
+    }
+    return false;
+}
+
+// The noun's form is built in the string returned (one return: no copy on the way out).
+wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
+                         Animacy& animacy)
+{
+    const GenderCode before = gender;
+    gender = GenderCode::Unset;
+    wxString declined = DeclineWord(word, caseCode, gender, animacy);
+    const bool missed = declined == word && gender == GenderCode::Unset &&
+                        DeclineNounTheRowsMiss(word, caseCode, gender, animacy, declined);
+    if (!missed && gender == GenderCode::Unset)
+        gender = before;
+    return declined;
+}
+
+// A dictionary noun the rows take for another declension than the dictionary holds it in
+// (полоса as a plural, исток with a fleeting о) or leave as typed (петля, шампунь): its regular
+// declension's form, where the dictionary knows all that declension's forms of it.
+std::optional<wxString> RegularWhereTheRowsMiss(const wxString& lower, const wxString& declined,
+                                                FieldCaseCode caseCode)
+{
+    const RussianWordList* list = CurrentRussianWordList();
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    if (list == nullptr || c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
+        return std::nullopt;
+    // A value is mostly asked in several cases one after another: the verdicts on the last few
+    // words are kept.
+    struct Verdict {
+        const RussianWordList* list = nullptr;
+        wxString word;
+        bool rowsMiss = false;
+    };
+    thread_local std::array<Verdict, 8> kept;
+    thread_local std::size_t next = 0;
+    auto found = std::find_if(kept.begin(), kept.end(),
+                              [&](const Verdict& v) { return v.list == list && v.word == lower; });
+    if (found == kept.end()) {
+        found = kept.begin() + static_cast<std::ptrdiff_t>(next);
+        next = (next + 1) % kept.size();
+        found->list = list;
+        found->word = lower;
+        found->rowsMiss = false;
+        if (list->IsEntry(View(lower))) {
+            wxString genitive = declined;
+            if (c != GrammaticalCase::Genitive) {
+                GenderCode gender = GenderCode::Unset;
+                Animacy animacy = Animacy::Inanimate;
+                genitive = DeclineNoun(lower, FieldCaseCode::Genitive, gender, animacy);
+            }
+            found->rowsMiss = genitive == lower || !list->Knows(View(genitive));
+        }
+    }
+    if (!found->rowsMiss)
+        return std::nullopt;
+    return RegularDeclensionForm(View(lower), caseCode, *list);
+}
+
+} // namespace
+
+wxString WithTypedYo(std::wstring_view typed, const wxString& form)
+{
+    if (typed.find(L'ё') == std::wstring_view::npos || form.Find(L'ё') != wxNOT_FOUND)
+        return form;
+    const std::size_t same = std::min(typed.size(), form.length());
+    wxString candidate = form;
+    for (std::size_t i = 0; i < same; ++i) {
+        if (typed[i] == L'ё' && candidate[i] == L'е')
+            candidate[i] = L'ё';
+    }
+    if (candidate != form && IsInstalledWord(View(candidate)))
+        return candidate;
+    // The stress moved (сестёр): the one е the dictionary knows as ё.
+    for (std::size_t i = 0; i < form.length(); ++i) {
+        if (form[i] != L'е')
+            continue;
+        candidate = form;
+        candidate[i] = L'ё';
+        if (IsInstalledWord(View(candidate)))
+            return candidate;
+    }
+    return form;
+}
+
+namespace {
+
+// A nominative plural the table of nouns holds, and no singular of that spelling (обмороки,
+// укрытия, письма): its form in the case from the table, where the rows take some for other
+// words (обморок, укрытию). The accusative is the genitive of persons, the nominative of things.
+std::optional<wxString> PluralByNounTable(const wxString& lower, FieldCaseCode caseCode,
+                                          GenderCode& gender)
+{
+    const RussianNounTable* nouns = CurrentRussianNounTable();
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    // A nominative plural ends in -ы, -и, -а, -я: other words are told without a look-up.
+    if (nouns == nullptr || c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional ||
+        lower.empty() || std::wstring_view(L"ыиая").find(lower.Last()) == std::wstring_view::npos)
+        return std::nullopt;
+    const NounReadings readings = nouns->Readings(View(lower));
+    if (readings.plural == NounAnimacy::Unknown || readings.singular != NounAnimacy::Unknown)
+        return std::nullopt;
+    const std::optional<PluralForms> forms = nouns->PluralOf(View(lower));
+    if (!forms)
+        return std::nullopt;
+    const wxString* form = nullptr;
+    switch (c) {
+    case GrammaticalCase::Genitive:
+        form = &forms->genitive;
+        break;
+    case GrammaticalCase::Dative:
+        form = &forms->dative;
+        break;
+    case GrammaticalCase::Accusative: {
+        // As the adjectives in front of it take it (новых дворников: the table's wiper is a
+        // thing, the person's feminine makes it a person).
+        const std::optional<bool> person = PersonByWordClass(View(lower), caseCode);
+        if (!person)
+            return std::nullopt;
+        form = *person ? &forms->genitive : &lower;
+        break;
+    }
+    case GrammaticalCase::Instrumental:
+        form = &forms->instrumental;
+        break;
+    default:
+        form = &forms->prepositional;
+        break;
+    }
+    gender = GenderCode::Plural;
+    return WithTypedYo(View(lower), *form);
+}
+
+// A compound of two plurals the table of nouns holds (водители-экспедиторы, вагоны-рестораны):
+// each part in the case, in the accusative as the first part's animacy makes it.
+std::optional<wxString> PluralCompoundByNounTable(const wxString& lower, std::size_t hyphen,
+                                                  FieldCaseCode caseCode)
+{
+    const wxString head = Slice(lower, 0, hyphen);
+    const wxString tail = Slice(lower, hyphen + 1);
+    if (head.empty() || tail.empty() || tail.Find(L'-') != wxNOT_FOUND)
+        return std::nullopt;
+    FieldCaseCode asked = caseCode;
+    if (ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative) {
+        GenderCode gender = GenderCode::Unset;
+        const std::optional<wxString> headForm = PluralByNounTable(head, caseCode, gender);
+        if (!headForm)
+            return std::nullopt;
+        if (*headForm == head) // things: the nominative, where the second part is a plural too
+            return PluralByNounTable(tail, FieldCaseCode::Genitive, gender) ? std::optional(lower)
+                                                                            : std::nullopt;
+        asked = FieldCaseCode::Genitive;
+    }
+    GenderCode gender = GenderCode::Unset;
+    const std::optional<wxString> headForm = PluralByNounTable(head, asked, gender);
+    const std::optional<wxString> tailForm =
+        headForm ? PluralByNounTable(tail, asked, gender) : std::nullopt;
+    if (!tailForm)
+        return std::nullopt;
+    return *headForm + L"-" + *tailForm;
+}
+
+// A name in -ия written with a capital that the dictionary does not know (Алания, Рутения) is a
+// feminine singular, as the names of lands are, not a plural of a noun in -ие.
+std::optional<wxString> ProperNameInIya(const wxString& lower, bool capital, FieldCaseCode caseCode)
+{
+    const RussianWordList* list = CurrentRussianWordList();
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    if (!capital || list == nullptr || lower.length() < 4 || !View(lower).ends_with(L"ия"sv) ||
+        list->Knows(View(lower)) || c < GrammaticalCase::Genitive ||
+        c > GrammaticalCase::Prepositional)
+        return std::nullopt;
+    constexpr std::wstring_view kEndings[] = {L"ии"sv, L"ии"sv, L"ию"sv, L"ией"sv, L"ии"sv};
+    const std::wstring_view ending =
+        kEndings[static_cast<std::size_t>(c) - static_cast<std::size_t>(GrammaticalCase::Genitive)];
+    return Slice(lower, 0, lower.length() - 2) + wxString(ending.data(), ending.size());
+}
+
+// The accusative of a noun whose animacy its class tells: a thing's is its nominative, a
+// person's its genitive. A noun in -а, -я has an accusative of its own (книгу, судью), and a
+// feminine in -ь, whose genitive is in -и, its nominative, a person's too (мать, дочь).
+// `declined` is the form the rows gave and receives the one to print (no copy where it stays).
+void TakeAccusativeByWordClass(const wxString& lowerWord, wxString& declined,
+                               FieldCaseCode caseCode, GenderCode& gender)
+{
+    const std::optional<bool> person = PersonByWordClass(View(lowerWord), caseCode);
+    const std::wstring_view word = View(lowerWord);
+    if (!person || word.ends_with(L'а') || word.ends_with(L'я'))
+        return;
+    if (!*person) {
+        declined = lowerWord;
+        return;
+    }
+    if (declined != lowerWord && IsInstalledWord(View(declined)))
+        return;
+    // The genitive, in the gender the dictionary knows (свидетеля, not свидетели).
+    Animacy animacy = Animacy::Animate;
+    wxString genitive = DeclineNoun(lowerWord, FieldCaseCode::Genitive, gender, animacy);
+    genitive = genitive == lowerWord // a noun the rows miss (окунь): its genitive as the field's
+                   ? DeclineWordPreservingCase(lowerWord, FieldCaseCode::Genitive, Animacy::Animate)
+                   : CheckedForm(View(lowerWord), genitive, FieldCaseCode::Genitive);
+    if (word.ends_with(L'ь') && View(genitive).ends_with(L'и'))
+        return;
+    declined.swap(genitive);
+}
+
+// The form the dictionary lets print (CheckedForm), put in place of `declined`.
+void CheckForm(std::wstring_view typed, wxString& declined, FieldCaseCode caseCode)
+{
+    wxString checked = CheckedForm(typed, declined, caseCode);
+    declined.swap(checked);
+}
+
+// Whether a word declines as a noun of one gender: it changes in the genitive and tells its
+// gender.
+bool DeclinesAsNoun(std::wstring_view word)
+{
+    GenderCode gender = GenderCode::Unset;
+    Animacy animacy = Animacy::Inanimate;
+    const wxString text(word.data(), word.size());
+    return DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy) != text &&
+           (gender == GenderCode::Masculine || gender == GenderCode::Feminine ||
+            gender == GenderCode::Neuter);
+}
+
+// A compound of two nouns declines both (вагон-ресторан -> вагона-ресторана, кресло-кровать ->
+// кресла-кровати, водитель-экспедитор), unless its first part is a fixed one (вице-, шеф-,
+// интернет-, бизнес-), its second is an adjective (научно-технический) or does not decline
+// (ток-шоу).
+bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen)
+{
+    const std::wstring_view head = lower.substr(0, hyphen);
+    if (IsOfClass(WordClass::DecliningCompoundHead, head))
+        return true;
+    const std::wstring_view tail = lower.substr(hyphen + 1);
+    // An adjective's first part ends in its linking vowel: научно-технический, северо-западный.
+    const bool adjective = (head.ends_with(L'о') || head.ends_with(L'е')) &&
+                           AdjectiveGender(tail) != GenderCode::Unset;
+    // An adjective made of a two-part name (нарьян-марский of Нарьян-Мар) declines as one word;
+    // a noun with an adjective of its own behind it (петропавловск-камчатский) declines both.
+    // The dictionary knows the adjectives that stand on their own; without it, such a noun is
+    // a town's name, which ends as towns' names do.
+    if (AdjectiveGender(tail) != GenderCode::Unset) {
+        const RussianWordList* list = CurrentRussianWordList();
+        if (list != nullptr ? !list->Knows(tail) : !HasTownNameEnding(head))
+            return false;
+    }
+    if (IsFixedPersonHead(head) || head.size() < 3 || tail.find(L'-') != std::wstring_view::npos ||
+        IsFixedCompoundHead(head) || adjective)
+        return false;
+    return DeclinesAsNoun(head) && DeclinesAsNoun(tail);
+}
+
+// A masculine noun of a thing in front of a loan agent noun in -ер is what the agent works on,
+// in the English order (офис-менеджер, контент-менеджер, сервис-инженер): it stays. A thing in
+// apposition to an agent comes with other agents (завод-изготовитель, банк-кредитор,
+// город-миллионер).
+bool IsThingBeforeLoanAgent(std::wstring_view head, std::wstring_view tail)
+{
+    if (tail.size() < 5 || !EndsWith(tail, L"ер"sv) || EndsWith(tail, L"онер"sv))
+        return false;
+    GenderCode gender = GenderCode::Unset;
+    Animacy animacy = Animacy::Inanimate;
+    const wxString agent(tail.data(), tail.size());
+    DeclineNoun(agent, FieldCaseCode::Genitive, gender, animacy);
+    if (animacy != Animacy::Animate)
+        return false; // two things: вагон-контейнер
+    gender = GenderCode::Unset;
+    animacy = Animacy::Inanimate;
+    const wxString text(head.data(), head.size());
+    return DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy) != text &&
+           gender == GenderCode::Masculine && animacy == Animacy::Inanimate;
+}
+
+// Whether a short first part is a noun in apposition with the noun behind it, which declines
+// with it (кит-убийца, бал-маскарад, лук-порей, дом-музей, вор-рецидивист), rather than a
+// clipped adjective (тур-агент, ген-директор, мед-сестра, жар-птица, сон-трава, тех-паспорт): a
+// dictionary entry that declines into a dictionary form as a noun of the tail's gender and is
+// no thing in front of a person (where clipped adjectives stand); a masculine person takes a
+// person of common gender in -а (кит-убийца).
+bool IsNounInApposition(std::wstring_view head, std::wstring_view tail, const RussianWordList& list)
+{
+    if (!list.IsEntry(head))
+        return false;
+    GenderCode headGender = GenderCode::Unset;
+    GenderCode tailGender = GenderCode::Unset;
+    Animacy headAnimacy = Animacy::Inanimate;
+    Animacy tailAnimacy = Animacy::Inanimate;
+    const wxString headText(head.data(), head.size());
+    const wxString tailText(tail.data(), tail.size());
+    const wxString headGenitive =
+        DeclineNoun(headText, FieldCaseCode::Genitive, headGender, headAnimacy);
+    if (headGenitive == headText || !list.Knows(View(headGenitive)) ||
+        DeclineNoun(tailText, FieldCaseCode::Genitive, tailGender, tailAnimacy) == tailText ||
+        (headAnimacy != Animacy::Animate && tailAnimacy == Animacy::Animate))
+        return false;
+    return headGender == tailGender ||
+           (headGender == GenderCode::Masculine && headAnimacy == Animacy::Animate &&
+            tailAnimacy == Animacy::Animate && tail.ends_with(L'а'));
+}
+
+// A first part that never changes in front of the noun it qualifies: a fixed rank or qualifier
+// (вице-, шеф-, интернет-, бизнес-), or an indeclinable loan ending in a vowel (кафе-бар,
+// шоу-программа, мини-отель, радио-час, эко-отель), which no noun rule declines. A declining
+// noun in -о, -е (кресло-кровать) is no such part. Of a common noun (not a name), a clipped
+// modifier stays too: a first part of three letters in a consonant that is no noun in
+// apposition (тур-агент, ген-директор, мед-сестра), one the dictionary does not know
+// (лайф-коуч), or one it writes solid with the noun behind it (строй-материал, as
+// стройматериал).
+bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commonNoun)
+{
+    if (IsFixedPersonHead(head) || IsFixedCompoundHead(head))
+        return true;
+    if (head.size() < 2)
+        return false;
+    if (std::wstring_view(L"еиоуюэ").find(head.back()) != std::wstring_view::npos)
+        return !DeclinesAsNoun(head);
+    if (!commonNoun ||
+        std::wstring_view(L"бвгджзйклмнпрстфхцчшщ").find(head.back()) == std::wstring_view::npos)
+        return false;
+    if (IsThingBeforeLoanAgent(head, tail))
+        return true;
+    // A long agent noun declines with the agent behind it, whether the dictionary has it or not
+    // (электромонтажник-наладчик, аппаратчик-оператор).
+    if (head.size() >= 7 && HasAgentSuffix(head) && DeclinesAsNoun(head) && DeclinesAsNoun(tail))
+        return false;
+    const RussianWordList* list = CurrentRussianWordList();
+    if (list == nullptr)
+        return head.size() <= 3;
+    std::wstring solid(head);
+    solid.append(tail);
+    if (!list->Knows(head) || list->Knows(solid))
+        return true;
+    return head.size() <= 3 && !IsNounInApposition(head, tail, *list);
+}
+
+} // namespace
+
+bool IsPronounPrefix(std::wstring_view lower, std::size_t hyphen)
+{
+    return IsOfClass(WordClass::PronounPrefix, lower.substr(0, hyphen));
+}
+
+bool IsPronounSuffix(std::wstring_view lower, std::size_t hyphen)
+{
+    return IsOfClass(WordClass::PronounSuffix, lower.substr(hyphen + 1));
+}
+
+namespace {
+
+// A pronoun of the table in a field case, with -то, -либо, -нибудь behind it or кое- in front
+// kept (чьего-то); nullopt for other words.
+std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode caseCode,
+                                          Animacy animacy)
+{
+    // The pronouns start with these letters; any other word is told at once.
+    if (lower.size() < 2 || L"этснвчкм"sv.find(lower[0]) == std::wstring_view::npos)
+        return std::nullopt;
+    std::wstring_view prefix;
+    std::wstring_view suffix;
+    std::wstring_view base = lower;
+    if (const std::size_t hyphen = base.find(L'-');
+        hyphen != std::wstring_view::npos && IsPronounPrefix(base, hyphen)) {
+        prefix = base.substr(0, hyphen + 1);
+        base.remove_prefix(hyphen + 1);
+    }
+    if (const std::size_t hyphen = base.rfind(L'-');
+        hyphen != std::wstring_view::npos && hyphen > 0 && IsPronounSuffix(base, hyphen)) {
+        suffix = base.substr(hyphen);
+        base.remove_suffix(suffix.size());
+    }
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
+        return std::nullopt;
+    wxString form;
+    const Lexicon& lexicon = CurrentLexicon();
+    if (const std::optional<std::wstring_view> own =
+            lexicon.FormOf(WordClass::Determiner, base, c)) {
+        // The pronouns that agree with a noun without an adjective's endings (этот, наш, весь,
+        // чей); the accusative the lexicon gives is a thing's, a person's of the masculine and
+        // the plural is the genitive.
+        const bool asGenitive = c == GrammaticalCase::Accusative && animacy == Animacy::Animate &&
+                                *own == base && !base.ends_with(L'о') && !base.ends_with(L'ё');
+        const std::wstring_view f =
+            asGenitive ? *lexicon.FormOf(WordClass::Determiner, base, GrammaticalCase::Genitive)
+                       : *own;
+        form = wxString(f.data(), f.size());
+    } else if (!suffix.empty() || !prefix.empty()) {
+        // какой-либо, кое-какие: the adjective in front of the particle declines as one.
+        if (AdjectiveGender(base) == GenderCode::Unset)
+            return std::nullopt;
+        GenderCode gender = GenderCode::Unset;
+        Animacy cell = animacy;
+        form = DeclineWord(wxString(base.data(), base.size()), caseCode, gender, cell);
+    } else {
+        return std::nullopt;
+    }
+    return wxString(prefix.data(), prefix.size()) + form + wxString(suffix.data(), suffix.size());
+}
+
+// The declined form, which is lower case, with the typed word's capitals: its first letter
+// raised, the letters of a word typed with capitals up front (IT-директор) where the form keeps
+// them, and the capital of each part of a name (Южно-Сахалинска, Петропавловска-Камчатского).
+void GiveTypedCapitals(const wxString& trimmed, const wxString& lower, wxString& form)
+{
+    const std::wstring_view typed = View(trimmed);
+    if (form.empty() || typed.size() < 2)
+        return;
+    if (IsUpperLetter(typed.front()))
+        form[0] = ToUpperChar(form[0]);
+    if (IsUpperLetter(typed.front()) && IsUpperLetter(typed[1])) {
+        const std::size_t common = std::min(form.length(), lower.length());
+        for (std::size_t i = 1; i < common && form[i] == lower[i]; ++i)
+            form[i] = trimmed[i];
+    }
+    for (std::size_t t = typed.find(L'-'), f = View(form).find(L'-');
+         t != std::wstring_view::npos && f != std::wstring_view::npos && t + 1 < typed.size() &&
+         f + 1 < form.length();
+         t = typed.find(L'-', t + 1), f = View(form).find(L'-', f + 1)) {
+        if (IsUpperLetter(typed[t + 1]))
+            form[f + 1] = ToUpperChar(form[f + 1]);
+    }
+}
+
+// A word that is no single lower-case word: in capitals (ГЕНЕРАЛЬНЫЙ, declined in capitals
+// where the dictionary has it; an abbreviation such as ООО, ЕГРЮЛ, ГОСТ stays), ending in a dot
+// or a capital (stays), or two words joined by a slash, alternatives in one case
+// (менеджера/консультанта). nullopt for a word to decline as it is.
+std::optional<wxString> DeclineWordAsAWhole(const wxString& trimmed, FieldCaseCode caseCode,
+                                            Animacy animacy, FormCheck check)
+{
+    const std::wstring_view view = View(trimmed);
+    if (view.size() >= 5 && check == FormCheck::Dictionary &&
+        std::all_of(view.begin(), view.end(), IsUpperLetter)) {
+        const RussianWordList* list = CurrentRussianWordList();
+        const wxString lower = ToLower(trimmed);
+        if (list == nullptr || !list->Knows(View(lower)))
+            return trimmed;
+        return DeclineWordPreservingCase(lower, caseCode, animacy, check).Upper();
+    }
+    // A word without a vowel is an abbreviation in lower case (пгт, рп, мкр): it stays.
+    if (view.size() < 2 || view.back() == L'.' || IsUpperLetter(view.back()) ||
+        std::none_of(view.begin(), view.end(), [](wchar_t c) {
+            const wchar_t lower = ToLowerChar(c);
+            constexpr std::wstring_view vowels = L"аеёиоуыэюя"sv;
+            return std::find(vowels.begin(), vowels.end(), lower) != vowels.end();
+        }))
+        return trimmed;
+    // A place on a river or sea (Ростов-на-Дону, Франкфурт-на-Майне): only its first word
+    // declines.
+    if (IsUpperLetter(view.front()) && view.find(L'-') != std::wstring_view::npos) {
+        const wxString lower = ToLower(trimmed);
+        for (std::size_t at = View(lower).find(L'-'); at != std::wstring_view::npos;
+             at = View(lower).find(L'-', at + 1)) {
+            const std::size_t linkEnd = View(lower).find(L'-', at + 1);
+            if (at < 2 || linkEnd == std::wstring_view::npos ||
+                !IsOfClass(WordClass::PlaceLink, View(lower).substr(at + 1, linkEnd - at - 1)))
+                continue;
+            const std::optional<wxString> place =
+                DeclinePlaceNamedAsASurname(view.substr(0, at), caseCode);
+            return (place ? *place
+                          : DeclineWordPreservingCase(Slice(trimmed, 0, at), caseCode, animacy,
+                                                      check)) +
+                   Slice(trimmed, at);
+        }
+    }
+    const std::size_t slash = view.find(L'/');
+    if (slash == std::wstring_view::npos)
+        return std::nullopt;
+    const auto isWord = [](std::wstring_view part) {
+        return part.size() >= 3 && std::all_of(part.begin(), part.end(),
+                                               [](wchar_t c) { return IsLetter(c) || c == L'-'; });
+    };
+    if (!isWord(view.substr(0, slash)) || !isWord(view.substr(slash + 1)))
+        return trimmed;
+    return DeclineWordPreservingCase(Slice(trimmed, 0, slash), caseCode, animacy, check) + L"/" +
+           DeclineWordPreservingCase(Slice(trimmed, slash + 1), caseCode, animacy, check);
+}
+
+// A noun behind a first part that stays (шеф-повар, кафе-бар, шоу-программа): the noun declines
+// as the word it is on its own, and is checked as one. The compound as typed where the noun stays.
+wxString DeclineBehindFixedFirstPart(const wxString& lower, std::size_t hyphen,
+                                     FieldCaseCode caseCode, Animacy animacy, FormCheck check)
+{
+    const std::wstring_view tailView = View(lower).substr(hyphen + 1);
+    const wxString tail = Slice(lower, hyphen + 1);
+    // Behind экс-, вице-, and as the -мен of a loan, the noun is a person's: its accusative is
+    // the genitive (экс-коуча, шоу-мена).
+    const bool person = (IsPersonOnlyHead(View(lower).substr(0, hyphen)) &&
+                         AdjectiveGender(tailView) == GenderCode::Unset) ||
+                        IsLoanManNoun(View(lower));
+    const bool asGenitive = person && ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative;
+    GenderCode gender = GenderCode::Unset;
+    Animacy cell = person ? Animacy::Animate : animacy;
+    wxString tailForm =
+        DeclineNoun(tail, asGenitive ? FieldCaseCode::Genitive : caseCode, gender, cell);
+    if (asGenitive) {
+        if (check == FormCheck::Dictionary)
+            CheckForm(tailView, tailForm, FieldCaseCode::Genitive);
+    } else if (check == FormCheck::Dictionary) {
+        TakeAccusativeByWordClass(tail, tailForm, caseCode, gender);
+        CheckForm(tailView, tailForm, caseCode);
+    }
+    if (tailForm == tail)
+        return lower;
+    return Slice(lower, 0, hyphen + 1) + tailForm;
+}
+
+// A compound of two nouns (вагон-ресторан, водитель-экспедитор): both decline, and the first
+// noun is the head, whose animacy is the compound's (a завод-изготовитель is a thing, a
+// водитель-экспедитор a person).
+wxString DeclineBothNouns(const wxString& lower, std::size_t hyphen, FieldCaseCode caseCode,
+                          Animacy animacy)
+{
+    const bool accusative = ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative;
+    GenderCode gender = GenderCode::Unset;
+    Animacy headAnimacy = animacy;
+    const wxString headWord = Slice(lower, 0, hyphen);
+    wxString head = DeclineNoun(headWord, caseCode, gender, headAnimacy);
+    // The head's class, where it tells, over the rows (роман-газету: a роман is a thing).
+    if (const std::optional<bool> person = PersonByWordClass(View(headWord), caseCode)) {
+        headAnimacy = AnimacyOf(*person);
+        TakeAccusativeByWordClass(headWord, head, caseCode, gender);
+    }
+    Animacy tailAnimacy = headAnimacy;
+    GenderCode tailGender = GenderCode::Unset;
+    const wxString tail = Slice(lower, hyphen + 1);
+    wxString tailForm = DeclineNoun(tail, caseCode, tailGender, tailAnimacy);
+    // A person behind a thing keeps the thing's accusative: the nominative where a person's is
+    // the genitive (завод-изготовитель), the form of its own in -у, -ю (страну-участницу).
+    if (accusative && headAnimacy != Animacy::Animate && tailAnimacy == Animacy::Animate) {
+        GenderCode genitiveGender = GenderCode::Unset;
+        Animacy genitiveAnimacy = Animacy::Animate;
+        if (tailForm == DeclineNoun(tail, FieldCaseCode::Genitive, genitiveGender, genitiveAnimacy))
+            tailForm = tail;
+    } else if (accusative && headAnimacy == Animacy::Animate && tailForm == tail &&
+               tailGender == GenderCode::Masculine) {
+        // A masculine noun behind a person names that person (муж-тиран -> мужа-тирана).
+        tailForm = DeclineNoun(tail, FieldCaseCode::Genitive, tailGender, tailAnimacy);
+    }
+    return head + L"-" + tailForm;
+}
+
+// A word with a hyphen that declines as a compound: two plurals the table of nouns holds, a noun
+// behind a first part that stays, or two nouns. `form` receives the form; returns false where the
+// word is no such compound. `checked` tells a form whose parts were checked already.
+bool DeclineCompound(const wxString& lower, std::size_t hyphen, FieldCaseCode caseCode,
+                     Animacy animacy, FormCheck check, wxString& form, bool& checked)
+{
+    const std::wstring_view tail = View(lower).substr(hyphen + 1);
+    if (check == FormCheck::Dictionary) {
+        if (std::optional<wxString> plurals = PluralCompoundByNounTable(lower, hyphen, caseCode)) {
+            form = *plurals; // a dictionary's forms, checked as a compound would be
+            return true;
+        }
+    }
+    if (tail.size() >= 2 && tail.find(L'-') == std::wstring_view::npos &&
+        IsFixedFirstPart(View(lower).substr(0, hyphen), tail, check == FormCheck::Dictionary)) {
+        form = DeclineBehindFixedFirstPart(lower, hyphen, caseCode, animacy, check);
+        checked = true;
+        return true;
+    }
+    if (HasDecliningHead(View(lower), hyphen)) {
+        form = DeclineBothNouns(lower, hyphen, caseCode, animacy);
+        return true;
+    }
+    return false;
+}
+
+// A word that is no compound, by the rows, then, with the dictionary, by the table of nouns (a
+// plural's form from it is a dictionary's: `checked`), by the regular declension where the rows
+// miss, as the name of a land in -ия, and with the accusative its class tells.
+void DeclineSingleWord(const wxString& lower, bool capital, FieldCaseCode caseCode, Animacy animacy,
+                       FormCheck check, wxString& form, bool& checked)
+{
+    GenderCode gender = GenderCode::Unset;
+    Animacy cell = animacy;
+    if (View(lower).ends_with(L"ся"sv) && AdjectiveGender(View(lower)) != GenderCode::Unset) {
+        // A reflexive participle declines as the participle before its -ся ("подписавшегося").
+        form = DeclineWord(Slice(lower, 0, lower.length() - 2), caseCode, gender, cell) + L"ся";
+        return;
+    }
+    wxString declined = DeclineNoun(lower, caseCode, gender, cell);
+    form.swap(declined); // no copy: the strings have no move assignment
+    if (check != FormCheck::Dictionary)
+        return;
+    if (std::optional<wxString> plural = PluralByNounTable(lower, caseCode, gender)) {
+        form.swap(*plural);
+        checked = true;
+        return;
+    }
+    if (std::optional<wxString> regular = RegularWhereTheRowsMiss(lower, form, caseCode))
+        form.swap(*regular);
+    else if (std::optional<wxString> name = ProperNameInIya(lower, capital, caseCode))
+        form.swap(*name);
+    TakeAccusativeByWordClass(lower, form, caseCode, gender);
+}
+
+// A word taken as it is: a compound as its parts say, any other word by the rows corrected by
+// the table of nouns and the dictionary; checked, and given the typed capitals. The form is
+// built in the string returned (one return: no copy of it on the way out).
+wxString DeclineLowerWord(const wxString& trimmed, const wxString& lower, bool capital,
+                          FieldCaseCode caseCode, Animacy animacy, FormCheck check)
+{
+    wxString declined;
+    bool checked = false;
+    const std::size_t hyphen = View(lower).find(L'-');
+    if (hyphen == std::wstring_view::npos ||
+        !DeclineCompound(lower, hyphen, caseCode, animacy, check, declined, checked))
+        DeclineSingleWord(lower, capital, caseCode, animacy, check, declined, checked);
+    if (!checked && check == FormCheck::Dictionary)
+        CheckForm(View(lower), declined, caseCode);
+    if (declined == lower)
+        declined = trimmed;
+    else
+        GiveTypedCapitals(trimmed, lower, declined);
+    return declined;
+}
+
+} // namespace
+
+} // namespace declension
+
+// The steps of one typed word, in order: a word that is no single lower-case word (capitals, a
+// final dot, a slash, a place on a river) is taken whole; a pronoun takes its own forms; a
+// compound declines as its parts say; any other word declines by the rows, corrected by the
+// table of nouns and the dictionary. The form is then checked against the dictionary (a form
+// that is no word, of a word that is one, reads as a broken program: another spelling of it by
+// sound, else the typed word, reads as a slip at worst) and given the typed capitals.
+wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode, Animacy animacy,
+                                   FormCheck check)
+{
+    // A word comes untrimmed only where a caller cut it out of a longer text: no copy otherwise.
+    const bool untrimmed = !word.empty() && (IsWhiteSpace(word[0]) || IsWhiteSpace(word.Last()));
+    const wxString trimmedCopy = untrimmed ? TrimWhiteSpace(word) : wxString();
+    const wxString& trimmed = untrimmed ? trimmedCopy : word;
+    if (std::optional<wxString> whole = DeclineWordAsAWhole(trimmed, caseCode, animacy, check))
+        return *whole;
+    const bool capital = IsUpperLetter(View(trimmed).front());
+    const LowerText lowered(View(trimmed)); // lowered on the stack, then copied once
+    const wxString lower(lowered.View().data(), lowered.View().size());
+    if (std::optional<wxString> determiner = check == FormCheck::Dictionary
+                                                 ? DeclineDeterminer(View(lower), caseCode, animacy)
+                                                 : std::nullopt) {
+        if (capital && !determiner->empty())
+            (*determiner)[0] = ToUpperChar((*determiner)[0]);
+        return *determiner;
+    }
+    return DeclineLowerWord(trimmed, lower, capital, caseCode, animacy, check);
+}
+
+wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode)
+{
+    const wxString trimmed = TrimWhiteSpaceEnd(word);
+    const std::wstring_view w = View(trimmed);
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    const Lexicon& lexicon = CurrentLexicon();
+    // Irregular number words, compared whole; the accusative of a number is its nominative (the
+    // things numbers count in fields are inanimate), apart from "одна" and "тысяча".
+    if (const std::optional<std::wstring_view> form = lexicon.FormOf(WordClass::Numeral, w, c))
+        return wxString(form->data(), form->size());
+    // Hundreds in -ьсот, the teens and tens in -цать, the tens in -ьдесят.
+    const std::wstring_view ending = lexicon.EndingOf(WordClass::NumeralEnding, w);
+    if (ending.empty())
+        return word;
+    if (c == GrammaticalCase::Nominative || c == GrammaticalCase::Accusative ||
+        c > GrammaticalCase::Prepositional)
+        return trimmed;
+    const std::wstring_view form = *lexicon.FormOf(WordClass::NumeralEnding, ending, c);
+    wxString result(w.data(), w.size() - ending.size());
+    result.append(form.data(), form.size());
+    return result;
+}
+
+std::optional<wxString> DeclinePlaceNamedAsASurname(std::wstring_view word, FieldCaseCode caseCode)
+{
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional || word.size() < 4 ||
+        !IsUpperLetter(word[0]) || !IsLowerLetter(word.back()) ||
+        !EndsWithAny(word, {L"ов"sv, L"ев"sv, L"ёв"sv, L"ин"sv, L"ын"sv}))
+        return std::nullopt;
+    constexpr std::wstring_view kEndings[] = {L"а"sv, L"у"sv, L""sv, L"ом"sv, L"е"sv};
+    const std::wstring_view ending =
+        kEndings[static_cast<std::size_t>(c) - static_cast<std::size_t>(GrammaticalCase::Genitive)];
+    wxString form(word.data(), word.size());
+    form.append(ending.data(), ending.size());
+    return form;
+}
+
+} // namespace varek
