@@ -294,6 +294,11 @@ std::size_t Lexicon::EntryCount() const
     return Loaded()->entries;
 }
 
+std::wstring_view WordClassName(WordClass wordClass)
+{
+    return kClassNames[static_cast<std::size_t>(wordClass)];
+}
+
 const Lexicon& CurrentLexicon()
 {
     if (const Lexicon* current = g_current.load(std::memory_order_acquire))

@@ -76,6 +76,9 @@ enum class WordClass : std::uint8_t {
 };
 inline constexpr std::size_t kWordClassCount = 42;
 
+// The class's name in the file ("numeral", "place-word").
+std::wstring_view WordClassName(WordClass wordClass);
+
 class Lexicon {
 public:
     // A lexicon read from the file on first use.
