@@ -27,9 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     host->viewMode = static_cast<varek::ViewMode>(data[0] % 3);
     host->assigned.items.RemoveAll();
-    varek::g_TableRowCount = 0;
-    varek::g_TableCellCount = 0;
-    varek::g_TableCellClosing.clear();
     varek::ClearCalculatorVariables();
     const wxString text =
         varek::fuzz::Text(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));

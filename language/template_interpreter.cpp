@@ -393,15 +393,6 @@ void FixTwoInitialCapitalsIn(wxString& textIn)
     }
 }
 
-// A statement list's result with two initial capitals mended; wxString has no move
-// constructor, so the text is mended where it stands instead of handed through.
-wxString EvaluateAndFix(TemplateInterpreter& parser, const wxString& text)
-{
-    wxString r = parser.EvaluateStatementList(text);
-    FixTwoInitialCapitalsIn(r);
-    return r;
-}
-
 // A command of one mark (a line break, a page break, an indented line), an empty one and a
 // remark ("!") written into `into`; false for any other command.
 bool ExpandMarkIn(const wxString& t, wxString& into)
@@ -461,7 +452,7 @@ void TemplateInterpreter::ExpandItemIn(wxString& t, wxString& into)
     if (entry == nullptr) {
         // An assignment (most are written once, with their own value) needs no classification.
         if (TemplateCommand::IsPlainAssignment(t)) {
-            Take(into, EvaluateAndFix(*this, t));
+            Take(into, EvaluateAndFix(t));
             return;
         }
         fresh.emplace(&doors.document);
@@ -476,7 +467,7 @@ void TemplateInterpreter::ExpandItemIn(wxString& t, wxString& into)
     if (known == nullptr) {
         // A statement; one that is only its expression is its expression's value.
         if (!entry->plainExpression) {
-            Take(into, EvaluateAndFix(*this, t));
+            Take(into, EvaluateAndFix(t));
             return;
         }
         ExpandPlainExpressionIn(t, entry->expression, into);
@@ -535,7 +526,7 @@ void TemplateInterpreter::ExpandClassifiedIn(const TemplateCommand& command, con
         Take(into, EvaluateFieldOf(command));
         return;
     default:
-        Take(into, EvaluateAndFix(*this, t));
+        Take(into, EvaluateAndFix(t));
         return;
     }
 }
@@ -544,6 +535,15 @@ wxString TemplateInterpreter::FixTwoInitialCapitals(wxString textIn)
 {
     FixTwoInitialCapitalsIn(textIn);
     return textIn;
+}
+
+// wxString has no move constructor, so the text is mended where it stands instead of handed
+// through.
+wxString TemplateInterpreter::EvaluateAndFix(const wxString& text)
+{
+    wxString r = EvaluateStatementList(text);
+    FixTwoInitialCapitalsIn(r);
+    return r;
 }
 
 } // namespace varek

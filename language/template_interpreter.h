@@ -66,12 +66,6 @@ public:
     using ExpansionLimitError::ExpansionLimitError;
 };
 
-// The table state shared by the table commands of one rendering: rows and cells opened since
-// the last table start, and the closing tags of the open cell's font markup.
-extern int g_TableRowCount;
-extern int g_TableCellCount;
-extern wxString g_TableCellClosing;
-
 // The interpreter of the template language: turns a text with commands in braces into HTML.
 // Made on the caller's stack for one rendering job, over the doors of its host (the document's
 // renderer, or a test's fake).
@@ -87,17 +81,28 @@ public:
     TemplateInterpreter& operator=(const TemplateInterpreter&) = delete;
     virtual ~TemplateInterpreter();
 
-    // --- frame -------------------------------------------------------------------------------
     // Never throws: a failure gives the text in red.
     wxString ExpandText(const wxString& text);
     wxString ExpandPageText(const wxString& text, int pageNumber);
+    // An expanded command's text as it goes into the HTML: without its double quotes and date
+    // marks, kept quotation marks written as entities, and without the marks of assignments.
+    static wxString CleanExpandedItem(const wxString& item);
+
+    int GetPageNumber() const { return pageNumber; }
+    // What the page-number command prints instead of the number; "" prints the number. A
+    // caller that writes its own page field puts a mark here and replaces it afterwards.
+    void SetPageNumberText(const wxString& mark) { pageNumberText = mark; }
+
+private:
+    // The language's tests reach the steps of an expansion (a condition, a statement, a
+    // field reference) through this.
+    friend struct InterpreterProbe;
+
+    // --- frame -------------------------------------------------------------------------------
     wxString ExpandCommands(const wxString& text);
     wxString ExpandNestedBlocks(const wxString& text);
     wxString ExpandItem(wxString text);
     static wxString FixTwoInitialCapitals(wxString text);
-    // An expanded command's text as it goes into the HTML: without its double quotes and date
-    // marks, kept quotation marks written as entities, and without the marks of assignments.
-    static wxString CleanExpandedItem(const wxString& item);
     wxString EvaluateConditionCommand(const wxString& text);
 
     // --- field evaluation ---------------------------------------------------------------------
@@ -119,6 +124,8 @@ public:
 
     // --- statements -------------------------------------------------------------------------
     wxString EvaluateStatementList(const wxString& text);
+    // A statement list's result with two initial capitals mended.
+    wxString EvaluateAndFix(const wxString& text);
     wxString EvaluateStatement(const wxString& text);
     wxString EvaluateArithmetic(const wxString& text);
     wxString ReplaceDateSpans(const wxString& text);
@@ -142,12 +149,6 @@ public:
     wxString EvaluateIfForm(const wxString& text);
     wxString EvaluateRussianIfForm(const wxString& text);
 
-    int GetPageNumber() const { return pageNumber; }
-    // What the page-number command prints instead of the number; "" prints the number. A
-    // caller that writes its own page field puts a mark here and replaces it afterwards.
-    void SetPageNumberText(const wxString& mark) { pageNumberText = mark; }
-
-private:
     // Counts `length` characters as built; throws ExpansionLimitError past the size limit or
     // the work budget.
     void CountBuilt(size_t length);
@@ -304,6 +305,11 @@ private:
     // The command being expanded stands on its own in the template text: what it gives goes
     // into the HTML only cleaned, so a register table's rows may be left to the host.
     bool standaloneCommand = false;
+    // The table commands' state: rows and cells opened since the last table start, and the
+    // closing tags of the open cell's font markup.
+    int tableRowCount = 0;
+    int tableCellCount = 0;
+    wxString tableCellClosing;
 };
 
 } // namespace varek

@@ -7,10 +7,6 @@ namespace varek {
 
 using namespace varek::text;
 
-int g_TableRowCount = 0;
-int g_TableCellCount = 0;
-wxString g_TableCellClosing;
-
 namespace {
 
 bool Has(const wxString& s, const wchar_t* word)
@@ -49,8 +45,8 @@ wxString FileUrl(const wxString& path)
 
 wxString TemplateInterpreter::FormatTableStart(TemplateCommand c)
 {
-    g_TableRowCount = 0;
-    g_TableCellCount = 0;
+    tableRowCount = 0;
+    tableCellCount = 0;
     wxString t = c.name;
     const bool fixed = Contains(t, L"FIXED");
     if (fixed) {
@@ -97,11 +93,11 @@ wxString TemplateInterpreter::FormatTableStart(TemplateCommand c)
 wxString TemplateInterpreter::FormatTableRow(TemplateCommand c)
 {
     wxString out;
-    if (g_TableRowCount != 0) {
-        out = g_TableCellClosing + L"</TD></TR>";
+    if (tableRowCount != 0) {
+        out = tableCellClosing + L"</TD></TR>";
     }
-    ++g_TableRowCount;
-    g_TableCellCount = 0;
+    ++tableRowCount;
+    tableCellCount = 0;
     out += L"<TR";
     const int colon = Find(c.name, ':');
     const wxString height = colon < 0 ? wxString() : RemoveChar(Mid(c.name, colon + 1), ' ');
@@ -115,11 +111,11 @@ wxString TemplateInterpreter::FormatTableRow(TemplateCommand c)
 wxString TemplateInterpreter::FormatTableCell(TemplateCommand c)
 {
     wxString out;
-    if (g_TableCellCount != 0) {
-        out = g_TableCellClosing + L"</TD>";
+    if (tableCellCount != 0) {
+        out = tableCellClosing + L"</TD>";
     }
-    g_TableCellClosing.clear();
-    ++g_TableCellCount;
+    tableCellClosing.clear();
+    ++tableCellCount;
     out += L"<TD ";
     const auto& p = c.cellParameters;
     if (!p[5].empty()) {
@@ -187,13 +183,13 @@ wxString TemplateInterpreter::FormatTableCell(TemplateCommand c)
     out += wxString::Format(L"<font style='font-size:%ld.0pt;'>", size);
     if (Has(name, L"ЖИР") || Contains(name, L"BOLD") || format.fontWeight == L"700") {
         out += L"<b>";
-        g_TableCellClosing = L"</b>";
+        tableCellClosing = L"</b>";
     }
     if (Has(name, L"КУРСИВ") || Contains(name, L"ITALIC") || format.fontStyle == L"italic") {
         out += L"<i>";
-        g_TableCellClosing = L"</i>" + g_TableCellClosing;
+        tableCellClosing = L"</i>" + tableCellClosing;
     }
-    g_TableCellClosing += L"</font></font>";
+    tableCellClosing += L"</font></font>";
     return out;
 }
 

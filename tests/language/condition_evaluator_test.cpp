@@ -4,6 +4,7 @@
 
 #include "core/interview_view.h"
 #include "language/template_interpreter.h"
+#include "tests/language/interpreter_probe.h"
 #include "tests/language/interpreter_test_host.h"
 #include "tests/support/allocation_meter.h"
 
@@ -293,7 +294,7 @@ TEST(ConditionTest, InterpreterConditions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(parser.ReduceCondition(U8(c.text)), c.result);
+        EXPECT_EQ(InterpreterProbe::ReduceCondition(parser, U8(c.text)), c.result);
     }
 }
 
@@ -302,11 +303,11 @@ TEST(ConditionTest, IfStep)
     FakeHost host;
     host.AddVariable("X", "1");
     TemplateInterpreter parser(&host);
-    EXPECT_EQ(parser.EvaluateIfForm("IF: X = 1 THEN \"yes\""), "~\"yes\"");
-    EXPECT_EQ(parser.EvaluateIfForm("IF: X = 2 THEN \"yes\""), "~");
-    EXPECT_EQ(parser.EvaluateIfForm("IF: X = 2 THEN \"a\" IF: X = 1 THEN \"b\""),
+    EXPECT_EQ(InterpreterProbe::EvaluateIfForm(parser, "IF: X = 1 THEN \"yes\""), "~\"yes\"");
+    EXPECT_EQ(InterpreterProbe::EvaluateIfForm(parser, "IF: X = 2 THEN \"yes\""), "~");
+    EXPECT_EQ(InterpreterProbe::EvaluateIfForm(parser, "IF: X = 2 THEN \"a\" IF: X = 1 THEN \"b\""),
               "IF:  X = 1 THEN \"b\"");
-    EXPECT_EQ(parser.DispatchCondition("xyz"), "xyz");
+    EXPECT_EQ(InterpreterProbe::DispatchCondition(parser, "xyz"), "xyz");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "language/condition_evaluator.h"
 #include "language/template_interpreter.h"
+#include "tests/language/interpreter_probe.h"
 #include "tests/language/interpreter_test_host.h"
 #include "tests/support/time_bound.h"
 
@@ -175,7 +176,7 @@ TEST_F(TemplateInterpreterFuzzTest, RandomCommandsAndConditionsNeverFail)
         // its red message; nothing else escapes.
         try {
             TemplateInterpreter parser(&host);
-            const int b = parser.ReduceCondition(text);
+            const int b = InterpreterProbe::ReduceCondition(parser, text);
             EXPECT_TRUE(b == 0 || b == 1);
         } catch (const ExpansionLimitError&) {
         }

@@ -12,6 +12,7 @@
 #include "core/interview_view.h"
 #include "language/calculator.h"
 #include "language/condition_evaluator.h"
+#include "tests/language/interpreter_probe.h"
 #include "tests/language/interpreter_test_host.h"
 #include "tests/support/allocation_meter.h"
 #include "tests/support/time_bound.h"
@@ -939,7 +940,7 @@ TEST_F(TemplateInterpreterTest, ChangesBetweenTextsAndWithinATextShowAtOnce)
     }
     // Called on its own, outside a text.
     VariableEdit(*other).SetName("Other");
-    EXPECT_EQ(parser.SubstituteFieldReferences(U8("Фамилия")), "\"\"");
+    EXPECT_EQ(InterpreterProbe::SubstituteFieldReferences(parser, U8("Фамилия")), "\"\"");
 }
 
 // A host that counts its format changes is asked for the formats only when the count moves;
@@ -1039,7 +1040,7 @@ TEST(TemplateInterpreterCapitalsTest, TwoInitialCapitalsOfQuotedValues)
         {"\"\"\"", "\"\"\""},
     };
     for (const ExpandCase& c : cases) {
-        EXPECT_EQ(TemplateInterpreter::FixTwoInitialCapitals(U8(c.text)), U8(c.html)) << c.text;
+        EXPECT_EQ(InterpreterProbe::FixTwoInitialCapitals(U8(c.text)), U8(c.html)) << c.text;
     }
 }
 
@@ -1071,7 +1072,8 @@ TEST(FieldReferencesTest, NamesAreReplacedByTheirValues)
     TemplateInterpreter parser(&host);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expression);
-        EXPECT_EQ(parser.SubstituteFieldReferences(U8(c.expression)), U8(c.result));
+        EXPECT_EQ(InterpreterProbe::SubstituteFieldReferences(parser, U8(c.expression)),
+                  U8(c.result));
     }
 }
 

@@ -58,6 +58,17 @@ TEST(TemplateTablesTest, RowsAndCellsCloseWhatIsOpen)
     EXPECT_EQ(html.utf8_string(), expected.utf8_string());
 }
 
+// Each rendering has its own table state: a row left open by one leaves no closing tags in
+// front of the next one's rows and cells.
+TEST(TemplateTablesTest, ARenderingStartsWithNoTableOpen)
+{
+    FakeHost host;
+    const wxString open = Expand(host, "{TABLE:}{ROW:}{CELL:}a");
+    ASSERT_FALSE(open.Contains("</TD>"));
+    EXPECT_EQ(Expand(host, "{ROW:}"), "<TR>");
+    EXPECT_TRUE(Expand(host, "{CELL:}b").StartsWith("<TD "));
+}
+
 // The paragraph's face stays one value in a cell, quoted so that the interpreter's taking out
 // of double quotes leaves it whole; a paragraph without a face gives a tag without one.
 TEST(TemplateTablesTest, CellFaceIsQuoted)
