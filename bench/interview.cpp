@@ -47,7 +47,7 @@ void BM_OpenPage(benchmark::State& state)
         varek::InterviewDialog dlg(nullptr, {}, tree, varek::PageIndex{}, {});
         dlg.BuildTemplate();
         dlg.OnInitDialog();
-        benchmark::DoNotOptimize(dlg.height);
+        benchmark::DoNotOptimize(dlg.Geometry().height);
     }
 }
 BENCHMARK(BM_OpenPage)->Arg(10)->Arg(50);
@@ -61,7 +61,7 @@ void BM_ChangeAndRelayout(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         dlg.SetItemValue(varek::ItemIndex{0}, ++n % 2 == 0 ? "20" : "5");
-        benchmark::DoNotOptimize(dlg.height);
+        benchmark::DoNotOptimize(dlg.Geometry().height);
     }
 }
 BENCHMARK(BM_ChangeAndRelayout)->Arg(10)->Arg(50);
@@ -104,8 +104,8 @@ void BM_Keystroke(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     const varek::TemplateTree tree = LargeInterview(count);
-    varek::InterviewDialog dlg(nullptr, {}, tree, varek::PageIndex{}, {});
-    dlg.pageIndex = varek::PageIndex{count / 50 / 2}; // a page in the middle
+    // A page in the middle.
+    varek::InterviewDialog dlg(nullptr, {}, tree, varek::PageIndex{count / 50 / 2}, {});
     dlg.BuildTemplate();
     dlg.OnInitDialog();
     wxString text = "K";
@@ -123,14 +123,20 @@ BENCHMARK(BM_Keystroke)
     ->Complexity()
     ->Unit(benchmark::kMicrosecond);
 
+// An interview whose page the benchmark turns, as the user's Next would.
+struct PagedInterview : varek::InterviewDialog {
+    using DialogEngine::pageIndex;
+    using InterviewDialog::InterviewDialog;
+};
+
 void BM_FillInterview(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     const varek::TemplateTree tree = LargeInterview(count);
     for (auto _ : state) {
         state.PauseTiming();
-        auto dlg = std::make_unique<varek::InterviewDialog>(nullptr, wxString(), tree, varek::PageIndex{},
-                                                            varek::WindowPlacement());
+        auto dlg = std::make_unique<PagedInterview>(nullptr, wxString(), tree, varek::PageIndex{},
+                                                    varek::WindowPlacement());
         state.ResumeTiming();
         for (int p = 0; p * 50 < count; ++p) {
             dlg->pageIndex = varek::PageIndex{p};

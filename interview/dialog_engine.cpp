@@ -10,9 +10,9 @@
 #include "interview/value_lists.h"
 #include "language/number_parts.h"
 #include "language/template_date.h"
+#include "language/user_formats.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
-#include "render/document_renderer.h"
 
 namespace varek {
 
@@ -105,8 +105,8 @@ DialogEngine::DialogEngine(EngineForm form, WindowPlacement parent)
       cardHooks(&Defaults()), form(form)
 {
     if (form == EngineForm::Card) {
-        width = 333;
-        templateLineHeight = 13;
+        geometry.width = 333;
+        geometry.templateLineHeight = 13;
     }
 }
 
@@ -145,37 +145,37 @@ DialogEngine::Lengths DialogEngine::CurrentLengths() const
 
 void DialogEngine::PrepareHeader()
 {
-    itemCount = 0;
-    controlCount = 0;
-    x = 0;
-    y = 0;
-    labelWidth = 170;
-    valueLeft = 143;
-    valueWidth = 110;
+    heading.itemCount = 0;
+    heading.controlCount = 0;
+    geometry.x = 0;
+    geometry.y = 0;
+    geometry.labelWidth = 170;
+    geometry.valueLeft = 143;
+    geometry.valueWidth = 110;
     switch (form) {
     case EngineForm::Interview:
-        title = "<Untitled>";
-        width = 500;
-        templateLineHeight = 14;
-        templateLineGap = 1;
+        heading.title = "<Untitled>";
+        geometry.width = 500;
+        geometry.templateLineHeight = 14;
+        geometry.templateLineGap = 1;
         break;
     case EngineForm::RecordEditor:
-        title = wxString::FromUTF8("<Заголовок не определен>");
-        fontFace = "Tahoma";
-        fontSize = 8;
-        width = 500;
-        height = 50;
-        templateLineHeight = 14;
-        templateLineGap = 1;
-        smallButtonWidth = 14;
+        heading.title = wxString::FromUTF8("<Заголовок не определен>");
+        heading.fontFace = "Tahoma";
+        heading.fontSize = 8;
+        geometry.width = 500;
+        geometry.height = 50;
+        geometry.templateLineHeight = 14;
+        geometry.templateLineGap = 1;
+        geometry.smallButtonWidth = 14;
         break;
     case EngineForm::Card:
-        fontFace = "Tahoma";
-        fontSize = 8;
-        width = 333;
-        lineHeight = 13;
-        lineGap = 1;
-        height = 21;
+        heading.fontFace = "Tahoma";
+        heading.fontSize = 8;
+        geometry.width = 333;
+        geometry.lineHeight = 13;
+        geometry.lineGap = 1;
+        geometry.height = 21;
         break;
     }
 }
@@ -201,12 +201,12 @@ bool DialogEngine::BuildTemplate()
     PrepareHeader();
     OnHeaderPrepared();
     plan = DialogPlan();
-    plan.title = title;
-    plan.fontFace = fontFace;
-    plan.fontSize = fontSize;
+    plan.title = heading.title;
+    plan.fontFace = heading.fontFace;
+    plan.fontSize = heading.fontSize;
 
-    bool fits = itemCount <= kMaxPageItems;
-    for (ItemIndex i{0}; fits && i.value < itemCount; ++i.value) {
+    bool fits = heading.itemCount <= kMaxPageItems;
+    for (ItemIndex i{0}; fits && i.value < heading.itemCount; ++i.value) {
         if (form != EngineForm::Card && !itemHooks->IsSeparator(i) &&
             HasOptions(itemHooks->GetItemType(i)) && itemHooks->GetItemLines(i) > kMaxItemOptions) {
             fits = false;
@@ -224,9 +224,10 @@ bool DialogEngine::BuildTemplate()
     group.id = kIdGroupBox;
     group.type = ControlType::GroupBox;
     group.visible = form == EngineForm::Interview;
-    group.text = form == EngineForm::Interview && hasGroupCaption ? groupCaption : wxString();
+    group.text = form == EngineForm::Interview && heading.hasGroupCaption ? heading.groupCaption
+                                                                          : wxString();
     plan.controls.push_back(group);
-    for (ItemIndex i{0}; i.value < itemCount; ++i.value) {
+    for (ItemIndex i{0}; i.value < heading.itemCount; ++i.value) {
         if (form == EngineForm::Card) {
             AddCardControls(i);
         } else {
@@ -424,10 +425,10 @@ void Place(PlannedControl* c, int left, int top, int w, int h, bool visible)
 
 void DialogEngine::PlaceButtonsOfPages()
 {
-    const int W = width;
-    const int R = rightReserve;
+    const int W = geometry.width;
+    const int R = geometry.rightReserve;
     auto place = [&](int id, int left) {
-        Place(plan.Find(id), left, buttonsTop, 82, buttonsHeight, true);
+        Place(plan.Find(id), left, geometry.buttonsTop, 82, geometry.buttonsHeight, true);
     };
     place(kIdCancel, W - R - 95);
     place(kIdOk, W - R - 179);
@@ -437,23 +438,23 @@ void DialogEngine::PlaceButtonsOfPages()
         place(kIdNext, W - R - 272);
         place(kIdPrevious, W - R - 356);
         leftmost = W - R - 356;
-        leftmostButtonEdge = W - 356;
+        geometry.leftmostButtonEdge = W - 356;
         if (define) {
             place(kIdDefine, W - R - 449);
             leftmost = W - R - 449;
-            leftmostButtonEdge = W - 449;
+            geometry.leftmostButtonEdge = W - 449;
         }
     } else {
-        leftmostButtonEdge = W - 179;
+        geometry.leftmostButtonEdge = W - 179;
         if (define) {
             place(kIdDefine, W - R - 273);
             leftmost = W - R - 273;
-            leftmostButtonEdge = W - 273;
+            geometry.leftmostButtonEdge = W - 273;
         }
     }
     // Narrower than this, the leftmost button would leave the window or the values would
     // have no room.
-    const int minWidth = std::max(W - leftmost + 5, labelWidth + 63);
+    const int minWidth = std::max(W - leftmost + 5, geometry.labelWidth + 63);
     plan.minClientWidth = minWidth + 9 - kFrameWidth;
 }
 
@@ -472,19 +473,19 @@ void DialogEngine::LayoutInterviewOrRecord()
 {
     const Lengths m = CurrentLengths();
     const bool record = form == EngineForm::RecordEditor;
-    const int W = width;
-    const int R = rightReserve;
-    plan.title = title;
+    const int W = geometry.width;
+    const int R = geometry.rightReserve;
+    plan.title = heading.title;
     plan.clientWidth = W + 9 - kFrameWidth;
-    plan.clientHeight = height - kFrameHeight;
+    plan.clientHeight = geometry.height - kFrameHeight;
 
     if (PlannedControl* group = plan.Find(kIdGroupBox)) {
-        Place(group, 5, 2, W - m.margin - R, groupBoxHeight, true);
-        group->text = !record && hasGroupCaption ? groupCaption : wxString();
+        Place(group, 5, 2, W - m.margin - R, geometry.groupBoxHeight, true);
+        group->text = !record && heading.hasGroupCaption ? heading.groupCaption : wxString();
     }
     PlaceButtonsOfPages();
 
-    for (ItemIndex i{0}; i.value < itemCount; ++i.value) {
+    for (ItemIndex i{0}; i.value < heading.itemCount; ++i.value) {
         const bool shown = !itemHooks->IsItemHidden(i);
         const int top = itemHooks->GetItemTop(i);
         if (itemHooks->IsSeparator(i)) {
@@ -535,16 +536,16 @@ void DialogEngine::PlacePromptLabel(ItemIndex i, ItemKind kind, int lines, int t
     } else {
         labelHeight = lines * m.textLine - lines;
     }
-    Place(plan.Find(LabelId(i)), 15, labelTop, labelWidth - 18, labelHeight, shown);
+    Place(plan.Find(LabelId(i)), 15, labelTop, geometry.labelWidth - 18, labelHeight, shown);
 }
 
 void DialogEngine::PlaceOptionControls(ItemIndex i, int lines, int top, bool shown,
                                        const Lengths& m)
 {
     const bool record = form == EngineForm::RecordEditor;
-    const int W = width;
-    const int x0 = x + labelWidth;
-    const int A = W - labelWidth;
+    const int W = geometry.width;
+    const int x0 = geometry.x + geometry.labelWidth;
+    const int A = W - geometry.labelWidth;
     bool anyShown = false;
     for (OptionIndex j{0}; j.value < lines; ++j.value) {
         anyShown = anyShown || !optionHooks->IsOptionHidden(i, j);
@@ -558,7 +559,8 @@ void DialogEngine::PlaceOptionControls(ItemIndex i, int lines, int top, bool sho
         }
         option->checked = optionHooks->IsOptionChecked(i, j);
         if (record) {
-            Place(option, x0, top + j.value * recordRow, W - labelWidth - 23, recordRow, shown);
+            Place(option, x0, top + j.value * recordRow, W - geometry.labelWidth - 23, recordRow,
+                  shown);
             continue;
         }
         const bool optionShown = !optionHooks->IsOptionHidden(i, j);
@@ -576,9 +578,9 @@ void DialogEngine::PlaceValueControls(ItemIndex i, ItemKind kind, int lines, int
                                       const Lengths& m)
 {
     const bool record = form == EngineForm::RecordEditor;
-    const int R = rightReserve;
-    const int x0 = x + labelWidth;
-    const int A = width - labelWidth;
+    const int R = geometry.rightReserve;
+    const int x0 = geometry.x + geometry.labelWidth;
+    const int A = geometry.width - geometry.labelWidth;
     const bool threeButtons =
         kind == VariableKind::Record || (record && kind == VariableKind::Nested);
     int editWidth = A - 2 * m.smallButton - m.margin - R;
@@ -626,13 +628,14 @@ void DialogEngine::LayoutCard()
     const int b = TruncateToInt(22 * s);
     const int row = TruncateToInt(24 * s);
     const int buttonHeight = TruncateToInt(27 * s);
-    plan.title = title;
-    plan.clientWidth = width + 88 - kFrameWidth;
-    plan.clientHeight = height - kFrameHeight;
-    plan.minClientWidth = std::max(200, labelWidth + 110 + 88) - kFrameWidth;
+    plan.title = heading.title;
+    plan.clientWidth = geometry.width + 88 - kFrameWidth;
+    plan.clientHeight = geometry.height - kFrameHeight;
+    plan.minClientWidth = std::max(200, geometry.labelWidth + 110 + 88) - kFrameWidth;
 
-    Place(plan.Find(kIdGroupBox), 10, 2, width - 46, height - TruncateToInt(48 * s), false);
-    const int buttonsX = width - 25;
+    Place(plan.Find(kIdGroupBox), 10, 2, geometry.width - 46,
+          geometry.height - TruncateToInt(48 * s), false);
+    const int buttonsX = geometry.width - 25;
     Place(plan.Find(kIdOk), buttonsX, 10, 82, buttonHeight, true);
     Place(plan.Find(kIdCancel), buttonsX, buttonHeight + 12, 82, buttonHeight, true);
     Place(plan.Find(kIdDefine), buttonsX, TruncateToInt(54 * s) + 20, 82, buttonHeight, true);
@@ -640,18 +643,18 @@ void DialogEngine::LayoutCard()
           true);
     Place(plan.Find(kIdDelete), buttonsX, TruncateToInt(108 * s) + 30, 82, buttonHeight, true);
 
-    for (ItemIndex k{0}; k.value < itemCount; ++k.value) {
+    for (ItemIndex k{0}; k.value < heading.itemCount; ++k.value) {
         const int top = itemHooks->GetItemTop(k);
         const ItemKind kind = itemHooks->GetItemType(k);
-        Place(plan.Find(LabelId(k)), 12, top + 13, labelWidth - 15, row, true);
+        Place(plan.Find(LabelId(k)), 12, top + 13, geometry.labelWidth - 15, row, true);
         if (kind == VariableKind::Text) {
-            const int w = width - labelWidth - b - 47;
-            Place(plan.Find(ValueId(k)), labelWidth, top + 12, w, row, true);
-            Place(plan.Find(ClearId(k)), labelWidth + w + 1, top + 12, b, row, true);
+            const int w = geometry.width - geometry.labelWidth - b - 47;
+            Place(plan.Find(ValueId(k)), geometry.labelWidth, top + 12, w, row, true);
+            Place(plan.Find(ClearId(k)), geometry.labelWidth + w + 1, top + 12, b, row, true);
         } else if (kind >= VariableKind::Date && kind <= VariableKind::Record) {
-            const int e = width - labelWidth - 2 * b - 1;
-            Place(plan.Find(ValueId(k)), labelWidth, top + 12, e - 47, row, true);
-            const int chooserX = labelWidth + e - 46;
+            const int e = geometry.width - geometry.labelWidth - 2 * b - 1;
+            Place(plan.Find(ValueId(k)), geometry.labelWidth, top + 12, e - 47, row, true);
+            const int chooserX = geometry.labelWidth + e - 46;
             Place(plan.Find(ChooserId(k)), chooserX, top + 12, b, row, true);
             // A nested item has its second button where the others have clear.
             const int secondId = kind == VariableKind::Nested ? SecondButtonId(k) : ClearId(k);
@@ -668,7 +671,7 @@ void DialogEngine::LayoutCard()
 
 void DialogEngine::ComputeDivider()
 {
-    plan.dividerX = itemCount > 0 ? x + labelWidth - 3 : 0;
+    plan.dividerX = heading.itemCount > 0 ? geometry.x + geometry.labelWidth - 3 : 0;
     int bottom = 0;
     for (const PlannedControl& c : plan.controls) {
         if (c.item.value >= 0 && c.visible) {
@@ -682,25 +685,25 @@ void DialogEngine::ResizeTo(int clientWidth)
 {
     const int newWidth =
         form == EngineForm::Card ? clientWidth - 88 + kFrameWidth : clientWidth - 9 + kFrameWidth;
-    if (newWidth == width) {
+    if (newWidth == geometry.width) {
         return;
     }
-    width = newWidth;
-    StoreWidths(width, labelWidth);
+    geometry.width = newWidth;
+    StoreWidths(geometry.width, geometry.labelWidth);
     Relayout();
 }
 
 void DialogEngine::MoveDivider(int newLabelWidth)
 {
     // The prompts keep a few pixels, the values the room of their buttons.
-    const int least = form == EngineForm::Card ? 15 : 18 + x;
-    const int most = form == EngineForm::Card ? width - 110 : width - 63;
+    const int least = form == EngineForm::Card ? 15 : 18 + geometry.x;
+    const int most = form == EngineForm::Card ? geometry.width - 110 : geometry.width - 63;
     newLabelWidth = std::clamp(newLabelWidth, least, std::max(least, most));
-    if (newLabelWidth == labelWidth) {
+    if (newLabelWidth == geometry.labelWidth) {
         return;
     }
-    labelWidth = newLabelWidth;
-    StoreWidths(width, labelWidth);
+    geometry.labelWidth = newLabelWidth;
+    StoreWidths(geometry.width, geometry.labelWidth);
     Relayout();
 }
 
@@ -719,19 +722,19 @@ void DialogEngine::AttachPage(DialogPage* p)
     page = p;
 }
 
-int DialogEngine::RunPages(DialogPageRunner& runner)
+DialogOutcome DialogEngine::RunPages(DialogPageRunner& runner)
 {
-    int first = 0;
     bool isFirst = true;
     for (;;) {
         rerun = false;
         const int code = BuildTemplate() ? runner.RunPage(*this) : 2;
         if (isFirst) {
-            first = code;
+            outcome.firstCode = code;
             isFirst = false;
         }
         if (!rerun) {
-            return first;
+            outcome.lastPage = pageIndex;
+            return outcome;
         }
     }
 }
@@ -799,7 +802,7 @@ void DialogEngine::CommandOfPages(int id, ControlEvent event)
                 recordEditorHooks->SaveRecord();
                 recordEditorHooks->SaveFormDescription();
             }
-            accepted = true;
+            outcome.accepted = true;
             EndPage(1, false);
             return;
         case kIdCancel:
@@ -826,7 +829,7 @@ void DialogEngine::CommandOfPages(int id, ControlEvent event)
                 return;
             }
             if (buttonHooks->DefineFocusedVariable() && pageIndex == kNoPage) {
-                accepted = true;
+                outcome.accepted = true;
                 EndPage(1, false);
             } else {
                 EndPage(kIdDefine, true);
@@ -837,7 +840,7 @@ void DialogEngine::CommandOfPages(int id, ControlEvent event)
         }
     }
     const ControlRole role = DecodeControlId(id);
-    if (role.item.value < 0 || role.item.value >= itemCount) {
+    if (role.item.value < 0 || role.item.value >= heading.itemCount) {
         return;
     }
     const ItemIndex i = role.item;
@@ -922,7 +925,7 @@ bool DialogEngine::RefuseImpossibleDate()
     if (form != EngineForm::Interview || readOnly || page == nullptr) {
         return false;
     }
-    for (ItemIndex i{0}; i.value < itemCount; ++i.value) {
+    for (ItemIndex i{0}; i.value < heading.itemCount; ++i.value) {
         if (itemHooks->GetItemType(i) != VariableKind::Date || itemHooks->IsItemHidden(i)) {
             continue;
         }
@@ -1120,12 +1123,12 @@ void DialogEngine::CommandOfCard(int id)
         if (!cardHooks->SaveCard() || !cardHooks->AcceptCard()) {
             return;
         }
-        accepted = true;
-        keep = false;
+        outcome.accepted = true;
+        outcome.keep = false;
         EndPage(1, false);
         return;
     case kIdCancel:
-        keep = false;
+        outcome.keep = false;
         EndPage(2, false);
         return;
     case kIdDefine:
@@ -1141,22 +1144,22 @@ void DialogEngine::CommandOfCard(int id)
             if (GetChoosers().Offers(DataChooser::Register)) {
                 if (std::optional<wxString> name = GetChoosers().ChooseRegister(parent)) {
                     cardHooks->SetRegisterName(*name);
-                    keep = true;
+                    outcome.keep = true;
                     EndPage(2, false);
                 }
             }
             return;
         }
-        keep = false;
-        textRecordId = cardHooks->GetRecordId();
-        if (textRecordId > 0) {
+        outcome.keep = false;
+        outcome.textRecordId = cardHooks->GetRecordId();
+        if (outcome.textRecordId > 0) {
             EndPage(kIdTextOrRegister, false);
         } else {
             ShowMessage("The text was not found.");
         }
         return;
     case kIdDelete:
-        keep = false;
+        outcome.keep = false;
         if (cardHooks->DeleteRecord() == 1) {
             EndPage(1, false);
         }
@@ -1168,7 +1171,7 @@ void DialogEngine::CommandOfCard(int id)
         return;
     }
     const ControlRole role = DecodeControlId(id);
-    if (role.item.value < 0 || role.item.value >= itemCount) {
+    if (role.item.value < 0 || role.item.value >= heading.itemCount) {
         return;
     }
     switch (role.kind) {

@@ -85,15 +85,66 @@ enum class EngineForm { Interview, RecordEditor, Card };
 // How a control notifies the engine.
 enum class ControlEvent { Clicked, Changed, LostFocus };
 
+// Where a page's parts stand and how big they are, in pixels unless said otherwise. The derived
+// dialog sets them while it prepares and lays out its page; the engine places the controls by
+// them and changes the widths when the user drags the edge or the divider.
+struct DialogGeometry {
+    int x = 0;
+    int y = 0;
+    int width = 500;
+    int height = 0;
+    int windowHeight = 0;
+    int groupBoxHeight = 0;
+    int buttonsTop = 0;
+    int buttonsHeight = 0;
+    int rightReserve = 0;
+    int templateLineHeight = 14;
+    int templateLineGap = 1;
+    int labelWidth = 170;
+    int valueLeft = 143;
+    int valueWidth = 110;
+    int smallButtonWidth = 14; // record editor, template units
+    // Where the leftmost bottom button starts, from the window's left edge.
+    int leftmostButtonEdge = 0;
+    // The register card's rows.
+    int lineHeight = 13;
+    int lineGap = 1;
+};
+
+// What a page shows apart from its geometry: its title, font, "n of m" caption and how many
+// items and controls it has.
+struct PageHeading {
+    wxString title;
+    wxString fontFace;
+    int fontSize = 8;
+    bool hasGroupCaption = false;
+    wxString groupCaption;
+    int itemCount = 0;
+    int controlCount = 0; // kept for derived classes; the plan itself is what is shown
+};
+
+// How a run of a dialog ended, as RunPages returns it.
+struct DialogOutcome {
+    // The code the first page ended with (1 OK, 2 Cancel or the close box, or the button's id).
+    int firstCode = 0;
+    // OK (or Define with no page left to show), a stored card or a deleted record.
+    bool accepted = false;
+    // The page shown last; kNoPage when none is left.
+    PageIndex lastPage;
+    // The register card: the record whose stored text Text asked for (0: none), and false once
+    // the card was closed by OK, Cancel, Text or Delete rather than by choosing a register.
+    int textRecordId = 0;
+    bool keep = true;
+};
+
 // The run-time dialog engine: one object serves one run of a dialog (all its pages). A
-// derived class fills the page form and answers the doors of interview/dialog_hooks.h it
-// needs (the item queries, the options, the changes, ...); the engine plans the page, reacts
-// to the controls, changes pages in a loop inside one run and keeps the outcome in `accepted`.
+// derived class fills the page's heading and geometry and answers the doors of
+// interview/dialog_hooks.h it needs (the item queries, the options, the changes, ...); the
+// engine plans the page, reacts to the controls and changes pages in a loop inside one run.
 //
 // A derived class must place the page in its OnInitDialog: compute its tops and sizes (its
 // own Layout) and call Relayout(). RunPages shows page after page until one ends with OK,
-// Cancel or the close box (or a button that ends the run) and returns the first page's end
-// code; `accepted` tells whether the run was accepted.
+// Cancel or the close box (or a button that ends the run) and returns the outcome.
 class DialogEngine {
 public:
     DialogEngine(EngineForm form, WindowPlacement parent);
@@ -104,7 +155,7 @@ public:
     EngineForm GetForm() const { return form; }
 
     // --- running
-    int RunPages(DialogPageRunner& runner);
+    DialogOutcome RunPages(DialogPageRunner& runner);
     // The template of the current page: PrepareHeader (and OnHeaderPrepared), then every
     // control with its text and style. False (after a message) when the page cannot be shown:
     // more than kMaxPageItems items or kMaxItemOptions options.
@@ -125,6 +176,22 @@ public:
     void MoveDivider(int newLabelWidth);
     // The control that had the keyboard focus last (a value, option or small button).
     void RememberFocus(int id);
+    // While Relayout applies a layout: the window's own size events are not the user's.
+    bool IsLayingOut() const { return layoutInProgress == 1; }
+
+    // --- what the page is, for the page window and tests
+    const DialogGeometry& Geometry() const { return geometry; }
+    const PageHeading& Heading() const { return heading; }
+    // The page being shown; kNoPage when none is left.
+    PageIndex GetPageIndex() const { return pageIndex; }
+    bool IsReadOnly() const { return readOnly; }
+    // The outcome as the run has made it so far (RunPages returns it at the end).
+    const DialogOutcome& Outcome() const { return outcome; }
+
+    // The pop-up choosers (borrowed); none: the "..." of dates, lists, numbers and pictures do
+    // nothing.
+    void SetChoosers(DialogChoosers* c) { choosers = c; }
+    DialogChoosers* GetDialogChoosers() const { return choosers; }
 
     // --- the list file and the picture
     // Adds `text` to the list file of the variable `name` (AppendToValueListFile).
@@ -170,48 +237,18 @@ public:
         }
     }
 
-    // --- state (the names of the engine's fields; pixels unless said otherwise)
-    DialogChoosers* choosers = nullptr; // borrowed; none: the "..." of dates, lists, numbers
-                                        // and pictures do nothing
-    int layoutInProgress = 1;
-    bool accepted = false;
-    WindowPlacement parent;
-    wxString ownerName;
-    bool nestedOpen = false; // while a nested interview of this one runs
-    bool readOnly = false;   // every value
-    PageIndex pageIndex;     // kNoPage: no pages are left
-    bool hasGroupCaption = false;
-    wxString title;
-    wxString fontFace;
-    wxString groupCaption;
-    int fontSize = 8;
-    int itemCount = 0;
-    int controlCount = 0; // kept for derived classes; the plan itself is what is shown
-    int x = 0;
-    int y = 0;
-    int width = 500;
-    int height = 0;
-    int windowHeight = 0;
-    int groupBoxHeight = 0;
-    int buttonsTop = 0;
-    int buttonsHeight = 0;
-    int rightReserve = 0;
-    int templateLineHeight = 14;
-    int templateLineGap = 1;
-    int labelWidth = 170;
-    int valueLeft = 143;
-    int valueWidth = 110;
-    int smallButtonWidth = 14; // record editor, template units
-    int leftmostButtonEdge = 0;
-    int lastFocusedId = 0;
-    // Register card.
-    bool registerMode = false;
-    int textRecordId = 0;
-    bool keep = true;
-    int lineHeight = 13;
-    int lineGap = 1;
-
 protected:
+    DialogGeometry geometry;
+    PageHeading heading;
+    // Filled as the run goes; RunPages returns it.
+    DialogOutcome outcome;
+    WindowPlacement parent;
+    PageIndex pageIndex;   // kNoPage: no pages are left
+    bool readOnly = false; // every value
+    // Register card: the Register button chooses the register instead of Text and Delete.
+    bool registerMode = false;
+    int lastFocusedId = 0;
+
     // The one-line height and other lengths of the form: the dialog metrics for the interview,
     // fixed numbers times the screen scale for the others.
     struct Lengths {
@@ -274,6 +311,8 @@ private:
     DialogPlan plan;
     DialogPage* page = nullptr;
     bool rerun = false;
+    DialogChoosers* choosers = nullptr; // borrowed
+    int layoutInProgress = 1;
 };
 
 } // namespace varek

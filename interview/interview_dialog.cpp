@@ -13,10 +13,10 @@
 #include "core/template_document.h"
 #include "core/text_utils.h"
 #include "core/work_folders.h"
+#include "language/user_formats.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/text_primitives.h"
-#include "render/document_renderer.h"
 
 namespace varek {
 
@@ -171,7 +171,8 @@ std::int64_t FindRecordById(Recordset* rs, std::int64_t id)
 } // namespace
 
 InterviewDialog::InterviewDialog(TemplateDocument* document, const wxString& levelName,
-                                 const TemplateTree& tree, PageIndex startPage, WindowPlacement parent)
+                                 const TemplateTree& tree, PageIndex startPage,
+                                 WindowPlacement parent)
     : DialogEngine(EngineForm::Interview, parent), document(document)
 {
     UseHooksOf(*this);
@@ -334,16 +335,17 @@ void InterviewDialog::OnInitDialog()
 void InterviewDialog::ReadPageTitleAndWidth(const TemplatePart& page)
 {
     const InterviewPageView form(page);
-    title = form.Name();
-    fontFace = "Tahoma";
-    fontSize = GetScreen().Metrics().fontSize;
-    itemCount = page.groups.GetSize();
-    width = static_cast<int>(form.Width());
-    labelWidth = form.LabelWidth();
+    heading.title = form.Name();
+    heading.fontFace = "Tahoma";
+    heading.fontSize = GetScreen().Metrics().fontSize;
+    heading.itemCount = page.groups.GetSize();
+    geometry.width = static_cast<int>(form.Width());
+    geometry.labelWidth = form.LabelWidth();
     const int pages = working.GetCount();
-    hasGroupCaption = pages >= 2;
-    groupCaption =
-        hasGroupCaption ? wxString::Format("%d of %d", pageIndex.value + 1, pages) : wxString();
+    heading.hasGroupCaption = pages >= 2;
+    heading.groupCaption = heading.hasGroupCaption
+                               ? wxString::Format("%d of %d", pageIndex.value + 1, pages)
+                               : wxString();
 }
 
 void InterviewDialog::PrepareHeader()
@@ -352,17 +354,17 @@ void InterviewDialog::PrepareHeader()
     const Lengths m = CurrentLengths();
     TemplatePart* page = CurrentPage();
     if (page == nullptr) {
-        title = "Dialog";
-        itemCount = 0;
-        controlCount = 4;
-        hasGroupCaption = false;
+        heading.title = "Dialog";
+        heading.itemCount = 0;
+        heading.controlCount = 4;
+        heading.hasGroupCaption = false;
         return;
     }
     ReadPageTitleAndWidth(*page);
 
     int yy = 20;
     int counted = 0;
-    for (ItemIndex i{0}; i.value < itemCount; ++i.value) {
+    for (ItemIndex i{0}; i.value < heading.itemCount; ++i.value) {
         VariableEdit v(*page->GetAt(i.value));
         const ItemKind kind = GetItemType(i);
         const int lines = std::max(GetItemLines(i), 1);
@@ -394,13 +396,13 @@ void InterviewDialog::PrepareHeader()
             break;
         }
     }
-    controlCount =
+    heading.controlCount =
         2 + counted + 1 + (working.GetCount() > 1 ? 2 : 0) + (ShowDefineButton() ? 1 : 0);
-    x = 0;
-    y = 0;
-    templateLineHeight = m.oneLine;
-    templateLineGap = 1;
-    height = yy + 85;
+    geometry.x = 0;
+    geometry.y = 0;
+    geometry.templateLineHeight = m.oneLine;
+    geometry.templateLineGap = 1;
+    geometry.height = yy + 85;
 }
 
 int InterviewDialog::MeasuredHeight(int id, const wxString& text, int w)
@@ -434,24 +436,24 @@ void InterviewDialog::Layout()
     if (page != nullptr) {
         FitWidthToButtons(*page);
     }
-    height = std::max(bottom + 4 * m.oneLine, keptHeight);
-    windowHeight = height;
-    groupBoxHeight = height - 4 * m.oneLine + 7;
-    buttonsTop = height - 3 * m.oneLine - 4;
-    buttonsHeight = m.bottomButton;
-    rightReserve = kRightReserve;
-    x = 0;
-    y = 0;
-    templateLineHeight = m.oneLine;
-    templateLineGap = 1;
+    geometry.height = std::max(bottom + 4 * m.oneLine, keptHeight);
+    geometry.windowHeight = geometry.height;
+    geometry.groupBoxHeight = geometry.height - 4 * m.oneLine + 7;
+    geometry.buttonsTop = geometry.height - 3 * m.oneLine - 4;
+    geometry.buttonsHeight = m.bottomButton;
+    geometry.rightReserve = kRightReserve;
+    geometry.x = 0;
+    geometry.y = 0;
+    geometry.templateLineHeight = m.oneLine;
+    geometry.templateLineGap = 1;
 }
 
 void InterviewDialog::ReadPageHeader(TemplatePart* page)
 {
     if (page == nullptr) {
         PrepareHeader();
-        fontFace = "Tahoma";
-        fontSize = 8;
+        heading.fontFace = "Tahoma";
+        heading.fontSize = 8;
         return;
     }
     DialogEngine::PrepareHeader();
@@ -462,7 +464,7 @@ int InterviewDialog::PlaceItems(TemplatePart* page, const Lengths& m)
 {
     const bool large = LargeDialogs();
     int yy = 20;
-    for (ItemIndex i{0}; i.value < itemCount; ++i.value) {
+    for (ItemIndex i{0}; i.value < heading.itemCount; ++i.value) {
         VariableEdit v(*page->GetAt(i.value));
         if (v.IsHidden()) {
             continue; // hidden: takes no room, keeps its old top
@@ -497,7 +499,7 @@ int InterviewDialog::PlaceOptions(ItemIndex i, VariableEdit& v, int yy, const Le
 {
     v.SetTop(static_cast<std::int16_t>(yy));
     bool anyShown = false;
-    const int rectWidth = width - labelWidth + m.margin + (large ? 0 : 74);
+    const int rectWidth = geometry.width - geometry.labelWidth + m.margin + (large ? 0 : 74);
     for (OptionIndex j{0}; j.value < v.OptionCount(); ++j.value) {
         OptionEdit o = *v.OptionAt(j.value);
         if (o.IsHidden()) {
@@ -516,7 +518,7 @@ int InterviewDialog::PlaceSeparator(ItemIndex i, VariableEdit& v, int yy, const 
                                     bool large)
 {
     v.SetTop(static_cast<std::int16_t>(yy));
-    const int right = width - 2 * m.margin + 19 - kRightReserve + (large ? 100 : 142);
+    const int right = geometry.width - 2 * m.margin + 19 - kRightReserve + (large ? 100 : 142);
     const int rectWidth = right - (large ? 20 : 10);
     const int h = SeparatorHeight(MeasuredHeight(ValueId(i), v.Prompt() + " ", rectWidth), large);
     v.SetHeight(static_cast<std::int16_t>(h));
@@ -535,9 +537,9 @@ void InterviewDialog::FitWidthToButtons(TemplatePart& page)
     } else if (!several) {
         minimum = 185;
     }
-    width = std::max(width, minimum);
-    InterviewPageEdit(page).SetWidth(width);
-    width = std::max(width, keptWidth);
+    geometry.width = std::max(geometry.width, minimum);
+    InterviewPageEdit(page).SetWidth(geometry.width);
+    geometry.width = std::max(geometry.width, keptWidth);
 }
 
 // --- value changes
@@ -645,16 +647,14 @@ std::unique_ptr<InterviewDialog> InterviewDialog::CreateNested(const wxString& n
 {
     const WindowPlacement owner = GetPage() != nullptr ? GetPage()->GetWindow() : parent;
     auto nestedDialog = std::make_unique<InterviewDialog>(document, name, tree, PageIndex{}, owner);
-    nestedDialog->choosers = choosers;
+    nestedDialog->SetChoosers(GetDialogChoosers());
     nestedDialog->nestedRunner = nestedRunner;
     return nestedDialog;
 }
 
-void InterviewDialog::RunNested(InterviewDialog& inner)
+DialogOutcome InterviewDialog::RunNested(InterviewDialog& inner)
 {
-    if (nestedRunner != nullptr) {
-        inner.RunPages(*nestedRunner);
-    }
+    return nestedRunner != nullptr ? inner.RunPages(*nestedRunner) : DialogOutcome();
 }
 
 wxString InterviewDialog::EditNestedDialog(ItemIndex i)
@@ -666,9 +666,9 @@ wxString InterviewDialog::EditNestedDialog(ItemIndex i)
     nestedOpen = true;
     OnRecordChosen(i);
     std::unique_ptr<InterviewDialog> inner = CreateNested(VariableView(*v).Name(), v->nested);
-    RunNested(*inner);
+    const DialogOutcome innerOutcome = RunNested(*inner);
     wxString answer;
-    if (inner->accepted) {
+    if (innerOutcome.accepted) {
         CopyTemplateTreeInto(v->nested, inner->GetTemplateTree());
         SaveRecord(i);
         if (const TemplateGroup* first = FirstVariable(inner->GetTemplateTree())) {
@@ -681,9 +681,8 @@ wxString InterviewDialog::EditNestedDialog(ItemIndex i)
     return answer;
 }
 
-ItemIndex InterviewDialog::FocusedVariable() const
+ItemIndex InterviewDialog::VariableOfControl(int id)
 {
-    const int id = lastFocusedId;
     constexpr ItemIndex first{0};
     constexpr ItemIndex end{kMaxPageItems};
     int i = 0;
@@ -766,8 +765,8 @@ void InterviewDialog::MeasurePages()
         pageIndex = PageIndex{p};
         FitLabelColumn();
         Layout();
-        widest = std::max(widest, width);
-        tallest = std::max(tallest, height);
+        widest = std::max(widest, geometry.width);
+        tallest = std::max(tallest, geometry.height);
     }
     pageIndex = shown;
     keptWidth = widest;

@@ -54,6 +54,10 @@ public:
     TemplateDocument* GetDocument() const { return document; }
 
     TemplatePart* CurrentPage() const;
+    // The name of the variable whose nested pages are shown (empty for a document's interview).
+    const wxString& OwnerName() const { return ownerName; }
+    // While a nested interview of this one runs.
+    bool IsNestedOpen() const { return nestedOpen; }
 
     // --- the engine's queries
     void OnInitDialog() override;
@@ -86,7 +90,9 @@ public:
     // Define: the variable of the last focused control (0 to 49, else 0). The dialog editor
     // is not part of the program yet, so Define is never offered and this changes nothing.
     bool DefineFocusedVariable() override;
-    ItemIndex FocusedVariable() const;
+    ItemIndex FocusedVariable() const { return VariableOfControl(lastFocusedId); }
+    // The variable a value, option or small button belongs to; the first for any other control.
+    static ItemIndex VariableOfControl(int id);
     void StoreWidths(int newWidth, int newLabelWidth) override;
     // Widens the label column of the current page (and the page with it) so the longest
     // one-line prompt shows whole, up to kLabelScreenShare of the screen. Needs the page window.
@@ -138,12 +144,14 @@ protected:
     // run; the headless run uses `nestedRunner` and ends with Cancel without one.
     virtual std::unique_ptr<InterviewDialog> CreateNested(const wxString& name,
                                                           const TemplateTree& tree);
-    virtual void RunNested(InterviewDialog& nested);
+    virtual DialogOutcome RunNested(InterviewDialog& nested);
 
 public:
     DialogPageRunner* nestedRunner = nullptr; // borrowed
 
 private:
+    wxString ownerName;
+    bool nestedOpen = false;
     // The size every page is shown in (MeasurePages); 0 while the pages are measured.
     int keptWidth = 0;
     int keptHeight = 0;
@@ -169,7 +177,7 @@ private:
         PageIndex page;
         ItemIndex variable;
         OptionIndex option; // -1: the variable's own hide condition
-        wxString key; // the condition without spaces, upper case
+        wxString key;       // the condition without spaces, upper case
     };
     void ForgetConditions();
     void LearnConditions();

@@ -11,12 +11,12 @@
 #include "core/text_utils.h"
 #include "language/number_parts.h"
 #include "language/template_date.h"
+#include "language/user_formats.h"
 #include "platform/database.h"
 #include "platform/date_format.h"
 #include "platform/messages.h"
 #include "platform/text_primitives.h"
 #include "registers/register_numbers.h"
-#include "render/document_renderer.h"
 
 namespace varek {
 
@@ -91,9 +91,10 @@ void RegisterCard::OnInitDialog()
 void RegisterCard::PrepareHeader()
 {
     DialogEngine::PrepareHeader();
-    title = registerMode ? "   Keep in '" + registerName + "'" : wxString("   Document Card");
-    fontFace = "Tahoma";
-    fontSize = 8;
+    heading.title =
+        registerMode ? "   Keep in '" + registerName + "'" : wxString("   Document Card");
+    heading.fontFace = "Tahoma";
+    heading.fontSize = 8;
     positions.clear();
     TemplatePart* page = document.body.interview.GetAt(0);
     const int count = page != nullptr ? std::min<int>(page->groups.GetSize(), kCardPositions) : 0;
@@ -102,31 +103,32 @@ void RegisterCard::PrepareHeader()
             positions.push_back(i);
         }
     }
-    itemCount = CardItemCount();
-    controlCount = 5 + (registerMode ? 0 : 1) + 3 * itemCount;
-    for (ItemIndex k{0}; k.value < itemCount; ++k.value) {
-        controlCount += GetItemType(k) != VariableKind::Text ? 1 : 0;
+    heading.itemCount = CardItemCount();
+    heading.controlCount = 5 + (registerMode ? 0 : 1) + 3 * heading.itemCount;
+    for (ItemIndex k{0}; k.value < heading.itemCount; ++k.value) {
+        heading.controlCount += GetItemType(k) != VariableKind::Text ? 1 : 0;
     }
-    x = 0;
-    y = 0;
+    geometry.x = 0;
+    geometry.y = 0;
     if (page != nullptr) {
         InterviewPageEdit form(*page);
         if (form.Width() == 0 && form.LabelWidth() == 0) {
             form.SetWidth(450);
             form.SetLabelWidth(150);
         }
-        width = static_cast<int>(form.Width());
-        labelWidth = form.LabelWidth();
+        geometry.width = static_cast<int>(form.Width());
+        geometry.labelWidth = form.LabelWidth();
     } else {
-        width = 450;
-        labelWidth = 150;
+        geometry.width = 450;
+        geometry.labelWidth = 150;
     }
     const float s = GetScreen().Scale();
-    lineHeight = TruncateToInt(24 * s);
-    lineGap = 1;
+    geometry.lineHeight = TruncateToInt(24 * s);
+    geometry.lineGap = 1;
     const int least =
         registerMode ? TruncateToInt(6 * 27 * s) + 22 : TruncateToInt(7 * 27 * s) + 30;
-    height = std::max(itemCount * (lineHeight + 1) + 73 + TruncateToInt(12 * s), least);
+    geometry.height =
+        std::max(heading.itemCount * (geometry.lineHeight + 1) + 73 + TruncateToInt(12 * s), least);
 }
 
 ItemKind RegisterCard::GetItemType(ItemIndex k)
@@ -138,7 +140,7 @@ ItemKind RegisterCard::GetItemType(ItemIndex k)
 
 int RegisterCard::GetItemTop(ItemIndex k)
 {
-    return k.value * (lineHeight + lineGap) + 9;
+    return k.value * (geometry.lineHeight + geometry.lineGap) + 9;
 }
 
 wxString RegisterCard::GetItemPrompt(ItemIndex k)
@@ -314,7 +316,7 @@ int RegisterCard::DeleteRecord()
         return 2;
     }
     document.modified = true;
-    accepted = true;
+    outcome.accepted = true;
     return 1;
 }
 

@@ -13,11 +13,6 @@ bool AssembledDocument::FileExists(const wxString& path) const
     return wxFileExists(path);
 }
 
-DateLocale UserFormats::GetUserDateLocale() const
-{
-    return GetUserLocale();
-}
-
 wxString FieldDeclension::ArrangeNameParts(const wxString& value, LegalFormWriting writing)
 {
     return varek::ArrangeNameParts(value, writing);

@@ -8,6 +8,9 @@
 
 namespace varek {
 
+// The digit marks of the user's options, as every reader of a typed number gets them.
+NumberFormat OptionsNumberFormat();
+
 // The options' number and currency marks and the user's date locale and pictures, as the
 // interpreter and the interview's readers of typed values take them. The defaults: the
 // built-in marks, the user's locale and its first pictures.

@@ -56,9 +56,6 @@ wxString BalanceTableMarkup(const wxString& text);
 // One renderer belongs to one document and lives as long as the document's view: it keeps
 // what a rendering leaves behind (the look it used, the stored style text and record text of a
 // register document, the numbering counters and the paragraph being rendered).
-// The digit marks of the user's options, as every reader of a typed number gets them.
-NumberFormat OptionsNumberFormat();
-
 class DocumentRenderer : public AssembledDocument,
                          public RenderedParagraph,
                          public UserFormats,

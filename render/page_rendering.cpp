@@ -524,14 +524,6 @@ wxString DocumentRenderer::ResolvePicturePath(const wxString& name)
     return g_WorkFolders.ResolvePicturePath(name, doc.GetPathName());
 }
 
-NumberFormat OptionsNumberFormat()
-{
-    NumberFormat format;
-    format.thousandSeparator = g_AppOptions.thousandsSeparator;
-    format.decimalSeparator = g_AppOptions.decimalSeparator;
-    return format;
-}
-
 NumberFormat DocumentRenderer::GetNumberFormat() const
 {
     return OptionsNumberFormat();

@@ -83,8 +83,7 @@ DatabaseManagerDialog::DatabaseManagerDialog(PageIndex pageIndex, ItemIndex vari
             TableDefinition def(data.GetDatabase());
             def.Open(data.GetTable());
             RecordEditorDialog editor(data.GetDatabase(), *data.GetRecordset(), def, id, owner);
-            editor.DoModal();
-            return editor.accepted;
+            return editor.DoModal().accepted;
         } catch (const DatabaseError& e) {
             ShowMessage(e.Description(), MessageKind::Error);
             return false;

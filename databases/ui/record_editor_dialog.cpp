@@ -78,25 +78,25 @@ void RecordEditorDialog::PrepareHeader()
     RecordEditorFormWindow::PrepareHeader();
     const TemplatePart* page = form.GetPage();
     if (page == nullptr) {
-        title = "Dialog";
-        fontFace = "Tahoma";
-        fontSize = 8;
-        itemCount = 0;
-        controlCount = 4;
+        heading.title = "Dialog";
+        heading.fontFace = "Tahoma";
+        heading.fontSize = 8;
+        heading.itemCount = 0;
+        heading.controlCount = 4;
         return;
     }
     const InterviewPageView format(form.GetFormPart());
-    title = InterviewPageView(*page).Name();
-    fontFace = format.FontFace();
-    fontSize = format.FontSize();
-    itemCount = form.GetItemCount();
-    width = TruncateToInt(format.Width());
-    labelWidth = format.LabelWidth();
-    groupCaption.clear();
-    hasGroupCaption = false;
+    heading.title = InterviewPageView(*page).Name();
+    heading.fontFace = format.FontFace();
+    heading.fontSize = format.FontSize();
+    heading.itemCount = form.GetItemCount();
+    geometry.width = TruncateToInt(format.Width());
+    geometry.labelWidth = format.LabelWidth();
+    heading.groupCaption.clear();
+    heading.hasGroupCaption = false;
     const int last = PlaceItems(20);
     int controls = 2;
-    for (ItemIndex i{0}; i.value < itemCount; ++i.value) {
+    for (ItemIndex i{0}; i.value < heading.itemCount; ++i.value) {
         const ItemKind kind = GetItemType(i);
         switch (kind) {
         case VariableKind::Text:
@@ -121,10 +121,10 @@ void RecordEditorDialog::PrepareHeader()
             break;
         }
     }
-    controlCount = controls + 1;
-    x = y = 0;
-    height = last + 85;
-    smallButtonWidth = 14;
+    heading.controlCount = controls + 1;
+    geometry.x = geometry.y = 0;
+    geometry.height = last + 85;
+    geometry.smallButtonWidth = 14;
 }
 
 void RecordEditorDialog::Layout()
@@ -137,13 +137,13 @@ void RecordEditorDialog::Layout()
     const bool unit = s == 1.0f;
     const int last = PlaceItems(20);
     const int H = TruncateToInt(96 * s) + last;
-    height = windowHeight = H;
-    groupBoxHeight = H - TruncateToInt(96 * s) + 7;
-    buttonsTop = H - TruncateToInt(72 * s) - (unit ? 4 : 2);
-    buttonsHeight = TruncateToInt(27 * s);
-    rightReserve = unit ? 4 : 13;
-    width = std::max(width, 185);
-    InterviewPageEdit(form.GetFormPart()).SetWidth(width);
+    geometry.height = geometry.windowHeight = H;
+    geometry.groupBoxHeight = H - TruncateToInt(96 * s) + 7;
+    geometry.buttonsTop = H - TruncateToInt(72 * s) - (unit ? 4 : 2);
+    geometry.buttonsHeight = TruncateToInt(27 * s);
+    geometry.rightReserve = unit ? 4 : 13;
+    geometry.width = std::max(geometry.width, 185);
+    InterviewPageEdit(form.GetFormPart()).SetWidth(geometry.width);
 }
 
 void RecordEditorDialog::SaveRecord()

@@ -19,8 +19,7 @@ class SqliteDatabase;
 // the user is told and the editor stays open. Cancel writes nothing.
 //
 //     RecordEditorDialog dlg(db, recordset, tableDef, id, parent);
-//     dlg.DoModal();
-//     if (dlg.accepted) { /* written */ }
+//     if (dlg.DoModal().accepted) { /* written */ }
 class RecordEditorDialog : public RecordEditorFormWindow,
                            public VariablePageItems,
                            public RecordEditorSteps {

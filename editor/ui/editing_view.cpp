@@ -587,8 +587,8 @@ void EditingView::OnInterview()
         return;
     }
     InterviewWindow interview(doc, wxString(), doc->body.interview, PageIndex{}, this);
-    interview.DoModal();
-    if (interview.accepted) {
+    const DialogOutcome outcome = interview.DoModal();
+    if (outcome.accepted) {
         doc->CopyDialogFrom(interview.GetTemplateTree());
         // In Edit mode the finished document is rebuilt from the new answers; the answers
         // belong to the template in every mode, so they are saved or asked about.
@@ -596,8 +596,8 @@ void EditingView::OnInterview()
     } else if (KeepDefinition(interview)) {
         TemplateChanged(viewMode == ViewMode::Edit ? Redraw::Reset : Redraw::Body);
     }
-    if (interview.pageIndex.value > 0) {
-        SetLastShownPage(*doc, interview.pageIndex);
+    if (outcome.lastPage.value > 0) {
+        SetLastShownPage(*doc, outcome.lastPage);
     }
 }
 
@@ -616,14 +616,14 @@ void EditingView::OnDialog()
     }
     const PageIndex start = DialogStartPage(LastShownPage(*doc), doc->body.interview.GetCount());
     InterviewWindow interview(doc, wxString(), doc->body.interview, start, this);
-    interview.DoModal();
-    if (interview.accepted) {
+    const DialogOutcome outcome = interview.DoModal();
+    if (outcome.accepted) {
         doc->CopyDialogFrom(interview.GetTemplateTree());
         TemplateChanged();
     } else if (KeepDefinition(interview)) {
         TemplateChanged();
     }
-    SetLastShownPage(*doc, interview.pageIndex);
+    SetLastShownPage(*doc, outcome.lastPage);
 }
 
 bool EditingView::KeepDefinition(const InterviewDialog& interview)

@@ -138,11 +138,11 @@ StoreOutcome EditingView::StoreInRegister()
             dialog.fieldList = [](TemplateDocument& fields, WindowPlacement parent) {
                 return GetDialogs().RunFieldList(fields, parent);
             };
-            dialog.DoModal();
-            if (dialog.accepted) {
+            const DialogOutcome outcome = dialog.DoModal();
+            if (outcome.accepted) {
                 return true;
             }
-            if (dialog.keep) {
+            if (outcome.keep) {
                 otherRegister = dialog.GetRegisterName();
             }
             return false;
@@ -268,9 +268,10 @@ void EditingView::OpenRecordCard(std::int32_t recordId)
         card.fieldList = [](TemplateDocument& fields, WindowPlacement parent) {
             return GetDialogs().RunFieldList(fields, parent);
         };
-        code = card.DoModal();
-        accepted = card.accepted;
-        cardRecordId = card.textRecordId;
+        const DialogOutcome outcome = card.DoModal();
+        code = outcome.firstCode;
+        accepted = outcome.accepted;
+        cardRecordId = outcome.textRecordId;
     } catch (const std::exception&) {
         ShowMessage(kNotFound);
         return;

@@ -8,7 +8,7 @@
 
 #include "core/ui/dialog_buttons.h"
 #include "interview/calculator_text.h"
-#include "render/document_renderer.h"
+#include "language/user_formats.h"
 
 namespace varek {
 

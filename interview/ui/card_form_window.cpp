@@ -19,7 +19,7 @@ CardFormWindow::~CardFormWindow()
     }
 }
 
-int CardFormWindow::DoModal()
+DialogOutcome CardFormWindow::DoModal()
 {
     return RunWithWindows(*this, WindowOf(parent));
 }

@@ -12,7 +12,7 @@ class CardFormWindow : public DialogEngine {
 public:
     explicit CardFormWindow(wxWindow* parent);
     ~CardFormWindow() override;
-    int DoModal();
+    DialogOutcome DoModal();
 
 private:
     CardFormWindow* previous;

@@ -107,7 +107,7 @@ public:
         SetCursor(wxCursor(wxCURSOR_SIZEWE));
         Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
             startX = ClientToScreen(e.GetPosition()).x;
-            startWidth = this->engine.labelWidth;
+            startWidth = this->engine.Geometry().labelWidth;
             CaptureMouse();
         });
         Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
@@ -447,7 +447,7 @@ void EnginePageDialog::OnCharHook(wxKeyEvent& event)
 void EnginePageDialog::OnSize(wxSizeEvent& event)
 {
     event.Skip();
-    if (applying || ending || engine.layoutInProgress == 1 || !IsShown()) {
+    if (applying || ending || engine.IsLayingOut() || !IsShown()) {
         return;
     }
     engine.ResizeTo(GetClientSize().x);
@@ -524,10 +524,10 @@ DialogChoosers& DefaultDialogChoosers()
     return choosers;
 }
 
-int RunWithWindows(DialogEngine& engine, wxWindow* parent)
+DialogOutcome RunWithWindows(DialogEngine& engine, wxWindow* parent)
 {
-    if (engine.choosers == nullptr) {
-        engine.choosers = &DefaultDialogChoosers();
+    if (engine.GetDialogChoosers() == nullptr) {
+        engine.SetChoosers(&DefaultDialogChoosers());
     }
     WxPageRunner runner(parent);
     return engine.RunPages(runner);

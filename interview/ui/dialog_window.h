@@ -81,6 +81,6 @@ DialogChoosers& DefaultDialogChoosers();
 
 // Runs the pages of `engine` in windows over `parent`, with the default choosers when the
 // engine has none; the code the first page ended with.
-int RunWithWindows(DialogEngine& engine, wxWindow* parent);
+DialogOutcome RunWithWindows(DialogEngine& engine, wxWindow* parent);
 
 } // namespace varek

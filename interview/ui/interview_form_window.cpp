@@ -19,7 +19,7 @@ InterviewFormWindow::~InterviewFormWindow()
     }
 }
 
-int InterviewFormWindow::DoModal()
+DialogOutcome InterviewFormWindow::DoModal()
 {
     return RunWithWindows(*this, WindowOf(parent));
 }

@@ -18,10 +18,10 @@ namespace varek {
 //         }
 //         void PrepareHeader() override
 //         {
-//             title = "Client";
-//             itemCount = 2;
-//             width = 400;
-//             labelWidth = 150;
+//             heading.title = "Client";
+//             heading.itemCount = 2;
+//             geometry.width = 400;
+//             geometry.labelWidth = 150;
 //         }
 //         void OnInitDialog() override
 //         {
@@ -36,19 +36,19 @@ namespace varek {
 //         ...
 //     };
 //     ClientPage dlg(parentWindow);
-//     dlg.DoModal();
-//     if (dlg.accepted) { ... }
+//     if (dlg.DoModal().accepted) { ... }
 //
-// DoModal returns the code the first page ended with (1, 2, 2182, 2183, 2186, or the card's
-// 2187); the outcome of the run is `accepted`. The constructor makes its global point to the
-// object and the destructor puts back what it pointed to before, so nested runs restore it.
+// DoModal returns the run's outcome: the code the first page ended with (1, 2, 2182, 2183,
+// 2186, or the card's 2187) and whether the run was accepted. The constructor makes its global
+// point to the object and the destructor puts back what it pointed to before, so nested runs
+// restore it.
 
 // The interview page.
 class InterviewFormWindow : public DialogEngine {
 public:
     explicit InterviewFormWindow(wxWindow* parent);
     ~InterviewFormWindow() override;
-    int DoModal();
+    DialogOutcome DoModal();
 
 private:
     InterviewFormWindow* previous;

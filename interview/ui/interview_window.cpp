@@ -10,7 +10,7 @@ InterviewWindow::InterviewWindow(TemplateDocument* document, const wxString& lev
 {
 }
 
-int InterviewWindow::DoModal()
+DialogOutcome InterviewWindow::DoModal()
 {
     return RunWithWindows(*this, WindowOf(parent));
 }
@@ -19,14 +19,15 @@ std::unique_ptr<InterviewDialog> InterviewWindow::CreateNested(const wxString& n
                                                                const TemplateTree& tree)
 {
     const WindowPlacement owner = GetPage() != nullptr ? GetPage()->GetWindow() : parent;
-    auto inner = std::make_unique<InterviewWindow>(GetDocument(), name, tree, PageIndex{}, WindowOf(owner));
-    inner->choosers = choosers;
+    auto inner =
+        std::make_unique<InterviewWindow>(GetDocument(), name, tree, PageIndex{}, WindowOf(owner));
+    inner->SetChoosers(GetDialogChoosers());
     return inner;
 }
 
-void InterviewWindow::RunNested(InterviewDialog& nested)
+DialogOutcome InterviewWindow::RunNested(InterviewDialog& nested)
 {
-    static_cast<InterviewWindow&>(nested).DoModal();
+    return static_cast<InterviewWindow&>(nested).DoModal();
 }
 
 } // namespace varek

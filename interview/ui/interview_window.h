@@ -10,18 +10,17 @@ namespace varek {
 // as windows over the page that opened them.
 //
 //     InterviewWindow dlg(&doc, wxString(), doc.body.interview, PageIndex{}, parentWindow);
-//     dlg.DoModal();
-//     if (dlg.accepted) { doc.CopyDialogFrom(dlg.GetTemplateTree()); ... }
+//     if (dlg.DoModal().accepted) { doc.CopyDialogFrom(dlg.GetTemplateTree()); ... }
 class InterviewWindow : public InterviewDialog {
 public:
     InterviewWindow(TemplateDocument* document, const wxString& levelName, const TemplateTree& tree,
                     PageIndex startPage, wxWindow* parent);
-    int DoModal();
+    DialogOutcome DoModal();
 
 protected:
     std::unique_ptr<InterviewDialog> CreateNested(const wxString& name,
                                                   const TemplateTree& tree) override;
-    void RunNested(InterviewDialog& nested) override;
+    DialogOutcome RunNested(InterviewDialog& nested) override;
 };
 
 } // namespace varek

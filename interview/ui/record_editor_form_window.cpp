@@ -19,7 +19,7 @@ RecordEditorFormWindow::~RecordEditorFormWindow()
     }
 }
 
-int RecordEditorFormWindow::DoModal()
+DialogOutcome RecordEditorFormWindow::DoModal()
 {
     return RunWithWindows(*this, WindowOf(parent));
 }

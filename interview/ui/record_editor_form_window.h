@@ -11,7 +11,7 @@ class RecordEditorFormWindow : public DialogEngine {
 public:
     explicit RecordEditorFormWindow(wxWindow* parent);
     ~RecordEditorFormWindow() override;
-    int DoModal();
+    DialogOutcome DoModal();
 
 private:
     RecordEditorFormWindow* previous;

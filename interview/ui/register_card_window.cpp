@@ -4,7 +4,7 @@
 
 namespace varek {
 
-int RegisterCardWindow::DoModal()
+DialogOutcome RegisterCardWindow::DoModal()
 {
     return RunWithWindows(*this, WindowOf(parent));
 }

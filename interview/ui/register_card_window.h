@@ -5,12 +5,12 @@
 
 namespace varek {
 
-// The register card of a stored document in a window. The caller reads `accepted` (true after
-// OK or a deletion), the code DoModal returned (2187: open the stored text of `recordId`) and
-// `keep`.
+// The register card of a stored document in a window. The caller reads the outcome DoModal
+// returns: `accepted` (true after OK or a deletion), the first code (2187: open the stored text
+// of `textRecordId`) and `keep`.
 //
 //     RegisterCardWindow card(registers, "Contracts", recordId, doc, false, parentWindow);
-//     card.DoModal();
+//     const DialogOutcome outcome = card.DoModal();
 class RegisterCardWindow : public RegisterCard {
 public:
     RegisterCardWindow(SqliteDatabase& registers, const wxString& table, std::int64_t recordId,
@@ -18,7 +18,7 @@ public:
         : RegisterCard(registers, table, recordId, document, registerMode, PlaceOver(parent))
     {
     }
-    int DoModal();
+    DialogOutcome DoModal();
 };
 
 } // namespace varek

@@ -126,9 +126,10 @@ TEST(DialogEngineTemplate, TooManyItemsOrOptionsAreRefused)
     TestOwner items;
     items.pages = {std::vector<TestItem>(51, TestItem{VariableKind::Text, "A", "A", ""})};
     ScriptedRunner runner({});
-    EXPECT_EQ(items.RunPages(runner), 2);
+    const DialogOutcome itemsOutcome = items.RunPages(runner);
+    EXPECT_EQ(itemsOutcome.firstCode, 2);
     EXPECT_TRUE(runner.pagesShown.empty());
-    EXPECT_FALSE(items.accepted);
+    EXPECT_FALSE(itemsOutcome.accepted);
     ASSERT_EQ(sink.messages.size(), 1u);
 
     TestOwner options;
@@ -168,12 +169,12 @@ TEST(DialogEngineLayout, PixelPlacesOfEachKind)
             {OptionId(ItemIndex{3}, OptionIndex{0}), 170, 110, 330 - 23 - 6, 20},
             {OptionId(ItemIndex{3}, OptionIndex{2}), 170, 150, 301, 20},
             {ValueId(ItemIndex{4}), 10, 200, 500 - 46 + 19 - 4, 20},
-            {kIdCancel, 500 - 4 - 95, engine.buttonsTop, 82, 29},
-            {kIdOk, 500 - 4 - 179, engine.buttonsTop, 82, 29},
-            {kIdNext, 500 - 4 - 272, engine.buttonsTop, 82, 29},
-            {kIdPrevious, 500 - 4 - 356, engine.buttonsTop, 82, 29},
-            {kIdDefine, 500 - 4 - 449, engine.buttonsTop, 82, 29},
-            {kIdGroupBox, 5, 2, 500 - 23 - 4, engine.groupBoxHeight},
+            {kIdCancel, 500 - 4 - 95, engine.Geometry().buttonsTop, 82, 29},
+            {kIdOk, 500 - 4 - 179, engine.Geometry().buttonsTop, 82, 29},
+            {kIdNext, 500 - 4 - 272, engine.Geometry().buttonsTop, 82, 29},
+            {kIdPrevious, 500 - 4 - 356, engine.Geometry().buttonsTop, 82, 29},
+            {kIdDefine, 500 - 4 - 449, engine.Geometry().buttonsTop, 82, 29},
+            {kIdGroupBox, 5, 2, 500 - 23 - 4, engine.Geometry().groupBoxHeight},
         };
         for (const Case& c : cases) {
             const PlannedControl* control = plan.Find(c.id);
@@ -188,7 +189,7 @@ TEST(DialogEngineLayout, PixelPlacesOfEachKind)
         EXPECT_FALSE(plan.Find(OptionId(ItemIndex{3}, OptionIndex{0}))->checked);
         EXPECT_EQ(plan.Find(kIdGroupBox)->text, "1 of 2");
         EXPECT_EQ(plan.clientWidth, 501);
-        EXPECT_EQ(engine.leftmostButtonEdge, 500 - 449);
+        EXPECT_EQ(engine.Geometry().leftmostButtonEdge, 500 - 449);
         EXPECT_GT(page.layouts, 0);
         page.EndPage(2);
     }});
@@ -242,9 +243,10 @@ TEST(DialogEngineRun, NextThenOkAcceptsTheRunAndReturnsTheFirstCode)
                                engine.OnCommand(kIdPrevious, ControlEvent::Clicked);
                            },
                            click(kIdOk)});
-    EXPECT_EQ(owner.RunPages(runner), kIdNext);
-    EXPECT_TRUE(owner.accepted);
-    EXPECT_EQ(owner.pageIndex.value, 1);
+    const DialogOutcome ownerOutcome = owner.RunPages(runner);
+    EXPECT_EQ(ownerOutcome.firstCode, kIdNext);
+    EXPECT_TRUE(ownerOutcome.accepted);
+    EXPECT_EQ(ownerOutcome.lastPage.value, 1);
     EXPECT_EQ(runner.pagesShown, (std::vector<int>{0, 1, 2, 1}));
     EXPECT_TRUE(runner.disabledSeen[0].count(kIdPrevious));
     EXPECT_FALSE(runner.disabledSeen[0].count(kIdNext));
@@ -260,8 +262,9 @@ TEST(DialogEngineRun, CancelAndDefine)
         owner.pages = {{{VariableKind::Text, "A", "A", ""}}};
         ScriptedRunner runner(
             {[](DialogEngine& e, TestPage&) { e.OnCommand(kIdCancel, ControlEvent::Clicked); }});
-        EXPECT_EQ(owner.RunPages(runner), kIdCancel);
-        EXPECT_FALSE(owner.accepted);
+        const DialogOutcome ownerOutcome = owner.RunPages(runner);
+        EXPECT_EQ(ownerOutcome.firstCode, kIdCancel);
+        EXPECT_FALSE(ownerOutcome.accepted);
     }
     {
         // Define refused: the same page again; Define that leaves no page ends the run accepted.
@@ -278,9 +281,10 @@ TEST(DialogEngineRun, CancelAndDefine)
                                    owner.defineRemovesPages = true;
                                    e.OnCommand(kIdDefine, ControlEvent::Clicked);
                                }});
-        EXPECT_EQ(owner.RunPages(runner), kIdDefine);
+        const DialogOutcome ownerOutcome = owner.RunPages(runner);
+        EXPECT_EQ(ownerOutcome.firstCode, kIdDefine);
         EXPECT_EQ(runner.pagesShown, (std::vector<int>{0, 0}));
-        EXPECT_TRUE(owner.accepted);
+        EXPECT_TRUE(ownerOutcome.accepted);
         EXPECT_EQ(owner.calls.front(),
                   wxString::Format("DefineFocusedVariable %d", ValueId(ItemIndex{0})));
     }
@@ -301,7 +305,7 @@ TEST(DialogEngineCommands, ValuesChoosersAndClearButtons)
                     {VariableKind::Picture, "Logo", "Logo", ""},
                     {VariableKind::Number, "Sum", "Sum", "2+3"}}};
     ScriptedChoosers choosers;
-    owner.choosers = &choosers;
+    owner.SetChoosers(&choosers);
     owner.recordText = "Acme";
     ScriptedRunner runner({[&](DialogEngine& e, TestPage& page) {
         // Typing.
@@ -331,7 +335,7 @@ TEST(DialogEngineCommands, ValuesChoosersAndClearButtons)
         e.OnCommand(OptionId(ItemIndex{6}, OptionIndex{0}), ControlEvent::Clicked);
         e.OnCommand(kIdOk, ControlEvent::Clicked);
     }});
-    owner.RunPages(runner);
+    const DialogOutcome ownerOutcome = owner.RunPages(runner);
     const std::vector<wxString> expected = {
         "SetItemValue 0 Ann Smith",
         "LookUpNameGender Ann Smith 0",
@@ -355,7 +359,7 @@ TEST(DialogEngineCommands, ValuesChoosersAndClearButtons)
     EXPECT_EQ(choosers.asked,
               (std::vector<wxString>{"date 13.2.2011", "date 13.2.2011", "list City2 Paris",
                                      "number 2+3", "picture /pics/"}));
-    EXPECT_TRUE(owner.accepted);
+    EXPECT_TRUE(ownerOutcome.accepted);
     g_WorkFolders.pictures.current.clear();
 }
 
@@ -391,10 +395,11 @@ TEST(DialogEngineVariants, RecordEditorButtonsAndReadOnlyRecords)
         e.OnCommand(ClearId(ItemIndex{1}), ControlEvent::Clicked);
         e.OnCommand(kIdOk, ControlEvent::Clicked);
     }});
-    EXPECT_EQ(saver.RunPages(runner), kIdOk);
+    const DialogOutcome saverOutcome = saver.RunPages(runner);
+    EXPECT_EQ(saverOutcome.firstCode, kIdOk);
     EXPECT_EQ(saver.calls, (std::vector<wxString>{"ClearItem 1", "OnNestedItemChanged 1 ",
                                                   "SaveRecord", "SaveFormDescription"}));
-    EXPECT_TRUE(saver.accepted);
+    EXPECT_TRUE(saverOutcome.accepted);
 }
 
 TEST(DialogEngineVariants, CardButtonsFollowTheRegisterMode)
@@ -457,18 +462,20 @@ TEST(DialogEngineVariants, CardTextDeleteAndClear)
         card.recordId = 7;
         e.OnCommand(kIdTextOrRegister, ControlEvent::Clicked);
     }});
-    EXPECT_EQ(card.RunPages(runner), kIdTextOrRegister);
-    EXPECT_EQ(card.textRecordId, 7);
-    EXPECT_FALSE(card.keep);
-    EXPECT_FALSE(card.accepted);
+    const DialogOutcome cardOutcome = card.RunPages(runner);
+    EXPECT_EQ(cardOutcome.firstCode, kIdTextOrRegister);
+    EXPECT_EQ(cardOutcome.textRecordId, 7);
+    EXPECT_FALSE(cardOutcome.keep);
+    EXPECT_FALSE(cardOutcome.accepted);
     EXPECT_EQ(sink.messages, (std::vector<wxString>{"The text was not found."}));
 
     Card ok;
     ok.pages = card.pages;
     ScriptedRunner okRunner(
         {[](DialogEngine& e, TestPage&) { e.OnCommand(kIdOk, ControlEvent::Clicked); }});
-    EXPECT_EQ(ok.RunPages(okRunner), kIdOk);
-    EXPECT_TRUE(ok.accepted);
+    const DialogOutcome okOutcome = ok.RunPages(okRunner);
+    EXPECT_EQ(okOutcome.firstCode, kIdOk);
+    EXPECT_TRUE(okOutcome.accepted);
     EXPECT_EQ(ok.calls, (std::vector<wxString>{"SaveCard"}));
 }
 
@@ -522,8 +529,8 @@ TEST(DialogEngineRun, AnImpossibleDateKeepsThePageOpen)
             EXPECT_TRUE(page.ended);
         },
     });
-    owner.RunPages(runner);
-    EXPECT_TRUE(owner.accepted);
+    const DialogOutcome ownerOutcome = owner.RunPages(runner);
+    EXPECT_TRUE(ownerOutcome.accepted);
     EXPECT_EQ(sink.messages.size(), 3u);
     EXPECT_EQ(owner.pages[0][1].value, "1.3.24");
 
@@ -540,8 +547,8 @@ TEST(DialogEngineRun, AnImpossibleDateKeepsThePageOpen)
         e.OnCommand(kIdCancel, ControlEvent::Clicked);
         EXPECT_TRUE(page.ended);
     }});
-    english.RunPages(englishRunner);
-    EXPECT_FALSE(english.accepted);
+    const DialogOutcome englishOutcome = english.RunPages(englishRunner);
+    EXPECT_FALSE(englishOutcome.accepted);
 
     // A read-only page cannot be mended, and the record editor keeps its own rules.
     for (EngineForm form : {EngineForm::Interview, EngineForm::RecordEditor}) {
@@ -552,8 +559,8 @@ TEST(DialogEngineRun, AnImpossibleDateKeepsThePageOpen)
             e.OnCommand(kIdOk, ControlEvent::Clicked);
             EXPECT_TRUE(page.ended);
         }});
-        other.RunPages(otherRunner);
-        EXPECT_TRUE(other.accepted);
+        const DialogOutcome otherOutcome = other.RunPages(otherRunner);
+        EXPECT_TRUE(otherOutcome.accepted);
     }
     EXPECT_EQ(sink.messages.size(), 4u);
     SetUserLocale(static_cast<DateLocale>(-1));
@@ -565,16 +572,16 @@ TEST(DialogEngineResize, RightEdgeAndDividerKeepTheirBounds)
     owner.pages = {{{VariableKind::Text, "A", "A", ""}}};
     ScriptedRunner runner({[&](DialogEngine& e, TestPage& page) {
         e.ResizeTo(601);
-        EXPECT_EQ(e.width, 600);
+        EXPECT_EQ(e.Geometry().width, 600);
         EXPECT_EQ(e.GetPlan().Find(ValueId(ItemIndex{0}))->width, 600 - 170 - 22 - 23 + 1 - 4);
         e.MoveDivider(210);
-        EXPECT_EQ(e.labelWidth, 210);
+        EXPECT_EQ(e.Geometry().labelWidth, 210);
         EXPECT_EQ(e.GetPlan().Find(ValueId(ItemIndex{0}))->x, 210);
         e.MoveDivider(5);
-        EXPECT_EQ(e.labelWidth, 18);
+        EXPECT_EQ(e.Geometry().labelWidth, 18);
         e.MoveDivider(5000);
-        EXPECT_EQ(e.labelWidth, 600 - 63);
-        EXPECT_GE(e.GetPlan().minClientWidth, e.labelWidth + 63);
+        EXPECT_EQ(e.Geometry().labelWidth, 600 - 63);
+        EXPECT_GE(e.GetPlan().minClientWidth, e.Geometry().labelWidth + 63);
         page.EndPage(2);
     }});
     owner.RunPages(runner);

@@ -63,6 +63,8 @@ public:
     {
         UseHooksOf(*this);
     }
+    using DialogEngine::readOnly;
+    using DialogEngine::registerMode;
 
     std::vector<std::vector<TestItem>> pages{{}};
     bool define = false;
@@ -75,29 +77,30 @@ public:
     void PrepareHeader() override
     {
         DialogEngine::PrepareHeader();
-        title = "Test page";
-        itemCount = pageIndex == kNoPage ? 0 : static_cast<int>(Page().size());
-        width = 500;
-        labelWidth = 170;
-        hasGroupCaption = pages.size() > 1;
-        groupCaption = wxString::Format("%d of %d", pageIndex.value + 1, static_cast<int>(pages.size()));
+        heading.title = "Test page";
+        heading.itemCount = pageIndex == kNoPage ? 0 : static_cast<int>(Page().size());
+        geometry.width = 500;
+        geometry.labelWidth = 170;
+        heading.hasGroupCaption = pages.size() > 1;
+        heading.groupCaption =
+            wxString::Format("%d of %d", pageIndex.value + 1, static_cast<int>(pages.size()));
     }
     void Layout() override
     {
         PrepareHeader();
         int top = 20;
         tops.clear();
-        for (int i = 0; i < itemCount; ++i) {
+        for (int i = 0; i < heading.itemCount; ++i) {
             tops.push_back(top);
             if (!Item(i).hidden) {
                 top += 30 * std::max(1, GetItemLines(ItemIndex{i}));
             }
         }
-        height = top + 96;
-        groupBoxHeight = height - 89;
-        buttonsTop = height - 76;
-        buttonsHeight = 29;
-        rightReserve = 4;
+        geometry.height = top + 96;
+        geometry.groupBoxHeight = geometry.height - 89;
+        geometry.buttonsTop = geometry.height - 76;
+        geometry.buttonsHeight = 29;
+        geometry.rightReserve = 4;
     }
     void OnInitDialog() override
     {
@@ -262,7 +265,7 @@ public:
         }
         engine.AttachPage(&page);
         engine.OnInitDialog();
-        pagesShown.push_back(engine.pageIndex.value);
+        pagesShown.push_back(engine.GetPageIndex().value);
         disabledSeen.push_back(page.disabled);
         if (next < steps.size()) {
             steps[next++](engine, page);

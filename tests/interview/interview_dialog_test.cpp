@@ -153,7 +153,7 @@ TEST_F(InterviewTest, ConditionsNamingAChangedValueAreEvaluatedAgain)
     TemplateTree& w = dlg.GetTemplateTree();
     auto hidden = [&](int p, int i) { return VariableView(*w.GetAt(p)->GetAt(i)).HiddenFlag(); };
     dlg.Layout();
-    const int tallHeight = dlg.height;
+    const int tallHeight = dlg.Geometry().height;
     const int topOfClientName = dlg.GetItemTop(ItemIndex{3});
 
     // Layout alone evaluates nothing; building the page does.
@@ -167,7 +167,7 @@ TEST_F(InterviewTest, ConditionsNamingAChangedValueAreEvaluatedAgain)
     EXPECT_EQ(hidden(1, 0), 1);
     // The hidden variable takes no room: the next one moves up into its place.
     EXPECT_EQ(dlg.GetItemTop(ItemIndex{3}), topOfClientName - (M4 + 1));
-    EXPECT_EQ(dlg.height, tallHeight - (M4 + 1));
+    EXPECT_EQ(dlg.Geometry().height, tallHeight - (M4 + 1));
 
     dlg.SetItemValue(ItemIndex{0}, "3");
     EXPECT_TRUE(dlg.IsOptionHidden(ItemIndex{5}, OptionIndex{0}));
@@ -302,7 +302,7 @@ TEST_F(InterviewTest, LabelColumnFitsTheLongestPromptUpToAShareOfTheScreen)
         EXPECT_EQ(InterviewPageView(*stored).LabelWidth(), c.expectedLabel) << c.prompt;
         // The value column keeps its width: the page grows with the labels.
         EXPECT_EQ(InterviewPageView(*stored).Width(), 400 + c.expectedLabel - 150) << c.prompt;
-        EXPECT_EQ(dlg.labelWidth, c.expectedLabel) << c.prompt;
+        EXPECT_EQ(dlg.Geometry().labelWidth, c.expectedLabel) << c.prompt;
     }
 }
 
@@ -326,25 +326,25 @@ TEST_F(InterviewTest, PageFormInTemplateUnits)
 
     InterviewDialog dlg(&doc, {}, tree, PageIndex{}, {});
     dlg.PrepareHeader();
-    EXPECT_EQ(dlg.title, "Client data");
-    EXPECT_EQ(dlg.groupCaption, "1 of 2");
-    EXPECT_TRUE(dlg.hasGroupCaption);
-    EXPECT_EQ(dlg.width, 300);
-    EXPECT_EQ(dlg.labelWidth, 120);
+    EXPECT_EQ(dlg.Heading().title, "Client data");
+    EXPECT_EQ(dlg.Heading().groupCaption, "1 of 2");
+    EXPECT_TRUE(dlg.Heading().hasGroupCaption);
+    EXPECT_EQ(dlg.Geometry().width, 300);
+    EXPECT_EQ(dlg.Geometry().labelWidth, 120);
     const std::vector<int> tops{20, 45, 97, 123, 185, 210};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(dlg.GetItemTop(ItemIndex{i}), tops[static_cast<size_t>(i)]) << i;
     }
-    EXPECT_EQ(dlg.height, 235 + 85);
+    EXPECT_EQ(dlg.Geometry().height, 235 + 85);
     // 2 + 3 + 3 + 5 + (3 + 1) + 2 + 4, OK, Next and Previous.
-    EXPECT_EQ(dlg.controlCount, 2 + 3 + 3 + 5 + 4 + 2 + 4 + 1 + 2);
+    EXPECT_EQ(dlg.Heading().controlCount, 2 + 3 + 3 + 5 + 4 + 2 + 4 + 1 + 2);
 
     TemplateTree empty;
     InterviewDialog none(nullptr, {}, empty, PageIndex{}, {});
     none.PrepareHeader();
-    EXPECT_EQ(none.title, "Dialog");
-    EXPECT_EQ(none.itemCount, 0);
-    EXPECT_EQ(none.controlCount, 4);
+    EXPECT_EQ(none.Heading().title, "Dialog");
+    EXPECT_EQ(none.Heading().itemCount, 0);
+    EXPECT_EQ(none.Heading().controlCount, 4);
 }
 
 TEST_F(InterviewTest, PixelLayoutMeasuresOptionsAndSeparators)
@@ -368,9 +368,9 @@ TEST_F(InterviewTest, PixelLayoutMeasuresOptionsAndSeparators)
     EXPECT_EQ(dlg.GetItemTop(ItemIndex{2}), 74);
     EXPECT_EQ(dlg.GetItemHeight(ItemIndex{2}), 16);
     EXPECT_EQ(dlg.GetItemTop(ItemIndex{3}), 94);
-    EXPECT_EQ(dlg.height, 94 + M4 + 1 + 4 * M4);
-    EXPECT_EQ(dlg.buttonsTop, dlg.height - 3 * M4 - 4);
-    EXPECT_EQ(dlg.groupBoxHeight, dlg.height - 4 * M4 + 7);
+    EXPECT_EQ(dlg.Geometry().height, 94 + M4 + 1 + 4 * M4);
+    EXPECT_EQ(dlg.Geometry().buttonsTop, dlg.Geometry().height - 3 * M4 - 4);
+    EXPECT_EQ(dlg.Geometry().groupBoxHeight, dlg.Geometry().height - 4 * M4 + 7);
     dlg.AttachPage(nullptr);
 
     // The measured heights the layout maps, and those it keeps.
@@ -402,7 +402,7 @@ TEST_F(InterviewTest, MinimumPageWidths)
         }
         InterviewDialog dlg(&doc, {}, tree, PageIndex{}, {});
         dlg.Layout();
-        EXPECT_EQ(dlg.width, c.expected) << c.pages << " " << c.viewMode;
+        EXPECT_EQ(dlg.Geometry().width, c.expected) << c.pages << " " << c.viewMode;
         EXPECT_EQ(InterviewPageView(*dlg.GetTemplateTree().GetAt(0)).Width(), c.expected);
     }
 }
@@ -416,14 +416,14 @@ TEST_F(InterviewTest, ThreePagesRunAndOkGivesTheAnswers)
     InterviewDialog dlg(nullptr, {}, tree, PageIndex{}, {});
     auto type = [](int id) {
         return [id](DialogEngine& e, TestPage& page) {
-            page.texts[ValueId(ItemIndex{0})] = "answer " + e.title;
+            page.texts[ValueId(ItemIndex{0})] = "answer " + e.Heading().title;
             e.OnCommand(ValueId(ItemIndex{0}), ControlEvent::Changed);
             e.OnCommand(id, ControlEvent::Clicked);
         };
     };
     ScriptedRunner runner({type(kIdNext), type(kIdNext), type(kIdOk)});
-    dlg.RunPages(runner);
-    EXPECT_TRUE(dlg.accepted);
+    const DialogOutcome dlgOutcome = dlg.RunPages(runner);
+    EXPECT_TRUE(dlgOutcome.accepted);
     EXPECT_EQ(runner.pagesShown, (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(runner.disabledSeen[0].count(kIdPrevious));
     EXPECT_TRUE(runner.disabledSeen[2].count(kIdNext));
@@ -445,7 +445,7 @@ TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
     for (const bool accept : {true, false}) {
         InterviewDialog dlg(nullptr, {}, tree, PageIndex{}, {});
         ScriptedRunner runner({[accept](DialogEngine& e, TestPage& page) {
-            EXPECT_EQ(e.ownerName, "Address");
+            EXPECT_EQ(dynamic_cast<InterviewDialog&>(e).OwnerName(), "Address");
             page.texts[ValueId(ItemIndex{0})] = "new street";
             e.OnCommand(ValueId(ItemIndex{0}), ControlEvent::Changed);
             e.OnCommand(accept ? kIdOk : kIdCancel, ControlEvent::Clicked);
@@ -460,7 +460,7 @@ TEST_F(InterviewTest, NestedInterviewCopiesBackOnOkOnly)
             dlg.GetTemplateTree().GetAt(0)->GetAt(0)->nested.GetAt(0)->GetAt(0);
         EXPECT_EQ(answer, accept ? "new street" : "typed");
         EXPECT_EQ(VariableView(*street).Value(), accept ? "new street" : "old street");
-        EXPECT_FALSE(dlg.nestedOpen);
+        EXPECT_FALSE(dlg.IsNestedOpen());
     }
     // The value of a nested interview is mirrored into its first variable.
     InterviewDialog dlg(nullptr, {}, tree, PageIndex{}, {});
@@ -691,11 +691,11 @@ TEST_F(InterviewTest, DefineThatDeletesEveryPageEndsTheRunAccepted)
         e.RememberFocus(ValueId(ItemIndex{0}));
         e.OnCommand(kIdDefine, ControlEvent::Clicked);
     }});
-    dlg.RunPages(runner);
+    const DialogOutcome dlgOutcome = dlg.RunPages(runner);
     define.reset();
     EXPECT_EQ(editor.selected, "B");
-    EXPECT_TRUE(dlg.accepted);
-    EXPECT_EQ(dlg.pageIndex, kNoPage);
+    EXPECT_TRUE(dlgOutcome.accepted);
+    EXPECT_EQ(dlgOutcome.lastPage, kNoPage);
     EXPECT_EQ(dlg.GetTemplateTree().GetCount(), 0);
 }
 
@@ -729,9 +729,9 @@ TEST_F(InterviewTest, CancelAfterDefineKeepsTheDefinitionNotTheAnswers)
                                dlg.SetItemValue(ItemIndex{2}, "500");
                                e.OnCommand(kIdCancel, ControlEvent::Clicked);
                            }});
-    dlg.RunPages(runner);
+    const DialogOutcome dlgOutcome = dlg.RunPages(runner);
     define.reset();
-    EXPECT_FALSE(dlg.accepted);
+    EXPECT_FALSE(dlgOutcome.accepted);
     ASSERT_TRUE(dlg.DefinitionChanged());
     TemplateTree kept;
     dlg.DefinitionWithAnswersOf(tree, kept);
@@ -776,8 +776,7 @@ TEST_F(InterviewTest, DefineIsOffWithoutTheEditorAndTakesOnlyItemsOnThePage)
                                                  {OptionId(ItemIndex{60}, OptionIndex{0}), 0},
                                                  {kIdOk, 0}};
     for (const auto& [id, item] : focus) {
-        dlg.lastFocusedId = id;
-        EXPECT_EQ(dlg.FocusedVariable().value, item) << id;
+        EXPECT_EQ(InterviewDialog::VariableOfControl(id).value, item) << id;
     }
 }
 

@@ -56,23 +56,23 @@ TEST_F(RegisterCardTest, HeaderItemsAndWidthsOfAnEmptyPage)
 {
     RegisterCard card(db, "Contracts", second, doc, false, {});
     card.PrepareHeader();
-    EXPECT_EQ(card.title, "   Document Card");
-    EXPECT_EQ(card.itemCount, 3);
-    EXPECT_EQ(card.controlCount, 5 + 1 + 3 * 3 + 1); // the date has its "..."
-    EXPECT_EQ(card.width, 450);
-    EXPECT_EQ(card.labelWidth, 150);
+    EXPECT_EQ(card.Heading().title, "   Document Card");
+    EXPECT_EQ(card.Heading().itemCount, 3);
+    EXPECT_EQ(card.Heading().controlCount, 5 + 1 + 3 * 3 + 1); // the date has its "..."
+    EXPECT_EQ(card.Geometry().width, 450);
+    EXPECT_EQ(card.Geometry().labelWidth, 150);
     EXPECT_EQ(InterviewPageView(*doc.body.interview.GetAt(0)).Width(), 450);
     EXPECT_EQ(InterviewPageView(*doc.body.interview.GetAt(0)).LabelWidth(), 150);
     EXPECT_EQ(card.GetItemPrompt(ItemIndex{2}), "Client Name");
-    EXPECT_EQ(card.GetItemTop(ItemIndex{2}), 2 * (card.lineHeight + 1) + 9);
+    EXPECT_EQ(card.GetItemTop(ItemIndex{2}), 2 * (card.Geometry().lineHeight + 1) + 9);
     EXPECT_EQ(card.GetItemValue(ItemIndex{2}), "<b>Acme</b>"); // text, as stored
     EXPECT_EQ(card.GetRecordId(), second);
 
     RegisterCard keep(db, "Contracts", second, doc, true, {});
     keep.SetRegisterName("Letters");
     keep.PrepareHeader();
-    EXPECT_EQ(keep.title, "   Keep in 'Letters'");
-    EXPECT_EQ(keep.controlCount, 5 + 3 * 3 + 1);
+    EXPECT_EQ(keep.Heading().title, "   Keep in 'Letters'");
+    EXPECT_EQ(keep.Heading().controlCount, 5 + 3 * 3 + 1);
 }
 
 // Any non-zero flag puts a variable of the register's table on the card, and a kind outside 0-10
@@ -84,10 +84,10 @@ TEST_F(RegisterCardTest, AnyCardFlagCountsAndUnknownKindsAreText)
     VariableEdit(*page->GetAt(3)).SetKindValue(11);
     RegisterCard card(db, "Contracts", second, doc, false, {});
     card.PrepareHeader();
-    EXPECT_EQ(card.itemCount, 4);
+    EXPECT_EQ(card.Heading().itemCount, 4);
     EXPECT_EQ(card.GetItemType(ItemIndex{3}), VariableKind::Text);
     EXPECT_EQ(card.GetItemPrompt(ItemIndex{3}), "Notes");
-    EXPECT_EQ(card.controlCount, 5 + 1 + 3 * 4 + 1); // only the date has its "..."
+    EXPECT_EQ(card.Heading().controlCount, 5 + 1 + 3 * 4 + 1); // only the date has its "..."
 }
 
 TEST_F(RegisterCardTest, SavingWritesNumberDateAndFields)
@@ -226,7 +226,7 @@ TEST_F(RegisterCardTest, AnUnreadableDateOrADatabaseErrorKeepsTheCardOpen)
     page.texts[ValueId(ItemIndex{1})] = "soon";
     card.OnCommand(kIdOk, ControlEvent::Clicked);
     EXPECT_FALSE(page.ended);
-    EXPECT_FALSE(card.accepted);
+    EXPECT_FALSE(card.Outcome().accepted);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_TRUE(sink.messages[0].Contains("soon"));
     EXPECT_EQ(Column("Number", second).AsLong(), 2); // nothing written
@@ -235,7 +235,7 @@ TEST_F(RegisterCardTest, AnUnreadableDateOrADatabaseErrorKeepsTheCardOpen)
     page.texts[ValueId(ItemIndex{1})] = "01.02.2024";
     card.OnCommand(kIdOk, ControlEvent::Clicked);
     EXPECT_FALSE(page.ended);
-    EXPECT_FALSE(card.accepted);
+    EXPECT_FALSE(card.Outcome().accepted);
     EXPECT_EQ(sink.messages.size(), 2u);
     EXPECT_EQ(card.GetItemValue(ItemIndex{0}), "<ERROR>");
     card.AttachPage(nullptr);
@@ -299,7 +299,7 @@ TEST_F(RegisterCardTest, DeleteRemovesOnlyItsOwnRecord)
     EXPECT_EQ(doc.modified, 0);
     sink.answers.push_back(Answer::Yes);
     EXPECT_EQ(card.DeleteRecord(), 1);
-    EXPECT_TRUE(card.accepted);
+    EXPECT_TRUE(card.Outcome().accepted);
     EXPECT_EQ(db.QueryValue("SELECT COUNT(*) FROM Contracts").AsLong(), 1);
     EXPECT_EQ(db.QueryValue("SELECT BookID FROM Contracts").AsLong(), first);
     EXPECT_EQ(doc.modified, 1);

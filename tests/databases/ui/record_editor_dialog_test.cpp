@@ -88,14 +88,14 @@ TEST_F(RecordEditorTest, ShowsTheRecordAndOkWritesIt)
         Type(1, "Omsk");
         Press(kIdOk);
     }});
-    editor.DoModal();
+    const DialogOutcome editorOutcome = editor.DoModal();
     EXPECT_EQ(player.done, 1u);
     EXPECT_EQ(title, "Clients");
     EXPECT_EQ(labels, (std::vector<wxString>{"id", "City", "Joined"}));
     EXPECT_EQ(values, (std::vector<wxString>{"Acme", "Tver", "25.12.2010"}));
     EXPECT_GT(valuePixels, 10); // the prompt "City" is drawn
     EXPECT_EQ(editor.GetItemType(ItemIndex{2}), VariableKind::Date);
-    EXPECT_TRUE(editor.accepted);
+    EXPECT_TRUE(editorOutcome.accepted);
     EXPECT_EQ(Row(), "Cobalt|Omsk");
     TemplateTree stored;
     ASSERT_TRUE(SerializeObjectFile(stored, g_WorkFolders.GetFormDescriptionPath("clients"),
@@ -126,11 +126,11 @@ TEST_F(RecordEditorTest, AValueTooLongOrAGoneRecordKeepsTheEditorOpen)
             Press(kIdCancel);
         },
     });
-    editor.DoModal();
+    const DialogOutcome editorOutcome = editor.DoModal();
     EXPECT_EQ(player.done, 3u);
     EXPECT_TRUE(openAfterLong);
     EXPECT_TRUE(openAfterGone);
-    EXPECT_FALSE(editor.accepted);
+    EXPECT_FALSE(editorOutcome.accepted);
     ASSERT_EQ(messages.messages.size(), 2u);
     EXPECT_TRUE(messages.messages[0].Contains("City")) << messages.messages[0];
     EXPECT_EQ(messages.messages[1], "The record was not found.");
@@ -144,8 +144,8 @@ TEST_F(RecordEditorTest, CancelKeepsTheRecordAndTheFormSize)
         editor.ResizeTo(640);
         Press(kIdCancel);
     }});
-    editor.DoModal();
-    EXPECT_FALSE(editor.accepted);
+    const DialogOutcome editorOutcome = editor.DoModal();
+    EXPECT_FALSE(editorOutcome.accepted);
     EXPECT_EQ(Row(), "Acme|Tver");
     TemplateTree stored;
     ASSERT_TRUE(SerializeObjectFile(stored, g_WorkFolders.GetFormDescriptionPath("clients"),

@@ -91,9 +91,9 @@ TEST_F(DateNoteTest, AnAmbiguousTypedDateShowsTheDateItIsReadAs)
         expectNote("March 1, 2027");
         varek::testing::Click(*PageOf(dlg), kIdOk);
     }});
-    dlg.DoModal();
+    const DialogOutcome dlgOutcome = dlg.DoModal();
     EXPECT_EQ(player.done, 1u);
-    EXPECT_TRUE(dlg.accepted);
+    EXPECT_TRUE(dlgOutcome.accepted);
     doc.CopyDialogFrom(dlg.GetTemplateTree());
     EXPECT_EQ(VariableView(*doc.body.interview.GetAt(0)->GetAt(1)).Value(), "1.3.27");
 }

@@ -446,10 +446,10 @@ TEST_F(DialogEditorTest, TheInterviewsDefineOpensTheEditorAndShowsItsResult)
             Click(*page(), kIdOk);
         },
     });
-    dlg.DoModal();
+    const DialogOutcome dlgOutcome = dlg.DoModal();
     define.reset();
     EXPECT_EQ(player.done, 5u);
-    ASSERT_TRUE(dlg.accepted);
+    ASSERT_TRUE(dlgOutcome.accepted);
     EXPECT_EQ(Names(*dlg.GetTemplateTree().GetAt(0)),
               (std::vector<wxString>{"Client", "Amount", "Extra"}));
 }

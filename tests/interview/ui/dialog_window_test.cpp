@@ -114,7 +114,7 @@ protected:
         owner.nestedText = "Nested Co";
         owner.recordText = "Acme";
         choosers.picture = g_WorkFolders.pictures.current + "logo.png";
-        owner.choosers = &choosers;
+        owner.SetChoosers(&choosers);
     }
 
     // What the user sees on the first page: its size, its prompts and values where planned, and
@@ -165,7 +165,7 @@ protected:
     // are chosen; a prompt shows without a value.
     static void ChooseOnTheSecondPage(TestOwner& owner)
     {
-        EXPECT_EQ(owner.pageIndex.value, 1);
+        EXPECT_EQ(owner.GetPageIndex().value, 1);
         EXPECT_EQ(Control(owner, kIdGroupBox)->GetLabel(), "2 of 3");
         Click(owner, ChooserId(ItemIndex{0})); // nested
         Click(owner, ChooserId(ItemIndex{1})); // record
@@ -190,9 +190,10 @@ protected:
     }
 
     // What the pages give back after OK, and the notifications the choices sent on the way.
-    static void ExpectThreePagesTaken(const TestOwner& owner, const wxString& shownDate)
+    static void ExpectThreePagesTaken(const TestOwner& owner, const DialogOutcome& outcome,
+                                      const wxString& shownDate)
     {
-        EXPECT_TRUE(owner.accepted);
+        EXPECT_TRUE(outcome.accepted);
         EXPECT_EQ(owner.pages[0][0].value, "Ann");
         EXPECT_NE(shownDate, "1.2.2011");
         EXPECT_TRUE(shownDate.Contains("2012")) << shownDate;
@@ -248,22 +249,23 @@ TEST_F(EnginePageDialogTest, ThreePagesDrivenByTheUser)
             Click(owner, kIdNext);
         },
         [&] {
-            EXPECT_EQ(owner.pageIndex.value, 2);
+            EXPECT_EQ(owner.GetPageIndex().value, 2);
             EXPECT_FALSE(Control(owner, kIdNext)->IsEnabled());
             EXPECT_TRUE(Control(owner, ValueId(ItemIndex{0}))->IsShown()); // the separator line
             Click(owner, kIdPrevious);
         },
         [&] {
-            EXPECT_EQ(owner.pageIndex.value, 1);
+            EXPECT_EQ(owner.GetPageIndex().value, 1);
             EXPECT_EQ(varek::testing::TextOf(*Page(owner), ValueId(ItemIndex{1})), "Acme");
             Click(owner, kIdNext);
         },
         [&] { TypeAndPressEnterInTheRemark(owner, "line one"); },
     });
 
-    EXPECT_EQ(owner.RunPages(*std::make_unique<WxPageRunner>(nullptr)), kIdNext);
+    const DialogOutcome ownerOutcome = owner.RunPages(*std::make_unique<WxPageRunner>(nullptr));
+    EXPECT_EQ(ownerOutcome.firstCode, kIdNext);
     EXPECT_EQ(player.done, 11u);
-    ExpectThreePagesTaken(owner, shownDate);
+    ExpectThreePagesTaken(owner, ownerOutcome, shownDate);
 }
 
 TEST_F(EnginePageDialogTest, EscapeCancelsAndTheDividerSetsTheLabelWidth)
@@ -289,9 +291,10 @@ TEST_F(EnginePageDialogTest, EscapeCancelsAndTheDividerSetsTheLabelWidth)
             page->GetEventHandler()->ProcessEvent(escape);
         },
     });
-    EXPECT_EQ(owner.RunPages(*std::make_unique<WxPageRunner>(nullptr)), kIdCancel);
-    EXPECT_FALSE(owner.accepted);
-    EXPECT_EQ(owner.labelWidth, 230);
+    const DialogOutcome ownerOutcome = owner.RunPages(*std::make_unique<WxPageRunner>(nullptr));
+    EXPECT_EQ(ownerOutcome.firstCode, kIdCancel);
+    EXPECT_FALSE(ownerOutcome.accepted);
+    EXPECT_EQ(owner.Geometry().labelWidth, 230);
     EXPECT_TRUE(std::find(owner.calls.begin(), owner.calls.end(), "StoreWidths 500 230") !=
                 owner.calls.end());
 }
@@ -329,7 +332,8 @@ TEST_F(EnginePageDialogTest, APageOfEveryKindAsTheUserSeesIt)
                               [](int r, int g, int b) { return r + g + b < 200; }),
                   20);
         // Values do not overlap the next row.
-        EXPECT_LE(rectOf(ValueId(ItemIndex{2})).GetBottom(), rectOf(ValueId(ItemIndex{3})).GetTop());
+        EXPECT_LE(rectOf(ValueId(ItemIndex{2})).GetBottom(),
+                  rectOf(ValueId(ItemIndex{3})).GetTop());
         for (int id : {kIdOk, kIdCancel, kIdNext, kIdPrevious, kIdDefine}) {
             EXPECT_TRUE(Control(owner, id)->IsShown()) << id;
             EXPECT_LE(rectOf(id).GetRight(), page->GetClientSize().x) << id;
@@ -372,7 +376,8 @@ TEST_F(EnginePageDialogTest, CardAndRecordFormsAsTheUserSeesThem)
             }
             if (c.form == EngineForm::Card) {
                 // The buttons stand in a column right of the fields.
-                EXPECT_GT(rectOf(kIdOk).GetLeft(), rectOf(ClearId(ItemIndex{0})).GetRight()) << c.name;
+                EXPECT_GT(rectOf(kIdOk).GetLeft(), rectOf(ClearId(ItemIndex{0})).GetRight())
+                    << c.name;
                 EXPECT_GT(rectOf(kIdCancel).GetTop(), rectOf(kIdOk).GetBottom()) << c.name;
                 EXPECT_EQ(Control(owner, kIdTextOrRegister)->GetLabel(),
                           c.registerMode ? "Register" : "Text");
@@ -380,8 +385,9 @@ TEST_F(EnginePageDialogTest, CardAndRecordFormsAsTheUserSeesThem)
                 EXPECT_EQ(Control(owner, kIdDelete) != nullptr, !c.registerMode);
                 EXPECT_EQ(Control(owner, SecondButtonId(ItemIndex{3}))->GetLabel(), "...");
             } else {
-                EXPECT_TRUE(static_cast<wxTextCtrl*>(Control(owner, ValueId(ItemIndex{4})))->IsEditable() ==
-                            false);
+                EXPECT_TRUE(
+                    static_cast<wxTextCtrl*>(Control(owner, ValueId(ItemIndex{4})))->IsEditable() ==
+                    false);
                 EXPECT_TRUE(Control(owner, SecondButtonId(ItemIndex{3}))->IsShown());
                 EXPECT_LE(rectOf(kIdCancel).GetRight(), inside.x);
             }

@@ -24,7 +24,7 @@ inline void Look(DialogEngine& engine, const char* name)
 {
     EnginePageDialog* page = PageOf(engine);
     const wxSize inside = page->GetClientSize();
-    for (int i = 0; i < engine.itemCount; ++i) {
+    for (int i = 0; i < engine.Heading().itemCount; ++i) {
         auto* label = static_cast<wxStaticText*>(ControlOf(engine, LabelId(ItemIndex{i})));
         if (label == nullptr || !label->IsShown()) {
             continue;

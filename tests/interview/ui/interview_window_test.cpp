@@ -119,13 +119,13 @@ TEST_F(InterviewWindowTest, ThreePagesWithAHiddenValueANestedPageAndARecord)
         [&] { Look(dlg, "interview-record"); },
         [&] { varek::testing::Click(*PageOf(dlg), kIdOk); },
     });
-    dlg.DoModal();
+    const DialogOutcome dlgOutcome = dlg.DoModal();
     const std::string& text = printed.Stop();
     for (const char* complaint : {"-CRITICAL", "-WARNING", "invalid cast", "Negative content"}) {
         EXPECT_EQ(text.find(complaint), std::string::npos) << complaint << " in:\n" << text;
     }
     ASSERT_EQ(player.done, 9u);
-    ASSERT_TRUE(dlg.accepted);
+    ASSERT_TRUE(dlgOutcome.accepted);
 
     // The view takes the working tree after OK.
     doc.CopyDialogFrom(dlg.GetTemplateTree());
@@ -197,9 +197,9 @@ TEST_F(InterviewWindowTest, CancelLeavesTheTemplateAsItWas)
         varek::testing::Type(*PageOf(dlg), ValueId(ItemIndex{0}), "99");
         varek::testing::Click(*PageOf(dlg), kIdCancel);
     }});
-    dlg.DoModal();
+    const DialogOutcome dlgOutcome = dlg.DoModal();
     EXPECT_EQ(player.done, 1u);
-    EXPECT_FALSE(dlg.accepted);
+    EXPECT_FALSE(dlgOutcome.accepted);
     EXPECT_TRUE(doc.body.interview == before);
 }
 
@@ -290,7 +290,7 @@ TEST_F(InterviewWindowTest, AnImpossibleDateIsRefusedOnItsPage)
             EnginePageDialog* page = PageOf(dlg);
             EXPECT_TRUE(page->IsShown());
             EXPECT_EQ(page->GetTitle(), wxString::FromUTF8("Договор"));
-            EXPECT_EQ(dlg.pageIndex.value, 0);
+            EXPECT_EQ(dlg.GetPageIndex().value, 0);
             EXPECT_EQ(varek::testing::TextOf(*page, ValueId(ItemIndex{1})), "31.02.2024");
             EXPECT_TRUE(focusIn(ValueId(ItemIndex{1}))) << "the focus is not in the date";
             varek::testing::Type(*page, ValueId(ItemIndex{1}), "29.02.2024");
@@ -313,9 +313,9 @@ TEST_F(InterviewWindowTest, AnImpossibleDateIsRefusedOnItsPage)
             varek::testing::Click(*PageOf(dlg), kIdOk);
         },
     });
-    dlg.DoModal();
+    const DialogOutcome dlgOutcome = dlg.DoModal();
     EXPECT_EQ(player.done, 4u);
-    EXPECT_TRUE(dlg.accepted);
+    EXPECT_TRUE(dlgOutcome.accepted);
     EXPECT_EQ(sink.messages.size(), 2u);
     doc.CopyDialogFrom(dlg.GetTemplateTree());
     EXPECT_EQ(VariableView(*doc.body.interview.GetAt(0)->GetAt(1)).Value(), "29.02.2024");

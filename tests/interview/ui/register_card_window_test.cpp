@@ -54,9 +54,9 @@ TEST_F(RegisterCardWindowTest, TheCardWritesItsRegisterRowAndDeletesIt)
              varek::testing::Type(*window, ValueId(ItemIndex{2}), "Acme");
          },
          [&] { Look(card, "card"); }, [&] { varek::testing::Click(*PageOf(card), kIdOk); }});
-    card.DoModal();
+    const DialogOutcome cardOutcome = card.DoModal();
     EXPECT_EQ(player.done, 3u);
-    EXPECT_TRUE(card.accepted);
+    EXPECT_TRUE(cardOutcome.accepted);
     EXPECT_EQ(registers.QueryValue("SELECT NumberS FROM Contracts").AsText(), "12a/2024");
     EXPECT_EQ(registers.QueryValue("SELECT Number FROM Contracts").AsLong(), 12);
     EXPECT_EQ(registers.QueryValue("SELECT f1 FROM Contracts").AsText(), "Acme");
@@ -70,8 +70,8 @@ TEST_F(RegisterCardWindowTest, TheCardWritesItsRegisterRowAndDeletesIt)
         EXPECT_EQ(varek::testing::TextOf(*PageOf(again), ValueId(ItemIndex{2})), "Acme");
         varek::testing::Click(*PageOf(again), kIdDelete);
     }});
-    again.DoModal();
-    EXPECT_TRUE(again.accepted);
+    const DialogOutcome againOutcome = again.DoModal();
+    EXPECT_TRUE(againOutcome.accepted);
     EXPECT_EQ(registers.QueryValue("SELECT COUNT(*) FROM Contracts").AsLong(), 0);
     SetUserLocale(static_cast<DateLocale>(-1));
 }
@@ -122,9 +122,9 @@ TEST_F(RegisterCardWindowTest, TheBoxShowsTheStoredTextAndStoresWhatIsTyped)
              varek::testing::Type(*window, ValueId(ItemIndex{2}), typed);
              varek::testing::Click(*window, kIdOk);
          }});
-    card.DoModal();
+    const DialogOutcome cardOutcome = card.DoModal();
     EXPECT_EQ(player.done, 2u);
-    EXPECT_TRUE(card.accepted);
+    EXPECT_TRUE(cardOutcome.accepted);
     EXPECT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(registers.QueryValue("SELECT f1 FROM Contracts").AsText(), typed);
 
