@@ -3,10 +3,11 @@
 // the complexity fit shows whether the conversion stays linear in the document's size.
 // Documents made to cost more than their size: one long paragraph (of one run, and of many
 // runs of changing formats), a list level whose number picture repeats its placeholder many
-// times, a large header. Each reports the peak memory one conversion takes beyond what the
-// process held (peak_MB, and per byte of text: peak_per_byte), measured on one more run
-// after the timed ones; the complexity fit shows whether the time stays linear. Instructions: run
-// one case under `valgrind --tool=callgrind --collect-atstart=no
+// times (and pictures of 180 000 placeholders over many paragraphs), a large header. Each reports
+// the peak memory one conversion takes beyond what the process held (peak_MB, and per byte of text:
+// peak_per_byte), measured on one more run after the timed ones; the complexity fit shows whether
+// the time stays linear. Instructions: run one case under `valgrind --tool=callgrind
+// --collect-atstart=no
 // --toggle-collect='varek::Convert*'`.
 
 #include <malloc.h>
@@ -287,6 +288,49 @@ void BM_ManyPlaceholders(benchmark::State& state)
 BENCHMARK(BM_ManyPlaceholders)
     ->RangeMultiplier(3)
     ->Range(1000, 9000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// `paragraphs` list paragraphs on nine levels whose number pictures hold 180 000
+// placeholders in all (20 000 each): the labels they expand to would be a gigabyte; each is
+// cut, so time and memory stay linear in the paragraphs and bounded in the picture.
+void BM_ManyPlaceholderParagraphs(benchmark::State& state)
+{
+    const int paragraphs = static_cast<int>(state.range(0));
+    std::string levels;
+    for (int ilvl = 0; ilvl < 9; ++ilvl) {
+        std::string picture;
+        for (int k = 0; k < 20000; ++k) {
+            picture += "%" + std::to_string(k % (ilvl + 1) + 1) + ".";
+        }
+        levels += "<w:lvl w:ilvl=\"" + std::to_string(ilvl) +
+                  "\"><w:start w:val=\"1\"/><w:numFmt w:val=\"decimal\"/><w:lvlText w:val=\"" +
+                  picture + "\"/></w:lvl>";
+    }
+    const std::string numbering =
+        "<?xml version=\"1.0\"?><w:numbering "
+        "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+        "<w:abstractNum w:abstractNumId=\"0\">" +
+        levels +
+        "</w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>"
+        "</w:numbering>";
+    std::string body;
+    for (int i = 0; i < paragraphs; ++i) {
+        body += "<w:p><w:pPr><w:numPr><w:ilvl w:val=\"" + std::to_string(i % 9) +
+                "\"/><w:numId w:val=\"1\"/></w:numPr></w:pPr><w:r><w:t>Item</w:t></w:r></w:p>";
+    }
+    const std::string xml = Wrapped(body);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ConvertOnce(xml, numbering));
+    }
+    CountPeakMemory(
+        state, [&] { ConvertOnce(xml, numbering); }, numbering.size() + xml.size());
+    state.SetComplexityN(paragraphs);
+}
+
+BENCHMARK(BM_ManyPlaceholderParagraphs)
+    ->RangeMultiplier(4)
+    ->Range(125, 2000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

@@ -1,10 +1,15 @@
 #pragma once
 
+// What one conversion reads and gathers as it goes: the context carried from paragraph to
+// paragraph, the package's styles and lists, the section being made, and what the closing
+// message will tell (what was left out, changed or written otherwise, with examples).
+
 #include <functional>
 #include <memory>
 #include <set>
 #include <vector>
 
+#include "converter/conversion_notes.h"
 #include "converter/docx_xml_tree.h"
 #include "converter/list_numbering.h"
 #include "converter/styles.h"
@@ -102,12 +107,22 @@ public:
     // The label a list paragraph of a table cell shows, with a blank after it, counted; empty
     // for a paragraph in no list. A cell holds no numbered items: the label is its text.
     wxString CellListLabel(const DocxNode& paragraph);
+    // Notes on `paragraph`, which the label `listLabels` gave last is for: a cut label, and
+    // numbers written otherwise than the document shows them.
+    void NoteListLabel(const DocxNode& paragraph);
 
     LeftOut leftOut;
+    // The first paragraphs that hold what was left out, and tracked changes.
+    NoteCause leftOutAt;
+    NoteCause trackedAt;
     // The converter's check of itself: the paragraphs (and tables) of the document whose
-    // words the template lacks, and how many words they lack.
-    int lostParagraphs = 0;
+    // words the template lacks, named by their first words, and how many words they lack.
+    NoteCause lostParagraphs;
     int lostWords = 0;
+    // The list labels cut at kMaxListLabel characters, and the items whose list numbers were
+    // written otherwise than the document shows them (listLabels tells how, by format).
+    NoteCause cutLabels;
+    NoteCause otherForms;
     // Brace expressions the document typed, which the template reads as its commands: how
     // many, and the first few.
     int typedCommands = 0;
@@ -117,8 +132,8 @@ public:
     int loneBraces = 0;
     std::vector<wxString> loneBraceExamples;
     // The headers and footers of the document that the template has no place for ("first-page
-    // header", "even-page footer").
-    std::vector<wxString> headersLeftOut;
+    // header", "even-page footer", "header of section 3").
+    NoteCause headersLeftOut;
     // The label the template prints on the paragraph converted last (a typed number it took
     // over as numbering), whose words the check counts with the item's.
     wxString printedLabel;

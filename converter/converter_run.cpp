@@ -1,3 +1,7 @@
+// One run of the converter as the program starts it: a private work folder, the package
+// unpacked into it, the document converted and written as a template beside it as it is
+// made, and the outcome told.
+
 #include "converter/converter_run.h"
 
 #include <cerrno>
@@ -16,11 +20,13 @@
 
 #include <wx/filename.h>
 
+#include "converter/conversion_notes.h"
 #include "converter/conversion_result.h"
 #include "converter/document_conversion.h"
 #include "converter/header_footer_conversion.h"
 #include "converter/progress.h"
 #include "converter/template_skeleton.h"
+#include "core/paragraph_view.h"
 #include "core/template_model.h"
 #include "platform/messages.h"
 #include "platform/termination_cleanup.h"
@@ -162,65 +168,6 @@ private:
     MessageSink* previous;
 };
 
-wxString Counted(int count, const char* one, const char* many)
-{
-    return wxString::Format("%d %s", count, count == 1 ? one : many);
-}
-
-// What the user is told after a conversion that wrote its template: what was left out, what
-// was read otherwise than the document shows it, and any loss of words the converter found in
-// its check of itself; empty when there is nothing to tell.
-wxString ClosingNotes(const ConversionResult& result, const wxString& inputPath)
-{
-    std::vector<wxString> notes;
-    const LeftOut& left = result.leftOut;
-    if (left.Any()) {
-        notes.push_back(left.Describe() + (left.Count() == 1 ? " was" : " were") +
-                        " not imported from " + inputPath + ".");
-    }
-    if (result.lostParagraphs > 0) {
-        notes.push_back(Counted(result.lostParagraphs, "paragraph", "paragraphs") + " with " +
-                        Counted(result.lostWords, "word", "words") + " could not be imported" +
-                        (left.Any() ? wxString(".") : " from " + inputPath + "."));
-    }
-    if (result.typedCommands > 0) {
-        wxString examples;
-        for (const wxString& example : result.typedCommandExamples) {
-            examples += (examples.empty() ? "" : ", ") + example;
-        }
-        notes.push_back(
-            Counted(result.typedCommands, "brace expression was", "brace expressions were") +
-            " read as template commands (" + examples +
-            (result.typedCommands > static_cast<int>(result.typedCommandExamples.size()) ? ", ...)."
-                                                                                         : ")."));
-    }
-    if (result.loneBraces > 0) {
-        wxString examples;
-        for (const wxString& example : result.loneBraceExamples) {
-            examples += (examples.empty() ? "\"" : "\", \"") + example;
-        }
-        notes.push_back(
-            Counted(result.loneBraces, "brace opens or closes", "braces open or close") +
-            " no template command and " + (result.loneBraces == 1 ? "was" : "were") +
-            " kept as text (" + examples + "\"" +
-            (result.loneBraces > static_cast<int>(result.loneBraceExamples.size()) ? ", ...)."
-                                                                                   : ")."));
-    }
-    if (left.trackedChanges > 0) {
-        notes.push_back(Counted(left.trackedChanges, "tracked change was", "tracked changes were") +
-                        " accepted: the template holds the text as it reads with every change "
-                        "made.");
-    }
-    for (const wxString& part : result.headersLeftOut) {
-        notes.push_back("The " + part + " was not imported.");
-    }
-    wxString text;
-    for (const wxString& note : notes) {
-        text += (text.empty() ? "" : " ") + note;
-    }
-    return text;
-}
-
 // What became of the conversion told to the user: a damaged document, nothing to import, a
 // template that would replace its document or could not be written are failures (1); a
 // written template is told with what it lacks (0).
@@ -270,6 +217,82 @@ int TellConversionOutcome(const ConversionResult& result, const wxString& inputP
         ShowMessage(notes, MessageKind::Warning);
     }
     return 0;
+}
+
+// Whether a header or footer shows any text besides page numbers.
+bool ShowsText(const ConvertedHeaders& headers)
+{
+    const auto any = [](const HeaderFooterTexts& texts) {
+        for (wxString text : texts) {
+            text.Replace("{page number}", "");
+            text.Replace("{\\}", "");
+            if (!text.Trim().Trim(false).empty()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return (headers.hasHeader && any(headers.header)) || (headers.hasFooter && any(headers.footer));
+}
+
+// The group of a template whose body is empty: one empty paragraph, where the user types.
+std::unique_ptr<TemplateGroup> EmptyGroup()
+{
+    auto group = std::make_unique<TemplateGroup>();
+    ParagraphEdit(group->format).SetIncludedValue(1);
+    ParagraphEdit(*group->items.AddNew()).SetIncludedValue(1);
+    return group;
+}
+
+// Converts the document unpacked in `folder` into `result` and writes its template to
+// `output` as it is made (nothing is written where `output` is empty). A document whose text
+// stands only in its header and footer (a letterhead) gives a template with an empty body.
+StreamedWriteResult ConvertAndWrite(const wxString& inputPath, const wxString& folder,
+                                    const wxString& output, int year, ConversionResult& result,
+                                    wxString& error)
+{
+    // The header and footer go into the page set-up, which is written before the body.
+    // Made in place: the texts are not copied (a header may be one paragraph as long as a book).
+    ConvertedHeaders headers = [&] {
+        NamingSink naming(inputPath);
+        return ConvertHeadersAndFooters(folder, result);
+    }();
+    const bool letterhead = ShowsText(headers);
+    bool converted = false;
+    // Converts the document, handing each group over as soon as it is finished; true when
+    // there was anything to import.
+    const auto convert = [&](const GroupHandler& take) {
+        converted = true;
+        NamingSink naming(inputPath);
+        ConvertDocument(result, folder, take);
+        // A damaged document is never written: what it held after the fault would be missing.
+        if (result.documentDamaged || !result.documentOpened) {
+            return false;
+        }
+        if (result.groupsHandedOver == 0 && letterhead) {
+            take(EmptyGroup());
+            ++result.groupsHandedOver;
+        }
+        if (result.groupsHandedOver == 0) {
+            return false;
+        }
+        SetProgressPosition(1000);
+        return true;
+    };
+    // The groups go into the file as they are made: the converted document is never held
+    // whole.
+    StreamedWriteResult written = StreamedWriteResult::Abandoned;
+    if (!output.empty()) {
+        written = WriteTemplateFileAsMade(
+            output, year, convert, &error,
+            [&headers](TemplateContent& body) { ApplyHeadersAndFooters(headers, body); });
+    }
+    if (!converted) {
+        // No file could be begun: the document is read all the same, so that its own faults
+        // and an empty document are told as they would be otherwise.
+        convert([](std::unique_ptr<TemplateGroup>) {});
+    }
+    return written;
 }
 
 } // namespace
@@ -328,40 +351,10 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
     const bool overInput = in.GetFullPath() == out.GetFullPath();
 
     ConversionResult result;
-    bool converted = false;
-    // Converts the document, handing each group over as soon as it is finished; true when
-    // there was anything to import.
-    const auto convert = [&](const GroupHandler& take) {
-        converted = true;
-        NamingSink naming(inputPath);
-        ConvertDocument(result, work.path, take);
-        // A damaged document is never written: what it held after the fault would be missing.
-        if (result.groupsHandedOver == 0 || result.documentDamaged) {
-            return false;
-        }
-        SetProgressPosition(1000);
-        return true;
-    };
-    // The groups go into the file as they are made: the converted document is never held
-    // whole.
     wxString error;
-    StreamedWriteResult written = StreamedWriteResult::Abandoned;
-    // The header and footer go into the page set-up, which is written before the body.
-    // Made in place: the texts are not copied (a header may be one paragraph as long as a book).
-    ConvertedHeaders headers = [&] {
-        NamingSink naming(inputPath);
-        return ConvertHeadersAndFooters(work.path, result);
-    }();
-    if (!overInput) {
-        written = WriteTemplateFileAsMade(
-            output, options.year ? options.year : CurrentYear(), convert, &error,
-            [&headers](TemplateContent& body) { ApplyHeadersAndFooters(headers, body); });
-    }
-    if (!converted) {
-        // No file could be begun: the document is read all the same, so that its own faults
-        // and an empty document are told as they would be otherwise.
-        convert([](std::unique_ptr<TemplateGroup>) {});
-    }
+    const StreamedWriteResult written =
+        ConvertAndWrite(inputPath, work.path, overInput ? wxString() : output,
+                        options.year ? options.year : CurrentYear(), result, error);
     return TellConversionOutcome(result, inputPath, output, overInput, written, error);
 }
 

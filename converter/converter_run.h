@@ -1,5 +1,8 @@
 #pragma once
 
+// The converter's whole run on one file, as docx2kvr starts it: the work folder, the
+// template's path beside the input, and the exit code.
+
 #include <functional>
 
 #include <wx/string.h>
@@ -30,8 +33,8 @@ wxString DefaultWorkRoot();
 // One run of the converter: unpacks the package at `inputPath` into a fresh private work
 // folder, converts its document into a template and writes it beside the input; the work
 // folder is removed afterwards, and the folders of runs that ended without removing theirs
-// (killed outright) are removed before it is made. Every failure shows its message. Returns the program's exit
-// code: 0 only when the template file was written.
+// (killed outright) are removed before it is made. Every failure shows its message. Returns the
+// program's exit code: 0 only when the template file was written.
 int RunConverter(const wxString& inputPath, const ConverterRunOptions& options = {});
 
 } // namespace varek

@@ -1,3 +1,7 @@
+// The body of a document made a section of groups and items as it streams in: blocks read
+// with tracked changes accepted, text boxes after their anchors, notes after the body, each
+// block checked for the words it shows and named when any are missing.
+
 #include "converter/document_conversion.h"
 
 #include <functional>
@@ -493,6 +497,19 @@ void LoadThemeFonts(ConversionResult& result, const wxString& base)
     find(theme.Root());
 }
 
+// Names `block` as the first that holds what was left out, or the first tracked change,
+// where it is and `result.leftOut` counted more of them than `before`.
+void NoteWhereLeftOut(const DocxNode& block, const LeftOut& before, ConversionResult& result)
+{
+    const LeftOut& now = result.leftOut;
+    if (now.Count() > before.Count() && result.leftOutAt.examples.empty()) {
+        result.leftOutAt.Add(FirstWords(block));
+    }
+    if (now.trackedChanges > before.trackedChanges && result.trackedAt.examples.empty()) {
+        result.trackedAt.Add(FirstWords(block));
+    }
+}
+
 } // namespace
 
 wxString AppendParagraphBreak(const wxString& text)
@@ -540,7 +557,9 @@ void ConvertDocument(ConversionResult& result, const wxString& folder,
     WordCounts words;
     std::function<void(DocxNode&)> convertWithBoxes = [&](DocxNode& block) {
         std::vector<DocxNode*> boxes;
+        const LeftOut before = result.leftOut;
         ScanBlock(block, result.leftOut, boxes);
+        NoteWhereLeftOut(block, before, result);
         AnnotateBlock(block, styles, result);
         result.printedLabel.clear();
         if (const TemplateItem* item = builder.Add(block)) {
@@ -558,7 +577,9 @@ void ConvertDocument(ConversionResult& result, const wxString& folder,
         CountDocumentWords(block, words);
         convertWithBoxes(block);
         if (const int missing = MissingWords(words); missing > 0) {
-            ++result.lostParagraphs;
+            result.lostParagraphs.Add(result.lostParagraphs.examples.size() < kNoteExamples
+                                          ? FirstWords(block)
+                                          : wxString());
             result.lostWords += missing;
         }
     };
@@ -579,6 +600,9 @@ void ConvertDocument(ConversionResult& result, const wxString& folder,
             const MarkChange change = ParagraphMarkChange(block);
             if (change != MarkChange::None) {
                 ++result.leftOut.trackedChanges;
+                if (result.trackedAt.examples.empty()) {
+                    result.trackedAt.examples.push_back(FirstWords(block));
+                }
             }
             if (change == MarkChange::Deleted) {
                 waiting = std::move(block);

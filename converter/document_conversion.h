@@ -1,5 +1,8 @@
 #pragma once
 
+// The conversion of a document's body into one section of groups and items, streamed
+// block by block or from a tree already read.
+
 #include <wx/string.h>
 
 #include "converter/conversion_result.h"

@@ -1,3 +1,7 @@
+// A part of a DOCX package read into a tree of elements by libxml2's SAX2 push parser:
+// bounded in depth and text, what came before a fault kept, and the document's body handed
+// over block by block as it streams.
+
 #include "converter/docx_xml_tree.h"
 
 #include <algorithm>
@@ -27,12 +31,13 @@ constexpr size_t kKeptTextRoom = 1 << 16;
 // The spare room for children an element keeps once it is closed.
 constexpr size_t kKeptSpareChildren = 16;
 
-// The reason a part nested too deeply is refused.
+// The reason a part nested too deeply is refused: the limit, and that the part goes past it
+// (`what` says what nests, and how deep it was when the limit was met).
 wxString TooDeepText(const wxString& what)
 {
-    return wxString::Format("elements nested more than %d deep (%s); a document part may nest "
-                            "its elements at most %d deep",
-                            kMaxDocxDepth, what, kMaxDocxDepth);
+    return wxString::Format("a document part may nest its elements at most %d deep, and this "
+                            "one goes deeper: %s",
+                            kMaxDocxDepth, what);
 }
 
 bool IsName(const xmlChar* localName, const char* name)
@@ -311,12 +316,18 @@ private:
             tables += node && node->Is(L"tbl") ? 1 : 0;
             controls += node && node->Is(L"sdt") ? 1 : 0;
         }
+        // Where the limit was met is not how deep the document goes: the reading stops there.
         if (tables > 0 || controls > 0) {
             return tables >= controls
-                       ? wxString::Format("tables inside tables, %d deep", tables)
-                       : wxString::Format("content controls inside each other, %d deep", controls);
+                       ? wxString::Format("tables inside tables reach the limit %d deep and go on "
+                                          "past it",
+                                          tables)
+                       : wxString::Format("content controls inside each other reach the limit "
+                                          "%d deep and go on past it",
+                                          controls);
         }
-        return wxString::Format("\"%s\" elements", Name(localName));
+        return wxString::Format("\"%s\" elements inside each other go on past the limit",
+                                Name(localName));
     }
 
     static void OnEndElement(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*)

@@ -1,5 +1,8 @@
 #pragma once
 
+// The tree of elements a part of a DOCX package is read into, bounded in depth, with the
+// fault where a damaged part stopped the reading.
+
 #include <cwchar>
 #include <functional>
 #include <memory>

@@ -1,3 +1,7 @@
+// The document's headers and footers made the template's: the sections' references found
+// in the document part's bytes before the body streams, the last section's default parts
+// converted into left, centre and right texts, and the others named.
+
 #include "converter/header_footer_conversion.h"
 
 #include <algorithm>
@@ -378,8 +382,8 @@ struct ConvertedPart {
 // What each section shows, by the part's name: a section without a reference of its own of a
 // kind (header or footer) and variant (default, first page, even pages) shows the one of the
 // section before it.
-std::vector<std::map<wxString, PartReference>> PartsShownBy(
-    const std::vector<std::vector<PartReference>>& sections)
+std::vector<std::map<wxString, PartReference>>
+PartsShownBy(const std::vector<std::vector<PartReference>>& sections)
 {
     std::vector<std::map<wxString, PartReference>> shownBy(sections.size());
     for (size_t k = 0; k < sections.size(); ++k) {
@@ -441,9 +445,9 @@ ConvertedHeaders ConvertHeadersAndFooters(const wxString& folder, ConversionResu
         }
         part.opened = true;
         ConvertPart(tree, count, part.shown, part.texts);
-        part.showsNothing = part.shown.empty() &&
-                            std::all_of(part.texts.begin(), part.texts.end(),
-                                        [](const wxString& text) { return text.empty(); });
+        part.showsNothing =
+            part.shown.empty() && std::all_of(part.texts.begin(), part.texts.end(),
+                                              [](const wxString& text) { return text.empty(); });
         return &part;
     };
     // The last section's own or inherited parts: the default ones are imported, the
@@ -456,7 +460,7 @@ ConvertedHeaders ConvertHeadersAndFooters(const wxString& folder, ConversionResu
             continue; // an empty header shows nothing
         }
         if (reference.type != "default") {
-            result.headersLeftOut.push_back(name);
+            result.headersLeftOut.Add(name);
             continue;
         }
         WordCounts words = part->shown;
@@ -464,7 +468,7 @@ ConvertedHeaders ConvertHeadersAndFooters(const wxString& folder, ConversionResu
             CountTemplateWords(text, words);
         }
         if (const int missing = MissingWords(words); missing > 0) {
-            ++result.lostParagraphs;
+            result.lostParagraphs.Add("the " + name);
             result.lostWords += missing;
         }
         (reference.footer ? converted.footer : converted.header) = part->texts;
@@ -490,7 +494,7 @@ ConvertedHeaders ConvertHeadersAndFooters(const wxString& folder, ConversionResu
                     continue; // another part that shows the same
                 }
             }
-            result.headersLeftOut.push_back(wxString::Format("%s of section %zu", name, k + 1));
+            result.headersLeftOut.Add(wxString::Format("%s of section %zu", name, k + 1));
         }
     }
     return converted;

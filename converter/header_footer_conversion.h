@@ -1,5 +1,8 @@
 #pragma once
 
+// The document's default header and footer made the template's texts, and the variants
+// and other sections' parts named.
+
 #include <array>
 
 #include <wx/string.h>

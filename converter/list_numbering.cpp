@@ -1,3 +1,7 @@
+// Word list numbering: reading the levels of word/numbering.xml (through overrides and style
+// links), the code a template gives each level, and the labels the document shows, each number
+// written in the nearest form a template has and each label bounded.
+
 #include "converter/list_numbering.h"
 
 #include <algorithm>
@@ -188,7 +192,13 @@ bool ListNumbering::Find(const wxString& numId, int ilvl, const StyleIndex* styl
     }
     level = ListLevel();
     level.format = Value(*lvl, L"numFmt");
-    level.picture = Value(*lvl, L"lvlText");
+    // Only the start of a picture is copied: a damaged or hostile one may be a book long.
+    if (const DocxNode* text = Child(*lvl, L"lvlText")) {
+        if (const wxString* picture = text->FindAttribute(L"val")) {
+            level.pictureCut = picture->size() > kMaxListPicture;
+            level.picture = level.pictureCut ? picture->substr(0, kMaxListPicture) : *picture;
+        }
+    }
     level.legal = Child(*lvl, L"isLgl") != nullptr;
     level.code = ListLevelCode(level.format, level.picture, ilvl);
     const wxString start = startOverride.empty() ? Value(*lvl, L"start") : startOverride;
@@ -199,57 +209,258 @@ bool ListNumbering::Find(const wxString& numId, int ilvl, const StyleIndex* styl
     return true;
 }
 
-bool FormatListNumber(const wxString& format, long value, wxString& out)
+namespace {
+
+wxString RomanNumber(long value, bool lower)
 {
+    static const std::pair<long, const char*> kNumerals[] = {
+        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+        {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
+    wxString out;
+    long rest = std::min(value, 3999L);
+    for (const auto& [amount, numeral] : kNumerals) {
+        for (; rest >= amount; rest -= amount) {
+            out += numeral;
+        }
+    }
+    return lower ? out.Lower() : out;
+}
+
+// The letter of the value's place in the alphabet, repeated once more for each time round:
+// A to Z, then AA to ZZ.
+wxString LetterNumber(long value, const wchar_t* alphabet, bool upper)
+{
+    const long letters = static_cast<long>(std::wcslen(alphabet));
+    const long index = (value - 1) % letters;
+    const long times = std::min((value - 1) / letters + 1, 100L);
+    wxString out(wxUniChar(alphabet[index]), static_cast<size_t>(times));
+    return upper ? out.Upper() : out;
+}
+
+wxString OrdinalNumber(long value)
+{
+    const long tens = value % 100;
+    const long last = value % 10;
+    const char* suffix = tens >= 11 && tens <= 13 ? "th"
+                         : last == 1              ? "st"
+                         : last == 2              ? "nd"
+                         : last == 3              ? "rd"
+                                                  : "th";
+    return wxString::Format("%ld%s", value, suffix);
+}
+
+// The value's decimal digits with '0' to '9' shown as `zero` to `zero` + 9.
+wxString OtherDigits(long value, wchar_t zero)
+{
+    wxString out = wxString::Format("%ld", value);
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (out[i] >= '0' && out[i] <= '9') {
+            out[i] = wxUniChar(static_cast<wxUint32>(zero + (out[i].GetValue() - '0')));
+        }
+    }
+    return out;
+}
+
+// The formats whose numbers are decimal digits of another script.
+struct DigitScript {
+    const char* format;
+    wchar_t zero;
+};
+constexpr DigitScript kDigitScripts[] = {
+    {"decimalHalfWidth", L'0'}, {"decimalFullWidth", 0xFF10}, {"decimalFullWidth2", 0xFF10},
+    {"thaiNumbers", 0x0E50},    {"hindiNumbers", 0x0966},
+};
+
+// The formats whose numbers from 1 to `last` are one character each, from `first` on; a
+// larger number is shown in decimal digits.
+struct EnclosedNumbers {
+    const char* format;
+    wchar_t first;
+    long last;
+};
+constexpr EnclosedNumbers kEnclosedNumbers[] = {
+    {"decimalEnclosedCircle", 0x2460, 20},   {"decimalEnclosedCircleChinese", 0x2460, 20},
+    {"decimalEnclosedFullstop", 0x2488, 20}, {"decimalEnclosedParen", 0x2474, 20},
+    {"ideographEnclosedCircle", 0x3220, 10},
+};
+
+// The numbers a word processor shows in a script or a form this program has: written so.
+bool WriteShownNumber(const wxString& format, long value, wxString& out)
+{
+    static const wchar_t* const kLatin = L"abcdefghijklmnopqrstuvwxyz";
     static const wchar_t* const kRussian = L"абвгдежзиклмнопрстуфхцчшщэюя";
-    out.clear();
+    static const wchar_t* const kChicago = L"*\u2020\u2021\u00a7";
     if (format.empty() || format == "decimal") {
         out = wxString::Format("%ld", value);
     } else if (format == "decimalZero") {
         out = wxString::Format("%02ld", value);
     } else if (format == "upperRoman" || format == "lowerRoman") {
-        static const std::pair<long, const char*> kNumerals[] = {
-            {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
-            {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
-        long rest = std::min(value, 3999L);
-        for (const auto& [amount, numeral] : kNumerals) {
-            for (; rest >= amount; rest -= amount) {
-                out += numeral;
+        out = RomanNumber(value, format == "lowerRoman");
+    } else if ((format == "upperLetter" || format == "lowerLetter") && value >= 1) {
+        out = LetterNumber(value, kLatin, format == "upperLetter");
+    } else if ((format == "russianUpper" || format == "russianLower") && value >= 1) {
+        out = LetterNumber(value, kRussian, format == "russianUpper");
+    } else if (format == "chicago" && value >= 1) {
+        out = LetterNumber(value, kChicago, false);
+    } else if (format == "ordinal") {
+        out = OrdinalNumber(value);
+    } else if (format == "hex") {
+        out = wxString::Format("%lX", value);
+    } else {
+        for (const DigitScript& script : kDigitScripts) {
+            if (format == script.format) {
+                out = OtherDigits(value, script.zero);
+                return true;
             }
         }
-        if (format == "lowerRoman") {
-            out.MakeLower();
+        for (const EnclosedNumbers& enclosed : kEnclosedNumbers) {
+            if (format == enclosed.format && value >= 1 && value <= enclosed.last) {
+                out = wxString(wxUniChar(static_cast<wxUint32>(enclosed.first + value - 1)));
+                return true;
+            }
         }
-    } else if (format == "upperLetter" || format == "lowerLetter" || format == "russianLower" ||
-               format == "russianUpper") {
-        // The letter of the value's place in the alphabet, repeated once more for each time
-        // round: A to Z, then AA to ZZ.
-        const bool russian = format.StartsWith("russian");
-        const long letters = russian ? static_cast<long>(std::wcslen(kRussian)) : 26;
-        if (value < 1) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ListNumberForm FormatListNumber(const wxString& format, long value, wxString& out)
+{
+    out.clear();
+    if (WriteShownNumber(format, value, out)) {
+        return ListNumberForm::AsShown;
+    }
+    if (format == "none" || format == "bullet") {
+        return ListNumberForm::Nothing;
+    }
+    // Numbers in words are written as the template language's command that prints them, so
+    // that the finished document shows words.
+    if ((format == "cardinalText" || format == "ordinalText") && value >= 0) {
+        out = wxString(format == "cardinalText" ? kCardinalWordsMark : kOrdinalWordsMark) +
+              wxString::Format("%ld", value) + wxString(kWordsEndMark);
+        return ListNumberForm::Words;
+    }
+    // The counting forms of other scripts, and any format this program does not know: the
+    // nearest a template has is the number itself.
+    out = wxString::Format("%ld", value);
+    return ListNumberForm::Decimal;
+}
+
+bool IsNumberInWords(const wxString& label, long& value, bool& ordinal)
+{
+    if (label.size() < 3 || (label[0] != kCardinalWordsMark && label[0] != kOrdinalWordsMark) ||
+        label.Last() != kWordsEndMark) {
+        return false;
+    }
+    ordinal = label[0] == kOrdinalWordsMark;
+    return label.substr(1, label.size() - 2).ToLong(&value);
+}
+
+void WriteWordsAsDigits(wxString& label)
+{
+    for (const wchar_t mark : {kCardinalWordsMark, kOrdinalWordsMark, kWordsEndMark}) {
+        label.Replace(wxString(mark), wxString());
+    }
+}
+
+void ListLabels::SettleWords(bool printed)
+{
+    std::vector<wxString> counted;
+    std::vector<wxString> formats;
+    formats.swap(lastWords);
+    for (const wxString& format : formats) {
+        CountForm(format, printed ? ListNumberForm::Words : ListNumberForm::Decimal, counted);
+    }
+}
+
+void ListLabels::CountForm(const wxString& format, ListNumberForm form,
+                           std::vector<wxString>& counted)
+{
+    if (form == ListNumberForm::AsShown || form == ListNumberForm::Nothing ||
+        std::find(counted.begin(), counted.end(), format) != counted.end()) {
+        return;
+    }
+    counted.push_back(format);
+    lastOther = true;
+    for (OtherForm& other : otherForms) {
+        if (other.format == format && other.form == form) {
+            ++other.items;
+            return;
+        }
+    }
+    otherForms.push_back({format, form, 1});
+}
+
+namespace {
+
+// The number format and start of each level a picture's placeholders name, looked up once
+// however many placeholders name it: a picture may repeat them hundreds of times.
+struct PlaceFormat {
+    bool looked = false;
+    bool found = false;
+    wxString format;
+    long start = 1;
+};
+
+// Cuts `label` to kMaxListLabel characters, and with it a number in words the cut went
+// through.
+void CutLabel(wxString& label)
+{
+    label.Truncate(kMaxListLabel);
+    const size_t open = label.find_last_of(wxString(kCardinalWordsMark) + kOrdinalWordsMark);
+    if (open != wxString::npos && label.find(kWordsEndMark, open) == wxString::npos) {
+        label.Truncate(open);
+    }
+}
+
+bool IsMark(wchar_t c)
+{
+    return c == kCardinalWordsMark || c == kOrdinalWordsMark || c == kWordsEndMark;
+}
+
+} // namespace
+
+bool ListLabels::Expand(const ListNumbering& numbering, const wxString& numId, int ilvl,
+                        const StyleIndex* styles, const ListLevel& level,
+                        const std::array<long, 9>& count, wxString& label)
+{
+    std::array<PlaceFormat, 9> places;
+    std::vector<wxString> counted;
+    const wchar_t* const characters = level.picture.wc_str();
+    const size_t size = level.picture.size();
+    // The picture is read only until the label is full: what follows would be cut.
+    for (size_t i = 0; i < size && label.size() <= kMaxListLabel; ++i) {
+        const wchar_t c = characters[i];
+        if (c != L'%' || i + 1 >= size || characters[i + 1] < L'1' || characters[i + 1] > L'9') {
+            label += IsMark(c) ? L' ' : c;
+            continue;
+        }
+        const size_t place = static_cast<size_t>(characters[++i] - L'1');
+        PlaceFormat& named = places[place];
+        if (!named.looked) {
+            named.looked = true;
+            const bool own = static_cast<int>(place) == ilvl;
+            ListLevel other;
+            named.found = own || numbering.Find(numId, static_cast<int>(place), styles, other);
+            named.format = own ? level.format : other.format;
+            named.start = own ? level.start : other.start;
+        }
+        if (!named.found) {
             return false;
         }
-        const long index = (value - 1) % letters;
-        const long times = std::min((value - 1) / letters + 1, 100L);
-        const wxUniChar letter =
-            russian ? wxUniChar(kRussian[index]) : wxUniChar(static_cast<wxUint32>('a' + index));
-        out = wxString(letter, static_cast<size_t>(times));
-        if (format == "upperLetter" || format == "russianUpper") {
-            out.MakeUpper();
+        const wxString& format = level.legal ? wxString("decimal") : named.format;
+        wxString number;
+        const long value = count[place] == 0 ? named.start : count[place];
+        const ListNumberForm form = FormatListNumber(format, value, number);
+        if (form != ListNumberForm::Words) {
+            CountForm(format, form, counted);
+        } else if (std::find(lastWords.begin(), lastWords.end(), format) == lastWords.end()) {
+            // Counted by the caller, who knows whether the template prints it.
+            lastWords.push_back(format);
         }
-    } else if (format == "ordinal") {
-        const long tens = value % 100;
-        const long last = value % 10;
-        const char* suffix = tens >= 11 && tens <= 13 ? "th"
-                             : last == 1              ? "st"
-                             : last == 2              ? "nd"
-                             : last == 3              ? "rd"
-                                                      : "th";
-        out = wxString::Format("%ld%s", value, suffix);
-    } else if (format == "none") {
-        return true;
-    } else {
-        return false;
+        label += number;
     }
     return true;
 }
@@ -258,6 +469,9 @@ bool ListLabels::Next(const ListNumbering& numbering, const wxString& numId, int
                       const StyleIndex* styles, const ListLevel& level, wxString& label)
 {
     label.clear();
+    lastCut = false;
+    lastOther = false;
+    lastWords.clear();
     if (ilvl < 0 || ilvl > 8) {
         return false;
     }
@@ -269,54 +483,14 @@ bool ListLabels::Next(const ListNumbering& numbering, const wxString& numId, int
     }
     if (level.format == "bullet") {
         label = level.picture;
-        return true;
+    } else if (!Expand(numbering, numId, ilvl, styles, level, count, label)) {
+        label.clear();
+        return false;
     }
-    // Each level a placeholder names is looked up once, however many placeholders name it:
-    // a picture may repeat them thousands of times.
-    struct PlaceFormat {
-        bool looked = false;
-        bool found = false;
-        wxString format;
-        long start = 1;
-    };
-    std::array<PlaceFormat, 9> places;
-    const wxString& picture = level.picture;
-    const wchar_t* const characters = picture.wc_str();
-    const size_t size = picture.size();
-    label.reserve(size);
-    for (size_t i = 0; i < size; ++i) {
-        const wchar_t c = characters[i];
-        if (c != L'%' || i + 1 >= size || characters[i + 1] < L'1' || characters[i + 1] > L'9') {
-            label += c;
-            continue;
-        }
-        const size_t place = static_cast<size_t>(characters[i + 1] - L'1');
-        ++i;
-        PlaceFormat& at = places[place];
-        if (!at.looked) {
-            at.looked = true;
-            if (static_cast<int>(place) == ilvl) {
-                at.found = true;
-                at.format = level.format;
-                at.start = level.start;
-            } else {
-                ListLevel other;
-                at.found = numbering.Find(numId, static_cast<int>(place), styles, other);
-                at.format = std::move(other.format);
-                at.start = other.start;
-            }
-        }
-        if (!at.found) {
-            label.clear();
-            return false;
-        }
-        const long value = count[place] == 0 ? at.start : count[place];
-        wxString number;
-        if (!FormatListNumber(level.legal ? wxString("decimal") : at.format, value, number)) {
-            label.clear();
-            return false;
-        }
-        label += number;
+    if (level.pictureCut || label.size() > kMaxListLabel) {
+        CutLabel(label);
+        ++cutLabels;
+        lastCut = true;
     }
     return true;
 }

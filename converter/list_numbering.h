@@ -1,8 +1,13 @@
 #pragma once
 
+// Word list numbering as the converter reads it: the levels of word/numbering.xml, the code a
+// template gives each, and the labels the document shows on its list paragraphs, written in
+// the nearest form a template has and bounded in length.
+
 #include <array>
 #include <map>
 #include <string_view>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -25,10 +30,17 @@ struct ListLevel {
     // The level's number format ("decimal", "upperLetter", "bullet") and label picture
     // ("%1.%2."), as the document gives them; `legal` shows every number of the picture in
     // digits.
+    // A picture longer than kMaxListPicture is cut there (`pictureCut`).
     wxString format;
     wxString picture;
     bool legal = false;
+    bool pictureCut = false;
 };
+
+// The longest list label the converter writes, in characters, and the longest picture it
+// reads: a label is a number or a few, and a longer one would only repeat itself.
+constexpr size_t kMaxListLabel = 300;
+constexpr size_t kMaxListPicture = 2 * kMaxListLabel;
 
 // The code a template gives a level of the format `numFmt` ("decimal", "lowerLetter",
 // "bullet", ...) whose number reads `lvlText` ("%1.", "%1.%2.", "(%1)") at level `ilvl`.
@@ -55,24 +67,82 @@ private:
     std::map<wxString, const DocxNode*> abstracts;
 };
 
+// How a list number is written, against the format the document gives it.
+enum class ListNumberForm {
+    AsShown, // as the document shows it
+    Decimal, // in decimal digits: a template has no form of the document's
+    Words,   // in words, by the template language's own command for them
+    Nothing, // the format shows no number ("none")
+};
+
+// The characters that stand for the start of a number in cardinal or ordinal words and its
+// end in a label: only the template's own numbering prints words, so the label is either
+// printed by it or written with the number in digits.
+inline constexpr wchar_t kCardinalWordsMark = 0xE010;
+inline constexpr wchar_t kOrdinalWordsMark = 0xE011;
+inline constexpr wchar_t kWordsEndMark = 0xE012;
+
+// The number in words that `label` is, whole: its value and whether it is ordinal; false for
+// a label that is anything else.
+bool IsNumberInWords(const wxString& label, long& value, bool& ordinal);
+
+// The label with each number in words written in digits.
+void WriteWordsAsDigits(wxString& label);
+
 // The labels a word processor shows on the paragraphs of word lists, counted as it counts
 // them: each list keeps a number per level, a level's number restarts after a paragraph of a
 // higher level.
 class ListLabels {
 public:
-    // What the next paragraph at `level` (level `ilvl` of list `numId`) shows, counted. False
-    // when the label is in a form this program cannot write (numbers in words); `label` is
-    // then empty. A bullet gives its character.
+    // What the next paragraph at `level` (level `ilvl` of list `numId`) shows, counted, each
+    // number in the nearest form a template has (ListNumberForm), at most kMaxListLabel
+    // characters (LastWasCut() tells a longer one was cut). False when a level its picture
+    // names does not exist; `label` is then empty. A bullet gives its character.
     bool Next(const ListNumbering& numbering, const wxString& numId, int ilvl,
               const StyleIndex* styles, const ListLevel& level, wxString& label);
 
+    // The label given last was cut at kMaxListLabel characters.
+    bool LastWasCut() const { return lastCut; }
+    // The labels cut so far.
+    int CutLabels() const { return cutLabels; }
+    // The label given last holds a number written otherwise than the document shows it.
+    bool LastHadOtherForm() const { return lastOther; }
+    // The numbers in words of the label given last are printed by the template's numbering
+    // (`printed`), or written in digits: counted so.
+    void SettleWords(bool printed);
+
+    // A number format written otherwise than the document shows it, and for how many labels.
+    struct OtherForm {
+        wxString format;
+        ListNumberForm form = ListNumberForm::Decimal;
+        int items = 0;
+    };
+    // Each such format, in the order first met.
+    const std::vector<OtherForm>& OtherForms() const { return otherForms; }
+
 private:
+    // The label of `level`'s picture with the numbers `count` holds, read until it is longer
+    // than kMaxListLabel; false when a level a placeholder names does not exist.
+    bool Expand(const ListNumbering& numbering, const wxString& numId, int ilvl,
+                const StyleIndex* styles, const ListLevel& level, const std::array<long, 9>& count,
+                wxString& label);
+    // Counts `format` once per label (`counted` holds those counted for it) where it is written
+    // otherwise than shown.
+    void CountForm(const wxString& format, ListNumberForm form, std::vector<wxString>& counted);
+
     std::map<wxString, std::array<long, 9>> counts; // 0: the level has not started
+    std::vector<OtherForm> otherForms;
+    int cutLabels = 0;
+    bool lastCut = false;
+    bool lastOther = false;
+    std::vector<wxString> lastWords; // the formats in words of the label given last
 };
 
 // Number `value` written in the number format `format` ("decimal", "lowerRoman",
-// "upperLetter", "russianLower", ...); false for a format this program cannot write.
-bool FormatListNumber(const wxString& format, long value, wxString& out);
+// "upperLetter", "russianLower", "chineseCounting", ...): as the document shows it where this
+// program can, else in decimal digits, or a number in words between the marks above; the
+// form says which. An empty or unknown format is written in decimal digits.
+ListNumberForm FormatListNumber(const wxString& format, long value, wxString& out);
 
 // The list of a paragraph's own "numPr" (numId, ilvl); false when it names none.
 bool ParagraphListOf(const DocxNode& pPr, wxString& numId, int& ilvl);

@@ -1,3 +1,6 @@
+// Unpacking a DOCX package: each entry checked (its name, its kind, the sizes it claims
+// and unpacks to) and written into the work folder within the package's bounds.
+
 #include "converter/package_unzip.h"
 
 #include <fcntl.h>

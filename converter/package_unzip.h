@@ -1,5 +1,8 @@
 #pragma once
 
+// Unpacking a DOCX package into a private folder within bounds, and the user's message
+// for a package refused.
+
 #include <cstdint>
 
 #include <wx/string.h>

@@ -1,3 +1,7 @@
+// A paragraph of the document made a template item: its runs read and marked up (formats,
+// braces kept as text, note marks), its properties, its numbering checked against the label
+// the document shows, and its default face.
+
 #include "converter/paragraph_conversion.h"
 
 #include <algorithm>
@@ -130,6 +134,28 @@ wxString TemplateLabel(int code, NumberingCounters& counters)
         counters.fill(0);
     }
     return FormatNumberLabel(numbering.style, counters, nullptr);
+}
+
+// Whether the template's numbering `code`, counted on `counters`, prints the number in words
+// that `shown` is: the same kind of words, and the same number.
+bool PrintsWords(int code, NumberingCounters& counters, const wxString& shown)
+{
+    long value = 0;
+    bool ordinal = false;
+    if (!IsNumberInWords(shown, value, ordinal)) {
+        return false;
+    }
+    const NumberingStyle style = NumberingCode::FromStored(static_cast<std::int16_t>(code)).style;
+    if (style != (ordinal ? NumberingStyle::OrdinalWords : NumberingStyle::CardinalWords)) {
+        return false;
+    }
+    NumberingCounters trial = counters;
+    TemplateLabel(code, trial);
+    if (trial[4] != value) {
+        return false;
+    }
+    counters = trial;
+    return true;
 }
 
 // Whether the rendering shows the item's text at all (an item without a visible character is
@@ -772,9 +798,23 @@ wxString ConversionResult::CellListLabel(const DocxNode& paragraph)
         label.empty()) {
         return wxString();
     }
+    // A cell's label is text: a number in words is written in digits.
+    listLabels.SettleWords(false);
+    NoteListLabel(paragraph);
+    WriteWordsAsDigits(label);
     wxString text;
     AppendEscaped(text, list.level.format == "bullet" ? BulletText(label) : label, true);
     return text + " ";
+}
+
+void ConversionResult::NoteListLabel(const DocxNode& paragraph)
+{
+    if (listLabels.LastWasCut()) {
+        cutLabels.Add(cutLabels.examples.empty() ? FirstWords(paragraph) : wxString());
+    }
+    if (listLabels.LastHadOtherForm()) {
+        otherForms.Add(otherForms.examples.empty() ? FirstWords(paragraph) : wxString());
+    }
 }
 
 namespace {
@@ -796,6 +836,36 @@ wxString TypedStart(const CutNumber& typed, const wxString& text)
     return rest == wxString::npos ? wxString() : text.substr(rest, 6);
 }
 
+// The label of a paragraph whose number was typed: the number's word (`typed` was cut from
+// the start of `text`).
+wxString TypedLabel(const CutNumber* typed, const wxString& text, const wxString& typedWord)
+{
+    // "Статья 5." is read as the number 5: the word before it is part of the label.
+    if (typed && TypedStart(*typed, text) == L"Статья") {
+        return L"Статья " + typedWord;
+    }
+    return typedWord;
+}
+
+// The template would print another label (or none) than the document shows: the item is not
+// numbered, its typed number is put back, and the label of its list (`listLabel`, empty for
+// none) stands as text before it.
+void KeepLabelAsText(const DocxNode& paragraph, ParagraphEdit& itemEdit, const CutNumber* typed,
+                     const wxString& listLabel, bool bullet)
+{
+    itemEdit.SetNumberingValue(0);
+    itemEdit.SetLeftIndent(0);
+    if (paragraph.numbering != 0 && typed) {
+        // With the number that was cut from it, put back in place.
+        itemEdit.EditText().replace(0, typed->kept, typed->cut);
+    }
+    if (!listLabel.empty()) {
+        wxString label;
+        AppendEscaped(label, bullet ? BulletText(listLabel) : listLabel, true);
+        itemEdit.SetText(label + " " + itemEdit.Text());
+    }
+}
+
 } // namespace
 
 void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, TemplateItem& item,
@@ -813,26 +883,36 @@ void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, Temp
                                        &result.StyleTable(), list.level, shown);
         bullet = list.level.format == "bullet";
     } else if (paragraph.typedNumber) {
-        shown = typedWord;
-        // "Статья 5." is read as the number 5: the word before it is part of the label.
-        if (typed && TypedStart(*typed, itemEdit.Text()) == L"Статья") {
-            shown = L"Статья " + shown;
-        }
+        shown = TypedLabel(typed, itemEdit.Text(), typedWord);
     }
     if (itemEdit.NumberingValue() == 0 && shown.empty()) {
         return;
     }
     const auto prints = [&](int code, NumberingCounters& counters) {
-        const wxString printed =
-            code != 0 && ShowsText(itemEdit.Text()) ? TemplateLabel(code, counters) : wxString();
+        const bool numbered = code != 0 && ShowsText(itemEdit.Text());
+        if (numbered && PrintsWords(code, counters, shown)) {
+            return true;
+        }
+        const wxString printed = numbered ? TemplateLabel(code, counters) : wxString();
         return bullet ? printed.StartsWith("&bull;") : !known || printed == shown;
+    };
+    // Counts the label's numbers as the template prints them or as text, and notes the
+    // paragraph where the label was cut or written otherwise.
+    const auto settle = [&](bool printed) {
+        if (inList) {
+            result.listLabels.SettleWords(printed);
+            result.NoteListLabel(paragraph);
+        }
     };
     NumberingCounters counters = result.templateCounters;
     if (prints(itemEdit.NumberingValue(), counters)) {
         result.templateCounters = counters;
         result.printedLabel = paragraph.typedNumber ? shown : wxString();
+        settle(true);
         return;
     }
+    settle(false);
+    WriteWordsAsDigits(shown);
     // A typed series that starts again ("1." after "3.") restarts the template's numbering.
     const NumberingCode stored = NumberingCode::FromStored(itemEdit.NumberingValue());
     counters = result.templateCounters;
@@ -844,18 +924,7 @@ void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, Temp
         result.printedLabel = shown;
         return;
     }
-    // The template would print another label (or none): the label stays text, as shown.
-    itemEdit.SetNumberingValue(0);
-    itemEdit.SetLeftIndent(0);
-    if (paragraph.numbering != 0 && typed) {
-        // With the number that was cut from it, put back in place.
-        itemEdit.EditText().replace(0, typed->kept, typed->cut);
-    }
-    if (inList && !shown.empty()) {
-        wxString label;
-        AppendEscaped(label, bullet ? BulletText(shown) : shown, true);
-        itemEdit.SetText(label + " " + itemEdit.Text());
-    }
+    KeepLabelAsText(paragraph, itemEdit, typed, inList ? shown : wxString(), bullet);
 }
 
 namespace {
@@ -913,19 +982,23 @@ void ReadParagraphProperties(const DocxNode& paragraph, ConversionContext& carri
 void ApplyParagraphNumbering(const DocxNode& paragraph, ConversionResult& result,
                              ParagraphEdit& itemEdit, wxString& typedWord, CutNumber& typed)
 {
+    ListParagraph list;
+    const bool inList = !paragraph.typedNumber && FindParagraphList(paragraph, result, list);
     // A number typed at the start was recognised on the paragraph as a whole; where the
-    // numbering comes from elsewhere, a single letter is cut only where a list starts.
+    // numbering comes from elsewhere, a single letter is cut only where a list starts. A
+    // word list shows its label before the text as typed: nothing is cut ("A. Nonymous" in a
+    // bulleted list keeps its "A.").
     int kind = kTypedNumberStrip;
-    TypedListState noList;
-    StripTypedNumber(itemEdit.EditText(), kind, paragraph.typedNumber ? nullptr : &noList,
-                     &typedWord, &typed);
+    if (!inList) {
+        TypedListState noList;
+        StripTypedNumber(itemEdit.EditText(), kind, paragraph.typedNumber ? nullptr : &noList,
+                         &typedWord, &typed);
+    }
     itemEdit.SetNumberingValue(static_cast<std::int16_t>(paragraph.numbering));
     if (paragraph.typedNumber) {
         itemEdit.SetNumberingValue(static_cast<std::int16_t>(TypedNumberStyle(typedWord, kind)));
     }
-    ListParagraph list;
-    if (!paragraph.typedNumber && FindParagraphList(paragraph, result, list) &&
-        static_cast<int>(list.level.code) == paragraph.numbering) {
+    if (inList && static_cast<int>(list.level.code) == paragraph.numbering) {
         // Where the level puts its number: the paragraph's own indent, else the level's.
         long left = list.level.left;
         long hanging = list.level.hanging;

@@ -1,5 +1,8 @@
 #pragma once
 
+// A paragraph of the document made a template item: its runs read and marked up, its
+// properties and list numbering, and the label the document shows on it.
+
 #include <vector>
 
 #include <wx/string.h>

@@ -1,3 +1,5 @@
+// The converter's progress counters and the moves of its bar.
+
 #include "converter/progress.h"
 
 #include "core/progress_display.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The converter's progress: the blocks counted as the document is read, and the position
+// of the progress bar.
+
 namespace varek {
 
 // Number of "p" and "tbl" elements met while the document part was read.

@@ -1,3 +1,6 @@
+// The index of the document's style table and the look-ups of a style's properties along
+// the styles it is based on.
+
 #include "converter/styles.h"
 
 #include <cwchar>
@@ -108,8 +111,8 @@ bool LookUpDefaultValue(const DocxNode& stylesRoot, const wchar_t* property,
     return LookUpDefaultValue(StyleIndex(stylesRoot), property, attribute, value);
 }
 
-bool LookUpDefaultValue(const StyleIndex& styles, const wchar_t* property,
-                        const wchar_t* attribute, wxString& value)
+bool LookUpDefaultValue(const StyleIndex& styles, const wchar_t* property, const wchar_t* attribute,
+                        wxString& value)
 {
     if (!attribute || !*attribute) {
         return false;

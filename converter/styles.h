@@ -1,5 +1,8 @@
 #pragma once
 
+// The document's style table indexed by type and id, and the look-ups of a property along
+// a style's chain of styles it is based on.
+
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,8 +37,8 @@ private:
             return std::hash<std::wstring_view>()(text);
         }
     };
-    using ById = std::unordered_map<std::wstring, std::vector<const DocxNode*>, Hash,
-                                    std::equal_to<>>;
+    using ById =
+        std::unordered_map<std::wstring, std::vector<const DocxNode*>, Hash, std::equal_to<>>;
 
     const DocxNode* root;
     std::unordered_map<std::wstring, const DocxNode*, Hash, std::equal_to<>> firstById;
@@ -65,7 +68,7 @@ bool LookUpStyleValue(const StyleIndex& styles, const wchar_t* type, const wchar
 // and "Heading1". A presence question (empty `attribute`) always answers no.
 bool LookUpDefaultValue(const DocxNode& stylesRoot, const wchar_t* property,
                         const wchar_t* attribute, wxString& value);
-bool LookUpDefaultValue(const StyleIndex& styles, const wchar_t* property,
-                        const wchar_t* attribute, wxString& value);
+bool LookUpDefaultValue(const StyleIndex& styles, const wchar_t* property, const wchar_t* attribute,
+                        wxString& value);
 
 } // namespace varek

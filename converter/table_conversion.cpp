@@ -1,3 +1,6 @@
+// A table made the template's table command: its rows and cells with spans, merged cells
+// and drawn lines, each cell's paragraphs and list labels, and tables inside cells as lines.
+
 #include "converter/table_conversion.h"
 
 #include <algorithm>

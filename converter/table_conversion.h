@@ -1,5 +1,8 @@
 #pragma once
 
+// A table of the document made the template's table command: rows, cells, spans, lines
+// and the paragraphs of each cell.
+
 #include <vector>
 
 #include "converter/conversion_result.h"

@@ -1,3 +1,6 @@
+// Braces that open or close no template command, found as the template language matches
+// them and stored as the entities that print them.
+
 #include "converter/template_braces.h"
 
 #include <cwchar>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Braces the document typed that open or close no template command, stored as text so
+// that the template language never drops the text after them.
+
 #include <vector>
 
 #include <wx/string.h>

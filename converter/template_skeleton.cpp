@@ -1,3 +1,6 @@
+// The converted template's defaults and sections, and its file written atomically, whole or
+// as its main text is made.
+
 #include "converter/template_skeleton.h"
 
 #include <cerrno>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The template file the converter writes: its defaults, the three sections around the
+// converted main text, and the writing of it while the main text is still being made.
+
 #include <functional>
 
 #include <wx/string.h>

@@ -1,3 +1,6 @@
+// Numbers typed at the start of a paragraph: recognised, cut off with what stood before
+// them kept, and matched with the numbering style that prints them.
+
 #include "converter/typed_number.h"
 
 #include <algorithm>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Numbers typed at the start of a paragraph ("1.", "IV.", "а)", "Статья 5"): found, cut
+// off and matched with the template numbering style that prints them.
+
 #include <wx/string.h>
 
 #include "core/model_codes.h"

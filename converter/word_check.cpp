@@ -1,3 +1,6 @@
+// The converter's word check: words hashed as they are read from the document's blocks
+// and from the template's stored text as the finished document will show it.
+
 #include "converter/word_check.h"
 
 #include <algorithm>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The converter's check of itself: the words a block of the document shows counted up and
+// those its template text will show counted down, per distinct word.
+
 #include <cstdint>
 #include <vector>
 

@@ -1,3 +1,6 @@
+// The converter's progress window: the file being imported and a bar, repainted at each
+// new position without an event loop.
+
 #include "converter/ui/conversion_progress_dialog.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The converter's progress window, shown while a long conversion runs.
+
 #include <memory>
 
 #include <wx/dialog.h>

@@ -1,3 +1,4 @@
+#include "converter/conversion_notes.h"
 #include "converter/converter_run.h"
 
 #include <fcntl.h>
@@ -109,6 +110,11 @@ TEST_F(ConverterRun, FailuresShowTheirMessageAndGiveNonZero)
         const char* message;         // followed by the input path
     };
     const std::string body = DocumentXml(Paragraph({"x"}));
+    std::string deepTables;
+    for (int i = 0; i < 100; ++i) {
+        deepTables = "<w:tbl><w:tr><w:tc>" + (deepTables.empty() ? "<w:p/>" : deepTables) +
+                     "</w:tc></w:tr></w:tbl>";
+    }
     // Each message names its cause.
     const Case cases[] = {
         {"missing file", {}, "There is no file {}"},
@@ -125,6 +131,13 @@ TEST_F(ConverterRun, FailuresShowTheirMessageAndGiveNonZero)
          {{"word/document.xml", DocumentXml("<w:sectPr/>")}},
          "Nothing to import from {}"},
         {"not a package", {{"", ""}}, "{} is not a DOCX document, or it is damaged"},
+        // The limit, and that the document goes past it: not the depth where it was met as
+        // the document's.
+        {"tables nested a hundred deep",
+         {{"word/document.xml", DocumentXml(deepTables)}},
+         "Error parsing docx file: a document part may nest its elements at most 256 deep, and "
+         "this one goes deeper: tables inside tables reach the limit 85 deep and go on past "
+         "it: {}"},
         {"a document part cut short before its first paragraph ends",
          {{"word/document.xml", body.substr(0, body.find("<w:t ") + 5)}},
          "The document text of {} is damaged (word/document.xml, line 2: "},
@@ -410,7 +423,8 @@ TEST_F(ConverterRun, NotesFollowTheBodyAndCommentsAreNamed)
               Lines({" | Signed in May.[1] Paid later. | [2] | Last line | [1] At the notary's. | "
                      "Second paragraph of the note. | [2] The end."}));
     EXPECT_EQ(messages.messages,
-              std::vector<wxString>{"1 comment was not imported from " + input + "."});
+              std::vector<wxString>{"1 comment was not imported from " + input +
+                                    " (the first in \"Signed in May.[2] Paid later.\")."});
 }
 
 // A text box's paragraphs follow the paragraph that anchors it, read once although the box
@@ -591,7 +605,7 @@ TEST_F(ConverterRun, WhatIsLeftOutIsNamed)
     EXPECT_EQ(messages.messages,
               std::vector<wxString>{"3 pictures, 1 equation, 1 chart and 1 comment were not "
                                     "imported from " +
-                                    input + "."});
+                                    input + " (the first in \"Let be large.\")."});
 
     messages.messages.clear();
     const wxString pictures = temp.path + "pictures.docx";
@@ -766,10 +780,9 @@ TEST_F(ConverterRun, TheLastSectionsInheritedHeaderAndFooterAreImported)
              {"word/header4.xml", part("hdr", "Even pages")},
              {"word/footer1.xml", part("ftr", "Inherited footer")}}));
         ASSERT_EQ(Run(input), 0);
-        EXPECT_EQ(
-            messages.messages,
-            std::vector<wxString>{"The even-page header was not imported. The header of section "
-                                  "1 was not imported."});
+        EXPECT_EQ(messages.messages,
+                  std::vector<wxString>{"2 headers were not imported: the even-page header and the "
+                                        "header of section 1."});
         std::unique_ptr<TemplateContent> template_ = Load(temp.path + "sections.kvr");
         ASSERT_TRUE(template_);
         EXPECT_EQ(ParagraphView(template_->pageSetup.GetAt(0)->GetAt(0)->format).Name(),
@@ -822,6 +835,120 @@ TEST_F(ConverterRun, DefaultFaceAndTableStyleLines)
                     .Text()
                     .Contains(wxString::FromUTF8("{ячейка:1,1,1,1}Cell")))
         << ParagraphView(*group.items.GetAt(2)).Text();
+}
+
+} // namespace
+} // namespace varek
+
+namespace varek {
+namespace {
+
+// A document of many sections, each with a header of its own, names the headers it leaves
+// out in one sentence: the count and the first few, whatever the count, well within the
+// length of a message.
+TEST_F(ConverterRun, ManyHeadersLeftOutAreOneShortSentence)
+{
+    constexpr int kSections = 2000;
+    std::string body;
+    testing::ZipEntries parts;
+    std::vector<std::pair<std::string, std::string>> targets;
+    for (int k = 1; k <= kSections; ++k) {
+        const std::string id = "rIdH" + std::to_string(k);
+        const std::string section = testing::SectionXml({{"headerReference", "default", id}});
+        body += k < kSections ? "<w:p><w:pPr>" + section + "</w:pPr><w:r><w:t>Section " +
+                                    std::to_string(k) + "</w:t></w:r></w:p>"
+                              : Paragraph({"Last section"}) + section;
+        targets.emplace_back(id, "header" + std::to_string(k) + ".xml");
+        parts.emplace_back("word/header" + std::to_string(k) + ".xml",
+                           testing::PartXml("hdr", Paragraph({"Header " + std::to_string(k)})));
+    }
+    parts.emplace_back("word/_rels/document.xml.rels", testing::RelationshipsXml(targets));
+    const wxString input = temp.path + "sections.docx";
+    ASSERT_TRUE(testing::WriteDocx(input, body, "", parts));
+    ASSERT_EQ(Run(input), 0);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0],
+              "1999 headers were not imported: the header of section 1, the header of section 2, "
+              "the header of section 3 and 1996 more.");
+}
+
+// Whatever the number and length of the causes, the closing message keeps within its bytes,
+// cut at the end of a sentence where one fits, and says how many it left out.
+TEST(ClosingMessage, KeepsWithinItsLengthForAnyNumberOfCauses)
+{
+    const wxString russian = wxString::FromUTF8("Пункт договора не был перенесён полностью. ");
+    for (const size_t count : {size_t{1}, size_t{7}, size_t{60}, size_t{5000}}) {
+        for (const size_t length : {size_t{1}, size_t{40}, size_t{3000}}) {
+            SCOPED_TRACE(std::to_string(count) + " sentences of " + std::to_string(length));
+            wxString sentence;
+            for (size_t k = 0; k < length; ++k) {
+                sentence += russian[k % russian.size()];
+            }
+            const std::vector<wxString> sentences(count, sentence);
+            const size_t totalBytes = count * std::string(sentence.utf8_str()).size() + (count - 1);
+            const wxString message = JoinNotes(sentences);
+            const size_t bytes = std::string(message.utf8_str()).size();
+            EXPECT_LE(bytes, kMaxClosingMessage);
+            if (totalBytes <= kMaxClosingMessage) {
+                EXPECT_EQ(bytes, totalBytes);
+                continue;
+            }
+            // The first sentence, or as much of it as fits, always leads.
+            EXPECT_TRUE(message.StartsWith(sentence.Left(100)));
+            EXPECT_GT(bytes, kMaxClosingMessage / 2);
+            EXPECT_TRUE(message.EndsWith(count == 1 ? wxString(L"…") : " not shown.)"))
+                << message.Right(80);
+        }
+    }
+    // A cause names its first examples and counts the rest.
+    NoteCause cause;
+    for (int i = 0; i < 5; ++i) {
+        cause.Add(wxString::Format("Clause %d", i));
+    }
+    EXPECT_EQ(NamedExamples(cause), "\"Clause 0\", \"Clause 1\", \"Clause 2\" and 2 more");
+}
+
+// A document whose text stands only in its header and footer (a letterhead) is imported as a
+// template with an empty body and that header and footer, and nothing is said of it; without
+// them the same body is still nothing to import.
+TEST_F(ConverterRun, ALetterheadIsATemplateWithAnEmptyBody)
+{
+    const std::string body = "<w:p/><w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr></w:p>" +
+                             testing::SectionXml({{"headerReference", "default", "rIdH"},
+                                                  {"footerReference", "default", "rIdF"}});
+    const testing::ZipEntries parts = {
+        {"word/_rels/document.xml.rels",
+         testing::RelationshipsXml({{"rIdH", "header1.xml"}, {"rIdF", "footer1.xml"}})},
+        {"word/header1.xml", testing::PartXml("hdr", Paragraph({"Acme Ltd, 1 High Street"}))},
+        {"word/footer1.xml", testing::PartXml("ftr", Paragraph({"Registered in England"},
+                                                               "<w:jc w:val=\"center\"/>"))}};
+    const wxString input = temp.path + "letterhead.docx";
+    ASSERT_TRUE(testing::WriteDocx(input, body, "", parts));
+    ASSERT_EQ(Run(input), 0) << (messages.messages.empty() ? wxString() : messages.messages[0]);
+    EXPECT_TRUE(messages.messages.empty());
+    std::unique_ptr<TemplateContent> template_ = Load(temp.path + "letterhead.kvr");
+    ASSERT_TRUE(template_);
+    const TemplatePart& main = *template_->templateText.GetAt(1);
+    ASSERT_EQ(main.groups.GetSize(), 1);
+    ASSERT_EQ(main.GetAt(0)->items.GetSize(), 1);
+    EXPECT_EQ(ParagraphView(main.GetAt(0)->format).Text(), "");
+    EXPECT_EQ(ParagraphView(*main.GetAt(0)->items.GetAt(0)).Text(), "");
+    EXPECT_EQ(ParagraphView(template_->pageSetup.GetAt(0)->GetAt(0)->format).Name(),
+              "Acme Ltd, 1 High Street");
+    EXPECT_EQ(ParagraphView(template_->pageSetup.GetAt(0)->GetAt(3)->format).Text(),
+              "Registered in England");
+
+    // A header of a page number alone is no letterhead.
+    messages.messages.clear();
+    const wxString numbered = temp.path + "numbered.docx";
+    ASSERT_TRUE(testing::WriteDocx(
+        numbered, "<w:p/>" + testing::SectionXml({{"headerReference", "default", "rIdH"}}), "",
+        {parts[0],
+         {"word/header1.xml",
+          testing::PartXml("hdr", "<w:p><w:fldSimple w:instr=\" PAGE \"><w:r><w:t>1</w:t>"
+                                  "</w:r></w:fldSimple></w:p>")}}));
+    EXPECT_NE(Run(numbered), 0);
+    EXPECT_EQ(messages.messages, std::vector<wxString>{"Nothing to import from " + numbered});
 }
 
 } // namespace

@@ -180,14 +180,20 @@ TEST(DocxXmlTree, RefusesNestingDeeperThanWordWrites)
     const Case cases[] = {
         {200, "<p>", "</p>", 1, ""},
         {20000, "<p>", "</p>", 1,
-         "Error parsing docx file: elements nested more than 256 deep (\"p\" elements); a "
-         "document part may nest its elements at most 256 deep"},
+         "Error parsing docx file: a document part may nest its elements at most 256 deep, and "
+         "this one goes deeper: \"p\" elements inside each other go on past the limit"},
         {5000, "<tbl><tr><tc>", "</tc></tr></tbl>", 3,
-         "Error parsing docx file: elements nested more than 256 deep (tables inside tables, 86 "
-         "deep); a document part may nest its elements at most 256 deep"},
+         "Error parsing docx file: a document part may nest its elements at most 256 deep, and "
+         "this one goes deeper: tables inside tables reach the limit 86 deep and go on past it"},
+        // Tables a hundred deep in a document's body: the message does not give the depth
+        // where the limit was met as the document's.
+        {100, "<tbl><tr><tc>", "</tc></tr></tbl>", 3,
+         "Error parsing docx file: a document part may nest its elements at most 256 deep, and "
+         "this one goes deeper: tables inside tables reach the limit 86 deep and go on past it"},
         {5000, "<sdt><sdtContent>", "</sdtContent></sdt>", 2,
-         "Error parsing docx file: elements nested more than 256 deep (content controls inside "
-         "each other, 128 deep); a document part may nest its elements at most 256 deep"},
+         "Error parsing docx file: a document part may nest its elements at most 256 deep, and "
+         "this one goes deeper: content controls inside each other reach the limit 128 deep and "
+         "go on past it"},
     };
     const wxString path = wxFileName::CreateTempFileName("docx-depth");
     for (const Case& c : cases) {

@@ -197,6 +197,145 @@ TEST_F(RenderedDocument, ListLabelsRenderAsTheDocumentShowsThem)
     EXPECT_EQ(lines, expected) << text;
 }
 
+// Every number format of a word list level reaches the finished page: as the document shows
+// it where a template can write it, in words where the format is words and the template's
+// numbering prints the label (a label of the number alone), else in decimal digits, which the
+// message names with their counts; the level's own text stays around the number, and no
+// label is silently empty.
+enum class NumberWriting { Shown, Decimal, Words, Nothing };
+// Each level's picture is "No %1 of", but a bullet's (its character) and a level in words
+// ("%1": the number alone, which the template's numbering prints in words).
+struct NumberFormatCase {
+    const char* format;
+    NumberWriting how;
+    const char* first; // the labels of the first two items, as the page shows them
+    const char* second;
+};
+const NumberFormatCase kFormatCases[] = {
+    {"decimal", NumberWriting::Shown, "1", "2"},
+    {"upperRoman", NumberWriting::Shown, "I", "II"},
+    {"lowerRoman", NumberWriting::Shown, "i", "ii"},
+    {"upperLetter", NumberWriting::Shown, "A", "B"},
+    {"lowerLetter", NumberWriting::Shown, "a", "b"},
+    {"ordinal", NumberWriting::Shown, "1st", "2nd"},
+    {"cardinalText", NumberWriting::Words, "One", "Two"},
+    {"ordinalText", NumberWriting::Words, "First", "Second"},
+    {"hex", NumberWriting::Shown, "1", "2"},
+    {"chicago", NumberWriting::Shown, "*", "\u2020"},
+    {"ideographDigital", NumberWriting::Decimal, "1", "2"},
+    {"japaneseCounting", NumberWriting::Decimal, "1", "2"},
+    {"aiueo", NumberWriting::Decimal, "1", "2"},
+    {"iroha", NumberWriting::Decimal, "1", "2"},
+    {"decimalFullWidth", NumberWriting::Shown, "\uff11", "\uff12"},
+    {"decimalHalfWidth", NumberWriting::Shown, "1", "2"},
+    {"japaneseLegal", NumberWriting::Decimal, "1", "2"},
+    {"japaneseDigitalTenThousand", NumberWriting::Decimal, "1", "2"},
+    {"decimalEnclosedCircle", NumberWriting::Shown, "\u2460", "\u2461"},
+    {"decimalFullWidth2", NumberWriting::Shown, "\uff11", "\uff12"},
+    {"aiueoFullWidth", NumberWriting::Decimal, "1", "2"},
+    {"irohaFullWidth", NumberWriting::Decimal, "1", "2"},
+    {"decimalZero", NumberWriting::Shown, "01", "02"},
+    {"bullet", NumberWriting::Shown, "\u2022", "\u2022"},
+    {"ganada", NumberWriting::Decimal, "1", "2"},
+    {"chosung", NumberWriting::Decimal, "1", "2"},
+    {"decimalEnclosedFullstop", NumberWriting::Shown, "\u2488", "\u2489"},
+    {"decimalEnclosedParen", NumberWriting::Shown, "\u2474", "\u2475"},
+    {"decimalEnclosedCircleChinese", NumberWriting::Shown, "\u2460", "\u2461"},
+    {"ideographEnclosedCircle", NumberWriting::Shown, "\u3220", "\u3221"},
+    {"ideographTraditional", NumberWriting::Decimal, "1", "2"},
+    {"ideographZodiac", NumberWriting::Decimal, "1", "2"},
+    {"ideographZodiacTraditional", NumberWriting::Decimal, "1", "2"},
+    {"taiwaneseCounting", NumberWriting::Decimal, "1", "2"},
+    {"ideographLegalTraditional", NumberWriting::Decimal, "1", "2"},
+    {"taiwaneseCountingThousand", NumberWriting::Decimal, "1", "2"},
+    {"taiwaneseDigital", NumberWriting::Decimal, "1", "2"},
+    {"chineseCounting", NumberWriting::Decimal, "1", "2"},
+    {"chineseLegalSimplified", NumberWriting::Decimal, "1", "2"},
+    {"chineseCountingThousand", NumberWriting::Decimal, "1", "2"},
+    {"koreanDigital", NumberWriting::Decimal, "1", "2"},
+    {"koreanCounting", NumberWriting::Decimal, "1", "2"},
+    {"koreanLegal", NumberWriting::Decimal, "1", "2"},
+    {"koreanDigital2", NumberWriting::Decimal, "1", "2"},
+    {"vietnameseCounting", NumberWriting::Decimal, "1", "2"},
+    {"russianLower", NumberWriting::Shown, "\u0430", "\u0431"},
+    {"russianUpper", NumberWriting::Shown, "\u0410", "\u0411"},
+    {"none", NumberWriting::Nothing, "", ""},
+    {"numberInDash", NumberWriting::Decimal, "1", "2"},
+    {"hebrew1", NumberWriting::Decimal, "1", "2"},
+    {"hebrew2", NumberWriting::Decimal, "1", "2"},
+    {"arabicAlpha", NumberWriting::Decimal, "1", "2"},
+    {"arabicAbjad", NumberWriting::Decimal, "1", "2"},
+    {"hindiVowels", NumberWriting::Decimal, "1", "2"},
+    {"hindiConsonants", NumberWriting::Decimal, "1", "2"},
+    {"hindiNumbers", NumberWriting::Shown, "\u0967", "\u0968"},
+    {"hindiCounting", NumberWriting::Decimal, "1", "2"},
+    {"thaiLetters", NumberWriting::Decimal, "1", "2"},
+    {"thaiNumbers", NumberWriting::Shown, "\u0e51", "\u0e52"},
+    {"thaiCounting", NumberWriting::Decimal, "1", "2"},
+    {"bahtText", NumberWriting::Decimal, "1", "2"},
+    {"dollarText", NumberWriting::Decimal, "1", "2"},
+    {"custom", NumberWriting::Decimal, "1", "2"},
+    // Words with the level's text around them: the template's numbering cannot print it.
+    {"cardinalText", NumberWriting::Decimal, "1", "2"},
+};
+
+TEST_F(RenderedDocument, EveryListNumberFormatIsWrittenOrNamed)
+{
+    using enum NumberWriting;
+    const auto& cases = kFormatCases;
+    // One list per format, its level's text around the number ("No 1 of"); a bullet's
+    // picture is its character.
+    std::string levels;
+    std::string body;
+    int otherItems = 0;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const NumberFormatCase& c = cases[i];
+        const std::string id = std::to_string(i + 1);
+        const bool bullet = std::string(c.format) == "bullet";
+        levels += "<w:abstractNum w:abstractNumId=\"" + id + "\">" +
+                  testing::ListLevelXml(0, c.format,
+                                        bullet           ? "\u2022"
+                                        : c.how == Words ? "%1"
+                                                         : "No %1 of") +
+                  "</w:abstractNum>";
+        body +=
+            testing::ListedParagraph(std::string(c.format) + " first", static_cast<int>(i + 1), 0) +
+            testing::ListedParagraph(std::string(c.format) + " second", static_cast<int>(i + 1), 0);
+        otherItems += c.how == Decimal || c.how == Words ? 2 : 0;
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string id = std::to_string(i + 1);
+        levels += "<w:num w:numId=\"" + id + "\"><w:abstractNumId w:val=\"" + id + "\"/></w:num>";
+    }
+    const std::vector<wxString> lines =
+        Lines(Rendered(body, "", {{"word/numbering.xml", testing::PartXml("numbering", levels)}}));
+    ASSERT_EQ(lines.size(), 2 * std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const NumberFormatCase& c = cases[i];
+        SCOPED_TRACE(c.format);
+        const bool around = std::string(c.format) != "bullet" && c.how != Words;
+        const auto expected = [&](const char* label, const char* which) {
+            const wxString item = wxString(c.format) + " " + which;
+            const wxString number = wxString::FromUTF8(label);
+            return !around            ? number + " " + item
+                   : c.how == Nothing ? "No of " + item
+                                      : "No " + number + " of " + item;
+        };
+        EXPECT_EQ(lines[2 * i], expected(c.first, "first"));
+        EXPECT_EQ(lines[2 * i + 1], expected(c.second, "second"));
+    }
+    ASSERT_EQ(messages.messages.size(), 1u);
+    const wxString& told = messages.messages[0];
+    EXPECT_TRUE(told.StartsWith(wxString::Format(
+        "%d list numbers in formats a template has no form for were written otherwise: "
+        "cardinalText in words (2 items), ordinalText in words (2 items), ideographDigital in "
+        "decimal digits (2 items), japaneseCounting in decimal digits (2 items),",
+        otherItems)))
+        << told;
+    EXPECT_TRUE(told.Contains("more formats (")) << told;
+    EXPECT_TRUE(told.EndsWith("(the first in \"cardinalText first\").")) << told;
+}
+
 // The document is read with every tracked change accepted: inserted text kept, deleted text,
 // rows and paragraph marks gone (a deleted mark joins two paragraphs), and the message says
 // so.
@@ -224,7 +363,8 @@ TEST_F(RenderedDocument, TrackedChangesAreAccepted)
                                                             "Kept row", "Moved here"}));
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0], "8 tracked changes were accepted: the template holds the text "
-                                    "as it reads with every change made.");
+                                    "as it reads with every change made (the first in \"First "
+                                    "half\").");
 }
 
 // Commands of other template tools stay template commands, and the message names them.
@@ -272,8 +412,42 @@ TEST_F(RenderedDocument, TheConverterChecksItsOwnWords)
                  "<w:r><w:t>toukyou</w:t></w:r></w:rt><w:rubyBase><w:r><w:t>Tokyo</w:t></w:r>"
                  "</w:rubyBase></w:ruby></w:p>");
     ASSERT_EQ(messages.messages.size(), 1u) << unread;
-    EXPECT_EQ(messages.messages[0],
-              "1 paragraph with 2 words could not be imported from " + temp.path + "doc.docx.");
+    EXPECT_EQ(messages.messages[0], "1 paragraph with 2 words could not be imported from " +
+                                        temp.path + "doc.docx: \"Say\".");
+}
+
+// Words typed at the start of a list paragraph stay: a bulleted "A. Nonymous (chair)" keeps its
+// "A.", and a numbered "1. Price" its typed "1." after the label. Paragraphs whose words the
+// template lacks are named by their first words, the first few, with how many more.
+TEST_F(RenderedDocument, ListParagraphsKeepTypedNumbersAndLossesAreNamed)
+{
+    const std::string numbering = testing::PartXml(
+        "numbering", "<w:abstractNum w:abstractNumId=\"0\">" +
+                         testing::ListLevelXml(0, "bullet", "\xe2\x80\xa2") +
+                         "</w:abstractNum><w:abstractNum w:abstractNumId=\"1\">" +
+                         testing::ListLevelXml(0, "decimal", "%1.") +
+                         "</w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/>"
+                         "</w:num><w:num w:numId=\"2\"><w:abstractNumId w:val=\"1\"/></w:num>");
+    const std::string body = testing::ListedParagraph("A. Nonymous (chair)", 1, 0) +
+                             testing::ListedParagraph("B. Secretary", 1, 0) +
+                             testing::ListedParagraph("1. Price", 2, 0);
+    EXPECT_EQ(Lines(Rendered(body, "", {{"word/numbering.xml", numbering}})),
+              (std::vector<wxString>{"\u2022 A. Nonymous (chair)", "\u2022 B. Secretary",
+                                     "1. 1. Price"}));
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+
+    std::string unread;
+    for (const char* word : {"one", "two", "three", "four", "five"}) {
+        unread += std::string("<w:p><w:r><w:t xml:space=\"preserve\">Say ") + word +
+                  " </w:t></w:r><w:ruby><w:rubyPr/><w:rt><w:r><w:t>toukyou</w:t></w:r></w:rt>"
+                  "<w:rubyBase><w:r><w:t>Tokyo</w:t></w:r></w:rubyBase></w:ruby></w:p>";
+    }
+    Rendered(Paragraph({"Kept."}) + unread);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0], "5 paragraphs with 10 words could not be imported from " +
+                                        temp.path +
+                                        "doc.docx: \"Say one\", \"Say two\", \"Say three\" and "
+                                        "2 more.");
 }
 
 // A brace that opens or closes no command is text: the finished document prints it and every
@@ -309,8 +483,8 @@ TEST_F(RenderedDocument, LoneBracesRenderAsTyped)
     EXPECT_EQ(messages.messages[0],
               "1 brace expression was read as template commands ({x}). 7 braces open or close "
               "no template command and were kept as text (\"Draft {v2 of the lease\", "
-              "\"SPECIAL {ROVISIONS PERTAINING TO\", \"Price {x} and { more bold words\", "
-              "...).");
+              "\"SPECIAL {ROVISIONS PERTAINING TO\", \"Price {x} and { more bold words\" and 4 "
+              "more).");
 }
 
 // A table in a table cell keeps its lines at any depth: a line per row, its cells joined by

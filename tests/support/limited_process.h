@@ -2,7 +2,8 @@
 
 // A built program started as a user starts it from a shell after `ulimit -f`: the file-size
 // limit set and the signal that the limit raises at its default action, so that only the
-// program's own start-up keeps it alive past the limit. Its error output goes to a file.
+// program's own start-up keeps it alive past the limit. Other limits (`ulimit -v`, `-t`) may
+// be set besides. Its error output goes to a file.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -17,16 +18,20 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace varek::testing {
 
 class LimitedProcess {
 public:
+    // A limit besides the file size: the resource (RLIMIT_AS, RLIMIT_CPU, ...) and its value.
+    using ResourceLimit = std::pair<int, rlim_t>;
+
     // `environment` is added to the test's own (an empty value removes the variable).
     LimitedProcess(const std::vector<std::string>& args,
-                   const std::map<std::string, std::string>& environment,
-                   rlim_t fileSizeLimit, const std::string& errorFile)
+                   const std::map<std::string, std::string>& environment, rlim_t fileSizeLimit,
+                   const std::string& errorFile, const std::vector<ResourceLimit>& moreLimits = {})
         : errorFile(errorFile)
     {
         std::map<std::string, std::string> merged;
@@ -57,13 +62,15 @@ public:
             envp.push_back(entry.data());
         }
         envp.push_back(nullptr);
-        const int errors = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const int errors =
+            ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         pid = ::fork();
         if (pid == 0) {
             // Only calls that are safe between fork and exec.
             struct sigaction standard {};
             standard.sa_handler = SIG_DFL;
             ::sigaction(SIGXFSZ, &standard, nullptr);
+            ::sigaction(SIGXCPU, &standard, nullptr);
             sigset_t none;
             ::sigemptyset(&none);
             ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -73,6 +80,14 @@ public:
             limit.rlim_cur = fileSizeLimit;
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 || ::dup2(errors, 2) < 0) {
                 ::_exit(126);
+            }
+            for (const ResourceLimit& more : moreLimits) {
+                rlimit other{};
+                ::getrlimit(more.first, &other);
+                other.rlim_cur = more.second < other.rlim_max ? more.second : other.rlim_max;
+                if (::setrlimit(more.first, &other) != 0) {
+                    ::_exit(126);
+                }
             }
             ::execve(argv[0], argv.data(), envp.data());
             ::_exit(127);

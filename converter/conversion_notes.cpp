@@ -1,0 +1,286 @@
+// The closing message of a conversion: one sentence per cause of a change, each with its
+// count and first examples, paragraphs named by their first words, the whole bounded in
+// length however many causes and examples a document gives.
+
+#include "converter/conversion_notes.h"
+
+#include <cwctype>
+#include <map>
+
+#include "converter/conversion_result.h"
+#include "converter/paragraph_conversion.h"
+#include "converter/table_conversion.h"
+
+namespace varek {
+
+namespace {
+
+constexpr size_t kExampleWords = 6;
+constexpr size_t kExampleCharacters = 60;
+
+// The bytes `text` takes in UTF-8.
+size_t Utf8Size(const wxString& text)
+{
+    size_t bytes = 0;
+    for (const wxUniChar c : text) {
+        const wxUint32 code = c.GetValue();
+        bytes += code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    }
+    return bytes;
+}
+
+// The first words of `text`, white space between them made one blank.
+wxString FirstWordsOf(const wxString& text)
+{
+    wxString words;
+    size_t count = 0;
+    bool blank = true;
+    for (const wxUniChar c : text) {
+        const bool space = std::iswspace(static_cast<wint_t>(c.GetValue())) || c == 0xA0;
+        if (space) {
+            blank = true;
+            continue;
+        }
+        if (blank && !words.empty()) {
+            if (++count >= kExampleWords) {
+                return words + L"…";
+            }
+            words += ' ';
+        }
+        blank = false;
+        if (words.size() >= kExampleCharacters) {
+            return words + L"…";
+        }
+        words += c;
+    }
+    return words;
+}
+
+// The text a paragraph shows at its start, plain, at most a few lines long.
+wxString ParagraphStart(const DocxNode& paragraph)
+{
+    constexpr size_t kRead = 4 * kExampleCharacters;
+    std::vector<const DocxNode*> runs;
+    CollectParagraphRuns(paragraph, runs);
+    wxString text;
+    for (const DocxNode* run : runs) {
+        if (text.size() >= kRead) {
+            break;
+        }
+        RunPiece piece = ReadRun(*run, nullptr, false, kRead - text.size());
+        piece.text.Replace("{\\}", " ");
+        text += piece.text + (piece.omitted ? " " : "");
+    }
+    return text;
+}
+
+} // namespace
+
+void NoteCause::Add(const wxString& example, int times)
+{
+    count += times;
+    if (!example.empty() && examples.size() < kNoteExamples) {
+        examples.push_back(example);
+    }
+}
+
+wxString FirstWords(const DocxNode& block)
+{
+    if (block.Is(L"p")) {
+        return FirstWordsOf(ParagraphStart(block));
+    }
+    std::vector<const DocxNode*> paragraphs;
+    CollectTableParagraphs(block, paragraphs);
+    for (const DocxNode* paragraph : paragraphs) {
+        wxString words = FirstWordsOf(ParagraphStart(*paragraph));
+        if (!words.empty()) {
+            return words;
+        }
+    }
+    return wxString();
+}
+
+wxString Counted(int count, const char* one, const char* many)
+{
+    return wxString::Format("%d %s", count, count == 1 ? one : many);
+}
+
+wxString NamedExamples(const NoteCause& cause, bool quoted)
+{
+    const wxString quote = quoted ? "\"" : "";
+    wxString text;
+    for (const wxString& example : cause.examples) {
+        // An example is a few words: a typed command may be a page long.
+        const wxString shown = example.size() > 2 * kExampleCharacters
+                                   ? example.Left(2 * kExampleCharacters) + L"…"
+                                   : example;
+        text += (text.empty() ? "" : ", ") + quote + shown + quote;
+    }
+    const int more = cause.count - static_cast<int>(cause.examples.size());
+    if (more > 0 && !text.empty()) {
+        text += wxString::Format(" and %d more", more);
+    }
+    return text;
+}
+
+wxString JoinNotes(const std::vector<wxString>& sentences, size_t maxBytes)
+{
+    const auto dropped = [&](size_t from) {
+        const size_t count = sentences.size() - from;
+        return count == 0 ? wxString()
+                          : wxString::Format(" (%zu more note%s not shown.)", count,
+                                             count == 1 ? "" : "s");
+    };
+    wxString text;
+    size_t bytes = 0;
+    for (size_t i = 0; i < sentences.size(); ++i) {
+        const wxString& sentence = sentences[i];
+        const size_t size = Utf8Size(sentence) + (text.empty() ? 0 : 1);
+        // Room is kept for the note of what was dropped.
+        const size_t room = i + 1 < sentences.size() ? maxBytes - 64 : maxBytes;
+        if (bytes + size <= room) {
+            text += (text.empty() ? "" : " ") + sentence;
+            bytes += size;
+            continue;
+        }
+        if (!text.empty()) {
+            return text + dropped(i);
+        }
+        // Not even the first sentence fits: its start does.
+        const wxString rest = dropped(i + 1);
+        const size_t kept = maxBytes - Utf8Size(rest) - 3;
+        for (const wxUniChar c : sentence) {
+            const size_t one = Utf8Size(wxString(c));
+            if (bytes + one > kept) {
+                break;
+            }
+            text += c;
+            bytes += one;
+        }
+        return text + L"…" + rest;
+    }
+    return text;
+}
+
+namespace {
+
+// " (the first in \"...\")" for a cause whose examples are paragraphs; empty without one.
+wxString FirstIn(const NoteCause& cause)
+{
+    return cause.examples.empty() ? wxString() : " (the first in \"" + cause.examples[0] + "\")";
+}
+
+wxString Were(int count)
+{
+    return count == 1 ? " was" : " were";
+}
+
+// The list numbers written otherwise than the document shows them, by format: how, and for
+// how many items; the first few formats named, the rest counted.
+wxString OtherFormsSentence(const ConversionResult& result)
+{
+    constexpr size_t kNamedFormats = 5;
+    const std::vector<ListLabels::OtherForm>& forms = result.listLabels.OtherForms();
+    wxString named;
+    int restItems = 0;
+    for (size_t i = 0; i < forms.size(); ++i) {
+        const ListLabels::OtherForm& form = forms[i];
+        if (i >= kNamedFormats) {
+            restItems += form.items;
+            continue;
+        }
+        named += (i == 0 ? "" : ", ") + form.format.Left(40) +
+                 (form.form == ListNumberForm::Words ? " in words" : " in decimal digits") + " (" +
+                 Counted(form.items, "item", "items") + ")";
+    }
+    if (forms.size() > kNamedFormats) {
+        named += wxString::Format(" and %zu more formats (%s)", forms.size() - kNamedFormats,
+                                  Counted(restItems, "item", "items"));
+    }
+    const NoteCause& items = result.otherForms;
+    return Counted(items.count, "list number", "list numbers") +
+           " in formats a template has no form for" + Were(items.count) +
+           " written otherwise: " + named + FirstIn(items) + ".";
+}
+
+// The headers and footers of the document that the template has no place for.
+wxString HeadersSentence(const NoteCause& parts)
+{
+    if (parts.count == 1 && parts.examples.size() == 1) {
+        return "The " + parts.examples[0] + " was not imported.";
+    }
+    bool headers = false;
+    bool footers = false;
+    for (const wxString& part : parts.examples) {
+        (part.Contains("footer") ? footers : headers) = true;
+    }
+    const wxString what = headers && footers ? "headers and footers"
+                          : footers          ? "footers"
+                                             : "headers";
+    NoteCause named = parts;
+    for (wxString& part : named.examples) {
+        part = "the " + part;
+    }
+    wxString list = NamedExamples(named, false);
+    if (parts.count == static_cast<int>(parts.examples.size())) {
+        const size_t last = list.rfind(", the ");
+        if (last != wxString::npos) {
+            list.replace(last, 2, " and ");
+        }
+    }
+    return wxString::Format("%d %s were not imported: ", parts.count, what) + list + ".";
+}
+
+} // namespace
+
+wxString ClosingNotes(const ConversionResult& result, const wxString& inputPath)
+{
+    std::vector<wxString> notes;
+    const LeftOut& left = result.leftOut;
+    if (left.Any()) {
+        notes.push_back(left.Describe() + Were(left.Count()) + " not imported from " + inputPath +
+                        FirstIn(result.leftOutAt) + ".");
+    }
+    const NoteCause& lost = result.lostParagraphs;
+    if (lost.count > 0) {
+        notes.push_back(Counted(lost.count, "paragraph", "paragraphs") + " with " +
+                        Counted(result.lostWords, "word", "words") + " could not be imported" +
+                        (left.Any() ? wxString() : " from " + inputPath) +
+                        (lost.examples.empty() ? wxString() : ": " + NamedExamples(lost)) + ".");
+    }
+    if (result.cutLabels.count > 0) {
+        notes.push_back(
+            wxString::Format("%s longer than %zu characters%s cut to %zu",
+                             Counted(result.cutLabels.count, "list label", "list labels"),
+                             kMaxListLabel, Were(result.cutLabels.count), kMaxListLabel) +
+            FirstIn(result.cutLabels) + ".");
+    }
+    if (result.otherForms.count > 0) {
+        notes.push_back(OtherFormsSentence(result));
+    }
+    if (result.typedCommands > 0) {
+        const NoteCause commands{result.typedCommands, result.typedCommandExamples};
+        notes.push_back(
+            Counted(result.typedCommands, "brace expression was", "brace expressions were") +
+            " read as template commands (" + NamedExamples(commands, false) + ").");
+    }
+    if (result.loneBraces > 0) {
+        const NoteCause braces{result.loneBraces, result.loneBraceExamples};
+        notes.push_back(
+            Counted(result.loneBraces, "brace opens or closes", "braces open or close") +
+            " no template command and" + Were(result.loneBraces) + " kept as text (" +
+            NamedExamples(braces) + ").");
+    }
+    if (left.trackedChanges > 0) {
+        notes.push_back(Counted(left.trackedChanges, "tracked change was", "tracked changes were") +
+                        " accepted: the template holds the text as it reads with every change "
+                        "made" +
+                        FirstIn(result.trackedAt) + ".");
+    }
+    if (result.headersLeftOut.count > 0) {
+        notes.push_back(HeadersSentence(result.headersLeftOut));
+    }
+    return JoinNotes(notes);
+}
+
+} // namespace varek
