@@ -3,11 +3,13 @@
 //
 //   make_lexicon_image words <ru_RU.aff> <ru_RU.dic> <output>   the spelling dictionary
 //   make_lexicon_image nouns <ru_RU.nouns> <output>             the table of nouns
+//   make_lexicon_image grammar <ru_RU.grammar> <output>         the tagged lexicon
 //
 // The output is written beside its place and renamed over it; a run that reads no word fails
 // and leaves no file.
 
 #include "declension/noun_table.h"
+#include "declension/word_grammar.h"
 #include "declension/word_list.h"
 #include "platform/atomic_file.h"
 #include "platform/bounded_file.h"
@@ -52,8 +54,15 @@ int main(int argc, char** argv)
             return 1;
         image = varek::declension::MakeRussianNounTableImage(text);
         output = argv[3];
+    } else if (kind == "grammar" && argc == 4) {
+        std::string text;
+        if (!Read(argv[2], text))
+            return 1;
+        image = varek::declension::MakeRussianGrammarImage(text);
+        output = argv[3];
     } else {
-        std::fprintf(stderr, "usage: %s words <aff> <dic> <output> | nouns <table> <output>\n",
+        std::fprintf(stderr,
+                     "usage: %s words <aff> <dic> <output> | nouns|grammar <table> <output>\n",
                      argv[0]);
         return 2;
     }

@@ -1,0 +1,178 @@
+#pragma once
+
+// The tagged lexicon of Russian: for each form of a word that declines or governs declension
+// (nouns, proper nouns, adjectives, participles, ordinals, pronouns, determiners, numerals) its
+// readings (lemma and tags), and for a reading the form of any other case, number, gender.
+//
+// How to use it (the phrase analysis and the word forms ask it; nothing is guessed here):
+//
+//   const WordGrammar* grammar = CurrentWordGrammar();     // null: no lexicon, use the rules
+//   WordReadings readings;
+//   grammar->Analyse(L"свистка", readings);                // every reading of the form
+//   for (const WordReading& r : readings) ...              // r.tags.part, r.tags.gramCase, ...
+//   grammar->FormOf(readings[0], {GrammaticalCase::Instrumental})         -> "свистком"
+//   grammar->FormOf(reading, {GrammaticalCase::Genitive, GrammarNumber::Plural})
+//   grammar->FormOf(adjective, {Genitive, Singular, GrammarGender::Feminine}) -> "волчьей"
+//   grammar->LemmaOf(reading)                               -> "свисток"
+//   grammar->NounOf(L"ростов", ProperKind::Place)           // a reading of a lemma, by kind
+//
+// Letters are compared without case and with ё as е; the forms come back in lower case with е:
+// put the typed capitals and ё back with GiveTypedCapitals and WithTypedYo. A word the lexicon
+// lacks has no readings: the ending rules decline it, and the spelling check judges their forms.
+// A form the lexicon holds twice for one reading (водой, водою) comes back as its first, the
+// shorter one.
+//
+// The lexicon is the image the build lays out from the Russian analysers of the Apertium
+// packages (resources/lexicon/make_grammar_table.sh; make_lexicon_image grammar). The program
+// maps it on the first question (OpenImage); a missing or damaged file is told once and leaves
+// the lexicon empty. One process-wide lexicon is installed (SetWordGrammar) and handed to the
+// pipeline as a member of its sources; CurrentWordGrammar() is what the pipeline holds.
+
+#include "declension/declension_codes.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <wx/string.h>
+
+namespace varek::declension {
+
+enum class PartOfSpeech : std::uint8_t {
+    Unknown,
+    Noun,
+    ProperNoun,
+    Adjective,  // full adjectives, the possessive -ий/-ья/-ье ones among them (flag)
+    Participle, // a verb's full participle: declines as an adjective
+    Ordinal,    // первый, двадцатый
+    Pronoun,    // я, он, кто, себя
+    Determiner, // этот, мой, весь, чей
+    Numeral,    // два, пять, двое
+};
+
+// What a proper noun names.
+enum class ProperKind : std::uint8_t {
+    None,
+    Place, // a town, a country, a region
+    FirstName,
+    Surname,
+    Patronymic,
+    Organisation,
+    River,
+    Other,
+};
+
+enum class GrammarNumber : std::uint8_t { None, Singular, Plural, Both };
+// Common: a noun of either gender (сирота); Any: an adjective's plural, for every gender.
+enum class GrammarGender : std::uint8_t { None, Masculine, Feminine, Neuter, Common, Any };
+// A noun's animacy; for an adjective's accusative, the noun's it agrees with (None: either).
+enum class GrammarAnimacy : std::uint8_t { None, Animate, Inanimate };
+
+// One reading's tags. gramCase 0 where the form has none; 7 is the locative (в лесу), which
+// never stands for the prepositional.
+struct WordTags {
+    PartOfSpeech part = PartOfSpeech::Unknown;
+    std::uint8_t gramCase = 0; // a GrammaticalCase 1..6, 7 locative, 0 none
+    GrammarNumber number = GrammarNumber::None;
+    GrammarGender gender = GrammarGender::None;
+    GrammarAnimacy animacy = GrammarAnimacy::None;
+    ProperKind proper = ProperKind::None;
+    bool possessive = false; // козий, волчья, лисьи; мой, чей
+    bool active = false;     // a participle: active (возглавляющий), else passive
+    bool present = false;    // a participle: present tense
+    bool transitive = false; // a participle of a verb that takes an object in the accusative
+
+    bool HasCase(GrammaticalCase c) const { return gramCase == static_cast<std::uint8_t>(c); }
+    std::uint32_t Pack() const;
+    static WordTags Unpack(std::uint32_t packed);
+};
+
+// A form's reading: its tags and the word (lexeme) it is a form of, an opaque handle for
+// FormOf and LemmaOf of the lexicon that gave it.
+struct WordReading {
+    WordTags tags;
+    std::uint32_t lexeme = 0;
+};
+
+// The readings of one form, at most kMaxReadings (the rest are dropped): no allocation.
+class WordReadings {
+public:
+    static constexpr std::size_t kMaxReadings = 24;
+    void Clear() { count_ = 0; }
+    void Add(const WordReading& reading)
+    {
+        if (count_ < kMaxReadings)
+            readings_[count_++] = reading;
+    }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const WordReading& operator[](std::size_t i) const { return readings_[i]; }
+    const WordReading* begin() const { return readings_.data(); }
+    const WordReading* end() const { return readings_.data() + count_; }
+
+private:
+    std::array<WordReading, kMaxReadings> readings_{};
+    std::size_t count_ = 0;
+};
+
+// The form asked of a reading: the case, and where given, the number, gender and animacy
+// (None: the reading's own; for an adjective the masculine singular where it has none).
+struct WantedForm {
+    GrammaticalCase gramCase = GrammaticalCase::Nominative;
+    GrammarNumber number = GrammarNumber::None;
+    GrammarGender gender = GrammarGender::None;
+    GrammarAnimacy animacy = GrammarAnimacy::None;
+};
+
+class WordGrammar {
+public:
+    // A lexicon mapped from the file MakeRussianGrammarImage wrote, on first use.
+    static std::shared_ptr<const WordGrammar> OpenImage(const wxString& path);
+    // A lexicon over an image in memory (tests, fuzzing).
+    static std::shared_ptr<const WordGrammar> FromImage(std::string image);
+
+    // Every reading of the form (lower or capitals, ё or е) into `readings`; false for a word
+    // the lexicon lacks.
+    bool Analyse(std::wstring_view word, WordReadings& readings) const;
+    // The form of the reading's word with the wanted tags; nullopt where the word has none.
+    std::optional<wxString> FormOf(const WordReading& reading, const WantedForm& wanted) const;
+    // The reading's lemma (the dictionary form: nominative singular, masculine).
+    wxString LemmaOf(const WordReading& reading) const;
+    // A reading of the lemma as a noun (part Noun, or ProperNoun of the kind when kind is not
+    // None) in its nominative; nullopt where the lexicon has none.
+    std::optional<WordReading> NounOf(std::wstring_view lemma,
+                                      ProperKind kind = ProperKind::None) const;
+
+    // Reads the file now (the first question would); false when it holds no word.
+    bool Load() const;
+    std::size_t LexemeCount() const;
+
+    WordGrammar(const wxString& path, std::string image);
+    ~WordGrammar();
+    WordGrammar(const WordGrammar&) = delete;
+    WordGrammar& operator=(const WordGrammar&) = delete;
+
+private:
+    struct Data;
+    const Data* Loaded() const;
+
+    wxString path_;
+    std::string image_; // an image in memory, else the file at path_ is mapped
+    mutable std::once_flag loadOnce_;
+    mutable std::unique_ptr<Data> data_;
+};
+
+// The lexicon's byte form made from lines of the analysers' forms ("lemma<tags>:form", as
+// lt-paradigm writes them); empty when the text holds no form of a declining word.
+std::string MakeRussianGrammarImage(std::string_view text);
+
+// Installs the lexicon the declension asks (null: none), and returns the previous one. Not for
+// use while another thread declines.
+std::shared_ptr<const WordGrammar> SetWordGrammar(std::shared_ptr<const WordGrammar> grammar);
+const WordGrammar* CurrentWordGrammar();
+
+} // namespace varek::declension
