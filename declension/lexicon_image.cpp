@@ -31,6 +31,12 @@ std::optional<std::vector<Section>> OpenSections(std::string_view image, std::st
         if (offset % 8 != 0 || offset < header || offset > image.size() ||
             size > image.size() - offset)
             return std::nullopt;
+        for (const Section& other : sections) {
+            const auto otherOffset = static_cast<std::uint64_t>(other.bytes - image.data());
+            if (size > 0 && other.size > 0 && offset < otherOffset + other.size &&
+                otherOffset < offset + size)
+                return std::nullopt;
+        }
         sections.push_back({image.data() + offset, static_cast<std::size_t>(size)});
     }
     return sections;
@@ -39,7 +45,15 @@ std::optional<std::vector<Section>> OpenSections(std::string_view image, std::st
 bool KeyTable::Sound() const
 {
     const std::size_t count = slots.Count(8);
-    return slots.size % 8 == 0 && count > 0 && std::has_single_bit(count) && longestProbe <= count;
+    if (slots.size % 8 != 0 || count == 0 || !std::has_single_bit(count) ||
+        longestProbe > kMaxProbe || longestProbe >= count)
+        return false;
+    // A table the writer made has a free slot within its first few: the search ends there.
+    for (std::size_t at = 0; at < count; ++at) {
+        if ((slots.U32(at * 2 + 1) & kSlotUsed) == 0)
+            return true;
+    }
+    return false;
 }
 
 ImageWriter::ImageWriter(std::string_view magic, std::size_t sectionCount)
@@ -120,12 +134,34 @@ std::optional<std::uint32_t> KeyTableWriter::Value(std::string_view codes) const
 
 std::string KeyTableWriter::Write(std::string& letters, std::uint32_t& longestProbe) const
 {
-    // At most about six slots of ten used, so that a look-up of a missing key ends soon.
+    // At most about six slots of ten used, so that a look-up of a missing key ends soon; more
+    // where a key would lie further than kMaxProbe from its hash.
     std::size_t count = 16;
     while (count * 6 < keys.size() * 10)
         count *= 2;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> slots(count, {0, 0});
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> slots;
+    while (!Place(count, slots, longestProbe))
+        count *= 2;
+    // Every key lies within `longestProbe` slots of its hash: a look-up goes no further.
+    std::string bytes;
+    bytes.reserve(count * 8);
+    const std::uint32_t base = static_cast<std::uint32_t>(letters.size());
+    for (auto [offset, packed] : slots) {
+        Append(bytes, (packed & kSlotUsed) != 0 ? offset + base : 0u);
+        Append(bytes, packed);
+    }
+    for (const Key& key : keys)
+        letters.append(Codes(key));
+    return bytes;
+}
+
+bool KeyTableWriter::Place(std::size_t count,
+                           std::vector<std::pair<std::uint32_t, std::uint32_t>>& slots,
+                           std::uint32_t& longestProbe) const
+{
+    slots.assign(count, {0, 0});
     longestProbe = 1;
+    std::uint32_t at_letters = 0;
     for (const Key& key : keys) {
         const std::string_view codes = Codes(key);
         const std::size_t mask = count - 1;
@@ -133,19 +169,14 @@ std::string KeyTableWriter::Write(std::string& letters, std::uint32_t& longestPr
         std::uint32_t probes = 1;
         for (; (slots[at].second & kSlotUsed) != 0; at = (at + 1) & mask)
             ++probes;
+        if (probes > kMaxProbe || probes >= count)
+            return false;
         longestProbe = std::max(longestProbe, probes);
-        slots[at] = {static_cast<std::uint32_t>(letters.size()),
+        slots[at] = {at_letters,
                      kSlotUsed | static_cast<std::uint32_t>(codes.size()) << 24 | key.value};
-        letters.append(codes);
+        at_letters += static_cast<std::uint32_t>(codes.size());
     }
-    // Every key lies within `longestProbe` slots of its hash: a look-up goes no further.
-    std::string bytes;
-    bytes.reserve(count * 8);
-    for (const auto& [offset, packed] : slots) {
-        Append(bytes, offset);
-        Append(bytes, packed);
-    }
-    return bytes;
+    return true;
 }
 
 } // namespace varek::declension::lexicon_image

@@ -39,6 +39,10 @@ constexpr std::size_t kCodeCount = 35;
 constexpr std::size_t kLongestKey = 64;
 constexpr std::uint32_t kNoValue = 0xFFFFFF;
 constexpr std::uint32_t kSlotUsed = 0x80000000u;
+// The most slots a look-up probes in a table the writer made: it gives a table more slots until
+// every key lies within this many of its hash. A table that claims more is refused, so that a
+// damaged file makes no look-up slower than a sound one.
+constexpr std::uint32_t kMaxProbe = 64;
 
 // A letter's one-byte code, or 0 for a character no word of the list holds.
 inline char LetterCode(wchar_t c)
@@ -131,7 +135,8 @@ struct Section {
     }
 };
 
-// The sections of an image whose header is sound; nullopt for any fault of the header.
+// The sections of an image whose header is sound; nullopt for any fault of the header, and for
+// sections that overlap (a record of one would be read as another's).
 std::optional<std::vector<Section>> OpenSections(std::string_view image, std::string_view magic,
                                                  std::size_t sectionCount);
 
@@ -141,7 +146,9 @@ struct KeyTable {
     Section letters;
     std::uint32_t longestProbe = 0;
 
-    // Whether the slots' number is a power of two and the probe bound within it.
+    // Whether the slots' number is a power of two, the probe bound at most kMaxProbe and short
+    // of the slots' number, and some slot free (a full table would have every look-up of a
+    // missing key probe it all).
     bool Sound() const;
     // The key's value, or nullopt for a key not in the table.
     std::optional<std::uint32_t> Find(std::string_view codes) const
@@ -217,6 +224,9 @@ private:
     };
     std::string_view Codes(const Key& key) const { return {arena.data() + key.offset, key.length}; }
     void Grow();
+    // The keys laid into `count` slots; false where one lies further than kMaxProbe.
+    bool Place(std::size_t count, std::vector<std::pair<std::uint32_t, std::uint32_t>>& slots,
+               std::uint32_t& longestProbe) const;
 
     std::string arena;
     std::vector<Key> keys;

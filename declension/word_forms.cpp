@@ -6,6 +6,7 @@
 #include "declension/word_forms.h"
 #include "declension/declension.h"
 #include "declension/engine.h"
+#include "declension/known_words.h"
 #include "declension/lexicon.h"
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
@@ -720,6 +721,20 @@ void DeclineSingleWord(const wxString& lower, bool capital, FieldCaseCode caseCo
 {
     GenderCode gender = GenderCode::Unset;
     Animacy cell = animacy;
+    // A possessive adjective the lexicon knows (козий, волчья, лисьи) takes the form of its
+    // lemma and tags, in the animacy of its noun; the rows take its soft sign for a stem's.
+    // Their nominatives end in -ий, -ья, -ье, -ьи: other words are told without a look-up.
+    const std::wstring_view view = View(lower);
+    const bool possessiveShape =
+        view.size() > 3 && (view.ends_with(L"ий"sv) || view[view.size() - 2] == L'ь');
+    if (std::optional<KnownWord> known =
+            possessiveShape ? KnownWordForm(lower, ToGrammaticalCase(caseCode), cell)
+                            : std::nullopt;
+        known && known->form && known->possessive && !known->twoParts) {
+        form.swap(*known->form);
+        checked = true;
+        return;
+    }
     if (View(lower).ends_with(L"ся"sv) && AdjectiveGender(View(lower)) != GenderCode::Unset) {
         // A reflexive participle declines as the participle before its -ся ("подписавшегося").
         form = DeclineWord(Slice(lower, 0, lower.length() - 2), caseCode, gender, cell) + L"ся";

@@ -7,8 +7,11 @@
 #include "declension/lexicon_image.h"
 #include "platform/bounded_file.h"
 #include "platform/messages.h"
+#include "platform/paths.h"
 
 #include <algorithm>
+#include <atomic>
+#include <filesystem>
 
 namespace varek::declension {
 
@@ -384,24 +387,57 @@ std::optional<WordReading> WordGrammar::NounOf(std::wstring_view lemma, ProperKi
 
 namespace {
 
-std::shared_ptr<const WordGrammar>& InstalledGrammar()
+constexpr const char* kImageName = "ru_RU.grammar.bin";
+
+// The image beside the running program: <prefix>/share/varekdocs/lexicon/, also from the build
+// tree, where the programs lie a level or two below the folder that holds share/varekdocs.
+wxString ProgramGrammarPath()
 {
-    static std::shared_ptr<const WordGrammar> grammar;
-    return grammar;
+    std::filesystem::path dir = ToFsPath(GetProgramFolder());
+    for (int up = 0; up < 3 && !dir.empty(); ++up) {
+        const std::filesystem::path candidate =
+            dir / "share" / "varekdocs" / "lexicon" / kImageName;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error))
+            return FromFsPath(candidate);
+        if (dir == dir.parent_path())
+            break;
+        dir = dir.parent_path();
+    }
+    return wxString();
 }
+
+std::shared_ptr<const WordGrammar> g_grammar;
+std::atomic<bool> g_installed{false};
+std::once_flag g_programGrammarOnce;
 
 } // namespace
 
 std::shared_ptr<const WordGrammar> SetWordGrammar(std::shared_ptr<const WordGrammar> grammar)
 {
-    std::shared_ptr<const WordGrammar> previous = std::move(InstalledGrammar());
-    InstalledGrammar() = std::move(grammar);
-    return previous;
+    std::call_once(g_programGrammarOnce, [] {}); // the program's file is no longer wanted
+    std::swap(g_grammar, grammar);
+    g_installed.store(true, std::memory_order_release);
+    return grammar;
 }
 
 const WordGrammar* CurrentWordGrammar()
 {
-    return InstalledGrammar().get();
+    if (g_installed.load(std::memory_order_acquire))
+        return g_grammar.get();
+    std::call_once(g_programGrammarOnce, [] {
+        const wxString path = ProgramGrammarPath();
+        if (path.empty()) {
+            ShowMessage(wxString("Cannot find the Russian lexicon (lexicon/") + kImageName +
+                            ") beside the program. Russian words are declined by their endings "
+                            "alone.",
+                        MessageKind::Warning);
+        } else {
+            g_grammar = WordGrammar::OpenImage(path);
+        }
+        g_installed.store(true, std::memory_order_release);
+    });
+    return g_grammar.get();
 }
 
 } // namespace varek::declension

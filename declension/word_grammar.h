@@ -25,13 +25,15 @@
 // The lexicon is the image the build lays out from the Russian analysers of the Apertium
 // packages (resources/lexicon/make_grammar_table.sh; make_lexicon_image grammar). The program
 // maps it on the first question (OpenImage); a missing or damaged file is told once and leaves
-// the lexicon empty. One process-wide lexicon is installed (SetWordGrammar) and handed to the
-// pipeline as a member of its sources; CurrentWordGrammar() is what the pipeline holds.
+// the lexicon empty. One process-wide lexicon (CurrentWordGrammar: the installed one, else the
+// program's file) is handed to the pipeline as a member of its sources: hold the pointer
+// CurrentWordGrammar() gives, it stays valid while no other lexicon is installed.
 
 #include "declension/declension_codes.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -167,12 +169,18 @@ private:
 };
 
 // The lexicon's byte form made from lines of the analysers' forms ("lemma<tags>:form", as
-// lt-paradigm writes them); empty when the text holds no form of a declining word.
-std::string MakeRussianGrammarImage(std::string_view text);
+// lt-paradigm writes them); empty when the text holds no form of a declining word. With
+// `isWord` (the spelling dictionary), a common word's forms the dictionary does not know are
+// dropped where it knows others of that word (the analysers give some wrong forms: бойа, вса).
+std::string MakeRussianGrammarImage(std::string_view text,
+                                    const std::function<bool(std::wstring_view)>& isWord = {});
 
 // Installs the lexicon the declension asks (null: none), and returns the previous one. Not for
 // use while another thread declines.
 std::shared_ptr<const WordGrammar> SetWordGrammar(std::shared_ptr<const WordGrammar> grammar);
+// The lexicon installed, else (until one is) the program's image found beside the running
+// program (<prefix>/share/varekdocs/lexicon/ru_RU.grammar.bin, also from the build tree),
+// opened on the first question; a missing file is told once. Null: no lexicon.
 const WordGrammar* CurrentWordGrammar();
 
 } // namespace varek::declension

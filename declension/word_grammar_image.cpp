@@ -286,6 +286,53 @@ void AddPossessiveForms(Lexeme& lexeme)
     lexeme.forms = std::move(forms);
 }
 
+// The analysers give many masculine nouns their nominative as a second dative (стол: столу and
+// стол): a form of an oblique case that is its nominative, where the case has another form, is
+// dropped, so that it is neither printed nor read as that case.
+void DropNominativeEchoes(std::vector<Form>& forms)
+{
+    constexpr std::uint32_t kCaseBits = 7u << 4;
+    const auto caseOf = [](const Form& f) { return f.tags >> 4 & 7; };
+    const auto has = [&forms](std::uint32_t tags, const std::string& codes, bool same) {
+        return std::any_of(forms.begin(), forms.end(), [&](const Form& g) {
+            return g.tags == tags && (g.codes == codes) == same;
+        });
+    };
+    std::vector<Form> kept;
+    for (const Form& f : forms) {
+        const std::uint32_t nominative = (f.tags & ~kCaseBits) | 1u << 4;
+        const bool echo = caseOf(f) != 1 && caseOf(f) != 4 && has(nominative, f.codes, true) &&
+                          has(f.tags, f.codes, false);
+        if (!echo)
+            kept.push_back(f);
+    }
+    forms = std::move(kept);
+}
+
+// A common word's forms the spelling dictionary does not know, where it knows some of them.
+void DropUnknownForms(std::vector<Form>& forms,
+                      const std::function<bool(std::wstring_view)>& isWord)
+{
+    if (!isWord || WordTags::Unpack(forms.front().tags).part == PartOfSpeech::ProperNoun)
+        return;
+    std::vector<bool> known;
+    std::wstring text;
+    for (const Form& form : forms) {
+        text.clear();
+        for (const char code : form.codes)
+            text.push_back(lexicon_image::CodeLetter(code));
+        known.push_back(isWord(text));
+    }
+    if (std::none_of(known.begin(), known.end(), [](bool k) { return k; }))
+        return; // a word the dictionary lacks: nothing to judge it by
+    std::vector<Form> kept;
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        if (known[i])
+            kept.push_back(forms[i]);
+    }
+    forms = std::move(kept);
+}
+
 // The form that names the word: a participle's is its masculine nominative singular (the
 // analysers name it by its verb).
 std::string LemmaOf(const Lexeme& lexeme)
@@ -341,7 +388,8 @@ struct Layout {
 };
 
 // The lexemes' stems and their paradigms, each paradigm laid out once.
-Layout LayOut(std::map<std::string, Lexeme>& lexemes, EndingLetters& endings)
+Layout LayOut(std::map<std::string, Lexeme>& lexemes, EndingLetters& endings,
+              const std::function<bool(std::wstring_view)>& isWord)
 {
     Layout layout;
     std::unordered_map<std::string, std::uint32_t> paradigmIndex;
@@ -352,6 +400,8 @@ Layout LayOut(std::map<std::string, Lexeme>& lexemes, EndingLetters& endings)
         std::sort(lexeme.forms.begin(), lexeme.forms.end());
         lexeme.forms.erase(std::unique(lexeme.forms.begin(), lexeme.forms.end()),
                            lexeme.forms.end());
+        DropNominativeEchoes(lexeme.forms);
+        DropUnknownForms(lexeme.forms, isWord);
         const std::string lemma = LemmaOf(lexeme);
         std::size_t stem = lemma.size();
         for (const Form& form : lexeme.forms)
@@ -388,34 +438,44 @@ Layout LayOut(std::map<std::string, Lexeme>& lexemes, EndingLetters& endings)
 
 } // namespace
 
-std::string MakeRussianGrammarImage(std::string_view text)
+std::string MakeRussianGrammarImage(std::string_view text,
+                                    const std::function<bool(std::wstring_view)>& isWord)
 {
     std::map<std::string, Lexeme> lexemes = ReadLexemes(text);
     if (lexemes.empty())
         return {};
     std::string letters;
     EndingLetters endings(letters);
-    Layout layout = LayOut(lexemes, endings);
+    Layout layout = LayOut(lexemes, endings, isWord);
     lexemes.clear();
     // The lexemes of one stem side by side, the stem's key pointing at the first.
     std::stable_sort(layout.lexemes.begin(), layout.lexemes.end(),
                      [](const LaidLexeme& a, const LaidLexeme& b) { return a.stem < b.stem; });
+    // A stem's codes lie once in the letters, as its key: its lexemes point at them there (the
+    // key table lays the keys out in the order they were added).
     lexicon_image::KeyTableWriter stems;
+    std::vector<std::uint32_t> stemAt;
+    std::uint32_t at = static_cast<std::uint32_t>(letters.size());
+    for (std::uint32_t i = 0; i < layout.lexemes.size(); ++i) {
+        const std::string& stem = layout.lexemes[i].stem;
+        if (i == 0 || layout.lexemes[i - 1].stem != stem) {
+            stems.AddKey(stem, i);
+            at += i == 0 ? 0 : static_cast<std::uint32_t>(layout.lexemes[i - 1].stem.size());
+        }
+        stemAt.push_back(at);
+    }
+    std::uint32_t stemProbe = 0;
+    const std::string stemSlots = stems.Write(letters, stemProbe);
     std::string records;
     for (std::uint32_t i = 0; i < layout.lexemes.size(); ++i) {
         const LaidLexeme& lexeme = layout.lexemes[i];
-        const bool first = i == 0 || layout.lexemes[i - 1].stem != lexeme.stem;
         const bool last =
             i + 1 == layout.lexemes.size() || layout.lexemes[i + 1].stem != lexeme.stem;
-        if (first)
-            stems.AddKey(lexeme.stem, i);
-        lexicon_image::Append(records, endings.At(lexeme.stem));
+        lexicon_image::Append(records, stemAt[i]);
         lexicon_image::Append(records, static_cast<std::uint32_t>(lexeme.stem.size()) |
                                            (last ? 0x80000000u : 0u));
         lexicon_image::Append(records, lexeme.paradigm);
     }
-    std::uint32_t stemProbe = 0;
-    const std::string stemSlots = stems.Write(letters, stemProbe);
     std::string numbers;
     for (const std::uint32_t n :
          {static_cast<std::uint32_t>(layout.lexemes.size()), stemProbe, layout.longestEnding})

@@ -1,6 +1,7 @@
 #include "declension/declension.h"
 #include "declension/lexicon_image.h"
 #include "declension/noun_table.h"
+#include "declension/word_grammar.h"
 #include "declension/word_list.h"
 #include "platform/messages.h"
 
@@ -109,6 +110,28 @@ std::string TableWordImage()
     return b.out;
 }
 
+// The tagged lexicon of one word, "сом" (catfish: a masculine animate noun) with its nominative
+// and genitive singular. Tags packed: noun 1, case << 4, singular 1 << 7, masculine 1 << 9,
+// animate 1 << 12. Codes: а 1, с 18, о 15, м 13.
+std::string CatfishGrammarImage()
+{
+    constexpr std::uint32_t kNoun = 1 | 1 << 7 | 1 << 9 | 1 << 12;
+    Bytes b;
+    b.Text("VRKGRAMM").U32(1).U32(6).U64(320);
+    // numbers, letters, stems, lexemes, paradigms, entries.
+    b.U64(120).U64(12).U64(136).U64(4).U64(144).U64(128).U64(272).U64(12).U64(288).U64(16);
+    b.U64(304).U64(16);
+    b.U32(1).U32(1).U32(1).ZeroTo(136); // one lexeme, one probe, endings of one letter at most
+    b.U8({1, 18, 15, 13}).ZeroTo(144);  // the ending а, then the stem сом
+    // FNV-1a of сом is 9 modulo 16: letters 1, used, length 3, lexeme 0.
+    b.EmptySlotsTo(144, 9).U32(1).U32(kUsed | 3 << 24 | 0).EmptySlotsTo(144, 16);
+    b.U32(1).U32(3 | kUsed).U32(0).ZeroTo(288); // сом, the last of its stem, paradigm 0
+    b.U32(0).U32(2).U32(0).U32(0);              // entries 0 and 1; the lemma ends in nothing
+    b.U32(0).U32(kNoun | 1 << 4);               // the nominative: no ending
+    b.U32(0).U32(1 << 24 | kNoun | 2 << 4);     // the genitive: а
+    return b.out;
+}
+
 class LexiconImage : public ::testing::Test {
 protected:
     void SetUp() override
@@ -147,6 +170,23 @@ TEST_F(LexiconImage, ANounTableWrittenByHandIsReadAndIsWhatTheWriterMakes)
     EXPECT_EQ(forms->dative, L"сомам");
     EXPECT_EQ(forms->instrumental, L"сомами");
     EXPECT_EQ(forms->prepositional, L"сомах");
+}
+
+TEST_F(LexiconImage, ATaggedLexiconWrittenByHandIsReadAndIsWhatTheWriterMakes)
+{
+    const std::string image = CatfishGrammarImage();
+    EXPECT_EQ(declension::MakeRussianGrammarImage("сом<n><m><aa><sg><gen>:сома\n"
+                                                  "сом<n><m><aa><sg><nom>:сом\n"),
+              image);
+    const auto grammar = declension::WordGrammar::OpenImage(Write("catfish.bin", image));
+    declension::WordReadings readings;
+    ASSERT_TRUE(grammar->Analyse(L"Сома", readings));
+    ASSERT_EQ(readings.size(), 1u);
+    EXPECT_TRUE(readings[0].tags.HasCase(GrammaticalCase::Genitive));
+    EXPECT_EQ(readings[0].tags.animacy, declension::GrammarAnimacy::Animate);
+    EXPECT_EQ(grammar->LemmaOf(readings[0]), L"сом");
+    EXPECT_EQ(grammar->FormOf(readings[0], {GrammaticalCase::Nominative}), L"сом");
+    EXPECT_FALSE(grammar->Analyse(L"сомы", readings));
 }
 
 TEST_F(LexiconImage, AWordListWrittenByHandIsReadAndIsWhatTheWriterMakes)
@@ -190,6 +230,18 @@ TEST_F(LexiconImage, ADamagedFileIsRefusedWithOneMessage)
         {"a section longer than the file", false, u64At(24 + 1 * 16 + 8, 1u << 30)},
         {"slots not a power of two", true, u64At(24 + 2 * 16 + 8, 120)},
         {"probes past the slots", false, u32At(108, 17)},
+        // A look-up of a missing key would probe every slot.
+        {"probes the whole table", false, u32At(108, 16)},
+        {"every slot used", false,
+         [](std::string& b) {
+             for (std::size_t slot = 0; slot < 16; ++slot) {
+                 const std::uint32_t used = kUsed | 4 << 24;
+                 std::memcpy(b.data() + 160 + slot * 8 + 4, &used, 4);
+             }
+         }},
+        // The records would be read from the letters' bytes.
+        {"records over the letters", false, u64At(24 + 3 * 16, 120)},
+        {"keys over the records", true, u64At(24 + 2 * 16, 320)},
         {"no entry", true, u32At(168, 0)},
         {"an ending past the endings", true, u32At(328 + 12 * 8 + 4, kUsed | 1 << 24 | 5)},
         {"a group past the groups", true, u32At(460, 2)},
@@ -210,7 +262,8 @@ TEST_F(LexiconImage, ADamagedFileIsRefusedWithOneMessage)
             EXPECT_FALSE(list->Knows(L"стола"));
             const auto previous = declension::SetRussianWordList(list);
             EXPECT_EQ(DeclineFieldValue(L"злой волк", ValueType::Phrase,
-                                        NumberWordGender::Masculine, FieldCaseCode::Genitive, Animacy::Inanimate),
+                                        NumberWordGender::Masculine, FieldCaseCode::Genitive,
+                                        Animacy::Inanimate),
                       L"злого волка");
             declension::SetRussianWordList(previous);
         } else {
@@ -224,6 +277,54 @@ TEST_F(LexiconImage, ADamagedFileIsRefusedWithOneMessage)
         EXPECT_NE(sink.messages[0].Find(L"the file is damaged."), wxNOT_FOUND) << sink.messages[0];
         EXPECT_NE(sink.messages[0].Find(path), wxNOT_FOUND) << sink.messages[0];
     }
+}
+
+// The tagged lexicon refuses the same faults, with one message; a reading's lexeme or paradigm
+// that points outside its section gives no form.
+TEST_F(LexiconImage, ADamagedTaggedLexiconIsRefusedWithOneMessage)
+{
+    const auto u32At = [](std::size_t at, std::uint32_t value) {
+        return [at, value](std::string& bytes) { std::memcpy(bytes.data() + at, &value, 4); };
+    };
+    const struct Case {
+        const char* name;
+        std::function<void(std::string&)> damage;
+    } cases[] = {
+        {"cut short", [](std::string& b) { b.pop_back(); }},
+        {"probes the whole table", u32At(124, 16)},
+        {"probes past the most a writer makes", u32At(124, 65)},
+        {"every slot used",
+         [](std::string& b) {
+             for (std::size_t slot = 0; slot < 16; ++slot) {
+                 const std::uint32_t used = kUsed | 3 << 24;
+                 std::memcpy(b.data() + 144 + slot * 8 + 4, &used, 4);
+             }
+         }},
+        {"lexemes over the paradigms", u32At(24 + 3 * 16, 288)},
+        {"lexemes miscounted", u32At(120, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = CatfishGrammarImage();
+        c.damage(bytes);
+        const wxString path = Write("damaged.bin", bytes);
+        RecordingMessageSink sink;
+        const auto grammar = declension::WordGrammar::OpenImage(path);
+        declension::WordReadings readings;
+        EXPECT_FALSE(grammar->Analyse(L"сома", readings));
+        EXPECT_FALSE(grammar->Load());
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_NE(sink.messages[0].Find(L"the file is damaged."), wxNOT_FOUND) << sink.messages[0];
+    }
+    std::string bytes = CatfishGrammarImage();
+    const std::uint32_t outside = 1u << 31;
+    std::memcpy(bytes.data() + 288, &outside, 4); // the paradigm's first entry
+    const auto grammar = declension::WordGrammar::OpenImage(Write("far.bin", bytes));
+    declension::WordReadings readings;
+    EXPECT_FALSE(grammar->Analyse(L"сома", readings));
+    ASSERT_TRUE(grammar->Load());
+    EXPECT_FALSE(grammar->FormOf({{}, 0}, {GrammaticalCase::Genitive}));
+    EXPECT_FALSE(grammar->FormOf({{}, 7}, {GrammaticalCase::Genitive}));
 }
 
 // Offsets in the large sections are checked where they are followed: a key or a form that

@@ -3,6 +3,7 @@
 
 #include "declension/word_grammar.h"
 
+#include "platform/messages.h"
 #include "tests/support/wx_printing.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,20 @@ TEST(WordGrammar, TheImageIsTheSameForTheSameLinesInAnyOrder)
     EXPECT_TRUE(declension::MakeRussianGrammarImage("мусор\nчитать<vblex><inf>:читать\n").empty());
 }
 
+// A lexicon file that is not there is told once, with its path; the words go to the rules.
+TEST(WordGrammar, AMissingFileIsToldOnce)
+{
+    RecordingMessageSink sink;
+    const wxString path = wxString::FromUTF8(VAREK_BINARY_DIR "/no-such-folder/ru_RU.grammar.bin");
+    const auto grammar = WordGrammar::OpenImage(path);
+    WordReadings readings;
+    EXPECT_FALSE(grammar->Analyse(L"стол", readings));
+    EXPECT_FALSE(grammar->Analyse(L"стола", readings));
+    EXPECT_FALSE(grammar->Load());
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].Find(path), wxNOT_FOUND) << sink.messages[0];
+}
+
 class ShippedGrammarTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(ShippedGrammar()->Load()) << "the build made no lexicon"; }
@@ -148,6 +163,10 @@ TEST_F(ShippedGrammarTest, KnownNounsFormsAreTheDictionarys)
         const wchar_t* form;
     } rows[] = {
         {L"свисток", GrammaticalCase::Genitive, L"свистка"},
+        // The analysers' second dative that repeats the nominative is not the form.
+        {L"стол", GrammaticalCase::Dative, L"столу"},
+        {L"орган", GrammaticalCase::Dative, L"органу"},
+        {L"ящур", GrammaticalCase::Dative, L"ящуру"},
         {L"игрок", GrammaticalCase::Genitive, L"игрока"},
         {L"звонок", GrammaticalCase::Genitive, L"звонка"},
         {L"кусок", GrammaticalCase::Instrumental, L"куском"},

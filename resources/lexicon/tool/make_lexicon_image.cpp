@@ -3,7 +3,9 @@
 //
 //   make_lexicon_image words <ru_RU.aff> <ru_RU.dic> <output>   the spelling dictionary
 //   make_lexicon_image nouns <ru_RU.nouns> <output>             the table of nouns
-//   make_lexicon_image grammar <ru_RU.grammar> <output>         the tagged lexicon
+//   make_lexicon_image grammar <ru_RU.grammar> [<ru_RU.spelling.bin>] <output>
+//                                                               the tagged lexicon, its forms
+//                                                               checked against the dictionary
 //
 // The output is written beside its place and renamed over it; a run that reads no word fails
 // and leaves no file.
@@ -54,12 +56,22 @@ int main(int argc, char** argv)
             return 1;
         image = varek::declension::MakeRussianNounTableImage(text);
         output = argv[3];
-    } else if (kind == "grammar" && argc == 4) {
+    } else if (kind == "grammar" && (argc == 4 || argc == 5)) {
         std::string text;
         if (!Read(argv[2], text))
             return 1;
-        image = varek::declension::MakeRussianGrammarImage(text);
-        output = argv[3];
+        std::shared_ptr<const varek::declension::RussianWordList> list;
+        if (argc == 5) {
+            list = varek::declension::RussianWordList::OpenImage(wxString::FromUTF8(argv[3]));
+            if (!list->Load()) {
+                std::fprintf(stderr, "make_lexicon_image: cannot read %s\n", argv[3]);
+                return 1;
+            }
+        }
+        const auto isWord = [&list](std::wstring_view word) { return list->Knows(word); };
+        image = varek::declension::MakeRussianGrammarImage(
+            text, list ? std::function<bool(std::wstring_view)>(isWord) : nullptr);
+        output = argv[argc - 1];
     } else {
         std::fprintf(stderr,
                      "usage: %s words <aff> <dic> <output> | nouns|grammar <table> <output>\n",

@@ -1,0 +1,137 @@
+// A single word's form read from the tagged lexicon: the readings of the typed nominative, the
+// form of their lemma in the case asked, and the typed capitals and ё put back on it.
+
+#include "declension/known_words.h"
+
+#include <algorithm>
+#include <cwctype>
+
+namespace varek::declension {
+
+namespace {
+
+bool IsNounPart(PartOfSpeech part)
+{
+    return part == PartOfSpeech::Noun || part == PartOfSpeech::ProperNoun;
+}
+
+bool IsAdjectivePart(PartOfSpeech part)
+{
+    return part == PartOfSpeech::Adjective || part == PartOfSpeech::Participle ||
+           part == PartOfSpeech::Ordinal;
+}
+
+GenderCode GenderOf(const WordTags& tags)
+{
+    if (tags.number == GrammarNumber::Plural)
+        return GenderCode::Plural;
+    switch (tags.gender) {
+    case GrammarGender::Masculine:
+        return GenderCode::Masculine;
+    case GrammarGender::Feminine:
+        return GenderCode::Feminine;
+    case GrammarGender::Neuter:
+        return GenderCode::Neuter;
+    default:
+        return GenderCode::Unset;
+    }
+}
+
+// The readings of the typed word as a nominative: its nouns' (common nouns before proper
+// ones), else its adjectives'.
+std::size_t NominativeReadings(const WordReadings& all, WordReadings& chosen, bool& twoParts)
+{
+    chosen.Clear();
+    twoParts = std::any_of(all.begin(), all.end(), [](const WordReading& r) {
+        return IsAdjectivePart(r.tags.part) && r.tags.HasCase(GrammaticalCase::Nominative);
+    });
+    for (const PartOfSpeech part : {PartOfSpeech::Noun, PartOfSpeech::ProperNoun}) {
+        for (const WordReading& reading : all) {
+            if (reading.tags.part == part && reading.tags.HasCase(GrammaticalCase::Nominative))
+                chosen.Add(reading);
+        }
+        if (!chosen.empty())
+            return chosen.size();
+    }
+    twoParts = false;
+    for (const WordReading& reading : all) {
+        if (IsAdjectivePart(reading.tags.part) && reading.tags.HasCase(GrammaticalCase::Nominative))
+            chosen.Add(reading);
+    }
+    return chosen.size();
+}
+
+WantedForm WantedOf(const WordTags& tags, GrammaticalCase grammaticalCase, Animacy animacy)
+{
+    WantedForm wanted{grammaticalCase, tags.number, tags.gender};
+    if (!IsNounPart(tags.part))
+        wanted.animacy =
+            animacy == Animacy::Inanimate ? GrammarAnimacy::Inanimate : GrammarAnimacy::Animate;
+    return wanted;
+}
+
+} // namespace
+
+wxString WithTypedLetters(std::wstring_view typed, const wxString& form)
+{
+    wxString result = form;
+    const std::size_t same = std::min(typed.size(), result.length());
+    for (std::size_t i = 0; i < same; ++i) {
+        if ((typed[i] == L'ё' || typed[i] == L'Ё') && result[i] == L'е')
+            result[i] = L'ё';
+        else if (std::towlower(static_cast<wint_t>(typed[i])) != static_cast<wint_t>(result[i]))
+            break;
+    }
+    const bool capital =
+        !typed.empty() && std::iswupper(static_cast<wint_t>(typed[0])) && !result.empty();
+    if (!capital)
+        return result;
+    const bool allCapitals =
+        typed.size() > 1 && std::all_of(typed.begin(), typed.end(), [](wchar_t c) {
+            return !std::iswalpha(static_cast<wint_t>(c)) || std::iswupper(static_cast<wint_t>(c));
+        });
+    return allCapitals ? result.Upper() : result.Left(1).Upper() + result.Mid(1);
+}
+
+std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase grammaticalCase,
+                                       Animacy animacy)
+{
+    const WordGrammar* grammar = CurrentWordGrammar();
+    WordReadings all;
+    WordReadings readings;
+    const std::wstring_view typed(word.wx_str(), word.length());
+    bool twoParts = false;
+    if (grammar == nullptr || !grammar->Analyse(typed, all) ||
+        NominativeReadings(all, readings, twoParts) == 0)
+        return std::nullopt;
+    KnownWord known;
+    known.twoParts = twoParts;
+    known.adjective = !IsNounPart(readings[0].tags.part);
+    known.possessive = known.adjective && readings[0].tags.possessive;
+    known.gender = GenderOf(readings[0].tags);
+    const GrammarAnimacy own = readings[0].tags.animacy;
+    bool sameAnimacy = true;
+    for (const WordReading& reading : readings) {
+        if (GenderOf(reading.tags) != *known.gender)
+            known.gender.reset();
+        sameAnimacy = sameAnimacy && reading.tags.animacy == own;
+    }
+    if (!known.adjective && sameAnimacy && own != GrammarAnimacy::None)
+        known.animacy = AnimacyOf(own == GrammarAnimacy::Animate);
+    const int c = static_cast<int>(grammaticalCase);
+    if (c < 1 || c > 6)
+        return known;
+    for (const WordReading& reading : readings) {
+        const std::optional<wxString> form =
+            grammar->FormOf(reading, WantedOf(reading.tags, grammaticalCase, animacy));
+        if (!form || (known.form && *known.form != *form)) {
+            known.form.reset();
+            return known;
+        }
+        known.form = *form;
+    }
+    known.form = WithTypedLetters(typed, *known.form);
+    return known;
+}
+
+} // namespace varek::declension

@@ -1,0 +1,38 @@
+#pragma once
+
+// A single word's form read from the tagged lexicon (word_grammar.h) where it knows the word:
+// the form of its lemma and tags in the case asked, its gender and animacy told; the ending
+// rules are asked only for the words it lacks.
+
+#include "declension/declension_codes.h"
+#include "declension/word_grammar.h"
+
+#include <optional>
+#include <string_view>
+
+#include <wx/string.h>
+
+namespace varek::declension {
+
+// What the lexicon tells of a word typed in the nominative, as a noun (or, where it is no
+// noun, as an adjective agreeing with a noun of `animacy`): its form in the case (0..6; for a
+// case outside 1..6 none, only the gender and animacy), with the typed capitals and ё, and
+// its gender (Plural for a plural) and animacy where every reading agrees on them.
+struct KnownWord {
+    std::optional<wxString> form;
+    std::optional<GenderCode> gender;
+    std::optional<Animacy> animacy;
+    bool adjective = false;
+    bool possessive = false; // an adjective of an animal's or a person's (козий, лисья)
+    bool twoParts = false; // a noun that is an adjective too (рабочий): the phrase tells which
+};
+// Nullopt where no lexicon is installed or it has no nominative noun or adjective reading of
+// the word; a form only where every reading gives the same.
+std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase grammaticalCase,
+                                       Animacy animacy);
+
+// The form with the capitals of the typed word (a capital first letter, or every letter) and
+// its ё where the form keeps the typed letters.
+wxString WithTypedLetters(std::wstring_view typed, const wxString& form);
+
+} // namespace varek::declension
