@@ -3,6 +3,8 @@
 #include "platform/bounded_file.h"
 #include "platform/paths.h"
 
+#include "declension/paradigms.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -61,6 +63,7 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"possessive-adjective-stem",
     L"yot-ets",
     L"year-abbreviation",
+    L"short-word",
 };
 
 struct Hash {
@@ -82,6 +85,20 @@ std::vector<std::wstring_view> Fields(std::wstring_view line)
             return fields;
         at = tab + 1;
     }
+}
+
+// The value of the name in a table of names, false when the table has no such name.
+template <class Value, std::size_t N>
+bool Named(const std::pair<std::wstring_view, Value> (&names)[N], std::wstring_view name,
+           Value& value)
+{
+    for (const auto& [known, meaning] : names) {
+        if (known == name) {
+            value = meaning;
+            return true;
+        }
+    }
+    return false;
 }
 
 std::shared_ptr<const Lexicon> g_lexicon;
@@ -115,6 +132,7 @@ struct Lexicon::Data {
                kWordClassCount>
         words;
     std::vector<std::wstring> forms; // five a word, "" where the word stays
+    std::vector<EndingRule> rules;   // of the classes whose lines name a paradigm
     std::array<std::vector<std::wstring>, kWordClassCount> endings;
     std::size_t entries = 0;
 
@@ -179,6 +197,99 @@ struct Lexicon::Data {
             slots[at] = i + 1;
         }
     }
+    // One line of the file: the word, its class and the class's fields.
+    void AddLine(std::wstring_view line)
+    {
+        const std::vector<std::wstring_view> fields = Fields(line);
+        if (fields.size() < 2 || fields[0].empty())
+            return;
+        std::size_t wordClass = 0;
+        while (wordClass < kWordClassCount && kClassNames[wordClass] != fields[1])
+            ++wordClass;
+        if (wordClass == kWordClassCount)
+            return;                          // a class this program does not know yet
+        std::size_t at = std::wstring::npos; // where its forms or its rule are kept
+        if (static_cast<WordClass>(wordClass) == WordClass::ShortWord) {
+            const std::optional<EndingRule> rule = RuleFrom(fields);
+            if (!rule)
+                return; // a row this program cannot read: the word is not of the class
+            at = rules.size();
+            rules.push_back(*rule);
+        } else if (fields.size() >= 7) {
+            at = forms.size();
+            for (std::size_t i = 2; i < 7; ++i)
+                forms.emplace_back(fields[i] == L"-" ? std::wstring_view() : fields[i]);
+        }
+        if (static_cast<WordClass>(wordClass) == WordClass::NumeralEnding)
+            endings[wordClass].emplace_back(fields[0]);
+        const auto [placed, added] = words[wordClass].emplace(std::wstring(fields[0]), at);
+        if (!added) {
+            if (at != std::wstring::npos && !rules.empty() && at == rules.size() - 1)
+                rules.pop_back(); // the first line of a word stands
+            return;
+        }
+        if (at != std::wstring::npos && static_cast<WordClass>(wordClass) == WordClass::ShortWord)
+            rules[at].ending = placed->first; // the map's keys stay where they are
+        ++entries;
+        Index(fields[0], wordClass);
+    }
+
+    // A row naming a paradigm, a gender (m, f, n, pl, -), an animacy (animate, inanimate, -)
+    // and any flags (whole-word, animacy-after, yo-to-ye); the paradigm last named is kept, as
+    // rows of one paradigm stand together.
+    std::optional<EndingRule> RuleFrom(const std::vector<std::wstring_view>& fields)
+    {
+        if (fields.size() < 5)
+            return std::nullopt;
+        if (fields[2] != lastParadigmName) {
+            const std::string ascii(fields[2].begin(), fields[2].end());
+            const std::optional<Paradigm> paradigm =
+                std::all_of(fields[2].begin(), fields[2].end(), [](wchar_t c) { return c < 128; })
+                    ? ParadigmNamed(ascii)
+                    : std::nullopt;
+            if (!paradigm)
+                return std::nullopt;
+            lastParadigmName = fields[2];
+            lastParadigm = *paradigm;
+        }
+        EndingRule rule{{}, lastParadigm};
+        constexpr std::pair<std::wstring_view, GenderCode> kGenders[] = {
+            {L"m", GenderCode::Masculine},
+            {L"f", GenderCode::Feminine},
+            {L"n", GenderCode::Neuter},
+            {L"pl", GenderCode::Plural},
+            {L"-", GenderCode::Unset}};
+        constexpr std::pair<std::wstring_view, RuleAnimacy> kAnimacies[] = {
+            {L"animate", RuleAnimacy::Animate},
+            {L"inanimate", RuleAnimacy::Inanimate},
+            {L"-", RuleAnimacy::NotWritten}};
+        constexpr std::pair<std::wstring_view, RuleFlag> kFlags[] = {
+            {L"whole-word", kWholeWord},
+            {L"animacy-after", kAnimacyAfterParadigm},
+            {L"yo-to-ye", kYoToYeBeforeParadigm}};
+        if (!Named(kGenders, fields[3], rule.gender) || !Named(kAnimacies, fields[4], rule.animacy))
+            return std::nullopt;
+        for (std::size_t i = 5; i < fields.size(); ++i) {
+            RuleFlag flag{};
+            if (!Named(kFlags, fields[i], flag))
+                return std::nullopt;
+            rule.flags |= flag;
+        }
+        return rule;
+    }
+    std::wstring lastParadigmName;
+    Paradigm lastParadigm = Paradigm::None;
+
+    const EndingRule* RuleOf(std::size_t wordClass, std::wstring_view word) const
+    {
+        if (!Has(wordClass, word))
+            return nullptr;
+        const auto found = words[wordClass].find(word);
+        return found == words[wordClass].end() || found->second == std::wstring::npos
+                   ? nullptr
+                   : &rules[found->second];
+    }
+
     bool Has(std::size_t wordClass, std::wstring_view word) const
     {
         if (word.empty() || (lengths[wordClass] & LengthBit(word.size())) == 0 ||
@@ -220,29 +331,8 @@ const Lexicon::Data* Lexicon::Loaded() const
                 at = end + 1;
                 if (!line.empty() && line.back() == L'\r')
                     line.remove_suffix(1);
-                if (line.empty() || line.front() == L'#')
-                    continue;
-                const std::vector<std::wstring_view> fields = Fields(line);
-                if (fields.size() < 2 || fields[0].empty())
-                    continue;
-                std::size_t wordClass = 0;
-                while (wordClass < kWordClassCount && kClassNames[wordClass] != fields[1])
-                    ++wordClass;
-                if (wordClass == kWordClassCount)
-                    continue; // a class this program does not know yet
-                std::size_t formsAt = std::wstring::npos;
-                if (fields.size() >= 7) {
-                    formsAt = data->forms.size();
-                    for (std::size_t i = 2; i < 7; ++i)
-                        data->forms.emplace_back(fields[i] == L"-" ? std::wstring_view()
-                                                                   : fields[i]);
-                }
-                if (static_cast<WordClass>(wordClass) == WordClass::NumeralEnding)
-                    data->endings[wordClass].emplace_back(fields[0]);
-                if (data->words[wordClass].emplace(std::wstring(fields[0]), formsAt).second) {
-                    ++data->entries;
-                    data->Index(fields[0], wordClass);
-                }
+                if (!line.empty() && line.front() != L'#')
+                    data->AddLine(line);
             }
         }
         if (data->slots.empty())
@@ -273,6 +363,16 @@ std::optional<std::wstring_view> Lexicon::FormOf(WordClass wordClass, std::wstri
         data->forms[found->second + static_cast<std::size_t>(grammaticalCase) -
                     static_cast<std::size_t>(GrammaticalCase::Genitive)];
     return form.empty() ? std::wstring_view(found->first) : std::wstring_view(form);
+}
+
+const EndingRule* Lexicon::RuleOf(WordClass wordClass, std::wstring_view word) const
+{
+    return Loaded()->RuleOf(static_cast<std::size_t>(wordClass), word);
+}
+
+std::span<const EndingRule> Lexicon::Rules() const
+{
+    return Loaded()->rules;
 }
 
 std::wstring_view Lexicon::EndingOf(WordClass wordClass, std::wstring_view word) const

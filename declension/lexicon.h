@@ -14,12 +14,14 @@
 // every class empty (the rules then decline those words as any other).
 
 #include "declension/declension_codes.h"
+#include "declension/engine.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include <wx/string.h>
@@ -73,8 +75,10 @@ enum class WordClass : std::uint8_t {
     YotEts,                  // заяц: -яц takes й before ц once declined (Зайца, Зайцем)
     // The phrase pipeline's classes, further.
     YearAbbreviation,     // г.: ends a phrase with a date, which declines in front of it
+    // The word engine's classes.
+    ShortWord, // дом, юла, тётя: a word of two to four letters with its paradigm, gender, animacy
 };
-inline constexpr std::size_t kWordClassCount = 42;
+inline constexpr std::size_t kWordClassCount = 43;
 
 // The class's name in the file ("numeral", "place-word").
 std::wstring_view WordClassName(WordClass wordClass);
@@ -89,6 +93,12 @@ public:
     // forms: nullopt when the word is not of the class; the word itself where it stays.
     std::optional<std::wstring_view> FormOf(WordClass wordClass, std::wstring_view word,
                                             GrammaticalCase grammaticalCase) const;
+    // The row of a class whose lines name a paradigm (ShortWord): the paradigm, gender, animacy
+    // and flags, its `ending` the word as the file gives it; nullptr when the word is not of
+    // the class.
+    const EndingRule* RuleOf(WordClass wordClass, std::wstring_view word) const;
+    // Every such row, in the order of the file.
+    std::span<const EndingRule> Rules() const;
     // The first ending of the class that ends the word (NumeralEnding), or empty.
     std::wstring_view EndingOf(WordClass wordClass, std::wstring_view word) const;
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -236,6 +237,9 @@ enum class Paradigm : std::uint8_t {
 };
 
 inline constexpr std::size_t kParadigmCount = static_cast<std::size_t>(Paradigm::None);
+
+// The paradigm of a member's name ("DeclSgMasc_0_a_Iom", "None"), as data files name it.
+std::optional<Paradigm> ParadigmNamed(std::string_view name);
 
 enum ParadigmFlag : std::uint8_t {
     // The forms are whole words that replace the input; there is no cut.

@@ -1,17 +1,20 @@
 #pragma once
 
-// The classifier of words of two, three and four letters, chosen by DeclineWord.
+// The classifier of words of two, three and four letters, chosen by DeclineWord: the words
+// are rows of the lexicon file (class short-word), each with its paradigm, gender and animacy,
+// grouped here in lists by length and final letter.
 
 #include "declension/engine.h"
 
 #include <cstdint>
-#include <span>
 #include <string_view>
+#include <vector>
 
 namespace varek::declension {
 
 // The closed lists of words of two, three and four letters, by length and (for three and four
 // letters) final letter; Len3Other and Len4Other hold the words of the other final letters.
+// A row "-афе" of the file is an ending of a four-letter word rather than a word.
 enum class ShortWordClass : std::uint8_t {
     Len2,
     Len3A,
@@ -42,18 +45,21 @@ enum class ShortWordClass : std::uint8_t {
     Len4Ya,
 };
 
+// The list a word of two to four letters goes to, by its length and final letter.
+ShortWordClass ShortWordClassOf(std::size_t length, wchar_t finalLetter);
+
 // The form of `word` in `grammaticalCase` by the list of `wordClass`; a word the list does not
 // hold is left as it is.
 wxString ClassifyShortWord(ShortWordClass wordClass, const wxString& word,
-                           GrammaticalCase grammaticalCase, GenderCode& gender,
-                           Animacy& animacy);
+                           GrammaticalCase grammaticalCase, GenderCode& gender, Animacy& animacy);
 
-// Every short-word list's rows, in the order of ShortWordClass, by name (for tests and tools).
+// Every short-word list's rows as the current lexicon gives them, a word a row, in the order
+// of ShortWordClass, by name (for tests and tools); the rows view the lexicon's words.
 struct ShortWordTable {
     ShortWordClass wordClass;
     std::string_view name;
-    std::span<const EndingRule> rules;
+    std::vector<EndingRule> rules;
 };
-std::span<const ShortWordTable> ShortWordTables();
+std::vector<ShortWordTable> ShortWordTables();
 
 } // namespace varek::declension

@@ -14,27 +14,6 @@ using namespace std::literals;
 
 namespace {
 
-struct Dispatch {
-    wchar_t finalLetter;
-    ShortWordClass wordClass;
-};
-
-using enum ShortWordClass;
-
-constexpr Dispatch kLen3[] = {
-    {L'а', Len3A},
-    {L'и', Len3I},
-    {L'ы', Len3Yeru},
-};
-
-constexpr Dispatch kLen4[] = {
-    {L'а', Len4A},  {L'б', Len4Be}, {L'в', Len4Ve}, {L'г', Len4Ghe},    {L'д', Len4De},
-    {L'е', Len4Ie}, {L'з', Len4Ze}, {L'и', Len4I},  {L'й', Len4ShortI}, {L'к', Len4Ka},
-    {L'л', Len4El}, {L'м', Len4Em}, {L'н', Len4En}, {L'о', Len4O},      {L'п', Len4Pe},
-    {L'р', Len4Er}, {L'с', Len4Es}, {L'т', Len4Te}, {L'ы', Len4Yeru},   {L'ь', Len4SoftSign},
-    {L'я', Len4Ya},
-};
-
 // The classifier chosen for a word: one of the short-word lists, or a long-word classifier, or
 // none.
 struct ChosenClassifier {
@@ -92,24 +71,10 @@ std::optional<std::size_t> FindPersonNoun(std::wstring_view text)
     return std::nullopt;
 }
 
-template <std::size_t N>
-ShortWordClass Find(const Dispatch (&table)[N], wchar_t finalLetter, ShortWordClass other)
-{
-    for (const Dispatch& entry : table) {
-        if (entry.finalLetter == finalLetter)
-            return entry.wordClass;
-    }
-    return other;
-}
-
 ChosenClassifier ChooseClassifier(std::size_t length, wchar_t finalLetter)
 {
-    if (length == 2)
-        return {Len2};
-    if (length == 3)
-        return {Find(kLen3, finalLetter, Len3Other)};
-    if (length == 4)
-        return {Find(kLen4, finalLetter, Len4Other)};
+    if (length <= 4)
+        return {ShortWordClassOf(length, finalLetter)};
     if (IsLongConsonantFinal(finalLetter))
         return {std::nullopt, ClassifyLongConsonantWord};
     if (IsLongVowelFinal(finalLetter))

@@ -176,6 +176,45 @@ TEST(Lexicon, AJoiningWordAddedToTheFileJoinsTwoNouns)
     SetLexicon(previous);
 }
 
+// A short word's row names its paradigm, gender, animacy and flags; a row naming no paradigm,
+// gender, animacy or flag this program knows leaves the word out of the class, and a second
+// row of a word does not replace the first.
+TEST(Lexicon, ReadsAShortWordsParadigmGenderAnimacyAndFlags)
+{
+    const LexiconFile file("ёрш\tshort-word\tDeclSgMascAnim_0_a_Iom\tm\tanimate\tyo-to-ye\n"
+                           "ёрш\tshort-word\tNone\tf\t-\n"
+                           "-афе\tshort-word\tNone\tn\t-\n"
+                           "тля\tshort-word\tDeclNoSuchParadigm\tf\tinanimate\n"
+                           "шея\tshort-word\tDeclSgFem_ya_i_De\tx\tinanimate\n"
+                           "рея\tshort-word\tDeclSgFem_ya_i_De\tf\tinanimate\tno-such-flag\n"
+                           "дно\tshort-word\tDeclSgNeut_o_a_Iom\tn\n");
+    const auto lexicon = Lexicon::Open(file.Path());
+    const EndingRule* rule = lexicon->RuleOf(WordClass::ShortWord, L"ёрш");
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->ending, L"ёрш");
+    EXPECT_EQ(rule->paradigm, Paradigm::DeclSgMascAnim_0_a_Iom);
+    EXPECT_EQ(rule->gender, GenderCode::Masculine);
+    EXPECT_EQ(rule->animacy, RuleAnimacy::Animate);
+    EXPECT_EQ(rule->flags, kYoToYeBeforeParadigm);
+    ASSERT_NE(lexicon->RuleOf(WordClass::ShortWord, L"-афе"), nullptr);
+    EXPECT_EQ(lexicon->RuleOf(WordClass::ShortWord, L"-афе")->animacy, RuleAnimacy::NotWritten);
+    for (const wchar_t* unread : {L"тля", L"шея", L"рея", L"дно", L"афе"})
+        EXPECT_EQ(lexicon->RuleOf(WordClass::ShortWord, unread), nullptr) << unread;
+    EXPECT_EQ(lexicon->Rules().size(), 2u);
+    EXPECT_EQ(lexicon->RuleOf(WordClass::Numeral, L"ёрш"), nullptr);
+}
+
+// Each paradigm is found by its name, as the file writes it.
+TEST(Lexicon, EveryParadigmIsFoundByItsName)
+{
+    EXPECT_EQ(ParadigmNamed("DeclSgMasc_0_a_Iom"), Paradigm::DeclSgMasc_0_a_Iom);
+    EXPECT_EQ(ParadigmNamed("DeclPronYourOrOwn"), Paradigm::DeclPronYourOrOwn);
+    EXPECT_EQ(ParadigmNamed("None"), Paradigm::None);
+    EXPECT_EQ(ParadigmNamed("DeclNounChrist"), Paradigm::DeclNounChrist);
+    EXPECT_EQ(ParadigmNamed("declsgmasc_0_a_iom"), std::nullopt);
+    EXPECT_EQ(ParadigmNamed(""), std::nullopt);
+}
+
 // The program's own file is found beside the program and read.
 TEST(Lexicon, TheProgramsFileIsFound)
 {
