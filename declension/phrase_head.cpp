@@ -30,30 +30,29 @@ namespace declension {
 namespace {
 
 // Participles used as nouns that govern the word after them, which stays ("заведующий
-// складом", "исполняющий обязанности"); in front of the noun they qualify they are adjectives
-// ("управляющий партнёр"). The lexicon holds their stems, without the -ий, -ая.
+// складом", "исполняющий обязанности", "возглавляющий отдел"); in front of the noun they qualify
+// they are adjectives ("управляющий партнёр"). The lexicon holds their stems, without the -ий,
+// -ая: those whose complement is in the instrumental, and those of verbs that take an object.
 bool IsGoverningParticiple(std::wstring_view lower)
 {
     if (!EndsWith(lower, L"ий"sv) && !EndsWith(lower, L"ая"sv))
         return false;
-    return IsOfClass(WordClass::GoverningParticiple, lower.substr(0, lower.size() - 2));
+    const std::wstring_view stem = lower.substr(0, lower.size() - 2);
+    return IsOfClass(WordClass::GoverningParticiple, stem) ||
+           IsOfClass(WordClass::ParticipleWithObject, stem);
 }
 
-// Whether the word after a governing participle is its complement, which stays as it is: a
-// noun or adjective in the instrumental ("складом", "кафедрой", "делами", "частью",
-// "родильным домом"), any other word the participle cannot qualify, or, after a participle
-// that takes an object (исполняющий обязанности), that object. Any other word is the noun the
+// Whether the word after a governing participle is its complement, which stays as it is: after
+// a participle that takes an object (возглавляющий отдел, занимающий должность, исполняющий
+// обязанности), whatever follows, the object in the accusative and its own words; else a noun
+// or adjective in the instrumental ("складом", "кафедрой", "делами", "частью", "родильным
+// домом"), or any other word the participle cannot qualify. Any other word is the noun the
 // participle qualifies.
 bool IsComplementOf(std::wstring_view participle, std::wstring_view next)
 {
     if (participle.size() > 2 &&
-        IsOfClass(WordClass::ParticipleWithObject, participle.substr(0, participle.size() - 2))) {
-        for (std::size_t stem = next.size(); stem >= 3; --stem) {
-            if (IsOfClass(WordClass::ObjectOfParticiple, next.substr(0, stem)))
-                return true;
-        }
-        return false;
-    }
+        IsOfClass(WordClass::ParticipleWithObject, participle.substr(0, participle.size() - 2)))
+        return !next.empty();
     for (const std::wstring_view ending :
          {L"ом", L"ем", L"ём", L"ой", L"ей", L"ою", L"ею", L"ами", L"ями", L"ью"}) {
         if (next.ends_with(ending))
@@ -186,6 +185,30 @@ bool IsDeterminer(std::wstring_view lower)
 
 } // namespace declension
 
+namespace declension {
+namespace {
+
+// Whether the adjective from `at` to `end` of `s`, behind words in the instrumental, opens the
+// head in the nominative they qualify (надлежащим образом уполномоченный представитель): no
+// oblique case's ending, and for one in -ой, -ей, no noun in an oblique case behind it. A
+// head that only looks like an instrumental (агроном районной больницы) has its complement
+// there.
+bool StartsTheHeadInTheNominative(std::wstring_view s, std::size_t at, std::size_t end)
+{
+    const std::wstring_view adjective = s.substr(at, end - at);
+    if (EndsWithAny(adjective, {L"ого"sv, L"его"sv, L"ому"sv, L"ему"sv, L"ых"sv, L"их"sv, L"ым"sv,
+                                L"им"sv, L"ыми"sv, L"ими"sv, L"ую"sv, L"юю"sv}))
+        return false;
+    if (!EndsWithAny(adjective, {L"ой"sv, L"ей"sv}) || end >= s.size())
+        return true;
+    const std::size_t nextEnd = std::min(s.find(L' ', end + 1), s.size());
+    const std::wstring_view next = s.substr(end + 1, nextEnd - end - 1);
+    return next.empty() || std::wstring_view(L"ыиеую").find(next.back()) == std::wstring_view::npos;
+}
+
+} // namespace
+} // namespace declension
+
 std::size_t FindLeadingWordsThatStay(const wxString& phrase)
 {
     const std::wstring_view s = View(phrase);
@@ -196,14 +219,17 @@ std::size_t FindLeadingWordsThatStay(const wxString& phrase)
         const std::size_t end = std::min(s.find(L' ', at), s.size());
         const std::wstring_view word = s.substr(at, end - at);
         if (AdjectiveGender(word) != GenderCode::Unset)
-            return at; // the adjective the words in front of it qualify, if any
+            return abbreviation || StartsTheHeadInTheNominative(s, at, end) ? at : 0;
         if (word.size() >= 3 && word.size() <= 6 && word.back() == L'.' && IsLowerLetter(word[0]) &&
             word.find(L'.') == word.size() - 1) {
             abbreviation = true; // ген., гл., ст.
         } else if (word.size() >= 4 && IsLowerLetter(word[0]) &&
                    EndsWithAny(word,
                                {L"ым"sv, L"им"sv, L"ом"sv, L"ем"sv, L"ой"sv, L"ей"sv, L"ью"sv})) {
-            // надлежащим образом
+            // надлежащим образом; not a noun in the nominative of those letters (агроном,
+            // казначей, режим), which the dictionary has as an entry.
+            if (list != nullptr && list->IsEntry(LowerText(word).View()))
+                return 0;
         } else {
             // A noun in the nominative behind a shortened adjective (ген. директор); behind a
             // shortened noun its complement stays (зам. директора).

@@ -52,21 +52,20 @@ namespace varek {
 using namespace declension;
 
 wxString DeclineFieldValue(const wxString& value, ValueType valueType,
-                           NumberWordGender personGender, FieldCaseCode caseCode,
-                           Animacy animacy)
+                           NumberWordGender personGender, FieldCaseCode caseCode, Animacy animacy)
 {
     const std::wstring_view typed = Trimmed(View(value));
-    std::vector<Token> tokens = SplitIntoTokens(typed);               // 1
-    wxString text = MarkWhatStays(typed, tokens);                     // 2
+    std::vector<Token> tokens = SplitIntoTokens(typed); // 1
+    wxString text = MarkWhatStays(typed, tokens);       // 2
     if (typed.size() > 255 && PrintedTyped(typed, tokens).length() > 255)
         return PrintedTyped(typed, tokens);
     Group group = TakeGroups(text, {valueType, personGender, caseCode, animacy}); // 3
-    DecideAnimacyAndGender(group);                                    // 4
-    InflectGroups(group);                                             // 5
-    CheckForms(group);                                                // 6
+    DecideAnimacyAndGender(group);                                                // 4
+    InflectGroups(group);                                                         // 5
+    CheckForms(group);                                                            // 6
     if (!KeepsWhatStays(typed, tokens, group.form))
         group.form = group.text;
-    return Reassemble(typed, tokens, group.form);                     // 7
+    return Reassemble(typed, tokens, group.form); // 7
 }
 
 namespace declension {
@@ -380,20 +379,34 @@ std::size_t FindWhole(std::wstring_view printed, std::wstring_view chars, std::s
 
 } // namespace
 
-bool KeepsWhatStays(std::wstring_view typed, const std::vector<Token>& tokens,
-                    const wxString& form)
+bool KeepsWhatStays(std::wstring_view typed, const std::vector<Token>& tokens, const wxString& form)
 {
+    // A run of staying tokens typed without a space between them (Т2, «Вектор) is found as one:
+    // its parts are glued to each other. Spaces are the step 7's to give back.
     const std::wstring_view printed = View(form);
     std::size_t at = 0;
+    std::size_t runStart = 0;
+    std::size_t runEnd = 0;
+    const auto found = [&] {
+        if (runEnd == runStart)
+            return true;
+        const std::size_t where = FindWhole(printed, typed.substr(runStart, runEnd - runStart), at);
+        at = where + (runEnd - runStart);
+        runStart = runEnd;
+        return where != std::wstring_view::npos;
+    };
     for (const Token& token : tokens) {
-        if (!token.stays)
-            continue;
-        const std::size_t found = FindWhole(printed, token.In(typed), at);
-        if (found == std::wstring_view::npos)
-            return false;
-        at = found + token.length;
+        if (!token.stays || token.kind == TokenKind::Space || token.start != runEnd) {
+            if (!found())
+                return false;
+            runStart = runEnd = token.start + token.length;
+            if (!token.stays || token.kind == TokenKind::Space)
+                continue;
+            runStart = token.start;
+        }
+        runEnd = token.start + token.length;
     }
-    return true;
+    return found();
 }
 
 void CheckForms(Group& group)

@@ -369,6 +369,20 @@ bool DeclinesAsNoun(std::wstring_view word)
             gender == GenderCode::Neuter);
 }
 
+// Whether the dictionary, where one is installed, knows the genitive the rows give a word: a
+// loan in a vowel it has no such form of never changes (сомелье-консультант).
+bool HasGenitiveTheDictionaryKnows(std::wstring_view word)
+{
+    const RussianWordList* list = CurrentRussianWordList();
+    if (list == nullptr)
+        return true;
+    GenderCode gender = GenderCode::Unset;
+    Animacy animacy = Animacy::Inanimate;
+    const wxString genitive =
+        DeclineNoun(wxString(word.data(), word.size()), FieldCaseCode::Genitive, gender, animacy);
+    return list->Knows(View(genitive));
+}
+
 // A compound of two nouns declines both (вагон-ресторан -> вагона-ресторана, кресло-кровать ->
 // кресла-кровати, водитель-экспедитор), unless its first part is a fixed one (вице-, шеф-,
 // интернет-, бизнес-), its second is an adjective (научно-технический) or does not decline
@@ -445,6 +459,22 @@ bool IsNounInApposition(std::wstring_view head, std::wstring_view tail, const Ru
             tailAnimacy == Animacy::Animate && tail.ends_with(L'а'));
 }
 
+// Whether the rows decline both parts as persons' nouns (сыродел-мастер, винодел-технолог): a
+// person in front of a person stands in apposition to it and declines with it, where the
+// dictionary does not know the first.
+bool ArePersonsInApposition(std::wstring_view head, std::wstring_view tail)
+{
+    for (const std::wstring_view part : {head, tail}) {
+        GenderCode gender = GenderCode::Unset;
+        Animacy animacy = Animacy::Inanimate;
+        const wxString text(part.data(), part.size());
+        if (DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy) == text ||
+            animacy != Animacy::Animate)
+            return false;
+    }
+    return true;
+}
+
 // A first part that never changes in front of the noun it qualifies: a fixed rank or qualifier
 // (вице-, шеф-, интернет-, бизнес-), or an indeclinable loan ending in a vowel (кафе-бар,
 // шоу-программа, мини-отель, радио-час, эко-отель), which no noun rule declines. A declining
@@ -460,7 +490,7 @@ bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commo
     if (head.size() < 2)
         return false;
     if (std::wstring_view(L"еиоуюэ").find(head.back()) != std::wstring_view::npos)
-        return !DeclinesAsNoun(head);
+        return !DeclinesAsNoun(head) || !HasGenitiveTheDictionaryKnows(head);
     if (!commonNoun ||
         std::wstring_view(L"бвгджзйклмнпрстфхцчшщ").find(head.back()) == std::wstring_view::npos)
         return false;
@@ -475,8 +505,10 @@ bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commo
         return head.size() <= 3;
     std::wstring solid(head);
     solid.append(tail);
-    if (!list->Knows(head) || list->Knows(solid))
+    if (list->Knows(solid))
         return true;
+    if (!list->Knows(head))
+        return head.size() < 5 || !ArePersonsInApposition(head, tail);
     return head.size() <= 3 && !IsNounInApposition(head, tail, *list);
 }
 
