@@ -243,8 +243,8 @@ void BM_DeclineFieldValue(benchmark::State& state)
             const ValueType type =
                 i + 1 == Phrases().size() ? ValueType::NumberInWords : ValueType::Phrase;
             for (const FieldCaseCode c : kCases) {
-                benchmark::DoNotOptimize(
-                    DeclineFieldValue(Phrases()[i], type, NumberWordGender::Masculine, c, Animacy::Inanimate));
+                benchmark::DoNotOptimize(DeclineFieldValue(
+                    Phrases()[i], type, NumberWordGender::Masculine, c, Animacy::Inanimate));
                 words += static_cast<std::int64_t>(wordCounts[i]);
             }
         }
@@ -268,6 +268,35 @@ void BM_DeclineFieldValue(benchmark::State& state)
     declension::SetRussianNounTable(previousNouns);
 }
 BENCHMARK(BM_DeclineFieldValue)->Arg(0)->Arg(1)->Arg(2);
+
+// A law's title of `range(0)` words, the dictionary and the table of nouns installed: its head
+// declines and its long complement is printed as typed. The time per value grows with its
+// length, no faster (the complexity reported is the fit).
+void BM_DeclineLongValue(benchmark::State& state)
+{
+    auto list = ShippedWordList();
+    auto nouns = ShippedNounTable();
+    if (!list->Load() || !nouns->Load()) {
+        state.SkipWithError(
+            "no Russian spelling dictionary or table of nouns: build the data files");
+        return;
+    }
+    const auto previous = declension::SetRussianWordList(list);
+    const auto previousNouns = declension::SetRussianNounTable(nouns);
+    wxString value = L"Постановление Правительства Российской Федерации";
+    for (std::int64_t words = 4; words < state.range(0); words += 8)
+        value += L" об утверждении правил предоставления субсидий из федерального бюджета";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(DeclineFieldValue(value, ValueType::Phrase,
+                                                   NumberWordGender::Masculine,
+                                                   FieldCaseCode::Genitive, Animacy::Inanimate));
+    }
+    state.SetItemsProcessed(state.iterations() * (value.Freq(L' ') + 1));
+    state.SetComplexityN(value.Freq(L' ') + 1);
+    declension::SetRussianWordList(previous);
+    declension::SetRussianNounTable(previousNouns);
+}
+BENCHMARK(BM_DeclineLongValue)->RangeMultiplier(8)->Range(8, 4096)->Complexity(benchmark::oN);
 
 // The text of a table of nouns read and laid out in memory, as a table the user gives is.
 void BM_ReadNounTableText(benchmark::State& state)

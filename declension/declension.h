@@ -41,8 +41,9 @@ enum class ValueType : int {
 // (its gender from the surname), keeps the words governed by the head noun of a phrase as they
 // are ("акт приемки" -> "акта приемки"), and declines the rest as a person's name or a phrase.
 // `personGender`: Masculine is masculine, every other value feminine (only for person names).
-// `animacy` Animate declines a phrase as animate from its first word on. Values longer than 255
-// characters are returned (cleaned) without declining.
+// `animacy` Animate declines a phrase as animate from its first word on. A value of any length
+// declines its head (a law's title of fifty words: its first words; the cost grows with the
+// length, no faster); one of punctuation alone ("-", ".", "--") is printed as typed.
 // Every value this and the name routines below print keeps every word and every number in
 // figures that was typed, in order; one that would not is printed as typed, and counted.
 wxString DeclineFieldValue(const wxString& value, ValueType valueType,

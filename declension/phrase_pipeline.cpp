@@ -57,8 +57,6 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
     const std::wstring_view typed = Trimmed(View(value));
     std::vector<Token> tokens = SplitIntoTokens(typed); // 1
     wxString text = MarkWhatStays(typed, tokens);       // 2
-    if (typed.size() > 255 && PrintedTyped(typed, tokens).length() > 255)
-        return PrintedTyped(typed, tokens);
     Group group = TakeGroups(text, {valueType, personGender, caseCode, animacy}); // 3
     DecideAnimacyAndGender(group);                                                // 4
     InflectGroups(group);                                                         // 5

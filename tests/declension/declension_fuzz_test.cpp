@@ -128,7 +128,7 @@ TEST(DeclensionFuzz, VeryLongAndDegenerateInput)
         for (const int c : {-1, 0, 2, 4, 6, 7, 8, 100})
             RunEveryEntryPoint(input, c);
     }
-    // A value longer than 255 characters is returned cleaned, not declined.
+    // A word no rule declines comes back whole, however long.
     EXPECT_EQ(DeclineFieldValue(wxString(L'а', 100000), ValueType::Phrase,
                                 NumberWordGender::Masculine, FieldCaseCode::Genitive, Animacy::Inanimate)
                   .length(),
