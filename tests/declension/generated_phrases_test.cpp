@@ -86,13 +86,84 @@ TEST_P(GeneratedPhrases, NoNonWord)
             for (const wchar_t* complement : kComplements) {
                 const wxString typed = wxString(form) + L' ' + head.noun + complement;
                 for (const int c : {2, 3, 4, 6, 7}) {
-                    const wxString printed = DeclineFieldValue(
-                        typed, ValueType::Phrase, NumberWordGender::Masculine, FieldCaseCode{c}, Animacy::Inanimate);
+                    const wxString printed =
+                        DeclineFieldValue(typed, ValueType::Phrase, NumberWordGender::Masculine,
+                                          FieldCaseCode{c}, Animacy::Inanimate);
                     const wxString wrong = NonWords(typed, printed);
                     if (!wrong.empty() && ++nonWords <= 30)
                         ADD_FAILURE() << typed << " case " << c << ": " << printed;
                 }
             }
+        }
+    }
+    EXPECT_EQ(nonWords, 0);
+}
+
+// The other kinds of phrase in every case: possessive adjectives, participles with their
+// objects, hyphenated compounds, towns behind their word. No declined word is a non-word.
+constexpr const wchar_t* kOtherKinds[] = {
+    L"козий сыр",
+    L"волчья яма",
+    L"лисьи норы",
+    L"медвежий угол",
+    L"рыбий жир",
+    L"птичья ферма",
+    L"возглавляющий отдел",
+    L"занимающий должность",
+    L"курирующий направление",
+    L"заведующий складом",
+    L"исполняющий обязанности директора",
+    L"инженер-технолог",
+    L"генерал-майор",
+    L"артист-декламатор",
+    L"фитнес-тренер",
+    L"бизнес-центр",
+    L"интернет-магазин",
+    L"водитель-экспедитор",
+    L"вагон-ресторан",
+    L"сыродел-мастер",
+    L"город Ростов",
+    L"город Пушкин",
+    L"город Великие Луки",
+    L"город Раменское",
+    L"село Ивановское",
+    L"посёлок Красный Бор",
+};
+
+// The declined words of `printed`, part by part across hyphens, that are no word of the
+// dictionary where the typed part is one in lower case (a name, whose forms the dictionary
+// holds as a surname's, or a compound part it lacks cannot be judged).
+wxString NonWordsByParts(const wxString& typed, const wxString& printed)
+{
+    wxString found;
+    const wxArrayString typedWords = wxSplit(typed, L' ');
+    const wxArrayString printedWords = wxSplit(printed, L' ');
+    if (typedWords.size() != printedWords.size())
+        return printed;
+    for (std::size_t i = 0; i < printedWords.size(); ++i) {
+        const wxArrayString typedParts = wxSplit(typedWords[i], L'-');
+        const wxArrayString printedParts = wxSplit(printedWords[i], L'-');
+        for (std::size_t k = 0; k < printedParts.size() && k < typedParts.size(); ++k) {
+            if (printedParts[k] != typedParts[k] && !typedParts[k].empty() &&
+                !wxIsupper(typedParts[k][0]) && SystemList()->Knows(View(typedParts[k].Lower())) &&
+                !SystemList()->Knows(View(printedParts[k].Lower())))
+                found += printedParts[k] + L' ';
+        }
+    }
+    return found;
+}
+
+TEST_P(GeneratedPhrases, NoNonWordInOtherKinds)
+{
+    int nonWords = 0;
+    for (const wchar_t* typed : kOtherKinds) {
+        for (const int c : {2, 3, 4, 6, 7}) {
+            const wxString printed =
+                DeclineFieldValue(typed, ValueType::Phrase, NumberWordGender::Masculine,
+                                  FieldCaseCode{c}, Animacy::Inanimate);
+            const wxString wrong = NonWordsByParts(typed, printed);
+            if (!wrong.empty() && ++nonWords <= 30)
+                ADD_FAILURE() << typed << " case " << c << ": " << printed;
         }
     }
     EXPECT_EQ(nonWords, 0);

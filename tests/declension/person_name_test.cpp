@@ -235,12 +235,14 @@ TEST(DeclineFieldValue, ANameAtTheEndDeclinesWithWhatItStandsInApposition)
     });
 }
 
-TEST(DeclineFieldValue, LongValuesAreOnlyCleaned)
+// No length makes a value print undeclined: past 255 characters it is cleaned and declined as a
+// shorter one is.
+TEST(DeclineFieldValue, LongValuesAreCleanedAndDeclined)
 {
     const wxString body(L'с', 254);
     const wxString value = L"\"" + body + L"ол\"";
     EXPECT_EQ(DeclineFieldValue(value, ValueType::Phrase, kMale, FieldCaseCode::Genitive, Animacy::Inanimate),
-              body + L"ол");
+              body + L"ола");
     const wxString shorter = wxString(L'с', 253) + L"ою";
     EXPECT_EQ(DeclineFieldValue(shorter, ValueType::Phrase, kMale, FieldCaseCode::Genitive, Animacy::Inanimate),
               shorter);
