@@ -70,6 +70,15 @@ WantedForm WantedOf(const WordTags& tags, GrammaticalCase grammaticalCase, Anima
     return wanted;
 }
 
+// The word as the lexicon writes its forms: lower case, ё as е.
+wxString Folded(std::wstring_view typed)
+{
+    wxString folded(typed.data(), typed.size());
+    folded.MakeLower();
+    folded.Replace(L"ё", L"е");
+    return folded;
+}
+
 } // namespace
 
 wxString WithTypedLetters(std::wstring_view typed, const wxString& form)
@@ -77,9 +86,9 @@ wxString WithTypedLetters(std::wstring_view typed, const wxString& form)
     wxString result = form;
     const std::size_t same = std::min(typed.size(), result.length());
     for (std::size_t i = 0; i < same; ++i) {
-        if ((typed[i] == L'ё' || typed[i] == L'Ё') && result[i] == L'е')
-            result[i] = L'ё';
-        else if (std::towlower(static_cast<wint_t>(typed[i])) != static_cast<wint_t>(result[i]))
+        if (typed[i] == L'ё' || typed[i] == L'Ё')
+            break; // the ё only where the dictionary knows it so spelt: WithTypedYo
+        if (std::towlower(static_cast<wint_t>(typed[i])) != static_cast<wint_t>(result[i]))
             break;
     }
     const bool capital =
@@ -91,6 +100,18 @@ wxString WithTypedLetters(std::wstring_view typed, const wxString& form)
             return !std::iswalpha(static_cast<wint_t>(c)) || std::iswupper(static_cast<wint_t>(c));
         });
     return allCapitals ? result.Upper() : result.Left(1).Upper() + result.Mid(1);
+}
+
+wxString WithYoInPlace(std::wstring_view typed, const wxString& form)
+{
+    wxString result = form;
+    for (std::size_t i = 0; i < std::min(typed.size(), result.length()); ++i) {
+        if ((typed[i] == L'ё' || typed[i] == L'Ё') && result[i] == L'е')
+            result[i] = L'ё';
+        else if (std::towlower(static_cast<wint_t>(typed[i])) != static_cast<wint_t>(result[i]))
+            break;
+    }
+    return result;
 }
 
 std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase grammaticalCase,
@@ -122,6 +143,24 @@ std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase gra
     if (c < 1 || c > 6)
         return known;
     for (const WordReading& reading : readings) {
+        // A word of two sets of forms (сыны, сыновья) gives those of the typed one alone.
+        const std::optional<wxString> nominative =
+            grammar->FormOf(reading, WantedOf(reading.tags, GrammaticalCase::Nominative, animacy));
+        if (!nominative || *nominative != Folded(typed)) {
+            known.form.reset();
+            return known;
+        }
+        if (grammaticalCase == GrammaticalCase::Accusative) {
+            const auto genitive = grammar->FormOf(
+                reading, WantedOf(reading.tags, GrammaticalCase::Genitive, animacy));
+            const auto accusative = grammar->FormOf(
+                reading, WantedOf(reading.tags, GrammaticalCase::Accusative, animacy));
+            // Only a masculine singular's and a plural's (мать, папа have their own).
+            const bool either = reading.tags.number == GrammarNumber::Plural ||
+                                reading.tags.gender == GrammarGender::Masculine;
+            known.animate =
+                known.animate || (either && (accusative == nominative || accusative == genitive));
+        }
         const std::optional<wxString> form =
             grammar->FormOf(reading, WantedOf(reading.tags, grammaticalCase, animacy));
         if (!form || (known.form && *known.form != *form)) {

@@ -23,6 +23,7 @@ struct KnownWord {
     std::optional<GenderCode> gender;
     std::optional<Animacy> animacy;
     bool adjective = false;
+    bool animate = false;    // the accusative is the nominative's or the genitive's form
     bool possessive = false; // an adjective of an animal's or a person's (козий, лисья)
     bool twoParts = false; // a noun that is an adjective too (рабочий): the phrase tells which
 };
@@ -31,8 +32,10 @@ struct KnownWord {
 std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase grammaticalCase,
                                        Animacy animacy);
 
-// The form with the capitals of the typed word (a capital first letter, or every letter) and
-// its ё where the form keeps the typed letters.
+// The form with the capitals of the typed word (a capital first letter, or every letter).
 wxString WithTypedLetters(std::wstring_view typed, const wxString& form);
+// The form with the typed word's ё where it keeps the letters up to it (ёлки, партнёра): where
+// no dictionary tells whether the stress stays, as the rows keep it.
+wxString WithYoInPlace(std::wstring_view typed, const wxString& form);
 
 } // namespace varek::declension

@@ -158,6 +158,35 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
                         DeclineNounTheRowsMiss(word, caseCode, gender, animacy, declined);
     if (!missed && gender == GenderCode::Unset)
         gender = before;
+    // A noun the lexicon knows (and no adjective too: рабочий) takes the form of its lemma and
+    // tags (свистка, ножом, строгалем) and its gender; its animacy stays the one the table of
+    // nouns and the rows tell, which weigh a word's senses (тур, рак).
+    // A name (Любовь, Лев) is no common noun: only a word typed in lower case that is no first
+    // name is looked up. An
+    // accusative that is the nominative or the genitive is the animacy's, which the rows chose.
+    if (word.empty() || !IsLowerLetter(word[0]) || IsBuiltInFirstName(View(word)) ||
+        FindFirstName(View(word)))
+        return declined;
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    std::optional<KnownWord> known = KnownWordForm(word, c, animacy);
+    if (!known || known->adjective || known->twoParts || !known->form || !known->gender)
+        return declined;
+    gender = *known->gender;
+    if (c == GrammaticalCase::Accusative && known->animate) {
+        // Without the table of nouns (which weighs a word's senses: тур, рак) the lexicon's
+        // animacy chooses: компрессор, выключатель are things, строгаль a person.
+        if (CurrentRussianNounTable() != nullptr || !known->animacy)
+            return declined;
+        animacy = *known->animacy;
+        known = KnownWordForm(word,
+                              animacy == Animacy::Animate ? GrammaticalCase::Genitive
+                                                          : GrammaticalCase::Nominative,
+                              animacy);
+        if (!known || !known->form)
+            return declined;
+    }
+    declined = CurrentRussianWordList() != nullptr ? WithTypedYo(View(word), *known->form)
+                                                   : WithYoInPlace(View(word), *known->form);
     return declined;
 }
 

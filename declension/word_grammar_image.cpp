@@ -309,6 +309,47 @@ void DropNominativeEchoes(std::vector<Form>& forms)
     forms = std::move(kept);
 }
 
+// The analysers label some singular forms with a case that never shares its form with another
+// in that declension (услугу as a dative, отца as a prepositional, году as a prepositional): a
+// noun's dative or prepositional singular that is the form of a case it never equals is
+// dropped. In -а, -я: the dative is never the accusative, the prepositional never the genitive
+// (but -ия: армии); else, of a masculine or neuter noun (but -мя: времени), the dative and the
+// prepositional are never the genitive, nor each other.
+void DropMislabelledCases(const std::string& lemma, std::vector<Form>& forms)
+{
+    static const std::vector<std::string> kEndings = CodesOf(L"а я ия мя");
+    const WordTags first = WordTags::Unpack(forms.front().tags);
+    if (first.part != PartOfSpeech::Noun || lemma.ends_with(kEndings[3]))
+        return;
+    const bool firstDeclension = lemma.ends_with(kEndings[0]) || lemma.ends_with(kEndings[1]);
+    const bool inIya = lemma.ends_with(kEndings[2]);
+    const bool secondDeclension = !firstDeclension && (first.gender == GrammarGender::Masculine ||
+                                                       first.gender == GrammarGender::Neuter);
+    const auto formsOf = [&forms](int c) {
+        std::vector<std::string> found;
+        for (const Form& f : forms) {
+            const WordTags t = WordTags::Unpack(f.tags);
+            if (t.number == GrammarNumber::Singular && t.gramCase == c)
+                found.push_back(f.codes);
+        }
+        return found;
+    };
+    const auto among = [](const std::string& codes, const std::vector<std::string>& set) {
+        return std::find(set.begin(), set.end(), codes) != set.end();
+    };
+    const std::vector<std::string> gen = formsOf(2), dat = formsOf(3), acc = formsOf(4);
+    if (!firstDeclension && !secondDeclension)
+        return;
+    std::erase_if(forms, [&](const Form& f) {
+        const WordTags t = WordTags::Unpack(f.tags);
+        if (t.number != GrammarNumber::Singular || (t.gramCase != 3 && t.gramCase != 6))
+            return false;
+        if (firstDeclension)
+            return t.gramCase == 3 ? among(f.codes, acc) : !inIya && among(f.codes, gen);
+        return among(f.codes, gen) || (t.gramCase == 6 && among(f.codes, dat));
+    });
+}
+
 // A common word's forms the spelling dictionary does not know, where it knows some of them.
 void DropUnknownForms(std::vector<Form>& forms,
                       const std::function<bool(std::wstring_view)>& isWord)
@@ -402,6 +443,9 @@ Layout LayOut(std::map<std::string, Lexeme>& lexemes, EndingLetters& endings,
                            lexeme.forms.end());
         DropNominativeEchoes(lexeme.forms);
         DropUnknownForms(lexeme.forms, isWord);
+        DropMislabelledCases(lexeme.lemma, lexeme.forms);
+        if (lexeme.forms.empty())
+            continue;
         const std::string lemma = LemmaOf(lexeme);
         std::size_t stem = lemma.size();
         for (const Form& form : lexeme.forms)

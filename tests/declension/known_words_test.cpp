@@ -59,6 +59,53 @@ TEST_P(KnownWords, APossessiveInFrontOfABeingTakesItsGenitiveInTheAccusative)
     });
 }
 
+// A noun whose vowel drops (свисток: свистка) or stays (игрок: игрока), and a stressed -ом
+// after ж, ш: the dictionary's forms, not the ending's guess.
+TEST_P(KnownWords, FleetingVowelsAndStressedEndingsAreTheDictionarys)
+{
+    Expect({
+        {L"свисток", {L"свистка", L"свистку", L"свисток", L"свистком", L"свистке"}},
+        {L"звонок", {L"звонка", L"звонку", L"звонок", L"звонком", L"звонке"}},
+        {L"потолок", {L"потолка", L"потолку", L"потолок", L"потолком", L"потолке"}},
+        {L"игрок", {L"игрока", L"игроку", L"игрока", L"игроком", L"игроке"}},
+        {L"знаток", {L"знатока", L"знатоку", L"знатока", L"знатоком", L"знатоке"}},
+        {L"нож", {L"ножа", L"ножу", L"нож", L"ножом", L"ноже"}},
+        {L"рубеж", {L"рубежа", L"рубежу", L"рубеж", L"рубежом", L"рубеже"}},
+        {L"шалаш", {L"шалаша", L"шалашу", L"шалаш", L"шалашом", L"шалаше"}},
+    });
+}
+
+// A masculine noun in -ль is masculine, and so are the adjectives in front of it.
+TEST_P(KnownWords, AMasculineNounInSoftLTakesTheMasculinesEndings)
+{
+    Expect({
+        {L"опытный строгаль",
+         {L"опытного строгаля", L"опытному строгалю", L"опытного строгаля", L"опытным строгалем",
+          L"опытном строгале"}},
+        {L"новый портфель",
+         {L"нового портфеля", L"новому портфелю", L"новый портфель", L"новым портфелем",
+          L"новом портфеле"}},
+        {L"старый дизель",
+         {L"старого дизеля", L"старому дизелю", L"старый дизель", L"старым дизелем",
+          L"старом дизеле"}},
+    });
+}
+
+// A machine named as an agent is (-ор, -тель, -чик) is a thing: its accusative is its nominative.
+TEST_P(KnownWords, AMachineOfAnAgentsShapeIsAThing)
+{
+    Expect({
+        {L"компрессор",
+         {L"компрессора", L"компрессору", L"компрессор", L"компрессором", L"компрессоре"}},
+        {L"выключатель",
+         {L"выключателя", L"выключателю", L"выключатель", L"выключателем", L"выключателе"}},
+        {L"датчик", {L"датчика", L"датчику", L"датчик", L"датчиком", L"датчике"}},
+        {L"конденсатор",
+         {L"конденсатора", L"конденсатору", L"конденсатор", L"конденсатором", L"конденсаторе"}},
+        {L"генератор", {L"генератора", L"генератору", L"генератор", L"генератором", L"генераторе"}},
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheDictionary, KnownWords, ::testing::Bool());
 
 } // namespace
