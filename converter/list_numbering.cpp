@@ -397,11 +397,13 @@ namespace {
 
 // The number format and start of each level a picture's placeholders name, looked up once
 // however many placeholders name it: a picture may repeat them hundreds of times.
+// Its number too is written once: a level's number is the same wherever the label shows it.
 struct PlaceFormat {
     bool looked = false;
     bool found = false;
     wxString format;
     long start = 1;
+    wxString number;
 };
 
 // Cuts `label` to kMaxListLabel characters, and with it a number in words the cut went
@@ -444,23 +446,22 @@ bool ListLabels::Expand(const ListNumbering& numbering, const wxString& numId, i
             const bool own = static_cast<int>(place) == ilvl;
             ListLevel other;
             named.found = own || numbering.Find(numId, static_cast<int>(place), styles, other);
+            if (!named.found) {
+                return false;
+            }
             named.format = own ? level.format : other.format;
             named.start = own ? level.start : other.start;
+            const wxString& format = level.legal ? wxString("decimal") : named.format;
+            const long value = count[place] == 0 ? named.start : count[place];
+            const ListNumberForm form = FormatListNumber(format, value, named.number);
+            if (form != ListNumberForm::Words) {
+                CountForm(format, form, counted);
+            } else if (std::find(lastWords.begin(), lastWords.end(), format) == lastWords.end()) {
+                // Counted by the caller, who knows whether the template prints it.
+                lastWords.push_back(format);
+            }
         }
-        if (!named.found) {
-            return false;
-        }
-        const wxString& format = level.legal ? wxString("decimal") : named.format;
-        wxString number;
-        const long value = count[place] == 0 ? named.start : count[place];
-        const ListNumberForm form = FormatListNumber(format, value, number);
-        if (form != ListNumberForm::Words) {
-            CountForm(format, form, counted);
-        } else if (std::find(lastWords.begin(), lastWords.end(), format) == lastWords.end()) {
-            // Counted by the caller, who knows whether the template prints it.
-            lastWords.push_back(format);
-        }
-        label += number;
+        label += named.number;
     }
     return true;
 }
