@@ -1,5 +1,6 @@
 // Registers that grow for years: storing one more document into a register of 10 to 100 000
-// records, and the register's page (the report of a period) over 1 000 to 100 000 records.
+// records, the check of the file before a run's first store, and the register's page (the
+// report of a period) over 1 000 to 100 000 records.
 // Each benchmark times raw SQLite doing the same rows in the same run, turn about with the
 // program's own work, and reports the ratio of the times ("x_raw") and of the CPU times the
 // thread spent ("cpu_x_raw", with "cpu_ms" the program's CPU time per iteration): a ratio is
@@ -28,6 +29,7 @@
 #include "platform/database.h"
 #include "registers/register_store.h"
 #include "registers/register_table_reader.h"
+#include "registers/registers_check.h"
 #include "registers/registers_file.h"
 #include "render/document_renderer.h"
 
@@ -201,6 +203,34 @@ BENCHMARK(BM_StoreOneMore)
     ->UseManualTime()
     ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
+
+// The check of a registers file before the run's first store into it: the engine's quick check
+// of every page, once a run. Its time grows with the file (some 8 KB a record here); the
+// check gives up at kFileCheckPatience, which these sizes show how far off it is.
+void BM_FirstStoreCheck(benchmark::State& state)
+{
+    Registers registers(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        SqliteDatabase db;
+        db.Open(registers.path, SqliteDatabase::OpenMode::ReadOnly);
+        const auto start = Clock::now();
+        const FileCheck check = CheckRegistersFile(db, std::chrono::hours(1));
+        state.SetIterationTime(Seconds(Clock::now() - start));
+        if (check.outcome != FileCheck::Outcome::Sound) {
+            state.SkipWithError("the file was not found sound");
+            break;
+        }
+    }
+    state.counters["file_MB"] =
+        static_cast<double>(std::filesystem::file_size(registers.path.utf8_string())) / 1e6;
+}
+BENCHMARK(BM_FirstStoreCheck)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The register template the page is built from: the year 2026, its shown columns as a new
 // register template has them.

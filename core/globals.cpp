@@ -10,7 +10,6 @@ std::vector<wxString> g_SystemDateFormats;
 wxString g_MonospaceFontName;
 wxString g_LongDateFormat;
 wxString g_ShortDateFormat;
-wxString g_PathDb;
 const std::array<wxString, 18> g_ExternalMethodNames = {"Bing",
                                                         "Address",
                                                         "CardKontr",

@@ -25,8 +25,6 @@ extern wxString g_ShortDateFormat;
 // The monospaced font of the editor's windows, chosen at start-up (the installed families
 // are among the screen facts, core/screen_facts.h).
 extern wxString g_MonospaceFontName;
-// The database path chosen in the data file paths dialog.
-extern wxString g_PathDb;
 // The names of the methods pages call on window.external, in method-number order from 1
 // ("InitPreviewData", the 13th, has no handler of its own).
 extern const std::array<wxString, 18> g_ExternalMethodNames;

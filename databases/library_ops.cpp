@@ -1,19 +1,15 @@
 #include "databases/library_ops.h"
 
-#include "registers/register_numbers.h"
-
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
 #include <wx/filename.h>
 #include <wx/utils.h>
 
 #include "core/template_document.h"
-#include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
-#include "registers/register_table_reader.h"
+#include "registers/register_tables.h"
 
 namespace fs = std::filesystem;
 
@@ -71,19 +67,6 @@ void SetError(wxString* error, const wxString& text)
     }
 }
 
-bool OpenRegisters(SqliteDatabase& db, const wxString& dbPath, bool create, wxString* error)
-{
-    wxString reason;
-    int code = 0;
-    if (!db.Open(dbPath,
-                 create ? SqliteDatabase::OpenMode::Create : SqliteDatabase::OpenMode::ReadWrite,
-                 &reason, &code)) {
-        SetError(error, CannotOpenDatabaseMessage(dbPath, reason, code));
-        return false;
-    }
-    return true;
-}
-
 bool RemoveFile(const wxString& path, wxString* error)
 {
     std::error_code ec;
@@ -110,96 +93,48 @@ bool RenameFile(const wxString& from, const wxString& to, wxString* error)
 } // namespace
 
 bool CreateRegister(const wxString& dbPath, const wxString& name, const wxString& templatePath,
-                   wxString* error)
+                    wxString* error)
 {
-    SqliteDatabase db;
-    if (!OpenRegisters(db, dbPath, true, error)) {
-        return false;
-    }
-    try {
-        Transaction transaction(db, SqliteDatabase::TransactionKind::Immediate);
-        if (!CreateRegisterTable(db, name)) {
-            // A table of that name that another program made is no register: every store
-            // into it would fail.
-            const wxString existing = db.FindTable(name).value_or(name);
-            if (const auto missing = MissingRegisterColumns(db, existing); !missing.empty()) {
-                SetError(error, NotARegisterMessage(dbPath, existing, missing));
+    return AddRegisterTable(
+        dbPath, name,
+        [&templatePath](wxString* why) {
+            TemplateDocument doc;
+            if (!doc.CreateTemplateFile(TemplateType::Register, templatePath)) {
+                SetError(why, "Cannot write " + templatePath);
                 return false;
             }
-        }
-        TemplateDocument doc;
-        if (!doc.CreateTemplateFile(TemplateType::Register, templatePath)) {
-            SetError(error, "Cannot write " + templatePath);
-            return false; // the transaction rolls the new table back
-        }
-        transaction.Commit();
-    } catch (const DatabaseError& e) {
-        SetError(error, DescribeRegisterError(dbPath, e));
-        return false;
-    }
-    return true;
+            return true;
+        },
+        error);
 }
 
 bool RenameRegister(const wxString& dbPath, const wxString& oldName, const wxString& newName,
-                   const wxString& oldPath, const wxString& newPath, wxString* error)
+                    const wxString& oldPath, const wxString& newPath, wxString* error)
 {
     if (oldName == newName && oldPath == newPath) {
         return true;
     }
-    SqliteDatabase db;
-    if (!OpenRegisters(db, dbPath, false, error)) {
+    if (oldPath != newPath && PathExists(newPath)) {
+        SetError(error, "The register \"" + newName + "\" exists already.");
         return false;
     }
-    try {
-        const bool sameTable = SameName(oldName, newName);
-        if ((!sameTable && db.TableExists(newName)) ||
-            (oldPath != newPath && PathExists(newPath))) {
-            SetError(error, "The register \"" + newName + "\" exists already.");
-            return false;
-        }
-        Transaction transaction(db, SqliteDatabase::TransactionKind::Immediate);
-        if (db.TableExists(oldName) && oldName != newName) {
-            db.RenameTable(oldName, newName);
-        }
-        if (oldPath != newPath && FileExists(oldPath) && !RenameFile(oldPath, newPath, error)) {
-            return false;
-        }
-        transaction.Commit();
-    } catch (const DatabaseError& e) {
-        SetError(error, wxString::FromUTF8(e.what()));
-        return false;
-    }
-    return true;
+    return RenameRegisterTable(
+        dbPath, oldName, newName,
+        [&](wxString* why) {
+            return oldPath == newPath || !FileExists(oldPath) || RenameFile(oldPath, newPath, why);
+        },
+        error);
 }
 
 bool DeleteRegister(const wxString& dbPath, const wxString& name, const wxString& templatePath,
-                   wxString* error)
+                    wxString* error)
 {
-    SqliteDatabase db;
-    const bool haveDb = FileExists(dbPath);
-    if (haveDb && !OpenRegisters(db, dbPath, false, error)) {
-        return false;
-    }
-    try {
-        std::unique_ptr<Transaction> transaction;
-        if (haveDb) {
-            transaction =
-                std::make_unique<Transaction>(db, SqliteDatabase::TransactionKind::Immediate);
-            if (db.TableExists(name)) {
-                db.DeleteTable(name);
-            }
-        }
-        if (FileExists(templatePath) && !RemoveFile(templatePath, error)) {
-            return false;
-        }
-        if (transaction) {
-            transaction->Commit();
-        }
-    } catch (const DatabaseError& e) {
-        SetError(error, wxString::FromUTF8(e.what()));
-        return false;
-    }
-    return true;
+    return RemoveRegisterTable(
+        dbPath, name,
+        [&templatePath](wxString* why) {
+            return !FileExists(templatePath) || RemoveFile(templatePath, why);
+        },
+        error);
 }
 
 // --- template files ----------------------------------------------------------------------------

@@ -27,23 +27,23 @@ wxString CheckLibraryItemName(const wxString& name, bool mustNot, bool limitLeng
 // and none of the forbidden characters. The message to show (empty: acceptable).
 wxString CheckLibraryName(const wxString& name);
 
-// --- registers: the table in "archives.mdb", the register template beside it
+// --- registers: the table in the registers file, the register template beside it
 
 // Creates the register `name`: its table in `dbPath` (created when missing) and its template
 // file at `templatePath`, in one transaction: when the file cannot be written the table is
 // not kept. An existing table of the register layout stays as it is; one without it is refused
 // (nothing is made). False with the reason in `error`.
 bool CreateRegister(const wxString& dbPath, const wxString& name, const wxString& templatePath,
-                   wxString* error = nullptr);
+                    wxString* error = nullptr);
 // Renames the register: refused before anything moves when the new name is taken (a table or
 // a file of that name); the table is renamed first, the file moved inside the same
 // transaction, and a failed move leaves both as they were.
 bool RenameRegister(const wxString& dbPath, const wxString& oldName, const wxString& newName,
-                   const wxString& oldPath, const wxString& newPath, wxString* error = nullptr);
+                    const wxString& oldPath, const wxString& newPath, wxString* error = nullptr);
 // Deletes the register's table and template file together; a missing file or table is no
 // obstacle, a file that cannot be removed keeps the table.
 bool DeleteRegister(const wxString& dbPath, const wxString& name, const wxString& templatePath,
-                   wxString* error = nullptr);
+                    wxString* error = nullptr);
 
 // --- template files
 

@@ -3,10 +3,10 @@
 #include "core/define_editor.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
-#include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/text_primitives.h"
+#include "registers/register_numbers.h"
 
 namespace varek {
 
@@ -147,7 +147,7 @@ PageIndex DialogStartPage(PageIndex lastShown, int pageCount)
         return PageIndex{};
     }
     return lastShown.value >= 0 && lastShown.value < pageCount ? lastShown
-                                                                 : PageIndex{pageCount - 1};
+                                                               : PageIndex{pageCount - 1};
 }
 
 std::optional<StructureEditorTarget> StructureEditorTargetOfClick(std::int32_t a, std::int32_t b,
@@ -221,7 +221,7 @@ wxString CleanCardValue(const wxString& expanded)
     return text;
 }
 
-wxString ProposeNextNumber(std::int32_t lastNumber, const wxString& lastNumberText)
+wxString ProposeNextNumber(std::int64_t lastNumber, const wxString& lastNumberText)
 {
     wxString zeros;
     for (size_t i = 0; i + 1 < lastNumberText.length() && lastNumberText[i] == '0'; ++i) {
@@ -233,28 +233,12 @@ wxString ProposeNextNumber(std::int32_t lastNumber, const wxString& lastNumberTe
 
 std::optional<wxString> ProposeRegisterNumber(const wxString& dbPath, const wxString& registerName)
 {
-    if (registerName.empty() || !FileExists(dbPath)) {
+    // The register's own numbering: the proposal is the number the store will give.
+    const std::optional<LastNumber> last = ReadLastNumber(dbPath, registerName);
+    if (!last) {
         return std::nullopt;
     }
-    try {
-        SqliteDatabase db;
-        if (!db.Open(dbPath, SqliteDatabase::OpenMode::ReadOnly)) {
-            return std::nullopt;
-        }
-        std::optional<wxString> table = db.FindTable(registerName);
-        if (!table) {
-            return std::nullopt;
-        }
-        auto last = db.OpenRecordset(
-            "SELECT " + QuoteIdentifier("Number") + ", " + QuoteIdentifier("NumberS") + " FROM " +
-            QuoteIdentifier(*table) + " ORDER BY " + QuoteIdentifier("Number") + " DESC LIMIT 1");
-        if (last->IsEmpty()) {
-            return ProposeNextNumber(0, wxString());
-        }
-        return ProposeNextNumber(static_cast<std::int32_t>(last->GetLong(0)), last->GetText(1));
-    } catch (const DatabaseError&) {
-        return std::nullopt;
-    }
+    return ProposeNextNumber(last->number, last->text);
 }
 
 namespace {

@@ -135,7 +135,7 @@ wxString CleanCardValue(const wxString& expanded);
 
 // The number a register proposes after its last record (`Number`, `NumberS`): the number
 // plus one, keeping the leading zeros of the last text (its last character not counted).
-wxString ProposeNextNumber(std::int32_t lastNumber, const wxString& lastNumberText);
+wxString ProposeNextNumber(std::int64_t lastNumber, const wxString& lastNumberText);
 
 // The number the register `registerName` of the registers file `dbPath` proposes for the
 // next document (ProposeNextNumber of its last record; "1" for an empty register). Nothing

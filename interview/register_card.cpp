@@ -17,6 +17,7 @@
 #include "platform/messages.h"
 #include "platform/text_primitives.h"
 #include "registers/register_numbers.h"
+#include "registers/register_records.h"
 
 namespace varek {
 
@@ -74,12 +75,7 @@ int RegisterCard::PositionOf(ItemIndex k) const
 
 std::unique_ptr<Recordset> RegisterCard::OpenRecord()
 {
-    std::unique_ptr<Recordset> rs = registers.OpenTable(table, "\"BookID\" = ?", {recordId});
-    if (rs->IsEmpty()) {
-        throw DatabaseError("The record of this document was not found.");
-    }
-    rs->MoveFirst();
-    return rs;
+    return ReadRegisterRecord(registers, table, recordId);
 }
 
 void RegisterCard::OnInitDialog()
@@ -211,80 +207,62 @@ bool RegisterCard::SaveCard()
 bool RegisterCard::SaveValues(const std::vector<wxString>& texts)
 {
     try {
-        // Immediate: the check that a new number is free and its writing are one step.
-        Transaction transaction(registers, SqliteDatabase::TransactionKind::Immediate);
-        std::unique_ptr<Recordset> rs = OpenRecord();
-        const std::int64_t oldNumber = rs->GetLong("Number");
-        std::vector<FieldInfo> fields = registers.GetFields(table);
-        auto sizeOf = [&](const wxString& name) {
-            for (const FieldInfo& f : fields) {
-                if (SameName(f.name, name)) {
-                    return f.type == FieldType::Text ? static_cast<size_t>(f.size) : size_t{0};
-                }
-            }
-            return size_t{0};
-        };
-        rs->Edit();
-        for (ItemIndex k{0}; k.value < CardItemCount() && k.value < static_cast<int>(texts.size());
-             ++k.value) {
-            if (GetItemType(k) == VariableKind::Separator) {
-                continue;
-            }
-            const int position = PositionOf(k);
-            const wxString& text = texts[static_cast<size_t>(k.value)];
-            if (position != 1) {
-                // A text past its column is refused whole, never cut: the card names the field.
-                const size_t limit = sizeOf(ColumnOf(position));
-                if (limit > 0 && text.length() > limit) {
-                    rs->CancelUpdate();
-                    ShowMessage(TooLongMessage(k, text.length(), limit), MessageKind::Warning);
-                    return false;
-                }
-            }
-            if (position == 0) {
-                const std::int64_t number = LeadingWholeNumber(text, OptionsNumberFormat());
-                if (number != 0 && number != oldNumber) {
-                    if (const auto holder = FindNumberHolder(registers, table, number, recordId)) {
-                        rs->CancelUpdate();
-                        std::optional<std::int64_t> next;
-                        try {
-                            next = ReadRegisterNumbering(registers, table).next;
-                        } catch (const DatabaseError&) {
-                        }
-                        ShowMessage(TakenNumberMessage(table, number, *holder, next),
-                                    MessageKind::Warning);
-                        return false;
-                    }
-                }
-                rs->SetValue("NumberS", text);
-                rs->SetValue("Number", number);
-            } else if (position == 1) {
-                const TemplateDate date(text, GetUserDateReading());
-                if (!date.dateTime.IsValid()) {
-                    rs->CancelUpdate();
-                    ShowMessage(wxString::Format("\"%s\" is not a date.", text),
-                                MessageKind::Warning);
-                    return false;
-                }
-                rs->SetValue("Date", date.dateTime.GetValue());
-            } else {
-                const DbValue& stored = rs->GetValue(ColumnOf(position));
-                const wxString storedText = stored.IsNull() ? wxString() : stored.AsText();
-                // A box shows a character it cannot hold as its mark: the field left as it was
-                // shown keeps what is stored, the mark never replaces the character.
-                if (text == ShownInBox(storedText) && text != storedText) {
-                    continue;
-                }
-                rs->SetValue(ColumnOf(position), text);
-            }
+        std::optional<RecordEdit> edit = EditOf(texts);
+        if (!edit) {
+            return false;
         }
-        rs->Update();
-        transaction.Commit();
+        if (const wxString refusal = EditRegisterRecord(registers, table, recordId, *edit);
+            !refusal.empty()) {
+            ShowMessage(refusal, MessageKind::Warning);
+            return false;
+        }
         return true;
     } catch (const DatabaseError& e) {
         ShowMessage(DescribeRegisterError(registers.GetPath(), e), MessageKind::Error);
         return false;
     }
+}
+
+std::optional<RecordEdit> RegisterCard::EditOf(const std::vector<wxString>& texts)
+{
+    const std::unique_ptr<Recordset> stored = OpenRecord();
+    RecordEdit edit;
+    for (ItemIndex k{0}; k.value < CardItemCount() && k.value < static_cast<int>(texts.size());
+         ++k.value) {
+        if (GetItemType(k) == VariableKind::Separator) {
+            continue;
+        }
+        const int position = PositionOf(k);
+        const wxString& text = texts[static_cast<size_t>(k.value)];
+        if (position != 1) {
+            // A text past its column is refused whole, never cut: the card names the field.
+            const size_t limit = RegisterTextLimit(registers, table, ColumnOf(position));
+            if (limit > 0 && text.length() > limit) {
+                ShowMessage(TooLongMessage(k, text.length(), limit), MessageKind::Warning);
+                return std::nullopt;
+            }
+        }
+        if (position == 0) {
+            edit.number.emplace(LeadingWholeNumber(text, OptionsNumberFormat()), text);
+        } else if (position == 1) {
+            const TemplateDate date(text, GetUserDateReading());
+            if (!date.dateTime.IsValid()) {
+                ShowMessage(wxString::Format("\"%s\" is not a date.", text), MessageKind::Warning);
+                return std::nullopt;
+            }
+            edit.date = date.dateTime.GetValue();
+        } else {
+            const DbValue& value = stored->GetValue(ColumnOf(position));
+            const wxString storedText = value.IsNull() ? wxString() : value.AsText();
+            // A box shows a character it cannot hold as its mark: the field left as it was
+            // shown keeps what is stored, the mark never replaces the character.
+            if (text == ShownInBox(storedText) && text != storedText) {
+                continue;
+            }
+            edit.texts.emplace_back(ColumnOf(position), text);
+        }
+    }
+    return edit;
 }
 
 bool RegisterCard::AcceptCard()
@@ -306,11 +284,8 @@ int RegisterCard::DeleteRecord()
         return 2;
     }
     try {
-        Transaction transaction(registers);
         // Only this card's own record, whatever else the caller's view of the register held.
-        registers.Execute("DELETE FROM " + QuoteIdentifier(table) + " WHERE \"BookID\" = ?",
-                          {recordId});
-        transaction.Commit();
+        DeleteRegisterRecord(registers, table, recordId);
     } catch (const DatabaseError& e) {
         ShowMessage(DescribeRegisterError(registers.GetPath(), e), MessageKind::Error);
         return 2;

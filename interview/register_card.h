@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <wx/string.h>
@@ -15,6 +16,7 @@ class TemplateGroup;
 class TemplateDocument;
 class Recordset;
 class SqliteDatabase;
+struct RecordEdit;
 
 // The register card of a stored document, without windows: the variables of the interview's
 // first page that are marked for the card (their onOff flag), shown and edited beside the
@@ -74,6 +76,9 @@ public:
 private:
     TemplateGroup* VariableOf(ItemIndex k) const;
     std::unique_ptr<Recordset> OpenRecord();
+    // The edit of the record that `texts` make, checked field by field; none (after a
+    // message) when a text is longer than its column or a date cannot be read.
+    std::optional<RecordEdit> EditOf(const std::vector<wxString>& texts);
 
     SqliteDatabase& registers;
     wxString table;

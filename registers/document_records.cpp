@@ -1,3 +1,6 @@
+// The documents of the registers as their windows reach them, each through the registers file
+// of the current registers folder, its failures told with the file and why.
+
 #include "registers/document_records.h"
 
 #include "core/application_host.h"
@@ -9,6 +12,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "registers/register_numbers.h"
+#include "registers/registers_check.h"
 #include "registers/registers_file.h"
 
 namespace varek {
@@ -38,7 +42,7 @@ void ComputeNextDocumentNumber(TemplateDocument& doc)
         }
         next = ReadRegisterNumbering(db, *table).next.value_or(0);
     } catch (const DatabaseError& e) {
-        ShowMessage(DescribeRegisterError(file, e), MessageKind::Error);
+        ShowMessage(ExplainRegisterError(file, e), MessageKind::Error);
         return;
     }
     doc.nextNumber = next;
@@ -59,6 +63,10 @@ bool StoreTextInRegister(TemplateDocument& doc, std::int32_t recordId, const wxS
     if (!OpenRegistersFile(db, SqliteDatabase::OpenMode::ReadWrite, &error, &code)) {
         ShowMessage(DescribeRegisterOpenFailure(file, error, code) + kNotStored,
                     MessageKind::Error);
+        return false;
+    }
+    if (const wxString refusal = RefusalToWrite(db); !refusal.empty()) {
+        ShowMessage(refusal + kNotStored, MessageKind::Error);
         return false;
     }
     try {
@@ -87,7 +95,8 @@ bool StoreTextInRegister(TemplateDocument& doc, std::int32_t recordId, const wxS
         rs->SetValue(bodyField >= 0 ? bodyField : 4, text);
         rs->Update();
     } catch (const DatabaseError& e) {
-        ShowMessage(e.Description(), MessageKind::Error);
+        const wxString damaged = CheckAfterFailedRead(file, e);
+        ShowMessage((damaged.empty() ? e.Description() : damaged) + kNotStored, MessageKind::Error);
         return false;
     }
     return true;
@@ -135,7 +144,8 @@ StoredRecord ReadStoredRecord(const wxString& table, std::int32_t recordId)
             record.outcome = StoredRecord::Outcome::Found;
         }
     } catch (const DatabaseError& e) {
-        ShowMessage(e.Description(), MessageKind::Error);
+        const wxString damaged = CheckAfterFailedRead(file, e);
+        ShowMessage(damaged.empty() ? e.Description() : damaged, MessageKind::Error);
         record.outcome = StoredRecord::Outcome::Failed;
     }
     return record;
@@ -162,7 +172,10 @@ LinkedRecord FindLinkedRecord(SqliteDatabase& db, SqliteDatabase::OpenMode mode,
         }
         found.table = *table;
         found.outcome = LinkedRecord::Outcome::Found;
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& e) {
+        if (const wxString damaged = CheckAfterFailedRead(db.GetPath(), e); !damaged.empty()) {
+            ShowMessage(damaged, MessageKind::Error);
+        }
         found.outcome = LinkedRecord::Outcome::ReadFailed;
     }
     return found;

@@ -1,4 +1,7 @@
 #pragma once
+// A register's document as its windows reach it: the next number a document takes, its edited
+// page stored back into its record, the stored page read back, and the record a register's
+// page links to found for the card.
 
 #include <cstdint>
 

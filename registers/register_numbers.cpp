@@ -1,6 +1,12 @@
+// A register's numbers read through its indexes, numbers kept as texts of digits counted by
+// the number they read, and the messages about numbers and about the registers file's errors.
+
 #include "registers/register_numbers.h"
 
+#include <algorithm>
 #include <limits>
+
+#include <wx/filefn.h>
 
 #include "platform/database.h"
 #include "platform/ole_date.h"
@@ -27,35 +33,63 @@ wxString DayText(double day)
 
 } // namespace
 
+namespace {
+
+// The highest number stored as a number (integer or real). Numbers sort below texts whatever
+// the column's declared type, so the bound keeps the texts out and the register's index on the
+// column answers with one step. A fraction counts by its whole part: the next number is above
+// it either way.
+std::int64_t HighestStoredNumber(SqliteDatabase& db, const wxString& quoted)
+{
+    const DbValue top = db.QueryValue("SELECT \"Number\" FROM " + quoted +
+                                      " WHERE \"Number\" < '' ORDER BY \"Number\" DESC LIMIT 1");
+    if (top.GetKind() == DbValue::Kind::Integer) {
+        return top.AsLong();
+    }
+    if (top.GetKind() == DbValue::Kind::Real) {
+        const double value = top.AsDouble();
+        constexpr double kLargest = 9.2e18;
+        return value >= 0 ? static_cast<std::int64_t>(std::min(value, kLargest)) : 0;
+    }
+    return 0;
+}
+
+// The highest number stored as a text of digits (a column another program declared as text
+// keeps every number so). Texts sort above numbers, so the bound reads the texts alone.
+std::int64_t HighestNumberText(SqliteDatabase& db, const wxString& quoted)
+{
+    return db
+        .QueryValue("SELECT max(" + NumberOfText() + ") FROM " + quoted +
+                    " WHERE \"Number\" >= '' AND " + kTextIsWholeNumber)
+        .AsLong();
+}
+
+} // namespace
+
+wxString NumberOfText()
+{
+    return "CAST(trim(\"Number\") AS INTEGER)";
+}
+
 RegisterNumbering ReadRegisterNumbering(SqliteDatabase& db, const wxString& table)
 {
     RegisterNumbering numbering;
     const wxString quoted = Quoted(table);
-    // Numbers sort below texts, so the bound keeps the texts out and an index on the column
-    // answers with one step. A fraction among the numbers still counts by its whole part: the
-    // next number is above it either way.
-    const DbValue top = db.QueryValue("SELECT \"Number\" FROM " + quoted +
-                                          " WHERE \"Number\" <= ? ORDER BY \"Number\" DESC LIMIT 1",
-                                      {DbValue(std::numeric_limits<std::int64_t>::max())});
-    if (top.GetKind() == DbValue::Kind::Integer) {
-        numbering.highest = top.AsLong();
-    } else if (top.GetKind() == DbValue::Kind::Real) {
-        const double value = top.AsDouble();
-        numbering.highest = value >= 0 ? static_cast<std::int64_t>(value) : 0;
-    }
-    numbering.highest = std::max<std::int64_t>(numbering.highest, 0);
+    numbering.highest =
+        std::max({HighestStoredNumber(db, quoted), HighestNumberText(db, quoted), std::int64_t{0}});
     if (numbering.highest < std::numeric_limits<std::int64_t>::max()) {
         numbering.next = numbering.highest + 1;
     }
     // The register's index of the records without a whole number (kept in step with the
     // condition here) answers this with the strays alone; without it every record is read.
-    auto rs = db.OpenRecordset("SELECT \"BookID\", \"Number\" FROM " + quoted +
-                                   " WHERE " + kNotWholeNumber +
+    auto rs = db.OpenRecordset("SELECT \"BookID\", \"Number\" FROM " + quoted + " WHERE " +
+                                   kNotWholeNumber + " AND NOT " + kTextIsWholeNumber +
                                    " ORDER BY \"BookID\" LIMIT ?",
                                {DbValue(kStraysNamed + 1)});
     for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
         const DbValue& value = rs->GetValue(1);
-        wxString text = value.GetKind() == DbValue::Kind::Blob ? wxString("(binary)") : value.AsText();
+        wxString text =
+            value.GetKind() == DbValue::Kind::Blob ? wxString("(binary)") : value.AsText();
         numbering.strays.push_back({rs->GetLong(0), text});
     }
     return numbering;
@@ -76,8 +110,7 @@ wxString StrayNumbersMessage(const wxString& registerName, const RegisterNumberi
     if (numbering.strays.size() > shown) {
         names += " and more";
     }
-    return "In the register \"" + registerName +
-           "\" the number of" + names +
+    return "In the register \"" + registerName + "\" the number of" + names +
            " is not a whole number. Such records are left out of the numbering; open their "
            "cards from the register's page and give them a number.";
 }
@@ -85,11 +118,18 @@ wxString StrayNumbersMessage(const wxString& registerName, const RegisterNumberi
 std::optional<NumberHolder> FindNumberHolder(SqliteDatabase& db, const wxString& table,
                                              std::int64_t number, std::int64_t exceptRecordId)
 {
-    auto rs = db.OpenRecordset("SELECT \"BookID\", \"NumberS\", \"Date\", \"f1\" FROM " +
-                                   Quoted(table) +
-                                   " WHERE \"Number\" = ? AND \"BookID\" <> ? "
-                                   "ORDER BY \"BookID\" LIMIT 1",
-                               {DbValue(number), DbValue(exceptRecordId)});
+    const wxString select =
+        "SELECT \"BookID\", \"NumberS\", \"Date\", \"f1\" FROM " + Quoted(table) + " WHERE ";
+    const wxString rest = " AND \"BookID\" <> ? ORDER BY \"BookID\" LIMIT 1";
+    const DbParams params = {DbValue(number), DbValue(exceptRecordId)};
+    // The number as the column keeps it (through the index); then, for a number kept as a text
+    // that another program wrote otherwise ("007", " 7"), its digits read as a number.
+    auto rs = db.OpenRecordset(select + "\"Number\" = ?" + rest, params);
+    if (rs->IsEmpty()) {
+        rs = db.OpenRecordset(select + "\"Number\" >= '' AND " + kTextIsWholeNumber + " AND " +
+                                  NumberOfText() + " = ?" + rest,
+                              params);
+    }
     if (rs->IsEmpty()) {
         return std::nullopt;
     }
@@ -100,6 +140,33 @@ std::optional<NumberHolder> FindNumberHolder(SqliteDatabase& db, const wxString&
     holder.date = rs->GetValue(2).AsDouble();
     holder.firstField = rs->GetText(3);
     return holder;
+}
+
+std::optional<LastNumber> ReadLastNumber(const wxString& path, const wxString& registerName)
+{
+    if (registerName.empty() || !wxFileExists(path)) {
+        return std::nullopt;
+    }
+    SqliteDatabase db;
+    if (!db.Open(path, SqliteDatabase::OpenMode::ReadOnly)) {
+        return std::nullopt;
+    }
+    try {
+        const std::optional<wxString> table = db.FindTable(registerName);
+        if (!table) {
+            return std::nullopt;
+        }
+        LastNumber last;
+        last.number = ReadRegisterNumbering(db, *table).highest;
+        if (last.number > 0) {
+            if (const auto holder = FindNumberHolder(db, *table, last.number, 0)) {
+                last.text = holder->numberText;
+            }
+        }
+        return last;
+    } catch (const DatabaseError&) {
+        return std::nullopt;
+    }
 }
 
 wxString TakenNumberMessage(const wxString& registerName, std::int64_t number,

@@ -1,4 +1,7 @@
 #pragma once
+// The numbering of a register (its highest number read as numbers, whatever type the column
+// was declared with, and the records whose number is none), the holder of a number, and the
+// words that tell a register's troubles: a taken number, stray numbers, the file's errors.
 
 #include <cstdint>
 #include <optional>
@@ -12,10 +15,11 @@ class DatabaseError;
 class SqliteDatabase;
 
 // What the numbering of a register reads from its table. Only whole numbers in "Number"
-// count; a value that is not one (a text, a fraction) is nobody's number and is named, so the
-// user can mend its record.
+// count, stored as numbers or as texts of digits alike (whatever type the column was declared
+// with); a value that is neither (other text, a fraction) is nobody's number and is named, so
+// the user can mend its record.
 struct RegisterNumbering {
-    std::int64_t highest = 0;       // the highest whole number; 0 for none
+    std::int64_t highest = 0;         // the highest whole number; 0 for none
     std::optional<std::int64_t> next; // highest + 1; none when the numbers have run out
     struct Stray {
         std::int64_t recordId = 0;
@@ -24,9 +28,20 @@ struct RegisterNumbering {
     std::vector<Stray> strays; // the first few records whose number is not a whole number
 };
 
-// The condition of a record whose "Number" is not a whole number (SQL); the register's index
-// of such records is made with exactly this condition, so that the look-up finds them through it.
+// The condition of a record whose "Number" is not stored as a whole number (SQL); the
+// register's index of such records is made with exactly this condition, so that the look-up
+// finds them through it.
 inline constexpr const char* kNotWholeNumber = "typeof(\"Number\") NOT IN ('integer', 'null')";
+// The condition of a "Number" kept as a text that reads as a whole number: digits alone,
+// blanks around them allowed, no larger than the largest number a record holds. A column that
+// another program declared as text keeps every number so; such a number counts as the number
+// it reads, never by the order of its letters.
+inline constexpr const char* kTextIsWholeNumber =
+    "(typeof(\"Number\") = 'text' AND trim(\"Number\") <> '' AND trim(\"Number\") NOT GLOB "
+    "'*[^0-9]*' AND CAST(CAST(trim(\"Number\") AS INTEGER) AS TEXT) = "
+    "coalesce(nullif(ltrim(trim(\"Number\"), '0'), ''), '0'))";
+// The number a text of kTextIsWholeNumber reads (SQL).
+wxString NumberOfText();
 
 // Reads the numbering of the register table `table` (its stored name). Throws DatabaseError.
 RegisterNumbering ReadRegisterNumbering(SqliteDatabase& db, const wxString& table);
@@ -38,11 +53,20 @@ wxString StrayNumbersMessage(const wxString& registerName, const RegisterNumberi
 struct NumberHolder {
     std::int64_t recordId = 0;
     wxString numberText;
-    double date = 0; // OLE day number; 0 when the record has none
+    double date = 0;     // OLE day number; 0 when the record has none
     wxString firstField; // "f1", the card's first field
 };
 std::optional<NumberHolder> FindNumberHolder(SqliteDatabase& db, const wxString& table,
                                              std::int64_t number, std::int64_t exceptRecordId);
+
+// The highest number of the register `registerName` in the registers file `path` (read-only)
+// and the text ("NumberS") of the record that holds it: what a proposal of the next number
+// follows. None when the file or the register is missing or cannot be read.
+struct LastNumber {
+    std::int64_t number = 0; // 0 for an empty register
+    wxString text;
+};
+std::optional<LastNumber> ReadLastNumber(const wxString& path, const wxString& registerName);
 
 // The refusal of a taken number: names the record that holds it and the next free number.
 wxString TakenNumberMessage(const wxString& registerName, std::int64_t number,

@@ -1,8 +1,14 @@
+// The register page's source: the checks of the name, the file, the table and its fields in
+// turn, the statement built from the shown columns, and the rows read in pages.
+
 #include "registers/register_source.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <wx/filename.h>
+
+#include "registers/register_numbers.h"
 
 namespace varek {
 
@@ -62,8 +68,15 @@ RegisterTableSource::Status RegisterTableSource::Open(const wxString& registersF
         }
         columns.push_back(column);
     }
-    const wxString order = type == TemplateType::Register ? " ORDER BY \"Date\", \"Number\""
-                                                          : " ORDER BY \"Number\", \"Date\"";
+    // A "Number" that another program declared as text keeps its numbers as texts: they are
+    // ordered by the numbers they read (9 before 10), not by their letters.
+    const bool numbersAsText = std::any_of(fields.begin(), fields.end(), [](const FieldInfo& f) {
+        return SameName(f.name, "Number") && f.type == FieldType::Text;
+    });
+    const wxString number =
+        numbersAsText ? NumberOfText() + ", \"Number\"" : wxString("\"Number\"");
+    const wxString order = type == TemplateType::Register ? " ORDER BY \"Date\", " + number
+                                                          : " ORDER BY " + number + ", \"Date\"";
     const wxString from =
         " FROM " + QuoteIdentifier(*found) + " WHERE \"Date\" >= ? AND \"Date\" <= ?";
     period = {firstDay, lastDay};

@@ -1,4 +1,6 @@
 #pragma once
+// The source of a register's table on its page: the statement that reads a period's records in
+// the register's order, its parameters and how many rows it gives, and the rows read.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,6 @@
+// The store of a document into its register: the file opened and checked, the numbering read
+// and told, the card's pending record, and the writer that settles the number and commits.
+
 #include "registers/register_store.h"
 
 #include <chrono>
@@ -5,9 +8,11 @@
 #include <thread>
 
 #include "platform/database.h"
+#include "platform/messages.h"
 #include "platform/text_primitives.h"
 #include "registers/register_numbers.h"
 #include "registers/register_table_reader.h"
+#include "registers/registers_check.h"
 
 namespace varek {
 
@@ -74,7 +79,7 @@ public:
                 return WriteOnce();
             } catch (const DatabaseError& e) {
                 if (!e.IsBusy() || Clock::now() >= deadline) {
-                    return DescribeRegisterError(registers.GetPath(), e);
+                    return ExplainRegisterError(registers.GetPath(), e);
                 }
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(5 + jitter() % 20));
@@ -160,6 +165,11 @@ StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
         result.error = DescribeRegisterOpenFailure(dbPath, reason, code);
         return result;
     }
+    // Checked before the run first writes into it: a damaged file takes no record.
+    if (const wxString refusal = RefusalToWrite(db); !refusal.empty()) {
+        result.error = refusal;
+        return result;
+    }
     PendingRecord pending;
     std::int64_t proposed = 0;
     wxString stored;
@@ -177,6 +187,10 @@ StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
         }
         const RegisterNumbering numbering = ReadRegisterNumbering(db, stored);
         result.notice = StrayNumbersMessage(stored, numbering);
+        if (!result.notice.empty()) {
+            // Told as the register opens, before the card: the user may still leave the card.
+            ShowMessage(result.notice, MessageKind::Warning);
+        }
         if (!numbering.next) {
             result.error = RunOutMessage(stored);
             return result;
@@ -194,7 +208,7 @@ StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
         }
         MakePending(pending, db, stored, values);
     } catch (const DatabaseError& e) {
-        result.error = DescribeRegisterError(dbPath, e);
+        result.error = ExplainRegisterError(dbPath, e);
         return result;
     }
 

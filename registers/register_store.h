@@ -1,4 +1,6 @@
 #pragma once
+// A finished document stored as a new record of its register: the card on a pending record in
+// memory, then the record and the page written in one transaction under a free number.
 
 #include <cstdint>
 #include <functional>
@@ -30,8 +32,10 @@ struct StoreResult {
     StoreOutcome outcome = StoreOutcome::Failed;
     std::int64_t recordId = 0;
     std::int64_t number = 0;
-    wxString error;  // for Failed: what to tell the user
-    wxString notice; // a warning about the register found on the way (numbers that are not)
+    wxString error; // for Failed: what to tell the user
+    // A warning about the register (numbers that are not), told (ShowMessage) as the register
+    // was opened, before the card ran.
+    wxString notice;
 };
 
 // The card's OK: writes the card's record, the document's page with it, into the register in
@@ -44,8 +48,9 @@ using RegisterCardAccept = std::function<wxString()>;
 // open by a program that ends leaves nothing in the register. The card may write the record's
 // fields there, and calls `accept` on OK; true when the user accepted the card (a card that
 // never called `accept` has it called after it returns).
-using RegisterCardRun = std::function<bool(SqliteDatabase& pending, const wxString& table,
-                                           std::int64_t recordId, const RegisterCardAccept& accept)>;
+using RegisterCardRun =
+    std::function<bool(SqliteDatabase& pending, const wxString& table, std::int64_t recordId,
+                       const RegisterCardAccept& accept)>;
 
 // Stores a document in the register `table` of the registers file `dbPath`: the card runs on
 // the proposed record (the next number, the entry's date and fields), and on acceptance the

@@ -1,3 +1,6 @@
+// The register's table made with its indexes, the reader of its last record or count, and the
+// numbered addition retried while another program holds the file.
+
 #include "registers/register_table_reader.h"
 
 #include <random>
@@ -7,6 +10,7 @@
 
 #include "core/work_folders.h"
 #include "registers/register_numbers.h"
+#include "registers/registers_check.h"
 #include "registers/registers_file.h"
 
 namespace varek {
@@ -162,6 +166,9 @@ NumberedRecord AddNumberedRecord(SqliteDatabase& db, const wxString& table,
                                  const std::vector<std::pair<wxString, DbValue>>& fields,
                                  std::chrono::milliseconds patience)
 {
+    if (const wxString refusal = RefusalToWrite(db); !refusal.empty()) {
+        throw DatabaseError(refusal);
+    }
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + patience;
     std::minstd_rand jitter(static_cast<unsigned>(Clock::now().time_since_epoch().count()));

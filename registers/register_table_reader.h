@@ -1,4 +1,6 @@
 #pragma once
+// A register table's layout and indexes, the last record or the count read from a register, and
+// the addition of a numbered record under the file's write lock.
 
 #include <chrono>
 #include <cstdint>
@@ -16,7 +18,7 @@ namespace varek {
 // its NumberS), or the number of records, of the whole table or of a period.
 enum class RegisterQuery : short { LastRecord = 1, Count = 2 };
 
-// Reads one register table of "archives.mdb" (the current registers folder) in its
+// Reads one register table of the registers file (of the current registers folder) in its
 // constructor.
 // A missing file, table or field, or any database error, gives 0 and an empty text, silently.
 class RegisterTableReader {

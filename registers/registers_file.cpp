@@ -1,3 +1,6 @@
+// Where the registers file is and how it opens, and the filling of a new registers folder from
+// the master copy.
+
 #include "registers/registers_file.h"
 
 #include <wx/filefn.h>
@@ -6,8 +9,6 @@
 #include "core/work_folders.h"
 
 namespace varek {
-
-wxString g_PathRegisters;
 
 wxString RegistersFileIn(const wxString& folder)
 {

@@ -1,4 +1,6 @@
 #pragma once
+// The registers file: its one name, where it is (the current registers folder) and how it is
+// opened, and what a new registers folder is filled with from the master copy.
 
 #include <wx/string.h>
 
@@ -6,21 +8,20 @@
 #include "platform/database.h"
 
 // The registers: the lists of stored documents, one SQLite table each in the registers file
-// ("archives.mdb", in the registers folder the user chose). This library is their only door to
-// that file: it knows where the file is and opens it, numbers the records, stores a finished
-// document as a new record and its edits back into that record, reads a stored document back,
-// counts and lists a register's records for the register's page (the query and each row's
-// values; the page's HTML is the renderer's) and creates, renames and checks the tables. It
-// knows the template model (core) and nothing above it: the windows and the renderer call it,
-// and it reaches the user only through core's doors and ShowMessage.
+// (kRegistersFileName, in the registers folder the user chose). This library is the only door
+// to that file: every statement on it is here. It knows where the file is and opens it, checks
+// it before the run's first write (registers_check.h), numbers the records, stores a finished
+// document as a new record and its edits back into that record, reads, edits and deletes a
+// record for its card, reads a stored document back, counts and lists a register's records for
+// the register's page (the query and each row's values; the page's HTML is the renderer's) and
+// adds, renames, drops and checks the tables. It knows the template model (core) and nothing
+// above it: the windows and the renderer call it, and it reaches the user only through core's
+// doors and ShowMessage.
 
 namespace varek {
 
 // The name the registers file keeps in every registers folder.
 inline constexpr const char* kRegistersFileName = "archives.mdb";
-
-// The registers file chosen in the data file paths dialog (kept in the setting "PathArchive").
-extern wxString g_PathRegisters;
 
 // The registers file of the current registers folder (g_WorkFolders).
 wxString RegistersFilePath();

@@ -205,9 +205,6 @@ wxSizer* SettingsDialog::MakeGenderBox()
 wxSizer* SettingsDialog::MakeButtonRow()
 {
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* paths = new wxButton(this, kIdPaths, "Paths");
-    paths->Hide();
-    buttons->Add(paths);
     buttons->Add(new wxButton(this, kIdDefaults, "&Defaults"), 0, wxRIGHT, 24);
     AddOkCancel(this, buttons);
     return buttons;

@@ -1,7 +1,13 @@
 #include "core/ui/message_box_sink.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
+#include <wx/arrstr.h>
+#include <wx/dcscreen.h>
+#include <wx/display.h>
 #include <wx/msgdlg.h>
+#include <wx/settings.h>
 // After the message dialog's base, which it needs.
 #include <wx/generic/msgdlgg.h>
 
@@ -14,7 +20,72 @@ wxWindow* Parent()
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
 
+// The longest start of `word` that fits `width` (at least one character), ending after a '/'
+// where one is in it.
+size_t FittingCut(const wxString& word, int width,
+                  const std::function<int(const wxString&)>& measure)
+{
+    size_t fits = 1;
+    while (fits < word.length() && measure(word.Left(fits + 1)) <= width) {
+        ++fits;
+    }
+    const size_t slash = word.Left(fits).find_last_of("/\\");
+    return slash != wxString::npos && slash > 0 && slash + 1 < fits ? slash + 1 : fits;
+}
+
+// The text of `dialog` wrapped to its width: some 70 characters of the font its text shows in,
+// at most half of the screen it shows on. The box makes its window only as it is shown: the
+// text is measured on the screen in that font.
+void WrapMessageOf(wxGenericMessageDialog& dialog)
+{
+    wxScreenDC screenDc;
+    screenDc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    wxWindow* parent = dialog.GetParent();
+    const int shownOn = parent != nullptr ? wxDisplay::GetFromWindow(parent) : wxNOT_FOUND;
+    const int screenWidth = wxDisplay(static_cast<unsigned>(shownOn == wxNOT_FOUND ? 0 : shownOn))
+                                .GetClientArea()
+                                .GetWidth();
+    int width = screenDc.GetCharWidth() * 70;
+    if (screenWidth > 0) {
+        width = std::min(width, screenWidth / 2);
+    }
+    dialog.SetMessage(WrapToWidth(dialog.GetMessage(), width, [&screenDc](const wxString& text) {
+        return screenDc.GetTextExtent(text).GetWidth();
+    }));
+}
+
 } // namespace
+
+wxString WrapToWidth(const wxString& text, int width,
+                     const std::function<int(const wxString&)>& measure)
+{
+    wxString out;
+    const auto paragraphs = wxSplit(text, '\n', '\0');
+    for (size_t p = 0; p < paragraphs.size(); ++p) {
+        wxString line;
+        for (wxString word : wxSplit(paragraphs[p], ' ', '\0')) {
+            const wxString joined = line.empty() ? word : line + " " + word;
+            if (measure(joined) <= width) {
+                line = joined;
+                continue;
+            }
+            if (!line.empty()) {
+                out += line + "\n";
+            }
+            while (word.length() > 1 && measure(word) > width) {
+                const size_t cut = FittingCut(word, width, measure);
+                out += word.Left(cut) + "\n";
+                word = word.Mid(cut);
+            }
+            line = word;
+        }
+        out += line;
+        if (p + 1 < paragraphs.size()) {
+            out += "\n";
+        }
+    }
+    return out;
+}
 
 void MessageBoxSink::Message(const wxString& text, MessageKind kind)
 {
@@ -23,6 +94,7 @@ void MessageBoxSink::Message(const wxString& text, MessageKind kind)
                                                : wxICON_INFORMATION;
     // The toolkit's own box draws no icon on this desktop: a warning would look like a note.
     wxGenericMessageDialog dialog(Parent(), text, caption, wxOK | icon);
+    WrapMessageOf(dialog);
     dialog.ShowModal();
 }
 
@@ -42,6 +114,7 @@ Answer MessageBoxSink::Ask(const wxString& text, QuestionButtons buttons)
         break;
     }
     wxGenericMessageDialog dialog(Parent(), text, caption, style);
+    WrapMessageOf(dialog);
     if (buttons == QuestionButtons::ReplaceCancel) {
         dialog.SetOKCancelLabels("Replace", "Cancel");
     }

@@ -149,9 +149,6 @@ StoreOutcome EditingView::StoreInRegister()
         };
         const StoreResult stored =
             StoreInRegisterTable(RegistersFilePath(), name, entry, card, RecordBodyOf(html, *doc));
-        if (!stored.notice.empty()) {
-            ShowMessage(stored.notice, MessageKind::Warning);
-        }
         switch (stored.outcome) {
         case StoreOutcome::Stored:
             GetTemplateWindows().RefreshViewsOfDocument(name);

@@ -11,6 +11,9 @@
 #include "editor/document_commands.h"
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "registers/register_numbers.h"
+#include "registers/register_records.h"
+#include "registers/register_store.h"
 #include "registers/register_table_reader.h"
 #include "tests/platform/temp_home.h"
 
@@ -384,6 +387,66 @@ TEST(RegisterNumberProposal, FollowsTheLastRecordOfTheRegister)
     EXPECT_FALSE(ProposeRegisterNumber(path, "Missing"));
     EXPECT_FALSE(ProposeRegisterNumber(path, ""));
     EXPECT_FALSE(ProposeRegisterNumber(home.Text(home.Root() / "none.mdb"), "Contracts"));
+}
+
+// A register whose "Number" another program declared as text keeps every number as a text: the
+// proposal, the card and the store still count them as numbers (1, 2, 3, and 10 after 9, never
+// by the order of their letters), and the stored numbers read back as numbers.
+TEST(RegisterNumberProposal, ATextNumberColumnIsNumberedAsNumbers)
+{
+    testing::TempHome home;
+    const wxString path = home.Text(home.Root() / "archives.mdb");
+    const auto makeRegister = [&path](const char* values) {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
+        db.Execute("DROP TABLE IF EXISTS Contracts");
+        wxString columns = "BookID INTEGER PRIMARY KEY AUTOINCREMENT, Number TEXT, "
+                           "NumberS VARCHAR(10), Date REAL, Body TEXT";
+        for (int i = 1; i <= 28; ++i) {
+            columns += wxString::Format(", f%d VARCHAR(255)", i);
+        }
+        db.Execute("CREATE TABLE Contracts (" + columns + ")");
+        if (*values != '\0') {
+            db.Execute(wxString("INSERT INTO Contracts (Number, NumberS) VALUES ") + values);
+        }
+    };
+    const struct {
+        const char* values; // what the other program stored
+        int first;          // the first number handed out
+    } cases[] = {{"", 1}, {"('1', '1'), ('9', '9'), ('10', '10'), ('2', '2')", 11}};
+    RecordingMessageSink messages;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.values);
+        makeRegister(c.values);
+        for (int expected = c.first; expected < c.first + 3; ++expected) {
+            EXPECT_EQ(ProposeRegisterNumber(path, "Contracts"), wxString::Format("%d", expected));
+            std::int64_t onCard = 0;
+            RegisterEntry entry;
+            entry.numberText = wxString::Format("%d", expected);
+            const StoreResult stored = StoreInRegisterTable(
+                path, "Contracts", entry,
+                [&onCard](SqliteDatabase& pending, const wxString& table, std::int64_t id,
+                          const RegisterCardAccept&) {
+                    onCard = ReadRegisterRecord(pending, table, id)->GetLong("Number");
+                    return true;
+                },
+                "page");
+            ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
+            EXPECT_EQ(onCard, expected);
+            EXPECT_EQ(stored.number, expected);
+        }
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::ReadOnly));
+        const RegisterNumbering numbering = ReadRegisterNumbering(db, "Contracts");
+        EXPECT_EQ(numbering.highest, c.first + 2);
+        EXPECT_TRUE(numbering.strays.empty());
+        for (int number = c.first; number < c.first + 3; ++number) {
+            const auto holder = FindNumberHolder(db, "Contracts", number, 0);
+            ASSERT_TRUE(holder) << number;
+            EXPECT_EQ(holder->numberText, wxString::Format("%d", number));
+        }
+    }
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
 }
 
 } // namespace

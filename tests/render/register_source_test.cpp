@@ -29,11 +29,11 @@ protected:
         RenderFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(varek::testing::WriteLettersRegister(
             RegistersPath(), {
-                                {"1", Day(2010, 3, 2), "Lease", "Smith"},
-                                {"2", Day(2010, 1, 15), "Order", ""},
-                                {"3", Day(2011, 1, 1), "Next year", "x"},
-                                {"4", Day(2010, 3, 2), "Invoice", "Brown"},
-                            }));
+                                 {"1", Day(2010, 3, 2), "Lease", "Smith"},
+                                 {"2", Day(2010, 1, 15), "Order", ""},
+                                 {"3", Day(2011, 1, 1), "Next year", "x"},
+                                 {"4", Day(2010, 3, 2), "Invoice", "Brown"},
+                             }));
     }
 
     Status Open(RegisterTableSource& source, const wxString& name, TemplateType type,
@@ -175,6 +175,27 @@ TEST_F(RegisterSourceTest, AFileThatIsNoDatabaseCannotBeOpened)
     std::ofstream(file, std::ios::binary) << "not a database, only some text";
     RegisterTableSource source;
     EXPECT_EQ(Open(source, "Letters", TemplateType::Register), Status::NoRegisters);
+}
+
+// A register whose "Number" another program declared as text lists its records of a day by the
+// numbers they read, 9 before 10, as a register of numbers does.
+TEST_F(RegisterSourceTest, NumbersKeptAsTextsAreOrderedAsNumbers)
+{
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(RegistersPath()));
+        db.Execute("CREATE TABLE Imported (BookID INTEGER PRIMARY KEY, Number TEXT, "
+                   "NumberS TEXT, Date REAL, Body TEXT, f1 TEXT)");
+        for (const char* number : {"10", "9", "2"}) {
+            db.Execute("INSERT INTO Imported (Number, NumberS, Date) VALUES (?, ?, ?)",
+                       {number, number, Day(2010, 3, 2)});
+        }
+    }
+    for (const TemplateType type : {TemplateType::Register, TemplateType::RegisterByNumber}) {
+        RegisterTableSource source;
+        ASSERT_EQ(Open(source, "Imported", type, {0, 1}), Status::Ready);
+        EXPECT_EQ(Rows(source), (std::vector<wxString>{"2|", "9|", "10|"}));
+    }
 }
 
 } // namespace register_source_test

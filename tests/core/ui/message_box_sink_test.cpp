@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/arrstr.h>
 #include <wx/dialog.h>
 #include <wx/image.h>
 #include <wx/timer.h>
@@ -131,6 +132,31 @@ TEST(MessageBoxSink, AWarningShowsItsSign)
     ASSERT_TRUE(closed) << "no box came up";
     EXPECT_GT(TextInk(shot), 100) << "the picture holds no box with its text";
     EXPECT_GT(WarningInk(shot), 30) << "the box shows no warning sign";
+}
+
+// A message is broken at its spaces into lines of the box's width, its own line ends kept; a
+// word wider than a line (a long path) is cut after a '/' that fits, or where it fits.
+TEST(MessageBoxSink, LongTextsAreWrappedToTheWidth)
+{
+    const auto tenEach = [](const wxString& text) { return static_cast<int>(text.length()) * 10; };
+    const struct {
+        const char* text;
+        const char* wrapped;
+    } cases[] = {
+        {"short", "short"},
+        {"one two three four", "one two\nthree four"},
+        {"line\n\nnext one two", "line\n\nnext one\ntwo"},
+        {"file /home/user/registers/archives.mdb is",
+         "file\n/home/\nuser/\nregisters/\narchives.m\ndb is"},
+        {"abcdefghijklmnop", "abcdefghij\nklmnop"},
+    };
+    for (const auto& c : cases) {
+        const wxString wrapped = WrapToWidth(c.text, 100, tenEach);
+        EXPECT_EQ(wrapped, c.wrapped) << c.text;
+        for (const wxString& line : wxSplit(wrapped, '\n', '\0')) {
+            EXPECT_LE(tenEach(line), 100) << line;
+        }
+    }
 }
 
 } // namespace

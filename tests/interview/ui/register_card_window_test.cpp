@@ -1,10 +1,15 @@
 #include "interview/ui/register_card_window.h"
 
 #include <gtest/gtest.h>
+#include <wx/display.h>
+#include <wx/msgdlg.h>
+// After the message dialog's base, which it needs.
+#include <wx/generic/msgdlgg.h>
 #include <wx/stattext.h>
 
 #include "core/interview_view.h"
 #include "core/text_utils.h"
+#include "core/ui/message_box_sink.h"
 #include "interview/ui/dialog_window.h"
 #include "platform/messages.h"
 #include "registers/register_table_reader.h"
@@ -135,6 +140,79 @@ TEST_F(RegisterCardWindowTest, TheBoxShowsTheStoredTextAndStoresWhatIsTyped)
     }});
     again.DoModal();
     SetUserLocale(static_cast<DateLocale>(-1));
+}
+
+// The words of `text` with any run of white space as one space.
+wxString Words(const wxString& text)
+{
+    wxString words;
+    wxString flat = text;
+    flat.Replace("\n", " ");
+    for (const wxUniChar c : flat) {
+        if (c != ' ' || (!words.empty() && words.Last() != ' ')) {
+            words += c;
+        }
+    }
+    return words.Trim();
+}
+
+// A register file held by another program: the card's OK tells it in a message box the user
+// reads whole, every line of its text inside the box and the box inside the screen (the file's
+// name, what happened and what to do make a long text).
+TEST_F(RegisterCardWindowTest, TheLockedFileMessageFitsItsBox)
+{
+    SqliteDatabase registers;
+    const wxString file = g_WorkFolders.databases.current + "archives.mdb";
+    ASSERT_TRUE(registers.Open(file, SqliteDatabase::OpenMode::Create));
+    ASSERT_TRUE(CreateRegisterTable(registers, "Contracts"));
+    const std::int64_t recordId = AddNumberedRecord(registers, "Contracts").recordId;
+    registers.SetBusyTimeout(50);
+    SqliteDatabase other;
+    ASSERT_TRUE(other.Open(file));
+    other.Execute("BEGIN IMMEDIATE");
+    TemplatePart* page = AddPage(doc.body.interview, "Card", 0, 0);
+    for (const char* name : {"Number", "Date", "Client Name"}) {
+        VariableEdit(*AddInterviewVariable(page, VariableKind::Text, name)).SetOnCardFlag(1);
+    }
+    VariableEdit(*page->GetAt(1)).SetKind(VariableKind::Date);
+
+    MessageBoxSink boxes("Varekdocs");
+    MessageSink* kept = SetMessageSink(&boxes);
+    wxString shown;
+    RegisterCardWindow card(registers, "Contracts", recordId, doc, false, nullptr);
+    StepPlayer player(
+        {[&] {
+             varek::testing::Type(*PageOf(card), ValueId(ItemIndex{1}), "01.02.2024");
+             varek::testing::Type(*PageOf(card), ValueId(ItemIndex{2}), "Acme");
+             varek::testing::Click(*PageOf(card), kIdOk);
+         },
+         [&] {
+             auto* box = varek::testing::ShownDialog<wxGenericMessageDialog>();
+             ASSERT_NE(box, nullptr) << "no message box came up";
+             const wxRect boxRect = box->GetScreenRect();
+             const wxRect screen = wxDisplay(0u).GetGeometry();
+             EXPECT_TRUE(screen.Contains(boxRect)) << boxRect.x << "," << boxRect.width;
+             for (wxWindow* child : box->GetChildren()) {
+                 if (auto* label = dynamic_cast<wxStaticText*>(child)) {
+                     const wxRect line = label->GetScreenRect();
+                     EXPECT_TRUE(boxRect.Contains(line))
+                         << label->GetLabel() << " at " << line.x << "+" << line.width;
+                     EXPECT_LE(label->GetBestSize().GetWidth(), line.width) << label->GetLabel();
+                     shown += label->GetLabel() + " ";
+                 }
+             }
+             box->EndModal(wxID_OK);
+         },
+         [&] { varek::testing::Click(*PageOf(card), kIdCancel); }});
+    card.DoModal();
+    SetMessageSink(kept);
+    other.Execute("ROLLBACK");
+    EXPECT_EQ(player.done, 3u);
+    const wxString told = Words(shown);
+    EXPECT_TRUE(told.Contains(file)) << told;
+    EXPECT_TRUE(told.Contains("in use by another program")) << told;
+    EXPECT_TRUE(told.Contains("Nothing was written.")) << told;
+    EXPECT_EQ(registers.QueryValue("SELECT f1 FROM Contracts").AsText(), "");
 }
 
 } // namespace

@@ -1,0 +1,230 @@
+// Registers files that another program made, damaged or holds: numbers it could not read as
+// numbers are told before the card opens, a damaged file takes no record and keeps its readable
+// records readable, and a file held by another connection is told with nothing lost.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "core/work_folders.h"
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "registers/document_records.h"
+#include "registers/register_numbers.h"
+#include "registers/register_records.h"
+#include "registers/register_store.h"
+#include "registers/register_table_reader.h"
+#include "registers/registers_check.h"
+#include "registers/registers_file.h"
+#include "tests/platform/temp_home.h"
+
+namespace varek {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ForeignRegistersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        keptFolder = g_WorkFolders.registers.current;
+        g_WorkFolders.registers.current = home.Text(home.Root()) + "/";
+        path = RegistersFilePath();
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
+        ASSERT_TRUE(CreateRegisterTable(db, "Contracts"));
+    }
+    void TearDown() override { g_WorkFolders.registers.current = keptFolder; }
+
+    long Count()
+    {
+        SqliteDatabase db;
+        EXPECT_TRUE(db.Open(path, SqliteDatabase::OpenMode::ReadOnly));
+        return static_cast<long>(db.QueryValue("SELECT count(*) FROM Contracts").AsLong());
+    }
+
+    std::string Bytes() const
+    {
+        std::ifstream in(path.utf8_string(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    static RegisterEntry Entry()
+    {
+        RegisterEntry entry;
+        entry.date = OleDateTime(2026, 3, 5);
+        entry.cardFields = {"Acme"};
+        return entry;
+    }
+
+    testing::TempHome home;
+    wxString keptFolder;
+    wxString path;
+    RecordingMessageSink messages;
+};
+
+// Numbers that are no whole numbers are told as the register opens, naming the register and
+// what to do, while nothing is stored yet: the user can still leave the card.
+TEST_F(ForeignRegistersTest, NumbersThatCannotBeReadAreToldBeforeAnythingIsStored)
+{
+    const struct {
+        const char* numberType; // as another program declared the column
+        const char* values;     // SQL values of "Number"
+        const char* named;      // a stray the message names
+        std::int64_t next;      // the number the card shows
+    } cases[] = {
+        {"INTEGER", "('A-17'), ('12a')", "A-17", 1},
+        {"TEXT", "('7'), ('12a'), (' 0009 ')", "12a", 10},
+        {"TEXT", "('3'), ('3.5'), (x'01')", "3.5", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.values);
+        {
+            SqliteDatabase db;
+            ASSERT_TRUE(db.Open(path));
+            db.Execute("DROP TABLE Contracts");
+            wxString columns = "BookID INTEGER PRIMARY KEY AUTOINCREMENT, Number " +
+                               wxString(c.numberType) + ", NumberS TEXT, Date REAL, Body TEXT";
+            for (int i = 1; i <= 28; ++i) {
+                columns += wxString::Format(", f%d TEXT", i);
+            }
+            db.Execute("CREATE TABLE Contracts (" + columns + ")");
+            db.Execute(wxString("INSERT INTO Contracts (Number) VALUES ") + c.values);
+        }
+        messages.messages.clear();
+        const long before = Count();
+        bool cardRan = false;
+        const StoreResult result = StoreInRegisterTable(
+            path, "Contracts", Entry(),
+            [&](SqliteDatabase& pending, const wxString& table, std::int64_t id,
+                const RegisterCardAccept&) {
+                cardRan = true;
+                EXPECT_EQ(Count(), before);
+                EXPECT_EQ(ReadRegisterRecord(pending, table, id)->GetLong("Number"), c.next);
+                EXPECT_EQ(messages.messages.size(), 1u);
+                return false; // the user leaves the card
+            },
+            "page");
+        EXPECT_TRUE(cardRan);
+        EXPECT_EQ(result.outcome, StoreOutcome::Cancelled);
+        EXPECT_EQ(Count(), before);
+        ASSERT_EQ(messages.messages.size(), 1u);
+        const wxString& told = messages.messages[0];
+        EXPECT_TRUE(told.Contains("\"Contracts\"")) << told;
+        EXPECT_TRUE(told.Contains(c.named)) << told;
+        EXPECT_TRUE(told.Contains("give them a number")) << told;
+    }
+}
+
+// A registers file with a page of random bytes is told as damaged, by its name and as read-only,
+// before anything is written: no store of any door goes into it, every byte stays, and the
+// records that can still be read open. A read that meets the damage finds it first.
+TEST_F(ForeignRegistersTest, ADamagedFileIsToldAndTakesNoRecord)
+{
+    std::vector<std::int64_t> ids;
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        // Two records a page of the file: the last records' page ends the file.
+        for (int i = 0; i < 40; ++i) {
+            const wxString body(wxUniChar('a' + i % 26), 1500);
+            ids.push_back(AddNumberedRecord(db, "Contracts", {{"Body", body}}).recordId);
+        }
+    }
+    {
+        std::fstream file(path.utf8_string(), std::ios::in | std::ios::out | std::ios::binary);
+        const auto size = static_cast<std::streamoff>(fs::file_size(path.utf8_string()));
+        std::mt19937 random(80);
+        std::string page(4096, '\0');
+        for (char& byte : page) {
+            byte = static_cast<char>(random());
+        }
+        file.seekp(size - 4096);
+        file.write(page.data(), static_cast<std::streamsize>(page.size()));
+    }
+    const std::string bytes = Bytes();
+
+    // The first touch of the damage is a read: told, and the file known damaged from then on.
+    const StoredRecord last = ReadStoredRecord("Contracts", static_cast<std::int32_t>(ids.back()));
+    EXPECT_EQ(last.outcome, StoredRecord::Outcome::Failed);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].Contains(path)) << messages.messages[0];
+    EXPECT_TRUE(messages.messages[0].Contains("damaged")) << messages.messages[0];
+    EXPECT_TRUE(FoundDamaged(path));
+
+    bool cardRan = false;
+    const StoreResult stored = StoreInRegisterTable(
+        path, "Contracts", Entry(),
+        [&](SqliteDatabase&, const wxString&, std::int64_t, const RegisterCardAccept&) {
+            cardRan = true;
+            return true;
+        },
+        "page");
+    EXPECT_EQ(stored.outcome, StoreOutcome::Failed);
+    EXPECT_FALSE(cardRan);
+    for (const wxString& needed : {path, wxString("damaged"), wxString("read-only")}) {
+        EXPECT_TRUE(stored.error.Contains(needed)) << stored.error;
+    }
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path));
+    EXPECT_THROW(AddNumberedRecord(db, "Contracts"), DatabaseError);
+    EXPECT_THROW(DeleteRegisterRecord(db, "Contracts", ids[0]), DatabaseError);
+    RecordEdit edit;
+    edit.texts.emplace_back("f1", "changed");
+    EXPECT_TRUE(EditRegisterRecord(db, "Contracts", ids[0], edit).Contains("damaged"));
+    db.Close();
+    EXPECT_EQ(Bytes(), bytes);
+
+    const StoredRecord first = ReadStoredRecord("Contracts", static_cast<std::int32_t>(ids[0]));
+    EXPECT_EQ(first.outcome, StoredRecord::Outcome::Found);
+    EXPECT_EQ(first.body, wxString(wxUniChar('a'), 1500));
+}
+
+// A sound file is checked once a run and found sound: stores go in.
+TEST_F(ForeignRegistersTest, ASoundFileIsCheckedAndWritten)
+{
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path));
+    EXPECT_EQ(CheckRegistersFile(db).outcome, FileCheck::Outcome::Sound);
+    EXPECT_TRUE(RefusalToWrite(db).empty());
+    EXPECT_EQ(AddNumberedRecord(db, "Contracts").number, 1);
+    EXPECT_FALSE(FoundDamaged(path));
+}
+
+// A file another connection holds locked: the card's edit is told, naming the file and the
+// other program, and nothing is lost on either side.
+TEST_F(ForeignRegistersTest, AFileLockedByAnotherConnectionIsToldAndLosesNothing)
+{
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path));
+    const std::int64_t id = AddNumberedRecord(db, "Contracts", {{"f1", wxString("Acme")}}).recordId;
+    db.SetBusyTimeout(50);
+
+    SqliteDatabase other;
+    ASSERT_TRUE(other.Open(path));
+    other.Execute("BEGIN IMMEDIATE");
+    other.Execute("INSERT INTO Contracts (Number, NumberS, f1) VALUES (2, '2', 'Other')");
+    RecordEdit edit;
+    edit.texts.emplace_back("f1", "Changed");
+    try {
+        (void)EditRegisterRecord(db, "Contracts", id, edit);
+        ADD_FAILURE() << "the edit went into a held file";
+    } catch (const DatabaseError& e) {
+        const wxString told = DescribeRegisterError(path, e);
+        EXPECT_TRUE(told.Contains(path)) << told;
+        EXPECT_TRUE(told.Contains("in use by another program")) << told;
+    }
+    other.Execute("COMMIT");
+
+    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(ReadRegisterRecord(db, "Contracts", id)->GetText("f1"), "Acme");
+    EXPECT_TRUE(EditRegisterRecord(db, "Contracts", id, edit).empty());
+    EXPECT_EQ(ReadRegisterRecord(db, "Contracts", id)->GetText("f1"), "Changed");
+    EXPECT_FALSE(FoundDamaged(path));
+}
+
+} // namespace
+} // namespace varek
