@@ -1,6 +1,7 @@
 #include "declension/lexicon.h"
 
 #include "platform/bounded_file.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
 
 #include "declension/paradigms.h"
@@ -8,7 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -314,11 +318,39 @@ std::shared_ptr<const Lexicon> Lexicon::Open(const wxString& path)
 Lexicon::Lexicon(const wxString& path) : path_(path) {}
 Lexicon::~Lexicon() = default;
 
+namespace {
+
+// Tells once a process, in the log (stderr) and the message window, that the word list at
+// `path` (empty: none beside the program) gave no word: the declension then guesses what the
+// list would tell, and declines worse, which the user is to know rather than find out.
+void TellOnceTheListIsMissing(const wxString& path)
+{
+    static std::mutex mutex;
+    static std::set<wxString> told;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (!told.insert(path).second)
+            return;
+    }
+    const wxString where = path.empty() ? wxString("share/varekdocs/lexicon/ru_RU.words.tsv "
+                                                   "beside the program")
+                                        : path;
+    const wxString text = "The Russian word list " + where +
+                          " could not be read: Russian values are declined by the rules alone, "
+                          "less well. Reinstall the program to restore it.";
+    std::fprintf(stderr, "%s\n", text.utf8_str().data());
+    ShowMessage(text, MessageKind::Warning);
+}
+
+} // namespace
+
 const Lexicon::Data* Lexicon::Loaded() const
 {
     if (const Data* ready = ready_.load(std::memory_order_acquire))
         return ready;
-    std::call_once(loadOnce_, [this] {
+    // Told once the load is done: the message window may run events that decline again.
+    bool missing = false;
+    std::call_once(loadOnce_, [this, &missing] {
         auto data = std::make_unique<Data>();
         std::string bytes;
         if (!path_.empty() &&
@@ -337,9 +369,12 @@ const Lexicon::Data* Lexicon::Loaded() const
         }
         if (data->slots.empty())
             data->LayOutSlots(1);
+        missing = data->entries == 0;
         data_ = std::move(data);
         ready_.store(data_.get(), std::memory_order_release);
     });
+    if (missing)
+        TellOnceTheListIsMissing(path_);
     return data_.get();
 }
 

@@ -1,5 +1,6 @@
 #include "declension/lexicon.h"
 #include "declension/name_rules.h"
+#include "platform/messages.h"
 #include "tests/declension/phrase_forms.h"
 #include "tests/declension/shipped_dictionary.h"
 
@@ -53,6 +54,24 @@ TEST(Lexicon, ReadsWordsTheirClassesAndForms)
     EXPECT_EQ(lexicon->EndingOf(WordClass::NumeralEnding, L"сто"), L"");
 
     EXPECT_FALSE(Lexicon::Open(L"/no/such/lexicon.tsv")->Load());
+}
+
+// A word list that cannot be read is told once in the message window however often it is
+// opened and asked: the declension goes on by the rules alone. (A path of its own each run: the
+// telling is once a process.)
+TEST(Lexicon, AMissingListIsToldOnce)
+{
+    static int runs = 0;
+    RecordingMessageSink messages;
+    const wxString path =
+        wxString::FromUTF8(testing::TempDir()) + wxString::Format("no-such-words-%d.tsv", ++runs);
+    for (int i = 0; i < 3; ++i) {
+        const auto lexicon = Lexicon::Open(path);
+        EXPECT_FALSE(lexicon->Has(WordClass::Numeral, L"два"));
+        EXPECT_FALSE(lexicon->Load());
+    }
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages[0].Find(path), wxNOT_FOUND);
 }
 
 // A word is of the classes its lines give and of no other, whatever the classes' places in the
@@ -113,14 +132,14 @@ TEST(Lexicon, AWordAddedToAClassChangesTheDeclension)
 // Turkic name and tells the gender.
 TEST(Lexicon, AWordAddedToANameClassChangesTheNameRules)
 {
-    EXPECT_EQ(DeclinePersonNamePart(L"Скворец", NumberWordGender::Masculine,
-                                    FieldCaseCode::Instrumental),
-              L"Скворцем");
+    EXPECT_EQ(
+        DeclinePersonNamePart(L"Скворец", NumberWordGender::Masculine, FieldCaseCode::Instrumental),
+        L"Скворцем");
     const LexiconFile file("скворец\tstressed-ets\nоглан\tson-particle\n");
     const auto previous = SetLexicon(Lexicon::Open(file.Path()));
-    EXPECT_EQ(DeclinePersonNamePart(L"Скворец", NumberWordGender::Masculine,
-                                    FieldCaseCode::Instrumental),
-              L"Скворцом");
+    EXPECT_EQ(
+        DeclinePersonNamePart(L"Скворец", NumberWordGender::Masculine, FieldCaseCode::Instrumental),
+        L"Скворцом");
     EXPECT_EQ(GenderOfParticle(L"оглан"), GenderCode::Masculine);
     EXPECT_EQ(GenderOfParticle(L"оглы"), GenderCode::Unset);
     SetLexicon(previous);
@@ -165,8 +184,8 @@ TEST(Lexicon, APersonsNounAddedToTheFileIsAPerson)
 // the noun behind it decline with the head, a word that stays alone in a field stays.
 TEST(Lexicon, AJoiningWordAddedToTheFileJoinsTwoNouns)
 {
-    ExpectFormsInCases({{L"покупатель иль продавец", FieldCaseCode::Genitive,
-                         L"покупателя иль продавец"}});
+    ExpectFormsInCases(
+        {{L"покупатель иль продавец", FieldCaseCode::Genitive, L"покупателя иль продавец"}});
     const LexiconFile file("иль\tconjunction\nмин\tshort-word-that-stays\n");
     const auto previous = SetLexicon(Lexicon::Open(file.Path()));
     ExpectFormsInCases({
