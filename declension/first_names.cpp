@@ -1,4 +1,5 @@
 #include "declension/declension.h"
+#include "declension/declension_sources.h"
 #include "declension/name_rules.h"
 #include "declension/text_utils.h"
 #include "platform/database.h"
@@ -34,6 +35,15 @@ std::optional<NameGenderCode> FirstNameTable::Find(std::wstring_view lowerName) 
         return std::nullopt;
     return found->second;
 }
+
+namespace declension {
+
+const FirstNameTable* InstalledFirstNames()
+{
+    return InstalledTable().get();
+}
+
+} // namespace declension
 
 std::shared_ptr<const FirstNameTable> SetFirstNameTable(std::shared_ptr<const FirstNameTable> table)
 {

@@ -1,4 +1,5 @@
 #include "declension/declension.h"
+#include "declension/declension_sources.h"
 #include "declension/text_utils.h"
 #include "platform/database.h"
 #include "platform/messages.h"
@@ -34,6 +35,15 @@ wxString Expand(const AbbreviationLookup& lookup, const wxString& abbreviation)
 }
 
 } // namespace
+
+namespace declension {
+
+const AbbreviationLookup& InstalledAbbreviations()
+{
+    return InstalledLookup();
+}
+
+} // namespace declension
 
 AbbreviationLookup SetAbbreviationLookup(AbbreviationLookup lookup)
 {

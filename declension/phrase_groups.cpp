@@ -116,20 +116,20 @@ std::size_t ClosingQuote(std::wstring_view v, std::size_t open)
     return std::wstring_view::npos;
 }
 
-bool IsConjunction(std::wstring_view word)
+bool IsConjunction(std::wstring_view word, const DeclensionSources& sources)
 {
-    return CurrentLexicon().Has(WordClass::Conjunction, word);
+    return sources.words->Has(WordClass::Conjunction, word);
 }
 
 // Where the first conjunction between spaces at or behind `from` starts, with its space in
 // front; npos where there is none.
-std::size_t FindConjunction(std::wstring_view s, std::size_t from)
+std::size_t FindConjunction(std::wstring_view s, std::size_t from, const DeclensionSources& sources)
 {
     for (std::size_t at = s.find(L' ', from); at != std::wstring_view::npos;) {
         const std::size_t end = s.find(L' ', at + 1);
         if (end == std::wstring_view::npos)
             return std::wstring_view::npos;
-        if (IsConjunction(s.substr(at + 1, end - at - 1)))
+        if (IsConjunction(s.substr(at + 1, end - at - 1), sources))
             return at;
         at = end;
     }
@@ -176,12 +176,14 @@ std::optional<Group> MarkPlace(const wxString& v, const Request& request)
     const std::size_t space = s.find(L' ');
     // Every place of this shape starts with the word for its settlement or river.
     if (space == std::wstring_view::npos ||
-        !CurrentLexicon().Has(WordClass::PlaceWord, LowerText(s.substr(0, space)).View()))
+        !request.sources.words->Has(WordClass::PlaceWord, LowerText(s.substr(0, space)).View()))
         return std::nullopt;
-    if (const std::size_t at = FindConjunction(s, space); at != std::wstring_view::npos) {
+    if (const std::size_t at = FindConjunction(s, space, request.sources);
+        at != std::wstring_view::npos) {
         if (!IsApposition(Slice(v, 0, at), static_cast<int>(space) + 2))
             return std::nullopt;
-        const Request thing{ValueType::Phrase, request.gender, request.caseCode, Animacy::Inanimate};
+        const Request thing{ValueType::Phrase, request.gender, request.caseCode, Animacy::Inanimate,
+                            request.sources};
         const std::size_t second = s.find(L' ', at + 1) + 1;
         return WithParts(ValuePart(v, 0, at, thing), ValuePart(v, second, s.size(), thing));
     }
@@ -223,9 +225,9 @@ std::optional<Group> MarkFigure(const wxString& v, const Request& request)
 
 // Behind a comma, parts of a list each in the nominative (Московская область, г. Химки) or a
 // shortened word: whether the word behind the comma `first` opens one.
-bool OpensAListPart(std::wstring_view first)
+bool OpensAListPart(std::wstring_view first, const DeclensionSources& sources)
 {
-    const RussianWordList* list = CurrentRussianWordList();
+    const RussianWordList* list = sources.dictionary;
     const wxString lowerFirst = ToLower(wxString(first.data(), first.size()));
     const bool shortened = first.size() >= 2 && first.size() <= 5 && first.back() == L'.';
     return shortened || (list != nullptr && list->IsEntry(View(lowerFirst)) &&
@@ -247,10 +249,10 @@ std::optional<Group> MarkParticiplePhrase(const wxString& v, const Request& requ
         return std::nullopt;
     const GenderCode gender = AdjectiveGender(first);
     const bool listPart = gender == GenderCode::Unset || !IsLowerLetter(first[0]);
-    if (listPart && !OpensAListPart(first))
+    if (listPart && !OpensAListPart(first, request.sources))
         return std::nullopt;
     Request phrase{ValueType::Phrase, NumberWordGender::Masculine, request.caseCode,
-                   Animacy::Inanimate};
+                   Animacy::Inanimate, request.sources};
     Group head = ValuePart(v, 0, at, phrase);
     if (listPart)
         return WithParts(std::move(head), ValuePart(v, at + 2, v.length(), phrase));
@@ -286,7 +288,7 @@ std::optional<Group> MarkDash(const wxString& v, const Request& request)
 // Words in front of the head that say how or are shortened (надлежащим образом, ген.) stay.
 std::optional<Group> MarkLeadingWordsThatStay(const wxString& v, const Request& request)
 {
-    const std::size_t kept = FindLeadingWordsThatStay(v);
+    const std::size_t kept = FindLeadingWordsThatStay(v, request.sources);
     if (kept == 0)
         return std::nullopt;
     return WithParts(ValuePart(v, kept, v.length(), request));
@@ -296,20 +298,20 @@ std::optional<Group> MarkLeadingWordsThatStay(const wxString& v, const Request& 
 // phrase's; the words in front of it are a value of their own.
 std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
 {
-    const PersonNameAtEnd name = FindPersonNameAtEnd(v);
+    const PersonNameAtEnd name = FindPersonNameAtEnd(v, request.sources);
     if (name.start == wxString::npos)
         return std::nullopt;
     const Strategy strategy = name.declines ? Strategy::FullName : Strategy::Stays;
     if (name.start == 0)
         return Whole(strategy);
     return WithParts(ValuePart(v, 0, TrimmedEnd(v, name.start), request),
-                      LeafPart(v, name.start, v.length(), strategy, request));
+                     LeafPart(v, name.start, v.length(), strategy, request));
 }
 
-// A value that ends in a dot: a surname with initials (Иванов И.И., Петрова Н.) is a person's name whatever
-// the type, whose gender step 4 takes from the surname; a phrase that ends in a year's "г."
-// declines in front of its complement; any other value is an abbreviation, which stays without its final
-// dots. nullopt where the value goes on to its head (and for a value of no such end).
+// A value that ends in a dot: a surname with initials (Иванов И.И., Петрова Н.) is a person's name
+// whatever the type, whose gender step 4 takes from the surname; a phrase that ends in a year's
+// "г." declines in front of its complement; any other value is an abbreviation, which stays without
+// its final dots. nullopt where the value goes on to its head (and for a value of no such end).
 std::optional<Group> MarkEndingInADot(const wxString& v, Request& request,
                                       std::optional<int>& initialsSpace)
 {
@@ -325,7 +327,7 @@ std::optional<Group> MarkEndingInADot(const wxString& v, Request& request,
     const std::wstring_view text = View(v);
     const std::size_t lastWord = text.rfind(L' ');
     if (lastWord == std::wstring_view::npos ||
-        !CurrentLexicon().Has(WordClass::YearAbbreviation, text.substr(lastWord + 1)))
+        !request.sources.words->Has(WordClass::YearAbbreviation, text.substr(lastWord + 1)))
         return Whole(Strategy::Abbreviation);
     const int split = request.valueType != ValueType::NumberInWords ? FindPhraseSplit(v) : -1;
     if (split == -1)
@@ -342,16 +344,16 @@ std::optional<Group> MarkConjunctionBehindHead(const wxString& v, std::size_t sp
     const std::wstring_view after = View(v).substr(split - 1);
     const std::size_t space = after.find(L' ');
     if (space == std::wstring_view::npos || space + 1 >= after.size() ||
-        !IsConjunction(after.substr(0, space)))
+        !IsConjunction(after.substr(0, space), request.sources))
         return std::nullopt;
     return WithParts(ValuePart(v, 0, TrimmedEnd(v, split - 1), request),
-                      ValuePart(v, split + space, v.length(), request));
+                     ValuePart(v, split + space, v.length(), request));
 }
 
 // Whether the words in brackets are a noun in the nominative with the adjectives in front of
 // it, and nothing else (далее — Сторона is not): by the table of nouns or the dictionary, and
 // without either, a word the rules decline as a noun.
-bool IsNounInTheNominative(const wxString& inner)
+bool IsNounInTheNominative(const wxString& inner, const DeclensionSources& sources)
 {
     const std::vector<std::wstring_view> words = SplitBySpace(View(inner));
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -362,8 +364,8 @@ bool IsNounInTheNominative(const wxString& inner)
             return false;
     }
     const wxString last = ToLower(Slice(inner, View(inner).rfind(L' ') + 1));
-    const RussianNounTable* nouns = CurrentRussianNounTable();
-    const RussianWordList* list = CurrentRussianWordList();
+    const RussianNounTable* nouns = sources.nouns;
+    const RussianWordList* list = sources.dictionary;
     GenderCode gender = GenderCode::Unset;
     Animacy rowsAnimacy = Animacy::Inanimate;
     return (nouns != nullptr && (nouns->Readings(View(last)).singular != NounAnimacy::Unknown ||
@@ -385,10 +387,10 @@ std::optional<Group> MarkAlternativeInBrackets(const wxString& v, std::size_t sp
     const std::size_t close = text.find(L')', split);
     if (close == std::wstring_view::npos || close == split ||
         text.substr(split, close - split).find_first_of(L"(«\"") != std::wstring_view::npos ||
-        !IsNounInTheNominative(Slice(v, split, close - split)))
+        !IsNounInTheNominative(Slice(v, split, close - split), request.sources))
         return std::nullopt;
     return WithParts(ValuePart(v, 0, TrimmedEnd(v, split - 1), request),
-                      ValuePart(v, split, close, request));
+                     ValuePart(v, split, close, request));
 }
 
 // The head of a value no other shape took: a person's name or a phrase, up to the word behind
@@ -398,7 +400,7 @@ Group MarkHeadOf(const wxString& v, Request& request)
     std::optional<int> initialsSpace;
     if (std::optional<Group> dotted = MarkEndingInADot(v, request, initialsSpace))
         return std::move(*dotted);
-    if (CurrentLexicon().Has(WordClass::ShortWordThatStays, View(v)))
+    if (request.sources.words->Has(WordClass::ShortWordThatStays, View(v)))
         return Whole(Strategy::Stays);
     const Strategy strategy =
         request.valueType == ValueType::PersonName ? Strategy::PersonName : Strategy::Phrase;
@@ -424,8 +426,8 @@ Group MarkHeadOf(const wxString& v, Request& request)
 // The markers, in the order they are asked: what any value may be, then the shapes of a phrase,
 // then the words in front of a head and a name at the end.
 constexpr Marker kAnyValue[] = {MarkInsidePunctuation};
-constexpr Marker kPhraseShapes[] = {MarkLoneName,         MarkPlace, MarkQuotedNameAtEnd,
-                                    MarkFigure,           MarkParticiplePhrase, MarkDash};
+constexpr Marker kPhraseShapes[] = {
+    MarkLoneName, MarkPlace, MarkQuotedNameAtEnd, MarkFigure, MarkParticiplePhrase, MarkDash};
 constexpr Marker kAroundTheHead[] = {MarkLeadingWordsThatStay, MarkNameAtEnd};
 
 std::optional<Group> FirstShape(const wxString& v, const Request& request)
@@ -468,12 +470,16 @@ Group GroupsOf(wxString& text, const Request& request)
 Group FindGroups(const wxString& text, const Request& request)
 {
     wxString value = text;
-    return GroupsOf(value, request);
+    return TakeGroups(value, request);
 }
 
 Group TakeGroups(wxString& text, const Request& request)
 {
-    return GroupsOf(text, request);
+    if (request.sources.Taken())
+        return GroupsOf(text, request);
+    Request asked = request;
+    asked.sources = DeclensionSources::Installed();
+    return GroupsOf(text, asked);
 }
 
 } // namespace varek::declension

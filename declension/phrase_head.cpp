@@ -8,6 +8,7 @@
 #include "declension/lexicon.h"
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
+#include "declension/phrase_pipeline.h"
 #include "declension/places.h"
 #include "declension/text_utils.h"
 #include "declension/word_classes.h"
@@ -211,8 +212,15 @@ bool StartsTheHeadInTheNominative(std::wstring_view s, std::size_t at, std::size
 
 std::size_t FindLeadingWordsThatStay(const wxString& phrase)
 {
+    return FindLeadingWordsThatStay(phrase, DeclensionSources::Installed());
+}
+
+namespace declension {
+
+std::size_t FindLeadingWordsThatStay(const wxString& phrase, const DeclensionSources& sources)
+{
     const std::wstring_view s = View(phrase);
-    const RussianWordList* list = CurrentRussianWordList();
+    const RussianWordList* list = sources.dictionary;
     std::size_t at = 0;
     bool abbreviation = false;
     while (at < s.size()) {
@@ -242,6 +250,8 @@ std::size_t FindLeadingWordsThatStay(const wxString& phrase)
     }
     return 0;
 }
+
+} // namespace declension
 
 int FindPhraseSplit(const wxString& phrase)
 {

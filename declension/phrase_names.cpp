@@ -2,11 +2,13 @@
 // written in, and whether it stands in apposition to the words in front of it.
 
 #include "declension/declension.h"
+#include "declension/declension_sources.h"
 #include "declension/engine.h"
 #include "declension/lexicon.h"
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
 #include "declension/phrase_head.h"
+#include "declension/phrase_pipeline.h"
 #include "declension/places.h"
 #include "declension/text_utils.h"
 #include "declension/word_classes.h"
@@ -70,12 +72,13 @@ bool IsNominativePatronymic(std::wstring_view w)
 }
 
 // A known first name and a word with a surname's ending, in either order.
-bool IsFirstNameAndSurname(std::wstring_view a, std::wstring_view b)
+bool IsFirstNameAndSurname(std::wstring_view a, std::wstring_view b,
+                           const DeclensionSources& sources)
 {
     const wxString lowerA = ToLower(wxString(a.data(), a.size()));
     const wxString lowerB = ToLower(wxString(b.data(), b.size()));
-    const auto known = [](const wxString& lower) {
-        return IsBuiltInFirstName(View(lower)) || FindFirstName(View(lower)).has_value();
+    const auto known = [&sources](const wxString& lower) {
+        return IsBuiltInFirstName(View(lower)) || sources.KnowsFirstName(View(lower));
     };
     const auto surname = [](const wxString& lower) {
         return HasSurnameEnding(View(lower)) ||
@@ -89,10 +92,11 @@ bool IsFirstNameAndSurname(std::wstring_view a, std::wstring_view b)
 // a noun): a person's first name and surname, which no list of first names holds. A name of a
 // place or a body has an adjective, a genitive or a noun behind (Новая Зеландия, Почта России,
 // Тинькофф Банк).
-bool IsNameOfTwoWordsNoNounTells(std::wstring_view a, std::wstring_view b)
+bool IsNameOfTwoWordsNoNounTells(std::wstring_view a, std::wstring_view b,
+                                 const DeclensionSources& sources)
 {
-    const RussianNounTable* nouns = CurrentRussianNounTable();
-    const RussianWordList* list = CurrentRussianWordList();
+    const RussianNounTable* nouns = sources.nouns;
+    const RussianWordList* list = sources.dictionary;
     if (nouns == nullptr)
         return false;
     for (const std::wstring_view word : {a, b}) {
@@ -167,15 +171,15 @@ bool NameFollowsInApposition(const wxString& words)
 // гражданка) or an abbreviation whose full form names one (ИП: индивидуальный
 // предприниматель): the surname is then that person's. Behind a thing (улица Ленина) or an
 // organisation's form (ООО: общество ...) it stays what it is.
-bool IsPersonBeforeALoneSurname(const wxString& before)
+bool IsPersonBeforeALoneSurname(const wxString& before, const DeclensionSources& sources)
 {
     const wxString words = TrimWhiteSpace(before);
     const std::wstring_view view = View(words);
     const std::wstring_view last = view.substr(view.rfind(L' ') + 1);
     if (last.size() >= 2 && std::all_of(last.begin(), last.end(), IsUpperLetter)) {
         const wxString abbreviation(last.data(), last.size());
-        const wxString full = ExpandAbbreviation(abbreviation);
-        return full != abbreviation && IsPersonBeforeALoneSurname(ToLower(full));
+        const wxString full = sources.Expand(abbreviation);
+        return full != abbreviation && IsPersonBeforeALoneSurname(ToLower(full), sources);
     }
     if (last.empty() || !IsLowerLetter(last[0]))
         return false;
@@ -230,7 +234,8 @@ bool IsSurnameInNominative(std::wstring_view word)
 
 // The index of the first word of a person's name that ends the phrase, by the shapes a name
 // is written in; kMostWords where the words end in none.
-std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phrase)
+std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phrase,
+                                 const DeclensionSources& sources)
 {
     const auto& words = split.words;
     const std::size_t n = split.n;
@@ -250,21 +255,19 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
         return n >= 3 && name(n - 3) ? n - 3 : n - 2; // Иванов Иван Иванович, Иван Иванович
     if (n >= 3 && name(n - 1) && IsNominativePatronymic(words[n - 2]) && name(n - 3))
         return n - 3; // Иван Иванович Иванов
-    if (name(n - 1) && name(n - 2) && IsFirstNameAndSurname(words[n - 2], words[n - 1]))
+    if (name(n - 1) && name(n - 2) && IsFirstNameAndSurname(words[n - 2], words[n - 1], sources))
         return n - 2; // Анна Петрова, Иванов Иван
-    if (n == 2 && name(0) && name(1) && IsNameOfTwoWordsNoNounTells(words[0], words[1]))
+    if (n == 2 && name(0) && name(1) && IsNameOfTwoWordsNoNounTells(words[0], words[1], sources))
         return 0; // Джон Смит, Пьер Ришар: the whole value
     if (!name(n - 2) && IsSurnameByItsShape(words[n - 1]) &&
-        IsPersonBeforeALoneSurname(Slice(phrase, 0, split.starts[n - 1])))
+        IsPersonBeforeALoneSurname(Slice(phrase, 0, split.starts[n - 1]), sources))
         return n - 1; // директор Сидоров, гражданка Петрова, ИП Соколов
     return kMostWords;
 }
 
 } // namespace
 
-} // namespace declension
-
-PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase)
+PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase, const DeclensionSources& sources)
 {
     // A name ends in initials, a patronymic, a surname or оглы, кызы: most values end in a word
     // in lower case, which is none of them.
@@ -276,7 +279,7 @@ PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase)
     const SpacedWords split = SplitAtSpaces(text);
     if (split.n < 2 || split.n == kMostWords)
         return {};
-    const std::size_t first = FirstWordOfNameAtEnd(split, phrase);
+    const std::size_t first = FirstWordOfNameAtEnd(split, phrase, sources);
     if (first == kMostWords)
         return {};
     PersonNameAtEnd found;
@@ -284,6 +287,13 @@ PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase)
     found.declines = first == 0 ||
                      NameFollowsInApposition(TrimWhiteSpace(Slice(phrase, 0, split.starts[first])));
     return found;
+}
+
+} // namespace declension
+
+PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase)
+{
+    return FindPersonNameAtEnd(phrase, DeclensionSources::Installed());
 }
 
 } // namespace varek

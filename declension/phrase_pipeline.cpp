@@ -57,10 +57,11 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
     const std::wstring_view typed = Trimmed(View(value));
     std::vector<Token> tokens = SplitIntoTokens(typed); // 1
     wxString text = MarkWhatStays(typed, tokens);       // 2
-    Group group = TakeGroups(text, {valueType, personGender, caseCode, animacy}); // 3
-    DecideAnimacyAndGender(group);                                                // 4
-    InflectGroups(group);                                                         // 5
-    CheckForms(group);                                                            // 6
+    const DeclensionSources sources = DeclensionSources::Installed();
+    Group group = TakeGroups(text, {valueType, personGender, caseCode, animacy, sources}); // 3
+    DecideAnimacyAndGender(group);                                                         // 4
+    InflectGroups(group);                                                                  // 5
+    CheckForms(group);                                                                     // 6
     if (!KeepsWhatStays(typed, tokens, group.form))
         group.form = group.text;
     return Reassemble(typed, tokens, group.form); // 7

@@ -4,6 +4,7 @@
 // opening comment says what each decides and why), declared here for their table tests.
 
 #include "declension/declension.h"
+#include "declension/declension_sources.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -54,6 +55,9 @@ struct Request {
     NumberWordGender gender = NumberWordGender::Masculine;
     FieldCaseCode caseCode = FieldCaseCode::Nominative;
     Animacy animacy = Animacy::Inanimate;
+    // What the steps read the words' facts from, taken once for the value (FindGroups takes
+    // the installed ones where none were given).
+    DeclensionSources sources;
 };
 
 enum class Strategy : std::uint8_t {
@@ -92,6 +96,9 @@ struct Group {
 };
 
 Group FindGroups(const wxString& text, const Request& request);
+// FindLeadingWordsThatStay and FindPersonNameAtEnd by the given sources.
+std::size_t FindLeadingWordsThatStay(const wxString& phrase, const DeclensionSources& sources);
+PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase, const DeclensionSources& sources);
 // FindGroups that takes the text over (left empty) instead of copying it.
 Group TakeGroups(wxString& text, const Request& request);
 void DecideAnimacyAndGender(Group& group);

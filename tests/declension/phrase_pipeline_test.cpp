@@ -14,7 +14,7 @@ namespace {
 using PhrasePipeline = ShippedDictionary;
 
 constexpr const wchar_t* kKindNames[] = {L"word", L"number", L"initial", L"abbreviation",
-                                         L"sign", L"quote", L"bracket", L"space"};
+                                         L"sign", L"quote",  L"bracket", L"space"};
 
 std::wstring DescribeTokens(std::wstring_view typed, const std::vector<Token>& tokens)
 {
@@ -37,7 +37,8 @@ TEST(PhrasePipelineTokens, TypedTextSplitsIntoTokens)
     };
     for (const Case& c : {
              Case{L"Усть-Кут", L"word Усть | sign - | word Кут | "},
-             Case{L"ООО «Ладога»", L"abbreviation ООО | space _ | quote « | word Ладога | quote » | "},
+             Case{L"ООО «Ладога»",
+                  L"abbreviation ООО | space _ | quote « | word Ладога | quote » | "},
              Case{L"Сидоренко П.А.", L"word Сидоренко | space _ | initial П. | initial А. | "},
              Case{L"зам. начальника", L"abbreviation зам. | space _ | word начальника | "},
              Case{L"12,5 га", L"number 12,5 | space _ | word га | "},
@@ -112,9 +113,9 @@ TEST(PhrasePipelineMarks, TextInQuotesLegalFormsAndFiguresStay)
     EXPECT_FALSE(KeepsWhatStays(typed, tokens, L"кооператива «Рассвета»"));
 }
 
-constexpr const wchar_t* kStrategyNames[] = {L"parts", L"phrase", L"person", L"full-name",
-                                             L"place", L"lone-place", L"lone-surname",
-                                             L"figure", L"stays", L"abbreviation"};
+constexpr const wchar_t* kStrategyNames[] = {
+    L"parts",      L"phrase",       L"person", L"full-name", L"place",
+    L"lone-place", L"lone-surname", L"figure", L"stays",     L"abbreviation"};
 
 // A group as "strategy(text)", a group of parts as [part|typed between|part].
 std::wstring DescribeGroup(const Group& group)
@@ -140,8 +141,7 @@ TEST_F(PhrasePipeline, GroupsAndWhatStaysBetweenThem)
         const wchar_t* groups;
     };
     for (const Case& c : {
-             Case{L"кладовщик или грузчик",
-                  L"[|phrase(кладовщик)| или |phrase(грузчик)|]"},
+             Case{L"кладовщик или грузчик", L"[|phrase(кладовщик)| или |phrase(грузчик)|]"},
              Case{L"слесарь (ремонтник) цеха", L"[|phrase(слесарь)| (|phrase(ремонтник)|) цеха]"},
              Case{L"мастер участка сборки", L"[|phrase(мастер у)|частка сборки]"},
              Case{L"инженер – конструктор", L"[|phrase(инженер)| – |phrase(конструктор)|]"},
@@ -154,7 +154,8 @@ TEST_F(PhrasePipeline, GroupsAndWhatStaysBetweenThem)
         EXPECT_EQ(DescribeGroup(FindGroups(c.text, Request{ValueType::Phrase,
                                                            NumberWordGender::Masculine,
                                                            FieldCaseCode::Genitive,
-                                                           Animacy::Inanimate})),
+                                                           Animacy::Inanimate,
+                                                           {}})),
                   c.groups)
             << c.text;
     }
@@ -164,20 +165,29 @@ TEST_F(PhrasePipeline, GroupsAndWhatStaysBetweenThem)
 // gender to the name whatever the caller asked; a place is a thing whatever the caller asked.
 TEST_F(PhrasePipeline, GenderAndAnimacyOncePerGroup)
 {
-    const Request asked{ValueType::PersonName, NumberWordGender::Masculine, FieldCaseCode::Dative,
-                        Animacy::Animate};
+    const Request asked{ValueType::PersonName,
+                        NumberWordGender::Masculine,
+                        FieldCaseCode::Dative,
+                        Animacy::Animate,
+                        {}};
     Group woman = FindGroups(L"белова т.с.", asked);
     DecideAnimacyAndGender(woman);
     EXPECT_EQ(woman.request.gender, NumberWordGender::Feminine);
     InflectGroups(woman);
     CheckForms(woman);
     EXPECT_EQ(woman.form, L"беловой т.с.");
-    Group man = FindGroups(L"белов т.с.", {ValueType::PersonName, NumberWordGender::Feminine,
-                                           FieldCaseCode::Dative, Animacy::Animate});
+    Group man = FindGroups(L"белов т.с.", {ValueType::PersonName,
+                                           NumberWordGender::Feminine,
+                                           FieldCaseCode::Dative,
+                                           Animacy::Animate,
+                                           {}});
     DecideAnimacyAndGender(man);
     EXPECT_EQ(man.request.gender, NumberWordGender::Masculine);
-    Group place = FindGroups(L"село Ключи", {ValueType::Phrase, NumberWordGender::Masculine,
-                                             FieldCaseCode::Dative, Animacy::Animate});
+    Group place = FindGroups(L"село Ключи", {ValueType::Phrase,
+                                             NumberWordGender::Masculine,
+                                             FieldCaseCode::Dative,
+                                             Animacy::Animate,
+                                             {}});
     DecideAnimacyAndGender(place);
     EXPECT_EQ(place.strategy, Strategy::Place);
     EXPECT_EQ(place.request.animacy, Animacy::Inanimate);
@@ -204,8 +214,11 @@ TEST_F(PhrasePipeline, GroupsInflectedAndChecked)
              Case{L"д. Новоселки", FieldCaseCode::Accusative, L"д. Новоселки"},
              Case{L"пос. Солнечный", FieldCaseCode::Instrumental, L"пос. Солнечным"},
          }) {
-        Group group = FindGroups(c.text, Request{ValueType::Phrase, NumberWordGender::Masculine,
-                                                 c.caseCode, Animacy::Inanimate});
+        Group group = FindGroups(c.text, Request{ValueType::Phrase,
+                                                 NumberWordGender::Masculine,
+                                                 c.caseCode,
+                                                 Animacy::Inanimate,
+                                                 {}});
         DecideAnimacyAndGender(group);
         InflectGroups(group);
         CheckForms(group);

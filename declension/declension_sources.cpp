@@ -1,0 +1,34 @@
+// The sources a value's declension reads, taken from what is installed once for the value
+// (declension_sources.h).
+
+#include "declension/declension_sources.h"
+
+#include "declension/lexicon.h"
+#include "declension/noun_table.h"
+#include "declension/word_list.h"
+
+namespace varek::declension {
+
+DeclensionSources DeclensionSources::Installed()
+{
+    DeclensionSources sources;
+    sources.words = &CurrentLexicon();
+    sources.dictionary = CurrentRussianWordList();
+    sources.nouns = CurrentRussianNounTable();
+    sources.firstNames = InstalledFirstNames();
+    sources.abbreviations = &InstalledAbbreviations();
+    return sources;
+}
+
+wxString DeclensionSources::Expand(const wxString& abbreviation) const
+{
+    return abbreviations != nullptr && *abbreviations ? (*abbreviations)(abbreviation)
+                                                      : abbreviation;
+}
+
+bool DeclensionSources::KnowsFirstName(std::wstring_view lower) const
+{
+    return firstNames != nullptr && firstNames->Find(lower).has_value();
+}
+
+} // namespace varek::declension
