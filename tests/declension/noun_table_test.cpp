@@ -1,6 +1,7 @@
 #include "declension/noun_table.h"
 
 #include "tests/declension/shipped_dictionary.h"
+#include "tests/support/limited_process.h"
 #include "tests/support/wx_printing.h"
 
 #include <gtest/gtest.h>
@@ -182,9 +183,12 @@ TEST(NounTableWriter, WritesEachNominativeWithItsAnimacyAndAPluralsFormsWhereThe
     std::filesystem::permissions(paradigm, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add);
     const std::filesystem::path output = folder / "ru_RU.nouns";
-    const std::string command = "sh '" VAREK_SOURCE_DIR "/resources/lexicon/make_noun_table.sh' '" +
-                                paradigm.string() + "' '" + output.string() + "' analyser.bin";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    testing::LimitedProcess script({"/bin/sh",
+                                    VAREK_SOURCE_DIR "/resources/lexicon/make_noun_table.sh",
+                                    paradigm.string(), output.string(), "analyser.bin"},
+                                   {}, RLIM_INFINITY, (folder / "errors.txt").string());
+    ASSERT_TRUE(script.Wait().Succeeded()) << "the script " << script.Wait().Describe() << ":\n"
+                                           << script.Errors();
     std::ifstream in(output, std::ios::binary);
     const std::string written((std::istreambuf_iterator<char>(in)),
                               std::istreambuf_iterator<char>());

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
@@ -18,6 +19,7 @@
 #include "render/document_renderer.h"
 #include "render/header_footer_css.h"
 #include "tests/platform/temp_home.h"
+#include "tests/support/limited_process.h"
 
 using namespace varek;
 
@@ -291,14 +293,28 @@ TEST(WordExport, ALaunchThatOpensNothingIsToldWithThePath)
 
 namespace {
 
-bool OnPath(const char* program)
+// The program's file on PATH, or empty.
+std::string OnPath(const char* program)
 {
-    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+    const char* path = std::getenv("PATH");
+    std::string folders = path != nullptr ? path : "/usr/bin:/bin";
+    for (size_t from = 0; from <= folders.size();) {
+        size_t end = folders.find(':', from);
+        if (end == std::string::npos) {
+            end = folders.size();
+        }
+        const std::string file = folders.substr(from, end - from) + "/" + program;
+        if (end > from && ::access(file.c_str(), X_OK) == 0) {
+            return file;
+        }
+        from = end + 1;
+    }
+    return {};
 }
 
 bool HasWordProcessor()
 {
-    return OnPath("soffice") && OnPath("pdftotext");
+    return !OnPath("soffice").empty() && !OnPath("pdftotext").empty();
 }
 
 constexpr const char* kNoWordProcessor =
@@ -311,13 +327,22 @@ constexpr const char* kNoWordProcessor =
 // ends, and ended after ten minutes, far beyond any start seen.
 std::vector<std::string> PrintedPages(const std::string& root, const wxString& path)
 {
-    const std::string convert = "cd '" + root + "' && HOME='" + root +
-                                "' timeout -k 30 600 soffice -env:UserInstallation=file://" + root +
-                                "/office --headless --convert-to pdf --outdir '" + root + "' '" +
-                                std::string(path.utf8_str()) + "' >/dev/null 2>&1";
     const std::string pdf = root + "/" + wxFileName(path).GetName().utf8_string() + ".pdf";
-    if (std::system(convert.c_str()) != 0 || !std::filesystem::exists(pdf) ||
-        std::system(("pdftotext '" + pdf + "' '" + root + "/pages.txt'").c_str()) != 0) {
+    varek::testing::LimitedProcess convert(
+        {OnPath("soffice"), "-env:UserInstallation=file://" + root + "/office", "--headless",
+         "--convert-to", "pdf", "--outdir", root, path.utf8_string()},
+        {{"HOME", root}}, RLIM_INFINITY, root + "/convert.txt", {},
+        {std::chrono::seconds(600), rlim_t{4} << 30});
+    if (!convert.Wait().Succeeded()) {
+        ADD_FAILURE() << "the word processor " << convert.Wait().Describe() << ":\n"
+                      << convert.Errors();
+        return {};
+    }
+    varek::testing::LimitedProcess extract({OnPath("pdftotext"), pdf, root + "/pages.txt"}, {},
+                                           RLIM_INFINITY, root + "/pdftotext.txt");
+    if (!std::filesystem::exists(pdf) || !extract.Wait().Succeeded()) {
+        ADD_FAILURE() << "no text of the pages: pdftotext " << extract.Wait().Describe() << ":\n"
+                      << extract.Errors();
         return {};
     }
     std::string text;

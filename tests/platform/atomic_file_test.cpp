@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 #include <wx/string.h>
 
+#include "tests/support/limited_process.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -59,20 +61,16 @@ TEST_F(AtomicFileTest, ASignalThatEndsTheProgramLeavesNoTemporaryBehind)
         std::FILE* part = std::fopen((work / "word" / "_rels" / "a.rels").c_str(), "w");
         ASSERT_TRUE(part);
         std::fclose(part);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        const varek::testing::ProcessEnd end = varek::testing::RunLimited([&] {
             varek::RemoveTemporariesOnTermination();
             const varek::RemovalOnTermination folder(work.string(), true);
             const bool written = varek::WriteFileAtomically(
                 wxString::FromUTF8(path), [signal](const varek::FileChunkWriter& write) {
                     return write(std::string(100000, 'n')) && ::raise(signal) == 0;
                 });
-            ::_exit(written ? 3 : 4); // not reached: the signal ends the program
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+            return written ? 3 : 4; // not reached: the signal ends the program
+        });
+        EXPECT_TRUE(end.Signalled(signal)) << end.Describe();
         std::vector<std::string> left;
         for (const auto& entry : fs::directory_iterator(dir)) {
             left.push_back(entry.path().filename().string());
@@ -202,9 +200,7 @@ TEST_F(AtomicFileTest, ASaveBeyondTheFileSizeLimitFailsWithItsReasonAndLeavesThe
 {
     const fs::path file = dir / "letter.kvr";
     std::ofstream(file, std::ios::binary) << "old";
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const varek::testing::ProcessEnd end = varek::testing::RunLimited([&file] {
         varek::IgnoreFileSizeLimitSignal();
         const rlimit limit{4096, 4096};
         wxString error;
@@ -212,12 +208,10 @@ TEST_F(AtomicFileTest, ASaveBeyondTheFileSizeLimitFailsWithItsReasonAndLeavesThe
                            varek::WriteFileAtomically(wxString::FromUTF8(file.string()),
                                                       std::string(65536, 'x'), &error);
         const bool told = error.Contains("letter.kvr") && error.Contains(std::strerror(EFBIG));
-        ::_exit(!saved && told ? 0 : 3);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail with its reason";
+        return !saved && told ? 0 : 3;
+    });
+    ASSERT_TRUE(end.Exited()) << end.Describe();
+    EXPECT_EQ(end.Code(), 0) << "the save did not fail with its reason";
     std::ifstream in(file, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)

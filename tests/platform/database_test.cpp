@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/limited_process.h"
+
 namespace fs = std::filesystem;
 using varek::DbValue;
 using varek::FieldInfo;
@@ -56,9 +58,7 @@ protected:
             }
             tx.Commit();
         }
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        const varek::testing::ProcessEnd end = varek::testing::RunLimited([this] {
             SqliteDatabase db;
             if (db.Open(path)) {
                 db.Execute("PRAGMA cache_size = 2"); // the changed pages spill into the file
@@ -66,11 +66,9 @@ protected:
                 db.Execute("UPDATE t SET id = 'torn'");
                 std::raise(SIGKILL);
             }
-            ::_exit(3);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+            return 3;
+        });
+        ASSERT_TRUE(end.Signalled(SIGKILL)) << end.Describe();
         ASSERT_TRUE(fs::exists(dir / "tables.mdb-journal"));
     }
 
@@ -401,18 +399,16 @@ TEST_F(DatabaseTest, AReaderWhoCannotWriteBesideACutShortWriteReadsTheStateBefor
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                              fs::perms::group_exec | fs::perms::others_read |
                              fs::perms::others_exec);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const varek::testing::ProcessEnd end = varek::testing::RunLimited([this] {
         if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-            ::_exit(10);
+            return 10;
         }
         SqliteDatabase db;
         wxString error;
         int code = 0;
         if (!db.Open(path, SqliteDatabase::OpenMode::ReadOnly, &error, &code)) {
             std::fprintf(stderr, "open failed (%d): %s\n", code, error.utf8_string().c_str());
-            ::_exit(11);
+            return 11;
         }
         const bool right =
             db.IsReadOnly() && db.QueryValue("SELECT count(*) FROM t").AsLong() == 2000 &&
@@ -421,13 +417,11 @@ TEST_F(DatabaseTest, AReaderWhoCannotWriteBesideACutShortWriteReadsTheStateBefor
         const bool told = db.RecoveryNote().Find(path) != wxNOT_FOUND &&
                           db.RecoveryNote().Find("may be missing") != wxNOT_FOUND;
         db.Close();
-        ::_exit(!right ? 12 : !told ? 13 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+        return !right ? 12 : !told ? 13 : 0;
+    });
     fs::permissions(dir, fs::perms::owner_all);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(end.Exited()) << end.Describe();
+    EXPECT_EQ(end.Code(), 0) << end.Describe();
     ASSERT_TRUE(fs::exists(dir / "tables.mdb-journal"));
     EXPECT_EQ(fs::file_size(dir / "tables.mdb-journal"), journalBytes);
 }
@@ -498,12 +492,13 @@ TEST_F(DatabaseTest, BytesThatAreNoUtf8ReadAsReplacementsAndNothingElseIsLost)
     ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
     MakeUserTable(db, "t");
     // "Acme " FF " & " C0 AF " Co" E2 82 ", " D0 9C "осква", then a record after it.
-    db.Execute("INSERT INTO t (id, [Город]) VALUES (CAST(X'41636D6520FF202620C0AF20436FE2822C20D09CD0BED181D0BAD0B2D0B0' "
+    db.Execute("INSERT INTO t (id, [Город]) VALUES "
+               "(CAST(X'41636D6520FF202620C0AF20436FE2822C20D09CD0BED181D0BAD0B2D0B0' "
                "AS TEXT), 'first')");
     db.Execute("INSERT INTO t (id, [Город]) VALUES ('after', 'second')");
     const wxString R(wxUniChar(0xFFFD));
-    const wxString read = "Acme " + R + " & " + R + R + " Co" + R + ", " +
-                          wxString::FromUTF8("Москва");
+    const wxString read =
+        "Acme " + R + " & " + R + R + " Co" + R + ", " + wxString::FromUTF8("Москва");
     auto rs = db.OpenTable("t", {}, {}, "uuid");
     ASSERT_EQ(rs->GetRecordCount(), 2);
     rs->MoveFirst();

@@ -10,6 +10,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/bounded_file.h"
+#include "tests/support/limited_process.h"
 
 namespace fs = std::filesystem;
 using namespace varek;
@@ -128,30 +129,26 @@ TEST(FileChecks, APipeADeviceOrAFilePastItsBoundIsRefusedAtOnce)
     fs::resize_file(large, std::uintmax_t{3} << 20);
     const fs::path small = folder / "small.dic";
     std::ofstream(small) << "1\nword\n";
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::alarm(20);
-        std::string bytes;
-        bool refused = true;
-        for (const std::string& path : {pipe.string(), std::string("/dev/zero")}) {
-            const wxString name = wxString::FromUTF8(path);
-            refused = refused && !CanReadFile(name) && !IsBoundedRegularFile(name, 1 << 20) &&
-                      !ReadWholeFile(name, bytes, 1 << 20);
-        }
-        const wxString largeName = wxString::FromUTF8(large.string());
-        refused = refused && !IsBoundedRegularFile(largeName, 1 << 20) &&
-                  !ReadWholeFile(largeName, bytes, 1 << 20) && CanReadFile(largeName);
-        const wxString smallName = wxString::FromUTF8(small.string());
-        const bool read = IsBoundedRegularFile(smallName, 1 << 20) &&
-                          ReadWholeFile(smallName, bytes, 1 << 20) && bytes == "1\nword\n";
-        ::_exit(refused && read ? 0 : 3);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_FALSE(WIFSIGNALED(status))
-        << "ended by signal " << WTERMSIG(status) << " (a deadline: a check waited on the pipe)";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const varek::testing::ProcessEnd end = varek::testing::RunLimited(
+        [&] {
+            std::string bytes;
+            bool refused = true;
+            for (const std::string& path : {pipe.string(), std::string("/dev/zero")}) {
+                const wxString name = wxString::FromUTF8(path);
+                refused = refused && !CanReadFile(name) && !IsBoundedRegularFile(name, 1 << 20) &&
+                          !ReadWholeFile(name, bytes, 1 << 20);
+            }
+            const wxString largeName = wxString::FromUTF8(large.string());
+            refused = refused && !IsBoundedRegularFile(largeName, 1 << 20) &&
+                      !ReadWholeFile(largeName, bytes, 1 << 20) && CanReadFile(largeName);
+            const wxString smallName = wxString::FromUTF8(small.string());
+            const bool read = IsBoundedRegularFile(smallName, 1 << 20) &&
+                              ReadWholeFile(smallName, bytes, 1 << 20) && bytes == "1\nword\n";
+            return refused && read ? 0 : 3;
+        },
+        {std::chrono::seconds(20)});
+    ASSERT_FALSE(end.pastTime) << "a check waited on the pipe: " << end.Describe();
+    EXPECT_EQ(end.Code(), 0) << end.Describe();
     fs::remove_all(folder);
 }
 

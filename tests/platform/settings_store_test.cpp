@@ -4,13 +4,13 @@
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "platform/messages.h"
 #include "tests/platform/temp_home.h"
+#include "tests/support/limited_process.h"
 
 using varek::SettingsStore;
 
@@ -131,8 +131,8 @@ std::string NestedHeaders(size_t headers, size_t depth)
 {
     std::string text;
     for (size_t h = 0; h < headers; ++h) {
-        text += "[k" + std::to_string(h) + (depth > 1 ? "/" + Levels("k0/", depth - 1) : "") +
-                "]\n";
+        text +=
+            "[k" + std::to_string(h) + (depth > 1 ? "/" + Levels("k0/", depth - 1) : "") + "]\n";
     }
     return text;
 }
@@ -231,16 +231,16 @@ TEST(SettingsStoreTest, AHostileSettingsFileIsRefusedToldAndLeftAsItIs)
          "keys"},
         {"carriage returns past the lines",
          [&] { put("[a]" + std::string(SettingsStore::kMaxLines, '\r')); }, "lines"},
-        {"one key too deep",
-         [&] { put(NestedHeaders(1, SettingsStore::kMaxGroupDepth + 1)); }, "levels deep"},
+        {"one key too deep", [&] { put(NestedHeaders(1, SettingsStore::kMaxGroupDepth + 1)); },
+         "levels deep"},
         {"escaped levels", [&] { put("[" + Levels("a\\/", 200) + "/a]\n"); }, "levels deep"},
         {"a NUL", [&] { put(std::string("[Settings]\nname=a\0b\n", 20)); }, "NUL"},
         // The file form stops on a key's header met twice (its letter case and its ".."
         // resolved) and on a value without a name, and takes a Unicode blank before a header.
         {"a key twice", [&] { put("[a]\nx=1\n[b]\n[A/c/..]\n"); }, "line 4 names a key"},
         {"a value without a name", [&] { put("[a]\n \\ = 1\n"); }, "without a name"},
-        {"a header after a wide blank",
-         [&] { put("\xE2\x80\x83[" + Levels("a/", 100) + "]\n"); }, "levels deep"},
+        {"a header after a wide blank", [&] { put("\xE2\x80\x83[" + Levels("a/", 100) + "]\n"); },
+         "levels deep"},
         {"too many lines", [&] { put(SettingsText(1, SettingsStore::kMaxLines)); }, "lines"},
         {"one long line", [&] { put("[a]\nx=" + std::string(3 << 20, 'y') + "\n"); },
          "larger than 1 MB"},
@@ -293,28 +293,28 @@ TEST(SettingsStoreTest, AHostileSettingsFileIsRefusedToldAndLeftAsItIs)
 }
 
 // A header nested far past every bound the bytes and lines keep: the program reads the file,
-// refuses it, and ends normally; freeing what it read never recurses over the file's shape.
+// refuses it, and ends normally; freeing what it read never recurses over the file's shape, and
+// reading it takes neither long nor much memory (a reader that built every level's key would
+// need gigabytes for it).
 TEST(SettingsStoreTest, ADeeplyNestedHeaderEndsTheProgramNormally)
 {
     varek::testing::TempHome home;
     const std::filesystem::path file = home.Root() / "settings.ini";
     std::ofstream(file, std::ios::binary) << "[" << Levels("a/", 150000) << "]\nx=1\n";
     ASSERT_LT(std::filesystem::file_size(file), SettingsStore::kMaxBytes);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        varek::RecordingMessageSink messages;
-        SettingsStore::UseFile(home.Text(file));
-        const bool kept = SettingsStore::Get().WriteString(kKey, "x", "1");
-        const bool told = messages.messages.size() == 1 &&
-                          messages.messages[0].Contains("levels deep");
-        SettingsStore::UseFile(wxString());
-        ::_exit(!kept && told ? 0 : 3);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the file was not refused with its reason";
+    const varek::testing::ProcessEnd end = varek::testing::RunLimited(
+        [&home, &file] {
+            varek::RecordingMessageSink messages;
+            SettingsStore::UseFile(home.Text(file));
+            const bool kept = SettingsStore::Get().WriteString(kKey, "x", "1");
+            const bool told =
+                messages.messages.size() == 1 && messages.messages[0].Contains("levels deep");
+            SettingsStore::UseFile(wxString());
+            return !kept && told ? 0 : 3;
+        },
+        {std::chrono::seconds(30), rlim_t{512} << 20});
+    ASSERT_TRUE(end.Exited() && !end.PastMemory()) << "the reader " << end.Describe();
+    EXPECT_EQ(end.Code(), 0) << "the file was not refused with its reason";
     EXPECT_EQ(std::filesystem::file_size(file), 2 * 150000 + 6u);
 }
 

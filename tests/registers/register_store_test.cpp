@@ -17,6 +17,7 @@
 #include "registers/register_numbers.h"
 #include "registers/register_table_reader.h"
 #include "tests/platform/temp_home.h"
+#include "tests/support/limited_process.h"
 
 namespace varek {
 namespace {
@@ -99,9 +100,7 @@ TEST_F(RegisterStoreTest, AProgramKilledDuringTheCardLeavesTheRegisterAsItWas)
 {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
+    testing::LimitedChild child([&] {
         close(ready[0]);
         StoreInRegisterTable(
             path, "Contracts", Entry(),
@@ -114,15 +113,14 @@ TEST_F(RegisterStoreTest, AProgramKilledDuringTheCardLeavesTheRegisterAsItWas)
                 return true;
             },
             "page");
-        _exit(0);
-    }
+        return 0;
+    });
     close(ready[1]);
     char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the card never opened: " << child.Wait().Describe();
     close(ready[0]);
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    child.Kill();
+    EXPECT_TRUE(child.Wait().Signalled(SIGKILL)) << child.Wait().Describe();
     EXPECT_EQ(Count(), 0);
 
     // The next store takes the first number, as though nothing had happened.
@@ -466,9 +464,7 @@ TEST_F(RegisterStoreTest, AMissingFileOrRegisterIsAFailureNotAStore)
 // does.
 TEST_F(RegisterStoreTest, AStoreBeyondTheFileSizeLimitSaysSoAndWritesNothing)
 {
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
+    const testing::ProcessEnd end = testing::RunLimited([&] {
         std::signal(SIGXFSZ, SIG_IGN);
         const auto size = std::filesystem::file_size(home.Root() / "archives.mdb");
         // A write that meets the limit at its start, and one that meets it half-way.
@@ -477,7 +473,7 @@ TEST_F(RegisterStoreTest, AStoreBeyondTheFileSizeLimitSaysSoAndWritesNothing)
             getrlimit(RLIMIT_FSIZE, &limit);
             limit.rlim_cur = bytes;
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
-                _exit(10);
+                return 10;
             }
             const StoreResult r = StoreInRegisterTable(path, "Contracts", Entry(), AcceptAll(),
                                                        wxString('p', 50'000));
@@ -485,15 +481,13 @@ TEST_F(RegisterStoreTest, AStoreBeyondTheFileSizeLimitSaysSoAndWritesNothing)
             if (r.outcome != StoreOutcome::Failed || !r.error.Contains(path) ||
                 !r.error.Contains("largest file size") || r.error.Contains("disk or network") ||
                 r.error.Contains("disk is full")) {
-                _exit(11);
+                return 11;
             }
         }
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        return 0;
+    });
+    ASSERT_TRUE(end.Exited()) << end.Describe();
+    EXPECT_EQ(end.Code(), 0) << end.Describe();
     EXPECT_EQ(Count(), 0);
     SqliteDatabase db;
     ASSERT_TRUE(db.Open(path));
@@ -504,24 +498,18 @@ TEST_F(RegisterStoreTest, AStoreBeyondTheFileSizeLimitSaysSoAndWritesNothing)
 TEST_F(RegisterStoreTest, TwoProcessesStoringAtOnceNeverShareANumber)
 {
     constexpr int kEach = 200;
-    pid_t children[2];
-    for (pid_t& child : children) {
-        child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            int failures = 0;
-            for (int i = 0; i < kEach; ++i) {
-                StoreResult r =
-                    StoreInRegisterTable(path, "Contracts", Entry(""), AcceptAll(), "p");
-                failures += r.outcome != StoreOutcome::Stored;
-            }
-            _exit(failures == 0 ? 0 : 1);
+    const auto storeMany = [&] {
+        int failures = 0;
+        for (int i = 0; i < kEach; ++i) {
+            StoreResult r = StoreInRegisterTable(path, "Contracts", Entry(""), AcceptAll(), "p");
+            failures += r.outcome != StoreOutcome::Stored;
         }
-    }
-    for (pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return failures == 0 ? 0 : 1;
+    };
+    testing::LimitedChild first(storeMany);
+    testing::LimitedChild second(storeMany);
+    for (testing::LimitedChild* child : {&first, &second}) {
+        EXPECT_TRUE(child->Wait().Succeeded()) << child->Wait().Describe();
     }
     SqliteDatabase db;
     ASSERT_TRUE(db.Open(path));

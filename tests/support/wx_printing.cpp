@@ -65,4 +65,28 @@ void PrintWideText(std::wstring_view text, std::ostream* os)
     *os << '"';
 }
 
+std::string CStringText(const char* text)
+{
+    if (text == nullptr) {
+        return "NULL";
+    }
+    const wxString wide = wxString::FromUTF8(text);
+    if (wide.empty() && *text != '\0') {
+        return ::testing::PrintToString(std::string(text));
+    }
+    std::ostringstream os;
+    PrintWideText(std::wstring_view(wide.wc_str(), wide.length()), &os);
+    return os.str();
+}
+
+std::string CStringText(const wchar_t* text)
+{
+    if (text == nullptr) {
+        return "NULL";
+    }
+    std::ostringstream os;
+    PrintWideText(text, &os);
+    return os.str();
+}
+
 } // namespace text_printing

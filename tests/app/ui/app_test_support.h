@@ -4,20 +4,26 @@
 // a temporary folder), the program folder of the build tree, event pumping with a time limit,
 // and template files made for the test.
 
+#include <cxxabi.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <typeinfo>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/apptrait.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/stopwatch.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 
@@ -132,12 +138,14 @@ public:
 };
 
 // Runs `action` once a modal dialog of type T is up (the command that opens it runs after this
-// is made); `done` tells whether it ran.
+// is made); `done` tells whether it ran. When none comes within `seconds`, the test fails
+// saying so, and whatever modal dialog came in its place is cancelled, so that the command
+// waiting on it goes on.
 template <class T> class WhenModal {
 public:
-    explicit WhenModal(std::function<void(T&)> action) : action(std::move(action))
+    explicit WhenModal(std::function<void(T&)> action, int seconds = 60) : action(std::move(action))
     {
-        timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        timer.Bind(wxEVT_TIMER, [this, seconds](wxTimerEvent&) {
             for (wxWindow* window : wxTopLevelWindows) {
                 if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsModal()) {
                     timer.Stop();
@@ -146,14 +154,33 @@ public:
                     return;
                 }
             }
+            if (waited.Time() > seconds * 1000L) {
+                timer.Stop();
+                ADD_FAILURE() << "no " << DialogName() << " came within " << seconds << " s";
+                for (wxWindow* window : wxTopLevelWindows) {
+                    if (auto* other = dynamic_cast<wxDialog*>(window); other && other->IsModal()) {
+                        other->EndModal(wxID_CANCEL);
+                    }
+                }
+            }
         });
         timer.Start(20);
     }
     bool done = false;
 
 private:
+    static std::string DialogName()
+    {
+        int status = 0;
+        char* name = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
+        const std::string text = status == 0 ? name : typeid(T).name();
+        std::free(name);
+        return text;
+    }
+
     std::function<void(T&)> action;
     wxTimer timer;
+    wxStopWatch waited;
 };
 
 // A test of the whole program: a fresh user, the program started with no file in a window of

@@ -54,6 +54,7 @@
 #include "tests/interview/ui/ui_script.h"
 #include "tests/support/dialog_driving.h"
 #include "tests/support/frame_extents.h"
+#include "tests/support/limited_process.h"
 #include "tests/support/stderr_capture.h"
 
 namespace varek {
@@ -579,10 +580,15 @@ TEST_F(ApplicationTest, ASecondStartHandsItsFileToTheRunningProgram)
     wxString longPath = "/" + wxString('x', 600) + ".kvr";
     // The second start finds the lock, sends [open("...")] and ends with success.
     for (const wxString& file : {longPath, path}) {
-        wxCharBuffer programText = program.utf8_str();
-        wxCharBuffer fileText = file.utf8_str();
-        std::vector<const char*> argv = {programText.data(), fileText.data(), nullptr};
-        EXPECT_EQ(wxExecute(const_cast<char**>(argv.data()), wxEXEC_SYNC), 0);
+        const std::string errors = (user.home.Root() / "second.txt").string();
+        testing::LimitedProcess second({program.utf8_string(), file.utf8_string()}, {},
+                                       RLIM_INFINITY, errors);
+        // The running program answers it from its events.
+        EXPECT_TRUE(PumpUntil([&] { return second.Ended(); }, 60))
+            << "the second start did not end: " << second.Errors();
+        EXPECT_TRUE(second.Wait().Succeeded())
+            << "the second start " << second.Wait().Describe() << ":\n"
+            << second.Errors();
     }
     ASSERT_TRUE(PumpUntil([&] { return Frame().GetChildFrames().size() == 1; }, 30));
     ASSERT_TRUE(PumpUntilSettled());

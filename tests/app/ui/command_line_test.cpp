@@ -1,12 +1,14 @@
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+
+#include "tests/support/limited_process.h"
 
 namespace varek {
 namespace {
@@ -15,30 +17,24 @@ constexpr char kChildFlag[] = "VAREK_COMMAND_LINE_CHILD";
 constexpr char kCyrillicPath[] = "/tmp/x/Договор.kvr";
 
 // Runs this test binary again, only `test`, with `arguments` after the test options and LANG
-// naming a locale that no machine of ours has; gives the exit status.
-int RunChild(const char* test, const std::vector<std::string>& arguments)
+// naming a locale that no machine of ours has; gives how it ended and what it wrote.
+std::pair<testing::ProcessEnd, std::string> RunChild(const char* test,
+                                                     const std::vector<std::string>& arguments)
 {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        unsetenv("LC_ALL");
-        unsetenv("LC_CTYPE");
-        unsetenv("LC_MESSAGES");
-        setenv("LANG", "xx_XX.UTF-8", 1);
-        setenv(kChildFlag, "1", 1);
-        std::string filter = std::string("--gtest_filter=") + test;
-        std::vector<char*> argv{const_cast<char*>("/proc/self/exe"), filter.data()};
-        for (const std::string& a : arguments) {
-            argv.push_back(const_cast<char*>(a.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv("/proc/self/exe", argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
-        return -1;
-    }
-    return WEXITSTATUS(status);
+    std::vector<std::string> argv{"/proc/self/exe", std::string("--gtest_filter=") + test};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    const std::string errors = "/tmp/varek_command_line_" + std::to_string(::getpid()) + ".txt";
+    testing::LimitedProcess child(argv,
+                                  {{"LC_ALL", ""},
+                                   {"LC_CTYPE", ""},
+                                   {"LC_MESSAGES", ""},
+                                   {"LANG", "xx_XX.UTF-8"},
+                                   {kChildFlag, "1"}},
+                                  RLIM_INFINITY, errors);
+    const testing::ProcessEnd end = child.Wait();
+    const std::string written = child.Errors();
+    std::remove(errors.c_str());
+    return {end, written};
 }
 
 // A file name on the command line reaches the program as the user typed it, whatever LANG says.
@@ -50,9 +46,9 @@ TEST(CommandLine, ACyrillicFileNameArrivesWholeWhenLangNamesAMissingLocale)
             << wxTheApp->argv[1].utf8_string();
         return;
     }
-    EXPECT_EQ(RunChild("CommandLine.ACyrillicFileNameArrivesWholeWhenLangNamesAMissingLocale",
-                       {kCyrillicPath}),
-              0);
+    const auto [end, errors] = RunChild(
+        "CommandLine.ACyrillicFileNameArrivesWholeWhenLangNamesAMissingLocale", {kCyrillicPath});
+    EXPECT_TRUE(end.Succeeded()) << "the test's own run " << end.Describe() << ":\n" << errors;
 }
 
 } // namespace

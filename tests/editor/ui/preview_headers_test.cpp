@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <source_location>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -19,12 +20,16 @@
 #include "render/ui/print_preview_window.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/screen_image.h"
+#include "tests/support/test_deadline.h"
 
 namespace varek {
 namespace {
 
-template <class F> bool WaitFor(F done, int milliseconds = 30000)
+template <class F>
+bool WaitFor(F done, int milliseconds = 30000,
+             const std::source_location& place = std::source_location::current())
 {
+    testing::WaitPlace::Set(place);
     wxStopWatch watch;
     while (!done() && watch.Time() < milliseconds) {
         wxTheApp->Yield(true);
@@ -145,10 +150,15 @@ TEST(PreviewHeaders, TypedAnswersShowAsTypedOnThePreview)
     ParagraphEdit(*doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
         .SetText("Seller: {B:}{company}{:B} {trap} [{mixed}]");
 
+    // A typed tag taken for markup may open a script's dialog on the page, which waits for a
+    // click, or never lay the page out: past the deadline the page is ended and the test fails.
+    const testing::PageDeadline deadline(std::chrono::seconds(90),
+                                         "the preview of the typed answers to show and answer");
     PrintPreviewWindow* window = ShowPrintPreview(
         nullptr, doc, [&doc] { return DocumentRenderer(doc).RenderDocumentHtml(); });
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return window->GetPageTotal() >= 1; }));
+    ASSERT_TRUE(WaitFor([&] { return window->GetPageTotal() >= 1; }))
+        << "the preview laid out no page";
     EXPECT_EQ(
         window->RunPageScript("document.body.innerText.indexOf('Seller: ACME <Europe> & Co') >= 0"),
         "true");
