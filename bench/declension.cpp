@@ -1,13 +1,15 @@
 // Declension throughput: common nouns, first names, surnames, full names and phrases into all
 // six cases, and what the first declension of a process costs.
 // Reports words per second (items_per_second); one item is one word declined into one case.
-// BM_FirstUse reports the first declension of the process, the Russian spelling dictionary and
-// the table of nouns included, as the program makes it: processor time and how much the
-// resident size grew (first_cpu_ms, first_rss_MB). It must run first (it is registered first).
+// BM_FirstUse reports the first declension of the process, the Russian spelling dictionary, the
+// table of nouns and the tagged lexicon included, as the program makes it: processor time and how
+// much the resident size grew (first_cpu_ms, first_rss_MB). It must run first (it is registered
+// first).
 
 #include "declension/declension.h"
 #include "declension/engine.h"
 #include "declension/noun_table.h"
+#include "declension/word_grammar.h"
 #include "declension/word_list.h"
 
 #include <benchmark/benchmark.h>
@@ -35,6 +37,12 @@ std::shared_ptr<const declension::RussianNounTable> ShippedNounTable()
         wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.nouns.bin"));
 }
 
+std::shared_ptr<const declension::WordGrammar> ShippedGrammar()
+{
+    return declension::WordGrammar::OpenImage(
+        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.grammar.bin"));
+}
+
 double ProcessCpuMilliseconds()
 {
     timespec now{};
@@ -60,14 +68,17 @@ bool FirstDeclension()
 {
     const auto list = ShippedWordList();
     const auto nouns = ShippedNounTable();
+    const auto grammar = ShippedGrammar();
     const auto previous = declension::SetRussianWordList(list);
     const auto previousNouns = declension::SetRussianNounTable(nouns);
+    const auto previousGrammar = declension::SetWordGrammar(grammar);
     const wxString declined =
         DeclineFieldValue(L"главный бухгалтер", ValueType::Phrase, NumberWordGender::Masculine,
                           FieldCaseCode::Genitive, Animacy::Inanimate);
-    const bool loaded = list->Load() && nouns->Load();
+    const bool loaded = list->Load() && nouns->Load() && grammar->Load();
     declension::SetRussianWordList(previous);
     declension::SetRussianNounTable(previousNouns);
+    declension::SetWordGrammar(previousGrammar);
     return loaded && declined == L"главного бухгалтера";
 }
 
@@ -232,6 +243,13 @@ void BM_DeclineFieldValue(benchmark::State& state)
     const auto previous = declension::SetRussianWordList(checked ? list : nullptr);
     const auto previousNouns =
         declension::SetRussianNounTable(state.range(0) == 2 ? nouns : nullptr);
+    // The tagged lexicon is the program's in every run, read before timing starts.
+    const auto grammar = ShippedGrammar();
+    const auto previousGrammar = declension::SetWordGrammar(grammar);
+    if (!grammar->Load()) {
+        state.SkipWithError("no tagged lexicon: build the data files");
+        return;
+    }
     const declension::WordCheckCounts before = declension::GetWordCheckCounts();
     const std::uint64_t asTypedBefore = CountOfValuesPrintedAsTyped();
     std::int64_t words = 0;
@@ -266,6 +284,7 @@ void BM_DeclineFieldValue(benchmark::State& state)
         static_cast<double>(CountOfValuesPrintedAsTyped() - asTypedBefore);
     declension::SetRussianWordList(previous);
     declension::SetRussianNounTable(previousNouns);
+    declension::SetWordGrammar(previousGrammar);
 }
 BENCHMARK(BM_DeclineFieldValue)->Arg(0)->Arg(1)->Arg(2);
 

@@ -4,7 +4,9 @@
 #include "declension/known_words.h"
 
 #include <algorithm>
+#include <array>
 #include <cwctype>
+#include <string>
 
 namespace varek::declension {
 
@@ -70,13 +72,21 @@ WantedForm WantedOf(const WordTags& tags, GrammaticalCase grammaticalCase, Anima
     return wanted;
 }
 
-// The word as the lexicon writes its forms: lower case, ё as е.
-wxString Folded(std::wstring_view typed)
+// Whether the form is the typed word as the lexicon writes it: lower case, ё as е.
+bool IsTyped(const wxString& form, std::wstring_view typed)
 {
-    wxString folded(typed.data(), typed.size());
-    folded.MakeLower();
-    folded.Replace(L"ё", L"е");
-    return folded;
+    if (form.length() != typed.size())
+        return false;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        wchar_t c = typed[i];
+        if (c >= L'А' && c <= L'Я')
+            c = static_cast<wchar_t>(c - L'А' + L'а');
+        else if (c == L'ё' || c == L'Ё')
+            c = L'е';
+        if (static_cast<wchar_t>(form[i]) != c)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -118,12 +128,35 @@ std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase gra
                                        Animacy animacy)
 {
     const WordGrammar* grammar = CurrentWordGrammar();
-    WordReadings all;
-    WordReadings readings;
     const std::wstring_view typed(word.wx_str(), word.length());
-    bool twoParts = false;
-    if (grammar == nullptr || !grammar->Analyse(typed, all) ||
-        NominativeReadings(all, readings, twoParts) == 0)
+    if (grammar == nullptr)
+        return std::nullopt;
+    // A value is mostly asked in several cases one after another: the last few words' readings
+    // are kept.
+    struct Kept {
+        std::uint64_t installs = 0;
+        std::wstring word;
+        WordReadings readings;
+        bool twoParts = false;
+    };
+    thread_local std::array<Kept, 8> kept;
+    const std::uint64_t installs = WordGrammarInstalls() + 1;
+    thread_local std::size_t next = 0;
+    auto found = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) {
+        return k.installs == installs && k.word == typed;
+    });
+    if (found == kept.end()) {
+        found = kept.begin() + static_cast<std::ptrdiff_t>(next);
+        next = (next + 1) % kept.size();
+        WordReadings all;
+        found->installs = installs;
+        found->word.assign(typed);
+        grammar->Analyse(typed, all);
+        NominativeReadings(all, found->readings, found->twoParts);
+    }
+    const WordReadings& readings = found->readings;
+    const bool twoParts = found->twoParts;
+    if (readings.empty())
         return std::nullopt;
     KnownWord known;
     known.twoParts = twoParts;
@@ -146,7 +179,7 @@ std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase gra
         // A word of two sets of forms (сыны, сыновья) gives those of the typed one alone.
         const std::optional<wxString> nominative =
             grammar->FormOf(reading, WantedOf(reading.tags, GrammaticalCase::Nominative, animacy));
-        if (!nominative || *nominative != Folded(typed)) {
+        if (!nominative || !IsTyped(*nominative, typed)) {
             known.form.reset();
             return known;
         }

@@ -167,7 +167,10 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
     if (word.empty() || !IsLowerLetter(word[0]) || IsBuiltInFirstName(View(word)) ||
         FindFirstName(View(word)))
         return declined;
+    // A probe (no case) and the nominative print the word as typed: nothing to look up.
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    if (c <= GrammaticalCase::Nominative || c > GrammaticalCase::Prepositional)
+        return declined;
     std::optional<KnownWord> known = KnownWordForm(word, c, animacy);
     if (!known || known->adjective || known->twoParts || !known->form || !known->gender)
         return declined;

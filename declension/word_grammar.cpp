@@ -227,7 +227,10 @@ std::optional<std::uint32_t> WordGrammar::Data::Choose(const WordReading& readin
     const GrammarAnimacy animacy = IsNoun(own.part) ? GrammarAnimacy::None : wanted.animacy;
     const Paradigm paradigm = ParadigmOf(reading.lexeme);
     std::optional<std::uint32_t> chosen;
+    const auto wantedCase = static_cast<std::uint32_t>(wanted.gramCase);
     for (std::uint32_t e = paradigm.first; e < paradigm.first + paradigm.count; ++e) {
+        if ((Tags(e) >> 4 & 7) != wantedCase)
+            continue; // most entries are of another case: passed over unpacked
         const WordTags tags = WordTags::Unpack(Tags(e));
         if (!tags.HasCase(wanted.gramCase) || !NumberFits(tags.number, number) ||
             !GenderFits(tags.gender, gender, number))
@@ -317,10 +320,16 @@ bool WordGrammar::Analyse(std::wstring_view word, WordReadings& readings) const
 
 namespace {
 
-void AppendCodes(wxString& text, std::string_view codes)
+// The letters of a stem and an ending, made into one string at once.
+wxString FromCodes(std::string_view stem, std::string_view ending)
 {
-    for (const char code : codes)
-        text += lexicon_image::CodeLetter(code);
+    std::array<wchar_t, 2 * lexicon_image::kLongestKey> letters{};
+    std::size_t length = 0;
+    for (const std::string_view part : {stem, ending}) {
+        for (const char code : part.substr(0, lexicon_image::kLongestKey))
+            letters[length++] = lexicon_image::CodeLetter(code);
+    }
+    return wxString(letters.data(), length);
 }
 
 } // namespace
@@ -337,10 +346,7 @@ std::optional<wxString> WordGrammar::FormOf(const WordReading& reading,
         entry ? data->Ending(*entry) : std::optional<std::string_view>();
     if (!stem || !ending)
         return std::nullopt;
-    wxString form;
-    AppendCodes(form, *stem);
-    AppendCodes(form, *ending);
-    return form;
+    return FromCodes(*stem, *ending);
 }
 
 wxString WordGrammar::LemmaOf(const WordReading& reading) const
@@ -359,10 +365,7 @@ wxString WordGrammar::LemmaOf(const WordReading& reading) const
                             data->paradigms.Field(paradigm, kParadigmSize, 3));
     if (!ending)
         return {};
-    wxString lemma;
-    AppendCodes(lemma, *stem);
-    AppendCodes(lemma, *ending);
-    return lemma;
+    return FromCodes(*stem, *ending);
 }
 
 std::optional<WordReading> WordGrammar::NounOf(std::wstring_view lemma, ProperKind kind) const
@@ -409,6 +412,7 @@ wxString ProgramGrammarPath()
 
 std::shared_ptr<const WordGrammar> g_grammar;
 std::atomic<bool> g_installed{false};
+std::atomic<std::uint64_t> g_installs{0};
 std::once_flag g_programGrammarOnce;
 
 } // namespace
@@ -417,8 +421,14 @@ std::shared_ptr<const WordGrammar> SetWordGrammar(std::shared_ptr<const WordGram
 {
     std::call_once(g_programGrammarOnce, [] {}); // the program's file is no longer wanted
     std::swap(g_grammar, grammar);
+    g_installs.fetch_add(1, std::memory_order_acq_rel);
     g_installed.store(true, std::memory_order_release);
     return grammar;
+}
+
+std::uint64_t WordGrammarInstalls()
+{
+    return g_installs.load(std::memory_order_acquire);
 }
 
 const WordGrammar* CurrentWordGrammar()

@@ -182,5 +182,7 @@ std::shared_ptr<const WordGrammar> SetWordGrammar(std::shared_ptr<const WordGram
 // program (<prefix>/share/varekdocs/lexicon/ru_RU.grammar.bin, also from the build tree),
 // opened on the first question; a missing file is told once. Null: no lexicon.
 const WordGrammar* CurrentWordGrammar();
+// How many times a lexicon was installed: what a cache of its answers is keyed by.
+std::uint64_t WordGrammarInstalls();
 
 } // namespace varek::declension
