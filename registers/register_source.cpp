@@ -9,8 +9,17 @@
 #include <wx/filename.h>
 
 #include "registers/register_numbers.h"
+#include "registers/registers_check.h"
 
 namespace varek {
+
+RegisterTableSource::Status RegisterTableSource::Unreadable(const DatabaseError& error)
+{
+    // A file whose read meets damage is checked and told as damaged; another failure of the
+    // table leaves the page without it.
+    problem = CheckAfterFailedRead(file, error);
+    return problem.empty() ? Status::NoTable : Status::NoRegisters;
+}
 
 RegisterTableSource::Status RegisterTableSource::Open(const wxString& registersFile,
                                                       const wxString& name, TemplateType type,
@@ -45,8 +54,8 @@ RegisterTableSource::Status RegisterTableSource::Open(const wxString& registersF
             return Status::NoTable;
         }
         fields = db.GetFields(*found);
-    } catch (const DatabaseError&) {
-        return Status::NoTable;
+    } catch (const DatabaseError& e) {
+        return Unreadable(e);
     }
 
     const auto columnAt = [&fields](int place) {
@@ -83,8 +92,8 @@ RegisterTableSource::Status RegisterTableSource::Open(const wxString& registersF
     rowsQuery = "SELECT " + shown + from + order;
     try {
         expectedRows = static_cast<long>(db.QueryValue("SELECT count(*)" + from, period).AsLong());
-    } catch (const DatabaseError&) {
-        return Status::NoTable;
+    } catch (const DatabaseError& e) {
+        return Unreadable(e);
     }
     return Status::Ready;
 }

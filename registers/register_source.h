@@ -24,7 +24,8 @@ public:
     enum class Status {
         Ready,
         NoName,      // the document names no register
-        NoRegisters, // no registers file, or it cannot be opened (Problem() then says why)
+        NoRegisters, // no registers file, or it cannot be opened or is damaged (Problem() says
+                     // why)
         NoTable,     // no such table, a template that is no register, or the table unreadable
     };
 
@@ -59,6 +60,10 @@ public:
     const wxString& Note() const { return note; }
 
 private:
+    // The status of a read of the file that failed with `error` (Problem() says why when the
+    // file is damaged).
+    Status Unreadable(const DatabaseError& error);
+
     wxString file;
     wxString rowsQuery;
     DbParams period;
