@@ -88,11 +88,20 @@ std::wstring_view LowerInto(std::wstring_view w, wchar_t (&buffer)[16])
     return std::wstring_view(buffer, w.size());
 }
 
+// Whether a surname ends as a Russian noun in -я after a vowel does (Кривошея as шея, Струя as
+// струя): it declines as such a noun, whoever bears it.
+bool EndsAsANounInYaAfterAVowel(std::wstring_view w)
+{
+    const wchar_t before = ToLowerChar(FromEnd(w, 2));
+    return w.size() >= 3 && ToLowerChar(FromEnd(w, 1)) == L'я' &&
+           (before == L'е' || before == L'у');
+}
+
 } // namespace
 
 // A foreign surname in -а or -я that does not decline: the ending follows a vowel (Моруа,
-// Гарсиа, Делакруа; not -ия, which declines: Данелия, Берия, nor the adjectives in -ая, -яя)
-// or the surname is a French one stressed on the ending (Дюма, Золя).
+// Гарсиа, Делакруа; not -ия, which declines: Данелия, Берия, nor the adjectives in -ая, -яя,
+// nor a noun's -ея, -уя) or the surname is a French one stressed on the ending (Дюма, Золя).
 bool IsIndeclinableForeign(std::wstring_view w)
 {
     const wchar_t last = ToLowerChar(FromEnd(w, 1));
@@ -100,7 +109,8 @@ bool IsIndeclinableForeign(std::wstring_view w)
         return false;
     const wchar_t before = ToLowerChar(FromEnd(w, 2));
     if (w.size() >= 3 && InClass(kVowels, before) &&
-        !(last == L'я' && (before == L'и' || before == L'а' || before == L'я')))
+        !(last == L'я' && (before == L'и' || before == L'а' || before == L'я')) &&
+        !EndsAsANounInYaAfterAVowel(w))
         return true;
     wchar_t buffer[16];
     return CurrentLexicon().Has(WordClass::IndeclinableSurname, LowerInto(w, buffer));
@@ -161,11 +171,10 @@ NamePatternId ChooseMasculineInVowel(std::wstring_view w, wchar_t last)
         return ByLetterBeforeA(FromEnd(w, 2));
     }
     if (last == L'я') {
-        if (!InClass(kVowels, FromEnd(w, 2)))
-            return NamePatternId::Ya;
+        if (!InClass(kVowels, FromEnd(w, 2)) || EndsAsANounInYaAfterAVowel(w))
+            return NamePatternId::Ya; // Кривошея declines as шея does
         // Данелия, Берия decline; a two-letter word (Ия) does not.
-        return w.size() > 3 && w.ends_with(L"ия") ? NamePatternId::Iya
-                                                  : NamePatternId::NotDeclined;
+        return w.size() > 3 && w.ends_with(L"ия") ? NamePatternId::Iya : NamePatternId::NotDeclined;
     }
     return NamePatternId::NotDeclined;
 }
@@ -359,9 +368,9 @@ bool HasSurnameEnding(std::wstring_view lower)
     for (std::size_t start = 0;;) {
         const std::size_t hyphen = std::min(lower.find(L'-', start), lower.size());
         if (EndsWithAny(lower.substr(start, hyphen - start),
-                        {L"ов", L"ев", L"ёв", L"ова", L"ева", L"ёва", L"ский", L"цкий", L"ская",
-                         L"цкая", L"ян", L"янц", L"уни", L"швили", L"дзе", L"адзе", L"енко", L"ук",
-                         L"юк", L"чук", L"ич", L"ых", L"их"}))
+                        {L"ов",   L"ев",   L"ёв", L"ова", L"ева", L"ёва",   L"ский", L"цкий",
+                         L"ская", L"цкая", L"ян", L"янц", L"уни", L"швили", L"дзе",  L"адзе",
+                         L"енко", L"ук",   L"юк", L"чук", L"ич",  L"ых",    L"их"}))
             return true;
         if (hyphen == lower.size())
             return false;

@@ -200,8 +200,8 @@ TEST_P(PhraseClasses, AFirstNameWithADoubleSurnameDeclinesAsAName)
              {L"Марии Склодовской-Кюри", L"Марии Склодовской-Кюри", L"Марию Склодовскую-Кюри",
               L"Марией Склодовской-Кюри", L"Марии Склодовской-Кюри"}},
             {L"Иван Петров-Ли",
-             {L"Ивана Петрова-Ли", L"Ивану Петрову-Ли", L"Ивана Петрова-Ли",
-              L"Иваном Петровым-Ли", L"Иване Петрове-Ли"}},
+             {L"Ивана Петрова-Ли", L"Ивану Петрову-Ли", L"Ивана Петрова-Ли", L"Иваном Петровым-Ли",
+              L"Иване Петрове-Ли"}},
         },
         GetParam());
     SetFirstNameTable(previous);
@@ -224,13 +224,59 @@ TEST_P(PhraseClasses, ADoubleSurnameWithInitialsTakesTheGenderOfItsParts)
              {L"Орловой-Пак Е.В.", L"Орловой-Пак Е.В.", L"Орлову-Пак Е.В.", L"Орловой-Пак Е.В.",
               L"Орловой-Пак Е.В."}},
             {L"Петрова-Сулим Н.",
-             {L"Петровой-Сулим Н.", L"Петровой-Сулим Н.", L"Петрову-Сулим Н.",
-              L"Петровой-Сулим Н.", L"Петровой-Сулим Н."}},
+             {L"Петровой-Сулим Н.", L"Петровой-Сулим Н.", L"Петрову-Сулим Н.", L"Петровой-Сулим Н.",
+              L"Петровой-Сулим Н."}},
             {L"Ли-Ким Т.С.",
              {L"Ли-Кима Т.С.", L"Ли-Киму Т.С.", L"Ли-Кима Т.С.", L"Ли-Кимом Т.С.",
               L"Ли-Киме Т.С."}},
         },
         GetParam());
+}
+
+// A surname in -ея, -уя declines as the noun of its shape (шея, струя), a man's and a woman's,
+// with initials or a first name and patronymic; a foreign -уа, -иа stays.
+TEST_P(PhraseClasses, ASurnameInYaAfterAVowelDeclinesAsANoun)
+{
+    ExpectEitherWay(
+        {
+            {L"Белошея Иван Петрович",
+             {L"Белошеи Ивана Петровича", L"Белошее Ивану Петровичу", L"Белошею Ивана Петровича",
+              L"Белошеей Иваном Петровичем", L"Белошее Иване Петровиче"}},
+            {L"Кривошея Пётр Иванович",
+             {L"Кривошеи Петра Ивановича", L"Кривошее Петру Ивановичу", L"Кривошею Петра Ивановича",
+              L"Кривошеей Петром Ивановичем", L"Кривошее Петре Ивановиче"}},
+            {L"Долгошея Анна Сергеевна",
+             {L"Долгошеи Анны Сергеевны", L"Долгошее Анне Сергеевне", L"Долгошею Анну Сергеевну",
+              L"Долгошеей Анной Сергеевной", L"Долгошее Анне Сергеевне"}},
+            {L"Рябошея В.И.",
+             {L"Рябошеи В.И.", L"Рябошее В.И.", L"Рябошею В.И.", L"Рябошеей В.И.",
+              L"Рябошее В.И."}},
+            {L"Струя О.И.",
+             {L"Струи О.И.", L"Струе О.И.", L"Струю О.И.", L"Струей О.И.", L"Струе О.И."}},
+            {L"Моруа А.", {L"Моруа А.", L"Моруа А.", L"Моруа А.", L"Моруа А.", L"Моруа А."}},
+            {L"Гарсиа Х.", {L"Гарсиа Х.", L"Гарсиа Х.", L"Гарсиа Х.", L"Гарсиа Х.", L"Гарсиа Х."}},
+        },
+        GetParam());
+}
+
+// Each noun of the dictionary in -ея, -уя, typed as a man's surname, declines to the forms the
+// dictionary gives the noun: the rule of the shape is the nouns' own.
+TEST_F(ShippedDictionary, ASurnameInYaAfterAVowelTakesTheFormsOfTheNounsOfItsShape)
+{
+    for (const wchar_t* noun :
+         {L"шея", L"змея", L"швея", L"аллея", L"идея", L"батарея", L"струя", L"сбруя"}) {
+        ASSERT_TRUE(SystemList()->Knows(noun)) << noun;
+        wxString surname(noun);
+        surname[0] = wxToupper(surname[0]);
+        for (const int fieldCase : {2, 3, 4, 6, 7}) {
+            const wxString declined = DeclineFieldValue(
+                surname + L" Иван Петрович", ValueType::Phrase, NumberWordGender::Masculine,
+                FieldCaseCode{fieldCase}, Animacy::Inanimate);
+            const wxString form = declined.BeforeFirst(L' ').Lower();
+            EXPECT_TRUE(SystemList()->Knows(form.ToStdWstring()) && form != noun)
+                << declined << " case " << fieldCase;
+        }
+    }
 }
 
 // A capital typed inside a compound stays.
