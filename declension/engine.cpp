@@ -1,3 +1,6 @@
+// The word level's matcher and entry: the ending tables' longest-match look-up, a classifier
+// row applied to a word with its cells, and DeclineWord, which hands a word to its classifier.
+
 #include "declension/engine.h"
 #include "declension/text_utils.h"
 

@@ -1,3 +1,6 @@
+// Numbers in figures inside a phrase: an ordinal's short ending (1-й, 1-го) made to agree
+// with the case asked and the gender of the noun it qualifies.
+
 #include "declension/figures.h"
 
 #include "declension/declension.h"

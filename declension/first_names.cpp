@@ -1,3 +1,6 @@
+// The table of first names read from the service database: each name's gender and forms, asked
+// by the name rules to tell a first name from a surname.
+
 #include "declension/declension.h"
 #include "declension/declension_sources.h"
 #include "declension/name_rules.h"

@@ -1,3 +1,6 @@
+// A person's full name in any order (Иванов Иван Иванович, Иван Иванович Иванов, initials):
+// each word's role and the name's gender, then each part declined by the name rules.
+
 #include "declension/declension.h"
 #include "declension/lexicon.h"
 #include "declension/name_rules.h"

@@ -1,3 +1,6 @@
+// The lexicon file of closed word classes (ru_RU.words.tsv): read once on the first question
+// into one table of every word with its classes, forms, paradigm rows and endings.
+
 #include "declension/lexicon.h"
 
 #include "platform/bounded_file.h"

@@ -1,3 +1,6 @@
+// The mapped image of a lexicon: its header, sections and key tables checked on open, and the
+// bounded look-ups over them.
+
 #include "declension/lexicon_image.h"
 
 #include <bit>

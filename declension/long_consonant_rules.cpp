@@ -1,3 +1,6 @@
+// The consonant classifiers' shared rows and the choice of a table by a word's final letter
+// for words of five letters or more.
+
 #include "declension/long_consonant_rules.h"
 
 namespace varek::declension {

@@ -1,3 +1,5 @@
+// The ending tables of words of five letters or more in й: nouns, first names and adjectives.
+
 #include "declension/long_consonant_classifiers.h"
 
 namespace varek::declension {

@@ -1,3 +1,5 @@
+// The ending tables of words of five letters or more in т.
+
 #include "declension/long_consonant_classifiers.h"
 
 namespace varek::declension {

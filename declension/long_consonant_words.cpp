@@ -1,3 +1,6 @@
+// The entry of the consonant classifiers: a word of five letters or more in a consonant handed
+// to the table of its final letter.
+
 #include "declension/long_consonant_classifiers.h"
 #include "declension/long_words.h"
 

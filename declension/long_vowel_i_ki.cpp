@@ -1,3 +1,5 @@
+// The ending tables of words of five letters or more in и, and of those in ки.
+
 #include "declension/long_vowel_rules.h"
 
 namespace varek::declension {

@@ -1,3 +1,5 @@
+// The ending tables of words of five letters or more in е and ё.
+
 #include "declension/long_vowel_rules.h"
 
 namespace varek::declension {

@@ -1,3 +1,6 @@
+// The vowel classifiers' shared patterns: the alternatives of an ending's positions and the
+// word as the plain endings spell it.
+
 #include "declension/long_vowel_rules.h"
 #include "declension/long_words.h"
 

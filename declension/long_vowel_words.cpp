@@ -1,3 +1,6 @@
+// The entry of the vowel classifiers: a word of five letters or more in a vowel or ь handed to
+// the table of its final letter.
+
 #include "declension/long_vowel_rules.h"
 #include "declension/long_words.h"
 

@@ -1,3 +1,6 @@
+// An organisation's name arranged as a field asks: its legal form written out, shortened or
+// left out, in front of or behind the quoted name.
+
 #include "declension/declension.h"
 #include "declension/declension_sources.h"
 #include "declension/text_utils.h"

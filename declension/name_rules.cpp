@@ -1,3 +1,6 @@
+// The endings of persons' names: which pattern declines a surname or first name by its last
+// letters and gender, and the letter case a declined name keeps.
+
 #include "declension/name_rules.h"
 #include "declension/lexicon.h"
 #include "declension/text_utils.h"

@@ -1,3 +1,6 @@
+// The table of nouns the build lays out from the morphological data: each noun's animacy in the
+// singular and plural, read from the mapped image or its text form.
+
 #include "declension/noun_table.h"
 
 #include "declension/lexicon_image.h"

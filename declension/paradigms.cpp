@@ -1,3 +1,6 @@
+// The declension paradigms, one table of endings for every pattern the classifiers choose, the
+// paradigms' names as data files write them, and the routine that applies one to a word.
+
 #include "declension/paradigms.h"
 
 #include "declension/text_utils.h"

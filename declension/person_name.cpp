@@ -1,3 +1,6 @@
+// One part of a person's name declined by itself: a surname, a first name or a patronymic, in
+// the person's gender, with its letter case kept.
+
 #include "declension/declension.h"
 #include "declension/engine.h"
 #include "declension/name_rules.h"

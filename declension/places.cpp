@@ -1,3 +1,6 @@
+// Names of places: a lone capitalised word that names a town rather than a person, and the
+// forms a place's name takes (a thing's, in -а, -я as a feminine noun).
+
 #include "declension/places.h"
 
 #include "declension/declension.h"

@@ -1,3 +1,6 @@
+// Letters and text helpers of the declension: lower and upper case, white space, trimming in
+// place, endings and slices of a word.
+
 #include "declension/text_utils.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The words and figures a value was typed with, so that a declined value printing fewer words
+// or losing a number is caught and printed as typed instead.
+
 #include "declension/typed_words.h"
 
 #include "declension/declension.h"

@@ -1,3 +1,6 @@
+// Classes of words told by their letters and neighbours: adjectives by gender, adverbs, governed
+// words, possessive adjectives, agent nouns, and the forms a word takes by its ending.
+
 #include "declension/word_classes.h"
 #include "declension/noun_table.h"
 

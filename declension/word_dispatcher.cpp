@@ -1,3 +1,6 @@
+// DeclineWord: a word handed to the short-word lists or a long-word classifier by its length and
+// final letter, persons' nouns and loans that never change told first.
+
 #include "declension/engine.h"
 #include "declension/lexicon.h"
 #include "declension/long_words.h"

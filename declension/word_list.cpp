@@ -1,3 +1,6 @@
+// The Russian spelling dictionary as the declension asks it: whether a form is a word or an
+// entry, read from the mapped image the build writes or from a user's text files.
+
 #include "declension/word_list.h"
 
 #include "declension/lexicon_image.h"
