@@ -27,6 +27,14 @@ namespace {
 // The file is a few kilobytes; anything far larger is no lexicon.
 constexpr std::uint64_t kMostBytes = 4u << 20;
 
+// The classes whose words are endings, asked by EndingOf.
+bool IsEndingClass(WordClass wordClass)
+{
+    return wordClass == WordClass::NumeralEnding || wordClass == WordClass::InstrumentalEnding ||
+           wordClass == WordClass::ObliqueAdjectiveEnding ||
+           wordClass == WordClass::ObliqueSurnameEnding;
+}
+
 constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"numeral",
     L"numeral-ending",
@@ -71,6 +79,9 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"yot-ets",
     L"year-abbreviation",
     L"short-word",
+    L"instrumental-ending",
+    L"oblique-adjective-ending",
+    L"oblique-surname-ending",
 };
 
 struct Hash {
@@ -227,7 +238,7 @@ struct Lexicon::Data {
             for (std::size_t i = 2; i < 7; ++i)
                 forms.emplace_back(fields[i] == L"-" ? std::wstring_view() : fields[i]);
         }
-        if (static_cast<WordClass>(wordClass) == WordClass::NumeralEnding)
+        if (IsEndingClass(static_cast<WordClass>(wordClass)))
             endings[wordClass].emplace_back(fields[0]);
         const auto [placed, added] = words[wordClass].emplace(std::wstring(fields[0]), at);
         if (!added) {

@@ -55,30 +55,34 @@ enum class WordClass : std::uint8_t {
     NameParticle,      // де, фон, ибн: a particle inside a foreign name; it stays
     FixedCompoundHead, // интернет-, бизнес-, санкт-: the first part stays
     // The phrase steps' classes.
-    CountsOne,         // один, одна, одно: agrees with the words it counts
-    CountsFew,         // два, три, оба, полтора: the genitive singular of the noun it counts
-    NumeralNoun,       // тысяча, миллион: a noun, counting on behind other number words
-    FixedPossessive,   // его, её, их: never changes in front of its noun
-    DeterminerAsWord,  // то, все: as often words of their own as determiners
+    CountsOne, // один, одна, одно: agrees with the words it counts
+    CountsFew, // два, три, оба, полтора: the genitive singular of the noun it counts
+    NumeralNoun,      // тысяча, миллион: a noun, counting on behind other number words
+    FixedPossessive,  // его, её, их: never changes in front of its noun
+    DeterminerAsWord, // то, все: as often words of their own as determiners
     ParticleThatStays, // же: stays wherever it stands
     // The phrase pipeline's classes.
-    Conjunction,        // и, или, либо: joins two nouns or two values in the same case
-    PronounPrefix,      // кое-: in front of a pronoun, stays (кое-какие)
-    PronounSuffix,      // -то, -либо, -нибудь: behind a pronoun, stays (чьего-то)
-    PlaceLink,          // -на-, -над-, -под-: joins a place to its river (Ростов-на-Дону)
-    CountedPlural,      // года, лет: behind a number, the plural's forms are its own
-    ShortWordThatStays, // вкл: a shortened word typed without its dot; it stays
+    Conjunction,   // и, или, либо: joins two nouns or two values in the same case
+    PronounPrefix, // кое-: in front of a pronoun, stays (кое-какие)
+    PronounSuffix, // -то, -либо, -нибудь: behind a pronoun, stays (чьего-то)
+    PlaceLink, // -на-, -над-, -под-: joins a place to its river (Ростов-на-Дону)
+    CountedPlural,        // года, лет: behind a number, the plural's forms are its own
+    ShortWordThatStays,   // вкл: a shortened word typed without its dot; it stays
     ParticipleWithObject, // исполняющ-: a participle whose object stands in the accusative
     ObjectOfParticiple,   // обязанност-: the object such a participle takes; it stays
     // The single words' and the names' classes.
     PossessiveAdjectiveStem, // треть-: its -ье, -ья, -ьи are a possessive adjective's
-    YotEts,                  // заяц: -яц takes й before ц once declined (Зайца, Зайцем)
+    YotEts, // заяц: -яц takes й before ц once declined (Зайца, Зайцем)
     // The phrase pipeline's classes, further.
-    YearAbbreviation,     // г.: ends a phrase with a date, which declines in front of it
+    YearAbbreviation, // г.: ends a phrase with a date, which declines in front of it
     // The word engine's classes.
     ShortWord, // дом, юла, тётя: a word of two to four letters with its paradigm, gender, animacy
+    // The phrase analysis's endings (EndingOf).
+    InstrumentalEnding,     // -ом, -ой, -ами: a word in the instrumental, a complement
+    ObliqueAdjectiveEnding, // -ого, -ому, -ых: an adjective in a case other than the nominative
+    ObliqueSurnameEnding, // -ой, -ову, -овым: a surname in a case other than the nominative
 };
-inline constexpr std::size_t kWordClassCount = 43;
+inline constexpr std::size_t kWordClassCount = 46;
 
 // The class's name in the file ("numeral", "place-word").
 std::wstring_view WordClassName(WordClass wordClass);

@@ -54,11 +54,8 @@ bool IsComplementOf(std::wstring_view participle, std::wstring_view next)
     if (participle.size() > 2 &&
         IsOfClass(WordClass::ParticipleWithObject, participle.substr(0, participle.size() - 2)))
         return !next.empty();
-    for (const std::wstring_view ending :
-         {L"ом", L"ем", L"ём", L"ой", L"ей", L"ою", L"ею", L"ами", L"ями", L"ью"}) {
-        if (next.ends_with(ending))
-            return true;
-    }
+    if (!CurrentLexicon().EndingOf(WordClass::InstrumentalEnding, next).empty())
+        return true;
     return IsGovernedAfter(AdjectiveGender(participle), next);
 }
 
@@ -194,11 +191,11 @@ namespace {
 // oblique case's ending, and for one in -ой, -ей, no noun in an oblique case behind it. A
 // head that only looks like an instrumental (агроном районной больницы) has its complement
 // there.
-bool StartsTheHeadInTheNominative(std::wstring_view s, std::size_t at, std::size_t end)
+bool StartsTheHeadInTheNominative(std::wstring_view s, std::size_t at, std::size_t end,
+                                  const DeclensionSources& sources)
 {
     const std::wstring_view adjective = s.substr(at, end - at);
-    if (EndsWithAny(adjective, {L"ого"sv, L"его"sv, L"ому"sv, L"ему"sv, L"ых"sv, L"их"sv, L"ым"sv,
-                                L"им"sv, L"ыми"sv, L"ими"sv, L"ую"sv, L"юю"sv}))
+    if (!sources.words->EndingOf(WordClass::ObliqueAdjectiveEnding, adjective).empty())
         return false;
     if (!EndsWithAny(adjective, {L"ой"sv, L"ей"sv}) || end >= s.size())
         return true;
@@ -227,13 +224,12 @@ std::size_t FindLeadingWordsThatStay(const wxString& phrase, const DeclensionSou
         const std::size_t end = std::min(s.find(L' ', at), s.size());
         const std::wstring_view word = s.substr(at, end - at);
         if (AdjectiveGender(word) != GenderCode::Unset)
-            return abbreviation || StartsTheHeadInTheNominative(s, at, end) ? at : 0;
+            return abbreviation || StartsTheHeadInTheNominative(s, at, end, sources) ? at : 0;
         if (word.size() >= 3 && word.size() <= 6 && word.back() == L'.' && IsLowerLetter(word[0]) &&
             word.find(L'.') == word.size() - 1) {
             abbreviation = true; // ген., гл., ст.
         } else if (word.size() >= 4 && IsLowerLetter(word[0]) &&
-                   EndsWithAny(word,
-                               {L"ым"sv, L"им"sv, L"ом"sv, L"ем"sv, L"ой"sv, L"ей"sv, L"ью"sv})) {
+                   !sources.words->EndingOf(WordClass::InstrumentalEnding, word).empty()) {
             // надлежащим образом; not a noun in the nominative of those letters (агроном,
             // казначей, режим), which the dictionary has as an entry.
             if (list != nullptr && list->IsEntry(LowerText(word).View()))

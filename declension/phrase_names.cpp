@@ -222,14 +222,12 @@ SpacedWords SplitAtSpaces(std::wstring_view s)
 
 // A surname with initials is in the nominative unless its ending is an oblique case's only
 // (Петровой, Белому, Зуевым); Петрова is a woman's, as on its own.
-bool IsSurnameInNominative(std::wstring_view word)
+bool IsSurnameInNominative(std::wstring_view word, const DeclensionSources& sources)
 {
     if (!IsNameWord(word))
         return false;
     const wxString lower = ToLower(wxString(word.data(), word.size()));
-    return !EndsWithAny(View(lower),
-                        {L"ой"sv, L"ого"sv, L"его"sv, L"ому"sv, L"ему"sv, L"ым"sv, L"им"sv,
-                         L"ову"sv, L"еву"sv, L"ину"sv, L"ыну"sv, L"овым"sv, L"евым"sv, L"иным"sv});
+    return sources.words->EndingOf(WordClass::ObliqueSurnameEnding, View(lower)).empty();
 }
 
 // The index of the first word of a person's name that ends the phrase, by the shapes a name
@@ -241,7 +239,7 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
     const std::size_t n = split.n;
     const auto name = [&](std::size_t k) { return IsNameWord(words[k]); };
     const auto initials = [&](std::size_t k) { return IsInitialsWord(words[k]); };
-    const auto surname = [&](std::size_t k) { return IsSurnameInNominative(words[k]); };
+    const auto surname = [&](std::size_t k) { return IsSurnameInNominative(words[k], sources); };
     if (initials(n - 1)) {
         // Иванов И.И., Иванов И. И.
         const std::size_t before = n >= 3 && initials(n - 2) ? n - 2 : n - 1;
