@@ -92,18 +92,29 @@ struct Hash {
     }
 };
 
-// The fields of a line parted by tabs.
-std::vector<std::wstring_view> Fields(std::wstring_view line)
-{
-    std::vector<std::wstring_view> fields;
-    for (std::size_t at = 0;;) {
-        const std::size_t tab = line.find(L'\t', at);
-        fields.push_back(line.substr(at, tab == std::wstring_view::npos ? line.npos : tab - at));
-        if (tab == std::wstring_view::npos)
-            return fields;
-        at = tab + 1;
+// The fields of a line parted by tabs, kept in place: a line has a few, and the file some
+// thousands of lines, each read without an allocation of its own. Fields past the eighth are
+// dropped (no class has so many).
+class LineFields {
+public:
+    explicit LineFields(std::wstring_view line)
+    {
+        for (std::size_t at = 0; count_ < fields_.size();) {
+            const std::size_t tab = line.find(L'\t', at);
+            fields_[count_++] =
+                line.substr(at, tab == std::wstring_view::npos ? line.npos : tab - at);
+            if (tab == std::wstring_view::npos)
+                break;
+            at = tab + 1;
+        }
     }
-}
+    std::size_t size() const { return count_; }
+    std::wstring_view operator[](std::size_t i) const { return fields_[i]; }
+
+private:
+    std::array<std::wstring_view, 8> fields_{};
+    std::size_t count_ = 0;
+};
 
 // The value of the name in a table of names, false when the table has no such name.
 template <class Value, std::size_t N>
@@ -218,7 +229,7 @@ struct Lexicon::Data {
     // One line of the file: the word, its class and the class's fields.
     void AddLine(std::wstring_view line)
     {
-        const std::vector<std::wstring_view> fields = Fields(line);
+        const LineFields fields(line);
         if (fields.size() < 2 || fields[0].empty())
             return;
         std::size_t wordClass = 0;
@@ -255,7 +266,7 @@ struct Lexicon::Data {
     // A row naming a paradigm, a gender (m, f, n, pl, -), an animacy (animate, inanimate, -)
     // and any flags (whole-word, animacy-after, yo-to-ye); the paradigm last named is kept, as
     // rows of one paradigm stand together.
-    std::optional<EndingRule> RuleFrom(const std::vector<std::wstring_view>& fields)
+    std::optional<EndingRule> RuleFrom(const LineFields& fields)
     {
         if (fields.size() < 5)
             return std::nullopt;
