@@ -116,6 +116,34 @@ private:
     std::size_t count_ = 0;
 };
 
+// The file's text in wide characters, decoded in one pass; empty when it is no UTF-8 (a
+// damaged file holds no words).
+std::wstring WideFromUtf8(std::string_view bytes)
+{
+    std::wstring text;
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const std::size_t extra = lead < 0x80           ? 0
+                                  : (lead >> 5) == 0x6  ? 1
+                                  : (lead >> 4) == 0xE  ? 2
+                                  : (lead >> 3) == 0x1E ? 3
+                                                        : 4;
+        if (extra == 4 || bytes.size() - i <= extra)
+            return {};
+        std::uint32_t code = extra == 0 ? lead : lead & (0x3Fu >> extra);
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return {};
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        text.push_back(static_cast<wchar_t>(code));
+        i += extra + 1;
+    }
+    return text;
+}
+
 // The value of the name in a table of names, false when the table has no such name.
 template <class Value, std::size_t N>
 bool Named(const std::pair<std::wstring_view, Value> (&names)[N], std::wstring_view name,
@@ -380,8 +408,8 @@ const Lexicon::Data* Lexicon::Loaded() const
         std::string bytes;
         if (!path_.empty() &&
             ReadBoundedFile(path_, kMostBytes, bytes) == BoundedFileResult::Read) {
-            const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
-            const std::wstring_view view(text.wx_str(), text.length());
+            const std::wstring text = WideFromUtf8(bytes);
+            const std::wstring_view view(text);
             for (std::size_t at = 0; at < view.size();) {
                 const std::size_t end = std::min(view.find(L'\n', at), view.size());
                 std::wstring_view line = view.substr(at, end - at);

@@ -223,6 +223,22 @@ TEST(Lexicon, ReadsAShortWordsParadigmGenderAnimacyAndFlags)
     EXPECT_EQ(lexicon->RuleOf(WordClass::Numeral, L"ёрш"), nullptr);
 }
 
+// A file that is no UTF-8 (a stray byte, a letter cut at the end) holds no words; letters of
+// two, three and four bytes are read.
+TEST(Lexicon, AFileThatIsNoUtf8HoldsNoWords)
+{
+    for (const char* damaged :
+         {"пятеро\tcollective-numeral\n\xff\n", "пятеро\tcollective-numeral\n\xd0",
+          "\x80пятеро\tcollective-numeral\n"}) {
+        const LexiconFile file(damaged);
+        EXPECT_FALSE(Lexicon::Open(file.Path())->Load());
+    }
+    const LexiconFile file("пятеро\tcollective-numeral\n€𝄞\tcollective-numeral\n");
+    const auto lexicon = Lexicon::Open(file.Path());
+    EXPECT_TRUE(lexicon->Has(WordClass::CollectiveNumeral, L"пятеро"));
+    EXPECT_TRUE(lexicon->Has(WordClass::CollectiveNumeral, L"€𝄞"));
+}
+
 // Each paradigm is found by its name, as the file writes it.
 TEST(Lexicon, EveryParadigmIsFoundByItsName)
 {
