@@ -206,4 +206,35 @@ std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase gra
     return known;
 }
 
+std::optional<wxString> KnownPluralPlaceForm(std::wstring_view typed,
+                                             GrammaticalCase grammaticalCase)
+{
+    const WordGrammar* grammar = CurrentWordGrammar();
+    WordReadings all;
+    if (grammar == nullptr || !grammar->Analyse(typed, all))
+        return std::nullopt;
+    std::optional<wxString> shortest;
+    std::optional<wxString> form;
+    for (const WordReading& reading : all) {
+        if (!IsNounPart(reading.tags.part) || !reading.tags.HasCase(GrammaticalCase::Nominative))
+            continue;
+        if (reading.tags.number != GrammarNumber::Plural)
+            return std::nullopt;
+        const WantedForm plural{GrammaticalCase::Genitive, GrammarNumber::Plural,
+                                GrammarGender::None, GrammarAnimacy::Inanimate};
+        const std::optional<wxString> genitive = grammar->FormOf(reading, plural);
+        const std::optional<wxString> wanted =
+            grammar->FormOf(reading, {grammaticalCase, GrammarNumber::Plural, GrammarGender::None,
+                                      GrammarAnimacy::Inanimate});
+        if (!genitive || !wanted || (shortest && shortest->length() <= genitive->length()))
+            continue;
+        shortest = genitive;
+        form = grammaticalCase == GrammaticalCase::Accusative ? wxString(typed.data(), typed.size())
+                                                              : *wanted;
+    }
+    if (!form)
+        return std::nullopt;
+    return WithYoInPlace(typed, WithTypedLetters(typed, *form));
+}
+
 } // namespace varek::declension

@@ -32,6 +32,13 @@ struct KnownWord {
 std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase grammaticalCase,
                                        Animacy animacy);
 
+// A place's name that is a plural noun the lexicon knows (Луки, Берега, Воды) in the case, as a
+// thing; nullopt where the word has a singular nominative or no noun reading. Where the plural
+// is two nouns' (луки: лук, лука), a place is named after a feature of the land, whose plural
+// genitive has no ending (Великих Лук): the shorter genitive's noun.
+std::optional<wxString> KnownPluralPlaceForm(std::wstring_view typed,
+                                             GrammaticalCase grammaticalCase);
+
 // The form with the capitals of the typed word (a capital first letter, or every letter).
 wxString WithTypedLetters(std::wstring_view typed, const wxString& form);
 // The form with the typed word's ё where it keeps the letters up to it (ёлки, партнёра): where

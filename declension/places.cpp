@@ -5,6 +5,7 @@
 
 #include "declension/declension.h"
 #include "declension/engine.h"
+#include "declension/known_words.h"
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
 #include "declension/text_utils.h"
@@ -107,8 +108,8 @@ bool IsLoneSurname(std::wstring_view word)
 
 bool HasTownNameEnding(std::wstring_view lower)
 {
-    return EndsWithAny(lower, {L"бург"sv, L"борг"sv, L"град"sv, L"город"sv, L"поль"sv,
-                               L"славль"sv, L"ск"sv, L"цк"sv});
+    return EndsWithAny(lower, {L"бург"sv, L"борг"sv, L"град"sv, L"город"sv, L"поль"sv, L"славль"sv,
+                               L"ск"sv, L"цк"sv});
 }
 
 bool IsLonePlaceName(std::wstring_view word)
@@ -161,6 +162,8 @@ wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode)
         return word;
     if (const std::optional<wxString> asSurname = DeclinePlaceNamedAsASurname(View(word), caseCode))
         return *asSurname;
+    if (const std::optional<wxString> plural = KnownPluralPlaceForm(View(word), c))
+        return *plural;
     const wxString lower = ToLower(word);
     const std::wstring_view view = View(lower);
     const std::size_t hyphen = view.rfind(L'-');
