@@ -1,4 +1,5 @@
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -66,8 +67,10 @@ int main(int argc, char** argv)
         return 1;
     }
     int result = RUN_ALL_TESTS();
-    if (TestDeadlines::passed) {
-        result = 1;
+    if (TestDeadlines::passed || varek::testing::PageDeadline::AnyPassed()) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(1);
     }
     wxTheApp->OnExit();
     wxEntryCleanup();

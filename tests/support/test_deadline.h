@@ -7,6 +7,7 @@
 // with nothing and the test fails on what it checks; a test still stuck a while after that is
 // ended with the same words, so that the run fails instead of stalling.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -79,6 +80,10 @@ public:
         return passed;
     }
 
+    // Whether any deadline of the run passed: the toolkit may then hold pages it cannot free,
+    // so the run ends at once after its report instead of cleaning up.
+    static bool AnyPassed() { return AnyPassedFlag().load(); }
+
 private:
     std::string Words() const
     {
@@ -95,6 +100,7 @@ private:
             return;
         }
         passed = true;
+        AnyPassedFlag() = true;
         std::fprintf(stderr, "%s: ending the page processes\n", Words().c_str());
         for (const pid_t page : PageProcesses()) {
             ::kill(page, SIGKILL);
@@ -105,6 +111,12 @@ private:
                          Words().c_str());
             std::_Exit(1);
         }
+    }
+
+    static std::atomic<bool>& AnyPassedFlag()
+    {
+        static std::atomic<bool> flag{false};
+        return flag;
     }
 
     const std::chrono::seconds limit;
