@@ -11,6 +11,7 @@
 #include "declension/text_utils.h"
 #include "declension/word_classes.h"
 #include "declension/word_forms.h"
+#include "declension/word_grammar.h"
 #include "declension/word_list.h"
 #include "platform/text_primitives.h"
 
@@ -130,6 +131,20 @@ bool PersonByItsDerivatives(std::wstring_view lower)
                                         DerivesAFeminineOfAPerson(noun, IsInstalledWord));
 }
 
+// A loan's "lead" (тимлид, техлид) the lexicon does not know is a person's; a word it knows
+// (болид) tells by its own readings, and so does any other word in -д.
+std::optional<bool> LeadOfALoanIsAPerson(std::wstring_view word)
+{
+    const LowerText lower(word);
+    if (!HasAgentSuffix(lower.View()))
+        return std::nullopt;
+    WordReadings readings;
+    const WordGrammar* grammar = CurrentWordGrammar();
+    if (grammar != nullptr && grammar->Analyse(lower.View(), readings))
+        return std::nullopt;
+    return true;
+}
+
 } // namespace
 
 std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode caseCode)
@@ -152,6 +167,8 @@ std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode case
             return PersonByWordClass(*singular, caseCode);
         return PluralOfAPersonByItsSingular(view);
     }
+    if (last == L'д')
+        return LeadOfALoanIsAPerson(word);
     if (last != L'р' && last != L'ь' && last != L'к' && last != L'н')
         return std::nullopt;
     const LowerText lowered(word); // a string is made only for the word engine below

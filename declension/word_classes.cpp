@@ -217,8 +217,7 @@ bool IsPossessiveAdjective(std::wstring_view word)
            list->Knows(View(Append(word.substr(0, word.size() - 1), L"его")));
 }
 
-wxString DeclinePossessiveAdjective(const wxString& word, FieldCaseCode caseCode,
-                                    Animacy animacy)
+wxString DeclinePossessiveAdjective(const wxString& word, FieldCaseCode caseCode, Animacy animacy)
 {
     const std::wstring_view w = View(word);
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
@@ -251,9 +250,14 @@ bool IsSubstantivisedMasculine(std::wstring_view word)
 
 bool HasAgentSuffix(std::wstring_view word)
 {
-    return word.size() >= 4 && EndsWithAny(word, {L"тель"sv, L"ер"sv, L"ёр"sv, L"ор"sv, L"ист"sv,
-                                                  L"лог"sv, L"ант"sv, L"ент"sv, L"ник"sv, L"щик"sv,
-                                                  L"чик"sv, L"ец"sv, L"арь"sv, L"ач"sv, L"оуч"sv});
+    if (word.size() < 4)
+        return false;
+    // the English "lead" behind a consonant (тимлид, техлид; not болид, инвалид)
+    if (word.size() >= 5 && word.ends_with(L"лид"sv) && IsOneOf(word[word.size() - 4], kConsonants))
+        return true;
+    return EndsWithAny(word, {L"тель"sv, L"ер"sv, L"ёр"sv, L"ор"sv, L"ист"sv, L"лог"sv, L"ант"sv,
+                              L"ент"sv, L"ник"sv, L"щик"sv, L"чик"sv, L"ец"sv, L"арь"sv, L"ач"sv,
+                              L"оуч"sv});
 }
 
 namespace {

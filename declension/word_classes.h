@@ -38,16 +38,15 @@ bool IsGovernedAfter(GenderCode gender, std::wstring_view next);
 bool IsPossessiveAdjective(std::wstring_view word);
 // The possessive adjective in a field case, agreeing with a noun of its own ending's gender;
 // `animacy` Animate gives the animate accusative.
-wxString DeclinePossessiveAdjective(const wxString& word, FieldCaseCode caseCode,
-                                    Animacy animacy);
+wxString DeclinePossessiveAdjective(const wxString& word, FieldCaseCode caseCode, Animacy animacy);
 
 // A masculine adjective or participle that stands for a person when no noun follows it
 // ("рулевой", "дежурный", "заведующий").
 bool IsSubstantivisedMasculine(std::wstring_view word);
 
 // Nouns of persons by their agent suffix: -тель, -ер, -ёр, -ор, -ист, -лог, -ант, -ент, -ник,
-// -щик, -чик, -ец, -арь, -ач, and the English "coach" (коуч, бизнес-коуч). Used for words no
-// classifier knows.
+// -щик, -чик, -ец, -арь, -ач, and the English "coach" and "lead" (коуч, бизнес-коуч, тимлид). Used
+// for words no classifier knows.
 bool HasAgentSuffix(std::wstring_view word);
 
 // Nouns in -ер, -ор, -ёр, -тель, -ник (lower case, five letters or more) name a person or a thing

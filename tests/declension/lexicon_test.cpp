@@ -167,14 +167,14 @@ TEST(Lexicon, ASurnameAddedToTheYotClassTakesYotBeforeTs)
 // them.
 TEST(Lexicon, APersonsNounAddedToTheFileIsAPerson)
 {
-    ExpectFormsInCases({{L"новый тимлид", FieldCaseCode::Accusative, L"новый тимлид"}});
-    const LexiconFile file("тимлид\tperson-noun\n"
+    ExpectFormsInCases({{L"новый фронтенд", FieldCaseCode::Accusative, L"новый фронтенд"}});
+    const LexiconFile file("фронтенд\tperson-noun\n"
                            "скрамлид\tperson-noun\tскрамлида\tскрамлиду\tскрамлида\t"
                            "скрамлидом\tскрамлиде\n");
     const auto previous = SetLexicon(Lexicon::Open(file.Path()));
     ExpectFormsInCases({
-        {L"новый тимлид", FieldCaseCode::Accusative, L"нового тимлида"},
-        {L"новый сотимлид", FieldCaseCode::Accusative, L"нового сотимлида"},
+        {L"новый фронтенд", FieldCaseCode::Accusative, L"нового фронтенда"},
+        {L"новый софронтенд", FieldCaseCode::Accusative, L"нового софронтенда"},
         {L"новый скрамлид", FieldCaseCode::Instrumental, L"новым скрамлидом"},
     });
     SetLexicon(previous);
