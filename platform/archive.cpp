@@ -1,3 +1,5 @@
+// The archive's reading and writing of numbers, lengths and strings in the stored byte order,
+// and the conversions of texts to and from UTF-16 units and Windows-1251 bytes.
 #include "platform/archive.h"
 
 #include <cstring>

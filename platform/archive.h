@@ -1,3 +1,5 @@
+// CArchive, the byte stream that stored objects are written to and read from (little-endian
+// numbers, counted strings), and the exception a failed read or write throws.
 #pragma once
 
 #include <cstddef>

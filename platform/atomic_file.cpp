@@ -1,3 +1,5 @@
+// Writing a file so that a crash leaves the old one or the whole new one (a temporary beside
+// it, flushed and renamed), the clearing of stale temporaries, and reading a whole file.
 #include "platform/atomic_file.h"
 
 #include <algorithm>

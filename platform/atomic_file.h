@@ -1,3 +1,4 @@
+// Writing a file in one piece (a temporary renamed over it) and reading a whole file back.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Opening, reading and mapping a regular file no larger than a given size, with the messages
+// that tell why a data file could not be read.
 #include "platform/bounded_file.h"
 
 #include <algorithm>

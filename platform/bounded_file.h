@@ -1,3 +1,4 @@
+// Reading or mapping a regular file of bounded size, and what the reading found.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// The SQLite database layer: statements with bound values, checked table and field names,
+// recordsets, transactions and the messages a failing engine call gives.
 #include "platform/database.h"
 
 #include <charconv>

@@ -1,3 +1,5 @@
+// A small database layer over SQLite in the shape of database, table definitions, recordsets,
+// fields and transactions; every value is bound, every outside name checked.
 #pragma once
 
 // A small database layer in the shape of the Jet/DAO objects the system was designed around

@@ -1,3 +1,5 @@
+// Month and weekday words in Russian and English, date pictures written and read, and the
+// reading of typed dates and times in either language.
 #include "platform/date_format.h"
 
 #include <cwchar>

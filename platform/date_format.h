@@ -1,3 +1,5 @@
+// The program's two date locales: month and weekday names, date pictures, and the reading of
+// typed dates (DateReading, ParseDateText).
 #pragma once
 
 #include <vector>

@@ -1,3 +1,5 @@
+// Finding the program the desktop registers for a file type (mimeapps.list and desktop
+// entries) and the arguments it is started with.
 #include "platform/desktop_programs.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The program the desktop registers for a type of file, and how to start it on a file.
 #pragma once
 
 // The programs the desktop registers for a type of file, found as the desktop's own file

@@ -1,3 +1,5 @@
+// Messages and questions to the user through the installed sink (standard error when none),
+// and the sink that records them for tests.
 #include "platform/messages.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// ShowMessage and AskQuestion, the kinds of message and answer, and the sink that shows them
+// (a window in the program, a recording in tests).
 #pragma once
 
 #include <deque>

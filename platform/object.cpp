@@ -1,3 +1,4 @@
+// The registry of run-time classes by name, and the creation of stored objects from it.
 #include "platform/object.h"
 
 #include <map>

@@ -1,3 +1,5 @@
+// CObject and CRuntimeClass: stored objects that know their class name, created by name when
+// a file is read.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,5 @@
+// OleDateTime: dates on the OLE day scale composed from and split into their parts, formatted,
+// and the calendar rules (leap years, month lengths).
 #include "platform/ole_date.h"
 
 #include <cmath>

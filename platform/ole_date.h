@@ -1,3 +1,5 @@
+// OleDateTime, a date and time as days since 30 December 1899, as templates and registers
+// store them.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,4 @@
+// Path texts joined, split and compared with either separator, and file and folder checks.
 #include "platform/paths.h"
 
 #include <cstdio>

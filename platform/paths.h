@@ -1,3 +1,5 @@
+// Helpers for path texts ('/' out, '/' or '\' in): joining, splitting, the folder and name of a
+// path, and whether a file or folder exists.
 #pragma once
 
 #include <filesystem>

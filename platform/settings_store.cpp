@@ -1,3 +1,5 @@
+// The settings file: keys and values read, written and deleted, names compared without case,
+// and the file saved in one piece.
 #include "platform/settings_store.h"
 
 #include <algorithm>

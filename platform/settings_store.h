@@ -1,3 +1,4 @@
+// SettingsStore, the user's settings as keys of named string and number values in one file.
 #pragma once
 
 // The user's settings, kept the way the registry kept them: keys (paths of names joined by

@@ -1,3 +1,5 @@
+// The signal handler that removes registered temporary files and private folders before the
+// program ends by the signal, with only calls that are safe there.
 #include "platform/termination_cleanup.h"
 
 #include <atomic>

@@ -1,3 +1,4 @@
+// Removing temporary files and private folders when the program is ended by a signal.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// Letter tests, case mapping and white space beyond Latin and Cyrillic, trimming and the
+// reading of a leading integer.
 #include "platform/text_primitives.h"
 
 #include <climits>

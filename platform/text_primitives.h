@@ -1,3 +1,5 @@
+// The small text operations every layer shares: letter tests, case mapping, trimming, sentence
+// case and the reading of a leading integer.
 #pragma once
 
 // The small text operations every layer shares: letter tests and case mapping, trimming,

@@ -1,3 +1,4 @@
+// The command line's arguments read as UTF-8.
 #include "platform/utf8_arguments.h"
 
 #include <wx/string.h>

@@ -1,3 +1,4 @@
+// Utf8Arguments, the command line as wide texts read as UTF-8 whatever the locale says.
 #pragma once
 
 #include <string>
