@@ -1,3 +1,5 @@
+// The user's formatting and display options loaded from and saved to the settings, and the
+// currency taken from a currency format.
 #include "core/app_options.h"
 
 #include <wx/filefn.h>

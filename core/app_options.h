@@ -1,3 +1,5 @@
+// AppOptions, the user's formatting and display options (currency, digit separators, the
+// editor's fonts), and the program's one copy of them.
 #pragma once
 
 #include <wx/string.h>

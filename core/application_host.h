@@ -1,3 +1,5 @@
+// ApplicationHost, what an open document and its views ask of the application around them
+// (recent files, the page style, autosave); its defaults do nothing.
 #pragma once
 
 #include <wx/string.h>

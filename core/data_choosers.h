@@ -1,3 +1,5 @@
+// DataChoosers, the door to the windows that choose the user's data: a register, a database,
+// a field or a record.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,5 @@
+// The date picture a date without a format of its own takes, and the check of a picture the
+// user typed.
 #include "core/date_picture.h"
 
 #include "core/globals.h"

@@ -1,3 +1,4 @@
+// The picture a date without its own format takes (short or long), and the check of a picture.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,5 @@
+// InterviewDefineEditor, the door to the dialog editor that the interview's Define button
+// opens, and what it gives back.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// DesktopLauncher, the door to the desktop's programs for a file or a web address.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,5 @@
+// PageIndex, ItemIndex and OptionIndex: the positions the run-time dialogs count in, each a
+// type of its own.
 #pragma once
 
 #include <compare>

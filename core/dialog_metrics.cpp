@@ -1,3 +1,4 @@
+// The screen scale and the dialog lengths worked out from the font's measures.
 #include "core/dialog_metrics.h"
 
 namespace varek {

@@ -1,3 +1,5 @@
+// DialogMetrics, the point size and the six lengths the generated interview dialogs are laid
+// out with.
 #pragma once
 
 #include <array>

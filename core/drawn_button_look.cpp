@@ -1,3 +1,5 @@
+// What a drawn button looks like in each kind and state: its frame, face, text and arrow
+// rectangles and colours, worked out without a window.
 #include "core/drawn_button_look.h"
 
 #include <wx/tokenzr.h>

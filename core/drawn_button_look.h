@@ -1,3 +1,5 @@
+// The look of the program's drawn buttons worked out from their state without a window: the
+// kinds, the state a mouse or key changes, and the rectangles to paint.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// The check of a list title's or item's text on OK.
 #include "core/entry_text.h"
 
 #include "platform/messages.h"

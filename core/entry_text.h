@@ -1,3 +1,4 @@
+// What the list-title or item-text dialog does with the text on OK (CheckFragmentText).
 #pragma once
 
 #include <wx/string.h>

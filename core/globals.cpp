@@ -1,3 +1,5 @@
+// The program's long-lived global values: the Roman item numbers, the date pictures in use and
+// the names of the methods pages call.
 #include "core/globals.h"
 
 namespace varek {

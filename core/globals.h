@@ -1,3 +1,5 @@
+// The program's long-lived state not owned by one object: Roman numerals, the date pictures in
+// use, the monospaced font, the page methods' names and the current document.
 #pragma once
 
 #include <array>

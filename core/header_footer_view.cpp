@@ -1,3 +1,4 @@
+// The header's and footer's paragraphs read and written through their field names.
 #include "core/header_footer_view.h"
 
 #include "core/template_model.h"

@@ -1,3 +1,5 @@
+// Views and edits of the six header and footer paragraphs of the page set-up: their texts,
+// switches, font, distance and separator line.
 #pragma once
 
 #include <cstdint>

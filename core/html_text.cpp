@@ -1,3 +1,5 @@
+// Case-blind searches for tags and attributes in HTML from the web view, and the writing of
+// text as HTML with its entities.
 #include "core/html_text.h"
 
 #include "platform/date_format.h"

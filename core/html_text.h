@@ -1,3 +1,5 @@
+// Searching HTML that came back from the web view (tags, attributes, without regard to case)
+// and writing text as HTML.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,5 @@
+// Views and edits that name the fields of an interview's pages, variables, options and
+// assigned values, and of the picker's nodes.
 #pragma once
 
 #include <cstdint>

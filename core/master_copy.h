@@ -1,3 +1,5 @@
+// Copying data files from the program's master copy into a work folder, never over a file
+// already in place.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,5 @@
+// The codes the template model keeps in its 16-bit fields (template type, view mode, part
+// kind, alignment, numbering, variable kind), with their stored values.
 #pragma once
 
 #include <cstdint>

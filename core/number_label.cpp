@@ -1,3 +1,4 @@
+// The labels of numbered paragraphs: decimal, Roman, letters and words, and their counters.
 #include "core/number_label.h"
 
 #include <initializer_list>

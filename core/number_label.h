@@ -1,3 +1,4 @@
+// The six numbering counters of one rendering and the label a numbered paragraph gets.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// A radio option chosen and a check option toggled in the answer of their variable.
 #include "core/option_answers.h"
 
 namespace varek {

@@ -1,3 +1,4 @@
+// How a click on an option changes the answer of its variable.
 #pragma once
 
 #include "core/dialog_indexes.h"

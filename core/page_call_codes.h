@@ -1,3 +1,4 @@
+// The numbers a design page passes to window.external.Bing to open the structure editor.
 #pragma once
 
 #include <cstdint>

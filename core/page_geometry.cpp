@@ -1,3 +1,4 @@
+// The page's size and margins read from and stored into the page set-up's format item.
 #include "core/page_geometry.h"
 
 #include "core/page_setup_view.h"

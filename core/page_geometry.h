@@ -1,3 +1,4 @@
+// The page's size and margins in millimetres, as the page set-up's format item stores them.
 #pragma once
 
 namespace varek {

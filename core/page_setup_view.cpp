@@ -1,3 +1,4 @@
+// The page set-up's items read and written through their field names.
 #include "core/page_setup_view.h"
 
 #include <cstdint>

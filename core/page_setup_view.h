@@ -1,3 +1,5 @@
+// Views and edits of the page set-up tree: the page items, the register's name and period, the
+// interview's kept values and the view mode stored.
 #pragma once
 
 #include <cstdint>

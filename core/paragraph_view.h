@@ -1,3 +1,5 @@
+// ParagraphView and ParagraphEdit: a paragraph's text, font, alignment, spacing, indents and
+// numbering read and written by name.
 #pragma once
 
 #include <cstdint>

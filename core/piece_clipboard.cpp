@@ -1,3 +1,4 @@
+// The pieces the tree editors copy, each kind kept in its own slot.
 #include "core/piece_clipboard.h"
 
 #include "core/template_document.h"

@@ -1,3 +1,4 @@
+// PieceClipboard, deep copies of template pieces copied in the tree editors, one slot per kind.
 #pragma once
 
 #include <memory>

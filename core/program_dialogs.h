@@ -1,3 +1,5 @@
+// ProgramDialogs, the door to the program's dialogs that live in the windows layer (header and
+// footer, fonts, settings, field list).
 #pragma once
 
 #include "core/service_slot.h"

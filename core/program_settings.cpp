@@ -1,3 +1,5 @@
+// Reading and writing values under the program's settings key, a '\' in a name addressing a
+// subkey.
 #include "core/program_settings.h"
 
 #include "platform/settings_store.h"

@@ -1,3 +1,4 @@
+// ProgramSettings, the program's values under its key of the user's settings store.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// ProgressDisplay, the door to the progress bar of a long job.
 #pragma once
 
 #include "core/service_slot.h"

@@ -1,3 +1,4 @@
+// What the interview asks of the Database Manager's record list, and the record it gets.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// RegistersFolderFiller, the door through which a new registers folder is filled from the
+// master copy.
 #pragma once
 
 #include <vector>

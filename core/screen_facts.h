@@ -1,3 +1,5 @@
+// ScreenFacts, the screen's resolution, dialog lengths and installed fonts the generated
+// dialogs are laid out with.
 #pragma once
 
 #include <vector>

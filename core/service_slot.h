@@ -1,3 +1,5 @@
+// The slot each door to the program's windows is installed in, and its scoped replacement for
+// tests.
 #pragma once
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The default message door (standard error), and the one installed at start-up.
 #include "core/services.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Where the doors to the windows are installed together: the program's start-up, the
+// converter's main and the tests.
 #pragma once
 
 #include <functional>

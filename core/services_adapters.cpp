@@ -1,3 +1,4 @@
+// The platform's message sink handing every message to the installed messages door.
 #include "core/services_adapters.h"
 
 namespace varek {

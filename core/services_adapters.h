@@ -1,3 +1,4 @@
+// The platform's message sink while messages are installed: every message goes to the door.
 #pragma once
 
 #include "core/user_messages.h"

@@ -1,3 +1,5 @@
+// The paragraph style sets of the ribbon's galleries: loaded, stored, applied to a paragraph,
+// and their sizes taken relative to a base.
 #include "core/style_sets.h"
 
 #include <sys/stat.h>

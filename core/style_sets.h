@@ -1,3 +1,4 @@
+// StyleSets, the paragraph styles of the ribbon's galleries kept in "stylesgallery.dat".
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// A template's three trees read and written, and the main section found.
 #include "core/template_content.h"
 
 #include <utility>

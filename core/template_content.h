@@ -1,3 +1,5 @@
+// TemplateContent, the three template trees of a file (text, page set-up, interview), and the
+// version texts of template files.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// The open template document: loading, saving, its database, answers copied from the
+// interview, and the questions before closing.
 #include "core/template_document.h"
 
 #include <unistd.h>

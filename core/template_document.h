@@ -1,3 +1,5 @@
+// TemplateDocument, an open template with its views, path, database and modified flag, and why
+// a file cannot be opened.
 #pragma once
 
 #include <cstdint>

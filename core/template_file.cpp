@@ -1,3 +1,4 @@
+// Loading and saving template files and the texts of their errors.
 #include "core/template_file.h"
 
 #include <string>

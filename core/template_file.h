@@ -1,3 +1,4 @@
+// LoadTemplateFile and SaveTemplateFile, and what a load found.
 #pragma once
 
 #include <cstdint>

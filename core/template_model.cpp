@@ -1,3 +1,5 @@
+// The template trees read from and written to an archive, counts checked before anything is
+// made.
 #include "core/template_model.h"
 
 #include <cstring>

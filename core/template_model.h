@@ -1,3 +1,4 @@
+// The template model: items, groups, parts and trees, and their reading and writing.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The template text tree's main parts, inclusion and numbering read and set.
 #include "core/template_text_view.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// TemplateTextView and TemplateTextEdit: what the template text tree's fields mean, by name.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,5 @@
+// TemplateWindows, the door to the windows of templates: open, close, refresh, and moves of a
+// template file.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The text lists of a snippets folder: listed, named, loaded, stored and their entries edited.
 #include "core/text_lists.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// TextListFolder, the "<name>.lst" text lists of a snippets folder and their entries.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,5 @@
+// Text helpers shared by the interpreter, the dialogs and the databases: trimming, quotes,
+// numbers read, dates spotted, and the user's locale.
 #include "core/text_utils.h"
 
 #include <atomic>

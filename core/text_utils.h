@@ -1,3 +1,5 @@
+// Text helpers shared by the interpreter, the dialogs, the interview and the database code,
+// and the user's locale and date reading.
 #pragma once
 
 // Text utilities shared by the interpreter, the dialogs, the interview and the database code.

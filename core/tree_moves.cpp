@@ -1,3 +1,4 @@
+// Variables, pages and fields moved in the model as the tree editors show the moves.
 #include "core/tree_moves.h"
 
 #include <memory>

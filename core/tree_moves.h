@@ -1,3 +1,4 @@
+// Moves of the tree editors done in the model: copied to the new place, then taken out.
 #pragma once
 
 namespace varek {

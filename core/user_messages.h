@@ -1,3 +1,4 @@
+// UserMessages, the door for messages and questions to the user.
 #pragma once
 
 #include <wx/string.h>

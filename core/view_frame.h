@@ -1,3 +1,5 @@
+// ViewFrame, the door to the main window around the editing views: ribbon tab, zoom, colour
+// scheme and status bar.
 #pragma once
 
 #include <optional>

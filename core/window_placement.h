@@ -1,3 +1,4 @@
+// WindowPlacement, where a window opens, kept and passed on by code that knows no windows.
 #pragma once
 
 namespace varek {

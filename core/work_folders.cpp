@@ -1,3 +1,5 @@
+// The work folders: read from the settings, checked, created and filled from the master copy,
+// and the paths of the files kept in them.
 #include "core/work_folders.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// WorkFolders, the program's folders for templates, registers, pictures, snippets and data
+// files, and the paths of what they hold.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// The Database Manager's tree of databases and their fields.
 #include "core/ui/database_tree.h"
 
 #include <algorithm>

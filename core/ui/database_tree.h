@@ -1,3 +1,4 @@
+// DatabaseTree, the Database Manager's tree of databases and fields; it takes no drops.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Opening a file in the desktop's program for its type, without a shell and without waiting.
 #include "core/ui/desktop_opener.h"
 
 #include <optional>

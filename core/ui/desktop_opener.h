@@ -1,3 +1,4 @@
+// OpenWithDesktop: a file opened in the program the desktop registers for its type.
 #pragma once
 
 #include <functional>

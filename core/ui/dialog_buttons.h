@@ -1,3 +1,4 @@
+// The OK and Cancel buttons of the program's dialogs, and how a dialog ends with a code.
 #pragma once
 
 // The OK and Cancel buttons of the program's dialogs, and how a dialog ends with a code.

@@ -1,3 +1,4 @@
+// The Dictionaries dialog's tree: check marks toggled and the language choice following them.
 #include "core/ui/dictionary_tree.h"
 
 #include <algorithm>

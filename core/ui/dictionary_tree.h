@@ -1,3 +1,4 @@
+// DictionaryTree, the dictionaries with check marks, and what its owner decides on a change.
 #pragma once
 
 #include <cstdint>

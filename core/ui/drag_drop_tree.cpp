@@ -1,3 +1,5 @@
+// The tree control the editors share: item info, check boxes, copying items and dragging and
+// dropping them inside the tree.
 #include "core/ui/drag_drop_tree.h"
 
 #include <algorithm>

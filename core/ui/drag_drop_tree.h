@@ -1,3 +1,5 @@
+// DragDropTree, the tree control with item info, check boxes and drag and drop that the
+// program's tree editors build on.
 #pragma once
 
 #include <cstdint>

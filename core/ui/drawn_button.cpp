@@ -1,3 +1,4 @@
+// DrawnButton: painting each kind of button from its look and answering the mouse and keys.
 #include "core/ui/drawn_button.h"
 
 #include <wx/dcclient.h>

@@ -1,3 +1,5 @@
+// DrawnButton, a push button the program draws in one of ten kinds (push, hot-tracking,
+// drop-down, split, toggle, link ...).
 #pragma once
 
 #include <wx/bitmap.h>

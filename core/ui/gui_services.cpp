@@ -1,3 +1,4 @@
+// Messages in message boxes and files and addresses opened by the desktop.
 #include "core/ui/gui_services.h"
 
 #include <wx/utils.h>

@@ -1,3 +1,4 @@
+// The windowed messages door (message boxes titled with the program's name) and the desktop.
 #pragma once
 
 #include "core/desktop_launcher.h"

@@ -1,3 +1,5 @@
+// The Dialog Editor's tree of pages and variables: filled from the interview, and variables
+// and pages dragged to new places.
 #include "core/ui/interview_tree.h"
 #include "core/interview_view.h"
 

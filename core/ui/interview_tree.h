@@ -1,3 +1,4 @@
+// InterviewTree, the Dialog Editor's tree of the interview's pages, variables and nested pages.
 #pragma once
 
 #include <cstdint>

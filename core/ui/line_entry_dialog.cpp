@@ -1,3 +1,4 @@
+// The one-line entry dialog.
 #include "core/ui/line_entry_dialog.h"
 
 #include <wx/sizer.h>

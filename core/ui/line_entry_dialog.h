@@ -1,3 +1,4 @@
+// LineEntryDialog, one line of text asked under a caption; the caller checks it.
 #pragma once
 
 #include <wx/dialog.h>

@@ -1,3 +1,4 @@
+// The list-title and item-text dialog, its text checked on OK.
 #include "core/ui/list_text_dialog.h"
 
 #include <wx/sizer.h>

@@ -1,3 +1,4 @@
+// ListTextDialog, the title of a text list or the text of an item, checked on OK.
 #pragma once
 
 #include <wx/dialog.h>

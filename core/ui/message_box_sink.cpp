@@ -1,3 +1,4 @@
+// Messages and questions shown in message boxes over the program's top window.
 #include "core/ui/message_box_sink.h"
 
 #include <algorithm>

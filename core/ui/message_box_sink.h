@@ -1,3 +1,4 @@
+// MessageBoxSink, a program's messages and questions in message boxes under its caption.
 #pragma once
 
 #include <functional>

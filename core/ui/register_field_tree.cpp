@@ -1,3 +1,4 @@
+// The Field List's tree of a register's card fields: renumbered, checked and moved by dragging.
 #include "core/ui/register_field_tree.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// RegisterFieldTree, the card fields of a register with check boxes, in the Field List.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The least height of a multi-line text box, measured once from its scroll bar.
 #include "core/ui/text_box_height.h"
 
 #include <wx/scrolbar.h>

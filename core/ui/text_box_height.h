@@ -1,3 +1,4 @@
+// The least height of a multi-line text box in which its vertical scroll bar fits.
 #pragma once
 
 class wxWindow;

@@ -1,3 +1,4 @@
+// The All Lists dialog: lists and their entries created, renamed, edited and deleted.
 #include "core/ui/text_lists_dialog.h"
 
 #include <wx/button.h>

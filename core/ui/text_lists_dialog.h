@@ -1,3 +1,4 @@
+// TextListsDialog, the text lists of the snippets folder beside the entries of the chosen one.
 #pragma once
 
 #include <functional>

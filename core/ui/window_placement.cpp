@@ -1,3 +1,4 @@
+// A window placed over its parent, allowing for the frame the window manager adds.
 #include "core/ui/window_placement.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Placements made from windows and opened as windows again, and a window placed over another.
 #pragma once
 
 #include <wx/gdicmn.h>
