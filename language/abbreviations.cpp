@@ -1,3 +1,4 @@
+// The abbreviation look-up over the service database, each answer kept for the session.
 #include "language/abbreviations.h"
 
 #include <memory>

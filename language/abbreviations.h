@@ -1,3 +1,4 @@
+// The abbreviations of the service database's `abbr` table, looked up once per text and kept.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,5 @@
+// AssembledDocument, the document being assembled as the interpreter reads it: its tab, its
+// interview and assigned variables, its date and number, and its pictures.
 #pragma once
 
 #include <wx/string.h>

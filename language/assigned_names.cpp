@@ -1,3 +1,5 @@
+// The hashed index of the assigned variables: names found, added, and the index rebuilt when
+// the assigned group changed outside it.
 #include "language/assigned_names.h"
 
 #include "core/interview_view.h"

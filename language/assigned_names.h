@@ -1,3 +1,4 @@
+// AssignedNames, the hashed index of the variables a template assigns.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// The interpreter's built-in variables (the document's date, number, page ...) and the
+// formatting of the document's date.
 #include "language/template_interpreter.h"
 
 #include <string_view>

@@ -1,3 +1,5 @@
+// The recursive-descent evaluator of arithmetic with functions, constants and variables, its
+// nesting bounded, and its results written with two decimals.
 #include "language/calculator.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The arithmetic calculator shared by the template's arithmetic and the calculator dialog.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// The codes a classified command carries: its kind, transformation, index form and the
+// condition keywords.
 #pragma once
 
 namespace varek {

@@ -1,3 +1,5 @@
+// The interpreter's IF commands: the chain of IF, THEN and ELSE and the comparisons read in
+// place, with a plan of each condition kept for the rendering.
 #include "language/template_interpreter.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Conditions reduced to true or false: keywords found outside quotes, pieces split and
+// combined, comparison operators found and operands compared.
 #include "language/condition_evaluator.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// ConditionEvaluator and the functions that find condition keywords and operators and reduce
+// a condition to 0 or 1.
 #pragma once
 
 #include <cstddef>

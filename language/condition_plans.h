@@ -1,3 +1,4 @@
+// ConditionPlans, where the branches and comparisons of each IF command of a rendering stand.
 #pragma once
 
 #include <memory>

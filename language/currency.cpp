@@ -1,3 +1,4 @@
+// The currency table loaded from the service database and searched by symbol.
 #include "language/currency.h"
 
 #include <wx/filename.h>

@@ -1,3 +1,4 @@
+// CurrencyTable, the rows of the service database's currency table with their unit words.
 #pragma once
 
 #include <vector>

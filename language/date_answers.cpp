@@ -1,3 +1,4 @@
+// Date answers typed in figures rewritten for another order of day and month.
 #include "language/date_answers.h"
 
 #include <string>

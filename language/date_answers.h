@@ -1,3 +1,4 @@
+// Date answers typed in figures rewritten when the reading order of day and month changes.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,5 @@
+// The main frame's direct-access state (page paragraphs clickable in the Design tab) as the
+// interpreter pauses and restores it.
 #pragma once
 
 namespace varek {

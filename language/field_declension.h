@@ -1,3 +1,5 @@
+// FieldDeclension, how the interpreter declines a field's value and arranges a legal person's
+// name; its defaults are the declension's own.
 #pragma once
 
 #include <wx/string.h>

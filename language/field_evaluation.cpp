@@ -1,3 +1,5 @@
+// A variable's field evaluated: its value read, typed as a date or a number, formatted by its
+// code, case, transformation and index, and appended to the output.
 #include "language/template_interpreter.h"
 
 #include <cwctype>

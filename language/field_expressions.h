@@ -1,3 +1,4 @@
+// FieldExpressions, each statement's expression cut once into its kept text and its names.
 #pragma once
 
 #include <memory>

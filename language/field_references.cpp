@@ -1,3 +1,5 @@
+// Field references substituted in a statement's expression: the expression cut into text and
+// names once, and each name's field evaluated into it.
 #include "language/template_interpreter.h"
 
 #include <functional>

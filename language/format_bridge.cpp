@@ -1,3 +1,5 @@
+// The value formatters as the interpreter calls them, each given the user's formats: numbers,
+// currency, words, ordinals and dates.
 #include "language/format_bridge.h"
 
 #include "core/text_utils.h"

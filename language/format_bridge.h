@@ -1,3 +1,4 @@
+// The value formatters as the interpreter calls them, each with the user's formats.
 #pragma once
 
 #include <functional>

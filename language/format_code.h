@@ -1,3 +1,4 @@
+// FormatCode, the format a field's prefix asks its value in ("LONG:", "DAY:", "HIS:" ...).
 #pragma once
 
 // The format a template field asks its value in, as its prefix names it ("LONG:", "DAY:",

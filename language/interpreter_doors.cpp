@@ -1,3 +1,5 @@
+// The doors' defaults that reach other modules: a file's existence and the declension's
+// functions.
 #include <wx/filefn.h>
 
 #include "core/text_utils.h"

@@ -1,3 +1,4 @@
+// InterpreterDoors, everything the interpreter reads from around it, one door per concern.
 #pragma once
 
 #include <type_traits>

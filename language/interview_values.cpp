@@ -1,3 +1,5 @@
+// The interview's answers indexed by name, checked against the interview and read as their
+// fields ask.
 #include "language/interview_values.h"
 
 #include "core/interview_view.h"

@@ -1,3 +1,5 @@
+// InterviewValues, the interview's answers read once per rendering, and the hints a repeated
+// field keeps.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// A command's transformation applied to a value: capitals, abbreviations, US state codes and
+// the parts of a person's name.
 #include "language/letter_case.h"
 
 #include <cwchar>

@@ -1,3 +1,4 @@
+// ApplyTransformation and its helpers: letter case, abbreviation and name parts of a value.
 #pragma once
 
 #include <wx/string.h>

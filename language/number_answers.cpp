@@ -1,3 +1,4 @@
+// Number answers typed with one set of digit marks rewritten for another.
 #include "language/number_answers.h"
 
 #include "core/interview_view.h"

@@ -1,3 +1,4 @@
+// The digit marks of typed number answers rewritten when the options' separators change.
 #pragma once
 
 #include <functional>

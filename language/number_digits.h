@@ -1,3 +1,4 @@
+// The digits the number-word formatters read from a value, and the errors they give.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// Where each number of an expression ends, measured once for the whole expression.
 #include "language/number_ends.h"
 
 #include <algorithm>

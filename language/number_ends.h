@@ -1,3 +1,4 @@
+// NumberEnds, where the numbers of one expression end.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// Numbers found and split in typed text: decimal marks, ambiguous numbers, plain numbers and
+// leading whole numbers.
 #include "language/number_parts.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// NumberFormat and CurrencyFormat, and the reading of numbers in typed text by those marks.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// English words of whole numbers, amounts and ordinals.
 #include "language/number_words_en.h"
 
 #include "core/text_utils.h"

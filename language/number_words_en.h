@@ -1,3 +1,4 @@
+// English words of numbers: cardinals, amounts, ordinals and ordinal suffixes.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,5 @@
+// Russian words of numbers in a case and a gender, amounts with their currency words agreed,
+// and ordinals.
 #include "language/number_words_ru.h"
 
 #include <cwchar>

@@ -1,3 +1,4 @@
+// Russian words of numbers, amounts and ordinals in the case a field asks for.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,5 @@
+// RegisterReports, what a register template's commands list: its table, record count and
+// period.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,4 @@
+// RenderedParagraph, the paragraph's format texts the table commands take their font from.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,4 @@
+// The hash of the interpreter's tables keyed by short texts and searched with views.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// Statement lists, statements and arithmetic of the template language, assignments, and dates
+// in spans replaced.
 #include "language/template_interpreter.h"
 
 #include <cwchar>

@@ -1,3 +1,5 @@
+// A command classified: its kind, name, format prefixes, letter and grammatical case and index
+// read from its text, with the classifications of a rendering kept.
 #include "language/template_command.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// TemplateCommand, one command of the template language classified into its parts.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// Dates of the template language: read from text, formatted by picture or in Russian cases,
+// and date arithmetic.
 #include "language/template_date.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// TemplateDate and the formatting of dates for the template language.
 #pragma once
 
 #include <optional>

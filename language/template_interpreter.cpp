@@ -1,3 +1,5 @@
+// The interpreter's frame: texts expanded command by command within their depth, size and work
+// limits, and expanded items cleaned for the HTML.
 #include "language/template_interpreter.h"
 
 #include <cwchar>

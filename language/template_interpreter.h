@@ -1,3 +1,5 @@
+// TemplateInterpreter, which turns a text with commands in braces into HTML, and the limits an
+// expansion keeps.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The interpreter's table, row and cell commands, pictures and block styles.
 #include "language/template_interpreter.h"
 
 #include "core/text_utils.h"

@@ -1,3 +1,4 @@
+// Small text helpers that clip their ranges instead of failing: Mid, Left, Find, Trim ...
 #pragma once
 
 #include <cwctype>

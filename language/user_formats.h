@@ -1,3 +1,4 @@
+// UserFormats, the options' number and currency marks and the user's date locale and pictures.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,4 @@
+// Words of a value (first, middle, last), pronouns and wrapped lines.
 #include "language/value_words.h"
 
 #include <algorithm>

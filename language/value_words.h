@@ -1,3 +1,4 @@
+// Words of a value that is no name and no date, pronouns, and a line of a wrapped text.
 #pragma once
 
 #include <functional>
