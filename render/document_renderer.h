@@ -1,3 +1,5 @@
+// DocumentRenderer, which turns a template document into the HTML pages of the editing view
+// and hosts the interpreter while it renders.
 #pragma once
 
 #include <array>

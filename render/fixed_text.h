@@ -1,3 +1,4 @@
+// Numbers written with six decimals as "%f" would, never through the C library's locale.
 #pragma once
 
 #include <charconv>

@@ -1,3 +1,5 @@
+// The page and header/footer style block of a stored document: built from the page set-up,
+// its values read back, and the page set-up restored from it.
 #include "render/header_footer_css.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The page and header/footer style block stored in front of a document kept in a register.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,4 @@
+// The line ends an author typed in an item turned into the language's line breaks.
 #include "render/item_line_breaks.h"
 
 #include <map>

@@ -1,3 +1,4 @@
+// ItemLineEndsAsBreaks: the line ends typed between words made line breaks on the page.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,4 @@
+// The numbers of numbered paragraphs: labels in figures, letters, Roman numerals or words.
 #include <cstdint>
 
 #include "core/globals.h"

@@ -1,3 +1,5 @@
+// A page rewritten for the web view: links moved into table cells, gradients and old styles
+// replaced, in one pass over the page.
 #include "render/page_adapt.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// AdaptPageForWebView: the page as the web view must load it to look as the renderer meant.
 #pragma once
 
 #include <wx/string.h>

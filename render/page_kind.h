@@ -1,3 +1,4 @@
+// What a rendered page is for: the design desk or the finished document.
 #pragma once
 
 namespace varek {

@@ -1,3 +1,5 @@
+// The whole page of the editing view: its head, styles, colours and desk around the rendered
+// sections, and the renderer's answers to the interpreter's doors.
 #include <cstdint>
 
 #include "core/app_options.h"

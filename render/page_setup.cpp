@@ -1,3 +1,5 @@
+// The Page Setup dialog's values read from and stored into the page set-up, and the paper sizes
+// matched.
 #include "render/page_setup.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The paper sizes, orientation and margins the Page Setup dialog edits, and their storing.
 #pragma once
 
 #include <array>

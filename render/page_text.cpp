@@ -1,3 +1,4 @@
+// The text a reader sees on a built page: tags dropped, entities read, lines where blocks end.
 #include "render/page_text.h"
 
 #include <cwctype>

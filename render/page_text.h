@@ -1,3 +1,4 @@
+// PageText: the text a reader sees on a page the program built.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,5 @@
+// Paragraphs and sections of the template text rendered to HTML: their styles, indents,
+// numbers, fonts and design links.
 #include <cmath>
 #include <cstdint>
 

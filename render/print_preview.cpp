@@ -1,3 +1,5 @@
+// The print preview's page values, header and footer blocks, and the calls its page script
+// makes.
 #include "render/print_preview.h"
 
 #include <charconv>

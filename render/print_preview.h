@@ -1,3 +1,4 @@
+// The print preview's page measures and the calls between its page script and the program.
 #pragma once
 
 #include <wx/string.h>

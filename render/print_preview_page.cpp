@@ -1,3 +1,5 @@
+// The preview page of a document: page styles, toolbar and the script that lays the document
+// out in page boxes with their headers and footers.
 #include "render/print_preview_page.h"
 
 #include <optional>

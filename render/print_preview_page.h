@@ -1,3 +1,4 @@
+// PrintPreviewPage, the HTML page that previews one document in page boxes.
 #pragma once
 
 #include <wx/string.h>

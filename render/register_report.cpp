@@ -1,3 +1,5 @@
+// The register report: a register's table, period and record count written into the page,
+// its rows fed to the page as they are read.
 #include <algorithm>
 #include <cstdint>
 #include <map>

@@ -1,3 +1,4 @@
+// A document stored in a register rendered from its stored HTML.
 #include <cstdint>
 
 #include "core/html_text.h"

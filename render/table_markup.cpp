@@ -1,3 +1,4 @@
+// The table markup of a paragraph balanced, so that every table it opens is closed.
 #include <vector>
 
 #include "render/document_renderer.h"

@@ -1,3 +1,4 @@
+// The Page Setup dialog: paper, orientation and margins, with a picture of the sheet.
 #include "render/ui/page_setup_dialog.h"
 
 #include <wx/bitmap.h>

@@ -1,3 +1,4 @@
+// PageSetupDialog, the paper size, orientation and margins of a document in millimetres.
 #pragma once
 
 #include <functional>

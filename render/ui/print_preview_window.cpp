@@ -1,3 +1,5 @@
+// The print preview window: its web view loaded, its page script's calls answered, printing
+// and page setup from its toolbar.
 #include "render/ui/print_preview_window.h"
 
 #include <utility>

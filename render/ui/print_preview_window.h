@@ -1,3 +1,4 @@
+// PrintPreviewWindow, the document in page boxes in a web view with its toolbar, and its host.
 #pragma once
 
 #include <functional>
