@@ -1,3 +1,5 @@
+// The Database Manager's work on the user databases: databases and fields created, renamed and
+// deleted, records listed, found and deleted.
 #include "databases/database_manager.h"
 
 #include "core/text_utils.h"

@@ -1,3 +1,5 @@
+// DatabaseManager, the user databases of "tables.mdb" and their fields and records, without
+// windows.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Library files stored and read, their items indexed and merged with new templates found in
+// the folders, and the flat list of entries.
 #include "databases/library_file.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The template library's tree of folders and templates, its file, and the flat list of its
+// entries.
 #pragma once
 
 #include <cstddef>

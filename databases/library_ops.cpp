@@ -1,3 +1,5 @@
+// The library dialog's work: names checked, registers created, renamed and deleted, templates
+// moved and copied, documents converted.
 #include "databases/library_ops.h"
 
 #include <filesystem>

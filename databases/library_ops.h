@@ -1,3 +1,4 @@
+// The library dialog's operations on names, registers, template files and conversions.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,5 @@
+// The record editor's form: made from the table's fields when it has none, loaded, and the
+// record's values read into it and written back.
 #include "databases/record_form.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// RecordForm, one record of a user table as a form of items, and the kind each value guesses.
 #pragma once
 
 #include <cstdint>

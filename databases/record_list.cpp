@@ -1,3 +1,5 @@
+// The listed records of a user database: filled, found by id, filtered, and their count and
+// caption.
 #include "databases/record_list.h"
 
 namespace varek {

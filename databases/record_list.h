@@ -1,3 +1,4 @@
+// RecordArray, the listed records of a user database with their names and sorted column.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// A table's fields read from the schema, and fields created, changed and deleted.
 #include "databases/table_definition.h"
 
 #include "platform/messages.h"

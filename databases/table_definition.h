@@ -1,3 +1,4 @@
+// TableDefinition, one table's name and fields, names resolved without regard to case.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// The names of the user's databases among the tables of "tables.mdb".
 #include "databases/user_tables.h"
 
 namespace varek {

@@ -1,3 +1,4 @@
+// Which tables of "tables.mdb" are the user's databases, and their names.
 #pragma once
 
 #include <vector>

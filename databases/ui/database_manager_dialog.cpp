@@ -1,3 +1,5 @@
+// The Database Manager dialog: databases and fields in a tree, records in a searchable list,
+// the record editor opened from it, and the choosers built on it.
 #include "databases/ui/database_manager_dialog.h"
 
 #include <wx/artprov.h>

@@ -1,3 +1,5 @@
+// DatabaseManagerDialog, the user databases, their fields and records, and the database,
+// field and record choosers the interview uses.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The Libraries dialog: the list of libraries, and one chosen, created, renamed or deleted.
 #include "databases/ui/libraries_dialog.h"
 
 #include <wx/button.h>

@@ -1,3 +1,4 @@
+// LibrariesDialog, the libraries of the templates folder to choose, create, rename or delete.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// The record editor: its form laid out one line per field, and the record written on OK.
 #include "databases/ui/record_editor_dialog.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// RecordEditorDialog, one record of a user table as a page of the run-time dialog engine.
 #pragma once
 
 #include <cstdint>

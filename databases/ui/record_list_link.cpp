@@ -1,3 +1,4 @@
+// The record chooser of the interview answered by the Database Manager's record list.
 #include "databases/ui/record_list_link.h"
 
 #include "core/ui/window_placement.h"

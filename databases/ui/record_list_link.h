@@ -1,3 +1,4 @@
+// The Database Manager's record list as the interview's record chooser.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// The field properties dialog of a register card field.
 #include "databases/ui/register_field_dialog.h"
 
 #include <wx/button.h>

@@ -1,3 +1,4 @@
+// RegisterFieldDialog, the name, default value and type of one register card field.
 #pragma once
 
 #include <wx/dialog.h>

@@ -1,3 +1,4 @@
+// The question whether Delete removes a template from the library or deletes its file.
 #include "databases/ui/remove_or_delete_dialog.h"
 
 #include <algorithm>

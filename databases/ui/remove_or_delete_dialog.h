@@ -1,3 +1,4 @@
+// RemoveOrDeleteDialog, the library's question whether to remove or delete an item.
 #pragma once
 
 #include <wx/dialog.h>

@@ -1,3 +1,5 @@
+// The template library dialog: the tree of folders and templates or registers, the searchable
+// list, and new, copy, paste, rename, move and delete.
 #include "databases/ui/template_library_dialog.h"
 
 #include <algorithm>

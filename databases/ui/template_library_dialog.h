@@ -1,3 +1,5 @@
+// TemplateLibraryDialog, the current library's templates or the registers in a tree beside a
+// searchable list of every template.
 #pragma once
 
 #include <functional>
