@@ -1,3 +1,5 @@
+// The dictionaries found in their folders, the best one for the desktop's language, and the
+// choice of first and second spelling language.
 #include "spelling/language_choice.h"
 
 #include <algorithm>

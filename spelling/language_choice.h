@@ -1,3 +1,4 @@
+// LanguageChoice, the installed dictionaries' languages and which are the spelling languages.
 #pragma once
 
 #include <map>

@@ -1,3 +1,5 @@
+// The spell check's walk over the words of an HTML text: each word checked in the dictionary of
+// its script, suggestions, and words changed or ignored.
 #include "spelling/spell_check_session.h"
 
 #include "spelling/spell_preview.h"

@@ -1,3 +1,4 @@
+// SpellCheckSession, the spell-check dialog's walk through the words of an HTML text.
 #pragma once
 
 #include <map>

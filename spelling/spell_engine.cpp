@@ -1,3 +1,5 @@
+// The Hunspell library bound at run time, its dictionaries opened by language, and words
+// checked and suggested in the dictionary's character set.
 #include "spelling/spell_engine.h"
 
 #include <map>

@@ -1,3 +1,5 @@
+// SpellEngine and SpellEngineSet: the Hunspell library loaded at run time and a dictionary of
+// each language.
 #pragma once
 
 #include <memory>

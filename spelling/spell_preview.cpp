@@ -1,3 +1,4 @@
+// The preview of a misspelt word: the paragraph around it cut out and restyled for the pane.
 #include "spelling/spell_preview.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The preview of a misspelt word in the paragraph or cell around it.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,4 @@
+// The user's word list read from and written to its UTF-16LE file.
 #include "spelling/user_word_list.h"
 
 #include <algorithm>

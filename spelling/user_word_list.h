@@ -1,3 +1,4 @@
+// UserWordList, the user's own words kept in "custom.dic".
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The words of a text under check, found between separators, with their places.
 #include "spelling/word_tokenizer.h"
 
 #include "spelling/spell_engine.h"

@@ -1,3 +1,4 @@
+// TokenizeText, the words of a text under check with their places.
 #pragma once
 
 #include <string>

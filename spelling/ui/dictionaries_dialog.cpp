@@ -1,3 +1,4 @@
+// The Dictionaries dialog: the installed dictionaries with check marks for the two languages.
 #include "spelling/ui/dictionaries_dialog.h"
 
 #include <wx/button.h>

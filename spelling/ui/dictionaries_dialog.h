@@ -1,3 +1,4 @@
+// DictionariesDialog, the choice of the first and second spelling language.
 #pragma once
 
 #include <wx/dialog.h>

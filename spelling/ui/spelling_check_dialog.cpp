@@ -1,3 +1,5 @@
+// The Spelling Check dialog: each misspelt word shown in its paragraph with suggestions, and
+// its buttons' actions.
 #include "spelling/ui/spelling_check_dialog.h"
 
 #include <wx/button.h>

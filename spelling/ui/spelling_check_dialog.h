@@ -1,3 +1,4 @@
+// SpellingCheckDialog, which stops on each misspelt word of an HTML text with suggestions.
 #pragma once
 
 #include <memory>
