@@ -1,3 +1,4 @@
+// Command numbers moved to window ids below the toolkit's limit and back.
 #include "app/command_ids.h"
 
 namespace varek {

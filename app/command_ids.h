@@ -1,3 +1,4 @@
+// The command numbers of the ribbon and the menus, and their window ids.
 #pragma once
 
 namespace varek {

@@ -1,3 +1,5 @@
+// The currency formats of the service database: listed, read, added, changed, deleted and
+// chosen into the options, with samples of an amount.
 #include "app/currency_formats.h"
 
 #include "core/app_options.h"

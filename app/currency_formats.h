@@ -1,3 +1,4 @@
+// The currency formats of `currencyAll` and their editing, with amount and word samples.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,4 @@
+// The Data Sources folders read, normalised, derived from a work folder and saved.
 #include "app/data_sources.h"
 
 #include "core/program_settings.h"

@@ -1,3 +1,4 @@
+// The Data Sources dialog's folder texts and their saving, without the window.
 #pragma once
 
 #include <array>

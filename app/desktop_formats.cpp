@@ -1,3 +1,5 @@
+// The date pictures, digit separators and currency of the desktop's locale, taken as the
+// settings of a first run.
 #include "app/desktop_formats.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The regional formats of the user's desktop read from the locale names of the environment.
 #pragma once
 
 // The regional formats of the user's desktop (date pictures, digit separators, currency), read

@@ -1,3 +1,4 @@
+// The window.external script of the program's pages and the calls they post, read and checked.
 #include "app/external_methods.h"
 
 #include <charconv>

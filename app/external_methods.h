@@ -1,3 +1,4 @@
+// The window.external interface of the program's pages: its script and the calls it posts.
 #pragma once
 
 #include <cstdint>

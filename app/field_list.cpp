@@ -1,3 +1,4 @@
+// The register fields of a register template and the field list saved with the document.
 #include "app/field_list.h"
 
 #include "core/template_document.h"

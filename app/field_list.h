@@ -1,3 +1,4 @@
+// The register fields a register template offers on its card, and their listing.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,5 @@
+// The desktop entry, mime type and default program written so the desktop opens template files
+// with this program.
 #include "app/file_association.h"
 
 #include <cstdint>

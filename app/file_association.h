@@ -1,3 +1,4 @@
+// FileAssociation, the desktop's association of ".kvr" template files with this program.
 #pragma once
 
 #include <functional>

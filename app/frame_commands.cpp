@@ -1,3 +1,4 @@
+// Whether each command of the main frame is enabled, and where the help file is.
 #include "app/frame_commands.h"
 
 #include "app/command_ids.h"

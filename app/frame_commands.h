@@ -1,3 +1,4 @@
+// What the main frame's own enable rules look at, and the rules.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// The main window's settings read when the frame is made and written when it goes.
 #include "app/frame_settings.h"
 
 #include <tuple>

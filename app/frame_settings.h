@@ -1,3 +1,4 @@
+// FrameSettings, the main window's values of the Settings key.
 #pragma once
 
 #include <array>

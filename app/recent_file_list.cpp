@@ -1,3 +1,4 @@
+// The recent file list loaded, saved, added to and removed from.
 #include "app/recent_file_list.h"
 
 #include <algorithm>

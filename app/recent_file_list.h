@@ -1,3 +1,4 @@
+// RecentFileList, the last 15 opened files kept in the settings store.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,5 @@
+// The Settings dialog's work without its window: separators read and checked, number samples,
+// and first names added with their gender.
 #include "app/regional_settings.h"
 
 #include <wx/wxcrt.h>

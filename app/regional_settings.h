@@ -1,3 +1,4 @@
+// The separators, number samples and first-name genders the Settings dialog edits.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// The open commands a second start hands the running program, made and read.
 #include "app/shell_command.h"
 
 namespace varek {

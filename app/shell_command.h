@@ -1,3 +1,4 @@
+// The open command [open("path")] that a second start hands to the running program.
 #pragma once
 
 #include <vector>

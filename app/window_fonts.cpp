@@ -1,3 +1,4 @@
+// The template language's highlight colours and a face name cut to the system's limit.
 #include "app/window_fonts.h"
 
 namespace varek {

@@ -1,3 +1,4 @@
+// The highlight colours of the template language and the face names the options take.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// The program's main: a UTF-8 character type set, the arguments read as UTF-8, then the
+// application started.
 #include <clocale>
 
 #include <wx/app.h>

@@ -1,3 +1,4 @@
+// The about box: name, version and the maker's site.
 #include "app/ui/about_dialog.h"
 
 #include <wx/artprov.h>

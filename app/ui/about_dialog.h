@@ -1,3 +1,4 @@
+// AboutDialog, the program's name and version and a link to the maker's web site.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,5 @@
+// The program's doors to its windows: message boxes, the screen's facts, the main window's
+// templates, the data choosers and the dialogs.
 #include "app/ui/application_services.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The implementations of the doors the headless code uses, installed at start-up.
 #pragma once
 
 #include <optional>

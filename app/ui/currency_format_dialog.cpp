@@ -1,3 +1,4 @@
+// The currency parameters dialog: names in their forms, genders and samples.
 #include "app/ui/currency_format_dialog.h"
 
 #include <wx/choice.h>

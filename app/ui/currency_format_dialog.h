@@ -1,3 +1,4 @@
+// CurrencyFormatDialog, one currency format with its names, genders and samples.
 #pragma once
 
 #include <wx/dialog.h>

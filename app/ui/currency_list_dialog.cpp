@@ -1,3 +1,4 @@
+// The list of currency formats: chosen, made, edited and deleted.
 #include "app/ui/currency_list_dialog.h"
 
 #include <wx/button.h>

@@ -1,3 +1,4 @@
+// CurrencyListDialog, the currency formats to choose one into the options.
 #pragma once
 
 #include <functional>

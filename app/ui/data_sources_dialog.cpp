@@ -1,3 +1,4 @@
+// The Data Sources dialog: the local and network folder sets, defaults and browsing.
 #include "app/ui/data_sources_dialog.h"
 
 #include <wx/artprov.h>

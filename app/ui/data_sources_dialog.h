@@ -1,3 +1,4 @@
+// DataSourcesDialog, the local and network sets of work folders.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// A page's window.external message handed to the view whose page posted it.
 #include "app/ui/external_dispatch.h"
 
 #include "app/external_methods.h"

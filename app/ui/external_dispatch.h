@@ -1,3 +1,4 @@
+// DispatchExternalMessage, the checked calls of a page's window.external handed to its view.
 #pragma once
 
 #include <wx/string.h>

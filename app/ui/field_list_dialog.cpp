@@ -1,3 +1,4 @@
+// The Field List dialog: fields edited, checks stored on OK, all undone on Cancel.
 #include "app/ui/field_list_dialog.h"
 
 #include <wx/button.h>

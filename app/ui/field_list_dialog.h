@@ -1,3 +1,4 @@
+// FieldListDialog, the register's fields with a check box each for "on the card".
 #pragma once
 
 #include <functional>

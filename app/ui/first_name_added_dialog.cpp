@@ -1,3 +1,4 @@
+// The message that tells what Add/Change did with a first name.
 #include "app/ui/first_name_added_dialog.h"
 
 #include <wx/artprov.h>

@@ -1,3 +1,4 @@
+// FirstNameAddedDialog, what Add/Change did with a first name.
 #pragma once
 
 #include <wx/dialog.h>

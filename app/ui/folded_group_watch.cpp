@@ -1,3 +1,5 @@
+// The drop-down of a folded ribbon group kept above the main window and closed when the user
+// turns elsewhere.
 #include "app/ui/folded_group_watch.h"
 
 #include <dlfcn.h>

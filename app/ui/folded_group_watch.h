@@ -1,3 +1,4 @@
+// FoldedGroupWatch, which looks after the drop-down of a folded ribbon group.
 #pragma once
 
 #include <wx/eventfilter.h>

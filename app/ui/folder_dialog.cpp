@@ -1,3 +1,4 @@
+// The folder picker.
 #include "app/ui/folder_dialog.h"
 
 #include <wx/dirdlg.h>

@@ -1,3 +1,4 @@
+// FolderDialog, a folder picker run once on the caller's stack.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,4 @@
+// The help window: the help pages in a web view of its own.
 #include "app/ui/help_window.h"
 
 #include <wx/sizer.h>

@@ -1,3 +1,4 @@
+// HelpWindow, the program's help pages in a window where the desktop has no program for them.
 #pragma once
 
 #include <wx/frame.h>

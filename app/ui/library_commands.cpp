@@ -1,3 +1,4 @@
+// The Templates and Registers commands: the library dialog run and the chosen item opened.
 #include "app/ui/library_commands.h"
 
 #include "app/ui/main_frame.h"

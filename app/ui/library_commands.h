@@ -1,3 +1,4 @@
+// RunLibraryCommand, the library dialog of templates or registers and the item it opens.
 #pragma once
 
 namespace varek {

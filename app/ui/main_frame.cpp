@@ -1,3 +1,5 @@
+// The main window: its ribbon, looks and colour schemes, the tabbed document windows, the
+// commands of the ribbon and menus, and its settings.
 #include "app/ui/main_frame.h"
 
 #include <algorithm>

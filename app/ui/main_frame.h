@@ -1,3 +1,5 @@
+// MainFrame, the main window: the ribbon, the tabbed workspace of document windows and the
+// status bar.
 #pragma once
 
 #include <functional>

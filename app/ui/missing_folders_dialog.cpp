@@ -1,3 +1,4 @@
+// The dialog that tells of missing data folders.
 #include "app/ui/missing_folders_dialog.h"
 
 #include <wx/button.h>

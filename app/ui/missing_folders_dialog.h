@@ -1,3 +1,4 @@
+// MissingFoldersDialog, which asks whether to change or restore missing data folders.
 #pragma once
 
 #include <wx/dialog.h>

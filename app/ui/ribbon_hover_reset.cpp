@@ -1,3 +1,4 @@
+// The ribbon's hovered look and tips taken off when a dialog closes.
 #include "app/ui/ribbon_hover_reset.h"
 
 #include <functional>

@@ -1,3 +1,4 @@
+// RibbonHoverReset, which clears the ribbon's hovered look after a dialog held the pointer.
 #pragma once
 
 #include <wx/eventfilter.h>

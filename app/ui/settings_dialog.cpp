@@ -1,3 +1,4 @@
+// The Settings dialog: date pictures, digit symbols, currency and first names' genders.
 #include "app/ui/settings_dialog.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SettingsDialog, the date pictures, digit symbols, currency and first-name genders.
 #pragma once
 
 #include <functional>

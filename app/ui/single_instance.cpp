@@ -1,3 +1,4 @@
+// The lock and the Unix socket by which a later start hands its files to the running program.
 #include "app/ui/single_instance.h"
 
 #include <fcntl.h>

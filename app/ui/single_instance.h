@@ -1,3 +1,4 @@
+// SingleInstance, one running program per user, later starts handing their files to it.
 #pragma once
 
 #include <functional>

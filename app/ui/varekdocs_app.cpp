@@ -1,3 +1,5 @@
+// The program's start-up in steps (settings, folders, fonts, word files, the main window) and
+// its shut-down.
 #include "app/ui/varekdocs_app.h"
 
 #include <algorithm>

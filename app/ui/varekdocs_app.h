@@ -1,3 +1,4 @@
+// ApplicationShell, the program's start-up and shut-down, and the wx application object.
 #pragma once
 
 #include <memory>

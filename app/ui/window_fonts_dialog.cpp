@@ -1,3 +1,4 @@
+// The Window Fonts dialog: face and size of two fonts and the language's colours.
 #include "app/ui/window_fonts_dialog.h"
 
 #include <wx/button.h>

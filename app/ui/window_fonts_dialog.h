@@ -1,3 +1,4 @@
+// WindowFontsDialog, the fonts of the structure and text windows and the highlight colours.
 #pragma once
 
 #include <wx/dialog.h>
