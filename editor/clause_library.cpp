@@ -1,3 +1,4 @@
+// The clause library loaded and saved, and clauses and groups added, removed and moved.
 #include "editor/clause_library.h"
 
 #include <wx/filefn.h>

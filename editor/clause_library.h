@@ -1,3 +1,4 @@
+// The clause library: groups of named clauses in one template tree, and its editing.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,5 @@
+// The editing view's document commands without windows: their enabled and ticked state, the
+// context menu, missing interview pages, the dialog's start page and register numbers.
 #include "editor/document_commands.h"
 
 #include "core/define_editor.h"

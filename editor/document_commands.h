@@ -1,3 +1,4 @@
+// The document commands of the editing view and the decisions they make without windows.
 #pragma once
 
 #include <cstdint>

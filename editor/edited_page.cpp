@@ -1,3 +1,4 @@
+// The body of an edited page, and the page of a stored document built around it.
 #include "editor/edited_page.h"
 
 #include "core/html_text.h"

@@ -1,3 +1,4 @@
+// The body of a whole page and the HTML an edited document is stored as.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,5 @@
+// EditingHost, what the main window does for the editing views' pages (window.external, the
+// active view, the page status).
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,4 @@
+// The editing commands' state read from the page's status, and font sizes read and written.
 #include "editor/editor_commands.h"
 #include "editor/document_commands.h"
 

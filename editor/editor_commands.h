@@ -1,3 +1,5 @@
+// The editing view's command numbers, the page status the editor reports, and each command's
+// enabled and ticked state.
 #pragma once
 
 #include <map>

@@ -1,3 +1,5 @@
+// The editing view's controller: pages loaded for the view mode, commands run on the page,
+// fonts and formatting applied, and the page's messages answered.
 #include "editor/editor_controller.h"
 
 #include <algorithm>

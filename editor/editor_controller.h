@@ -1,3 +1,4 @@
+// EditorController, the editing view's work on its document and page, apart from the window.
 #pragma once
 
 #include <cstdint>

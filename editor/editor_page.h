@@ -1,3 +1,5 @@
+// EditorPage, the page of an editing view as the controller drives it, and the engine's own
+// commands.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The header and footer form and the style form read from the page settings and applied back.
 #include "editor/format_forms.h"
 
 #include <algorithm>

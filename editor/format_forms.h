@@ -1,3 +1,4 @@
+// The forms of the header and footer dialog and the style parameters dialog.
 #pragma once
 
 #include <array>

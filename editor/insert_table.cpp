@@ -1,3 +1,4 @@
+// The markup of an empty grid table, and the size a requested table is given.
 #include "editor/insert_table.h"
 
 #include <algorithm>

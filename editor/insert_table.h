@@ -1,3 +1,4 @@
+// The template language's markup of an empty table of rows by columns, and its size checked.
 #pragma once
 
 #include <wx/string.h>

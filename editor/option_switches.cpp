@@ -1,3 +1,4 @@
+// The main window's option switches read and set by their commands.
 #include "editor/option_switches.h"
 
 #include "editor/document_commands.h"

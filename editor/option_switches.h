@@ -1,3 +1,4 @@
+// OptionSwitches, the main window's direct-access, run-dialog and autosave switches.
 #pragma once
 
 #include "core/service_slot.h"

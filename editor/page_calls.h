@@ -1,3 +1,4 @@
+// ExternalMethod, the numbers of the methods pages call on window.external.
 #pragma once
 
 #include <cstdint>

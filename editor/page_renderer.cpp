@@ -1,3 +1,4 @@
+// The view's page renderer over the document renderer, with the main frame's switches.
 #include "editor/page_renderer.h"
 
 #include "core/template_document.h"

@@ -1,3 +1,4 @@
+// PageRenderer, the design page of a view and the register rows sent to it after its load.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// The page helper script (window.VarekEditor) the editing view adds to its pages: font sizes,
+// selection, formatting and the status it posts.
 #include "editor/page_script.h"
 
 #include "render/print_preview.h"

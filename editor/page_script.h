@@ -1,3 +1,4 @@
+// The page helper script and the message handler it posts to.
 #pragma once
 
 #include <initializer_list>

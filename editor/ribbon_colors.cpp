@@ -1,3 +1,5 @@
+// The ribbon's colours: tints and shades of the theme colours, the colour grids and the font
+// face list.
 #include "editor/ribbon_colors.h"
 
 #include <array>

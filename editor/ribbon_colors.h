@@ -1,3 +1,4 @@
+// The colours and font faces the ribbon's galleries offer.
 #pragma once
 
 #include <cstdint>

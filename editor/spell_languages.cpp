@@ -1,3 +1,4 @@
+// The spelling language items of the menu and the command that chooses one.
 #include "editor/spell_languages.h"
 
 #include <algorithm>

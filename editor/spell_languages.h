@@ -1,3 +1,4 @@
+// SpellLanguages, the two spelling languages the main frame holds, and their menu items.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,5 @@
+// The structure editor's model: pieces found by code, the tree built, and pieces added, copied,
+// moved, deleted and switched on or off.
 #include "editor/structure_model.h"
 
 #include <algorithm>

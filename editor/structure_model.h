@@ -1,3 +1,4 @@
+// The template text as the structure editor shows it, with pieces named by 32-bit codes.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The template text coloured by the language's parts, and the wrapping of a selection in
+// braces, quotes or a tag.
 #include "editor/syntax_colourer.h"
 
 #include <wx/wxcrt.h>

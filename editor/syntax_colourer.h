@@ -1,3 +1,4 @@
+// How each character of a piece's template text is shown in the item editor.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The export of a document: its source text, its running header and footer with page fields,
+// the exported page and its file.
 #include "editor/word_export.h"
 
 #include <wx/filename.h>

@@ -1,3 +1,4 @@
+// The document export: the source text, header and footer, the page and the file written.
 #pragma once
 
 #include <functional>

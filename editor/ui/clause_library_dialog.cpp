@@ -1,3 +1,5 @@
+// The clause library dialog: the tree of groups and clauses, renamed and dragged, beside the
+// clause's text.
 #include "editor/ui/clause_library_dialog.h"
 
 #include <wx/button.h>

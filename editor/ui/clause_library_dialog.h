@@ -1,3 +1,4 @@
+// ClauseLibraryDialog and its tree of groups and clauses.
 #pragma once
 
 #include <memory>

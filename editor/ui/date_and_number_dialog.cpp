@@ -1,3 +1,5 @@
+// The Date and Number dialog: a document's date, number and register, with the calendar and
+// calculator.
 #include "editor/ui/date_and_number_dialog.h"
 
 #include <wx/sizer.h>

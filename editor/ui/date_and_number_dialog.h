@@ -1,3 +1,4 @@
+// DateAndNumberDialog, the date of a document, its number and its register.
 #pragma once
 
 #include <functional>

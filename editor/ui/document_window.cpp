@@ -1,3 +1,4 @@
+// The document window: made, activated and closed through the document's close path.
 #include "editor/ui/document_window.h"
 
 #include <wx/sizer.h>

@@ -1,3 +1,4 @@
+// DocumentWindow, the window of one document in the tabbed workspace.
 #pragma once
 
 #include <memory>

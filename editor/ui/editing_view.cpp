@@ -1,3 +1,5 @@
+// The editing view: its web view made and watched, pages loaded and zoomed, and the interview,
+// dialog, preview and export commands run.
 #include "editor/ui/editing_view.h"
 
 #include <dlfcn.h>

@@ -1,3 +1,4 @@
+// EditingView, one template document in a web view showing the page of its view mode.
 #pragma once
 
 #include <cstdint>

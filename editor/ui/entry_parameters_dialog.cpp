@@ -1,3 +1,4 @@
+// The Entry Parameters dialog: a piece's caption, font and paragraph format.
 #include "editor/ui/entry_parameters_dialog.h"
 
 #include <cmath>

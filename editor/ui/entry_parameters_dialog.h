@@ -1,3 +1,4 @@
+// EntryParametersDialog, the caption and paragraph format of one piece of the template text.
 #pragma once
 
 #include <wx/dialog.h>

@@ -1,3 +1,4 @@
+// The ribbon's font face and size boxes, and the face gallery they drop.
 #include "editor/ui/font_boxes.h"
 
 #include <algorithm>

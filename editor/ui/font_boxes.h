@@ -1,3 +1,4 @@
+// FontBoxes, the font face and size boxes of the ribbon's Font group.
 #pragma once
 
 #include <wx/panel.h>

@@ -1,3 +1,4 @@
+// The ribbon's colour, theme and style-set drop-downs and the colours they apply.
 #include "editor/ui/gallery_drop_downs.h"
 
 #include <wx/dcmemory.h>

@@ -1,3 +1,4 @@
+// GalleryDropDowns, the ribbon's colour, theme and style-set drop-downs.
 #pragma once
 
 #include <functional>

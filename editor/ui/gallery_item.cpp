@@ -1,3 +1,4 @@
+// The drawing of gallery items: colours, theme sets, fonts and style sets.
 #include "editor/ui/gallery_item.h"
 
 #include <wx/control.h>

@@ -1,3 +1,4 @@
+// The items of the ribbon's galleries and their command numbers.
 #pragma once
 
 #include <wx/colour.h>

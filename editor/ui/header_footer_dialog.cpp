@@ -1,3 +1,5 @@
+// The Header & Footer dialog: texts, variants, fonts and distances of the running header and
+// footer.
 #include "editor/ui/header_footer_dialog.h"
 
 #include <wx/button.h>

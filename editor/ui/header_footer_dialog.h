@@ -1,3 +1,4 @@
+// HeaderFooterDialog, the running header and footer of the printed pages.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The Insert Table dialog's number boxes and its check on OK.
 #include "editor/ui/insert_table_dialog.h"
 
 #include <algorithm>

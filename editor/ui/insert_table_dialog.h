@@ -1,3 +1,4 @@
+// InsertTableDialog, the columns and rows of a new table and its markup.
 #pragma once
 
 #include <wx/dialog.h>

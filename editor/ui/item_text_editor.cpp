@@ -1,3 +1,4 @@
+// The item editor: the piece's text loaded, coloured as it is typed, and its keys and menu.
 #include "editor/ui/item_text_editor.h"
 
 #include <wx/clipbrd.h>

@@ -1,3 +1,4 @@
+// ItemTextEditor, the template text of one piece with its commands coloured.
 #pragma once
 
 #include <functional>

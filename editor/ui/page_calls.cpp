@@ -1,3 +1,4 @@
+// The editing view's handlers of the window.external methods its pages call.
 #include "editor/ui/page_calls.h"
 
 #include <deque>

@@ -1,3 +1,4 @@
+// FindPageCallHandler, the handler of a window.external method in the calling view.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// A script message handler registered on a web view's page through the engine's own calls.
 #include "editor/ui/page_message_handler.h"
 
 #include <dlfcn.h>

@@ -1,3 +1,4 @@
+// AddPageMessageHandler, a page's script messages handed to the view.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,4 @@
+// The ribbon's galleries: their items, sizes and popups for colours, faces and style sets.
 #include "editor/ui/ribbon_galleries.h"
 
 #include <algorithm>

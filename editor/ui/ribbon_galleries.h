@@ -1,3 +1,4 @@
+// GalleryItems, GalleryControl and GalleryPopup, the ribbon's galleries.
 #pragma once
 
 #include <functional>

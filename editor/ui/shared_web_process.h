@@ -1,3 +1,4 @@
+// OwnWebProcess: while one lives, a new web view gets a web process of its own.
 #pragma once
 
 namespace varek {

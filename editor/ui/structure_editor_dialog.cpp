@@ -1,3 +1,5 @@
+// The structure editor: its tree of parts, groups and items, the item editor beside it, and
+// the tools that add, copy, move and delete pieces.
 #include "editor/ui/structure_editor_dialog.h"
 
 #include <wx/button.h>

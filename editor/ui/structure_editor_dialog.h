@@ -1,3 +1,4 @@
+// StructureEditorDialog and its tree of the template text's pieces.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// The Style Parameters dialog: a style's font and paragraph values.
 #include "editor/ui/style_parameters_dialog.h"
 
 #include <wx/choice.h>

@@ -1,3 +1,4 @@
+// StyleParametersDialog, the font and paragraph parameters of one style.
 #pragma once
 
 #include <wx/dialog.h>

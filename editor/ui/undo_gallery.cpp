@@ -1,3 +1,4 @@
+// The undo gallery's label following the chosen entry.
 #include "editor/ui/undo_gallery.h"
 
 #include <wx/stattext.h>

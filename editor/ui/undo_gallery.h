@@ -1,3 +1,4 @@
+// UndoGallery, the undo entries with a label of how many a click undoes.
 #pragma once
 
 #include "editor/ui/ribbon_galleries.h"

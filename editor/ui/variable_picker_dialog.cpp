@@ -1,3 +1,5 @@
+// The variable picker: its tree of groups and variables with their images, and the field
+// text it gives.
 #include "editor/ui/variable_picker_dialog.h"
 
 #include <algorithm>

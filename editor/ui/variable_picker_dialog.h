@@ -1,3 +1,4 @@
+// VariablePickerDialog and its tree of the variables a field may name.
 #pragma once
 
 #include <cstdint>

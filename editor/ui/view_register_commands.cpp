@@ -1,3 +1,5 @@
+// The editing view's register commands: a document stored in a register, its card, its record
+// and its stored text opened.
 #include <wx/filefn.h>
 
 #include "core/application_host.h"

@@ -1,3 +1,4 @@
+// The web process's end watched through the engine's signal.
 #include "editor/ui/web_process_watch.h"
 
 #include <wx/dynlib.h>

@@ -1,3 +1,4 @@
+// WebProcessWatch, which tells when the web process behind a view ends by itself.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,5 @@
+// The editing view's page in its web view: HTML loaded, scripts run one at a time, engine
+// commands and zoom.
 #include "editor/ui/web_view_page.h"
 
 #include <dlfcn.h>

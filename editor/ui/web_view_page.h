@@ -1,3 +1,4 @@
+// WebViewPage, the page of an editing view in its web view.
 #pragma once
 
 #include <deque>
