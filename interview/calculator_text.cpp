@@ -1,3 +1,5 @@
+// The calculator's text: typed characters filtered, keys applied, the current operand found,
+// evaluated and spun up or down.
 #include "interview/calculator_text.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The calculator dialog's text and keypad without a window.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,4 @@
+// Calendar dates read from and written as text, and a document's register period.
 #include "interview/calendar_dates.h"
 
 #include "core/date_picture.h"

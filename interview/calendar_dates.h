@@ -1,3 +1,4 @@
+// The calendar's reading and writing of dates, and the register period of a document.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,5 @@
+// The dialog editor's decisions on an interview tree: variables and pages made, found, named
+// and placed, options and separators.
 #include "interview/dialog_editing.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The dialog editor's and the variable dialog's decisions on an interview tree, without windows.
 #pragma once
 
 // The dialog editor's and the variable dialog's decisions on an interview tree, apart from

@@ -1,3 +1,5 @@
+// The run-time dialog engine: a page's controls planned and laid out in pixels for the three
+// forms, the controls' events answered and pages run in a loop.
 #include "interview/dialog_engine.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// DialogEngine, the run-time dialog engine, with a page's geometry, heading and a run's outcome,
+// and the doors it shows pages through.
 #pragma once
 
 #include <functional>

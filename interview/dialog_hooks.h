@@ -1,3 +1,5 @@
+// The doors the dialog engine asks its dialog through: items, options, buttons, answers,
+// records, the record editor's steps and the card's record.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,4 @@
+// DialogPlan, the planned controls of one page, their kinds and ids.
 #pragma once
 
 #include <vector>

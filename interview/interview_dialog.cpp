@@ -1,3 +1,5 @@
+// The interview without windows: its pages, variables and options answered to the engine,
+// laid out, hidden by their conditions, nested interviews and records.
 #include "interview/interview_dialog.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// InterviewDialog, the interview of a template over a working copy of its tree, without windows.
 #pragma once
 
 #include <cstdint>

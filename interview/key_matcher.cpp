@@ -1,3 +1,4 @@
+// The key automaton: keys added, fail links built, and the keys found in a text.
 #include "interview/key_matcher.h"
 
 #include <algorithm>

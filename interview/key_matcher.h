@@ -1,3 +1,4 @@
+// KeyMatcher, which finds which of a set of keys occur in a text in one pass.
 #pragma once
 
 #include <string_view>

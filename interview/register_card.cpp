@@ -1,3 +1,5 @@
+// The register card of a stored document: its fields laid out, shown and stored into the
+// register's record, deleted, and its text found.
 #include "interview/register_card.h"
 
 #include <algorithm>

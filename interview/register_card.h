@@ -1,3 +1,4 @@
+// RegisterCard, the card of a stored document's register record, without windows.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The value lists of list variables: named, added to, opened and turned into options and back.
 #include "interview/value_lists.h"
 
 #include <wx/arrstr.h>

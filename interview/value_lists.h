@@ -1,3 +1,4 @@
+// The lists of earlier answers behind list variables.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,4 @@
+// A page's variables answered to the engine through their views.
 #include "interview/variable_page_items.h"
 
 #include <cstdint>

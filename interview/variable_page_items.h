@@ -1,3 +1,4 @@
+// VariablePageItems, the items of a page that are the variables of one template part.
 #pragma once
 
 #include <wx/string.h>

@@ -1,3 +1,5 @@
+// The variable picker's tree, dotted names, letter case and modification prefixes of the
+// field text.
 #include "interview/variable_picker.h"
 
 #include "core/html_text.h"

@@ -1,3 +1,4 @@
+// The current-variables picker's decisions apart from its window.
 #pragma once
 
 // The current-variables picker's decisions apart from its window: the groups and items it

@@ -1,3 +1,4 @@
+// The small button pictures drawn and masked, and the button that shows one.
 #include "interview/ui/button_images.h"
 
 #include <wx/dcbuffer.h>

@@ -1,3 +1,4 @@
+// The small pictures of the value buttons and SmallImageButton that shows them.
 #pragma once
 
 #include <wx/bitmap.h>

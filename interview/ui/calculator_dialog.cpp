@@ -1,3 +1,4 @@
+// The calculator dialog: its keypad, display and spin button.
 #include "interview/ui/calculator_dialog.h"
 
 #include <wx/button.h>

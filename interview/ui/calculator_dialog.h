@@ -1,3 +1,4 @@
+// CalculatorDialog and its spin button.
 #pragma once
 
 #include <wx/dialog.h>

@@ -1,3 +1,4 @@
+// The calendar dialog: a date shown and given back in the user's picture.
 #include "interview/ui/calendar_dialog.h"
 
 #include <wx/button.h>

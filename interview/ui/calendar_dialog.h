@@ -1,3 +1,4 @@
+// CalendarDialog, the date of a text chosen on a calendar.
 #pragma once
 
 #include <wx/calctrl.h>

@@ -1,3 +1,4 @@
+// The register card form run in windows.
 #include "interview/ui/card_form_window.h"
 
 #include "interview/ui/dialog_window.h"

@@ -1,3 +1,4 @@
+// CardFormWindow, the register card's form over the engine, run in windows.
 #pragma once
 
 #include "interview/dialog_engine.h"

@@ -1,3 +1,5 @@
+// The dialog editor: the interview's pages and variables in a tree, edited, moved and checked,
+// with its item pictures.
 #include "interview/ui/dialog_editor.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// DialogEditor, the interview's pages, variables and nested pages as a tree to edit.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,5 @@
+// One page of a run-time dialog in a window: controls made from the plan, placed, measured and
+// their events sent to the engine; the program's choosers.
 #include "interview/ui/dialog_window.h"
 
 #include <algorithm>

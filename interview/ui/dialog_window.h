@@ -1,3 +1,5 @@
+// EnginePageDialog, WxPageRunner and WxDialogChoosers: the engine's pages and choosers in
+// windows.
 #pragma once
 
 #include <wx/dialog.h>

@@ -1,3 +1,4 @@
+// The interview form run in windows.
 #include "interview/ui/interview_form_window.h"
 
 #include "interview/ui/dialog_window.h"

@@ -1,3 +1,4 @@
+// InterviewFormWindow, an interview page over the engine, run in windows.
 #pragma once
 
 #include "interview/dialog_engine.h"

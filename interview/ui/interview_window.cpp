@@ -1,3 +1,4 @@
+// The interview run in windows, nested interviews over the page that opened them.
 #include "interview/ui/interview_window.h"
 
 #include "interview/ui/dialog_window.h"

@@ -1,3 +1,4 @@
+// InterviewWindow, the interview of a template in windows.
 #pragma once
 
 #include "interview/interview_dialog.h"

@@ -1,3 +1,4 @@
+// The record editor's form run in windows.
 #include "interview/ui/record_editor_form_window.h"
 
 #include "interview/ui/dialog_window.h"

@@ -1,3 +1,4 @@
+// RecordEditorFormWindow, the record editor's form over the engine, run in windows.
 #pragma once
 
 #include "interview/dialog_engine.h"

@@ -1,3 +1,4 @@
+// The register card run in windows.
 #include "interview/ui/register_card_window.h"
 
 #include "interview/ui/dialog_window.h"

@@ -1,3 +1,4 @@
+// RegisterCardWindow, the register card of a stored document in a window.
 #pragma once
 
 #include "core/ui/window_placement.h"

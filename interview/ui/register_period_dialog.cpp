@@ -1,3 +1,4 @@
+// The register period dialog: two dates picked with the calendar and stored.
 #include "interview/ui/register_period_dialog.h"
 
 #include "interview/ui/calendar_dialog.h"

@@ -1,3 +1,4 @@
+// RegisterPeriodDialog, the register period of a document.
 #pragma once
 
 #include <functional>

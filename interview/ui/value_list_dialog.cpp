@@ -1,3 +1,4 @@
+// The list dialog: a list variable's earlier answers chosen, added, edited and stored.
 #include "interview/ui/value_list_dialog.h"
 
 #include <wx/button.h>

@@ -1,3 +1,4 @@
+// ValueListDialog, the earlier answers of a list variable.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// The variable dialog: name, prompt, options, condition, kind and lines of a variable.
 #include "interview/ui/variable_dialog.h"
 
 #include "interview/ui/variable_text_dialog.h"

@@ -1,3 +1,4 @@
+// VariableDialog, one interview variable's fields as the dialog editor edits them.
 #pragma once
 
 #include <functional>

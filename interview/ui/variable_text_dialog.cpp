@@ -1,3 +1,4 @@
+// The multi-line text dialog of the variable dialog.
 #include "interview/ui/variable_text_dialog.h"
 
 #include <wx/sizer.h>

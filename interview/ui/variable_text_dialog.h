@@ -1,3 +1,4 @@
+// VariableTextDialog, a prompt, options or a hide condition on several lines.
 #pragma once
 
 #include <wx/dialog.h>
