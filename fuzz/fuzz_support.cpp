@@ -1,3 +1,4 @@
+// What every fuzz target sets up first, its texts and scratch files, and its failures.
 #include "fuzz/fuzz_support.h"
 
 #include <clocale>

@@ -1,3 +1,4 @@
+// The fuzz targets' shared set-up, texts from bytes and scratch files.
 #pragma once
 
 #include <cstddef>

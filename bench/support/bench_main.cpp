@@ -1,3 +1,4 @@
+// The main of the headless benchmarks: a UTF-8 character type, then Google Benchmark.
 #include <clocale>
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// The main of the benchmarks that need windows: a wx application around Google Benchmark.
 #include <clocale>
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// The contract template the benchmarks work on, about one page of numbered paragraphs.
 #pragma once
 
 // The contract template the benchmarks work on: numbered groups "Раздел N" of four paragraphs,

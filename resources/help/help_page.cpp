@@ -1,3 +1,4 @@
+// The help pages' Markdown turned into HTML: headings, paragraphs, lists, tables, links.
 #include "resources/help/help_page.h"
 
 #include <cctype>

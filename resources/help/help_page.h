@@ -1,3 +1,4 @@
+// MarkdownToHtmlPage, the help pages written in Markdown turned into HTML at build time.
 #pragma once
 
 #include <string>

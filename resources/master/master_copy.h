@@ -1,3 +1,5 @@
+// The master copy of the data files a first start deploys: example templates, the
+// "Contracts" register, text lists, style sets and form descriptions.
 #pragma once
 
 // The master copy of the data files that a first start deploys into the user's work folders:
