@@ -1,3 +1,4 @@
+// The main of the headless test programs: a UTF-8 character type, then GoogleTest.
 #include <clocale>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The main of the window test programs: a wx application around GoogleTest, assertions as
+// failures.
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>

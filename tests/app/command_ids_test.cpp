@@ -1,3 +1,4 @@
+// Tests that every command gets a window id of its own that menus accept.
 #include <climits>
 #include <set>
 

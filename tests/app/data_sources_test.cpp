@@ -1,3 +1,4 @@
+// Tests of the Data Sources folders: normalised texts, and saving that tells what changed.
 #include "app/data_sources.h"
 
 #include <gtest/gtest.h>

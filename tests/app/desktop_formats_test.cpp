@@ -1,3 +1,4 @@
+// Tests of the desktop's regional formats taken on a first run and left alone afterwards.
 #include "app/desktop_formats.h"
 
 #include <filesystem>

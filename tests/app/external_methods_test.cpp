@@ -1,3 +1,4 @@
+// Tests of the pages' window.external methods: numbers, checked arguments and the script.
 #include <gtest/gtest.h>
 
 #include "app/external_methods.h"

@@ -1,3 +1,4 @@
+// Tests of a register template's fields and the field list's saving in one piece.
 #include "app/field_list.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Tests of the desktop entry and mime type written for template files, and their repair.
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>

@@ -1,3 +1,4 @@
+// Tests of the main frame's enable rules for its commands.
 #include <gtest/gtest.h>
 
 #include "app/command_ids.h"

@@ -1,3 +1,4 @@
+// Tests of the main window's settings: defaults, zoom, placement and spelling languages.
 #include <gtest/gtest.h>
 
 #include "app/frame_settings.h"

@@ -1,3 +1,4 @@
+// Tests of the recent file list: newest first, no repeats, at most fifteen.
 #include <gtest/gtest.h>
 
 #include "app/recent_file_list.h"

@@ -1,3 +1,4 @@
+// Tests of the Settings dialog's work: separators, samples, first names and currency rows.
 #include "app/regional_settings.h"
 
 #include <filesystem>

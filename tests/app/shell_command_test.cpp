@@ -1,3 +1,4 @@
+// Tests of the open commands a second start sends: round trip and refused commands.
 #include <gtest/gtest.h>
 
 #include "app/shell_command.h"

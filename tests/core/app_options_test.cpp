@@ -1,3 +1,4 @@
+// Tests of the options' defaults and what stored values and the service database choose.
 #include "core/app_options.h"
 
 #include <filesystem>

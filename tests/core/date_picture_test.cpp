@@ -1,3 +1,4 @@
+// Tests of the date picture settled against the locale.
 #include "core/date_picture.h"
 
 #include <gtest/gtest.h>

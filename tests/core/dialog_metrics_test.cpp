@@ -1,3 +1,4 @@
+// Tests of the dialog lengths scaled in float as the dialogs scale them.
 #include "core/dialog_metrics.h"
 
 #include <gtest/gtest.h>

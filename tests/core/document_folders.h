@@ -1,3 +1,4 @@
+// The folders, settings and application host a test of open documents works in.
 #pragma once
 
 // The world a test of open documents works in: its own folders of templates, databases,

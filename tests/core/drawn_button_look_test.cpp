@@ -1,3 +1,4 @@
+// Tests of the drawn buttons' look: kinds, states, frames, colours, places and captions.
 #include "core/drawn_button_look.h"
 
 #include <gtest/gtest.h>

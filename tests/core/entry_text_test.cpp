@@ -1,3 +1,4 @@
+// Tests of list titles and item texts checked on OK.
 #include "core/entry_text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the HTML searches without regard to case and of text written as HTML.
 #include "core/html_text.h"
 
 #include <gtest/gtest.h>

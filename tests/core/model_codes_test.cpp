@@ -1,3 +1,4 @@
+// Tests that every stored model code comes back unchanged and reads as the renderer reads it.
 #include "core/model_codes.h"
 
 #include <cstdint>

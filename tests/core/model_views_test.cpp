@@ -1,3 +1,4 @@
+// Tests that each view's getter reads its field and each setter writes only its own.
 #include <cstdint>
 #include <functional>
 

@@ -1,3 +1,4 @@
+// Tests of option clicks changing their variable's answer.
 #include "core/option_answers.h"
 
 #include <vector>

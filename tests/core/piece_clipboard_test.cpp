@@ -1,3 +1,4 @@
+// Tests of the piece clipboard's slots and deep copies.
 #include "core/piece_clipboard.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the program settings' defaults and names that address their own key.
 #include "core/program_settings.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the doors with nothing installed and with fakes installed.
 #include "core/services.h"
 
 #include <iterator>

@@ -1,3 +1,4 @@
+// Tests of the style sets: numbering, indents, range checks and the file's byte layout.
 #include "core/style_sets.h"
 
 #include <filesystem>

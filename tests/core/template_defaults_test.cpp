@@ -1,3 +1,4 @@
+// Tests of the look of each type of new template.
 #include <gtest/gtest.h>
 
 #include "core/header_footer_view.h"

@@ -1,3 +1,4 @@
+// Tests of opening, saving and closing template documents and their failures.
 #include "core/template_document.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Tests of template files against a hand-written fixture, versions and damaged files.
 #include "core/template_file.h"
 
 #include <cstring>

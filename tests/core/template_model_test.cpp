@@ -1,3 +1,4 @@
+// Tests of the template model's archive form, round trips and copies.
 #include "core/template_model.h"
 
 #include <random>

@@ -1,3 +1,4 @@
+// Tests of the text lists' names, files and refusals.
 #include "core/text_lists.h"
 
 #include <filesystem>

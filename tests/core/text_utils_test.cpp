@@ -1,3 +1,4 @@
+// Tests of the shared text helpers and the locale the environment chooses.
 #include "core/text_utils.h"
 
 #include <fstream>

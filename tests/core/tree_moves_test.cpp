@@ -1,3 +1,4 @@
+// Tests of the tree editors' moves of variables, pages and fields.
 #include "core/tree_moves.h"
 
 #include <gtest/gtest.h>

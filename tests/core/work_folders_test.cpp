@@ -1,3 +1,4 @@
+// Tests of the work folders: the first run, source types, defaults and what is deployed.
 #include "core/work_folders.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Tests of the Database Manager's databases, fields and records.
 #include "databases/database_manager.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Tests of library files: byte layout, hand-written files, round trips and hostile files.
 #include "databases/library_file.h"
 
 #include <filesystem>

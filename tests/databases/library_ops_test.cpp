@@ -1,3 +1,4 @@
+// Tests of the library's operations on registers and template files.
 #include "databases/library_ops.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Tests of the record editor's form: kinds, description, saving and unreadable files.
 #include "databases/record_form.h"
 
 #include <filesystem>

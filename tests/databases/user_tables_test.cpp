@@ -1,3 +1,4 @@
+// Tests of which tables are the user's databases.
 #include "databases/user_tables.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the clause library's moves, new and deleted clauses, and its file.
 #include "editor/clause_library.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Tests of the document commands' state, the ribbon's view modes and the Define decisions.
 #include <gtest/gtest.h>
 
 #include <algorithm>

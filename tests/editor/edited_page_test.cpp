@@ -1,3 +1,4 @@
+// Tests of the edited page's body taken whatever the letter case of its tags.
 #include <gtest/gtest.h>
 
 #include "core/paragraph_view.h"

@@ -1,3 +1,4 @@
+// Tests of the editing commands' state from the page status and of font sizes.
 #include <gtest/gtest.h>
 
 #include "editor/editor_commands.h"

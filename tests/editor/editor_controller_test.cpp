@@ -1,3 +1,4 @@
+// Tests of the editing view's controller over a fake page: loading, refreshing and edits.
 #include <algorithm>
 
 #include <gtest/gtest.h>

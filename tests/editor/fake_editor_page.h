@@ -1,3 +1,4 @@
+// A fake page, page renderer and main frame for the editor controller's tests.
 #pragma once
 
 #include <optional>

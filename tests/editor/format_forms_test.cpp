@@ -1,3 +1,4 @@
+// Tests of the header and footer form and the style form round trips.
 #include "editor/format_forms.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the inserted table's grid markup and corrected sizes.
 #include <gtest/gtest.h>
 
 #include "editor/insert_table.h"

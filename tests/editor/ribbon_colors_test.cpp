@@ -1,3 +1,4 @@
+// Tests of the ribbon's colours, grids, font faces and undo label.
 #include "editor/ribbon_colors.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the spelling language commands and their checks.
 #include "editor/spell_languages.h"
 
 #include <gtest/gtest.h>

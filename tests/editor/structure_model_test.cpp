@@ -1,3 +1,4 @@
+// Tests of the structure editor's model: codes, the tree, moves and new pieces.
 #include "editor/structure_model.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the item editor's colouring and wrapping of template text.
 #include "editor/syntax_colourer.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the export's page: body, header and footer, page fields and fonts.
 #include "editor/word_export.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Tests of the calculator's text, keypad, number marks and spin steps.
 #include "interview/calculator_text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the calendar's dates and the register period.
 #include "interview/calendar_dates.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Tests of the dialog editor's decisions on options, conditions, pages and names.
 #include "interview/dialog_editing.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the dialog engine driven without a display: plans, layout, runs and commands.
 #include "interview/dialog_engine.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// A page owner answered from a table of items, a page of texts and a scripted runner, to drive
+// the dialog engine without a display.
 #pragma once
 
 // A page owner answered from a table of items, a page window made of a table of texts, and a

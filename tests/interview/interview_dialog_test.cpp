@@ -1,3 +1,5 @@
+// Tests of the interview without windows: kinds, conditions, layout, nested interviews and
+// Define.
 #include "interview/interview_dialog.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// Interview trees built in code and folders with a user and a service database.
 #pragma once
 
 // Interview template trees built in code, and a folder with a user database "tables.mdb" (tables

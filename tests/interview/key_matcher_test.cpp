@@ -1,3 +1,4 @@
+// Tests that the key matcher finds every key occurring anywhere.
 #include "interview/key_matcher.h"
 
 #include <algorithm>

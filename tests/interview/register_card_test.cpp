@@ -1,3 +1,4 @@
+// Tests of the register card without windows: header, storing, refused texts and deletion.
 #include "interview/register_card.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the value lists: names, typed values and lists that cannot be read.
 #include "interview/value_lists.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Tests of the variable picker's tree, names, letter case and field texts.
 #include "interview/variable_picker.h"
 
 #include <algorithm>

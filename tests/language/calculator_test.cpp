@@ -1,3 +1,4 @@
+// Tests of the calculator: order, environment, assignments, nesting and two decimals.
 #include "language/calculator.h"
 
 #include <cstdlib>

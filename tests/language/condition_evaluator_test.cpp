@@ -1,3 +1,4 @@
+// Tests of conditions: keywords, truth tables, long conditions and the interpreter's IFs.
 #include "language/condition_evaluator.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of currencies in words, missing files and abbreviations.
 #include "language/currency.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Tests of date answers rewritten when the order of day and month changes.
 #include "language/date_answers.h"
 
 #include <gtest/gtest.h>

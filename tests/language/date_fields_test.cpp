@@ -1,3 +1,4 @@
+// Tests of date fields under each date setting and in Russian cases.
 #include <gtest/gtest.h>
 
 #include "language/calculator.h"

@@ -1,3 +1,4 @@
+// A document in memory for the interpreter's tests, with the real declension.
 #pragma once
 
 #include <map>

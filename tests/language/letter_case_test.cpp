@@ -1,3 +1,4 @@
+// Tests of transformations, US state codes and person name parts.
 #include "language/letter_case.h"
 
 #include "tests/support/utf8.h"

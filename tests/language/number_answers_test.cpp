@@ -1,3 +1,4 @@
+// Tests of number answers rewritten for new separators.
 #include "language/number_answers.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of where the numbers of an expression end.
 #include "language/number_ends.h"
 
 #include <random>

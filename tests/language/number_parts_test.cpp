@@ -1,3 +1,4 @@
+// Tests of grouping, whole and fraction parts, currency placement and number words.
 #include "language/number_parts.h"
 
 #include <gtest/gtest.h>

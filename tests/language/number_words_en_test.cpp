@@ -1,3 +1,4 @@
+// Tests of English number words, amounts and ordinals.
 #include "language/number_words_en.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of Russian number words, amounts agreeing with their currency, and ordinals.
 #include "language/number_words_ru.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the classification of commands.
 #include "language/template_command.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the template language's dates: reading, pictures, arithmetic and words.
 #include "language/template_date.h"
 
 #include <gtest/gtest.h>

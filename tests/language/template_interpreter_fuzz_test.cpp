@@ -1,3 +1,4 @@
+// Tests of the interpreter on random texts, commands and bytes, within a time bound.
 #include <random>
 
 #include <gtest/gtest.h>

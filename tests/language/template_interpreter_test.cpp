@@ -1,3 +1,4 @@
+// Tests of the interpreter: expansion, conditions, statements, fields, cases and its limits.
 #include "language/template_interpreter.h"
 
 #include <algorithm>

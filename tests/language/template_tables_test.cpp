@@ -1,3 +1,4 @@
+// Tests of the table, block and picture commands.
 #include <gtest/gtest.h>
 
 #include <wx/ffile.h>

@@ -1,3 +1,4 @@
+// Tests of the words of a value, pronouns and wrapped lines.
 #include "language/value_words.h"
 
 #include <map>

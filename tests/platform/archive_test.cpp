@@ -1,3 +1,4 @@
+// Tests of the archive's byte layout, string forms and reading past the end.
 #include "platform/archive.h"
 
 #include <string>

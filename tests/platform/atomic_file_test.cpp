@@ -1,3 +1,4 @@
+// Tests of writing a file in one piece under signals, failures and links.
 #include "platform/atomic_file.h"
 #include "platform/bounded_file.h"
 #include "platform/termination_cleanup.h"

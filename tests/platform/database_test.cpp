@@ -1,3 +1,4 @@
+// Tests of the database layer: rows, files, recordsets, bound values and quoted names.
 #include "platform/database.h"
 
 #include <atomic>

@@ -1,3 +1,4 @@
+// Tests of date pictures, month and weekday names and the reading of typed dates.
 #include "platform/date_format.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the desktop's programs for a file type and their exec lines.
 #include "platform/desktop_programs.h"
 
 #include <chrono>

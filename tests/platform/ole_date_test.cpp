@@ -1,3 +1,4 @@
+// Tests of the OLE day scale, impossible dates, parts and day arithmetic.
 #include "platform/ole_date.h"
 
 #include <gtest/gtest.h>

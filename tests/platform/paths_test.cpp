@@ -1,3 +1,4 @@
+// Tests of path texts and file checks.
 #include "platform/paths.h"
 
 #include <filesystem>

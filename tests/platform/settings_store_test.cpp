@@ -1,3 +1,4 @@
+// Tests of the settings file: its place, round trips, names and hostile files.
 #include "platform/settings_store.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// A fresh user's home and settings for one test.
 #pragma once
 
 // A fresh user for one test: HOME, XDG_CONFIG_HOME and XDG_DATA_HOME point into a temporary

@@ -1,3 +1,4 @@
+// Tests of letter tests, case mapping, trimming and leading integers.
 #include "platform/text_primitives.h"
 
 #include <climits>

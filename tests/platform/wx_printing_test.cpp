@@ -1,3 +1,4 @@
+// Tests that failure messages show wide and wx strings as text.
 #include "tests/support/wx_printing.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// Tests of the stored page and header/footer style block: writing, reading and restoring.
 #include "render/header_footer_css.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of typed line ends made line breaks.
 #include "render/item_line_breaks.h"
 
 #include <gtest/gtest.h>

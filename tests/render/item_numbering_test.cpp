@@ -1,3 +1,4 @@
+// Tests of paragraph numbering in every style.
 #include <vector>
 
 #include <gtest/gtest.h>

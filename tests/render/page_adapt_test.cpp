@@ -1,3 +1,4 @@
+// Tests of the page rewritten for the web view.
 #include "render/page_adapt.h"
 
 #include <gtest/gtest.h>

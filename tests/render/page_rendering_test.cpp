@@ -1,3 +1,4 @@
+// Tests of whole pages against golden pages, looks, titles and defaults.
 #include <functional>
 
 #include <gtest/gtest.h>

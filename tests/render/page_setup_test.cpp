@@ -1,3 +1,4 @@
+// Tests of the Page Setup values: defaults, paper and storing.
 #include "render/page_setup.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of paragraphs and sections rendered: styles, tables, fonts and design links.
 #include <gtest/gtest.h>
 
 #include "core/page_setup_view.h"

@@ -1,3 +1,4 @@
+// Tests of the print preview page's values and file.
 #include "render/print_preview_page.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// Tests of the print preview's zoom, page values, headers and script calls.
 #include "render/print_preview.h"
 
 #include <gtest/gtest.h>

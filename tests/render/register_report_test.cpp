@@ -1,3 +1,4 @@
+// Tests of the register report: tables, columns, large registers and failures.
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>

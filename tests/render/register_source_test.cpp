@@ -1,3 +1,4 @@
+// Tests of reading a register's records for the report.
 #include "registers/register_source.h"
 
 #include <filesystem>

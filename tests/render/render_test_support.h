@@ -1,3 +1,4 @@
+// Helpers of the renderer's tests: a registers file of letters, templates and golden files.
 #pragma once
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// Tests of documents stored in a register and read back.
 #include <optional>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of balanced table markup.
 #include <gtest/gtest.h>
 
 #include "render/document_renderer.h"

@@ -1,3 +1,4 @@
+// Tests of the dictionaries' languages and the choice of spelling languages.
 #include "spelling/language_choice.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// Tests of the spell check's walk: words, suggestions, replacements and added words.
 #include "spelling/spell_check_session.h"
 
 #include <set>

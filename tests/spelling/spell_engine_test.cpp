@@ -1,3 +1,4 @@
+// Tests of the spelling engine: the library, words, suggestions and character sets.
 #include "spelling/spell_engine.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Tests of the misspelt word's preview.
 #include "spelling/spell_preview.h"
 
 #include <gtest/gtest.h>

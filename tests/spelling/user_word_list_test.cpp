@@ -1,3 +1,4 @@
+// Tests of the user word list and its file.
 #include "spelling/user_word_list.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// Tests of the words found in a text under check.
 #include "spelling/word_tokenizer.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The counting operator new and delete that the allocation meter reads.
 #include "tests/support/allocation_meter.h"
 
 #include <malloc.h>

@@ -1,3 +1,4 @@
+// AllocationMeter, the heap use of the code run while it lives.
 #pragma once
 
 #include <cstddef>

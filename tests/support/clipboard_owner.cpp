@@ -1,3 +1,4 @@
+// The clipboard held by a second X client and served until it is destroyed.
 #include "tests/support/clipboard_owner.h"
 
 #include <poll.h>

@@ -1,3 +1,4 @@
+// ClipboardOwner, the desktop's clipboard held by another X client than the program.
 #pragma once
 
 // The desktop's clipboard held by another X client than the program under test, as when text

@@ -1,3 +1,4 @@
+// Driving dialogs without ShowModal: clicks and typing as events.
 #pragma once
 
 // Driving dialogs without ShowModal: clicks and typing as events.

@@ -1,3 +1,4 @@
+// Event pumping with a time limit for tests that drive real windows.
 #pragma once
 
 // Event pumping with a time limit for tests and benchmarks that drive real windows.

@@ -1,3 +1,4 @@
+// FakeServices, every door of core recorded and answered from what the test sets.
 #pragma once
 
 // Services for tests, installed in one line: `varek::testing::FakeServices services;`. It

@@ -1,3 +1,4 @@
+// The window manager's frame extents and transient-for hint set on an X window.
 #include "tests/support/frame_extents.h"
 
 #include <dlfcn.h>

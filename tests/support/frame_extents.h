@@ -1,3 +1,4 @@
+// Playing the window manager's part for a window's frame and owner.
 #pragma once
 
 #include <wx/window.h>

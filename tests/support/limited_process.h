@@ -1,3 +1,4 @@
+// LimitedProcess, a built program started under a file-size limit with its errors in a file.
 #pragma once
 
 // Child processes of tests, each under a time and a memory limit: a function run in a forked

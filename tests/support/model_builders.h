@@ -1,3 +1,4 @@
+// Interview pages and variables built in code for tests.
 #pragma once
 
 // Interview pages and variables built in code, for tests that need a template's model.

@@ -1,3 +1,4 @@
+// The web engine's page processes of the program under test, and the toolkit's warnings.
 #pragma once
 
 // The web engine's page processes of the program under test, and the warnings the toolkit

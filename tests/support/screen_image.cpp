@@ -1,3 +1,4 @@
+// Screenshots read from the X server on a connection of their own, and draws counted.
 #include "tests/support/screen_image.h"
 
 #include "tests/support/event_pump.h"

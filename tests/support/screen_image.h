@@ -1,3 +1,4 @@
+// What the X server shows in a rectangle, taken when the test's condition holds.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// StderrCapture, what the process prints on its standard error while it lives.
 #pragma once
 
 // What the process prints on its standard error while an object of this kind lives: the

@@ -1,3 +1,4 @@
+// An item's sixteen stored fields as plain values, through the item's archive form.
 #pragma once
 
 // An item's sixteen stored fields as plain values, for the tests that check which stored field a

@@ -1,3 +1,4 @@
+// TimeBound, a time limit for a test over generated input, with a watchdog for a hang.
 #pragma once
 
 // A time bound for a test that loops over generated input. The test asserts `Within()` as it

@@ -1,3 +1,4 @@
+// Driving the program's trees under a display: item points, drags, check boxes, screenshots.
 #pragma once
 
 // Driving the program's trees under a display: points of items on the screen, drags through

@@ -1,3 +1,4 @@
+// Test texts in UTF-8 whatever the locale.
 #pragma once
 
 // Test texts are written in UTF-8 whatever the locale the tests run under.

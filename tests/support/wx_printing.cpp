@@ -1,3 +1,4 @@
+// Wide and wx strings printed as UTF-8 text in failure messages.
 #include "tests/support/wx_printing.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// GoogleTest printers that show wide and wx strings as UTF-8 text.
 #pragma once
 
 // Lets GoogleTest show wxString, std::wstring, std::wstring_view and wide C strings in failure

@@ -1,3 +1,4 @@
+// Tests of the about box: the site as a working link, closing, and the version shown.
 #include "app/ui/about_dialog.h"
 #include "core/services.h"
 

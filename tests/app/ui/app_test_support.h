@@ -1,3 +1,5 @@
+// Helpers of the application's GUI tests: a fresh user, the build's program folder, event
+// pumping with a time limit and templates made for a test.
 #pragma once
 
 // Helpers of the application's GUI tests: a fresh user (settings, data and runtime folders in

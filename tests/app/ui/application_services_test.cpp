@@ -1,3 +1,4 @@
+// Tests of the application's screen facts choosing a monospaced font by its exact name.
 #include "app/ui/application_services.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the whole program: start-up order, opening files from the command line, dialogs
+// without toolkit complaints, and settings written at close.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Tests that drop-down, spin and text boxes of the dialogs and ribbon show their text whole.
 #include <algorithm>
 #include <cstdlib>
 #include <functional>

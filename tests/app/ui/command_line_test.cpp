@@ -1,3 +1,4 @@
+// Tests that a Cyrillic file name on the command line arrives whole under a missing locale.
 #include <unistd.h>
 
 #include <cstdio>

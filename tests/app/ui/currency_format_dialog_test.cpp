@@ -1,3 +1,4 @@
+// Tests of the currency parameters dialog: samples, labels and Russian forms.
 #include "app/ui/currency_format_dialog.h"
 
 #include <gtest/gtest.h>

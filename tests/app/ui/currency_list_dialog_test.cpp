@@ -1,3 +1,4 @@
+// Tests of the currency list dialog: new, choose and delete.
 #include "app/ui/currency_list_dialog.h"
 
 #include <gtest/gtest.h>

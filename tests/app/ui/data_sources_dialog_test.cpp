@@ -1,3 +1,4 @@
+// Tests of the Data Sources dialog: derived paths, the network set, browsing and defaults.
 #include <gtest/gtest.h>
 
 #include "app/ui/data_sources_dialog.h"

@@ -1,3 +1,5 @@
+// Tests of the editing commands as the main window runs them: undo, paste, the ribbon's state
+// following the mode, the template type and the caret.
 #include <algorithm>
 #include <memory>
 

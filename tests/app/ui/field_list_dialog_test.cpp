@@ -1,3 +1,4 @@
+// Tests of the Field List dialog: checks saved, failures shown, dragged fields and Cancel.
 #include "app/ui/field_list_dialog.h"
 
 #include <filesystem>

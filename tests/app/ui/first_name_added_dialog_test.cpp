@@ -1,3 +1,4 @@
+// Tests of the message that tells what Add/Change did with a first name.
 #include "app/ui/first_name_added_dialog.h"
 
 #include <gtest/gtest.h>

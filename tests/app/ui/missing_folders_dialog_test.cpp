@@ -1,3 +1,4 @@
+// Tests of the missing folders dialog's Change, Restore and Close.
 #include "app/ui/missing_folders_dialog.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Helpers that drive an editing view's page with the mouse and keyboard as a user does.
 #pragma once
 
 // Driving the page of an editing view as the user does: the mouse and the keyboard through the

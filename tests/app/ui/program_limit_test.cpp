@@ -1,3 +1,4 @@
+// Tests that the program under a file-size limit tells what it could not write and goes on.
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// Tests of a register's whole round: interview, store, reopen, edit and store back.
 #include <filesystem>
 #include <functional>
 #include <memory>

@@ -1,3 +1,4 @@
+// Tests that every ribbon group shows at narrow and common widths, and its folded drop-downs.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Tests of the ribbon's galleries on a page in Edit mode: colours, faces and quick styles.
 #include <cstdlib>
 #include <memory>
 

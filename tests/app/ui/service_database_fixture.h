@@ -1,3 +1,4 @@
+// A test user with a service database made from the program's initial data.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Tests of the Settings dialog: samples, date pictures, defaults and the desktop's formats.
 #include "app/ui/settings_dialog.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// Tests of the single-instance lock and a lock file left behind.
 #include <filesystem>
 #include <fstream>
 

@@ -1,3 +1,4 @@
+// Tests of the spelling commands of the main window: languages and the spell check of a page.
 #include <cstdlib>
 #include <functional>
 #include <memory>

@@ -1,3 +1,5 @@
+// What the tests of template changes share: a running program, templates opened in tabs, and
+// helpers that change and read them.
 #pragma once
 
 // What the tests of template changes share: a running program with a test user, templates

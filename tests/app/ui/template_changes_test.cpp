@@ -1,3 +1,5 @@
+// Tests that every change of a template reaches the Edit page or its outdated bar, and the
+// preview of an edited page.
 #include <gtest/gtest.h>
 
 #include "tests/app/ui/template_changes_fixture.h"

@@ -1,3 +1,4 @@
+// Tests that every change is saved or asked about when a window closes or the program quits.
 #include <filesystem>
 #include <string>
 

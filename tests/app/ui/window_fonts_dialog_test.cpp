@@ -1,3 +1,4 @@
+// Tests of the Window Fonts dialog.
 #include "app/ui/window_fonts_dialog.h"
 
 #include <gtest/gtest.h>

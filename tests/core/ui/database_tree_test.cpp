@@ -1,3 +1,4 @@
+// Tests that a tree without a drop target ignores drags.
 #include "core/ui/database_tree.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the dictionaries tree showing its owner's choice.
 #include "core/ui/dictionary_tree.h"
 
 #include <gtest/gtest.h>

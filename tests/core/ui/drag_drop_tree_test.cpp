@@ -1,3 +1,4 @@
+// Tests of the shared tree's drags: moves, scrolling and dragged images.
 #include "core/ui/drag_drop_tree.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of drawn buttons on screen: hot frames, links, clicks, split parts and bitmaps.
 #include "core/ui/drawn_button.h"
 
 #include <cstdlib>

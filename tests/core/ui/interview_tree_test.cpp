@@ -1,3 +1,4 @@
+// Tests of the Dialog Editor's tree: drops of variables and pages, refused drops, selection.
 #include "core/ui/interview_tree.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the one-line entry dialog's texts.
 #include "core/ui/line_entry_dialog.h"
 
 #include <gtest/gtest.h>

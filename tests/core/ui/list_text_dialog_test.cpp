@@ -1,3 +1,4 @@
+// Tests of the list-title and item-text dialog's forms.
 #include "core/ui/list_text_dialog.h"
 
 #include <gtest/gtest.h>

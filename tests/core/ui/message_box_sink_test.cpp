@@ -1,3 +1,4 @@
+// Tests that a warning's message box shows its sign.
 #include "core/ui/message_box_sink.h"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Tests of the Field List's tree: drags, check boxes and the owner's edit.
 #include "core/ui/register_field_tree.h"
 
 #include <gtest/gtest.h>

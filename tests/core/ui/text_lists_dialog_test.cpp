@@ -1,3 +1,4 @@
+// Tests of the All Lists dialog: lists and entries, refused names and damaged lists.
 #include "core/ui/text_lists_dialog.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// A shown frame holding one of the program's trees, for the tree tests.
 #pragma once
 
 #include <vector>

@@ -1,3 +1,4 @@
+// Tests of the Database Manager dialog and the choosers built on it.
 #include "databases/ui/database_manager_dialog.h"
 
 #include <gtest/gtest.h>

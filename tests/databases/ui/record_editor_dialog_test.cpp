@@ -1,3 +1,4 @@
+// Tests of the record editor: showing, writing and refusing a record, and Cancel.
 #include "databases/ui/record_editor_dialog.h"
 
 #include <filesystem>

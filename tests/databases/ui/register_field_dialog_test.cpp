@@ -1,3 +1,4 @@
+// Tests of the register field properties dialog.
 #include "databases/ui/register_field_dialog.h"
 
 #include <gtest/gtest.h>

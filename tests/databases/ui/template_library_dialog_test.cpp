@@ -1,3 +1,4 @@
+// Tests of the template library and libraries dialogs in both modes.
 #include "databases/ui/libraries_dialog.h"
 #include "databases/ui/template_library_dialog.h"
 

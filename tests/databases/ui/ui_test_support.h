@@ -1,3 +1,4 @@
+// Helpers of the databases' window tests: clicks, typing, texts and screen pixels.
 #pragma once
 
 // Driving the database dialogs without ShowModal, and looking at what they show.

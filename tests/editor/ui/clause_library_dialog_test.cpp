@@ -1,3 +1,4 @@
+// Tests of the clause library dialog: building, dragging, Cancel and unreadable libraries.
 #include "editor/ui/clause_library_dialog.h"
 
 #include <filesystem>

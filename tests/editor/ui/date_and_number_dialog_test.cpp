@@ -1,3 +1,4 @@
+// Tests of the Date and Number dialog.
 #include <cstdlib>
 #include <fstream>
 

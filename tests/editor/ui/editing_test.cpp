@@ -1,3 +1,4 @@
+// Tests of editing a page in the web view: font sizes, inserted text, bold and drags.
 #include <chrono>
 #include <filesystem>
 

@@ -1,3 +1,4 @@
+// Tests of the editing view: Edit mode, Find, shared web processes and lost pages.
 #include <unistd.h>
 
 #include <algorithm>

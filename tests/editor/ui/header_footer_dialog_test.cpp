@@ -1,3 +1,4 @@
+// Tests of the Header & Footer dialog's distances and texts.
 #include "editor/ui/header_footer_dialog.h"
 
 #include <gtest/gtest.h>

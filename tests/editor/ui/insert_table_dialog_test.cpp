@@ -1,3 +1,4 @@
+// Tests of the Insert Table dialog correcting its sizes.
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/stattext.h>

@@ -1,3 +1,4 @@
+// Tests that the dialog's headers and typed answers reach the preview's pages.
 #include <cstdlib>
 #include <filesystem>
 #include <source_location>

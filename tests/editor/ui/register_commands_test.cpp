@@ -1,3 +1,4 @@
+// Tests of the editing view's register commands: storing, numbering, cards and stored texts.
 #include <chrono>
 #include <functional>
 #include <optional>

@@ -1,3 +1,4 @@
+// The register "Contracts" made in the work folders for the editor's register tests.
 #pragma once
 
 #include <filesystem>

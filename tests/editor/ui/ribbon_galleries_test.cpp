@@ -1,3 +1,4 @@
+// Tests of the ribbon's gallery windows: colour grid, hovering, faces, undo and theme sets.
 #include <chrono>
 #include <cstdlib>
 #include <functional>

@@ -1,3 +1,4 @@
+// Tests of the structure editor dialog: size, labels, edits, tools and closing.
 #include "editor/ui/structure_editor_dialog.h"
 
 #include <gtest/gtest.h>

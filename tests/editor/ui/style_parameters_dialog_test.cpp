@@ -1,3 +1,4 @@
+// Tests that the Style Parameters dialog writes only what was changed.
 #include "editor/ui/style_parameters_dialog.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the variable picker dialog: previews, field texts, cases and its tree's state.
 #include "editor/ui/variable_picker_dialog.h"
 
 #include <array>

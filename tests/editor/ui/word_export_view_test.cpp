@@ -1,3 +1,4 @@
+// Tests of the export from the editing view: the file, the status bar and Edit mode.
 #include <chrono>
 #include <filesystem>
 #include <fstream>

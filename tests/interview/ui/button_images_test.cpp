@@ -1,3 +1,4 @@
+// Tests of the small button pictures.
 #include "interview/ui/button_images.h"
 
 #include <gtest/gtest.h>

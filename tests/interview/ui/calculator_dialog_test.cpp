@@ -1,3 +1,4 @@
+// Tests of the calculator dialog's keypad and spin button.
 #include "interview/ui/calculator_dialog.h"
 
 #include <gtest/gtest.h>

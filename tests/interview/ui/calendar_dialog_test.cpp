@@ -1,3 +1,4 @@
+// Tests of the calendar dialog reading and formatting dates.
 #include "interview/ui/calendar_dialog.h"
 
 #include <gtest/gtest.h>

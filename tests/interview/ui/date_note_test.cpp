@@ -1,3 +1,4 @@
+// Tests of the note beside an ambiguous typed date or number.
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
 

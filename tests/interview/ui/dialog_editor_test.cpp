@@ -1,3 +1,4 @@
+// Tests of the dialog editor: pages and variables edited, copied, pasted and cancelled.
 #include "interview/ui/dialog_editor.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the run-time dialog pages in windows as the user sees and drives them.
 #include "interview/ui/dialog_window.h"
 
 #include <filesystem>

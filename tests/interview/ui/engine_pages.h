@@ -1,3 +1,4 @@
+// The page window an engine shows and its controls by id, for the window tests.
 #pragma once
 
 // The page window an interview shows, and its controls by id.

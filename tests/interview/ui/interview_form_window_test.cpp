@@ -1,3 +1,4 @@
+// Tests that nested engine windows restore their global.
 #include "interview/ui/interview_form_window.h"
 
 #include <gtest/gtest.h>

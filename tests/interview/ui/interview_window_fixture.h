@@ -1,3 +1,4 @@
+// Helpers of the interview window tests: screenshots, pixel counts and a record chooser.
 #pragma once
 
 // A template document over a folder of databases, with a record list that answers with one

@@ -1,3 +1,4 @@
+// Tests of the interview in windows: pages, nested pages, records, sizes and impossible dates.
 #include "interview/ui/interview_window.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the register card in a window.
 #include "interview/ui/register_card_window.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the register period dialog.
 #include "interview/ui/register_period_dialog.h"
 
 #include <gtest/gtest.h>

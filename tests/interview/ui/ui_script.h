@@ -1,3 +1,4 @@
+// Scripted steps for dialogs under a display, with pixel checks of what they show.
 #pragma once
 
 // Scripts that play a user's steps against modal dialogs from timers, and pictures of what a

@@ -1,3 +1,4 @@
+// Tests of the list dialog: the current value added, entries stored at once.
 #include "interview/ui/value_list_dialog.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// Tests of the variable dialog: kinds, names, fields and options.
 #include "interview/ui/variable_dialog.h"
 
 #include <cstdio>

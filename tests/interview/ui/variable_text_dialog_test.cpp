@@ -1,3 +1,4 @@
+// Tests of the variable text dialog's modes.
 #include "interview/ui/variable_text_dialog.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the Page Setup dialog.
 #include "render/ui/page_setup_dialog.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the print preview window: pages, breaks, toolbar and calls.
 #include "render/ui/print_preview_window.h"
 
 #include <dlfcn.h>

@@ -1,3 +1,4 @@
+// Tests of the Dictionaries dialog.
 #include "spelling/ui/dictionaries_dialog.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the Spelling Check dialog.
 #include "spelling/ui/spelling_check_dialog.h"
 
 #include <gtest/gtest.h>
