@@ -1,3 +1,5 @@
+// Tests of a whole conversion run: the template's path, its file written beside the input, the
+// closing message and the exit code.
 #include "converter/conversion_notes.h"
 #include "converter/converter_run.h"
 

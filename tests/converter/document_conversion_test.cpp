@@ -1,3 +1,5 @@
+// Tests of a document's conversion into groups and items: numbering codes, switches and the
+// progress steps.
 #include "converter/document_conversion.h"
 #include "core/paragraph_view.h"
 #include "core/services.h"

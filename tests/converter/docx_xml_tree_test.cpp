@@ -1,3 +1,5 @@
+// Tests of the DOCX part reader: elements, attributes and text by local name, references, and
+// the nesting limit.
 #include "converter/docx_xml_tree.h"
 #include "core/services.h"
 

@@ -1,3 +1,5 @@
+// Tests of list numbering: each level's template code, levels found through overrides and style
+// links, and list pictures.
 #include "converter/list_numbering.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of unpacking a DOCX package: entries in their folders, and names that leave the folder
+// refused.
 #include "converter/package_unzip.h"
 
 #include <gtest/gtest.h>

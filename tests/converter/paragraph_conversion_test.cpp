@@ -1,3 +1,5 @@
+// Tests of a paragraph's runs: note references, equations left out, and the marks a run's
+// format gives.
 #include "converter/paragraph_conversion.h"
 
 #include <gtest/gtest.h>

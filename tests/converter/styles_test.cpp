@@ -1,3 +1,4 @@
+// Tests of the style look-up: chains of styles, defaults, and child values.
 #include "converter/styles.h"
 
 #include <gtest/gtest.h>

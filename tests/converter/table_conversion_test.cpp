@@ -1,3 +1,4 @@
+// Tests of a table's conversion into row and cell commands, with what each cell holds.
 #include "converter/table_conversion.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the template skeleton: the section copied into the main text and the golden template
+// file written and read back.
 #include "converter/template_skeleton.h"
 
 #include <signal.h>

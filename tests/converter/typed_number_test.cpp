@@ -1,3 +1,4 @@
+// Tests of numbers typed at a paragraph's start: their kinds, stripping, and lettered lists.
 #include "converter/typed_number.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Worked examples of phrases, field values and words declined into each case.
 #include "declension/declension.h"
 #include "declension/engine.h"
 #include "tests/support/wx_printing.h"

@@ -1,3 +1,4 @@
+// Random and degenerate text through the declension: it ends, and keeps the typed words.
 #include "declension/declension.h"
 #include "declension/engine.h"
 #include "declension/long_words.h"

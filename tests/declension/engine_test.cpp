@@ -1,3 +1,4 @@
+// Tests of the word engine's ending tables and of its letter tests on short words.
 #include "declension/engine.h"
 #include "declension/short_words.h"
 

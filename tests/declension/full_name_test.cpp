@@ -1,3 +1,4 @@
+// Tests of declining a full name: every shape of name, hyphenated halves, fleeting vowels.
 #include "declension/declension.h"
 #include "platform/database.h"
 

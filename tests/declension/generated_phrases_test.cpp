@@ -1,3 +1,5 @@
+// Generated phrases (adjectives, heads, complements and other kinds) that must decline to words
+// the dictionary knows.
 #include "tests/declension/phrase_forms.h"
 #include "tests/declension/shipped_dictionary.h"
 

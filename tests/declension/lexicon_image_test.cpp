@@ -1,3 +1,5 @@
+// Tests of the mapped lexicon images: files written by hand read as the writer makes them, and
+// damaged files refused.
 #include "declension/declension.h"
 #include "declension/lexicon_image.h"
 #include "declension/noun_table.h"

@@ -1,3 +1,4 @@
+// Tests of the word-class file: words, their classes and forms, and a missing file told once.
 #include "declension/lexicon.h"
 #include "declension/name_rules.h"
 #include "platform/messages.h"

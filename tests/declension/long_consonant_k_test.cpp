@@ -1,3 +1,4 @@
+// Cases of long words ending in к.
 #include "tests/declension/long_consonant_test.h"
 
 namespace varek::declension::testing {

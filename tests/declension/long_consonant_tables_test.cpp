@@ -1,3 +1,5 @@
+// Checks of the long consonant tables: unique keys, each consonant's classifier, probes that
+// leave other words alone.
 #include "declension/long_consonant_classifiers.h"
 #include "declension/long_words.h"
 

@@ -1,3 +1,4 @@
+// Cases of long words ending in а and я.
 #include "tests/declension/long_vowel_test.h"
 
 namespace varek::declension {

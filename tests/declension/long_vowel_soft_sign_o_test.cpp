@@ -1,3 +1,4 @@
+// Cases of long words ending in ь and о.
 #include "tests/declension/long_vowel_test.h"
 
 namespace varek::declension {

@@ -1,3 +1,4 @@
+// Every row of the long words' tables declines as recorded.
 #include "declension/long_words.h"
 
 #include <algorithm>

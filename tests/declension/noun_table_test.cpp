@@ -1,3 +1,4 @@
+// Tests of the table of nouns: animacy by nominative, plurals' forms, a missing file.
 #include "declension/noun_table.h"
 
 #include "tests/declension/shipped_dictionary.h"

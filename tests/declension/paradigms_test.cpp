@@ -1,3 +1,5 @@
+// Tests of the paradigms: each member's sample forms, the families' shapes, the rows' naming
+// rules.
 #include "declension/paradigms.h"
 
 #include "tests/support/wx_printing.h"

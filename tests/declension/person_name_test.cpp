@@ -1,3 +1,4 @@
+// Tests of a person's name parts: first names, patronymics and name phrases.
 #include "declension/declension.h"
 #include "platform/database.h"
 #include "platform/messages.h"

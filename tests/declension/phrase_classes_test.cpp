@@ -1,3 +1,4 @@
+// Tables of phrase classes: plural complements, compounds of two persons, names in brackets.
 #include "tests/declension/phrase_forms.h"
 #include "tests/declension/shipped_dictionary.h"
 

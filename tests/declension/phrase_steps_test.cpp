@@ -1,3 +1,4 @@
+// Tests of the phrase steps: the head's animacy, compounds, words taken whole.
 #include "declension/declension.h"
 #include "tests/declension/shipped_dictionary.h"
 #include "tests/support/wx_printing.h"

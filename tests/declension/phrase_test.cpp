@@ -1,3 +1,4 @@
+// Cases of phrases, words keeping their typed capitals, and number words.
 #include "declension/declension.h"
 
 #include "tests/support/wx_printing.h"

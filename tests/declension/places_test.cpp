@@ -1,3 +1,4 @@
+// Tests of place names: lone names, hyphenated adjectives, surnames no source knows.
 #include "tests/declension/phrase_forms.h"
 #include "tests/declension/shipped_dictionary.h"
 

@@ -1,3 +1,4 @@
+// Cases of words of two to four letters.
 #include "declension/engine.h"
 
 #include "tests/support/wx_printing.h"

@@ -1,3 +1,4 @@
+// Tests of word classes in phrases: adverbs, complements, agreement with the head.
 #include "declension/declension.h"
 #include "declension/word_list.h"
 

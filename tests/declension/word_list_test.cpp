@@ -1,3 +1,5 @@
+// Tests of the Russian spelling dictionary's word list: stems, flags, eight-bit files, missing
+// files.
 #include "declension/declension.h"
 #include "declension/short_words.h"
 #include "declension/word_list.h"

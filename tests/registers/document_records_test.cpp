@@ -1,3 +1,4 @@
+// Tests of storing documents as numbered records and their edits in a register.
 #include "registers/document_records.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Tests of the registers' error messages: the file, what it means and what to do.
 #include "registers/register_numbers.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// Tests of storing into a register: the accepted card, a program killed during it, numbering.
 #include "registers/register_store.h"
 
 #include <csignal>

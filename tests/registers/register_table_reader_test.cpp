@@ -1,3 +1,4 @@
+// Tests of reading a register's table: its layout, the last number, nothing to read.
 #include "registers/register_table_reader.h"
 
 #include <filesystem>
