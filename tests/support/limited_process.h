@@ -7,12 +7,15 @@
 // fails its allocations, and the test is told which limit ended it rather than hanging.
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -81,6 +84,12 @@ struct ProcessEnd {
         }
         return "ended with exit code " + std::to_string(WEXITSTATUS(status)) + after;
     }
+};
+
+// Where a LimitedProcess runs and where its standard output goes, when not the test's own.
+struct ProcessPlace {
+    std::string workingFolder;
+    std::string outputFile;
 };
 
 namespace detail {
@@ -261,8 +270,9 @@ public:
     LimitedProcess(const std::vector<std::string>& args,
                    const std::map<std::string, std::string>& environment, rlim_t fileSizeLimit,
                    const std::string& errorFile, const std::vector<ResourceLimit>& moreLimits = {},
-                   const ProcessLimits& limits = {std::chrono::seconds(300)})
-        : ChildProcess(limits, false), errorFile(errorFile), moreLimits(moreLimits)
+                   const ProcessLimits& limits = {std::chrono::seconds(300)},
+                   const ProcessPlace& place = {})
+        : ChildProcess(limits, false), errorFile(errorFile), moreLimits(moreLimits), place(place)
     {
         std::map<std::string, std::string> merged;
         for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -285,12 +295,27 @@ public:
         Start(args, fileSizeLimit, limits);
     }
 
-    // Waits for the end for at most `limit`; false when the program still runs.
-    bool WaitForEnd(std::chrono::seconds limit)
+    // Waits for the end for at most `limit`; false when the program still runs. The wait is on
+    // the child's own end, so it returns as soon as the program ends.
+    bool WaitForEnd(std::chrono::milliseconds limit)
     {
         const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!Ended() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const int handle = Pid() > 0 ? static_cast<int>(::syscall(SYS_pidfd_open, Pid(), 0)) : -1;
+        while (!Ended()) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                break;
+            }
+            if (handle >= 0) {
+                pollfd end{handle, POLLIN, 0};
+                ::poll(&end, 1, static_cast<int>(left.count()));
+            } else {
+                std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(20)));
+            }
+        }
+        if (handle >= 0) {
+            ::close(handle);
         }
         return Ended();
     }
@@ -317,6 +342,10 @@ private:
         envp.push_back(nullptr);
         const int errors =
             ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const int output =
+            place.outputFile.empty()
+                ? -1
+                : ::open(place.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         const pid_t parent = ::getpid();
         const pid_t child = ::fork();
         if (child == 0) {
@@ -332,7 +361,9 @@ private:
             rlimit limit{};
             ::getrlimit(RLIMIT_FSIZE, &limit);
             limit.rlim_cur = fileSizeLimit;
-            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 || ::dup2(errors, 2) < 0) {
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 || ::dup2(errors, 2) < 0 ||
+                (output >= 0 && ::dup2(output, 1) < 0) ||
+                (!place.workingFolder.empty() && ::chdir(place.workingFolder.c_str()) != 0)) {
                 ::_exit(126);
             }
             for (const ResourceLimit& more : moreLimits) {
@@ -347,11 +378,15 @@ private:
             ::_exit(127);
         }
         ::close(errors);
+        if (output >= 0) {
+            ::close(output);
+        }
         Watch(child);
     }
 
     std::string errorFile;
     std::vector<ResourceLimit> moreLimits;
+    ProcessPlace place;
     std::vector<std::string> envText;
 };
 

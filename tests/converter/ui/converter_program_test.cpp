@@ -1,14 +1,13 @@
-#include <signal.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
-#include <thread>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -16,15 +15,13 @@
 #include <wx/dcscreen.h>
 #include <wx/gauge.h>
 #include <wx/image.h>
-#include <wx/process.h>
 #include <wx/stattext.h>
-#include <wx/stream.h>
-#include <wx/txtstrm.h>
 #include <wx/utils.h>
 
 #include "../docx_builder.h"
 #include "converter/progress.h"
 #include "converter/ui/conversion_progress_dialog.h"
+#include "tests/support/limited_process.h"
 #include "tests/support/screen_image.h"
 
 // Xlib last: its macros (None, Status, Bool) clash with names in other headers.
@@ -48,54 +45,51 @@ const wxString kBuiltProgram = VAREK_BINARY_DIR "/converter/docx2kvr";
 struct ProgramPlace {
     wxString program = kBuiltProgram;
     wxString workingFolder;
-    std::map<wxString, wxString> environment; // added to the test's own
+    std::map<std::string, std::string> environment; // added to the test's own
+    rlim_t fileSizeLimit = RLIM_INFINITY;
 };
 
-// Runs the built converter with `path` as its one argument (no shell), bounded in time so
-// that a message box nobody answers cannot hang the test.
+// The time limit of one run: a message box nobody answers ends with it.
+const testing::ProcessLimits kRunLimits{std::chrono::seconds(60)};
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Runs the converter with `args` (no shell) under a time and a memory limit; a run that a
+// limit ends fails the test with the limit's words.
 ProgramResult RunProgram(const std::vector<wxString>& args, const wxString& dataHome,
                          bool messagesToStderr, bool display = true,
                          const wxString& displayName = wxString(),
                          const ProgramPlace& place = ProgramPlace())
 {
-    wxExecuteEnv env;
-    wxGetEnvMap(&env.env);
-    for (const auto& [name, value] : place.environment) {
-        env.env[name] = value;
-    }
-    env.cwd = place.workingFolder;
-    env.env["XDG_DATA_HOME"] = dataHome;
-    if (messagesToStderr) {
-        env.env["VAREK_MESSAGES_TO_STDERR"] = "1";
-    } else {
-        env.env.erase("VAREK_MESSAGES_TO_STDERR");
-    }
+    std::map<std::string, std::string> environment = place.environment;
+    environment["XDG_DATA_HOME"] = dataHome.utf8_string();
+    // An empty value removes the variable.
+    environment["VAREK_MESSAGES_TO_STDERR"] = messagesToStderr ? "1" : "";
     if (!display) {
-        env.env.erase("DISPLAY");
-        env.env.erase("WAYLAND_DISPLAY");
+        environment["DISPLAY"] = "";
+        environment["WAYLAND_DISPLAY"] = "";
     } else if (!displayName.empty()) {
-        env.env["DISPLAY"] = displayName;
-        env.env.erase("WAYLAND_DISPLAY");
+        environment["DISPLAY"] = displayName.utf8_string();
+        environment["WAYLAND_DISPLAY"] = "";
     }
-    std::vector<const wchar_t*> argv = {L"timeout", L"60", place.program.wc_str()};
+    std::vector<std::string> argv = {place.program.utf8_string()};
     for (const wxString& arg : args) {
-        argv.push_back(arg.wc_str());
+        argv.push_back(arg.utf8_string());
     }
-    argv.push_back(nullptr);
-    wxProcess process;
-    process.Redirect();
-    ProgramResult result;
-    result.exitCode = static_cast<int>(wxExecute(argv.data(), wxEXEC_SYNC, &process, &env));
-    for (auto [stream, text] : {std::pair{process.GetErrorStream(), &result.errors},
-                                std::pair{process.GetInputStream(), &result.output}}) {
-        if (stream != nullptr) {
-            wxTextInputStream lines(*stream);
-            while (stream->CanRead() && !stream->Eof()) {
-                *text += lines.ReadLine() + "\n";
-            }
-        }
+    TempFolder streams;
+    const std::string errors = (streams.path + "errors").utf8_string();
+    const std::string output = (streams.path + "output").utf8_string();
+    testing::LimitedProcess process(argv, environment, place.fileSizeLimit, errors, {}, kRunLimits,
+                                    {place.workingFolder.utf8_string(), output});
+    const testing::ProcessEnd& end = process.Wait();
+    if (!end.Exited()) {
+        ADD_FAILURE() << place.program << " " << end.Describe();
     }
-    return result;
+    return {end.Code(), wxString::FromUTF8(FileText(errors)), wxString::FromUTF8(FileText(output))};
 }
 
 ProgramResult RunProgram(const wxString& path, const wxString& dataHome, bool messagesToStderr)
@@ -121,7 +115,6 @@ TEST(Docx2kvrProgram, MissingFileSaysSoAndFails)
     const wxString input = temp.path + "missing.docx";
     ProgramResult result = RunProgram(input, temp.path + "data", true);
     EXPECT_NE(result.exitCode, 0);
-    EXPECT_NE(result.exitCode, 124); // not ended by the time limit
     EXPECT_TRUE(result.errors.Contains("There is no file " + input)) << result.errors;
     EXPECT_FALSE(wxFileName::Exists(temp.path + "missing.kvr"));
 }
@@ -222,12 +215,9 @@ TEST(Docx2kvrProgram, AFileSizeLimitIsToldAsAFailedWrite)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kilobytes);
         ProgramPlace place;
-        place.program = "/bin/sh";
-        // The shell counts the limit in blocks of 512 bytes.
-        const wxString script =
-            wxString::Format("ulimit -f %d; exec \"$0\" \"$1\"", c.kilobytes * 2);
-        ProgramResult result = RunProgram({"-c", script, kBuiltProgram, input}, temp.path + "data",
-                                          true, true, wxString(), place);
+        place.fileSizeLimit = static_cast<rlim_t>(c.kilobytes) * 1024;
+        ProgramResult result =
+            RunProgram({input}, temp.path + "data", true, true, wxString(), place);
         EXPECT_EQ(result.exitCode, 1) << result.errors;
         EXPECT_TRUE(result.errors.Contains(c.message)) << result.errors;
         // One line, naming the failed write once.
@@ -315,7 +305,7 @@ TEST(Docx2kvrProgram, TakesItsWindowsOnlyFromBesideItself)
     ProgramPlace place;
     place.program = program;
     place.workingFolder = temp.path;
-    place.environment["LD_LIBRARY_PATH"] = temp.path;
+    place.environment["LD_LIBRARY_PATH"] = temp.path.utf8_string();
 
     const wxString input = temp.path + "Lease.docx";
     ASSERT_TRUE(testing::WriteDocx(input, Paragraph({"Текст договора"})));
@@ -361,25 +351,10 @@ TEST(Docx2kvrProgram, ShowsAMessageBoxOnTheDisplay)
 {
     TempFolder temp;
     const std::string missing = (temp.path + "missing.docx").utf8_string();
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry) {
-        if (std::strncmp(*entry, "VAREK_MESSAGES_TO_STDERR=", 25) != 0 &&
-            std::strncmp(*entry, "XDG_DATA_HOME=", 14) != 0) {
-            environment.emplace_back(*entry);
-        }
-    }
-    environment.push_back("XDG_DATA_HOME=" + (temp.path + "data").utf8_string());
-    std::vector<char*> envp;
-    for (std::string& entry : environment) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-    const std::string program = kBuiltProgram.utf8_string();
-    std::string timeout = "timeout", limit = "60";
-    std::vector<char*> argv = {timeout.data(), limit.data(), const_cast<char*>(program.c_str()),
-                               const_cast<char*>(missing.c_str()), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawnp(&pid, "timeout", nullptr, nullptr, argv.data(), envp.data()), 0);
+    testing::LimitedProcess process(
+        {kBuiltProgram.utf8_string(), missing},
+        {{"VAREK_MESSAGES_TO_STDERR", ""}, {"XDG_DATA_HOME", (temp.path + "data").utf8_string()}},
+        RLIM_INFINITY, (temp.path + "errors").utf8_string(), {}, kRunLimits);
 
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
@@ -393,8 +368,9 @@ TEST(Docx2kvrProgram, ShowsAMessageBoxOnTheDisplay)
                dark < where.width * where.height / 4;
     };
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!drawn() && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Looks again every 100 ms, at once when the program ends (the box then never comes).
+    while (!drawn() && std::chrono::steady_clock::now() < end &&
+           !process.WaitForEnd(std::chrono::milliseconds(100))) {
         const Window box = FindTopLevel(display, "docx2kvr");
         XWindowAttributes attributes;
         if (!box || !XGetWindowAttributes(display, box, &attributes)) {
@@ -411,12 +387,12 @@ TEST(Docx2kvrProgram, ShowsAMessageBoxOnTheDisplay)
         }
     }
     XCloseDisplay(display);
-    int status = 0;
-    const bool stillRunning = waitpid(pid, &status, WNOHANG) == 0;
-    kill(pid, SIGTERM);
-    waitpid(pid, &status, 0);
+    const bool stillRunning = !process.Ended();
+    process.Kill();
+    process.Wait();
 
-    EXPECT_TRUE(stillRunning) << "the box waits for its OK";
+    EXPECT_TRUE(stillRunning) << "the box waits for its OK, but docx2kvr "
+                              << process.End().Describe() << ": " << process.Errors();
     ASSERT_TRUE(shot.IsOk()) << "no window titled docx2kvr appeared";
     EXPECT_GT(where.width, where.height);
     EXPECT_GE(where.height, 40);
