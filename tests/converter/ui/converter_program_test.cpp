@@ -1,3 +1,7 @@
+// docx2kvr run as a user runs it (its exit codes, messages, the libraries it opens and its
+// message box on the display), each run under a time and a memory limit, and the progress
+// dialog it shows during a long conversion.
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 
