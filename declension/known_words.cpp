@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cwctype>
+#include <functional>
 #include <string>
+#include <unordered_map>
 
 namespace varek::declension {
 
@@ -124,8 +126,10 @@ wxString WithYoInPlace(std::wstring_view typed, const wxString& form)
     return result;
 }
 
-std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase grammaticalCase,
-                                       Animacy animacy)
+namespace {
+
+std::optional<KnownWord> AnswerOfTheLexicon(const wxString& word, GrammaticalCase grammaticalCase,
+                                            Animacy animacy)
 {
     const WordGrammar* grammar = CurrentWordGrammar();
     const std::wstring_view typed(word.wx_str(), word.length());
@@ -204,6 +208,43 @@ std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase gra
     }
     known.form = WithTypedLetters(typed, *known.form);
     return known;
+}
+
+} // namespace
+
+std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase grammaticalCase,
+                                       Animacy animacy)
+{
+    const int c = static_cast<int>(grammaticalCase);
+    if (CurrentWordGrammar() == nullptr || c < 0 || c > 7)
+        return AnswerOfTheLexicon(word, grammaticalCase, animacy);
+    // The same words come back in one value's cases and in the values of one document: each
+    // word's answer is kept by its case and animacy until another lexicon is installed (or the
+    // words kept grow many).
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::wstring_view v) const
+        {
+            return std::hash<std::wstring_view>{}(v);
+        }
+    };
+    using Answers = std::array<std::optional<std::optional<KnownWord>>, 16>;
+    thread_local std::unordered_map<std::wstring, Answers, Hash, std::equal_to<>> kept;
+    thread_local std::uint64_t keptInstalls = 0;
+    const std::uint64_t installs = WordGrammarInstalls() + 1;
+    if (keptInstalls != installs || kept.size() >= 1024) {
+        kept.clear();
+        keptInstalls = installs;
+    }
+    const std::wstring_view typed(word.wx_str(), word.length());
+    auto found = kept.find(typed);
+    if (found == kept.end())
+        found = kept.emplace(std::wstring(typed), Answers{}).first;
+    std::optional<std::optional<KnownWord>>& answer =
+        found->second[static_cast<std::size_t>(c) * 2 + (animacy == Animacy::Inanimate ? 0 : 1)];
+    if (!answer)
+        answer = AnswerOfTheLexicon(word, grammaticalCase, animacy);
+    return *answer;
 }
 
 std::optional<wxString> KnownPluralPlaceForm(std::wstring_view typed,
