@@ -12,6 +12,7 @@
 #include "core/text_lists.h"
 #include "databases/library_file.h"
 #include "declension/noun_table.h"
+#include "declension/word_grammar.h"
 #include "declension/word_list.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/archive.h"
@@ -218,12 +219,29 @@ int main(int argc, char** argv)
                   "\x01" + declension::MakeRussianWordListImage(affix, dictionary), "\x02" + nouns,
                   "\x03" + declension::MakeRussianNounTableImage(nouns)});
     }
+    {
+        // The first byte picks the reader: even the analysers' lines, odd the mapped image.
+        const std::string lines = "свисток<n><m><nn><sg><nom>:свисток\n"
+                                  "свисток<n><m><nn><sg><gen>:свистка\n"
+                                  "свисток<n><m><nn><pl><gen>:свистков\n"
+                                  "вода<n><f><nn><sg><ins>:водою\n"
+                                  "вода<n><f><nn><sg><ins>:водой\n"
+                                  "новый<adj><m><an><sg><nom>:новый\n"
+                                  "новый<adj><m><aa><sg><acc>:нового\n"
+                                  "новый<adj><f><an><sg><gen>:новой\n"
+                                  "Минск<np><top><m><sg><ins>:Минском\n"
+                                  "читать<vblex><impf><tv><pprs><actv><m><an><sg><nom>:читающий\n";
+        WriteAll(
+            folder, "word_grammar",
+            {std::string("\x00", 1) + lines, "\x01" + declension::MakeRussianGrammarImage(lines)});
+    }
     WriteAll(folder, "library_file", Libraries());
     WriteAll(folder, "style_gallery", Galleries());
     WriteAll(folder, "user_words",
              {"", Utf16(u"2\r\nслово\r\nword\r\n"), Utf16(u"1\r\n\xD800x\r\n")});
     WriteAll(folder, "settings_file",
-             {"", "[Software/Vareksoft/Varekdocs/Settings]\nfolder_local_db=/home/u/reg/\nZoom=120\n",
+             {"",
+              "[Software/Vareksoft/Varekdocs/Settings]\nfolder_local_db=/home/u/reg/\nZoom=120\n",
               "[Software/Vareksoft/Varekdocs/Recent File List]\r\nFile1=/a/b c.kvr\r\n; note\r\n",
               "# comment\n[a\\/b/../c]\nkey\\ name = va\\tlue\n[a]\nx\n=\n[/]\ny=1\n"});
     WriteAll(folder, "page_html",
