@@ -32,7 +32,10 @@ bool IsEndingClass(WordClass wordClass)
 {
     return wordClass == WordClass::NumeralEnding || wordClass == WordClass::InstrumentalEnding ||
            wordClass == WordClass::ObliqueAdjectiveEnding ||
-           wordClass == WordClass::ObliqueSurnameEnding;
+           wordClass == WordClass::ObliqueSurnameEnding || wordClass == WordClass::AgentSuffix ||
+           wordClass == WordClass::DerivedAgentEnding ||
+           wordClass == WordClass::GovernedAdjectiveEnding ||
+           wordClass == WordClass::NounEndingNotAdverb;
 }
 
 constexpr std::wstring_view kClassNames[kWordClassCount] = {
@@ -82,6 +85,10 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"instrumental-ending",
     L"oblique-adjective-ending",
     L"oblique-surname-ending",
+    L"agent-suffix",
+    L"derived-agent-ending",
+    L"governed-adjective-ending",
+    L"noun-ending-not-adverb",
 };
 
 struct Hash {

@@ -81,8 +81,13 @@ enum class WordClass : std::uint8_t {
     InstrumentalEnding,     // -ом, -ой, -ами: a word in the instrumental, a complement
     ObliqueAdjectiveEnding, // -ого, -ому, -ых: an adjective in a case other than the nominative
     ObliqueSurnameEnding, // -ой, -ову, -овым: a surname in a case other than the nominative
+    // The single words' endings (EndingOf).
+    AgentSuffix,        // -тель, -ист, -щик: a noun of one who does, a person
+    DerivedAgentEnding, // -ер, -тель, -ник: an agent noun the dictionary's derivatives tell
+    GovernedAdjectiveEnding, // -ого, -ым, -ых: an adjective in an oblique case, governed
+    NounEndingNotAdverb,     // -ие, -ье, -ство: a noun's ending that no adverb has
 };
-inline constexpr std::size_t kWordClassCount = 46;
+inline constexpr std::size_t kWordClassCount = 50;
 
 // The class's name in the file ("numeral", "place-word").
 std::wstring_view WordClassName(WordClass wordClass);

@@ -131,7 +131,7 @@ bool IsAdverbBefore(std::wstring_view word, std::wstring_view next)
     if (last != L'о' && last != L'е' && last != L'и')
         return false;
     // Nouns end so, adverbs never: управление (федеральной службы), побережье, представительство.
-    if (EndsWithAny(word, {L"ие"sv, L"ье"sv, L"ство"sv}))
+    if (!CurrentLexicon().EndingOf(WordClass::NounEndingNotAdverb, word).empty())
         return false;
     // An adverb in -о, -е comes from an adjective the dictionary knows (официально:
     // официальный, крайне: крайний); a noun has none (качество поставленной продукции).
@@ -157,8 +157,7 @@ bool IsGovernedAfter(GenderCode gender, std::wstring_view next)
         return false;
     // An adjective in an oblique case: "заведующий родильным домом", "ведущий ночного эфира";
     // not a noun of those letters that the table of nouns knows (густой дым, жмых).
-    if (EndsWithAny(
-            next, {L"ого"sv, L"его"sv, L"ому"sv, L"ему"sv, L"ым"sv, L"ыми"sv, L"ими"sv, L"ых"sv})) {
+    if (!CurrentLexicon().EndingOf(WordClass::GovernedAdjectiveEnding, next).empty()) {
         const RussianNounTable* nouns = CurrentRussianNounTable();
         return nouns == nullptr || nouns->Readings(next).singular == NounAnimacy::Unknown;
     }
@@ -255,9 +254,7 @@ bool HasAgentSuffix(std::wstring_view word)
     // the English "lead" behind a consonant (тимлид, техлид; not болид, инвалид)
     if (word.size() >= 5 && word.ends_with(L"лид"sv) && IsOneOf(word[word.size() - 4], kConsonants))
         return true;
-    return EndsWithAny(word, {L"тель"sv, L"ер"sv, L"ёр"sv, L"ор"sv, L"ист"sv, L"лог"sv, L"ант"sv,
-                              L"ент"sv, L"ник"sv, L"щик"sv, L"чик"sv, L"ец"sv, L"арь"sv, L"ач"sv,
-                              L"оуч"sv});
+    return !CurrentLexicon().EndingOf(WordClass::AgentSuffix, word).empty();
 }
 
 namespace {
@@ -317,7 +314,7 @@ AgentEvidence DerivedEvidence(std::wstring_view word, bool (*isWord)(std::wstrin
 bool IsAgentNounOfDerivedKind(std::wstring_view word)
 {
     return word.size() >= 5 &&
-           EndsWithAny(word, {L"ер"sv, L"ор"sv, L"ёр"sv, L"тель"sv, L"ник"sv}) &&
+           !CurrentLexicon().EndingOf(WordClass::DerivedAgentEnding, word).empty() &&
            AllRussianLowerCase(word);
 }
 
