@@ -2,6 +2,7 @@
 // letters and gender, and the letter case a declined name keeps.
 
 #include "declension/name_rules.h"
+#include "declension/letter_sets.h"
 #include "declension/lexicon.h"
 #include "declension/text_utils.h"
 
@@ -12,16 +13,25 @@ namespace varek::declension {
 
 namespace {
 
-constexpr std::wstring_view kVowels = L"аеёиоуыэюяАЕЁИОУЫЭЮЯ";
-constexpr std::wstring_view kVoiceless = L"пфкхтсцчшщПФКХТСЦЧШЩ";
-constexpr std::wstring_view kVoiced = L"бвгджзлмнрБВГДЖЗЛМНР";
-constexpr std::wstring_view kGutturals = L"гкжхГКЖХ";
-constexpr std::wstring_view kHushing = L"чшщЧШЩ";
+// Each set in both cases, the lower case first.
+constexpr auto kVowelSet = Letters(L'а', L'е', L'ё', L'и', L'о', L'у', L'ы', L'э', L'ю', L'я', L'А',
+                                   L'Е', L'Ё', L'И', L'О', L'У', L'Ы', L'Э', L'Ю', L'Я');
+constexpr auto kVoicelessSet = Letters(L'п', L'ф', L'к', L'х', L'т', L'с', L'ц', L'ч', L'ш', L'щ',
+                                       L'П', L'Ф', L'К', L'Х', L'Т', L'С', L'Ц', L'Ч', L'Ш', L'Щ');
+constexpr auto kVoicedSet = Letters(L'б', L'в', L'г', L'д', L'ж', L'з', L'л', L'м', L'н', L'р',
+                                    L'Б', L'В', L'Г', L'Д', L'Ж', L'З', L'Л', L'М', L'Н', L'Р');
+constexpr auto kGutturalSet = Letters(L'г', L'к', L'ж', L'х', L'Г', L'К', L'Ж', L'Х');
+constexpr auto kHushingSet = Letters(L'ч', L'ш', L'щ', L'Ч', L'Ш', L'Щ');
+constexpr std::wstring_view kVowels = kVowelSet;
+constexpr std::wstring_view kVoiceless = kVoicelessSet;
+constexpr std::wstring_view kVoiced = kVoicedSet;
+constexpr std::wstring_view kGutturals = kGutturalSet;
+constexpr std::wstring_view kHushing = kHushingSet;
 // Consonants after which an adjective's ending is soft (-его, -ей): the hushing ones and ж.
-constexpr std::wstring_view kHushingAndZhe = L"жчшщ";
+constexpr std::wstring_view kHushingAndZhe = kHushingLetters;
 // Consonants after which a man's first name takes -ем in the instrumental.
-constexpr std::wstring_view kHushingAndTse = L"жчшщц";
-constexpr std::wstring_view kRussianConsonants = L"бвгджзклмнпрстфхцчшщ";
+constexpr std::wstring_view kHushingAndTse = kHushingAndTseLetters;
+constexpr std::wstring_view kRussianConsonants = kConsonantLetters;
 
 bool InClass(std::wstring_view letters, wchar_t c)
 {

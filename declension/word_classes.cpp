@@ -5,6 +5,7 @@
 #include "declension/noun_table.h"
 
 #include "declension/engine.h"
+#include "declension/letter_sets.h"
 #include "declension/lexicon.h"
 #include "declension/paradigms.h"
 #include "declension/text_utils.h"
@@ -19,8 +20,20 @@ using namespace std::literals;
 
 namespace {
 
-constexpr std::wstring_view kConsonants = L"бвгджзклмнпрстфхцчшщ";
-constexpr std::wstring_view kHushingAndTse = L"жшчщц";
+constexpr std::wstring_view kConsonants = kConsonantLetters;
+constexpr std::wstring_view kHushingAndTse = kHushingAndTseLetters;
+// The letters in front of -ие of a plural adjective, and in front of -ье, -ья, -ьи of a
+// possessive one.
+constexpr auto kBeforePluralAdjectiveIe = kVelarAndHushingLetters;
+constexpr auto kBeforeSoftN = Letters(L'а', L'е', L'я', L'ё');
+constexpr auto kBeforePossessiveSoftSign =
+    Letters(L'ч', L'ж', L'ш', L'щ', L'б', L'в', L'с', L'ф', L'з');
+// The last letters of a noun in the nominative of a feminine, a neuter and a plural adjective.
+constexpr auto kFeminineNounLast = Letters(L'а', L'я', L'ь', L'е', L'и', L'о', L'у', L'ю');
+constexpr auto kNeuterNounLast = Letters(L'о', L'е', L'ё', L'я', L'и', L'у', L'ю');
+constexpr auto kPluralNounLast = Letters(L'ы', L'и', L'а', L'я', L'е');
+constexpr auto kLinkingVowels = Letters(L'о', L'е', L'а');
+constexpr auto kFleetingVowels = Letters(L'е', L'ё', L'о');
 
 // Compared letter by letter: the sets are a few letters long, shorter than a call to search them.
 bool IsOneOf(wchar_t c, std::wstring_view letters)
@@ -98,8 +111,8 @@ GenderCode AdjectiveGender(std::wstring_view word)
         // Plural adjectives in -ие have a stem in к, г, х, ж, ш, ч, щ or a soft н (русские,
         // хорошие, синие, последние); nouns in -ание, -ение, -тие, -вие are no adjectives.
         const wchar_t before = word[word.size() - 3];
-        if (IsOneOf(before, L"кгхжшчщ") ||
-            (before == L'н' && !IsOneOf(word[word.size() - 4], L"аеяё")))
+        if (IsOneOf(before, kBeforePluralAdjectiveIe) ||
+            (before == L'н' && !IsOneOf(word[word.size() - 4], kBeforeSoftN)))
             return GenderCode::Plural;
         return GenderCode::Unset;
     }
@@ -173,13 +186,13 @@ bool IsGovernedAfter(GenderCode gender, std::wstring_view next)
         agrees = last != L'ы';
         break;
     case GenderCode::Feminine:
-        agrees = IsOneOf(last, L"аяьеиоую");
+        agrees = IsOneOf(last, kFeminineNounLast);
         break;
     case GenderCode::Neuter:
-        agrees = IsOneOf(last, L"оеёяиую");
+        agrees = IsOneOf(last, kNeuterNounLast);
         break;
     default: // plural: "новые правила", "иностранные граждане"
-        return !IsOneOf(last, L"ыиаяе");
+        return !IsOneOf(last, kPluralNounLast);
     }
     if (!agrees)
         return true;
@@ -206,7 +219,7 @@ bool IsPossessiveAdjective(std::wstring_view word)
 {
     if (word.size() < 5 || !EndsWithAny(word, {L"ье"sv, L"ья"sv, L"ьи"sv}))
         return false;
-    if (IsOneOf(word[word.size() - 3], L"чжшщбвсфз") ||
+    if (IsOneOf(word[word.size() - 3], kBeforePossessiveSoftSign) ||
         CurrentLexicon().Has(WordClass::PossessiveAdjectiveStem, word.substr(0, word.size() - 1)))
         return true;
     // After other consonants nouns end so too (варенье, гостья): the dictionary tells the
@@ -334,7 +347,7 @@ std::optional<bool> AgentNounIsPerson(std::wstring_view word, bool (*isWord)(std
         const std::wstring_view tail = word.substr(start);
         if (!isWord(tail))
             continue;
-        if (start < 4 || !IsOneOf(word[start - 1], L"оеа"))
+        if (start < 4 || !IsOneOf(word[start - 1], kLinkingVowels))
             break;
         if (IsListedPersonNoun(tail)) {
             byTail = true;
@@ -397,7 +410,7 @@ std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCo
         !AllRussianLowerCase(w))
         return std::nullopt;
     const std::wstring_view stem = w.substr(0, w.size() - 1);
-    const bool velarOrHushing = IsOneOf(stem.back(), L"гкхжшчщ");
+    const bool velarOrHushing = IsOneOf(stem.back(), kVelarAndHushingLetters);
     const auto knows = [&](std::wstring_view ending) {
         return list.Knows(View(Append(stem, ending)));
     };
@@ -426,12 +439,17 @@ struct RegularDeclension {
     std::array<std::wstring_view, 5> endings;
 };
 
-constexpr std::wstring_view kHardConsonants = L"бвдзлмнпрстфх";
-constexpr std::wstring_view kVelarsAndHushing = L"гкхжшчщ";
+constexpr std::wstring_view kHardConsonants = kHardStemConsonants;
+constexpr std::wstring_view kVelarsAndHushing = kVelarAndHushingLetters;
+constexpr auto kVelarStops = Letters(L'г', L'к');
+constexpr auto kHushingAndTseSet = kHushingAndTseLetters;
+// The consonants and soft sign in front of -я, -е of a soft stem.
+constexpr auto kBeforeSoftEnding =
+    Letters(L'б', L'в', L'д', L'з', L'л', L'м', L'н', L'п', L'р', L'с', L'т', L'ф', L'ь');
 
 constexpr RegularDeclension kRegularDeclensions[] = {
     {L"", kHardConsonants, {L"а", L"у", L"=", L"ом", L"е"}},
-    {L"", L"гк", {L"а", L"у", L"=", L"ом", L"е"}},
+    {L"", kVelarStops, {L"а", L"у", L"=", L"ом", L"е"}},
     {L"", kHushingAndTse, {L"а", L"у", L"=", L"ем", L"е"}},
     {L"", kHushingAndTse, {L"а", L"у", L"=", L"ом", L"е"}},
     {L"й", L"", {L"я", L"ю", L"=", L"ем", L"е"}},
@@ -439,11 +457,11 @@ constexpr RegularDeclension kRegularDeclensions[] = {
     {L"ь", L"", {L"и", L"и", L"=", L"ью", L"и"}},
     {L"а", kHardConsonants, {L"ы", L"е", L"у", L"ой", L"е"}},
     {L"а", kVelarsAndHushing, {L"и", L"е", L"у", L"ой", L"е"}},
-    {L"а", L"жшчщц", {L"и", L"е", L"у", L"ей", L"е"}},
-    {L"я", L"бвдзлмнпрстфь", {L"и", L"е", L"ю", L"ей", L"е"}},
+    {L"а", kHushingAndTseSet, {L"и", L"е", L"у", L"ей", L"е"}},
+    {L"я", kBeforeSoftEnding, {L"и", L"е", L"ю", L"ей", L"е"}},
     {L"ия", L"", {L"ии", L"ии", L"ию", L"ией", L"ии"}},
     {L"о", kHardConsonants, {L"а", L"у", L"=", L"ом", L"е"}},
-    {L"е", L"бвдзлмнпрстфь", {L"я", L"ю", L"=", L"ем", L"е"}},
+    {L"е", kBeforeSoftEnding, {L"я", L"ю", L"=", L"ем", L"е"}},
     {L"ие", L"", {L"ия", L"ию", L"=", L"ием", L"ии"}},
 };
 
@@ -532,7 +550,7 @@ std::optional<wxString> SpellingAlternative(std::wstring_view typed, const wxStr
     const bool soft = typed.ends_with(L'ь');
     const std::wstring_view body = soft ? typed.substr(0, typed.size() - 1) : typed;
     if (body.size() >= 4 && IsOneOf(body.back(), kConsonants) &&
-        IsOneOf(body[body.size() - 2], L"еёо") && AllRussianLowerCase(typed)) {
+        IsOneOf(body[body.size() - 2], kFleetingVowels) && AllRussianLowerCase(typed)) {
         const std::wstring stem =
             std::wstring(body.substr(0, body.size() - 2)) + body.back() + (soft ? L"ь" : L"");
         const std::wstring_view fleeting =

@@ -1,0 +1,44 @@
+// The sets of Russian letters the declension tells endings by (vowels, consonants, hushing
+// letters, velars). A set is a class of letters, not a word list, so it stays compiled; each
+// is written letter by letter and used where a string of its letters is.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace varek::declension {
+
+template <std::size_t N> struct LetterSet {
+    wchar_t letters[N];
+
+    constexpr bool Has(wchar_t c) const
+    {
+        for (const wchar_t letter : letters) {
+            if (letter == c)
+                return true;
+        }
+        return false;
+    }
+    constexpr std::wstring_view View() const { return {letters, N}; }
+    constexpr operator std::wstring_view() const { return View(); }
+};
+
+template <class... Letter> constexpr LetterSet<sizeof...(Letter)> Letters(Letter... letters)
+{
+    return {{letters...}};
+}
+
+inline constexpr auto kVowelLetters =
+    Letters(L'а', L'е', L'ё', L'и', L'о', L'у', L'ы', L'э', L'ю', L'я');
+inline constexpr auto kConsonantLetters =
+    Letters(L'б', L'в', L'г', L'д', L'ж', L'з', L'к', L'л', L'м', L'н', L'п', L'р', L'с', L'т',
+            L'ф', L'х', L'ц', L'ч', L'ш', L'щ');
+// The consonants of a hard stem whose endings are -ы, -ом (not г, к, ж, ш, ц, ч, щ).
+inline constexpr auto kHardStemConsonants =
+    Letters(L'б', L'в', L'д', L'з', L'л', L'м', L'н', L'п', L'р', L'с', L'т', L'ф', L'х');
+inline constexpr auto kHushingLetters = Letters(L'ж', L'ч', L'ш', L'щ');
+inline constexpr auto kHushingAndTseLetters = Letters(L'ж', L'ш', L'ч', L'щ', L'ц');
+inline constexpr auto kVelarLetters = Letters(L'г', L'к', L'х');
+inline constexpr auto kVelarAndHushingLetters = Letters(L'г', L'к', L'х', L'ж', L'ш', L'ч', L'щ');
+
+} // namespace varek::declension
