@@ -40,5 +40,14 @@ inline constexpr auto kHushingLetters = Letters(L'ж', L'ч', L'ш', L'щ');
 inline constexpr auto kHushingAndTseLetters = Letters(L'ж', L'ш', L'ч', L'щ', L'ц');
 inline constexpr auto kVelarLetters = Letters(L'г', L'к', L'х');
 inline constexpr auto kVelarAndHushingLetters = Letters(L'г', L'к', L'х', L'ж', L'ш', L'ч', L'щ');
+// The vowels but ё, which is written as е as often as not.
+inline constexpr auto kVowelButYoLetters =
+    Letters(L'а', L'е', L'и', L'о', L'у', L'ы', L'э', L'ю', L'я');
+// The vowels that link two parts of a compound word (судостроитель, электродвигатель).
+inline constexpr auto kLinkingVowelLetters = Letters(L'о', L'е', L'а');
+// The letters a pronoun of an adjective's ending starts with (этот, тот, сам, наш, весь, чей,
+// какой, мой); a word of another first letter is no such pronoun.
+inline constexpr auto kDeterminerFirstLetters =
+    Letters(L'э', L'т', L'с', L'н', L'в', L'ч', L'к', L'м');
 
 } // namespace varek::declension

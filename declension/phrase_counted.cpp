@@ -3,6 +3,7 @@
 
 #include "declension/declension.h"
 #include "declension/engine.h"
+#include "declension/letter_sets.h"
 #include "declension/lexicon.h"
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
@@ -105,7 +106,7 @@ std::optional<wxString> PluralOfCountedNoun(const wxString& lower, Count count)
             for (const wchar_t* ending : {L"а", L"ы", L"и"})
                 candidates.push_back(body + ending);
             if (w.size() >= 5 &&
-                std::wstring_view(L"аеиоуыэюя").find(w[w.size() - 3]) != std::wstring_view::npos) {
+                kVowelButYoLetters.View().find(w[w.size() - 3]) != std::wstring_view::npos) {
                 const wxString yot = Slice(lower, 0, w.size() - 2) + L"й" + wxString(w.back());
                 for (const wchar_t* ending : {L"и", L"а"})
                     candidates.push_back(yot + ending);

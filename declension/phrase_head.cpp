@@ -5,6 +5,7 @@
 #include "declension/phrase_head.h"
 #include "declension/declension.h"
 #include "declension/engine.h"
+#include "declension/letter_sets.h"
 #include "declension/lexicon.h"
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
@@ -27,6 +28,14 @@ using namespace declension;
 using namespace std::literals;
 
 namespace declension {
+
+namespace {
+// The last letters of a noun behind an adjective in -ой, -ей that put the adjective in an
+// oblique case or the plural with it (-ы, -и, -е, -у, -ю).
+constexpr auto kObliqueNounLast = Letters(L'ы', L'и', L'е', L'у', L'ю');
+// The last letters of a noun that agrees with a person adjective in front of it.
+constexpr auto kPersonNounLast = Letters(L'а', L'я', L'ы', L'и', L'у', L'ю', L'е', L'о', L'ё');
+} // namespace
 
 namespace {
 
@@ -166,7 +175,8 @@ bool IsThirdPersonPossessive(std::wstring_view lower)
 // (какой-либо). то and все, as often words of their own, are not.
 bool IsDeterminer(std::wstring_view lower)
 {
-    if (lower.size() < 2 || L"этснвчкм"sv.find(lower[0]) == std::wstring_view::npos)
+    if (lower.size() < 2 ||
+        kDeterminerFirstLetters.View().find(lower[0]) == std::wstring_view::npos)
         return false;
     if (const std::size_t hyphen = lower.rfind(L'-');
         hyphen != std::wstring_view::npos && hyphen > 2 && IsPronounSuffix(lower, hyphen))
@@ -201,7 +211,7 @@ bool StartsTheHeadInTheNominative(std::wstring_view s, std::size_t at, std::size
         return true;
     const std::size_t nextEnd = std::min(s.find(L' ', end + 1), s.size());
     const std::wstring_view next = s.substr(end + 1, nextEnd - end - 1);
-    return next.empty() || std::wstring_view(L"ыиеую").find(next.back()) == std::wstring_view::npos;
+    return next.empty() || kObliqueNounLast.View().find(next.back()) == std::wstring_view::npos;
 }
 
 } // namespace
@@ -274,7 +284,7 @@ int FindPhraseSplit(const wxString& phrase)
         // does not agree with the person adjective, which is then the head noun itself; a man's
         // noun in -а, -я the table of nouns knows does (дежурный мужчина).
         if (IsPersonAdjective(word) && next.size() > 1 &&
-            std::wstring_view(L"аяыиуюеоё").find(next.back()) != std::wstring_view::npos &&
+            kPersonNounLast.View().find(next.back()) != std::wstring_view::npos &&
             !((next.ends_with(L'а') || next.ends_with(L'я')) &&
               PersonByNounTable(next).value_or(false)))
             return static_cast<int>(i) + 2;

@@ -2,6 +2,7 @@
 // forms a place's name takes (a thing's, in -а, -я as a feminine noun).
 
 #include "declension/places.h"
+#include "declension/letter_sets.h"
 
 #include "declension/declension.h"
 #include "declension/engine.h"
@@ -31,7 +32,7 @@ constexpr CaseEndings kIya = {L"и"sv, L"и"sv, L"ю"sv, L"ей"sv, L"и"sv};
 
 bool IsVowel(wchar_t c)
 {
-    return std::wstring_view(L"аеёиоуыэюя").find(c) != std::wstring_view::npos;
+    return kVowelLetters.View().find(c) != std::wstring_view::npos;
 }
 
 // The endings of a name in -а or -я after a consonant, by the letter before it (Кинешма,
@@ -45,9 +46,9 @@ const CaseEndings* FeminineEndings(std::wstring_view lower)
         return before == L'ь' ? nullptr : &kSoftYa;
     if (lower.back() != L'а' || before == L'ь' || before == L'ъ')
         return nullptr;
-    if (std::wstring_view(L"жшчщц").find(before) != std::wstring_view::npos)
+    if (kHushingAndTseLetters.View().find(before) != std::wstring_view::npos)
         return &kHushingA;
-    if (std::wstring_view(L"гкх").find(before) != std::wstring_view::npos)
+    if (kVelarLetters.View().find(before) != std::wstring_view::npos)
         return &kVelarA;
     return &kHardA;
 }

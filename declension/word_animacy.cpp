@@ -3,6 +3,7 @@
 
 #include "declension/declension.h"
 #include "declension/engine.h"
+#include "declension/letter_sets.h"
 #include "declension/lexicon.h"
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
@@ -56,7 +57,7 @@ bool IsVerbAgentInChik(std::wstring_view lower)
         return false;
     const RussianWordList* list = CurrentRussianWordList();
     for (std::size_t start = 4; list != nullptr && start + 6 <= lower.size(); ++start) {
-        if (std::wstring_view(L"оеа").find(lower[start - 1]) != std::wstring_view::npos &&
+        if (kLinkingVowelLetters.View().find(lower[start - 1]) != std::wstring_view::npos &&
             list->IsEntry(lower.substr(start)))
             return false;
     }

@@ -7,6 +7,7 @@
 #include "declension/declension.h"
 #include "declension/engine.h"
 #include "declension/known_words.h"
+#include "declension/letter_sets.h"
 #include "declension/lexicon.h"
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
@@ -28,6 +29,16 @@ using namespace declension;
 using namespace std::literals;
 
 namespace declension {
+
+namespace {
+// The last letters of a nominative plural (-ы, -и, -а, -я).
+constexpr auto kNominativePluralLast = Letters(L'ы', L'и', L'а', L'я');
+// The vowels a first part of a compound that never changes ends in (кофе-, мини-, видео-).
+constexpr auto kVowelsOfAFixedHead = Letters(L'е', L'и', L'о', L'у', L'ю', L'э');
+constexpr auto kConsonantAndYotLetters =
+    Letters(L'б', L'в', L'г', L'д', L'ж', L'з', L'й', L'к', L'л', L'м', L'н', L'п', L'р', L'с',
+            L'т', L'ф', L'х', L'ц', L'ч', L'ш', L'щ');
+} // namespace
 
 namespace {
 
@@ -80,7 +91,7 @@ void SpellEndStress(const wxString& word, wxString& declined)
         return;
     const std::size_t yo = w.rfind(L'ё');
     if (yo == std::wstring_view::npos ||
-        w.find_first_of(L"аеиоуыэюя", yo + 1) != std::wstring_view::npos ||
+        w.find_first_of(kVowelButYoLetters.View(), yo + 1) != std::wstring_view::npos ||
         declined.length() <= yo || declined[yo] != L'ё')
         return;
     declined[yo] = L'е';
@@ -273,7 +284,7 @@ std::optional<wxString> PluralByNounTable(const wxString& lower, FieldCaseCode c
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     // A nominative plural ends in -ы, -и, -а, -я: other words are told without a look-up.
     if (nouns == nullptr || c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional ||
-        lower.empty() || std::wstring_view(L"ыиая").find(lower.Last()) == std::wstring_view::npos)
+        lower.empty() || kNominativePluralLast.View().find(lower.Last()) == std::wstring_view::npos)
         return std::nullopt;
     const NounReadings readings = nouns->Readings(View(lower));
     if (readings.plural == NounAnimacy::Unknown || readings.singular != NounAnimacy::Unknown)
@@ -521,10 +532,9 @@ bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commo
         return true;
     if (head.size() < 2)
         return false;
-    if (std::wstring_view(L"еиоуюэ").find(head.back()) != std::wstring_view::npos)
+    if (kVowelsOfAFixedHead.View().find(head.back()) != std::wstring_view::npos)
         return !DeclinesAsNoun(head) || !HasGenitiveTheDictionaryKnows(head);
-    if (!commonNoun ||
-        std::wstring_view(L"бвгджзйклмнпрстфхцчшщ").find(head.back()) == std::wstring_view::npos)
+    if (!commonNoun || kConsonantAndYotLetters.View().find(head.back()) == std::wstring_view::npos)
         return false;
     if (IsThingBeforeLoanAgent(head, tail))
         return true;
@@ -564,7 +574,8 @@ std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode
                                           Animacy animacy)
 {
     // The pronouns start with these letters; any other word is told at once.
-    if (lower.size() < 2 || L"этснвчкм"sv.find(lower[0]) == std::wstring_view::npos)
+    if (lower.size() < 2 ||
+        kDeterminerFirstLetters.View().find(lower[0]) == std::wstring_view::npos)
         return std::nullopt;
     std::wstring_view prefix;
     std::wstring_view suffix;
