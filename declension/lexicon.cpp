@@ -35,7 +35,9 @@ bool IsEndingClass(WordClass wordClass)
            wordClass == WordClass::ObliqueSurnameEnding || wordClass == WordClass::AgentSuffix ||
            wordClass == WordClass::DerivedAgentEnding ||
            wordClass == WordClass::GovernedAdjectiveEnding ||
-           wordClass == WordClass::NounEndingNotAdverb;
+           wordClass == WordClass::NounEndingNotAdverb || wordClass == WordClass::SurnameEnding ||
+           wordClass == WordClass::PossessiveSurnameEnding ||
+           wordClass == WordClass::FemininePossessiveSurnameEnding;
 }
 
 constexpr std::wstring_view kClassNames[kWordClassCount] = {
@@ -89,6 +91,9 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"derived-agent-ending",
     L"governed-adjective-ending",
     L"noun-ending-not-adverb",
+    L"surname-ending",
+    L"possessive-surname-ending",
+    L"feminine-possessive-surname-ending",
 };
 
 struct Hash {

@@ -86,8 +86,12 @@ enum class WordClass : std::uint8_t {
     DerivedAgentEnding, // -ер, -тель, -ник: an agent noun the dictionary's derivatives tell
     GovernedAdjectiveEnding, // -ого, -ым, -ых: an adjective in an oblique case, governed
     NounEndingNotAdverb,     // -ие, -ье, -ство: a noun's ending that no adverb has
+    // The names' endings (EndingOf).
+    SurnameEnding, // -ов, -ский, -швили, -енко: a surname's, not a first name's
+    PossessiveSurnameEnding,         // -ов, -ин: a man's surname of a possessive's endings
+    FemininePossessiveSurnameEnding, // -ова, -ина: a woman's surname of a possessive's endings
 };
-inline constexpr std::size_t kWordClassCount = 50;
+inline constexpr std::size_t kWordClassCount = 53;
 
 // The class's name in the file ("numeral", "place-word").
 std::wstring_view WordClassName(WordClass wordClass);

@@ -163,7 +163,7 @@ NamePatternId ChooseFeminineSurname(std::wstring_view w)
                                                           : NamePatternId::FemAdj;
         return w.ends_with(L"ия") ? NamePatternId::Iya : NamePatternId::Ya;
     case L'а':
-        if (EndsWithAny(w, {L"ова", L"ева", L"ёва", L"ина", L"ына"}))
+        if (!CurrentLexicon().EndingOf(WordClass::FemininePossessiveSurnameEnding, w).empty())
             return NamePatternId::FemSurname;
         return ByLetterBeforeA(FromEnd(w, 2));
     default:
@@ -256,7 +256,7 @@ NamePatternId ChooseMasculineSurname(std::wstring_view w)
     if (InClass(kVoiceless, last))
         return ChooseMasculineInVoiceless(w, last);
     if (InClass(kVoiced, last)) {
-        if (EndsWithAny(w, {L"ов", L"ев", L"ёв", L"ин", L"ын"}))
+        if (!CurrentLexicon().EndingOf(WordClass::PossessiveSurnameEnding, w).empty())
             return NamePatternId::Ov;
         return NamePatternId::Hard;
     }
@@ -380,10 +380,9 @@ bool HasSurnameEnding(std::wstring_view lower)
     // Of a double surname, any part will do (Орлова-Пак, Ким-Белова).
     for (std::size_t start = 0;;) {
         const std::size_t hyphen = std::min(lower.find(L'-', start), lower.size());
-        if (EndsWithAny(lower.substr(start, hyphen - start),
-                        {L"ов",   L"ев",   L"ёв", L"ова", L"ева", L"ёва",   L"ский", L"цкий",
-                         L"ская", L"цкая", L"ян", L"янц", L"уни", L"швили", L"дзе",  L"адзе",
-                         L"енко", L"ук",   L"юк", L"чук", L"ич",  L"ых",    L"их"}))
+        if (!CurrentLexicon()
+                 .EndingOf(WordClass::SurnameEnding, lower.substr(start, hyphen - start))
+                 .empty())
             return true;
         if (hyphen == lower.size())
             return false;
@@ -406,9 +405,12 @@ namespace {
 
 GenderCode GenderOfOneSurnameEnding(std::wstring_view lower)
 {
-    if (EndsWithAny(lower, {L"ова", L"ева", L"ёва", L"ина", L"ына", L"ая"}))
+    const Lexicon& lexicon = CurrentLexicon();
+    if (!lexicon.EndingOf(WordClass::FemininePossessiveSurnameEnding, lower).empty() ||
+        lower.ends_with(L"ая"))
         return GenderCode::Feminine;
-    if (EndsWithAny(lower, {L"ов", L"ев", L"ёв", L"ин", L"ын", L"ий", L"ый", L"ой"}))
+    if (!lexicon.EndingOf(WordClass::PossessiveSurnameEnding, lower).empty() ||
+        EndsWithAny(lower, {L"ий", L"ый", L"ой"}))
         return GenderCode::Masculine;
     return GenderCode::Unset;
 }
