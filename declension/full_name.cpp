@@ -134,11 +134,8 @@ bool IsKnownFirstName(std::wstring_view lower)
 // Галина, Толстой), 0 for none.
 int SurnameLikeness(std::wstring_view lower)
 {
-    for (const std::wstring_view ending :
-         {L"ов", L"ев", L"ёв", L"ова", L"ева", L"ёва", L"ский", L"цкий", L"ская", L"цкая"}) {
-        if (lower.ends_with(ending))
-            return 2;
-    }
+    if (!CurrentLexicon().EndingOf(WordClass::SureSurnameEnding, lower).empty())
+        return 2;
     return GenderOfSurnameEnding(lower) != GenderCode::Unset ? 1 : 0;
 }
 

@@ -37,7 +37,8 @@ bool IsEndingClass(WordClass wordClass)
            wordClass == WordClass::GovernedAdjectiveEnding ||
            wordClass == WordClass::NounEndingNotAdverb || wordClass == WordClass::SurnameEnding ||
            wordClass == WordClass::PossessiveSurnameEnding ||
-           wordClass == WordClass::FemininePossessiveSurnameEnding;
+           wordClass == WordClass::FemininePossessiveSurnameEnding ||
+           wordClass == WordClass::SureSurnameEnding || wordClass == WordClass::TownEnding;
 }
 
 constexpr std::wstring_view kClassNames[kWordClassCount] = {
@@ -94,6 +95,8 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"surname-ending",
     L"possessive-surname-ending",
     L"feminine-possessive-surname-ending",
+    L"sure-surname-ending",
+    L"town-ending",
 };
 
 struct Hash {

@@ -90,8 +90,10 @@ enum class WordClass : std::uint8_t {
     SurnameEnding, // -ов, -ский, -швили, -енко: a surname's, not a first name's
     PossessiveSurnameEnding,         // -ов, -ин: a man's surname of a possessive's endings
     FemininePossessiveSurnameEnding, // -ова, -ина: a woman's surname of a possessive's endings
+    SureSurnameEnding, // -ов, -ова, -ский: a surname's that no first name shares
+    TownEnding,        // -бург, -град, -ск: a town's name, not a surname
 };
-inline constexpr std::size_t kWordClassCount = 53;
+inline constexpr std::size_t kWordClassCount = 55;
 
 // The class's name in the file ("numeral", "place-word").
 std::wstring_view WordClassName(WordClass wordClass);

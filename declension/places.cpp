@@ -7,6 +7,7 @@
 #include "declension/declension.h"
 #include "declension/engine.h"
 #include "declension/known_words.h"
+#include "declension/lexicon.h"
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
 #include "declension/text_utils.h"
@@ -62,9 +63,10 @@ bool IsSurnameByItsShape(std::wstring_view word)
                      [](wchar_t c) { return IsLowerLetter(c) || c == L'-'; }))
         return false;
     const wxString lower = ToLower(wxString(word.data(), word.size()));
-    return EndsWithAny(View(lower),
-                       {L"ов"sv, L"ев"sv, L"ёв"sv, L"ин"sv, L"ын"sv, L"ова"sv, L"ева"sv, L"ёва"sv,
-                        L"ина"sv, L"ына"sv, L"ский"sv, L"цкий"sv, L"ская"sv, L"цкая"sv});
+    const Lexicon& lexicon = CurrentLexicon();
+    return !lexicon.EndingOf(WordClass::SureSurnameEnding, View(lower)).empty() ||
+           !lexicon.EndingOf(WordClass::PossessiveSurnameEnding, View(lower)).empty() ||
+           !lexicon.EndingOf(WordClass::FemininePossessiveSurnameEnding, View(lower)).empty();
 }
 
 namespace {
@@ -109,8 +111,7 @@ bool IsLoneSurname(std::wstring_view word)
 
 bool HasTownNameEnding(std::wstring_view lower)
 {
-    return EndsWithAny(lower, {L"бург"sv, L"борг"sv, L"град"sv, L"город"sv, L"поль"sv, L"славль"sv,
-                               L"ск"sv, L"цк"sv});
+    return !CurrentLexicon().EndingOf(WordClass::TownEnding, lower).empty();
 }
 
 bool IsLonePlaceName(std::wstring_view word)
