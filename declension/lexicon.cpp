@@ -38,7 +38,8 @@ bool IsEndingClass(WordClass wordClass)
            wordClass == WordClass::NounEndingNotAdverb || wordClass == WordClass::SurnameEnding ||
            wordClass == WordClass::PossessiveSurnameEnding ||
            wordClass == WordClass::FemininePossessiveSurnameEnding ||
-           wordClass == WordClass::SureSurnameEnding || wordClass == WordClass::TownEnding;
+           wordClass == WordClass::SureSurnameEnding || wordClass == WordClass::TownEnding ||
+           wordClass == WordClass::VerbAgentChikEnding || wordClass == WordClass::AgentPluralEnding;
 }
 
 constexpr std::wstring_view kClassNames[kWordClassCount] = {
@@ -97,6 +98,8 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"feminine-possessive-surname-ending",
     L"sure-surname-ending",
     L"town-ending",
+    L"verb-agent-chik-ending",
+    L"agent-plural-ending",
 };
 
 struct Hash {

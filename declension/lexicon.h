@@ -90,10 +90,12 @@ enum class WordClass : std::uint8_t {
     SurnameEnding, // -ов, -ский, -швили, -енко: a surname's, not a first name's
     PossessiveSurnameEnding,         // -ов, -ин: a man's surname of a possessive's endings
     FemininePossessiveSurnameEnding, // -ова, -ина: a woman's surname of a possessive's endings
-    SureSurnameEnding, // -ов, -ова, -ский: a surname's that no first name shares
-    TownEnding,        // -бург, -град, -ск: a town's name, not a surname
+    SureSurnameEnding,   // -ов, -ова, -ский: a surname's that no first name shares
+    TownEnding,          // -бург, -град, -ск: a town's name, not a surname
+    VerbAgentChikEnding, // -дчик, -тчик: who does what the verb says (докладчик)
+    AgentPluralEnding, // -ники, -еры: an agent noun's plural, the singular one letter short
 };
-inline constexpr std::size_t kWordClassCount = 55;
+inline constexpr std::size_t kWordClassCount = 57;
 
 // The class's name in the file ("numeral", "place-word").
 std::wstring_view WordClassName(WordClass wordClass);

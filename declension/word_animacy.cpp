@@ -53,7 +53,7 @@ namespace {
 bool IsVerbAgentInChik(std::wstring_view lower)
 {
     if (lower.size() < 7 ||
-        !EndsWithAny(lower, {L"дчик"sv, L"тчик"sv, L"зчик"sv, L"счик"sv, L"жчик"sv}))
+        CurrentLexicon().EndingOf(WordClass::VerbAgentChikEnding, lower).empty())
         return false;
     const RussianWordList* list = CurrentRussianWordList();
     for (std::size_t start = 4; list != nullptr && start + 6 <= lower.size(); ++start) {
@@ -94,7 +94,7 @@ std::optional<std::wstring> SingularOfAgentPlural(std::wstring_view lowerPlural)
 {
     if (EndsWith(lowerPlural, L"тели"sv))
         return std::wstring(lowerPlural.substr(0, lowerPlural.size() - 1)) + L'ь';
-    if (EndsWithAny(lowerPlural, {L"ники"sv, L"еры"sv, L"оры"sv, L"ёры"sv, L"мены"sv}))
+    if (!CurrentLexicon().EndingOf(WordClass::AgentPluralEnding, lowerPlural).empty())
         return std::wstring(lowerPlural.substr(0, lowerPlural.size() - 1));
     return std::nullopt;
 }
