@@ -39,7 +39,8 @@ bool IsEndingClass(WordClass wordClass)
            wordClass == WordClass::PossessiveSurnameEnding ||
            wordClass == WordClass::FemininePossessiveSurnameEnding ||
            wordClass == WordClass::SureSurnameEnding || wordClass == WordClass::TownEnding ||
-           wordClass == WordClass::VerbAgentChikEnding || wordClass == WordClass::AgentPluralEnding;
+           wordClass == WordClass::VerbAgentChikEnding ||
+           wordClass == WordClass::AgentPluralEnding || wordClass == WordClass::PersonSuffix;
 }
 
 constexpr std::wstring_view kClassNames[kWordClassCount] = {
@@ -100,6 +101,7 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"town-ending",
     L"verb-agent-chik-ending",
     L"agent-plural-ending",
+    L"person-suffix",
 };
 
 struct Hash {
@@ -209,6 +211,9 @@ struct Lexicon::Data {
     std::vector<std::wstring> forms; // five a word, "" where the word stays
     std::vector<EndingRule> rules;   // of the classes whose lines name a paradigm
     std::array<std::vector<std::wstring>, kWordClassCount> endings;
+    // Per ending class, a bit for each last letter (modulo 64) its endings have: most words
+    // end in none of them and are told so at once.
+    std::array<std::uint64_t, kWordClassCount> endingLastLetters{};
     std::size_t entries = 0;
 
     // Has() is asked many times a word with the classes' words mostly missing: per class, the
@@ -295,8 +300,13 @@ struct Lexicon::Data {
             for (std::size_t i = 2; i < 7; ++i)
                 forms.emplace_back(fields[i] == L"-" ? std::wstring_view() : fields[i]);
         }
-        if (IsEndingClass(static_cast<WordClass>(wordClass)))
+        if (IsEndingClass(static_cast<WordClass>(wordClass))) {
             endings[wordClass].emplace_back(fields[0]);
+            endingLastLetters[wordClass] |=
+                fields[0].empty()
+                    ? ~std::uint64_t{0}
+                    : std::uint64_t{1} << (static_cast<std::uint32_t>(fields[0].back()) % 64);
+        }
         const auto [placed, added] = words[wordClass].emplace(std::wstring(fields[0]), at);
         if (!added) {
             if (at != std::wstring::npos && !rules.empty() && at == rules.size() - 1)
@@ -483,7 +493,12 @@ std::span<const EndingRule> Lexicon::Rules() const
 
 std::wstring_view Lexicon::EndingOf(WordClass wordClass, std::wstring_view word) const
 {
-    for (const std::wstring& ending : Loaded()->endings[static_cast<std::size_t>(wordClass)]) {
+    const Data* data = Loaded();
+    const std::size_t index = static_cast<std::size_t>(wordClass);
+    if (word.empty() ||
+        (data->endingLastLetters[index] >> (static_cast<std::uint32_t>(word.back()) % 64) & 1) == 0)
+        return {};
+    for (const std::wstring& ending : data->endings[index]) {
         if (word.ends_with(ending))
             return ending;
     }

@@ -94,8 +94,9 @@ enum class WordClass : std::uint8_t {
     TownEnding,          // -бург, -град, -ск: a town's name, not a surname
     VerbAgentChikEnding, // -дчик, -тчик: who does what the verb says (докладчик)
     AgentPluralEnding, // -ники, -еры: an agent noun's plural, the singular one letter short
+    PersonSuffix, // -лансер, -понсор: a loan noun's suffix the endings take for a thing's
 };
-inline constexpr std::size_t kWordClassCount = 57;
+inline constexpr std::size_t kWordClassCount = 58;
 
 // The class's name in the file ("numeral", "place-word").
 std::wstring_view WordClassName(WordClass wordClass);

@@ -34,17 +34,10 @@ struct ChosenClassifier {
     }
 };
 
-// Agent suffixes of loan nouns for persons that the classifiers' endings take for things
-// (трейдер and рейдер like "кадр", фрилансер, спонсор, ритейлер, фандрайзер, дистрибьютер):
-// any noun with one of them is a person.
-constexpr std::wstring_view kPersonSuffixes[] = {
-    L"ейдер",  L"лансер", L"сорсер", L"понсор",  L"тейлер",
-    L"райзер", L"бьютер", L"рвейер", L"стример",
-};
-
 // The noun is the last word: the animacy probe of a phrase hands its whole remainder over. A
 // noun the word classes' file lists as a person's, alone or with со- or суб- in front (where the
-// listed noun begins), or one of the agent suffixes above (npos); nullopt for other words.
+// listed noun begins), or one of the loan agent suffixes of the file (npos); nullopt for other
+// words.
 std::optional<std::size_t> FindPersonNoun(std::wstring_view text)
 {
     if (text.size() < 3)
@@ -58,19 +51,10 @@ std::optional<std::size_t> FindPersonNoun(std::wstring_view text)
             lexicon.Has(WordClass::PersonNoun, word.substr(prefix.size())))
             return start + prefix.size();
     }
-    // Most words end in none of the suffixes' last letters: they are passed over at once.
-    static constexpr std::uint64_t kLastLetters = [] {
-        std::uint64_t set = 0;
-        for (const std::wstring_view suffix : kPersonSuffixes)
-            set |= std::uint64_t{1} << (static_cast<std::uint32_t>(suffix.back()) % 64);
-        return set;
-    }();
-    if (word.empty() || (kLastLetters >> (static_cast<std::uint32_t>(word.back()) % 64) & 1) == 0)
-        return std::nullopt;
-    for (const std::wstring_view suffix : kPersonSuffixes) {
-        if (EndsWithLetters(word, suffix))
-            return std::wstring_view::npos;
-    }
+    // The agent suffixes of loan nouns for persons that the classifiers' endings take for
+    // things (трейдер like кадр): any noun with one of them is a person.
+    if (!lexicon.EndingOf(WordClass::PersonSuffix, word).empty())
+        return std::wstring_view::npos;
     return std::nullopt;
 }
 
