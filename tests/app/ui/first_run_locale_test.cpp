@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <map>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -125,12 +124,16 @@ void RunFirstTime(const fs::path& root, const Desktop& desktop, Display* display
     const auto started = [&program] {
         return program.Errors().find("ms  association") != std::string::npos;
     };
-    while (!program.Ended() && !started()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The trace is read between waits on the program's own end, so an early exit is seen at
+    // once; the deadline is generous for a machine with every core busy.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (!started() && !program.WaitForEnd(std::chrono::milliseconds(50)) &&
+           std::chrono::steady_clock::now() < deadline) {
     }
     ASSERT_FALSE(program.Ended()) << "the program " << program.End().Describe()
                                   << " before its start was done:\n"
                                   << program.Errors();
+    ASSERT_TRUE(started()) << "no start trace from the program within 90 s:\n" << program.Errors();
     std::vector<Window> windows = MainWindowsOf(display, program.Pid());
     ASSERT_EQ(windows.size(), 1u) << "no single main window once the start was done";
     AskToClose(display, windows[0]);
