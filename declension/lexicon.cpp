@@ -182,25 +182,6 @@ std::shared_ptr<const Lexicon> g_lexicon;
 std::atomic<const Lexicon*> g_current{nullptr};
 std::once_flag g_programLexiconOnce;
 
-// share/varekdocs/lexicon/ru_RU.words.tsv beside the running program: <prefix>/bin/x gives
-// <prefix>/share/..., and in the build tree the programs lie a level or two below the build
-// folder, which holds share/varekdocs as well.
-wxString ProgramLexiconPath()
-{
-    std::filesystem::path dir = ToFsPath(GetProgramFolder());
-    for (int up = 0; up < 3 && !dir.empty(); ++up) {
-        const std::filesystem::path candidate =
-            dir / "share" / "varekdocs" / "lexicon" / "ru_RU.words.tsv";
-        std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error))
-            return FromFsPath(candidate);
-        if (dir == dir.parent_path())
-            break;
-        dir = dir.parent_path();
-    }
-    return wxString();
-}
-
 } // namespace
 
 struct Lexicon::Data {
@@ -526,7 +507,7 @@ const Lexicon& CurrentLexicon()
         return *current;
     std::call_once(g_programLexiconOnce, [] {
         if (g_lexicon == nullptr) {
-            g_lexicon = Lexicon::Open(ProgramLexiconPath());
+            g_lexicon = Lexicon::Open(InstalledLexiconFile("ru_RU.words.tsv"));
             g_current.store(g_lexicon.get(), std::memory_order_release);
         }
     });
@@ -536,10 +517,25 @@ const Lexicon& CurrentLexicon()
 std::shared_ptr<const Lexicon> SetLexicon(std::shared_ptr<const Lexicon> lexicon)
 {
     if (lexicon == nullptr)
-        lexicon = Lexicon::Open(ProgramLexiconPath());
+        lexicon = Lexicon::Open(InstalledLexiconFile("ru_RU.words.tsv"));
     std::swap(g_lexicon, lexicon);
     g_current.store(g_lexicon.get(), std::memory_order_release);
     return lexicon;
+}
+
+wxString InstalledLexiconFile(std::string_view name)
+{
+    std::filesystem::path dir = ToFsPath(GetProgramFolder());
+    for (int up = 0; up < 3 && !dir.empty(); ++up) {
+        const std::filesystem::path candidate = dir / "share" / "varekdocs" / "lexicon" / name;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error))
+            return FromFsPath(candidate);
+        if (dir == dir.parent_path())
+            break;
+        dir = dir.parent_path();
+    }
+    return wxString();
 }
 
 } // namespace varek::declension

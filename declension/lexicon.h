@@ -147,4 +147,9 @@ const Lexicon& CurrentLexicon();
 // use while another thread declines.
 std::shared_ptr<const Lexicon> SetLexicon(std::shared_ptr<const Lexicon> lexicon);
 
+// The installed file `name` of share/varekdocs/lexicon/ beside the running program
+// (<prefix>/bin/x gives <prefix>/share/...; in the build tree the programs lie a level or two
+// below the build folder, which holds share/varekdocs as well), or empty when there is none.
+wxString InstalledLexiconFile(std::string_view name);
+
 } // namespace varek::declension

@@ -4,6 +4,7 @@
 
 #include "declension/word_grammar.h"
 
+#include "declension/lexicon.h"
 #include "declension/lexicon_image.h"
 #include "platform/bounded_file.h"
 #include "platform/messages.h"
@@ -392,24 +393,6 @@ namespace {
 
 constexpr const char* kImageName = "ru_RU.grammar.bin";
 
-// The image beside the running program: <prefix>/share/varekdocs/lexicon/, also from the build
-// tree, where the programs lie a level or two below the folder that holds share/varekdocs.
-wxString ProgramGrammarPath()
-{
-    std::filesystem::path dir = ToFsPath(GetProgramFolder());
-    for (int up = 0; up < 3 && !dir.empty(); ++up) {
-        const std::filesystem::path candidate =
-            dir / "share" / "varekdocs" / "lexicon" / kImageName;
-        std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error))
-            return FromFsPath(candidate);
-        if (dir == dir.parent_path())
-            break;
-        dir = dir.parent_path();
-    }
-    return wxString();
-}
-
 std::shared_ptr<const WordGrammar> g_grammar;
 std::atomic<bool> g_installed{false};
 std::atomic<std::uint64_t> g_installs{0};
@@ -436,7 +419,7 @@ const WordGrammar* CurrentWordGrammar()
     if (g_installed.load(std::memory_order_acquire))
         return g_grammar.get();
     std::call_once(g_programGrammarOnce, [] {
-        const wxString path = ProgramGrammarPath();
+        const wxString path = InstalledLexiconFile(kImageName);
         if (path.empty()) {
             ShowMessage(wxString("Cannot find the Russian lexicon (lexicon/") + kImageName +
                             ") beside the program. Russian words are declined by their endings "
