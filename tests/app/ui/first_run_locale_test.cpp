@@ -19,6 +19,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include "tests/support/x_window_property.h"
+
 namespace varek {
 namespace {
 
@@ -31,21 +33,7 @@ std::vector<Window> MainWindowsOf(Display* display, pid_t pid)
     const Atom typeAtom = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
     const Atom dialogType = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
     const auto cardinal = [display](Window window, Atom property) {
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long left = 0;
-        unsigned char* data = nullptr;
-        unsigned long value = 0;
-        if (XGetWindowProperty(display, window, property, 0, 1, False, AnyPropertyType, &type,
-                               &format, &count, &left, &data) == Success &&
-            data != nullptr && count == 1 && format == 32) {
-            value = *reinterpret_cast<unsigned long*>(data);
-        }
-        if (data != nullptr) {
-            XFree(data);
-        }
-        return value;
+        return testing::CardinalProperty(display, window, property);
     };
     std::vector<Window> found;
     Window root = 0;

@@ -11,6 +11,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include "tests/support/x_window_property.h"
+
 namespace varek {
 namespace {
 
@@ -23,24 +25,7 @@ struct ShownWindows {
     bool normal = false;
 };
 
-unsigned long CardinalProperty(Display* display, Window window, Atom property)
-{
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
-    unsigned long value = 0;
-    if (XGetWindowProperty(display, window, property, 0, 1, False, AnyPropertyType, &type,
-                           &format, &count, &left, &data) == Success &&
-        data != nullptr && count == 1 && format == 32) {
-        value = *reinterpret_cast<unsigned long*>(data);
-    }
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return value;
-}
+using testing::CardinalProperty;
 
 ShownWindows WindowsOf(Display* display, pid_t pid)
 {
@@ -105,8 +90,10 @@ TEST(VarekdocsProgram, UnderAFileSizeLimitItTellsWhatItCouldNotWriteAndGoesOn)
         }
         const bool ended = process.Ended();
         EXPECT_FALSE(ended) << (WIFSIGNALED(process.EndStatus())
-                                    ? "ended by signal " + std::to_string(WTERMSIG(process.EndStatus()))
-                                    : "ended with " + std::to_string(WEXITSTATUS(process.EndStatus())))
+                                    ? "ended by signal " +
+                                          std::to_string(WTERMSIG(process.EndStatus()))
+                                    : "ended with " +
+                                          std::to_string(WEXITSTATUS(process.EndStatus())))
                             << "\n"
                             << process.Errors();
         EXPECT_TRUE(shown.dialog) << "no message box came before the main window";
