@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Counts the Russian string literals in the declension's C++ code (comments left out), per
-# file and in all, outside the ending tables (paradigms.cpp, long_*.cpp) that stay compiled.
+# file and in all, outside the ending tables (paradigms*.cpp, long_*.cpp) that stay compiled: those files hold
+# tables of endings only, never word lists or rules.
 # Usage: scripts/count-russian-literals.sh [--all] [source folder, default declension]
 set -euo pipefail
 all=0
@@ -9,7 +10,7 @@ dir="${1:-$(dirname "$0")/../declension}"
 total=0
 for f in "$dir"/*.cpp "$dir"/*.h; do
     base=$(basename "$f")
-    if [[ $all == 0 && ( $base == paradigms.cpp || $base == long_* ) ]]; then continue; fi
+    if [[ $all == 0 && ( $base == paradigms*.cpp || $base == long_* ) ]]; then continue; fi
     # Drop /* */ and // comments (not inside a string), then count the literals left.
     n=$(perl -CSD -Mutf8 -0777 -ne '
         my $out = "";
