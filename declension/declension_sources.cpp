@@ -5,6 +5,7 @@
 
 #include "declension/lexicon.h"
 #include "declension/noun_table.h"
+#include "declension/word_grammar.h"
 #include "declension/word_list.h"
 
 namespace varek::declension {
@@ -15,6 +16,7 @@ DeclensionSources DeclensionSources::Installed()
     sources.words = &CurrentLexicon();
     sources.dictionary = CurrentRussianWordList();
     sources.nouns = CurrentRussianNounTable();
+    sources.grammar = CurrentWordGrammar();
     sources.firstNames = InstalledFirstNames();
     sources.abbreviations = &InstalledAbbreviations();
     return sources;

@@ -2,7 +2,8 @@
 
 // The process-wide sources a value's declension reads its words' facts from, taken once for
 // the value and handed down the pipeline's steps rather than looked up at each use: the word
-// list, the Russian dictionary that checks forms, the table of nouns, first names, abbreviations.
+// list, the Russian dictionary that checks forms, the table of nouns, the tagged lexicon, first
+// names, abbreviations.
 
 #include "declension/declension.h"
 
@@ -11,11 +12,13 @@ namespace varek::declension {
 class Lexicon;
 class RussianWordList;
 class RussianNounTable;
+class WordGrammar;
 
 struct DeclensionSources {
     const Lexicon* words = nullptr;                    // ru_RU.words.tsv; never null once taken
     const RussianWordList* dictionary = nullptr;       // null: forms go unchecked
     const RussianNounTable* nouns = nullptr;           // null: the rules tell animacy and plurals
+    const WordGrammar* grammar = nullptr;              // the tagged lexicon; null: rules only
     const FirstNameTable* firstNames = nullptr;        // null: only the rules' own first names
     const AbbreviationLookup* abbreviations = nullptr; // null or empty: every one unknown
 
