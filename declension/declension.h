@@ -29,6 +29,10 @@
 
 namespace varek {
 
+namespace declension {
+struct DeclensionSources;
+}
+
 // How a value is declined by DeclineFieldValue and DeclinePhrase.
 enum class ValueType : int {
     Phrase = 0,       // a title, a position, an organisation's name
@@ -47,8 +51,7 @@ enum class ValueType : int {
 // Every value this and the name routines below print keeps every word and every number in
 // figures that was typed, in order; one that would not is printed as typed, and counted.
 wxString DeclineFieldValue(const wxString& value, ValueType valueType,
-                           NumberWordGender personGender, FieldCaseCode caseCode,
-                           Animacy animacy);
+                           NumberWordGender personGender, FieldCaseCode caseCode, Animacy animacy);
 
 // How many declined values, since the program started, printed as typed because their
 // declined form had fewer words or lost a number in figures (a fault of the rules to mend).
@@ -72,8 +75,8 @@ enum class FormCheck { Dictionary, None };
 // in a capital letter (abbreviations, words in capitals) and one-letter words are left alone.
 // With the check, a form that is no word of a typed word that is one gives way to another
 // spelling of it by sound, else to the typed word.
-wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
-                                   Animacy animacy, FormCheck check = FormCheck::Dictionary);
+wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode, Animacy animacy,
+                                   FormCheck check = FormCheck::Dictionary);
 
 // One Russian numeral word ("пятьсот", "двадцать", "тысяча", "миллиона").
 wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode);
@@ -95,7 +98,10 @@ std::size_t FindLeadingWordsThatStay(const wxString& phrase);
 
 // The length of a phrase's head part (up to and including the first character of the word
 // after its head noun), or -1 when the head noun is the last word or there is no space.
+// The head is read from the tagged lexicon where it knows the words up to it (their readings
+// agree in gender and number), else found by the rules.
 int FindPhraseSplit(const wxString& phrase);
+int FindPhraseSplit(const wxString& phrase, const declension::DeclensionSources& sources);
 
 // Whether the words after a phrase's head part (FindPhraseSplit gave `split`) are a proper
 // name in apposition to it that declines with it: "город Москва" -> "города Москвы".

@@ -329,7 +329,8 @@ std::optional<Group> MarkEndingInADot(const wxString& v, Request& request,
     if (lastWord == std::wstring_view::npos ||
         !request.sources.words->Has(WordClass::YearAbbreviation, text.substr(lastWord + 1)))
         return Whole(Strategy::Abbreviation);
-    const int split = request.valueType != ValueType::NumberInWords ? FindPhraseSplit(v) : -1;
+    const int split =
+        request.valueType != ValueType::NumberInWords ? FindPhraseSplit(v, request.sources) : -1;
     if (split == -1)
         return Whole(Strategy::Phrase);
     return WithParts(LeafPart(v, 0, static_cast<std::size_t>(split), Strategy::Phrase, request));
@@ -406,7 +407,7 @@ Group MarkHeadOf(const wxString& v, Request& request)
         request.valueType == ValueType::PersonName ? Strategy::PersonName : Strategy::Phrase;
     Group head = Whole(strategy);
     if (request.valueType != ValueType::NumberInWords) {
-        const int split = FindPhraseSplit(v);
+        const int split = FindPhraseSplit(v, request.sources);
         if (split != -1 && !IsApposition(v, split)) {
             const std::size_t at = static_cast<std::size_t>(split);
             if (std::optional<Group> joined = MarkConjunctionBehindHead(v, at, request))

@@ -10,6 +10,7 @@
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
 #include "declension/phrase_pipeline.h"
+#include "declension/phrase_readings.h"
 #include "declension/places.h"
 #include "declension/text_utils.h"
 #include "declension/word_classes.h"
@@ -259,7 +260,11 @@ std::size_t FindLeadingWordsThatStay(const wxString& phrase, const DeclensionSou
 
 } // namespace declension
 
-int FindPhraseSplit(const wxString& phrase)
+namespace {
+
+// The head by the rules, for a phrase the lexicon cannot read: by the words' endings and
+// classes.
+int SplitByTheRules(const wxString& phrase)
 {
     const LowerText lower(View(phrase)); // on the stack: no copy of the phrase
     const std::wstring_view s = lower.View();
@@ -314,6 +319,32 @@ int FindPhraseSplit(const wxString& phrase)
         return static_cast<int>(i) + 2;
     }
     return -1;
+}
+
+} // namespace
+
+int FindPhraseSplit(const wxString& phrase)
+{
+    return FindPhraseSplit(phrase, DeclensionSources::Installed());
+}
+
+int FindPhraseSplit(const wxString& phrase, const DeclensionSources& sources)
+{
+    const PhraseReading read = ReadPhrase(View(phrase), sources);
+    if (!read.head)
+        return SplitByTheRules(phrase);
+    const AnalysedWord& head = read.words[*read.head];
+    const std::size_t end = head.start + head.length;
+    if (end >= phrase.length())
+        return -1;
+    // An ordinal or adjective behind its noun (раздел второй) is the rules' to tell.
+    const LowerText lower(View(phrase));
+    const std::wstring_view s = lower.View();
+    const std::size_t nextEnd = std::min(s.find(L' ', end + 1), s.size());
+    if (IsAdjectiveAfterItsNoun(s.substr(head.start, head.length),
+                                s.substr(end + 1, nextEnd - end - 1), nextEnd == s.size()))
+        return SplitByTheRules(phrase);
+    return static_cast<int>(end) + 2;
 }
 
 bool IsApposition(const wxString& phrase, int split)

@@ -1,0 +1,269 @@
+// The phrase read from the tagged lexicon (phrase_readings.h): each word's readings kept per
+// thread, the head found by agreement of gender and number, and a modifier's form made from its
+// lemma and tags.
+
+#include "declension/phrase_readings.h"
+
+#include "declension/known_words.h"
+#include "declension/lexicon.h"
+#include "declension/text_utils.h"
+
+#include <algorithm>
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+namespace varek::declension {
+
+namespace {
+
+struct KeptReadings {
+    WordReadings readings;
+    bool known = false;
+};
+
+struct WordHash {
+    using is_transparent = void;
+    std::size_t operator()(std::wstring_view v) const { return std::hash<std::wstring_view>{}(v); }
+};
+
+using ReadingsKept = std::unordered_map<std::wstring, KeptReadings, WordHash, std::equal_to<>>;
+
+// The readings kept for this thread, emptied when another lexicon is installed or when they
+// grow many (only between two phrases: a phrase's pointers stay good while it is read).
+ReadingsKept& Kept(bool phraseStarts)
+{
+    thread_local ReadingsKept kept;
+    thread_local std::uint64_t keptInstalls = 0;
+    const std::uint64_t installs = WordGrammarInstalls() + 1;
+    if (keptInstalls != installs || (phraseStarts && kept.size() >= 2048)) {
+        kept.clear();
+        keptInstalls = installs;
+    }
+    return kept;
+}
+
+bool IsNoun(const WordTags& tags)
+{
+    return tags.part == PartOfSpeech::Noun || tags.part == PartOfSpeech::ProperNoun;
+}
+
+// A word that agrees with its noun as an adjective does: один, одна, одно among the numerals.
+bool IsModifier(const WordTags& tags)
+{
+    switch (tags.part) {
+    case PartOfSpeech::Adjective:
+    case PartOfSpeech::Participle:
+    case PartOfSpeech::Ordinal:
+    case PartOfSpeech::Determiner:
+        return true;
+    case PartOfSpeech::Numeral:
+        return tags.number == GrammarNumber::Singular && tags.gender != GrammarGender::None;
+    default:
+        return false;
+    }
+}
+
+bool Nominative(const WordTags& tags)
+{
+    return tags.HasCase(GrammaticalCase::Nominative);
+}
+
+bool GendersAgree(GrammarGender a, GrammarGender b)
+{
+    const auto open = [](GrammarGender g) {
+        return g == GrammarGender::None || g == GrammarGender::Common || g == GrammarGender::Any;
+    };
+    return a == b || open(a) || open(b);
+}
+
+// Whether two readings agree in number and, in the singular, in gender.
+bool Agree(const WordTags& a, const WordTags& b)
+{
+    if (a.number != b.number && a.number != GrammarNumber::Both && b.number != GrammarNumber::Both)
+        return false;
+    return a.number == GrammarNumber::Plural || GendersAgree(a.gender, b.gender);
+}
+
+// A person's name the lexicon knows is the names' rules' to decline.
+bool IsPersonsName(const WordTags& tags)
+{
+    return tags.part == PartOfSpeech::ProperNoun &&
+           (tags.proper == ProperKind::FirstName || tags.proper == ProperKind::Surname ||
+            tags.proper == ProperKind::Patronymic);
+}
+
+// A word between agreeing words that stays as typed: a particle (же), a conjunction that is not
+// the first word (одно и то же), a possessive that never changes (его).
+bool Stays(std::wstring_view lower, bool first, const Lexicon& words)
+{
+    return words.Has(WordClass::ParticleThatStays, lower) ||
+           words.Has(WordClass::FixedPossessive, lower) ||
+           (!first && words.Has(WordClass::Conjunction, lower));
+}
+
+// Whether the modifiers read so far each have a reading agreeing with `tags`.
+bool AgreesWithModifiers(const WordTags& tags, const std::vector<AnalysedWord>& words,
+                         const std::vector<const WordReadings*>& readings)
+{
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i].role != WordRole::Modifier)
+            continue;
+        bool any = false;
+        for (const WordReading& r : *readings[i])
+            any = any || (IsModifier(r.tags) && Nominative(r.tags) && Agree(r.tags, tags));
+        if (!any)
+            return false;
+    }
+    return true;
+}
+
+// The head's first nominative reading of the wanted kind agreeing with the modifiers.
+std::optional<WordReading> AgreeingReading(const WordReadings& all, bool noun,
+                                           const std::vector<AnalysedWord>& words,
+                                           const std::vector<const WordReadings*>& readings)
+{
+    for (const WordReading& r : all) {
+        if (Nominative(r.tags) && (noun ? IsNoun(r.tags) : IsModifier(r.tags)) &&
+            AgreesWithModifiers(r.tags, words, readings))
+            return r;
+    }
+    return std::nullopt;
+}
+
+// Whether a modifier's nominative agrees with a nominative noun or modifier of `next`.
+bool AgreesWithNext(const WordReadings& modifier, const WordReadings& next)
+{
+    for (const WordReading& m : modifier) {
+        if (!IsModifier(m.tags) || !Nominative(m.tags))
+            continue;
+        for (const WordReading& n : next) {
+            if (Nominative(n.tags) && (IsNoun(n.tags) || IsModifier(n.tags)) &&
+                !IsPersonsName(n.tags) && Agree(m.tags, n.tags))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Gives each modifier the reading that agrees with the head's.
+void AgreeModifiers(PhraseReading& reading, const std::vector<const WordReadings*>& readings)
+{
+    const WordTags& head = reading.words[*reading.head].reading.tags;
+    for (std::size_t i = 0; i < *reading.head; ++i) {
+        AnalysedWord& word = reading.words[i];
+        if (word.role != WordRole::Modifier)
+            continue;
+        for (const WordReading& r : *readings[i]) {
+            if (IsModifier(r.tags) && Nominative(r.tags) && Agree(r.tags, head)) {
+                word.reading = r;
+                break;
+            }
+        }
+        word.number =
+            head.number == GrammarNumber::Plural ? GrammarNumber::Plural : GrammarNumber::Singular;
+        const GrammarGender own = word.reading.tags.gender;
+        const bool concrete = own == GrammarGender::Masculine || own == GrammarGender::Feminine ||
+                              own == GrammarGender::Neuter;
+        if (word.number == GrammarNumber::Singular)
+            word.gender = concrete ? own : head.gender;
+        if (word.gender != GrammarGender::Masculine && word.gender != GrammarGender::Feminine &&
+            word.gender != GrammarGender::Neuter)
+            word.gender = GrammarGender::None;
+    }
+}
+
+struct Cursor {
+    std::wstring_view phrase;
+    std::size_t at = 0;
+    // The next word (parted by one space), empty at the end.
+    std::wstring_view Next()
+    {
+        if (at >= phrase.size())
+            return {};
+        const std::size_t end = std::min(phrase.find(L' ', at), phrase.size());
+        const std::wstring_view word = phrase.substr(at, end - at);
+        at = end + 1;
+        return word;
+    }
+};
+
+} // namespace
+
+const WordReadings* ReadingsOf(std::wstring_view word, const WordGrammar* grammar)
+{
+    if (grammar == nullptr || word.empty())
+        return nullptr;
+    ReadingsKept& kept = Kept(false);
+    auto found = kept.find(word);
+    if (found == kept.end()) {
+        found = kept.emplace(std::wstring(word), KeptReadings{}).first;
+        found->second.known = grammar->Analyse(word, found->second.readings);
+    }
+    return found->second.known ? &found->second.readings : nullptr;
+}
+
+PhraseReading ReadPhrase(std::wstring_view phrase, const DeclensionSources& sources)
+{
+    PhraseReading reading;
+    if (sources.grammar == nullptr || sources.words == nullptr)
+        return reading;
+    Kept(true);
+    std::vector<const WordReadings*> readings;
+    Cursor cursor{phrase};
+    for (std::wstring_view word = cursor.Next(); !word.empty(); word = cursor.Next()) {
+        const std::size_t start = static_cast<std::size_t>(word.data() - phrase.data());
+        const LowerText lower(word);
+        AnalysedWord analysed;
+        analysed.start = start;
+        analysed.length = word.size();
+        const WordReadings* own = ReadingsOf(word, sources.grammar);
+        if (Stays(lower.View(), reading.words.empty(), *sources.words))
+            analysed.role = WordRole::Stays;
+        else if (own == nullptr ||
+                 (lower.View().size() > 2 &&
+                  sources.words->Has(WordClass::ParticipleWithObject,
+                                     lower.View().substr(0, lower.View().size() - 2))))
+            return reading; // a guess, or a participle whose object may follow: the rules'
+        reading.words.push_back(analysed);
+        readings.push_back(own);
+        if (analysed.role == WordRole::Stays)
+            continue;
+        // A modifier is one where the next word that does not stay agrees with it.
+        Cursor ahead = cursor;
+        std::wstring_view next = ahead.Next();
+        while (!next.empty() && Stays(LowerText(next).View(), false, *sources.words))
+            next = ahead.Next();
+        const WordReadings* nextReadings = ReadingsOf(next, sources.grammar);
+        if (!next.empty() && nextReadings == nullptr && AgreeingReading(*own, false, {}, {}))
+            return reading; // what follows an adjective is a guess: the rules'
+        if (nextReadings != nullptr && AgreeingReading(*own, false, reading.words, readings) &&
+            AgreesWithNext(*own, *nextReadings)) {
+            reading.words.back().role = WordRole::Modifier;
+            continue;
+        }
+        std::optional<WordReading> head = AgreeingReading(*own, true, reading.words, readings);
+        if (!head)
+            head = AgreeingReading(*own, false, reading.words, readings);
+        if (!head || IsPersonsName(head->tags))
+            return reading;
+        reading.words.back().role = WordRole::Head;
+        reading.words.back().reading = *head;
+        reading.head = reading.words.size() - 1;
+        AgreeModifiers(reading, readings);
+        return reading;
+    }
+    return reading;
+}
+
+std::optional<wxString> AgreeingForm(const AnalysedWord& word, GrammaticalCase grammaticalCase,
+                                     Animacy animacy, const WordGrammar& grammar)
+{
+    const WantedForm wanted{grammaticalCase, word.number, word.gender,
+                            animacy == Animacy::Animate ? GrammarAnimacy::Animate
+                                                        : GrammarAnimacy::Inanimate};
+    return grammar.FormOf(word.reading, wanted);
+}
+
+} // namespace varek::declension

@@ -1,0 +1,92 @@
+// The phrase read from the tagged lexicon: the head found by agreement of gender and number,
+// the words in front of it agreeing by their tags, what follows it staying; each class with
+// the Russian dictionary check on and off.
+
+#include "tests/declension/phrase_forms.h"
+#include "tests/declension/shipped_dictionary.h"
+
+#include "declension/declension.h"
+#include "declension/declension_sources.h"
+#include "declension/phrase_readings.h"
+#include "tests/support/wx_printing.h"
+
+#include <gtest/gtest.h>
+
+namespace varek {
+namespace {
+
+// The parameter: whether the declension checks its forms against the dictionary.
+class PhraseReadings : public ShippedDictionary, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        ShippedDictionary::SetUp();
+        if (!GetParam())
+            declension::SetRussianWordList(nullptr);
+    }
+};
+
+// A particle between a determiner and its noun stays, and both agree (то: a determiner the
+// rules take for a word of its own).
+TEST_P(PhraseReadings, AParticleBetweenAgreeingWordsStays)
+{
+    ExpectForms({
+        {L"то же лицо",
+         {L"того же лица", L"тому же лицу", L"то же лицо", L"тем же лицом", L"том же лице"}},
+        {L"то же здание",
+         {L"того же здания", L"тому же зданию", L"то же здание", L"тем же зданием",
+          L"том же здании"}},
+        {L"то же самое помещение",
+         {L"того же самого помещения", L"тому же самому помещению", L"то же самое помещение",
+          L"тем же самым помещением", L"том же самом помещении"}},
+        {L"этот же договор",
+         {L"этого же договора", L"этому же договору", L"этот же договор", L"этим же договором",
+          L"этом же договоре"}},
+        {L"такое же изделие",
+         {L"такого же изделия", L"такому же изделию", L"такое же изделие", L"таким же изделием",
+          L"таком же изделии"}},
+    });
+}
+
+// A participle or adjective standing for a person keeps its complement in the instrumental.
+TEST_P(PhraseReadings, AnInstrumentalComplementStays)
+{
+    ExpectForms({
+        {L"руководящий группой",
+         {L"руководящего группой", L"руководящему группой", L"руководящего группой",
+          L"руководящим группой", L"руководящем группой"}},
+        {L"руководящий проектом",
+         {L"руководящего проектом", L"руководящему проектом", L"руководящего проектом",
+          L"руководящим проектом", L"руководящем проектом"}},
+        {L"командующий войсками",
+         {L"командующего войсками", L"командующему войсками", L"командующего войсками",
+          L"командующим войсками", L"командующем войсками"}},
+        {L"заведующая отделением",
+         {L"заведующей отделением", L"заведующей отделением", L"заведующую отделением",
+          L"заведующей отделением", L"заведующей отделением"}},
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheCheck, PhraseReadings, ::testing::Bool());
+
+// The head the lexicon reads: the noun the words in front of it agree with; a word it lacks in
+// front of the head leaves the phrase to the rules.
+TEST(ReadPhrase, FindsTheHeadByAgreement)
+{
+    const declension::DeclensionSources sources = declension::DeclensionSources::Installed();
+    ASSERT_NE(sources.grammar, nullptr) << "the build made no tagged lexicon";
+    struct Row {
+        const wchar_t* phrase;
+        int head; // -1: the rules decide
+    };
+    for (const Row& row : {Row{L"главный специалист отдела кадров", 1}, Row{L"то же лицо", 2},
+                           Row{L"служащий банка", 0}, Row{L"управляющий партнёр", 1},
+                           Row{L"новые правила игры", 1}, Row{L"руководящий группой", 0},
+                           Row{L"блорфский специалист", -1}, Row{L"возглавляющий отдел", -1}}) {
+        const declension::PhraseReading read = declension::ReadPhrase(row.phrase, sources);
+        EXPECT_EQ(read.head ? static_cast<int>(*read.head) : -1, row.head) << row.phrase;
+    }
+}
+
+} // namespace
+} // namespace varek
