@@ -4,10 +4,10 @@
 #include "declension/figures.h"
 
 #include "declension/declension.h"
+#include "declension/paradigms_word_engine.h"
 #include "declension/text_utils.h"
 #include "declension/word_classes.h"
 
-#include <array>
 #include <string_view>
 
 namespace varek::declension {
@@ -21,32 +21,14 @@ bool IsDigit(wchar_t c)
     return c >= L'0' && c <= L'9';
 }
 
-// The short endings an ordinal in figures takes (1-й, 1-го, 1-му, 1-м), by gender and case
-// from the nominative to the prepositional; the accusative is a thing's (a person's is the
-// genitive, where it differs from the nominative).
-struct OrdinalEndings {
-    GenderCode gender;
-    std::array<std::wstring_view, 6> endings;
-};
-constexpr OrdinalEndings kOrdinalEndings[] = {
-    {GenderCode::Masculine, {L"й"sv, L"го"sv, L"му"sv, L"й"sv, L"м"sv, L"м"sv}},
-    {GenderCode::Feminine, {L"я"sv, L"й"sv, L"й"sv, L"ю"sv, L"й"sv, L"й"sv}},
-    {GenderCode::Neuter, {L"е"sv, L"го"sv, L"му"sv, L"е"sv, L"м"sv, L"м"sv}},
-    {GenderCode::Plural, {L"е"sv, L"х"sv, L"м"sv, L"е"sv, L"ми"sv, L"х"sv}},
-};
-
 // The gender an ordinal's typed nominative ending shows (-й, -ый, -ой, -ий; -я, -ая; -е, -ое;
 // -ые, -ие); Unset for an ending of another case, which stays as typed.
 GenderCode GenderOfOrdinalEnding(std::wstring_view ending)
 {
-    if (ending == L"й"sv || ending == L"ый"sv || ending == L"ий"sv || ending == L"ой"sv)
-        return GenderCode::Masculine;
-    if (ending == L"я"sv || ending == L"ая"sv || ending == L"яя"sv)
-        return GenderCode::Feminine;
-    if (ending == L"е"sv || ending == L"ое"sv || ending == L"ее"sv)
-        return GenderCode::Neuter;
-    if (ending == L"ые"sv || ending == L"ие"sv)
-        return GenderCode::Plural;
+    for (const OrdinalNominative& row : OrdinalNominativeEndings()) {
+        if (row.ending == ending)
+            return row.gender;
+    }
     return GenderCode::Unset;
 }
 
@@ -86,7 +68,8 @@ GenderCode OrdinalGender(GenderCode typed, const wxString& rest)
 
 wxString DeclineRest(const wxString& rest, FieldCaseCode caseCode)
 {
-    return DeclineFieldValue(rest, ValueType::Phrase, NumberWordGender::Masculine, caseCode, Animacy::Inanimate);
+    return DeclineFieldValue(rest, ValueType::Phrase, NumberWordGender::Masculine, caseCode,
+                             Animacy::Inanimate);
 }
 
 } // namespace
@@ -114,7 +97,7 @@ std::optional<wxString> DeclineAfterAFigure(const wxString& phrase, FieldCaseCod
             (gender == GenderCode::Masculine || gender == GenderCode::Plural) && restForm != rest &&
             restForm == DeclineRest(rest, FieldCaseCode::Genitive))
             asked = GrammaticalCase::Genitive; // a person: 1-го заместителя
-        for (const OrdinalEndings& row : kOrdinalEndings) {
+        for (const OrdinalEndings& row : OrdinalShortEndings()) {
             if (row.gender != gender)
                 continue;
             const std::wstring_view ending =

@@ -8,6 +8,7 @@
 #include "declension/letter_sets.h"
 #include "declension/lexicon.h"
 #include "declension/paradigms.h"
+#include "declension/paradigms_word_engine.h"
 #include "declension/text_utils.h"
 #include "declension/word_list.h"
 
@@ -22,6 +23,7 @@ namespace {
 
 constexpr std::wstring_view kConsonants = kConsonantLetters;
 constexpr std::wstring_view kHushingAndTse = kHushingAndTseLetters;
+constexpr std::wstring_view kHardConsonants = kHardStemConsonants;
 // The letters in front of -ие of a plural adjective, and in front of -ье, -ья, -ьи of a
 // possessive one.
 constexpr auto kBeforePluralAdjectiveIe = kVelarAndHushingLetters;
@@ -60,16 +62,26 @@ wxString Append(std::wstring_view stem, std::wstring_view ending)
     return form;
 }
 
-// The masculine singular endings for cases 2..6 of the engine (genitive, dative, accusative of
-// a thing, instrumental, prepositional), soft or hard; the accusative of a thing is the word.
-struct MasculineEndings {
-    std::wstring_view genitive, dative, instrumental, prepositional;
-};
-constexpr MasculineEndings kHard{L"а", L"у", L"ом", L"е"};
-constexpr MasculineEndings kSoft{L"я", L"ю", L"ем", L"е"};
+// The possessive adjective's nominative ending the word ends in (-ье, -ья, -ьи), or null.
+const PossessiveAdjectiveEnding* PossessiveEndingOf(std::wstring_view word)
+{
+    for (const PossessiveAdjectiveEnding& ending : PossessiveAdjectiveEndings()) {
+        if (word.ends_with(ending.nominative))
+            return &ending;
+    }
+    return nullptr;
+}
 
+// The genitive of a soft adjective (-его), which a possessive's stem with its ь takes (козьего).
+std::wstring_view SoftAdjectiveGenitive()
+{
+    return GetParadigm(Paradigm::DeclSgAdjNeut_e_ego).forms[1];
+}
+
+// A masculine singular form for cases 2..6 of the engine (genitive, dative, accusative of a
+// thing, instrumental, prepositional), soft or hard; the accusative of a thing is the word.
 std::optional<wxString> MasculineForm(std::wstring_view word, std::wstring_view stem,
-                                      const MasculineEndings& endings, GrammaticalCase c,
+                                      const ObliqueEndings& endings, GrammaticalCase c,
                                       std::wstring_view instrumental)
 {
     switch (c) {
@@ -95,8 +107,8 @@ GenderCode AdjectiveGender(std::wstring_view word)
     if (word.size() < 3)
         return GenderCode::Unset;
     // A reflexive participle: подписавшийся, строящаяся.
-    if (word.size() > 5 && EndsWith(word, L"ся"sv))
-        word.remove_suffix(2);
+    if (word.size() > 5 && EndsWith(word, ReflexiveParticle()))
+        word.remove_suffix(ReflexiveParticle().size());
     const wchar_t last = word.back();
     const wchar_t before = word[word.size() - 2];
     if (last == L'й' && (before == L'ы' || before == L'и' || before == L'о'))
@@ -116,16 +128,9 @@ GenderCode AdjectiveGender(std::wstring_view word)
             return GenderCode::Plural;
         return GenderCode::Unset;
     }
-    if (IsPossessiveAdjective(word)) {
-        switch (word.back()) {
-        case L'е':
-            return GenderCode::Neuter;
-        case L'я':
-            return GenderCode::Feminine;
-        default:
-            return GenderCode::Plural;
-        }
-    }
+    if (const PossessiveAdjectiveEnding* possessive = PossessiveEndingOf(word);
+        possessive != nullptr && IsPossessiveAdjective(word))
+        return possessive->gender;
     return GenderCode::Unset;
 }
 
@@ -150,8 +155,11 @@ bool IsAdverbBefore(std::wstring_view word, std::wstring_view next)
     // официальный, крайне: крайний); a noun has none (качество поставленной продукции).
     if (const RussianWordList* list = CurrentRussianWordList(); list != nullptr && last != L'и') {
         const std::wstring_view stem = word.substr(0, word.size() - 1);
-        if (!list->Knows(View(Append(stem, L"ый"))) && !list->Knows(View(Append(stem, L"ий"))) &&
-            !list->Knows(View(Append(stem, L"ой"))) && !EndsWith(word, L"ее"sv))
+        const auto knowsAdjective = [&](std::wstring_view ending) {
+            return list->Knows(View(Append(stem, ending)));
+        };
+        if (std::ranges::none_of(MasculineAdjectiveEndings(), knowsAdjective) &&
+            !EndsWith(word, ComparativeEnding()))
             return false;
     }
     // An adjective of the same gender agrees with the next one ("новое синее"); the ending of
@@ -217,7 +225,7 @@ bool IsGovernedAfter(GenderCode gender, std::wstring_view next)
 
 bool IsPossessiveAdjective(std::wstring_view word)
 {
-    if (word.size() < 5 || !EndsWithAny(word, {L"ье"sv, L"ья"sv, L"ьи"sv}))
+    if (word.size() < 5 || PossessiveEndingOf(word) == nullptr)
         return false;
     if (IsOneOf(word[word.size() - 3], kBeforePossessiveSoftSign) ||
         CurrentLexicon().Has(WordClass::PossessiveAdjectiveStem, word.substr(0, word.size() - 1)))
@@ -226,32 +234,17 @@ bool IsPossessiveAdjective(std::wstring_view word)
     // adjective (баранье, оленья) by its -ьего.
     const RussianWordList* list = CurrentRussianWordList();
     return list != nullptr && IsOneOf(word[word.size() - 3], kConsonants) &&
-           list->Knows(View(Append(word.substr(0, word.size() - 1), L"его")));
+           list->Knows(View(Append(word.substr(0, word.size() - 1), SoftAdjectiveGenitive())));
 }
 
 wxString DeclinePossessiveAdjective(const wxString& word, FieldCaseCode caseCode, Animacy animacy)
 {
-    const std::wstring_view w = View(word);
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
-    if (w.size() < 3 || c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
+    const PossessiveAdjectiveEnding* ending = PossessiveEndingOf(View(word));
+    if (ending == nullptr || word.length() < 3 || c < GrammaticalCase::Genitive ||
+        c > GrammaticalCase::Prepositional)
         return word;
-    const std::wstring_view stem = w.substr(0, w.size() - 1); // keeps the ь
-    // Genitive, dative, accusative, instrumental, prepositional.
-    std::array<std::wstring_view, 5> endings;
-    switch (w.back()) {
-    case L'е':
-        endings = {L"его", L"ему", L"е", L"им", L"ем"};
-        break;
-    case L'я':
-        endings = {L"ей", L"ей", L"ю", L"ей", L"ей"};
-        break;
-    default:
-        endings = {L"их", L"им", animacy != Animacy::Inanimate ? L"их" : L"и", L"ими", L"их"};
-        break;
-    }
-    return Append(
-        stem,
-        endings[static_cast<std::size_t>(c) - static_cast<std::size_t>(GrammaticalCase::Genitive)]);
+    return ApplyParadigm(ending->paradigm, word, c, animacy);
 }
 
 bool IsSubstantivisedMasculine(std::wstring_view word)
@@ -414,56 +407,31 @@ std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCo
     const auto knows = [&](std::wstring_view ending) {
         return list.Knows(View(Append(stem, ending)));
     };
-    if (!knows(velarOrHushing ? L"и" : L"ы") || !knows(L"у") || knows(L"ого") || knows(L"его") ||
-        !list.IsEntry(w))
+    // The а-declension's forms, -ой under the stress, -ей unstressed after ж, ш, ч, щ, ц: the
+    // one the dictionary knows.
+    const Paradigm stressed =
+        velarOrHushing ? Paradigm::DeclSgFem_a_i_Ioy : Paradigm::DeclSgFem_a_y_Ioy;
+    const Paradigm unstressed =
+        velarOrHushing ? Paradigm::DeclSgFem_a_i_Iey : Paradigm::DeclSgFem_a_y_Iey;
+    const auto& forms = GetParadigm(stressed).forms;
+    const auto caseIndex = [](GrammaticalCase c) { return static_cast<std::size_t>(c) - 1; };
+    if (!knows(forms[caseIndex(GrammaticalCase::Genitive)]) ||
+        !knows(forms[caseIndex(GrammaticalCase::Accusative)]) ||
+        std::ranges::any_of(AdjectiveGenitiveEndings(), knows) || !list.IsEntry(w))
         return std::nullopt;
-    // -ой under the stress, -ей unstressed after ж, ш, ч, щ, ц: the one the dictionary knows.
-    const bool ey = IsOneOf(stem.back(), kHushingAndTse) && knows(L"ей");
-    if (!ey && !knows(L"ой"))
+    const std::wstring_view unstressedIns =
+        GetParadigm(unstressed).forms[caseIndex(GrammaticalCase::Instrumental)];
+    const bool ey = IsOneOf(stem.back(), kHushingAndTse) && knows(unstressedIns);
+    if (!ey && !knows(forms[caseIndex(GrammaticalCase::Instrumental)]))
         return std::nullopt;
-    const Paradigm paradigm =
-        velarOrHushing ? (ey ? Paradigm::DeclSgFem_a_i_Iey : Paradigm::DeclSgFem_a_i_Ioy)
-                       : (ey ? Paradigm::DeclSgFem_a_y_Iey : Paradigm::DeclSgFem_a_y_Ioy);
-    if (EndsWith(w, L"йца"sv))
+    const Paradigm paradigm = ey ? unstressed : stressed;
+    // The agent -ца of a verb in -й (убийца, кровопийца) names a person of common gender.
+    if (HasAgentSuffix(w))
         animacy = Animacy::Animate;
     return ApplyParadigm(paradigm, word, ToGrammaticalCase(caseCode), Animacy::Inanimate);
 }
 
 namespace {
-
-// A regular declension of a noun by its ending: the nominative's ending it replaces, then the
-// genitive, dative, accusative ("=": the nominative), instrumental and prepositional endings.
-struct RegularDeclension {
-    std::wstring_view nominative;
-    std::wstring_view lettersBefore; // the letter before the ending is one of these; "": any
-    std::array<std::wstring_view, 5> endings;
-};
-
-constexpr std::wstring_view kHardConsonants = kHardStemConsonants;
-constexpr std::wstring_view kVelarsAndHushing = kVelarAndHushingLetters;
-constexpr auto kVelarStops = Letters(L'г', L'к');
-constexpr auto kHushingAndTseSet = kHushingAndTseLetters;
-// The consonants and soft sign in front of -я, -е of a soft stem.
-constexpr auto kBeforeSoftEnding =
-    Letters(L'б', L'в', L'д', L'з', L'л', L'м', L'н', L'п', L'р', L'с', L'т', L'ф', L'ь');
-
-constexpr RegularDeclension kRegularDeclensions[] = {
-    {L"", kHardConsonants, {L"а", L"у", L"=", L"ом", L"е"}},
-    {L"", kVelarStops, {L"а", L"у", L"=", L"ом", L"е"}},
-    {L"", kHushingAndTse, {L"а", L"у", L"=", L"ем", L"е"}},
-    {L"", kHushingAndTse, {L"а", L"у", L"=", L"ом", L"е"}},
-    {L"й", L"", {L"я", L"ю", L"=", L"ем", L"е"}},
-    {L"ь", L"", {L"я", L"ю", L"=", L"ем", L"е"}},
-    {L"ь", L"", {L"и", L"и", L"=", L"ью", L"и"}},
-    {L"а", kHardConsonants, {L"ы", L"е", L"у", L"ой", L"е"}},
-    {L"а", kVelarsAndHushing, {L"и", L"е", L"у", L"ой", L"е"}},
-    {L"а", kHushingAndTseSet, {L"и", L"е", L"у", L"ей", L"е"}},
-    {L"я", kBeforeSoftEnding, {L"и", L"е", L"ю", L"ей", L"е"}},
-    {L"ия", L"", {L"ии", L"ии", L"ию", L"ией", L"ии"}},
-    {L"о", kHardConsonants, {L"а", L"у", L"=", L"ом", L"е"}},
-    {L"е", kBeforeSoftEnding, {L"я", L"ю", L"=", L"ем", L"е"}},
-    {L"ие", L"", {L"ия", L"ию", L"=", L"ием", L"ии"}},
-};
 
 bool IsAnotherNounOfTheStem(std::wstring_view stem, std::wstring_view ending,
                             const RussianWordList& list)
@@ -473,9 +441,14 @@ bool IsAnotherNounOfTheStem(std::wstring_view stem, std::wstring_view ending,
     fleeting += stem.back();
     if (list.IsEntry(stem) || list.IsEntry(fleeting))
         return true;
-    for (const std::wstring_view other : {L"а", L"я", L"о", L"е", L"ь", L"й"}) {
-        if (other != ending && list.IsEntry(View(Append(stem, other))))
+    // The one-letter endings of the other regular declensions' nominatives.
+    std::wstring_view previous;
+    for (const RegularDeclension& row : RegularDeclensions()) {
+        const std::wstring_view other = row.nominative;
+        if (other.size() == 1 && other != ending && other != previous &&
+            list.IsEntry(View(Append(stem, other))))
             return true;
+        previous = other;
     }
     return false;
 }
@@ -491,7 +464,7 @@ std::optional<wxString> RegularDeclensionForm(std::wstring_view typed, FieldCase
         return std::nullopt;
     const auto asked =
         static_cast<std::size_t>(c) - static_cast<std::size_t>(GrammaticalCase::Genitive);
-    for (const RegularDeclension& row : kRegularDeclensions) {
+    for (const RegularDeclension& row : RegularDeclensions()) {
         if (!typed.ends_with(row.nominative))
             continue;
         const std::wstring_view stem = typed.substr(0, typed.size() - row.nominative.size());
@@ -506,12 +479,12 @@ std::optional<wxString> RegularDeclensionForm(std::wstring_view typed, FieldCase
         // whole declension of this one.
         bool all = true;
         for (std::size_t i = 0; i < row.endings.size() && all; ++i) {
-            if (row.endings[i] != L"=")
+            if (row.endings[i] != kSameAsNominative)
                 all = list.Knows(View(Append(stem, row.endings[i])));
         }
         if (!all)
             continue;
-        if (row.endings[asked] == L"=")
+        if (row.endings[asked] == kSameAsNominative)
             return wxString(typed.data(), typed.size());
         return Append(stem, row.endings[asked]);
     }
@@ -537,10 +510,9 @@ std::optional<wxString> SpellingAlternative(std::wstring_view typed, const wxStr
     // -ом/-ем, -ой/-ей after ж, ш, ч, щ, ц: which one depends on the stress.
     if (d.size() >= 3 && IsOneOf(d[d.size() - 3], kHushingAndTse)) {
         const std::wstring_view stem = d.substr(0, d.size() - 2);
-        for (const auto& [from, to] : {std::pair{L"ом", L"ем"}, std::pair{L"ем", L"ом"},
-                                       std::pair{L"ой", L"ей"}, std::pair{L"ей", L"ой"}}) {
-            if (d.ends_with(from))
-                candidates.push_back(Append(stem, to));
+        for (const EndingSwap& swap : HushingEndingSwaps()) {
+            if (d.ends_with(swap.from))
+                candidates.push_back(Append(stem, swap.to));
         }
     }
     // A masculine noun in -ень, -ец, -ок, -ек, -ёк whose е, ё or о drops in the other cases
@@ -551,24 +523,27 @@ std::optional<wxString> SpellingAlternative(std::wstring_view typed, const wxStr
     const std::wstring_view body = soft ? typed.substr(0, typed.size() - 1) : typed;
     if (body.size() >= 4 && IsOneOf(body.back(), kConsonants) &&
         IsOneOf(body[body.size() - 2], kFleetingVowels) && AllRussianLowerCase(typed)) {
-        const std::wstring stem =
-            std::wstring(body.substr(0, body.size() - 2)) + body.back() + (soft ? L"ь" : L"");
-        const std::wstring_view fleeting =
-            soft ? std::wstring_view(stem).substr(0, stem.size() - 1) : std::wstring_view(stem);
-        const MasculineEndings& endings = soft ? kSoft : kHard;
+        const std::wstring fleeting = std::wstring(body.substr(0, body.size() - 2)) + body.back();
+        const ObliqueEndings& endings = soft ? SoftMasculineEndings() : HardMasculineEndings();
         const bool hushing = IsOneOf(body.back(), kHushingAndTse);
         for (const std::wstring_view instrumental :
-             {soft || hushing ? L"ем" : L"ом", soft ? L"ём" : L"ом"}) {
+             {soft || hushing ? UnstressedHushingInstrumental() : endings.instrumental,
+              soft ? StressedSoftInstrumental() : endings.instrumental}) {
             if (auto form = MasculineForm(typed, fleeting, endings, c, instrumental))
                 candidates.push_back(*form);
         }
         if (soft) {
-            if (auto form = MasculineForm(typed, body, kSoft, c, L"ем"))
+            const ObliqueEndings& keeps = SoftMasculineEndings();
+            if (auto form = MasculineForm(typed, body, keeps, c, keeps.instrumental))
                 candidates.push_back(*form);
             // A feminine noun in -ь whose vowel drops before -и (любовь -> любви, ложь -> лжи).
-            if (c == GrammaticalCase::Genitive || c == GrammaticalCase::Dative ||
-                c == GrammaticalCase::Prepositional)
-                candidates.push_back(Append(fleeting, L"и"));
+            const ObliqueEndings& feminine = SoftFeminineEndings();
+            if (c == GrammaticalCase::Genitive)
+                candidates.push_back(Append(fleeting, feminine.genitive));
+            else if (c == GrammaticalCase::Dative)
+                candidates.push_back(Append(fleeting, feminine.dative));
+            else if (c == GrammaticalCase::Prepositional)
+                candidates.push_back(Append(fleeting, feminine.prepositional));
         }
     }
     for (const wxString& candidate : candidates) {
@@ -585,6 +560,43 @@ std::optional<wxString> SpellingAlternative(std::wstring_view typed, const wxStr
     return std::nullopt;
 }
 
+namespace {
+
+// The ending of a case from the genitive to the prepositional but the accusative; empty for it.
+std::wstring_view EndingOfCase(const ObliqueEndings& endings, GrammaticalCase c)
+{
+    switch (c) {
+    case GrammaticalCase::Genitive:
+        return endings.genitive;
+    case GrammaticalCase::Dative:
+        return endings.dative;
+    case GrammaticalCase::Instrumental:
+        return endings.instrumental;
+    case GrammaticalCase::Prepositional:
+        return endings.prepositional;
+    default:
+        return {};
+    }
+}
+
+// Whether `ending` is one of a soft masculine's oblique endings (the stressed -ём too), or of a
+// soft feminine's.
+bool IsSoftMasculineEnding(std::wstring_view ending)
+{
+    const ObliqueEndings& m = SoftMasculineEndings();
+    return ending == m.genitive || ending == m.dative || ending == m.instrumental ||
+           ending == m.prepositional || ending == StressedSoftInstrumental();
+}
+
+bool IsSoftFeminineEnding(std::wstring_view ending)
+{
+    const ObliqueEndings& f = SoftFeminineEndings();
+    return ending == f.genitive || ending == f.dative || ending == f.instrumental ||
+           ending == f.prepositional;
+}
+
+} // namespace
+
 std::optional<wxString> SoftSignGenderForm(std::wstring_view typed, const wxString& declined,
                                            FieldCaseCode caseCode,
                                            bool (*isWord)(std::wstring_view))
@@ -600,32 +612,25 @@ std::optional<wxString> SoftSignGenderForm(std::wstring_view typed, const wxStri
     if (d.size() < stem.size() || d.substr(0, stem.size()) != stem)
         return std::nullopt;
     const std::wstring_view ending = d.substr(stem.size());
-    const bool feminine = ending == L"и" || ending == L"ью";
-    const bool masculine =
-        ending == L"я" || ending == L"ю" || ending == L"ем" || ending == L"ём" || ending == L"е";
-    if (!feminine && !masculine)
+    const bool feminine = IsSoftFeminineEnding(ending);
+    if (!feminine && !IsSoftMasculineEnding(ending))
         return std::nullopt;
-    const wxString feminineInstrumental = Append(stem, L"ью");
+    const ObliqueEndings& m = SoftMasculineEndings();
+    const ObliqueEndings& f = SoftFeminineEndings();
     std::wstring_view masculineInstrumental;
-    for (const std::wstring_view e : {L"ем", L"ём"}) {
+    for (const std::wstring_view e : {m.instrumental, StressedSoftInstrumental()}) {
         if (isWord(View(Append(stem, e)))) {
             masculineInstrumental = e;
             break;
         }
     }
-    const bool knowsFeminine = isWord(View(feminineInstrumental));
+    const bool knowsFeminine = isWord(View(Append(stem, f.instrumental)));
     const bool knowsMasculine = !masculineInstrumental.empty();
     if (knowsFeminine == knowsMasculine || feminine == knowsFeminine)
         return std::nullopt; // the dictionary knows both genders' forms or neither, or agrees
-    std::wstring_view other;
-    if (feminine) {
-        other = c == GrammaticalCase::Genitive       ? L"я"
-                : c == GrammaticalCase::Dative       ? L"ю"
-                : c == GrammaticalCase::Instrumental ? masculineInstrumental
-                                                     : L"е";
-    } else {
-        other = c == GrammaticalCase::Instrumental ? L"ью" : L"и";
-    }
+    const std::wstring_view other = !feminine                            ? EndingOfCase(f, c)
+                                    : c == GrammaticalCase::Instrumental ? masculineInstrumental
+                                                                         : EndingOfCase(m, c);
     wxString form = Append(stem, other);
     if (!isWord(View(form)))
         return std::nullopt;

@@ -6,6 +6,8 @@
 
 #include <initializer_list>
 
+#include <wx/wxcrt.h>
+
 namespace varek {
 namespace {
 
