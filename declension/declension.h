@@ -64,8 +64,12 @@ wxString WithEveryTypedWord(const wxString& typed, wxString declined);
 
 // A phrase declined word by word; adjectives in front of an animate noun take the animate
 // accusative. Words are joined by single spaces. NumberInWords declines each word as a numeral.
+// A word in front of a head the tagged lexicon reads takes the form of its lemma and tags in
+// the head's gender, number and animacy; the sources are what the words are read from.
 wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType valueType,
                        Animacy animacy);
+wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType valueType,
+                       Animacy animacy, const declension::DeclensionSources& sources);
 
 // Whether a declined word is checked against the installed Russian spelling dictionary: names
 // are not (a first name or surname declines as no common noun does: Любови, Журавеля).

@@ -330,10 +330,10 @@ int FindPhraseSplit(const wxString& phrase)
 
 int FindPhraseSplit(const wxString& phrase, const DeclensionSources& sources)
 {
-    const PhraseReading read = ReadPhrase(View(phrase), sources);
-    if (!read.head)
+    const std::shared_ptr<const PhraseReading> read = ReadPhrase(View(phrase), sources);
+    if (!read->head)
         return SplitByTheRules(phrase);
-    const AnalysedWord& head = read.words[*read.head];
+    const AnalysedWord& head = read->words[*read->head];
     const std::size_t end = head.start + head.length;
     if (end >= phrase.length())
         return -1;

@@ -28,11 +28,14 @@
 // Steps 3 to 5 are word_forms.cpp's, numbers in words phrase_counted.cpp's.
 
 #include "declension/declension.h"
+#include "declension/declension_sources.h"
 #include "declension/engine.h"
+#include "declension/known_words.h"
 #include "declension/lexicon.h"
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
 #include "declension/phrase_head.h"
+#include "declension/phrase_readings.h"
 #include "declension/places.h"
 #include "declension/text_utils.h"
 #include "declension/word_classes.h"
@@ -79,6 +82,60 @@ wxString DeclinePhraseWord(const wxString& word, std::wstring_view next, FieldCa
     return DeclineWordPreservingCase(word, caseCode, animacy);
 }
 
+// Whether the lexicon's form (lower case, е for ё) is the lower-case typed word.
+bool IsTypedWord(const wxString& form, std::wstring_view lower)
+{
+    if (form.length() != lower.size())
+        return false;
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        if (form[i] != lower[i] && !(form[i] == L'е' && lower[i] == L'ё'))
+            return false;
+    }
+    return true;
+}
+
+// The form with the typed ё: where the dictionary knows it so spelt, else in the stem alone
+// (зелёного, but своего of своё, whose ё is its ending's).
+wxString TypedYoOfTheStem(std::wstring_view lower, const wxString& form,
+                          const DeclensionSources& sources)
+{
+    if (sources.dictionary != nullptr)
+        return WithTypedYo(lower, form);
+    const std::size_t stem = lower.size() > 2 ? lower.size() - 2 : 0;
+    return WithYoInPlace(lower.substr(0, stem), form);
+}
+
+// A word in front of a head the tagged lexicon reads (`start` is where it stands in the
+// phrase): a modifier's form of its lemma and tags in the head's gender, number and animacy,
+// checked by the dictionary; a particle between agreeing words as typed. nullopt for the rules.
+std::optional<wxString> FormInFrontOfTheHead(const PhraseReading& read, std::size_t start,
+                                             const wxString& typed, FieldCaseCode caseCode,
+                                             Animacy animacy, const DeclensionSources& sources)
+{
+    if (!read.head || sources.grammar == nullptr)
+        return std::nullopt;
+    const auto word = std::find_if(read.words.begin(), read.words.begin() + *read.head,
+                                   [start](const AnalysedWord& w) { return w.start == start; });
+    if (word == read.words.begin() + *read.head || word->length != typed.length())
+        return std::nullopt;
+    if (word->role == WordRole::Stays)
+        return typed;
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    if (word->role != WordRole::Modifier || c < GrammaticalCase::Genitive ||
+        c > GrammaticalCase::Prepositional || typed.Find(L'-') != wxNOT_FOUND)
+        return std::nullopt;
+    std::optional<wxString> form = AgreeingForm(*word, c, animacy, *sources.grammar);
+    const LowerText lower(View(typed));
+    // A modifier's oblique case but the accusative never is its nominative: the lexicon's
+    // answer is then no form of it, and the rules decide.
+    if (!form || (c != GrammaticalCase::Accusative && IsTypedWord(*form, lower.View())))
+        return std::nullopt;
+    if (IsTypedWord(*form, lower.View()))
+        return typed;
+    CheckForm(lower.View(), *form, caseCode);
+    return WithTypedLetters(View(typed), TypedYoOfTheStem(lower.View(), *form, sources));
+}
+
 // Whether the last word of a phrase, `rest`, is an adjective after its noun `current` (раздел
 // второй): it takes the noun's animacy and stands for no person of its own.
 bool EndsInAnAdjectiveAfterItsNoun(const wxString& current, std::wstring_view rest)
@@ -91,9 +148,11 @@ bool EndsInAnAdjectiveAfterItsNoun(const wxString& current, std::wstring_view re
 // A phrase of more than one word (`space` is where its first word ends), word by word. The
 // text is built in the string returned (one variable returned: no copy on the way out).
 wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode caseCode,
-                      bool numerals, Animacy animacy)
+                      bool numerals, Animacy animacy, const DeclensionSources& sources)
 {
     const std::wstring_view whole = View(phrase);
+    const std::shared_ptr<const PhraseReading> read =
+        numerals ? nullptr : ReadPhrase(whole, sources);
     Animacy a = animacy;
     Animacy found = Animacy::Inanimate;
     std::optional<Animacy> head;
@@ -103,14 +162,21 @@ wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode c
     std::wstring_view rest = whole;
     bool adjectiveAfterNoun = false;
     while (space != std::wstring_view::npos) {
-        const wxString current = ToWxString(Trimmed(rest.substr(0, space)));
+        const std::wstring_view currentView = Trimmed(rest.substr(0, space));
+        const wchar_t* const currentStart = currentView.data();
+        const wxString current = ToWxString(currentView);
         rest = Trimmed(rest.substr(space + 1));
         adjectiveAfterNoun = !numerals && EndsInAnAdjectiveAfterItsNoun(current, rest);
         if (numerals) {
             result += DeclineNumeralWord(current, caseCode);
         } else {
             a = AnimacyInFrontOf(current, rest, adjectiveAfterNoun, caseCode, a, found, head);
-            result += DeclinePhraseWord(current, rest, caseCode, a);
+            const std::size_t start = static_cast<std::size_t>(currentStart - whole.data());
+            if (std::optional<wxString> agreeing =
+                    FormInFrontOfTheHead(*read, start, current, caseCode, a, sources))
+                result += *agreeing;
+            else
+                result += DeclinePhraseWord(current, rest, caseCode, a);
             if (a == Animacy::Animate)
                 found = Animacy::Animate;
         }
@@ -142,10 +208,16 @@ wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode c
 wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType valueType,
                        Animacy animacy)
 {
+    return DeclinePhrase(phrase, caseCode, valueType, animacy, DeclensionSources::Installed());
+}
+
+wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType valueType,
+                       Animacy animacy, const DeclensionSources& sources)
+{
     const bool numerals = valueType == ValueType::NumberInWords;
     const std::size_t space = View(phrase).find(L' ');
     if (space != std::wstring_view::npos)
-        return DeclineWords(phrase, space, caseCode, numerals, animacy);
+        return DeclineWords(phrase, space, caseCode, numerals, animacy, sources);
     if (numerals)
         return DeclineNumeralWord(phrase, caseCode);
     return DeclineWordPreservingCase(phrase, caseCode,

@@ -302,7 +302,7 @@ wxString FormByStrategy(const Group& group)
     const Request& r = group.request;
     switch (group.strategy) {
     case Strategy::Phrase:
-        return DeclinePhrase(group.text, r.caseCode, r.valueType, r.animacy);
+        return DeclinePhrase(group.text, r.caseCode, r.valueType, r.animacy, r.sources);
     case Strategy::PersonName:
         return DeclinePersonName(group.text, r.gender, r.caseCode, group.initialsSpace);
     case Strategy::FullName:

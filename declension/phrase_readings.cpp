@@ -204,11 +204,11 @@ const WordReadings* ReadingsOf(std::wstring_view word, const WordGrammar* gramma
     return found->second.known ? &found->second.readings : nullptr;
 }
 
-PhraseReading ReadPhrase(std::wstring_view phrase, const DeclensionSources& sources)
+namespace {
+
+PhraseReading ReadPhraseNow(std::wstring_view phrase, const DeclensionSources& sources)
 {
     PhraseReading reading;
-    if (sources.grammar == nullptr || sources.words == nullptr)
-        return reading;
     Kept(true);
     std::vector<const WordReadings*> readings;
     Cursor cursor{phrase};
@@ -257,10 +257,51 @@ PhraseReading ReadPhrase(std::wstring_view phrase, const DeclensionSources& sour
     return reading;
 }
 
+} // namespace
+
+std::shared_ptr<const PhraseReading> ReadPhrase(std::wstring_view phrase,
+                                                const DeclensionSources& sources)
+{
+    static const auto none = std::make_shared<const PhraseReading>();
+    if (sources.grammar == nullptr || sources.words == nullptr)
+        return none;
+    struct KeptPhrases {
+        std::unordered_map<std::wstring, std::shared_ptr<const PhraseReading>, WordHash,
+                           std::equal_to<>>
+            phrases;
+        const WordGrammar* grammar = nullptr;
+        const Lexicon* words = nullptr;
+        std::uint64_t installs = 0;
+    };
+    thread_local KeptPhrases kept;
+    const std::uint64_t installs = WordGrammarInstalls() + 1;
+    if (kept.grammar != sources.grammar || kept.words != sources.words ||
+        kept.installs != installs || kept.phrases.size() >= 256) {
+        kept.phrases.clear();
+        kept.grammar = sources.grammar;
+        kept.words = sources.words;
+        kept.installs = installs;
+    }
+    auto found = kept.phrases.find(phrase);
+    if (found == kept.phrases.end())
+        found = kept.phrases
+                    .emplace(std::wstring(phrase),
+                             std::make_shared<const PhraseReading>(ReadPhraseNow(phrase, sources)))
+                    .first;
+    return found->second;
+}
+
 std::optional<wxString> AgreeingForm(const AnalysedWord& word, GrammaticalCase grammaticalCase,
                                      Animacy animacy, const WordGrammar& grammar)
 {
-    const WantedForm wanted{grammaticalCase, word.number, word.gender,
+    // A feminine's oblique cases but the accusative are one form (третьей, козьей, этой): the
+    // genitive's, where the analysers file a form of another case under one of them (третью).
+    const bool feminine =
+        word.number == GrammarNumber::Singular && word.gender == GrammarGender::Feminine;
+    const GrammaticalCase asked = feminine && grammaticalCase > GrammaticalCase::Accusative
+                                      ? GrammaticalCase::Genitive
+                                      : grammaticalCase;
+    const WantedForm wanted{asked, word.number, word.gender,
                             animacy == Animacy::Animate ? GrammarAnimacy::Animate
                                                         : GrammarAnimacy::Inanimate};
     return grammar.FormOf(word.reading, wanted);

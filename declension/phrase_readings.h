@@ -8,6 +8,7 @@
 #include "declension/word_grammar.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -50,7 +51,10 @@ struct PhraseReading {
 // adjective or participle that no agreeing word follows stands for the head itself, and the
 // word behind it (a noun in the genitive, instrumental or prepositional, or an adjective
 // agreeing with one) is its complement.
-PhraseReading ReadPhrase(std::wstring_view phrase, const DeclensionSources& sources);
+// A value is asked in several cases, and its head is asked for by several steps: the readings
+// of the last phrases are kept per thread.
+std::shared_ptr<const PhraseReading> ReadPhrase(std::wstring_view phrase,
+                                                const DeclensionSources& sources);
 
 // The form of a modifier agreeing with its head in the case (the head's animacy for the
 // accusative), in lower case; nullopt where the lexicon has none.

@@ -65,6 +65,13 @@ wxString CheckedForm(std::wstring_view typed, const wxString& declined, FieldCas
 
 } // namespace
 
+// The form the dictionary lets print (CheckedForm), put in place of `declined`.
+void CheckForm(std::wstring_view typed, wxString& declined, FieldCaseCode caseCode)
+{
+    wxString checked = CheckedForm(typed, declined, caseCode);
+    declined.swap(checked);
+}
+
 bool IsFixedCompoundHead(std::wstring_view lowerHead)
 {
     return IsOfClass(WordClass::FixedCompoundHead, lowerHead);
@@ -391,13 +398,6 @@ void TakeAccusativeByWordClass(const wxString& lowerWord, wxString& declined,
     if (word.ends_with(L'ь') && View(genitive).ends_with(L'и'))
         return;
     declined.swap(genitive);
-}
-
-// The form the dictionary lets print (CheckedForm), put in place of `declined`.
-void CheckForm(std::wstring_view typed, wxString& declined, FieldCaseCode caseCode)
-{
-    wxString checked = CheckedForm(typed, declined, caseCode);
-    declined.swap(checked);
 }
 
 // Whether a word declines as a noun of one gender: it changes in the genitive and tells its

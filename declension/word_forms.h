@@ -26,6 +26,10 @@ inline wxString ToWxString(std::wstring_view chars)
     return wxString(chars.data(), chars.size());
 }
 
+// The form the dictionary lets print of a lower-case typed word's form, put in place of
+// `declined`: another spelling of it by sound, else the typed word, where the form is no word.
+void CheckForm(std::wstring_view typed, wxString& declined, FieldCaseCode caseCode);
+
 // First parts of compounds that qualify the noun behind them and never decline themselves
 // ("интернет-магазин", "пресс-служба"), of place names too ("Санкт-Петербург").
 bool IsFixedCompoundHead(std::wstring_view lowerHead);

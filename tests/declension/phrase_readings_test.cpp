@@ -67,6 +67,37 @@ TEST_P(PhraseReadings, AnInstrumentalComplementStays)
     });
 }
 
+// The words in front of a head the lexicon knows take the forms of their lemma and tags in
+// the head's gender, number and animacy: determiners, ordinals, possessives, pronouns.
+TEST_P(PhraseReadings, WordsInFrontOfTheHeadAgreeByTheirTags)
+{
+    ExpectForms({
+        {L"вся сумма", {L"всей суммы", L"всей сумме", L"всю сумму", L"всей суммой", L"всей сумме"}},
+        {L"наша организация",
+         {L"нашей организации", L"нашей организации", L"нашу организацию", L"нашей организацией",
+          L"нашей организации"}},
+        {L"третья сторона",
+         {L"третьей стороны", L"третьей стороне", L"третью сторону", L"третьей стороной",
+          L"третьей стороне"}},
+        {L"рыбий жир",
+         {L"рыбьего жира", L"рыбьему жиру", L"рыбий жир", L"рыбьим жиром", L"рыбьем жире"}},
+        {L"каждый работник",
+         {L"каждого работника", L"каждому работнику", L"каждого работника", L"каждым работником",
+          L"каждом работнике"}},
+        {L"чужое имущество",
+         {L"чужого имущества", L"чужому имуществу", L"чужое имущество", L"чужим имуществом",
+          L"чужом имуществе"}},
+        {L"Зелёная улица",
+         {L"Зелёной улицы", L"Зелёной улице", L"Зелёную улицу", L"Зелёной улицей",
+          L"Зелёной улице"}},
+    });
+    // A typed ё of the ending stays where the form is the typed word, and goes where the
+    // ending changes.
+    ExpectFormsInCases({{L"своё имущество", FieldCaseCode::Genitive, L"своего имущества"},
+                        {L"своё имущество", FieldCaseCode::Accusative, L"своё имущество"},
+                        {L"моё решение", FieldCaseCode::Instrumental, L"моим решением"}});
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheCheck, PhraseReadings, ::testing::Bool());
 
 // The head the lexicon reads: the noun the words in front of it agree with; a word it lacks in
@@ -83,8 +114,8 @@ TEST(ReadPhrase, FindsTheHeadByAgreement)
                            Row{L"служащий банка", 0}, Row{L"управляющий партнёр", 1},
                            Row{L"новые правила игры", 1}, Row{L"руководящий группой", 0},
                            Row{L"блорфский специалист", -1}, Row{L"возглавляющий отдел", -1}}) {
-        const declension::PhraseReading read = declension::ReadPhrase(row.phrase, sources);
-        EXPECT_EQ(read.head ? static_cast<int>(*read.head) : -1, row.head) << row.phrase;
+        const auto read = declension::ReadPhrase(row.phrase, sources);
+        EXPECT_EQ(read->head ? static_cast<int>(*read->head) : -1, row.head) << row.phrase;
     }
 }
 
