@@ -3,15 +3,18 @@
 
 #include "declension/declension.h"
 #include "declension/engine.h"
+#include "declension/known_words.h"
 #include "declension/letter_sets.h"
 #include "declension/lexicon.h"
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
+#include "declension/paradigms_counted.h"
 #include "declension/phrase_head.h"
 #include "declension/places.h"
 #include "declension/text_utils.h"
 #include "declension/word_classes.h"
 #include "declension/word_forms.h"
+#include "declension/word_grammar.h"
 #include "declension/word_list.h"
 #include "platform/text_primitives.h"
 
@@ -80,36 +83,37 @@ std::optional<wxString> PluralOfCountedNoun(const wxString& lower, Count count)
             return WithTypedYo(w, forms->nominative);
     }
     std::vector<wxString> candidates;
-    const auto replace = [&](std::wstring_view ending,
-                             std::initializer_list<std::wstring_view> by) {
-        if (!w.ends_with(ending))
-            return;
-        for (const std::wstring_view b : by) {
-            wxString c(w.data(), w.size() - ending.size());
-            c.append(b.data(), b.size());
-            candidates.push_back(std::move(c));
+    const auto replace = [&](std::span<const PluralsOfAGenitive> table) {
+        for (const PluralsOfAGenitive& row : table) {
+            if (!w.ends_with(row.genitive))
+                continue;
+            for (const std::wstring_view plural : row.plurals) {
+                if (plural.empty())
+                    break;
+                wxString c(w.data(), w.size() - row.genitive.size());
+                c.append(plural.data(), plural.size());
+                candidates.push_back(std::move(c));
+            }
         }
     };
     if (count == Count::Few) {
-        replace(L"а", {L"ы", L"и"});
-        replace(L"я", {L"и"});
+        replace(PluralsOfAGenitiveSingular());
         candidates.push_back(lower); // стороны, окна, дома: the plural is spelt so
     } else {
-        replace(L"ов", {L"ы", L"и", L"а"});
-        replace(L"ев", {L"и", L"я", L"ы"});
-        replace(L"ей", {L"и", L"я"});
-        replace(L"ий", {L"ии", L"ия"});
-        replace(L"", {L"ы", L"и", L"а", L"я"});
+        replace(PluralsOfAGenitivePlural());
         if (w.size() >= 4 && (w[w.size() - 2] == L'о' || w[w.size() - 2] == L'е')) {
             // A fleeting vowel: окон -> окна, сестёр; after a vowel it was й (копеек -> копейки).
+            const FleetingVowelPlurals& fleeting = PluralsOfAFleetingVowel();
             const wxString body = Slice(lower, 0, w.size() - 2) + wxString(w.back());
-            for (const wchar_t* ending : {L"а", L"ы", L"и"})
-                candidates.push_back(body + ending);
+            for (const std::wstring_view ending : fleeting.behindConsonant)
+                candidates.push_back(body + wxString(ending.data(), ending.size()));
             if (w.size() >= 5 &&
                 kVowelButYoLetters.View().find(w[w.size() - 3]) != std::wstring_view::npos) {
-                const wxString yot = Slice(lower, 0, w.size() - 2) + L"й" + wxString(w.back());
-                for (const wchar_t* ending : {L"и", L"а"})
-                    candidates.push_back(yot + ending);
+                const wxString yot = Slice(lower, 0, w.size() - 2) +
+                                     wxString(fleeting.yot.data(), fleeting.yot.size()) +
+                                     wxString(w.back());
+                for (const std::wstring_view ending : fleeting.behindYot)
+                    candidates.push_back(yot + wxString(ending.data(), ending.size()));
             }
         }
     }
@@ -204,6 +208,20 @@ wxString DeclineCountedByOne(const NumberWords& numbers, const wxString& counted
     return result + words;
 }
 
+// The nominative plural of a word of an adjective's plural endings (новых, новые: новые);
+// nullopt for another word.
+std::optional<wxString> NominativeOfAdjectivesPlural(std::wstring_view lower)
+{
+    for (const PluralsOfAGenitive& row : NominativeOfAnAdjectivesPlural()) {
+        if (lower.size() > row.genitive.size() && lower.ends_with(row.genitive)) {
+            wxString plural(lower.data(), lower.size() - row.genitive.size());
+            plural.append(row.plurals[0].data(), row.plurals[0].size());
+            return plural;
+        }
+    }
+    return std::nullopt;
+}
+
 // After the other number words the noun and its adjectives are plural in the oblique cases; a
 // person counted by два, три, четыре is in the genitive in the accusative (двух сотрудников), a
 // thing, and anything counted by the others, as typed. The phrase as typed where a plural
@@ -220,7 +238,7 @@ std::vector<wxString> CountedWords(const wxString& counted, std::size_t& headEnd
         if (end > i) {
             words.push_back(Slice(counted, i, end - i));
             headEnd = end;
-            if (!EndsWithAny(View(words.back()), {L"ых"sv, L"их"sv, L"ые"sv, L"ие"sv}))
+            if (!NominativeOfAdjectivesPlural(View(words.back())))
                 break;
         }
         i = end + 1;
@@ -228,38 +246,119 @@ std::vector<wxString> CountedWords(const wxString& counted, std::size_t& headEnd
     return words;
 }
 
-// The nominative plural of each counted word, lower case; nullopt where one has no form to
-// trust (the phrase as typed then reads as a slip at worst).
-std::optional<std::vector<wxString>> PluralsOfCounted(const std::vector<wxString>& words,
-                                                      const NumberWords& numbers)
+// A counted word as the lexicon reads it: its readings in the case the number word gave it (a
+// noun's genitive singular behind два, три, четыре, оба; its genitive plural behind the others;
+// an adjective's nominative or genitive plural), else, for the rules, its nominative plural in
+// lower case.
+struct CountedWord {
+    WordReadings readings;
+    wxString plural;
+};
+
+bool IsCountedReading(const WordTags& tags, bool noun, Count count)
 {
-    std::vector<wxString> plurals;
+    if (noun)
+        return tags.part == PartOfSpeech::Noun && tags.HasCase(GrammaticalCase::Genitive) &&
+               tags.number ==
+                   (count == Count::Few ? GrammarNumber::Singular : GrammarNumber::Plural);
+    return (tags.part == PartOfSpeech::Adjective || tags.part == PartOfSpeech::Participle) &&
+           tags.number == GrammarNumber::Plural &&
+           (tags.HasCase(GrammaticalCase::Genitive) || tags.HasCase(GrammaticalCase::Nominative));
+}
+
+// The readings of a counted word in the lexicon (none where no lexicon is installed or it lacks
+// the word in that case).
+WordReadings CountedReadings(std::wstring_view lower, bool noun, Count count)
+{
+    WordReadings all;
+    WordReadings counted;
+    const WordGrammar* grammar = CurrentWordGrammar();
+    if (grammar == nullptr || !grammar->Analyse(lower, all))
+        return counted;
+    for (const WordReading& reading : all) {
+        if (IsCountedReading(reading.tags, noun, count))
+            counted.Add(reading);
+    }
+    return counted;
+}
+
+// The nominative plural of a counted word the lexicon lacks, for the rules; nullopt where it has
+// no form to trust (the phrase as typed then reads as a slip at worst).
+std::optional<wxString> PluralByTheRules(const wxString& word, bool noun,
+                                         const NumberWords& numbers)
+{
+    const std::wstring_view v = View(word);
+    if (!noun)
+        return NominativeOfAdjectivesPlural(v);
+    return PluralOfCountedNoun(word, numbers.count);
+}
+
+// Each counted word as the lexicon or the rules decline it; nullopt where one has neither.
+std::optional<std::vector<CountedWord>> ReadCountedWords(const std::vector<wxString>& words,
+                                                         const NumberWords& numbers)
+{
+    std::vector<CountedWord> counted(words.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
         const wxString word = ToLower(words[i]);
-        const std::wstring_view v = View(word);
-        if (i + 1 < words.size()) {
-            // An adjective in the genitive plural (новых) or the nominative (новые).
-            if (EndsWith(v, L"ых"sv) || EndsWith(v, L"их"sv))
-                plurals.push_back(Slice(word, 0, v.size() - 1) + L"е");
-            else if (EndsWith(v, L"ые"sv) || EndsWith(v, L"ие"sv))
-                plurals.push_back(word);
-            else
-                return std::nullopt;
-            continue;
-        }
+        const bool noun = i + 1 == words.size();
         // A noun whose plural is another word (года: годы, лет): its nominative plural, which
-        // is a thing's accusative.
-        if (const std::optional<std::wstring_view> plural =
-                CurrentLexicon().FormOf(WordClass::CountedPlural, v, GrammaticalCase::Accusative)) {
-            plurals.emplace_back(plural->data(), plural->size());
+        // is a thing's accusative; its forms are the class's.
+        if (const std::optional<std::wstring_view> plural = CurrentLexicon().FormOf(
+                WordClass::CountedPlural, View(word), GrammaticalCase::Accusative)) {
+            counted[i].plural = wxString(plural->data(), plural->size());
             continue;
         }
-        std::optional<wxString> plural = PluralOfCountedNoun(word, numbers.count);
+        counted[i].readings = CountedReadings(View(word), noun, numbers.count);
+        if (!counted[i].readings.empty())
+            continue;
+        std::optional<wxString> plural = PluralByTheRules(word, noun, numbers);
         if (!plural)
             return std::nullopt;
-        plurals.push_back(*plural);
+        counted[i].plural = *plural;
     }
-    return plurals;
+    return counted;
+}
+
+// Whether the counted noun is a person's: by the lexicon's readings where it has them, else by
+// the rules' accusative plural.
+bool IsAnimateCounted(const CountedWord& noun)
+{
+    if (!noun.readings.empty())
+        return std::all_of(noun.readings.begin(), noun.readings.end(), [](const WordReading& r) {
+            return r.tags.animacy == GrammarAnimacy::Animate;
+        });
+    return DeclineWordPreservingCase(noun.plural, FieldCaseCode::Accusative, Animacy::Inanimate) !=
+           noun.plural;
+}
+
+// A counted word's plural in the case: the class's form, else the one form every reading of the
+// lexicon gives, else the rules' form the dictionary knows; nullopt where none is sure.
+std::optional<wxString> PluralInCase(const wxString& typed, const CountedWord& word,
+                                     FieldCaseCode asked)
+{
+    const wxString lower = ToLower(typed);
+    const GrammaticalCase c = ToGrammaticalCase(asked);
+    if (const std::optional<std::wstring_view> own =
+            CurrentLexicon().FormOf(WordClass::CountedPlural, View(lower), c))
+        return WithTypedLetters(View(typed), wxString(own->data(), own->size()));
+    if (!word.readings.empty()) {
+        std::optional<wxString> form;
+        for (const WordReading& reading : word.readings) {
+            const std::optional<wxString> one = CurrentWordGrammar()->FormOf(
+                reading, {c, GrammarNumber::Plural, reading.tags.gender, reading.tags.animacy});
+            if (!one || (form && *form != *one))
+                return std::nullopt;
+            form = one;
+        }
+        // The lexicon writes е for ё: the dictionary, where installed, tells where ё stands.
+        return WithTypedLetters(View(typed), CurrentRussianWordList() != nullptr
+                                                 ? WithTypedYo(View(lower), *form)
+                                                 : WithYoInPlace(View(lower), *form));
+    }
+    const wxString form = DeclineWordPreservingCase(word.plural, asked, Animacy::Inanimate);
+    if (!IsInstalledWord(View(form)))
+        return std::nullopt;
+    return WithTypedLetters(View(typed), form);
 }
 
 wxString DeclineCountedInPlural(const wxString& phrase, const NumberWords& numbers,
@@ -267,13 +366,12 @@ wxString DeclineCountedInPlural(const wxString& phrase, const NumberWords& numbe
 {
     std::size_t headEnd = 0;
     const std::vector<wxString> words = CountedWords(counted, headEnd);
-    const std::optional<std::vector<wxString>> plurals =
-        words.empty() ? std::nullopt : PluralsOfCounted(words, numbers);
-    if (!plurals)
+    const std::optional<std::vector<CountedWord>> read =
+        words.empty() ? std::nullopt : ReadCountedWords(words, numbers);
+    if (!read)
         return phrase;
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
-    const bool animate = DeclineWordPreservingCase(plurals->back(), FieldCaseCode::Accusative,
-                                                   Animacy::Inanimate) != plurals->back();
+    const bool animate = IsAnimateCounted(read->back());
     if (c == GrammaticalCase::Accusative &&
         !(animate && (numbers.count == Count::Few || numbers.collective) &&
           numbers.words.size() == 1))
@@ -283,19 +381,12 @@ wxString DeclineCountedInPlural(const wxString& phrase, const NumberWords& numbe
     wxString result;
     for (const wxString& number : numbers.words)
         result += DeclineNumberWord(numbers, number, asked) + L' ';
-    for (std::size_t i = 0; i < plurals->size(); ++i) {
-        const wxString& plural = (*plurals)[i];
-        const wxString lower = ToLower(words[i]);
-        const std::optional<std::wstring_view> own = CurrentLexicon().FormOf(
-            WordClass::CountedPlural, View(lower), ToGrammaticalCase(asked));
-        wxString form = own ? wxString(own->data(), own->size())
-                            : DeclineWordPreservingCase(plural, asked, Animacy::Inanimate);
-        if (!IsInstalledWord(View(form)))
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::optional<wxString> form = PluralInCase(words[i], (*read)[i], asked);
+        if (!form)
             return phrase;
-        if (IsUpperLetter(words[i][0]))
-            form[0] = ToUpperChar(form[0]);
-        result += form;
-        if (i + 1 < plurals->size())
+        result += *form;
+        if (i + 1 < words.size())
             result += L' ';
     }
     return result + Slice(counted, headEnd);

@@ -1,0 +1,86 @@
+// Tests of number words and the words they count: the counted noun and its adjectives in the
+// plural of the case, read from the tagged lexicon, with the Russian dictionary check on and
+// off; a word no source confirms leaves the phrase as typed.
+
+#include "tests/declension/phrase_forms.h"
+#include "tests/declension/shipped_dictionary.h"
+
+#include "declension/word_grammar.h"
+
+#include <gtest/gtest.h>
+
+namespace varek {
+namespace {
+
+class CountedWords : public ShippedDictionary {};
+
+// два, три, четыре, оба (две, обе) take the genitive singular; in the oblique cases the noun
+// and its adjectives are plural, and a person's accusative is the genitive. Masculine, feminine
+// and neuter nouns, a fleeting vowel, a plural of another stem, an adjective of each plural form.
+const std::initializer_list<Forms> kCountedByFew = {
+    {L"два экземпляра",
+     {L"двух экземпляров", L"двум экземплярам", L"два экземпляра", L"двумя экземплярами",
+      L"двух экземплярах"}},
+    {L"две справки",
+     {L"двух справок", L"двум справкам", L"две справки", L"двумя справками", L"двух справках"}},
+    {L"две тетради",
+     {L"двух тетрадей", L"двум тетрадям", L"две тетради", L"двумя тетрадями", L"двух тетрадях"}},
+    {L"три места", {L"трех мест", L"трем местам", L"три места", L"тремя местами", L"трех местах"}},
+    {L"четыре ножа",
+     {L"четырех ножей", L"четырем ножам", L"четыре ножа", L"четырьмя ножами", L"четырех ножах"}},
+    {L"обе стороны",
+     {L"обеих сторон", L"обеим сторонам", L"обе стороны", L"обеими сторонами", L"обеих сторонах"}},
+    {L"оба договора",
+     {L"обоих договоров", L"обоим договорам", L"оба договора", L"обоими договорами",
+      L"обоих договорах"}},
+    // persons: the accusative is the genitive
+    {L"два брата",
+     {L"двух братьев", L"двум братьям", L"двух братьев", L"двумя братьями", L"двух братьях"}},
+    {L"две дочери",
+     {L"двух дочерей", L"двум дочерям", L"двух дочерей", L"двумя дочерьми", L"двух дочерях"}},
+    {L"оба сотрудника",
+     {L"обоих сотрудников", L"обоим сотрудникам", L"обоих сотрудников", L"обоими сотрудниками",
+      L"обоих сотрудниках"}},
+    // adjectives in the genitive plural (masculine, neuter) and the nominative (feminine)
+    {L"два новых экземпляра",
+     {L"двух новых экземпляров", L"двум новым экземплярам", L"два новых экземпляра",
+      L"двумя новыми экземплярами", L"двух новых экземплярах"}},
+    {L"две заверенные копии",
+     {L"двух заверенных копий", L"двум заверенным копиям", L"две заверенные копии",
+      L"двумя заверенными копиями", L"двух заверенных копиях"}},
+    // the words behind the counted noun stay
+    {L"три экземпляра договора",
+     {L"трех экземпляров договора", L"трем экземплярам договора", L"три экземпляра договора",
+      L"тремя экземплярами договора", L"трех экземплярах договора"}},
+};
+
+TEST_F(CountedWords, TheCountedWordsDeclineWithTheDictionaryCheckOnAndOff)
+{
+    ExpectForms(kCountedByFew);
+    ExpectFormsByTheRulesAlone(kCountedByFew);
+}
+
+// Without the lexicon the dictionary confirms the rules' plurals; with neither, nothing confirms
+// them and the phrase stays as typed rather than print a guess.
+TEST_F(CountedWords, WithoutTheLexiconTheDictionaryConfirmsOrThePhraseStays)
+{
+    ASSERT_NE(declension::CurrentWordGrammar(), nullptr); // the program's, opened to be put back
+    const auto grammar = declension::SetWordGrammar(nullptr);
+    ExpectForms({
+        {L"два экземпляра",
+         {L"двух экземпляров", L"двум экземплярам", L"два экземпляра", L"двумя экземплярами",
+          L"двух экземплярах"}},
+        {L"обе стороны",
+         {L"обеих сторон", L"обеим сторонам", L"обе стороны", L"обеими сторонами",
+          L"обеих сторонах"}},
+    });
+    ExpectFormsByTheRulesAlone({
+        {L"два экземпляра",
+         {L"два экземпляра", L"два экземпляра", L"два экземпляра", L"два экземпляра",
+          L"два экземпляра"}},
+    });
+    declension::SetWordGrammar(grammar);
+}
+
+} // namespace
+} // namespace varek
