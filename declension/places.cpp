@@ -10,6 +10,7 @@
 #include "declension/lexicon.h"
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
+#include "declension/paradigms_places.h"
 #include "declension/text_utils.h"
 #include "declension/word_classes.h"
 #include "declension/word_list.h"
@@ -23,35 +24,27 @@ using namespace std::literals;
 
 namespace {
 
-// The endings of a feminine name in -а, -я from the genitive to the prepositional.
-using CaseEndings = std::array<std::wstring_view, 5>;
-constexpr CaseEndings kHardA = {L"ы"sv, L"е"sv, L"у"sv, L"ой"sv, L"е"sv};
-constexpr CaseEndings kHushingA = {L"и"sv, L"е"sv, L"у"sv, L"ей"sv, L"е"sv};
-constexpr CaseEndings kVelarA = {L"и"sv, L"е"sv, L"у"sv, L"ой"sv, L"е"sv};
-constexpr CaseEndings kSoftYa = {L"и"sv, L"е"sv, L"ю"sv, L"ей"sv, L"е"sv};
-constexpr CaseEndings kIya = {L"и"sv, L"и"sv, L"ю"sv, L"ей"sv, L"и"sv};
-
 bool IsVowel(wchar_t c)
 {
     return kVowelLetters.View().find(c) != std::wstring_view::npos;
 }
 
-// The endings of a name in -а or -я after a consonant, by the letter before it (Кинешма,
-// Вичуга, Сакмара, Ельня, Ния); null for other words.
-const CaseEndings* FeminineEndings(std::wstring_view lower)
+// The row of a name in -а or -я after a consonant, by the letter before it (Кинешма, Вичуга,
+// Сакмара, Ельня, Ния); nullopt for other words.
+std::optional<FemininePlaceRow> FeminineRow(std::wstring_view lower)
 {
     if (lower.size() < 3 || IsVowel(lower[lower.size() - 2]) || !IsLetter(lower[lower.size() - 2]))
-        return lower.ends_with(L"ия") ? &kIya : nullptr;
+        return lower.ends_with(IyaEnding()) ? std::optional(FemininePlaceRow::Iya) : std::nullopt;
     const wchar_t before = lower[lower.size() - 2];
     if (lower.back() == L'я')
-        return before == L'ь' ? nullptr : &kSoftYa;
+        return before == L'ь' ? std::nullopt : std::optional(FemininePlaceRow::SoftYa);
     if (lower.back() != L'а' || before == L'ь' || before == L'ъ')
-        return nullptr;
+        return std::nullopt;
     if (kHushingAndTseLetters.View().find(before) != std::wstring_view::npos)
-        return &kHushingA;
+        return FemininePlaceRow::HushingA;
     if (kVelarLetters.View().find(before) != std::wstring_view::npos)
-        return &kVelarA;
-    return &kHardA;
+        return FemininePlaceRow::VelarA;
+    return FemininePlaceRow::HardA;
 }
 
 } // namespace
@@ -180,12 +173,12 @@ wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode)
             return whole;
         return Slice(word, 0, hyphen + 1) + DeclinePlaceName(Slice(word, hyphen + 1), caseCode);
     }
-    if (const CaseEndings* endings = FeminineEndings(view)) {
+    if (const std::optional<FemininePlaceRow> row = FeminineRow(view)) {
         const std::wstring_view ending =
-            (*endings)[static_cast<std::size_t>(c) -
-                       static_cast<std::size_t>(GrammaticalCase::Genitive)];
-        const std::size_t stem =
-            word.length() - (view.ends_with(L"ия") ? 2 : 1) + (endings == &kIya ? 1 : 0);
+            FemininePlaceEndings(*row)[static_cast<std::size_t>(c) -
+                                       static_cast<std::size_t>(GrammaticalCase::Genitive)];
+        // The и of -ия stays; the other rows replace the last letter.
+        const std::size_t stem = word.length() - 1;
         return Slice(word, 0, stem) + wxString(ending.data(), ending.size());
     }
     return DeclineWordPreservingCase(word, caseCode, Animacy::Inanimate);

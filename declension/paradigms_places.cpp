@@ -1,0 +1,33 @@
+// The ending tables of places' names: a feminine name in -а, -я, from the genitive to the
+// prepositional, by the letter before its ending.
+
+#include "declension/paradigms_places.h"
+
+namespace varek::declension {
+
+using namespace std::literals;
+
+namespace {
+
+// By FemininePlaceRow: after a hard consonant, a hushing one or ц, a velar; -я; -ия.
+constexpr std::array<PlaceCaseEndings, 5> kFeminineRows = {{
+    {L"ы"sv, L"е"sv, L"у"sv, L"ой"sv, L"е"sv},
+    {L"и"sv, L"е"sv, L"у"sv, L"ей"sv, L"е"sv},
+    {L"и"sv, L"е"sv, L"у"sv, L"ой"sv, L"е"sv},
+    {L"и"sv, L"е"sv, L"ю"sv, L"ей"sv, L"е"sv},
+    {L"и"sv, L"и"sv, L"ю"sv, L"ей"sv, L"и"sv},
+}};
+
+} // namespace
+
+const PlaceCaseEndings& FemininePlaceEndings(FemininePlaceRow row)
+{
+    return kFeminineRows[static_cast<std::size_t>(row)];
+}
+
+std::wstring_view IyaEnding()
+{
+    return L"ия"sv;
+}
+
+} // namespace varek::declension

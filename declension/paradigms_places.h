@@ -1,0 +1,22 @@
+#pragma once
+
+// The ending tables of places' names (paradigms_places.cpp): a feminine name in -а, -я from the
+// genitive to the prepositional, by the letter before its ending.
+
+#include <array>
+#include <string_view>
+
+namespace varek::declension {
+
+// The endings from the genitive to the prepositional, in place of the name's -а or -я.
+using PlaceCaseEndings = std::array<std::wstring_view, 5>;
+
+// The rows of a feminine place's name, by the letter before -а or -я.
+enum class FemininePlaceRow { HardA, HushingA, VelarA, SoftYa, Iya };
+
+// The endings of the row (Кинешма, Сакмара; Луза, Ельца; Вичуга; Ельня; Ния).
+const PlaceCaseEndings& FemininePlaceEndings(FemininePlaceRow row);
+// The ending of the Iya row's names (Ния, Колумбия), whose и stays in every case.
+std::wstring_view IyaEnding();
+
+} // namespace varek::declension
