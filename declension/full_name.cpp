@@ -112,11 +112,8 @@ void ClassifyInitials(std::wstring_view text, Word& word)
 
 GenderCode GenderOfPatronymic(std::wstring_view lower)
 {
-    if (lower.ends_with(L"ич"))
-        return GenderCode::Masculine;
-    if (lower.ends_with(L"вна") || lower.ends_with(L"чна"))
-        return GenderCode::Feminine;
-    return GenderCode::Unset;
+    const NameEnding* ending = PatronymicEndingOf(lower);
+    return ending != nullptr ? ending->gender : GenderCode::Unset;
 }
 
 GenderCode ToGender(std::optional<NameGenderCode> gender)
@@ -206,10 +203,10 @@ void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine
             id = ChooseFirstNamePattern(lower.View(), masculine, stem);
             break;
         case Role::Patronymic:
-            if (lower.View().ends_with(L"ич"))
-                id = IsStressedPatronymic(lower.View()) ? NamePatternId::Hard : NamePatternId::Ich;
-            else if (lower.View().ends_with(L"на"))
-                id = NamePatternId::APlain;
+            if (const NameEnding* ending = PatronymicEndingOf(lower.View()))
+                id = ending->pattern == NamePatternId::Ich && IsStressedPatronymic(lower.View())
+                         ? NamePatternId::Hard
+                         : ending->pattern;
             break;
         default:
             break;

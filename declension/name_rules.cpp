@@ -38,42 +38,6 @@ bool InClass(std::wstring_view letters, wchar_t c)
     return c != 0 && letters.find(c) != std::wstring_view::npos;
 }
 
-struct NamePattern {
-    unsigned cut;
-    // The endings of the genitive, dative, accusative, instrumental and prepositional.
-    std::wstring_view endings[5];
-};
-
-// Indexed by NamePatternId.
-constexpr NamePattern kNamePatterns[] = {
-    {0, {}},
-    {0, {L"а", L"у", L"а", L"ым", L"е"}},
-    {0, {L"а", L"у", L"а", L"ом", L"е"}},
-    {0, {L"а", L"у", L"а", L"ем", L"е"}},
-    {2, {L"йца", L"йцу", L"йца", L"йцем", L"йце"}},
-    {2, {L"ца", L"цу", L"ца", L"цом", L"це"}},
-    {2, {L"ца", L"цу", L"ца", L"цем", L"це"}},
-    {2, {L"йца", L"йцу", L"йца", L"йцом", L"йце"}},
-    {2, {L"ьца", L"ьцу", L"ьца", L"ьцем", L"ьце"}},
-    {2, {L"ьца", L"ьцу", L"ьца", L"ьцом", L"ьце"}},
-    {1, {L"я", L"ю", L"я", L"ем", L"е"}},
-    {1, {L"я", L"ю", L"я", L"ем", L"и"}},
-    {2, {L"ого", L"ому", L"ого", L"им", L"ом"}},
-    {2, {L"ого", L"ому", L"ого", L"ым", L"ом"}},
-    {2, {L"его", L"ему", L"его", L"им", L"ем"}},
-    {1, {L"ы", L"е", L"у", L"ой", L"е"}},
-    {1, {L"и", L"е", L"у", L"ой", L"е"}},
-    {1, {L"и", L"е", L"у", L"ей", L"е"}},
-    {1, {L"и", L"е", L"ю", L"ей", L"е"}},
-    {1, {L"и", L"и", L"ю", L"ей", L"и"}},
-    {1, {L"ой", L"ой", L"у", L"ой", L"ой"}},
-    {2, {L"ой", L"ой", L"ую", L"ой", L"ой"}},
-    {2, {L"ей", L"ей", L"ую", L"ей", L"ей"}},
-    {1, {L"и", L"и", L"ь", L"ью", L"и"}},
-    {2, {L"ка", L"ку", L"ка", L"ком", L"ке"}},
-};
-static_assert(std::size(kNamePatterns) == static_cast<std::size_t>(NamePatternId::Onok) + 1);
-
 // The n-th character from the end (1 = the last); in front of the start stands the first.
 wchar_t FromEnd(std::wstring_view word, std::size_t n)
 {
@@ -155,13 +119,12 @@ NamePatternId ChooseFeminineSurname(std::wstring_view w)
 {
     if (IsIndeclinableForeign(w))
         return NamePatternId::NotDeclined;
+    // Толстая, Тихая, Горячая: an adjective's; Мария: -ия's.
+    if (const NameEnding* ending = FindNameEnding(FeminineSurnameEndings(), w))
+        return ending->pattern;
     switch (ToLowerChar(FromEnd(w, 1))) {
     case L'я':
-        // Толстая, Тихая: an adjective; after a hushing consonant its endings are soft.
-        if (w.ends_with(L"ая"))
-            return InClass(kHushingAndZhe, FromEnd(w, 3)) ? NamePatternId::FemAdjHush
-                                                          : NamePatternId::FemAdj;
-        return w.ends_with(L"ия") ? NamePatternId::Iya : NamePatternId::Ya;
+        return NamePatternId::Ya;
     case L'а':
         if (!CurrentLexicon().EndingOf(WordClass::FemininePossessiveSurnameEnding, w).empty())
             return NamePatternId::FemSurname;
@@ -172,6 +135,12 @@ NamePatternId ChooseFeminineSurname(std::wstring_view w)
     }
 }
 
+bool EndsInIya(std::wstring_view w)
+{
+    const NameEnding* ending = FindNameEnding(FeminineSurnameEndings(), w);
+    return ending != nullptr && ending->pattern == NamePatternId::Iya;
+}
+
 // A man's surname in a vowel: -а and -я decline as a woman's name does (Сорока, Гулия) unless
 // the surname is foreign; a surname in any other vowel stays (Шевченко, Гюго).
 NamePatternId ChooseMasculineInVowel(std::wstring_view w, wchar_t last)
@@ -179,7 +148,7 @@ NamePatternId ChooseMasculineInVowel(std::wstring_view w, wchar_t last)
     if (IsIndeclinableForeign(w))
         return NamePatternId::NotDeclined;
     if (last == L'а') {
-        if (EndsWithAny(w, {L"ина", L"ева", L"ова"}))
+        if (!CurrentLexicon().EndingOf(WordClass::FemininePossessiveSurnameEnding, w).empty())
             return ChooseFeminineSurname(w);
         return ByLetterBeforeA(FromEnd(w, 2));
     }
@@ -187,60 +156,36 @@ NamePatternId ChooseMasculineInVowel(std::wstring_view w, wchar_t last)
         if (!InClass(kVowels, FromEnd(w, 2)) || EndsAsANounInYaAfterAVowel(w))
             return NamePatternId::Ya; // Кривошея declines as шея does
         // Данелия, Берия decline; a two-letter word (Ия) does not.
-        return w.size() > 3 && w.ends_with(L"ия") ? NamePatternId::Iya : NamePatternId::NotDeclined;
+        return w.size() > 3 && EndsInIya(w) ? NamePatternId::Iya : NamePatternId::NotDeclined;
     }
     return NamePatternId::NotDeclined;
 }
 
-// A man's surname in a voiceless consonant: the endings that drop or change a letter (-ец,
-// -ёнок), those stressed on the stem (-ич, -ц), the adjectives' -ых and -их that never change,
-// and every other a hard noun's.
+// A man's surname in a voiceless consonant that no row of the endings' table takes: the endings
+// that drop or change a letter (-ец, -яц), those stressed on the stem (-ц), and every other a
+// hard noun's.
 NamePatternId ChooseMasculineInVoiceless(std::wstring_view w, wchar_t last)
 {
-    if (w.ends_with(L"ич"))
-        return NamePatternId::Ich;
     if (w.ends_with(L"ец"))
         return ChooseEts(w);
     wchar_t buffer[16];
     if (w.ends_with(L"яц") && CurrentLexicon().Has(WordClass::YotEts, LowerInto(w, buffer)))
         return NamePatternId::EtsY; // Заяц -> Зайца, Зайцем
-    // The о of -ёнок and -онок drops: Ковалёнок -> Ковалёнка, Лапёнок -> Лапёнком.
-    if (w.size() > 4 && EndsWithAny(w, {L"ёнок", L"онок", L"енок"}))
-        return NamePatternId::Onok;
     // Шульц, Лифшиц: stressed on the stem, so the instrumental is -ем.
     if (last == L'ц')
         return NamePatternId::Ich;
-    // Черных, Долгих, Синих are an adjective's genitive plural and never change; after
-    // any other letter -их is a noun's (Фридрих -> Фридриха, Генрих).
-    if (w.ends_with(L"ых") ||
-        (w.ends_with(L"их") && w.size() >= 3 && InClass(L"гкхжшщчнГКХЖШЩЧН", FromEnd(w, 3))))
-        return NamePatternId::NotDeclined;
     return NamePatternId::Hard;
 }
 
-// A man's surname in ь or й: a soft noun's (Гоголь, Цой, Алексей), or an adjective's
-// (Толстой, Шуйский, Горький); in any other letter it stays.
-NamePatternId ChooseMasculineInSoftSignOrYot(std::wstring_view w, wchar_t last)
+// A man's surname in ь or й that no row of the endings' table takes (the adjectives' Толстой,
+// Шуйский, Горький, Юрий are rows): a soft noun's (Гоголь, Цой, Алексей); in any other letter
+// it stays.
+NamePatternId ChooseMasculineInSoftSignOrYot(wchar_t last)
 {
     switch (ToLowerChar(last)) {
     case L'ь':
+    case L'й':
         return NamePatternId::Soft;
-    case L'й': {
-        const wchar_t before = FromEnd(w, 3);
-        // Толстой, Шуйский decline as adjectives; a surname of one syllable has no adjective's
-        // stem (Цой -> Цоя, Цоем).
-        if (EndsWithAny(w, {L"ый", L"ой"}) && w.size() > 3)
-            return InClass(kGutturals, before) ? NamePatternId::AdjGkzh : NamePatternId::AdjY;
-        if (EndsWithAny(w, {L"ый", L"ой"}))
-            return NamePatternId::Soft;
-        if (!w.ends_with(L"ий"))
-            return NamePatternId::Soft; // Алексей, Тимофей: a noun, not an adjective
-        if (InClass(L"кхКХ", before))
-            return NamePatternId::AdjGkzh;
-        if (InClass(kHushingAndZhe, before))
-            return NamePatternId::AdjHush;
-        return NamePatternId::SoftIy; // Юрий, Афанасий
-    }
     default:
         return NamePatternId::NotDeclined;
     }
@@ -253,6 +198,9 @@ NamePatternId ChooseMasculineSurname(std::wstring_view w)
     const wchar_t last = FromEnd(w, 1);
     if (InClass(kVowels, last))
         return ChooseMasculineInVowel(w, last);
+    // Иванович, Ковалёнок, Черных, Чайковский, Толстой, Юрий.
+    if (const NameEnding* ending = FindNameEnding(MasculineSurnameEndings(), w))
+        return ending->pattern;
     if (InClass(kVoiceless, last))
         return ChooseMasculineInVoiceless(w, last);
     if (InClass(kVoiced, last)) {
@@ -260,7 +208,7 @@ NamePatternId ChooseMasculineSurname(std::wstring_view w)
             return NamePatternId::Ov;
         return NamePatternId::Hard;
     }
-    return ChooseMasculineInSoftSignOrYot(w, last);
+    return ChooseMasculineInSoftSignOrYot(last);
 }
 
 wchar_t UpperLetter(wchar_t c)
@@ -342,7 +290,7 @@ NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
             return NamePatternId::NotDeclined;
         return ByLetterBeforeA(FromEnd(lower, 2));
     case L'я':
-        return lower.ends_with(L"ия") ? NamePatternId::Iya : NamePatternId::Ya;
+        return EndsInIya(lower) ? NamePatternId::Iya : NamePatternId::Ya;
     case L'ь':
         return masculine ? NamePatternId::Soft : NamePatternId::FemSoft;
     case L'й':
@@ -403,14 +351,26 @@ bool IsBuiltInFirstName(std::wstring_view lower)
 
 namespace {
 
+// Whether a row of the table ends the word, whatever the word's length, with one of the patterns.
+bool EndsAsARowOf(std::span<const NameEnding> endings, std::wstring_view lower,
+                  std::initializer_list<NamePatternId> patterns)
+{
+    for (const NameEnding& ending : endings) {
+        if (lower.ends_with(ending.nominative))
+            return std::find(patterns.begin(), patterns.end(), ending.pattern) != patterns.end();
+    }
+    return false;
+}
+
 GenderCode GenderOfOneSurnameEnding(std::wstring_view lower)
 {
+    using enum NamePatternId;
     const Lexicon& lexicon = CurrentLexicon();
     if (!lexicon.EndingOf(WordClass::FemininePossessiveSurnameEnding, lower).empty() ||
-        lower.ends_with(L"ая"))
+        EndsAsARowOf(FeminineSurnameEndings(), lower, {FemAdj, FemAdjHush}))
         return GenderCode::Feminine;
     if (!lexicon.EndingOf(WordClass::PossessiveSurnameEnding, lower).empty() ||
-        EndsWithAny(lower, {L"ий", L"ый", L"ой"}))
+        EndsAsARowOf(MasculineSurnameEndings(), lower, {AdjGkzh, AdjY, AdjHush, SoftIy}))
         return GenderCode::Masculine;
     return GenderCode::Unset;
 }
@@ -430,6 +390,20 @@ GenderCode GenderOfSurnameEnding(std::wstring_view lower)
     }
 }
 
+const NameEnding* FindNameEnding(std::span<const NameEnding> endings, std::wstring_view word)
+{
+    for (const NameEnding& ending : endings) {
+        if (word.ends_with(ending.nominative))
+            return word.size() >= ending.shortest ? &ending : nullptr;
+    }
+    return nullptr;
+}
+
+const NameEnding* PatronymicEndingOf(std::wstring_view lower)
+{
+    return FindNameEnding(PatronymicEndings(), lower);
+}
+
 void AppendNameForm(wxString& out, std::wstring_view word, NamePatternId id, FieldCaseCode caseCode,
                     bool capitals, std::wstring_view stem)
 {
@@ -437,7 +411,7 @@ void AppendNameForm(wxString& out, std::wstring_view word, NamePatternId id, Fie
         out.append(word.data(), word.size());
         return;
     }
-    const NamePattern& pattern = kNamePatterns[static_cast<std::size_t>(id)];
+    const NamePattern& pattern = NamePatternOf(id);
     if (stem.empty()) {
         const std::size_t keep = word.size() > pattern.cut ? word.size() - pattern.cut : 0;
         out.append(word.data(), keep);

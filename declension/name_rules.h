@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,36 @@ enum class NamePatternId : std::uint8_t {
     FemSoft,    // Любовь -> Любови, Любовью
     Onok,       // Ковалёнок -> Ковалёнка, Ковалёнком
 };
+
+// A pattern's endings: how many letters of the nominative it cuts, and what takes their place in
+// the genitive, dative, accusative, instrumental and prepositional.
+struct NamePattern {
+    unsigned cut;
+    std::wstring_view endings[5];
+};
+
+// A nominative ending (lower case) and the pattern a name of that ending takes, where the word
+// has at least `shortest` letters; `gender`, of a patronymic's ending, the gender it shows.
+struct NameEnding {
+    std::wstring_view nominative;
+    NamePatternId pattern;
+    unsigned shortest = 0;
+    GenderCode gender = GenderCode::Unset;
+};
+
+// The compiled ending tables (paradigms_names.cpp): each pattern's endings, and the nominative
+// endings of a man's surname, of a woman's and of a patronymic, each the longer first.
+const NamePattern& NamePatternOf(NamePatternId id);
+std::span<const NameEnding> MasculineSurnameEndings();
+std::span<const NameEnding> FeminineSurnameEndings();
+std::span<const NameEnding> PatronymicEndings();
+
+// The first row of `endings` that ends the word (compared as given) and whose least length the
+// word has; nullptr when none does.
+const NameEnding* FindNameEnding(std::span<const NameEnding> endings, std::wstring_view word);
+
+// The row of the patronymics' endings that ends a lower-case word, nullptr for none.
+const NameEnding* PatronymicEndingOf(std::wstring_view lower);
 
 // Letters compared with the word as given: a rule text names lower-case letters only, while
 // the letter classes hold capitals too (a name in capitals keeps its old, partial treatment

@@ -20,29 +20,21 @@ using namespace std::literals;
 
 namespace {
 
-// The patronymic endings for the field cases 2..7, masculine (appended) and feminine (in place
-// of the final а).
-constexpr std::wstring_view kPatronymicMasculine[] = {L"а", L"у", L"а", L"а", L"ем", L"е"};
-constexpr std::wstring_view kPatronymicFeminine[] = {L"ы", L"е", L"у", L"у", L"ой", L"е"};
-
-// Appends a patronymic in a field case: the endings of -ич and -на, any other word as it is.
+// Appends a patronymic in a field case: the endings of -ич (-ом where the ending is stressed:
+// Ильичом, Фомичом) and of -вна, -чна; any other word as it is.
 void AppendPatronymic(wxString& out, std::wstring_view p, FieldCaseCode caseCode)
 {
-    const int c = static_cast<int>(caseCode);
-    if (c >= 2 && c <= 7 && p.ends_with(L"ич")) {
-        std::wstring_view ending = kPatronymicMasculine[c - 2];
-        // Ильичом, Фомичом: the stress on the ending makes it -ом.
-        if (c == 6 && IsStressedPatronymic(LowerWord(p).View()))
-            ending = L"ом";
+    const LowerWord lower(p);
+    const NameEnding* ending = PatronymicEndingOf(lower.View());
+    if (ending == nullptr || !IsObliqueCase(caseCode)) {
         out.append(p.data(), p.size());
-        out.append(ending.data(), ending.size());
-    } else if (c >= 2 && c <= 7 && p.ends_with(L"на")) {
-        const std::wstring_view ending = kPatronymicFeminine[c - 2];
-        out.append(p.data(), p.size() - 1);
-        out.append(ending.data(), ending.size());
-    } else {
-        out.append(p.data(), p.size());
+        return;
     }
+    const NamePatternId id =
+        ending->pattern == NamePatternId::Ich && IsStressedPatronymic(lower.View())
+            ? NamePatternId::Hard
+            : ending->pattern;
+    AppendNameForm(out, p, id, caseCode, lower.WrittenInCapitals());
 }
 
 } // namespace
@@ -87,11 +79,11 @@ wxString DeclineNamePhrase(const wxString& phrase, FieldCaseCode caseCode)
         view.remove_suffix(1);
     const std::size_t space = view.find(L' ');
     if (space == std::wstring_view::npos)
-        return DeclineWordPreservingCase(wxString(view.data(), view.size()), caseCode, Animacy::Inanimate,
-                                         FormCheck::None);
+        return DeclineWordPreservingCase(wxString(view.data(), view.size()), caseCode,
+                                         Animacy::Inanimate, FormCheck::None);
     // The first name, a space and the patronymic with its ending, built in one text.
-    wxString result =
-        DeclineWordPreservingCase(wxString(view.data(), space), caseCode, Animacy::Inanimate, FormCheck::None);
+    wxString result = DeclineWordPreservingCase(wxString(view.data(), space), caseCode,
+                                                Animacy::Inanimate, FormCheck::None);
     const std::wstring_view rest = view.substr(space + 1);
     result.reserve(result.length() + rest.size() + 3);
     result += L' ';
@@ -108,8 +100,10 @@ namespace {
 // stays as typed (г. Петербург, not г. Петербурга); a word in -а, -я takes its own (г. Москву).
 wxString AccusativeOfAPlace(const wxString& v)
 {
-    const wxString accusative = DeclinePhrase(v, FieldCaseCode::Accusative, ValueType::Phrase, Animacy::Inanimate);
-    const wxString genitive = DeclinePhrase(v, FieldCaseCode::Genitive, ValueType::Phrase, Animacy::Inanimate);
+    const wxString accusative =
+        DeclinePhrase(v, FieldCaseCode::Accusative, ValueType::Phrase, Animacy::Inanimate);
+    const wxString genitive =
+        DeclinePhrase(v, FieldCaseCode::Genitive, ValueType::Phrase, Animacy::Inanimate);
     const std::vector<std::wstring_view> typed = SplitBySpace(View(v));
     const std::vector<std::wstring_view> accusatives = SplitBySpace(View(accusative));
     const std::vector<std::wstring_view> genitives = SplitBySpace(View(genitive));
@@ -117,7 +111,7 @@ wxString AccusativeOfAPlace(const wxString& v)
         return accusative;
     wxString result;
     for (std::size_t i = 0; i < typed.size(); ++i) {
-        const bool ownAccusative = EndsWithAny(typed[i], {L"а"sv, L"я"sv, L"ая"sv, L"яя"sv});
+        const bool ownAccusative = typed[i].ends_with(L'а') || typed[i].ends_with(L'я');
         const std::wstring_view word =
             accusatives[i] == genitives[i] && !ownAccusative ? typed[i] : accusatives[i];
         if (i > 0)

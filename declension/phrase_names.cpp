@@ -67,8 +67,7 @@ bool IsNominativePatronymic(std::wstring_view w)
         return false;
     const wxString lower = ToLower(wxString(w.data(), w.size()));
     const std::wstring_view l = View(lower);
-    return l.size() >= 4 &&
-           (EndsWith(l, L"ич"sv) || EndsWith(l, L"вна"sv) || EndsWith(l, L"чна"sv));
+    return l.size() >= 4 && PatronymicEndingOf(l) != nullptr;
 }
 
 // A known first name and a word with a surname's ending, in either order.
@@ -80,9 +79,11 @@ bool IsFirstNameAndSurname(std::wstring_view a, std::wstring_view b,
     const auto known = [&sources](const wxString& lower) {
         return IsBuiltInFirstName(View(lower)) || sources.KnowsFirstName(View(lower));
     };
-    const auto surname = [](const wxString& lower) {
+    const auto surname = [&sources](const wxString& lower) {
         return HasSurnameEnding(View(lower)) ||
-               EndsWithAny(View(lower), {L"ин"sv, L"ина"sv, L"ын"sv, L"ына"sv});
+               !sources.words->EndingOf(WordClass::PossessiveSurnameEnding, View(lower)).empty() ||
+               !sources.words->EndingOf(WordClass::FemininePossessiveSurnameEnding, View(lower))
+                    .empty();
     };
     return (known(lowerA) && surname(lowerB)) || (surname(lowerA) && known(lowerB));
 }

@@ -142,7 +142,8 @@ TEST(DeclineNamePhrase, Cases)
         {L"И.И.", 2, L"И.И."},
         {L"И", 2, L"И"},
         {L"", 2, L""},
-        {L"Иван на", 6, L"Иваном ной"},
+        // "на" is no patronymic: it stays as typed.
+        {L"Иван на", 6, L"Иваном на"},
         {L"Пётр Ильич", 6, L"Петром Ильичом"},
         {L"Ольга Фоминична", 6, L"Ольгой Фоминичной"},
         {L" Ольга ", 3, L"Ольге"},
@@ -193,7 +194,8 @@ TEST(DeclineFieldValue, Cases)
         {L" г.", kPhrase, kMale, 2, L"г."},
     };
     for (const FieldCase& c : cases) {
-        EXPECT_EQ(DeclineFieldValue(c.value, c.type, c.gender, FieldCaseCode{c.fieldCase}, Animacy::Inanimate),
+        EXPECT_EQ(DeclineFieldValue(c.value, c.type, c.gender, FieldCaseCode{c.fieldCase},
+                                    Animacy::Inanimate),
                   c.expected)
             << c.value;
     }
@@ -242,10 +244,12 @@ TEST(DeclineFieldValue, LongValuesAreCleanedAndDeclined)
 {
     const wxString body(L'с', 254);
     const wxString value = L"\"" + body + L"ол\"";
-    EXPECT_EQ(DeclineFieldValue(value, ValueType::Phrase, kMale, FieldCaseCode::Genitive, Animacy::Inanimate),
+    EXPECT_EQ(DeclineFieldValue(value, ValueType::Phrase, kMale, FieldCaseCode::Genitive,
+                                Animacy::Inanimate),
               body + L"ола");
     const wxString shorter = wxString(L'с', 253) + L"ою";
-    EXPECT_EQ(DeclineFieldValue(shorter, ValueType::Phrase, kMale, FieldCaseCode::Genitive, Animacy::Inanimate),
+    EXPECT_EQ(DeclineFieldValue(shorter, ValueType::Phrase, kMale, FieldCaseCode::Genitive,
+                                Animacy::Inanimate),
               shorter);
 }
 
