@@ -12,6 +12,7 @@
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
 #include "declension/phrase_head.h"
+#include "declension/phrase_readings.h"
 #include "declension/places.h"
 #include "declension/text_utils.h"
 #include "declension/word_classes.h"
@@ -518,6 +519,69 @@ bool ArePersonsInApposition(std::wstring_view head, std::wstring_view tail)
     return true;
 }
 
+// Whether the lexicon reads a word as a man's or a trade's noun: its every noun reading in the
+// nominative is animate and masculine. A word it lacks: by the rows.
+bool IsMasculinePersonsNoun(std::wstring_view word)
+{
+    const WordReadings* readings = ReadingsOf(word, CurrentWordGrammar());
+    if (readings == nullptr) {
+        GenderCode gender = GenderCode::Unset;
+        Animacy animacy = Animacy::Inanimate;
+        const wxString text(word.data(), word.size());
+        return DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy) != text &&
+               animacy == Animacy::Animate && gender == GenderCode::Masculine;
+    }
+    bool any = false;
+    for (const WordReading& r : *readings) {
+        if (r.tags.part != PartOfSpeech::Noun || !r.tags.HasCase(GrammaticalCase::Nominative))
+            continue;
+        if (r.tags.animacy != GrammarAnimacy::Animate || r.tags.gender != GrammarGender::Masculine)
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+// Whether the rows or the word's class take a word the lexicon lacks for a person (няня, тётя).
+bool IsPersonByTheRules(std::wstring_view word)
+{
+    if (PersonByWordClass(word, FieldCaseCode::Accusative).value_or(false))
+        return true;
+    GenderCode gender = GenderCode::Unset;
+    Animacy animacy = Animacy::Inanimate;
+    DeclineNoun(wxString(word.data(), word.size()), FieldCaseCode::Genitive, gender, animacy);
+    return animacy == Animacy::Animate;
+}
+
+// A first part that names what a person does, glued to the person's noun in the English order
+// (йога-инструктор, зумба-тренер, дзюдо-тренер): a word in -а, -я the lexicon has no noun in
+// the nominative of (a loan it lacks, or another word's form: йога of йог), or a noun it knows
+// as indeclinable. A noun it knows in the nominative stands in apposition and declines
+// (фирма-поставщик, девушка-водитель), and so does a person the rows know (няня-воспитатель).
+// Without the lexicon the rows decide.
+bool IsActivityBeforeAPerson(std::wstring_view head, std::wstring_view tail)
+{
+    const WordGrammar* grammar = CurrentWordGrammar();
+    if (grammar == nullptr || head.size() < 3 || !IsMasculinePersonsNoun(tail))
+        return false;
+    const WordReadings* readings = ReadingsOf(head, grammar);
+    bool nominative = false;
+    if (readings != nullptr) {
+        for (const WordReading& r : *readings) {
+            if (r.tags.part != PartOfSpeech::Noun || !r.tags.HasCase(GrammaticalCase::Nominative))
+                continue;
+            nominative = true;
+            const std::optional<wxString> genitive =
+                grammar->FormOf(r, {GrammaticalCase::Genitive, r.tags.number});
+            const std::optional<wxString> own =
+                grammar->FormOf(r, {GrammaticalCase::Nominative, r.tags.number});
+            if (genitive && own && *genitive == *own)
+                return true; // indeclinable
+        }
+    }
+    return !nominative && (head.back() == L'а' || head.back() == L'я') && !IsPersonByTheRules(head);
+}
+
 // A first part that never changes in front of the noun it qualifies: a fixed rank or qualifier
 // (вице-, шеф-, интернет-, бизнес-), or an indeclinable loan ending in a vowel (кафе-бар,
 // шоу-программа, мини-отель, радио-час, эко-отель), which no noun rule declines. A declining
@@ -532,6 +596,8 @@ bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commo
         return true;
     if (head.size() < 2)
         return false;
+    if (IsActivityBeforeAPerson(head, tail))
+        return true;
     if (kVowelsOfAFixedHead.View().find(head.back()) != std::wstring_view::npos)
         return !DeclinesAsNoun(head) || !HasGenitiveTheDictionaryKnows(head);
     if (!commonNoun || kConsonantAndYotLetters.View().find(head.back()) == std::wstring_view::npos)

@@ -98,6 +98,33 @@ TEST_P(PhraseReadings, WordsInFrontOfTheHeadAgreeByTheirTags)
                         {L"моё решение", FieldCaseCode::Instrumental, L"моим решением"}});
 }
 
+// A first part the lexicon has no noun in the nominative of (a loan in -а, or another word's
+// form) or knows as indeclinable, glued to a man's or a trade's noun, names what the person
+// does and stays; a noun in the nominative, and a person, stand in apposition and decline.
+TEST_P(PhraseReadings, AnActivityGluedToAPersonStays)
+{
+    ExpectForms({
+        {L"йога-инструктор",
+         {L"йога-инструктора", L"йога-инструктору", L"йога-инструктора", L"йога-инструктором",
+          L"йога-инструкторе"}},
+        {L"зумба-тренер",
+         {L"зумба-тренера", L"зумба-тренеру", L"зумба-тренера", L"зумба-тренером",
+          L"зумба-тренере"}},
+        {L"капоэйра-инструктор",
+         {L"капоэйра-инструктора", L"капоэйра-инструктору", L"капоэйра-инструктора",
+          L"капоэйра-инструктором", L"капоэйра-инструкторе"}},
+        {L"дзюдо-тренер",
+         {L"дзюдо-тренера", L"дзюдо-тренеру", L"дзюдо-тренера", L"дзюдо-тренером",
+          L"дзюдо-тренере"}},
+        {L"фирма-поставщик",
+         {L"фирмы-поставщика", L"фирме-поставщику", L"фирму-поставщик", L"фирмой-поставщиком",
+          L"фирме-поставщике"}},
+        {L"няня-воспитатель",
+         {L"няни-воспитателя", L"няне-воспитателю", L"няню-воспитателя", L"няней-воспитателем",
+          L"няне-воспитателе"}},
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheCheck, PhraseReadings, ::testing::Bool());
 
 // The head the lexicon reads: the noun the words in front of it agree with; a word it lacks in
