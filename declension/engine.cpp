@@ -2,6 +2,7 @@
 // row applied to a word with its cells, and DeclineWord, which hands a word to its classifier.
 
 #include "declension/engine.h"
+#include "declension/letter_sets.h"
 #include "declension/text_utils.h"
 
 #include <algorithm>
@@ -41,16 +42,15 @@ bool EndingTable::Insert(std::vector<Slot>& slots, std::wstring_view key, const 
     return true;
 }
 
-inline const EndingRule* EndingTable::Find(const std::vector<Slot>& slots,
-                                           std::wstring_view key, std::uint32_t hash)
+inline const EndingRule* EndingTable::Find(const std::vector<Slot>& slots, std::wstring_view key,
+                                           std::uint32_t hash)
 {
     if (slots.empty())
         return nullptr;
     const std::size_t mask = slots.size() - 1;
     for (std::size_t at = hash & mask; slots[at].rule != nullptr; at = (at + 1) & mask) {
         const Slot& slot = slots[at];
-        if (slot.hash == hash && slot.key.size() == key.size() &&
-            EndsWithLetters(slot.key, key))
+        if (slot.hash == hash && slot.key.size() == key.size() && EndsWithLetters(slot.key, key))
             return slot.rule;
     }
     return nullptr;
@@ -138,7 +138,7 @@ bool IsAnotherWordThanTheMember(Paradigm paradigm, const wxString& word)
 wxString WithoutYo(const wxString& word)
 {
     wxString plain = word;
-    plain.Replace(L"ё", L"е");
+    plain.Replace(wxString(L'ё'), wxString(L'е'));
     return plain;
 }
 
@@ -184,7 +184,7 @@ namespace {
 
 // Whether the letter is one of `letters`, lower-case Russian letters а..я and ё: one bit a
 // letter, built at compile time.
-constexpr std::uint64_t LetterSet(std::wstring_view letters)
+constexpr std::uint64_t LetterBits(std::wstring_view letters)
 {
     std::uint64_t set = 0;
     for (const wchar_t c : letters)
@@ -205,13 +205,14 @@ bool InLetterSet(std::uint64_t set, wchar_t letter)
 
 bool IsLongConsonantFinal(wchar_t letter)
 {
-    constexpr std::uint64_t kLetters = LetterSet(L"бвгджзйклмнпрстфхцчшщ");
+    constexpr std::uint64_t kLetters = LetterBits(kConsonantLetters) | LetterBits(Letters(L'й'));
     return InLetterSet(kLetters, letter);
 }
 
 bool IsLongVowelFinal(wchar_t letter)
 {
-    constexpr std::uint64_t kLetters = LetterSet(L"аеёиоыья");
+    constexpr std::uint64_t kLetters =
+        LetterBits(Letters(L'а', L'е', L'ё', L'и', L'о', L'ы', L'ь', L'я'));
     return InLetterSet(kLetters, letter);
 }
 
