@@ -40,7 +40,9 @@ bool IsEndingClass(WordClass wordClass)
            wordClass == WordClass::FemininePossessiveSurnameEnding ||
            wordClass == WordClass::SureSurnameEnding || wordClass == WordClass::TownEnding ||
            wordClass == WordClass::VerbAgentChikEnding ||
-           wordClass == WordClass::AgentPluralEnding || wordClass == WordClass::PersonSuffix;
+           wordClass == WordClass::AgentPluralEnding || wordClass == WordClass::PersonSuffix ||
+           wordClass == WordClass::PersonsFeminineDerivative ||
+           wordClass == WordClass::PersonsDerivative || wordClass == WordClass::ThingsDerivative;
 }
 
 constexpr std::wstring_view kClassNames[kWordClassCount] = {
@@ -102,6 +104,9 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"verb-agent-chik-ending",
     L"agent-plural-ending",
     L"person-suffix",
+    L"persons-feminine-derivative",
+    L"persons-derivative",
+    L"things-derivative",
 };
 
 struct Hash {
@@ -484,6 +489,11 @@ std::wstring_view Lexicon::EndingOf(WordClass wordClass, std::wstring_view word)
             return ending;
     }
     return {};
+}
+
+std::span<const std::wstring> Lexicon::Endings(WordClass wordClass) const
+{
+    return Loaded()->endings[static_cast<std::size_t>(wordClass)];
 }
 
 bool Lexicon::Load() const

@@ -22,6 +22,7 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include <wx/string.h>
@@ -95,8 +96,12 @@ enum class WordClass : std::uint8_t {
     VerbAgentChikEnding, // -дчик, -тчик: who does what the verb says (докладчик)
     AgentPluralEnding, // -ники, -еры: an agent noun's plural, the singular one letter short
     PersonSuffix, // -лансер, -понсор: a loan noun's suffix the endings take for a thing's
+    // The word engine's endings of the words the dictionary derives from an agent noun.
+    PersonsFeminineDerivative, // -ерша, -тельница, -ничиха: only a person's noun has it
+    PersonsDerivative, // -ерский, -тельство, -ница: a person's noun has it
+    ThingsDerivative,  // -ерный, -ничек: a thing's noun has it
 };
-inline constexpr std::size_t kWordClassCount = 58;
+inline constexpr std::size_t kWordClassCount = 61;
 
 // The class's name in the file ("numeral", "place-word").
 std::wstring_view WordClassName(WordClass wordClass);
@@ -119,6 +124,8 @@ public:
     std::span<const EndingRule> Rules() const;
     // The first ending of the class that ends the word (NumeralEnding), or empty.
     std::wstring_view EndingOf(WordClass wordClass, std::wstring_view word) const;
+    // Every ending of an ending class, in the order of the file.
+    std::span<const std::wstring> Endings(WordClass wordClass) const;
 
     // Reads the file now (the first question would); false when it holds no word.
     bool Load() const;

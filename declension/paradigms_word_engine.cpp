@@ -45,6 +45,8 @@ constexpr EndingSwap kHushingSwaps[] = {
     {L"ом", L"ем"}, {L"ем", L"ом"}, {L"ой", L"ей"}, {L"ей", L"ой"},
 };
 
+constexpr std::wstring_view kPersonsSingular[] = {L"", L"ь", L"а", L"я", L"й"};
+
 constexpr std::wstring_view kMasculineAdjective[] = {L"ый", L"ий", L"ой"};
 constexpr std::wstring_view kAdjectiveGenitive[] = {L"ого", L"его"};
 
@@ -107,6 +109,11 @@ std::wstring_view UnstressedHushingInstrumental()
 std::span<const EndingSwap> HushingEndingSwaps()
 {
     return kHushingSwaps;
+}
+
+std::span<const std::wstring_view> PersonsSingularEndings()
+{
+    return kPersonsSingular;
 }
 
 std::span<const std::wstring_view> MasculineAdjectiveEndings()

@@ -45,6 +45,11 @@ struct EndingSwap {
 };
 std::span<const EndingSwap> HushingEndingSwaps();
 
+// The nominative singular endings of the masculine and feminine declensions (none, -ь, -а, -я,
+// -й): a person's plural is its stem with one of them for a singular (соседи: сосед, судьи:
+// судья).
+std::span<const std::wstring_view> PersonsSingularEndings();
+
 // An adjective's endings: the nominative of the masculine (-ый, -ий, -ой), the genitive of the
 // masculine and neuter (-ого, -его), the reflexive particle of a participle (-ся), and the
 // comparative's -ее (ранее, позднее), which is an adverb's too.

@@ -2,11 +2,13 @@
 // derived words, loans in -мен, agent nouns in -чик; only the accusative asks.
 
 #include "declension/declension.h"
+#include "declension/declension_sources.h"
 #include "declension/engine.h"
 #include "declension/letter_sets.h"
 #include "declension/lexicon.h"
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
+#include "declension/paradigms_word_engine.h"
 #include "declension/phrase_head.h"
 #include "declension/places.h"
 #include "declension/text_utils.h"
@@ -30,6 +32,11 @@ namespace declension {
 
 bool IsLoanManNoun(std::wstring_view lower)
 {
+    return IsLoanManNoun(lower, DeclensionSources::Installed());
+}
+
+bool IsLoanManNoun(std::wstring_view lower, const DeclensionSources& sources)
+{
     if (!EndsWith(lower, L"мен"sv))
         return false;
     std::wstring_view first = lower.substr(0, lower.size() - 3);
@@ -37,7 +44,7 @@ bool IsLoanManNoun(std::wstring_view lower)
         first.remove_suffix(1);
     if (IsFixedCompoundHead(first))
         return true;
-    const RussianWordList* list = CurrentRussianWordList();
+    const RussianWordList* list = sources.dictionary;
     if (list == nullptr || first.size() < 5)
         return false;
     return list->IsEntry(first) ||
@@ -50,12 +57,12 @@ namespace {
 // закладчик, перебежчик), while the -чик of a diminutive follows н, р, л (стаканчик). A compound
 // behind a first part in a linking vowel (трубоукладчик, асфальтоукладчик) is more often a
 // machine, and keeps what the rows say.
-bool IsVerbAgentInChik(std::wstring_view lower)
+bool IsVerbAgentInChik(std::wstring_view lower, const DeclensionSources& sources)
 {
     if (lower.size() < 7 ||
-        CurrentLexicon().EndingOf(WordClass::VerbAgentChikEnding, lower).empty())
+        WordsOf(sources).EndingOf(WordClass::VerbAgentChikEnding, lower).empty())
         return false;
-    const RussianWordList* list = CurrentRussianWordList();
+    const RussianWordList* list = sources.dictionary;
     for (std::size_t start = 4; list != nullptr && start + 6 <= lower.size(); ++start) {
         if (kLinkingVowelLetters.View().find(lower[start - 1]) != std::wstring_view::npos &&
             list->IsEntry(lower.substr(start)))
@@ -66,13 +73,14 @@ bool IsVerbAgentInChik(std::wstring_view lower)
 
 // A plural whose singular the dictionary has and the rows know as a person's (соседи: сосед,
 // матери: мать) is a person's: true. nullopt where no such singular tells.
-std::optional<bool> PluralOfAPersonByItsSingular(std::wstring_view lowerPlural)
+std::optional<bool> PluralOfAPersonByItsSingular(std::wstring_view lowerPlural,
+                                                 const DeclensionSources& sources)
 {
-    const RussianWordList* list = CurrentRussianWordList();
+    const RussianWordList* list = sources.dictionary;
     if (list == nullptr || lowerPlural.size() < 5)
         return std::nullopt;
     const std::wstring_view stem = lowerPlural.substr(0, lowerPlural.size() - 1);
-    for (const std::wstring_view ending : {L""sv, L"ь"sv, L"а"sv, L"я"sv, L"й"sv}) {
+    for (const std::wstring_view ending : PersonsSingularEndings()) {
         std::wstring singular(stem);
         singular.append(ending);
         if (!list->IsEntry(singular))
@@ -90,11 +98,20 @@ std::optional<bool> PluralOfAPersonByItsSingular(std::wstring_view lowerPlural)
 
 // The singular of an agent noun's plural whose class tells a person from a thing (принтеры,
 // водители, работники, шоумены); nullopt for other plurals.
-std::optional<std::wstring> SingularOfAgentPlural(std::wstring_view lowerPlural)
+std::optional<std::wstring> SingularOfAgentPlural(std::wstring_view lowerPlural,
+                                                  const DeclensionSources& sources)
 {
-    if (EndsWith(lowerPlural, L"тели"sv))
-        return std::wstring(lowerPlural.substr(0, lowerPlural.size() - 1)) + L'ь';
-    if (!CurrentLexicon().EndingOf(WordClass::AgentPluralEnding, lowerPlural).empty())
+    // An agent ending in -ь takes -и for it (водитель: водители).
+    if (lowerPlural.ends_with(L'и')) {
+        std::wstring singular(lowerPlural.substr(0, lowerPlural.size() - 1));
+        singular += L'ь';
+        for (const std::wstring& ending : WordsOf(sources).Endings(WordClass::DerivedAgentEnding)) {
+            if (ending.ends_with(L'ь') && singular.size() > ending.size() &&
+                singular.ends_with(ending))
+                return singular;
+        }
+    }
+    if (!WordsOf(sources).EndingOf(WordClass::AgentPluralEnding, lowerPlural).empty())
         return std::wstring(lowerPlural.substr(0, lowerPlural.size() - 1));
     return std::nullopt;
 }
@@ -103,7 +120,12 @@ std::optional<std::wstring> SingularOfAgentPlural(std::wstring_view lowerPlural)
 
 std::optional<bool> PersonByNounTable(std::wstring_view word)
 {
-    const RussianNounTable* nouns = CurrentRussianNounTable();
+    return PersonByNounTable(word, DeclensionSources::Installed());
+}
+
+std::optional<bool> PersonByNounTable(std::wstring_view word, const DeclensionSources& sources)
+{
+    const RussianNounTable* nouns = sources.nouns;
     if (nouns == nullptr)
         return std::nullopt;
     const NounReadings readings = nouns->Readings(word);
@@ -124,23 +146,22 @@ namespace {
 // Whether the list of persons, or a person's feminine the dictionary derives from a noun, makes
 // it a person where the table of nouns says a thing: the table keeps one sense of some words of
 // two (дворник, the wiper, and a yard keeper).
-bool PersonByItsDerivatives(std::wstring_view lower)
+bool PersonByItsDerivatives(std::wstring_view lower, const DeclensionSources& sources)
 {
-    const std::optional<std::wstring> singular = SingularOfAgentPlural(lower);
+    const std::optional<std::wstring> singular = SingularOfAgentPlural(lower, sources);
     const std::wstring_view noun = singular ? std::wstring_view(*singular) : lower;
-    return IsListedPersonNoun(noun) || (CurrentRussianWordList() != nullptr &&
-                                        DerivesAFeminineOfAPerson(noun, IsInstalledWord));
+    return IsListedPersonNoun(noun) || DerivesAFeminineOfAPerson(noun, sources);
 }
 
 // A loan's "lead" (тимлид, техлид) the lexicon does not know is a person's; a word it knows
 // (болид) tells by its own readings, and so does any other word in -д.
-std::optional<bool> LeadOfALoanIsAPerson(std::wstring_view word)
+std::optional<bool> LeadOfALoanIsAPerson(std::wstring_view word, const DeclensionSources& sources)
 {
     const LowerText lower(word);
-    if (!HasAgentSuffix(lower.View()))
+    if (!HasAgentSuffix(lower.View(), sources))
         return std::nullopt;
     WordReadings readings;
-    const WordGrammar* grammar = CurrentWordGrammar();
+    const WordGrammar* grammar = sources.grammar;
     if (grammar != nullptr && grammar->Analyse(lower.View(), readings))
         return std::nullopt;
     return true;
@@ -152,9 +173,17 @@ std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode case
 {
     if (ToGrammaticalCase(caseCode) != GrammaticalCase::Accusative)
         return std::nullopt;
-    if (const std::optional<bool> person = PersonByNounTable(word)) {
+    return PersonByWordClass(word, caseCode, DeclensionSources::Installed());
+}
+
+std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode caseCode,
+                                      const DeclensionSources& sources)
+{
+    if (ToGrammaticalCase(caseCode) != GrammaticalCase::Accusative)
+        return std::nullopt;
+    if (const std::optional<bool> person = PersonByNounTable(word, sources)) {
         const LowerText lower(word);
-        if (*person || !PersonByItsDerivatives(lower.View()))
+        if (*person || !PersonByItsDerivatives(lower.View(), sources))
             return person;
     }
     if (word.size() < 5)
@@ -164,29 +193,29 @@ std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode case
         // A plural tells as its singular does (принтеры, водители, работники, шоумены).
         const LowerText lower(word);
         const std::wstring_view view = lower.View();
-        if (const std::optional<std::wstring> singular = SingularOfAgentPlural(view))
-            return PersonByWordClass(*singular, caseCode);
-        return PluralOfAPersonByItsSingular(view);
+        if (const std::optional<std::wstring> singular = SingularOfAgentPlural(view, sources))
+            return PersonByWordClass(*singular, caseCode, sources);
+        return PluralOfAPersonByItsSingular(view, sources);
     }
     if (last == L'д')
-        return LeadOfALoanIsAPerson(word);
+        return LeadOfALoanIsAPerson(word, sources);
     if (last != L'р' && last != L'ь' && last != L'к' && last != L'н')
         return std::nullopt;
     const LowerText lowered(word); // a string is made only for the word engine below
     const std::wstring_view view = lowered.View();
-    if (IsLoanManNoun(view) || IsVerbAgentInChik(view))
+    if (IsLoanManNoun(view, sources) || IsVerbAgentInChik(view, sources))
         return true;
-    if (CurrentRussianWordList() == nullptr || !IsAgentNounOfDerivedKind(view))
+    if (sources.dictionary == nullptr || !IsAgentNounOfDerivedKind(view, sources))
         return std::nullopt;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
     const wxString lower(view.data(), view.size());
     const bool known = DeclineWord(lower, FieldCaseCode::Genitive, gender, animacy) != lower ||
                        gender != GenderCode::Unset;
-    const std::optional<bool> person = AgentNounIsPerson(view, IsInstalledWord);
+    const std::optional<bool> person = AgentNounIsPerson(view, sources);
     if (!known || !person || *person == (animacy == Animacy::Animate))
         return person;
-    if (!*person && (IsListedPersonNoun(view) || IsStressedYoNoun(view, IsInstalledWord)))
+    if (!*person && (IsListedPersonNoun(view) || IsStressedYoNoun(view, sources)))
         return std::nullopt;
     return person;
 }

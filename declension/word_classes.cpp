@@ -2,6 +2,7 @@
 // words, possessive adjectives, agent nouns, and the forms a word takes by its ending.
 
 #include "declension/word_classes.h"
+#include "declension/declension_sources.h"
 #include "declension/noun_table.h"
 
 #include "declension/engine.h"
@@ -18,6 +19,11 @@
 namespace varek::declension {
 
 using namespace std::literals;
+
+const Lexicon& WordsOf(const DeclensionSources& sources)
+{
+    return sources.words != nullptr ? *sources.words : CurrentLexicon();
+}
 
 namespace {
 
@@ -102,7 +108,11 @@ std::optional<wxString> MasculineForm(std::wstring_view word, std::wstring_view 
 
 } // namespace
 
-GenderCode AdjectiveGender(std::wstring_view word)
+namespace {
+
+// The gender of a full adjective's ending (the word without a participle's -ся); Unset for
+// other words, a possessive adjective among them, which its callers ask about apart.
+GenderCode GenderOfFullEnding(std::wstring_view& word)
 {
     if (word.size() < 3)
         return GenderCode::Unset;
@@ -126,22 +136,50 @@ GenderCode AdjectiveGender(std::wstring_view word)
         if (IsOneOf(before, kBeforePluralAdjectiveIe) ||
             (before == L'н' && !IsOneOf(word[word.size() - 4], kBeforeSoftN)))
             return GenderCode::Plural;
-        return GenderCode::Unset;
     }
-    if (const PossessiveAdjectiveEnding* possessive = PossessiveEndingOf(word);
-        possessive != nullptr && IsPossessiveAdjective(word))
-        return possessive->gender;
     return GenderCode::Unset;
+}
+
+} // namespace
+
+GenderCode AdjectiveGender(std::wstring_view word)
+{
+    const GenderCode gender = GenderOfFullEnding(word);
+    const PossessiveAdjectiveEnding* possessive =
+        gender == GenderCode::Unset && word.size() >= 3 ? PossessiveEndingOf(word) : nullptr;
+    if (possessive == nullptr)
+        return gender;
+    return IsPossessiveAdjective(word) ? possessive->gender : GenderCode::Unset;
+}
+
+GenderCode AdjectiveGender(std::wstring_view word, const DeclensionSources& sources)
+{
+    const GenderCode gender = GenderOfFullEnding(word);
+    const PossessiveAdjectiveEnding* possessive =
+        gender == GenderCode::Unset && word.size() >= 3 ? PossessiveEndingOf(word) : nullptr;
+    if (possessive == nullptr)
+        return gender;
+    return IsPossessiveAdjective(word, sources) ? possessive->gender : GenderCode::Unset;
 }
 
 bool IsAdverbBefore(std::wstring_view word, std::wstring_view next)
 {
-    const GenderCode nextGender = AdjectiveGender(next);
+    // Most words stand in front of no adjective: told before the sources are taken.
+    if (word.size() < 2 || AdjectiveGender(next) == GenderCode::Unset)
+        return false;
+    return IsAdverbBefore(word, next, DeclensionSources::Installed());
+}
+
+bool IsAdverbBefore(std::wstring_view word, std::wstring_view next,
+                    const DeclensionSources& sources)
+{
+    const GenderCode nextGender = AdjectiveGender(next, sources);
     // A name in capitals is no adjective an adverb qualifies (село Ивановское).
     if (word.size() < 2 || nextGender == GenderCode::Unset || IsUpperLetter(next[0]))
         return false;
     // "по-прежнему действующий", and the adverbs no ending tells ("вновь избранный").
-    if (word.starts_with(L"по-"sv) || CurrentLexicon().Has(WordClass::AdverbThatStays, word))
+    const Lexicon& words = WordsOf(sources);
+    if (word.starts_with(L"по-"sv) || words.Has(WordClass::AdverbThatStays, word))
         return true;
     if (word.size() < 3 || !AllRussianLowerCase(word))
         return false;
@@ -149,11 +187,11 @@ bool IsAdverbBefore(std::wstring_view word, std::wstring_view next)
     if (last != L'о' && last != L'е' && last != L'и')
         return false;
     // Nouns end so, adverbs never: управление (федеральной службы), побережье, представительство.
-    if (!CurrentLexicon().EndingOf(WordClass::NounEndingNotAdverb, word).empty())
+    if (!words.EndingOf(WordClass::NounEndingNotAdverb, word).empty())
         return false;
     // An adverb in -о, -е comes from an adjective the dictionary knows (официально:
     // официальный, крайне: крайний); a noun has none (качество поставленной продукции).
-    if (const RussianWordList* list = CurrentRussianWordList(); list != nullptr && last != L'и') {
+    if (const RussianWordList* list = sources.dictionary; list != nullptr && last != L'и') {
         const std::wstring_view stem = word.substr(0, word.size() - 1);
         const auto knowsAdjective = [&](std::wstring_view ending) {
             return list->Knows(View(Append(stem, ending)));
@@ -164,25 +202,30 @@ bool IsAdverbBefore(std::wstring_view word, std::wstring_view next)
     }
     // An adjective of the same gender agrees with the next one ("новое синее"); the ending of
     // one that does not agree is an adverb's ("ранее заключённый").
-    const GenderCode gender = AdjectiveGender(word);
+    const GenderCode gender = AdjectiveGender(word, sources);
     return gender == GenderCode::Unset || gender != nextGender;
 }
 
 bool IsGovernedAfter(GenderCode gender, std::wstring_view next)
 {
+    return IsGovernedAfter(gender, next, DeclensionSources::Installed());
+}
+
+bool IsGovernedAfter(GenderCode gender, std::wstring_view next, const DeclensionSources& sources)
+{
     if (next.empty() || gender == GenderCode::Unset)
         return false;
-    if (CurrentLexicon().Has(WordClass::Preposition, next))
+    if (WordsOf(sources).Has(WordClass::Preposition, next))
         return true;
     if (!AllRussianLowerCase(next) || next.size() < 2)
         return false;
     // An adjective in an oblique case: "заведующий родильным домом", "ведущий ночного эфира";
     // not a noun of those letters that the table of nouns knows (густой дым, жмых).
-    if (!CurrentLexicon().EndingOf(WordClass::GovernedAdjectiveEnding, next).empty()) {
-        const RussianNounTable* nouns = CurrentRussianNounTable();
+    if (!WordsOf(sources).EndingOf(WordClass::GovernedAdjectiveEnding, next).empty()) {
+        const RussianNounTable* nouns = sources.nouns;
         return nouns == nullptr || nouns->Readings(next).singular == NounAnimacy::Unknown;
     }
-    const GenderCode nextGender = AdjectiveGender(next);
+    const GenderCode nextGender = AdjectiveGender(next, sources);
     if (nextGender != GenderCode::Unset && nextGender == gender)
         return false; // another adjective of the same noun
     // The last letters a noun in the nominative of that gender may have (with indeclinable
@@ -210,7 +253,7 @@ bool IsGovernedAfter(GenderCode gender, std::wstring_view next)
     // A masculine adjective stands beside a noun in -а, -я only when it names a man (мировой
     // судья); a thing of that ending is the governed genitive (управляющий банка).
     const std::wstring_view noun = next.substr(next.rfind(L'-') + 1);
-    if (const RussianNounTable* nouns = CurrentRussianNounTable()) {
+    if (const RussianNounTable* nouns = sources.nouns) {
         const NounAnimacy singular = nouns->Readings(noun).singular;
         if (gender == GenderCode::Masculine && (noun.ends_with(L'а') || noun.ends_with(L'я')) &&
             singular == NounAnimacy::Thing)
@@ -218,21 +261,26 @@ bool IsGovernedAfter(GenderCode gender, std::wstring_view next)
         if (singular != NounAnimacy::Unknown)
             return false;
     }
-    if (const RussianWordList* list = CurrentRussianWordList())
+    if (const RussianWordList* list = sources.dictionary)
         return !noun.empty() && list->Knows(noun) && !list->IsEntry(noun);
     return false;
 }
 
 bool IsPossessiveAdjective(std::wstring_view word)
 {
+    return IsPossessiveAdjective(word, DeclensionSources::Installed());
+}
+
+bool IsPossessiveAdjective(std::wstring_view word, const DeclensionSources& sources)
+{
     if (word.size() < 5 || PossessiveEndingOf(word) == nullptr)
         return false;
     if (IsOneOf(word[word.size() - 3], kBeforePossessiveSoftSign) ||
-        CurrentLexicon().Has(WordClass::PossessiveAdjectiveStem, word.substr(0, word.size() - 1)))
+        WordsOf(sources).Has(WordClass::PossessiveAdjectiveStem, word.substr(0, word.size() - 1)))
         return true;
     // After other consonants nouns end so too (варенье, гостья): the dictionary tells the
     // adjective (баранье, оленья) by its -ьего.
-    const RussianWordList* list = CurrentRussianWordList();
+    const RussianWordList* list = sources.dictionary;
     return list != nullptr && IsOneOf(word[word.size() - 3], kConsonants) &&
            list->Knows(View(Append(word.substr(0, word.size() - 1), SoftAdjectiveGenitive())));
 }
@@ -249,18 +297,28 @@ wxString DeclinePossessiveAdjective(const wxString& word, FieldCaseCode caseCode
 
 bool IsSubstantivisedMasculine(std::wstring_view word)
 {
-    return word.size() >= 5 && AdjectiveGender(word) == GenderCode::Masculine &&
+    return IsSubstantivisedMasculine(word, DeclensionSources::Installed());
+}
+
+bool IsSubstantivisedMasculine(std::wstring_view word, const DeclensionSources& sources)
+{
+    return word.size() >= 5 && AdjectiveGender(word, sources) == GenderCode::Masculine &&
            AllRussianLowerCase(word);
 }
 
 bool HasAgentSuffix(std::wstring_view word)
+{
+    return HasAgentSuffix(word, DeclensionSources::Installed());
+}
+
+bool HasAgentSuffix(std::wstring_view word, const DeclensionSources& sources)
 {
     if (word.size() < 4)
         return false;
     // the English "lead" behind a consonant (тимлид, техлид; not болид, инвалид)
     if (word.size() >= 5 && word.ends_with(L"лид"sv) && IsOneOf(word[word.size() - 4], kConsonants))
         return true;
-    return !CurrentLexicon().EndingOf(WordClass::AgentSuffix, word).empty();
+    return !WordsOf(sources).EndingOf(WordClass::AgentSuffix, word).empty();
 }
 
 namespace {
@@ -273,45 +331,82 @@ struct AgentEvidence {
     bool personsFeminine = false; // a feminine of a person (тренерша, учительница, дворничиха)
 };
 
-AgentEvidence DerivedEvidence(std::wstring_view word, bool (*isWord)(std::wstring_view))
-{
-    // The derivatives are spelt with е where the noun has ё (актёр -> актерский).
-    std::wstring plain(word);
-    std::replace(plain.begin(), plain.end(), L'ё', L'е');
-    const auto knows = [&](std::size_t cut, std::initializer_list<std::wstring_view> suffixes) {
-        for (const std::wstring_view suffix : suffixes) {
-            if (isWord(View(Append(word.substr(0, word.size() - cut), suffix))) ||
-                (plain != word &&
-                 isWord(
-                     View(Append(std::wstring_view(plain).substr(0, plain.size() - cut), suffix)))))
+// An agent noun, its agent ending (of the derived-agent-ending class) and the same with ё
+// spelt е, which the derivatives are written with (актёр: актерский).
+class AgentNoun {
+public:
+    AgentNoun(std::wstring_view word, const Lexicon& words) : word_(word), plain_(word)
+    {
+        std::replace(plain_.begin(), plain_.end(), L'ё', L'е');
+        ending_ = words.EndingOf(WordClass::DerivedAgentEnding, word);
+        plainEnding_ = words.EndingOf(WordClass::DerivedAgentEnding, plain_);
+    }
+
+    bool HasEnding() const { return !plainEnding_.empty(); }
+
+    // Whether the dictionary knows a derivative of one of the endings of `endings`. A
+    // derivative's ending is written from the agent ending on and serves the agent endings it
+    // starts with, but for their last letter, which it may change (работник: -ница, -ничество;
+    // учитель: -тельница; тренер: -ерша).
+    bool Derives(std::span<const std::wstring> endings, const RussianWordList& list) const
+    {
+        const std::wstring_view agent = plainEnding_;
+        const std::wstring_view shared = agent.substr(0, agent.size() - 1);
+        const std::wstring_view stem = word_.substr(0, word_.size() - ending_.size());
+        const std::wstring_view plainStem =
+            std::wstring_view(plain_).substr(0, plain_.size() - agent.size());
+        for (const std::wstring& derived : endings) {
+            if (!derived.starts_with(shared))
+                continue;
+            if (list.Knows(View(Append(plainStem, derived))) ||
+                (stem != plainStem && list.Knows(View(Append(stem, derived)))))
+                return true;
+            // The agent ending's ё kept: актёрша as well as актерша.
+            if (ending_ != agent && derived.starts_with(agent) &&
+                list.Knows(View(Append(word_, std::wstring_view(derived).substr(agent.size())))))
                 return true;
         }
         return false;
-    };
-    AgentEvidence evidence;
-    if (EndsWith(word, L"ник"sv)) {
-        // работница, сотрудничество, подвижнический, охотничий, дворничиха; чайничек, праздничный.
-        // The -ница of a vessel is a vessel too (салатница, соусница), yet it is all that most
-        // persons' nouns have (участница, наследница): it counts for a person.
-        evidence.personsFeminine = knows(1, {L"чиха"});
-        evidence.person =
-            evidence.personsFeminine || knows(1, {L"ца", L"чество", L"ческий", L"чий"});
-        evidence.thing = knows(1, {L"чный", L"ковый", L"чек", L"чок"});
-    } else if (EndsWith(word, L"тель"sv)) {
-        // учительница, покупательский, попечительство. The -тельный adjective comes from the
-        // verb, of a person's noun too (обвинительный, спасательный); where it is all there is,
-        // it stands for a thing, as for about 72 of the dictionary's 105 such agent nouns (a
-        // person's noun has a feminine or an abstract noun far more often than a thing's).
-        evidence.personsFeminine = knows(0, {L"ница"});
-        evidence.person = evidence.personsFeminine || knows(0, {L"ский", L"ство"});
-        evidence.thing = knows(0, {L"ный"});
-    } else {
-        // тренерша, директорский, авторство; принтерный, but not an adjective of a noun in -ия
-        // (парфюмерный from парфюмерия).
-        evidence.personsFeminine = knows(0, {L"ша"});
-        evidence.person = evidence.personsFeminine || knows(0, {L"ский", L"ство"});
-        evidence.thing = knows(0, {L"ный"}) && !knows(0, {L"ия"});
     }
+
+    // Whether the dictionary knows a noun of the whole word in the ending of another regular
+    // declension's two-letter nominative (парфюмер: парфюмерия), which a relational adjective
+    // may come from as well (парфюмерный).
+    bool HasANounOfItsStem(const RussianWordList& list) const
+    {
+        for (const RegularDeclension& row : RegularDeclensions()) {
+            if (row.nominative.size() == 2 && (list.Knows(View(Append(word_, row.nominative))) ||
+                                               list.Knows(View(Append(plain_, row.nominative)))))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    std::wstring_view word_;
+    std::wstring plain_;
+    std::wstring_view ending_;
+    std::wstring_view plainEnding_;
+};
+
+AgentEvidence DerivedEvidence(std::wstring_view word, const Lexicon& words,
+                              const RussianWordList& list)
+{
+    const AgentNoun noun(word, words);
+    AgentEvidence evidence;
+    if (!noun.HasEnding())
+        return evidence;
+    // The -ница of a vessel is a vessel too (салатница, соусница), yet it is all that most
+    // persons' nouns in -ник have (участница, наследница): it counts for a person. The
+    // -тельный adjective comes from the verb, of a person's noun too (обвинительный); where it
+    // is all there is, it stands for a thing, as for about 72 of the dictionary's 105 such agent
+    // nouns.
+    evidence.personsFeminine =
+        noun.Derives(words.Endings(WordClass::PersonsFeminineDerivative), list);
+    evidence.person =
+        evidence.personsFeminine || noun.Derives(words.Endings(WordClass::PersonsDerivative), list);
+    evidence.thing = noun.Derives(words.Endings(WordClass::ThingsDerivative), list) &&
+                     !noun.HasANounOfItsStem(list);
     return evidence;
 }
 
@@ -319,16 +414,23 @@ AgentEvidence DerivedEvidence(std::wstring_view word, bool (*isWord)(std::wstrin
 
 bool IsAgentNounOfDerivedKind(std::wstring_view word)
 {
+    return IsAgentNounOfDerivedKind(word, DeclensionSources::Installed());
+}
+
+bool IsAgentNounOfDerivedKind(std::wstring_view word, const DeclensionSources& sources)
+{
     return word.size() >= 5 &&
-           !CurrentLexicon().EndingOf(WordClass::DerivedAgentEnding, word).empty() &&
+           !WordsOf(sources).EndingOf(WordClass::DerivedAgentEnding, word).empty() &&
            AllRussianLowerCase(word);
 }
 
-std::optional<bool> AgentNounIsPerson(std::wstring_view word, bool (*isWord)(std::wstring_view))
+std::optional<bool> AgentNounIsPerson(std::wstring_view word, const DeclensionSources& sources)
 {
-    if (!IsAgentNounOfDerivedKind(word))
+    if (sources.dictionary == nullptr || !IsAgentNounOfDerivedKind(word, sources))
         return std::nullopt;
-    const AgentEvidence own = DerivedEvidence(word, isWord);
+    const Lexicon& words = WordsOf(sources);
+    const RussianWordList& list = *sources.dictionary;
+    const AgentEvidence own = DerivedEvidence(word, words, list);
     if (own.person)
         return own.thing ? std::nullopt : std::optional<bool>(true);
     // A compound tells by its last noun (судостроитель by строитель, электродвигатель by
@@ -338,7 +440,7 @@ std::optional<bool> AgentNounIsPerson(std::wstring_view word, bool (*isWord)(std
     std::optional<bool> byTail;
     for (std::size_t start = 2; start + 5 <= word.size(); ++start) {
         const std::wstring_view tail = word.substr(start);
-        if (!isWord(tail))
+        if (!list.Knows(tail))
             continue;
         if (start < 4 || !IsOneOf(word[start - 1], kLinkingVowels))
             break;
@@ -346,7 +448,7 @@ std::optional<bool> AgentNounIsPerson(std::wstring_view word, bool (*isWord)(std
             byTail = true;
             break;
         }
-        const AgentEvidence evidence = DerivedEvidence(tail, isWord);
+        const AgentEvidence evidence = DerivedEvidence(tail, words, list);
         if (evidence.person && (!evidence.thing || EndsWith(tail, L"тель"sv)))
             byTail = true;
         else if (evidence.thing && !evidence.person)
@@ -358,23 +460,33 @@ std::optional<bool> AgentNounIsPerson(std::wstring_view word, bool (*isWord)(std
     return byTail;
 }
 
-bool DerivesAFeminineOfAPerson(std::wstring_view word, bool (*isWord)(std::wstring_view))
+bool DerivesAFeminineOfAPerson(std::wstring_view word, const DeclensionSources& sources)
 {
-    if (!IsAgentNounOfDerivedKind(word))
+    if (sources.dictionary == nullptr || !IsAgentNounOfDerivedKind(word, sources))
         return false;
-    const AgentEvidence own = DerivedEvidence(word, isWord);
+    const AgentEvidence own = DerivedEvidence(word, WordsOf(sources), *sources.dictionary);
     return own.personsFeminine && !own.thing;
 }
 
-bool IsStressedYoNoun(std::wstring_view word, bool (*isWord)(std::wstring_view))
+bool IsStressedYoNoun(std::wstring_view word, const DeclensionSources& sources)
 {
-    if (EndsWith(word, L"ёр"sv))
-        return true;
-    if (!EndsWith(word, L"ер"sv))
-        return false;
-    std::wstring yo(word);
-    yo[yo.size() - 2] = L'ё';
-    return isWord(yo);
+    // The agent endings spelt with ё (-ёр), the word's own or the dictionary's spelling of it.
+    for (const std::wstring& ending : WordsOf(sources).Endings(WordClass::DerivedAgentEnding)) {
+        const std::size_t yo = ending.find(L'ё');
+        if (yo == std::wstring::npos)
+            continue;
+        if (word.ends_with(ending))
+            return true;
+        if (word.size() < ending.size() || word[word.size() - ending.size() + yo] != L'е')
+            continue;
+        std::wstring spelt(word);
+        const std::size_t at = spelt.size() - ending.size() + yo;
+        spelt[at] = L'ё';
+        if (spelt.ends_with(ending) && sources.dictionary != nullptr &&
+            sources.dictionary->Knows(spelt))
+            return true;
+    }
+    return false;
 }
 
 std::optional<wxString> DeclineUnknownMasculine(const wxString& word, FieldCaseCode caseCode,

@@ -4,7 +4,8 @@
 // rather than one by one: adjectives by the gender of their ending, adverbs in front of an
 // adjective, the words a head governs, possessive adjectives, nouns of persons by their agent
 // suffix, and the forms a word may take by the sound before its ending. All take lower-case
-// words.
+// words. Each that reads the word file, the dictionary or the table of nouns takes them from the
+// sources its caller was handed; the overload without them reads the ones installed.
 
 #include "declension/declension_codes.h"
 
@@ -15,15 +16,23 @@
 
 namespace varek::declension {
 
+class Lexicon;
 class RussianWordList;
+struct DeclensionSources;
 
 // The gender an adjective's or participle's nominative ending shows: -ый, -ий, -ой masculine,
 // -ая, -яя, -ья feminine, -ое, -ее, -ье neuter, -ые, -ие, -ьи plural; Unset for other words.
+// The word file the sources hold, or the installed one where they hold none.
+const Lexicon& WordsOf(const DeclensionSources& sources);
+
 GenderCode AdjectiveGender(std::wstring_view word);
+GenderCode AdjectiveGender(std::wstring_view word, const DeclensionSources& sources);
 
 // An adverb (-о, -е, -ее, -и: "ранее", "официально", "особо", "практически") in front of an
 // adjective or participle that it does not agree with: it stays as typed.
 bool IsAdverbBefore(std::wstring_view word, std::wstring_view next);
+bool IsAdverbBefore(std::wstring_view word, std::wstring_view next,
+                    const DeclensionSources& sources);
 
 // Whether `next` cannot be the noun that an adjective of `gender` in front of it qualifies, so
 // that it is a word the adjective (standing for a noun) governs: a preposition, an adjective in
@@ -31,11 +40,13 @@ bool IsAdverbBefore(std::wstring_view word, std::wstring_view next);
 // ("ведущая новостей"), or, where the spelling dictionary is installed, a form that is no
 // dictionary entry ("ведущий новостей").
 bool IsGovernedAfter(GenderCode gender, std::wstring_view next);
+bool IsGovernedAfter(GenderCode gender, std::wstring_view next, const DeclensionSources& sources);
 
 // Possessive adjectives in -ий, -ье, -ья, -ьи ("собачье", "третья", "птичьи", "козье", and,
 // where the dictionary knows their -ьего, "баранье", "оленья"); the nouns in -ье, -ья
 // ("платье", "статья", "судья", "варенье") are not.
 bool IsPossessiveAdjective(std::wstring_view word);
+bool IsPossessiveAdjective(std::wstring_view word, const DeclensionSources& sources);
 // The possessive adjective in a field case, agreeing with a noun of its own ending's gender;
 // `animacy` Animate gives the animate accusative.
 wxString DeclinePossessiveAdjective(const wxString& word, FieldCaseCode caseCode, Animacy animacy);
@@ -43,32 +54,38 @@ wxString DeclinePossessiveAdjective(const wxString& word, FieldCaseCode caseCode
 // A masculine adjective or participle that stands for a person when no noun follows it
 // ("рулевой", "дежурный", "заведующий").
 bool IsSubstantivisedMasculine(std::wstring_view word);
+bool IsSubstantivisedMasculine(std::wstring_view word, const DeclensionSources& sources);
 
 // Nouns of persons by their agent suffix: -тель, -ер, -ёр, -ор, -ист, -лог, -ант, -ент, -ник,
 // -щик, -чик, -ец, -арь, -ач, and the English "coach" and "lead" (коуч, бизнес-коуч, тимлид). Used
 // for words no classifier knows.
 bool HasAgentSuffix(std::wstring_view word);
+bool HasAgentSuffix(std::wstring_view word, const DeclensionSources& sources);
 
 // Nouns in -ер, -ор, -ёр, -тель, -ник (lower case, five letters or more) name a person or a thing
 // alike (тренер, принтер; водитель, двигатель; работник, чайник).
 bool IsAgentNounOfDerivedKind(std::wstring_view word);
+bool IsAgentNounOfDerivedKind(std::wstring_view word, const DeclensionSources& sources);
 
-// Whether such a noun names a person (true) or a thing (false) by what the dictionary derives
-// from it: a feminine (тренерша, учительница, работница), a -ский adjective or an abstract noun
-// (директорский, авторство, сотрудничество) of a person; a relational adjective or a diminutive
-// (принтерный, двигательный, праздничный, чайничек) of a thing. A noun the dictionary derives
-// nothing from tells by the noun it ends in (судостроитель by строитель). nullopt when the
-// dictionary tells both kinds or neither.
-std::optional<bool> AgentNounIsPerson(std::wstring_view word, bool (*isWord)(std::wstring_view));
+// Whether such a noun names a person (true) or a thing (false) by what the sources' dictionary
+// derives from it, the derivatives' endings being classes of the word file: a feminine
+// (тренерша, учительница, работница), a -ский adjective or an abstract noun (директорский,
+// авторство, сотрудничество) of a person; a relational adjective or a diminutive (принтерный,
+// двигательный, праздничный, чайничек) of a thing, unless a noun of the stem in -ия accounts
+// for the adjective (парфюмерия). A noun the dictionary derives nothing from tells by the noun
+// it ends in (судостроитель by строитель). nullopt when the dictionary tells both kinds or
+// neither, or there is none.
+std::optional<bool> AgentNounIsPerson(std::wstring_view word, const DeclensionSources& sources);
 
 // Whether the dictionary derives from such a noun a feminine that only a person's noun has
 // (тренерша, учительница, дворничиха), and nothing of a thing's; not the -ница of a -ник, which
 // a vessel has too (кофейница), nor a -ский adjective, which a ship has too (крейсерский).
-bool DerivesAFeminineOfAPerson(std::wstring_view word, bool (*isWord)(std::wstring_view));
+bool DerivesAFeminineOfAPerson(std::wstring_view word, const DeclensionSources& sources);
 
-// A noun in a stressed -ёр (сапёр, гравёр, also spelt -ер): the adjective in -ный of such a
-// person is as common as a thing's (сапёрный), so it tells nothing.
-bool IsStressedYoNoun(std::wstring_view word, bool (*isWord)(std::wstring_view));
+// A noun in a stressed -ёр (сапёр, гравёр, also spelt -ер where the dictionary spells it -ёр):
+// the adjective in -ный of such a person is as common as a thing's (сапёрный), so it tells
+// nothing.
+bool IsStressedYoNoun(std::wstring_view word, const DeclensionSources& sources);
 
 // A word of three letters or more ending in a consonant that no classifier knows ("коуч",
 // "копирайтер"): a masculine noun, hard, soft or hushing by its last letter, animate when its

@@ -61,10 +61,12 @@ bool IsPronounSuffix(std::wstring_view lower, std::size_t hyphen);
 // by the dictionary, a word of its own (шоумен, шоу-мен, бизнесмен, спортсмен, конгрессмен);
 // домен, феномен and обмен have no such part.
 bool IsLoanManNoun(std::wstring_view lower);
+bool IsLoanManNoun(std::wstring_view lower, const DeclensionSources& sources);
 
 // What the table of nouns says of a word: a person (true), a thing (false); nullopt where it
 // has no such noun or its nouns of that spelling differ.
 std::optional<bool> PersonByNounTable(std::wstring_view word);
+std::optional<bool> PersonByNounTable(std::wstring_view word, const DeclensionSources& sources);
 
 // Whether a noun names a person (true) or a thing (false) by its class where the classifiers'
 // rows tell otherwise or nothing; only the accusative asks. The table of nouns tells first; a
@@ -73,5 +75,8 @@ std::optional<bool> PersonByNounTable(std::wstring_view word);
 // from it tells, where a list is installed. A person by a stressed -ёр stays one (сапёр,
 // гравёр), and so does a noun listed as a person.
 std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode caseCode);
+// The same with the word file, dictionary, table of nouns and tagged lexicon of `sources`.
+std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode caseCode,
+                                      const DeclensionSources& sources);
 
 } // namespace varek::declension

@@ -854,8 +854,8 @@ TEST_F(WordClassesWithDictionary, ANounOfAnAdjectivesShapeBehindTheHeadStays)
          {L"Бригадира ремонтной", L"Бригадиру ремонтной", L"Бригадира ремонтной",
           L"Бригадиром ремонтной", L"Бригадире ремонтной"}},
         {L"параграф седьмой",
-         {L"параграфа седьмого", L"параграфу седьмому", L"параграф седьмой",
-          L"параграфом седьмым", L"параграфе седьмом"}},
+         {L"параграфа седьмого", L"параграфу седьмому", L"параграф седьмой", L"параграфом седьмым",
+          L"параграфе седьмом"}},
     });
 }
 
@@ -1142,6 +1142,32 @@ TEST_F(WordClassesWithDictionary, AForeignFirstNameAndSurnameDeclineAsAName)
         {L"Почта России", FieldCaseCode::Genitive, L"Почты России"},
         {L"Новая Зеландия", FieldCaseCode::Dative, L"Новой Зеландии"},
     });
+}
+
+// Agent nouns none of the tests above names: with the dictionary, what it derives from them by
+// the endings of the word file's derivative classes tells a person from a thing; by the rules
+// alone they print the same forms (the rows know them), and a word that only the dictionary
+// tells keeps its nominative rather than a wrong form.
+TEST_F(WordClassesWithDictionary, OtherAgentNounsTellByTheDerivativesTheWordFileLists)
+{
+    const std::initializer_list<Accusative> rows = {
+        {L"кофейник", L"кофейник"},         {L"салатник", L"салатник"},
+        {L"подвижник", L"подвижника"},      {L"ремонтник", L"ремонтника"},
+        {L"спасатель", L"спасателя"},       {L"смотритель", L"смотрителя"},
+        {L"обогреватель", L"обогреватель"}, {L"шахтер", L"шахтера"},
+        {L"дирижер", L"дирижера"},          {L"монтёр", L"монтёра"},
+        {L"парфюмер", L"парфюмера"},        {L"секретари", L"секретарей"},
+        {L"двигатели", L"двигатели"},       {L"пропойца", L"пропойцу"},
+    };
+    ExpectAccusatives(rows);
+    // The table of nouns keeps the wiper's sense; the dictionary's дворничиха is a person's.
+    ExpectAccusatives({{L"дворник", L"дворника"}});
+    const auto list = declension::SetRussianWordList(nullptr);
+    const auto nouns = declension::SetRussianNounTable(nullptr);
+    ExpectAccusatives(rows);
+    ExpectAccusatives({{L"дворник", L"дворник"}});
+    declension::SetRussianWordList(list);
+    declension::SetRussianNounTable(nouns);
 }
 
 } // namespace
