@@ -130,13 +130,23 @@ wxString WithPlaceNames(const wxString& v, const wxString& declined, FieldCaseCo
     const std::vector<std::wstring_view> forms = SplitBySpace(View(declined));
     if (forms.size() != typed.size())
         return declined;
+    // A name one of whose words has no confirmed form stays as typed from its first capital
+    // behind the settlement's word (посёлка Нижние Серги).
+    const auto capital = [](std::wstring_view w) { return IsUpperLetter(w[0]); };
+    std::size_t kept = typed.size();
+    for (std::size_t i = 1; i < typed.size() && kept == typed.size(); ++i) {
+        if (capital(typed[i]) && IsUnconfirmedPlaceName(typed[i], caseCode))
+            kept = std::find_if(typed.begin() + 1, typed.end(), capital) - typed.begin();
+    }
     wxString result;
     for (std::size_t i = 0; i < typed.size(); ++i) {
         if (i > 0)
             result += L' ';
         const wxString lower = ToLower(wxString(typed[i].data(), typed[i].size()));
-        if (i > 0 && IsUpperLetter(typed[i][0]) &&
-            AdjectiveGender(View(lower)) == GenderCode::Unset)
+        if (i >= kept)
+            result.append(typed[i].data(), typed[i].size());
+        else if (i > 0 && IsUpperLetter(typed[i][0]) &&
+                 AdjectiveGender(View(lower)) == GenderCode::Unset)
             result += DeclinePlaceName(wxString(typed[i].data(), typed[i].size()), caseCode);
         else
             result.append(forms[i].data(), forms[i].size());

@@ -11,8 +11,10 @@
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
 #include "declension/paradigms_places.h"
+#include "declension/phrase_pipeline.h"
 #include "declension/text_utils.h"
 #include "declension/word_classes.h"
+#include "declension/word_grammar.h"
 #include "declension/word_list.h"
 
 #include <algorithm>
@@ -78,17 +80,81 @@ bool IsKnownNoun(std::wstring_view lower)
 // as a surname: Саратов has Саратовом and no Саратовым (Пушкин has Пушкиным, and the possessive
 // петров has петровым). A feminine shape tells nothing: the dictionary gives a woman's surname a
 // noun's endings too (Лебедевы), so Кострова stays a person's unless the table knows the noun.
+// A name the dictionary holds as an entry of its own whose -ым is an adjective's of an entry
+// beside it (Ростов: ростовой, Ковров: ковровый) declines as a noun all the same; a surname's
+// shape that is no entry (Бобров, the plural genitive of бобр) stays a person's.
 bool DictionaryDeclinesAsANoun(std::wstring_view lower)
 {
     const RussianWordList* list = CurrentRussianWordList();
     if (list == nullptr || lower.ends_with(L'а'))
         return false;
-    const auto knows = [&](std::wstring_view ending) {
+    const auto with = [&](std::wstring_view ending) {
         std::wstring form(lower);
         form.append(ending);
-        return list->Knows(form);
+        return form;
     };
-    return knows(L"ом") && !knows(L"ым");
+    if (!list->Knows(with(L"ом")))
+        return false;
+    return !list->Knows(with(L"ым")) ||
+           (list->IsEntry(lower) && (list->IsEntry(with(L"ой")) || list->IsEntry(with(L"ый"))));
+}
+
+// What the tagged lexicon knows a capitalised word as: a place's name (Киев, Жлобин, Брест), a
+// surname, both or neither.
+struct ProperNameKinds {
+    bool place = false;
+    bool surname = false;
+};
+
+ProperNameKinds KnownProperKinds(std::wstring_view lower)
+{
+    const WordGrammar* grammar = CurrentWordGrammar();
+    if (grammar == nullptr)
+        return {};
+    return {grammar->NounOf(lower, ProperKind::Place).has_value(),
+            grammar->NounOf(lower, ProperKind::Surname).has_value()};
+}
+
+// Whether a name of a plural's shape (-ы, -и behind a consonant) is one the lexicon lacks as a
+// noun: its genitive may end in -ов, -ей or nothing (Яреги, Люберцы, Мытищи), which no ending
+// tells.
+bool IsPluralOfUnknownForms(std::wstring_view lower)
+{
+    if (lower.size() < 4 || (lower.back() != L'ы' && lower.back() != L'и') ||
+        IsVowel(lower[lower.size() - 2]))
+        return false;
+    WordReadings readings;
+    const WordGrammar* grammar = CurrentWordGrammar();
+    if (grammar == nullptr || !grammar->Analyse(lower, readings))
+        return true;
+    return std::none_of(readings.begin(), readings.end(), [](const WordReading& r) {
+        return (r.tags.part == PartOfSpeech::Noun || r.tags.part == PartOfSpeech::ProperNoun) &&
+               r.tags.HasCase(GrammaticalCase::Nominative);
+    });
+}
+
+// A lone name of words with their capitals: adjectives in the plural in front of a plural
+// noun's name (Великие Луки, Нижние Серги), which a place's name is.
+bool IsLonePluralPlaceName(std::wstring_view words)
+{
+    const std::vector<std::wstring_view> parts = SplitBySpace(words);
+    if (parts.size() < 2 || parts.size() > 4)
+        return false;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::wstring_view part = parts[i];
+        if (part.size() < 3 || !IsUpperLetter(part[0]) ||
+            !std::all_of(part.begin() + 1, part.end(), IsLowerLetter))
+            return false;
+        const wxString lowerText = ToLower(wxString(part.data(), part.size()));
+        const std::wstring_view lower = View(lowerText);
+        const GenderCode gender = AdjectiveGender(lower);
+        if (i + 1 < parts.size() ? gender != GenderCode::Plural : gender != GenderCode::Unset)
+            return false;
+        if (i + 1 == parts.size())
+            return KnownPluralPlaceForm(part, GrammaticalCase::Genitive).has_value() ||
+                   IsPluralOfUnknownForms(lower);
+    }
+    return false;
 }
 
 } // namespace
@@ -99,6 +165,9 @@ bool IsLoneSurname(std::wstring_view word)
         return false;
     const wxString lowerText = ToLower(wxString(word.data(), word.size()));
     const std::wstring_view lower = View(lowerText);
+    const ProperNameKinds kinds = KnownProperKinds(lower);
+    if (kinds.place && !kinds.surname)
+        return false;
     return !IsKnownNoun(lower) && !DictionaryDeclinesAsANoun(lower);
 }
 
@@ -111,6 +180,13 @@ bool IsLonePlaceName(std::wstring_view word)
 {
     if (word.size() < 3 || !IsUpperLetter(word[0]) || !IsLowerLetter(word.back()))
         return false;
+    if (word.find(L' ') != std::wstring_view::npos)
+        return IsLonePluralPlaceName(word);
+    // A name the lexicon knows as a place's and not as a surname is a place, whatever its shape
+    // (Киев, Жлобин); one it knows as both (a town named after a person) stays a surname alone.
+    if (const ProperNameKinds kinds = KnownProperKinds(LowerText(word).View());
+        kinds.place != kinds.surname)
+        return kinds.place;
     if (IsSurnameByItsShape(word)) {
         // Only a name the dictionary declines as a noun: a surname's shape no source knows as a
         // place is a person's (Кашин, Волкова), a noun the table knows declines as that noun.
@@ -130,6 +206,10 @@ bool IsLonePlaceName(std::wstring_view word)
     if (AdjectiveGender(lower) != GenderCode::Unset || IsBuiltInFirstName(lower) ||
         FindFirstName(lower))
         return false;
+    // A plural's shape no source knows as a noun is a place's name (Яреги, Люберцы), not the
+    // plural of a person's noun the rules would take it for.
+    if (IsPluralOfUnknownForms(lower))
+        return true;
     // The endings that make towns' names end no person's noun, whatever the rules of a person's
     // ending (хирург) would say.
     if (HasTownNameEnding(lower))
@@ -150,15 +230,38 @@ bool IsLonePlaceName(std::wstring_view word)
     return animacy != Animacy::Animate && !IsListedPersonNoun(lower);
 }
 
+bool IsUnconfirmedPlaceName(std::wstring_view word, FieldCaseCode caseCode)
+{
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional ||
+        !IsPluralOfUnknownForms(LowerText(word).View()))
+        return false;
+    const wxString form =
+        DeclineWordPreservingCase(wxString(word.data(), word.size()), caseCode, Animacy::Inanimate);
+    return !IsInstalledWord(LowerText(View(form)).View());
+}
+
 wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode)
 {
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
         return word;
+    if (View(word).find(L' ') != std::wstring_view::npos) {
+        // A name of several words (Великие Луки) stays whole where one of them would.
+        for (const std::wstring_view part : SplitBySpace(View(word))) {
+            if (IsUnconfirmedPlaceName(part, caseCode))
+                return word;
+        }
+        return DeclinePlacePhrase(word, caseCode, Animacy::Inanimate);
+    }
     if (const std::optional<wxString> asSurname = DeclinePlaceNamedAsASurname(View(word), caseCode))
         return *asSurname;
     if (const std::optional<wxString> plural = KnownPluralPlaceForm(View(word), c))
         return *plural;
+    // A plural name no source confirms a form of stays as typed (посёлка Яреги), as official
+    // texts write such names.
+    if (IsUnconfirmedPlaceName(View(word), caseCode))
+        return word;
     const wxString lower = ToLower(word);
     const std::wstring_view view = View(lower);
     const std::size_t hyphen = view.rfind(L'-');

@@ -20,21 +20,32 @@ namespace varek::declension {
 // Петров-Водкин): a capital, then lower-case letters.
 bool IsSurnameByItsShape(std::wstring_view word);
 
-// Whether a word alone in a field is a person's surname: of a surname's shape, and neither a
-// noun the table of nouns knows nor a name the spelling dictionary declines as a noun.
+// Whether a word alone in a field is a person's surname: of a surname's shape, not known to the
+// tagged lexicon as a place's name only, and neither a noun the table of nouns knows nor a name
+// the spelling dictionary declines as a noun.
 bool IsLoneSurname(std::wstring_view word);
 
 // Whether a lower-case word ends as towns' names are made (Оренбург, Выборг, Калининград,
 // Ставрополь, Ярославль, Ачинск), an ending no person's noun has.
 bool HasTownNameEnding(std::wstring_view lower);
 
-// Whether a word alone in a field is a place's (or a body's) proper name: a capital, then lower
-// case; no adjective, no first name; unknown to the table of nouns (or, without the table, no
-// entry of the spelling dictionary; without either, no person's noun by the word's rules); of a
-// surname's shape only where the dictionary declines it as a noun (Саратов: Саратовом).
+// Whether a word alone in a field is a place's (or a body's) proper name: one the tagged lexicon
+// knows as a place's and not as a surname (Киев, Жлобин); else a capital, then lower case; no
+// adjective, no first name; unknown to the table of nouns (or, without the table, no entry of
+// the spelling dictionary; without either, no person's noun by the word's rules); of a
+// surname's shape only where the dictionary declines it as a noun (Саратов: Саратовом). Words
+// with their capitals are a place's name where plural adjectives stand in front of a plural
+// noun's name (Великие Луки, Нижние Серги).
 bool IsLonePlaceName(std::wstring_view word);
 
-// A place's name in a case, a thing in the accusative.
+// Whether a word of a place's name stays as typed in the case because no source confirms its
+// forms: a name of a plural's shape the lexicon lacks (Яреги, Люберцы), whose genitive no ending
+// tells, and whose form in the case the dictionary does not know (or none is installed). The
+// words of its name stay with it.
+bool IsUnconfirmedPlaceName(std::wstring_view word, FieldCaseCode caseCode);
+
+// A place's name in a case, a thing in the accusative; a name of several words (Великие Луки)
+// declines each, or stays whole where one of its words has no confirmed form.
 wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode);
 
 } // namespace varek::declension

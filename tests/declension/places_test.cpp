@@ -199,5 +199,94 @@ TEST_F(TownsOfEachShape, DeclineAsThingsWithTheDictionaryCheckOnAndOff)
     ExpectFormsByTheRulesAlone(kTownsOfEachShape);
 }
 
+// A lone name the tagged lexicon knows as a place's and not as a surname is a thing, of a
+// surname's shape too (Жлобином, not Жлобиным); plural adjectives in front of a plural noun's
+// name are a place's name, the noun's genitive that of a feature of the land (Старых Дорог).
+const std::initializer_list<Forms> kLonePlacesTheLexiconKnows = {
+    {L"Жлобин", {L"Жлобина", L"Жлобину", L"Жлобин", L"Жлобином", L"Жлобине"}},
+    {L"Киев", {L"Киева", L"Киеву", L"Киев", L"Киевом", L"Киеве"}},
+    {L"Могилёв", {L"Могилёва", L"Могилёву", L"Могилёв", L"Могилёвом", L"Могилёве"}},
+    {L"Полоцк", {L"Полоцка", L"Полоцку", L"Полоцк", L"Полоцком", L"Полоцке"}},
+    {L"Великие Луки",
+     {L"Великих Лук", L"Великим Лукам", L"Великие Луки", L"Великими Луками", L"Великих Луках"}},
+    {L"Старые Дороги",
+     {L"Старых Дорог", L"Старым Дорогам", L"Старые Дороги", L"Старыми Дорогами",
+      L"Старых Дорогах"}},
+    {L"Набережные Челны",
+     {L"Набережных Челнов", L"Набережным Челнам", L"Набережные Челны", L"Набережными Челнами",
+      L"Набережных Челнах"}},
+};
+
+TEST_F(Places, ALoneNameTheLexiconKnowsAsAPlaceIsAThing)
+{
+    ExpectForms(kLonePlacesTheLexiconKnows);
+    ExpectFormsByTheRulesAlone(kLonePlacesTheLexiconKnows);
+}
+
+// With the dictionary, a surname's shape that is an entry of its own and declines as a noun is a
+// place even where its -ым is an adjective's (ростовым of ростовой, ковровым of ковровый).
+TEST_F(Places, ATownTheDictionaryHoldsAsANounIsAThingAlone)
+{
+    ExpectForms({
+        {L"Ростов", {L"Ростова", L"Ростову", L"Ростов", L"Ростовом", L"Ростове"}},
+        {L"Ковров", {L"Коврова", L"Коврову", L"Ковров", L"Ковровом", L"Коврове"}},
+        {L"Саров", {L"Сарова", L"Сарову", L"Саров", L"Саровом", L"Сарове"}},
+    });
+}
+
+// A surname's shape no source knows as a place only stays a person's: one the dictionary declines
+// as a surname (Пушкиным, Чеховым: a town and a person), one that is no entry (бобров is a
+// plural genitive), whether the dictionary is installed or not.
+const std::initializer_list<Forms> kSurnamesThatStay = {
+    {L"Пушкин", {L"Пушкина", L"Пушкину", L"Пушкина", L"Пушкиным", L"Пушкине"}},
+    {L"Чехов", {L"Чехова", L"Чехову", L"Чехова", L"Чеховым", L"Чехове"}},
+    {L"Бобров", {L"Боброва", L"Боброву", L"Боброва", L"Бобровым", L"Боброве"}},
+};
+
+TEST_F(Places, ASurnameAndATownAloneStaysASurname)
+{
+    ExpectForms(kSurnamesThatStay);
+    ExpectFormsByTheRulesAlone(kSurnamesThatStay);
+}
+
+// A name of a plural's shape the lexicon lacks (Яреги, Мытищи, Электроугли) has a genitive no
+// ending tells (Ярег, Мытищ, Электроуглей): where no source confirms its forms it stays as typed
+// behind its declined settlement's word, with the adjectives of its name, and alone; a plural the
+// lexicon knows (Шахты, Кулики) declines.
+const std::initializer_list<Forms> kPluralsOfUnknownForms = {
+    {L"пгт Яреги", {L"пгт Яреги", L"пгт Яреги", L"пгт Яреги", L"пгт Яреги", L"пгт Яреги"}},
+    {L"посёлок Яреги",
+     {L"посёлка Яреги", L"посёлку Яреги", L"посёлок Яреги", L"посёлком Яреги", L"посёлке Яреги"}},
+    {L"посёлок городского типа Электроугли",
+     {L"посёлка городского типа Электроугли", L"посёлку городского типа Электроугли",
+      L"посёлок городского типа Электроугли", L"посёлком городского типа Электроугли",
+      L"посёлке городского типа Электроугли"}},
+    {L"город Мытищи",
+     {L"города Мытищи", L"городу Мытищи", L"город Мытищи", L"городом Мытищи", L"городе Мытищи"}},
+    {L"посёлок Нижние Серги",
+     {L"посёлка Нижние Серги", L"посёлку Нижние Серги", L"посёлок Нижние Серги",
+      L"посёлком Нижние Серги", L"посёлке Нижние Серги"}},
+    {L"Нижние Серги",
+     {L"Нижние Серги", L"Нижние Серги", L"Нижние Серги", L"Нижние Серги", L"Нижние Серги"}},
+    {L"Бронницы", {L"Бронницы", L"Бронницы", L"Бронницы", L"Бронницы", L"Бронницы"}},
+    {L"город Шахты",
+     {L"города Шахт", L"городу Шахтам", L"город Шахты", L"городом Шахтами", L"городе Шахтах"}},
+    {L"село Кулики",
+     {L"села Куликов", L"селу Куликам", L"село Кулики", L"селом Куликами", L"селе Куликах"}},
+};
+
+TEST_F(TownsOfEachShape, APluralNoSourceConfirmsStaysAsTyped)
+{
+    ExpectForms(kPluralsOfUnknownForms);
+    ExpectFormsByTheRulesAlone(kPluralsOfUnknownForms);
+    // The dictionary confirms the forms of some (Химок, Химкам): they decline where it is.
+    ExpectForms({{L"город Химки",
+                  {L"города Химок", L"городу Химкам", L"город Химки", L"городом Химками",
+                   L"городе Химках"}}});
+    ExpectFormsByTheRulesAlone(
+        {{L"город Химки",
+          {L"города Химки", L"городу Химки", L"город Химки", L"городом Химки", L"городе Химки"}}});
+}
+
 } // namespace
 } // namespace varek
