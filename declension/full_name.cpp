@@ -116,40 +116,38 @@ GenderCode GenderOfPatronymic(std::wstring_view lower)
     return ending != nullptr ? ending->gender : GenderCode::Unset;
 }
 
-GenderCode ToGender(std::optional<NameGenderCode> gender)
+// A first name the installed names, the tagged lexicon or the rules know.
+bool IsKnownFirstName(std::wstring_view lower, const DeclensionSources& sources)
 {
-    return gender ? ToGenderCode(*gender) : GenderCode::Unset;
-}
-
-bool IsKnownFirstName(std::wstring_view lower)
-{
-    return IsBuiltInFirstName(lower) || FindFirstName(lower).has_value();
+    return NameFactsOf(lower, sources).firstName;
 }
 
 // How surely an ending makes a word a surname: 2 for the endings no first name has (Петров,
 // Петрова, Чайковский), 1 for those some first names share (Фомин and Валентин, Фомина and
 // Галина, Толстой), 0 for none.
-int SurnameLikeness(std::wstring_view lower)
+int SurnameLikeness(std::wstring_view lower, const Lexicon& words)
 {
-    if (!CurrentLexicon().EndingOf(WordClass::SureSurnameEnding, lower).empty())
+    if (!words.EndingOf(WordClass::SureSurnameEnding, lower).empty())
         return 2;
-    return GenderOfSurnameEnding(lower) != GenderCode::Unset ? 1 : 0;
+    return GenderOfSurnameEnding(lower, words) != GenderCode::Unset ? 1 : 0;
 }
 
-// A first name that is a woman's: the installed names say so, or, when they do not know it,
-// it ends in а or я.
-bool IsWomansFirstName(std::wstring_view lower)
+// A first name that is a woman's: the installed names or the tagged lexicon say so, or, when
+// they tell no gender, it ends in а or я.
+bool IsWomansFirstName(std::wstring_view lower, const DeclensionSources& sources)
 {
-    if (const std::optional<NameGenderCode> gender = FindFirstName(lower))
-        return *gender == NameGenderCode::Female;
-    return IsFeminineSoftSignName(lower) ||
-           ((lower.ends_with(L'а') || lower.ends_with(L'я')) && !HasSurnameEnding(lower));
+    const NameFacts facts = NameFactsOf(lower, sources);
+    if (facts.gender != GenderCode::Unset)
+        return facts.gender == GenderCode::Feminine;
+    return IsFeminineSoftSignName(lower, *sources.words) ||
+           ((lower.ends_with(L'а') || lower.ends_with(L'я')) &&
+            !HasSurnameEnding(lower, *sources.words));
 }
 
 // The gender a lone surname shows: its ending, else a final а or я is a woman's.
-GenderCode GenderOfLoneSurname(std::wstring_view lower)
+GenderCode GenderOfLoneSurname(std::wstring_view lower, const Lexicon& words)
 {
-    const GenderCode gender = GenderOfSurnameEnding(lower);
+    const GenderCode gender = GenderOfSurnameEnding(lower, words);
     if (gender != GenderCode::Unset)
         return gender;
     return lower.ends_with(L'а') || lower.ends_with(L'я') ? GenderCode::Feminine
@@ -157,9 +155,9 @@ GenderCode GenderOfLoneSurname(std::wstring_view lower)
 }
 
 // The first-name's own ending, when nothing else told the gender.
-GenderCode GenderOfFirstNameEnding(std::wstring_view lower)
+GenderCode GenderOfFirstNameEnding(std::wstring_view lower, const Lexicon& words)
 {
-    if (IsFeminineSoftSignName(lower) || lower.ends_with(L'а') || lower.ends_with(L'я'))
+    if (IsFeminineSoftSignName(lower, words) || lower.ends_with(L'а') || lower.ends_with(L'я'))
         return GenderCode::Feminine;
     return GenderCode::Masculine;
 }
@@ -167,7 +165,7 @@ GenderCode GenderOfFirstNameEnding(std::wstring_view lower)
 // Appends one word declined in its role; hyphenated parts (Петров-Водкин, Анна-Мария) are
 // declined each by itself.
 void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine,
-                FieldCaseCode caseCode)
+                FieldCaseCode caseCode, const Lexicon& words)
 {
     if (role == Role::Kept || role == Role::Particle) {
         out.append(word.data(), word.size());
@@ -180,7 +178,8 @@ void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine
         const std::wstring_view last = word.substr(word.rfind(L'-') + 1);
         const std::wstring_view first = word.substr(0, word.find(L'-'));
         if (last.size() >= 2 && !IsSurnameByItsShape(first) &&
-            ChooseSurnamePattern(LowerWord(last).View(), masculine) == NamePatternId::NotDeclined) {
+            ChooseSurnamePattern(LowerWord(last).View(), masculine, words) ==
+                NamePatternId::NotDeclined) {
             out.append(word.data(), word.size());
             return;
         }
@@ -195,16 +194,17 @@ void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine
         const bool lastPart = hyphen == word.size();
         switch (role) {
         case Role::Surname:
-            id = !lastPart && IsFixedSurnamePart(lower.View())
+            id = !lastPart && IsFixedSurnamePart(lower.View(), words)
                      ? NamePatternId::NotDeclined
-                     : ChooseSurnamePattern(lower.View(), masculine);
+                     : ChooseSurnamePattern(lower.View(), masculine, words);
             break;
         case Role::FirstName:
-            id = ChooseFirstNamePattern(lower.View(), masculine, stem);
+            id = ChooseFirstNamePattern(lower.View(), masculine, stem, words);
             break;
         case Role::Patronymic:
             if (const NameEnding* ending = PatronymicEndingOf(lower.View()))
-                id = ending->pattern == NamePatternId::Ich && IsStressedPatronymic(lower.View())
+                id = ending->pattern == NamePatternId::Ich &&
+                             IsStressedPatronymic(lower.View(), words)
                          ? NamePatternId::Hard
                          : ending->pattern;
             break;
@@ -239,11 +239,11 @@ std::wstring_view NameText(std::wstring_view text, const Word& word)
 
 // The lower-case particles inside a foreign name (де, да, ван, фон, ибн), which never change;
 // the words around them decline by their own rules.
-bool IsNobiliaryParticle(std::wstring_view w)
+bool IsNobiliaryParticle(std::wstring_view w, const Lexicon& words)
 {
     if (w.size() < 2 || w.size() > 5 || !(w[0] >= L'а' && w[0] <= L'я'))
         return false;
-    return CurrentLexicon().Has(WordClass::NameParticle, w);
+    return words.Has(WordClass::NameParticle, w);
 }
 
 // Marks initials, words without letters and particles Kept (the particle's father's name
@@ -263,7 +263,7 @@ bool IsAbbreviationAmongNames(std::wstring_view w, bool lowerCaseElsewhere)
 }
 
 NameWords CollectNameWords(std::wstring_view text, std::array<Word, kMaxWords>& words,
-                           std::size_t count, bool surnameOnly)
+                           std::size_t count, bool surnameOnly, const Lexicon& file)
 {
     NameWords names;
     const bool lowerCase = std::any_of(text.begin(), text.end(), IsLowerLetter);
@@ -280,13 +280,13 @@ NameWords CollectNameWords(std::wstring_view text, std::array<Word, kMaxWords>& 
             word.role = Role::Kept;
             continue;
         }
-        if (i > 0 && i + 1 < count && IsNobiliaryParticle(w)) {
+        if (i > 0 && i + 1 < count && IsNobiliaryParticle(w, file)) {
             word.role = Role::Kept; // Оноре де Бальзак, Людвиг ван Бетховен
             names.surnameParticle = i;
             continue;
         }
         if (!surnameOnly && i > 0) {
-            const GenderCode particle = GenderOfParticle(LowerWord(w).View());
+            const GenderCode particle = GenderOfParticle(LowerWord(w).View(), file);
             if (particle != GenderCode::Unset && words[i - 1].role == Role::Surname) {
                 names.particleGender = particle;
                 word.role = Role::Particle;
@@ -311,7 +311,8 @@ struct FirstNameAndPatronymic {
 // second or last.
 FirstNameAndPatronymic FindByPatronymic(std::wstring_view text,
                                         const std::array<Word, kMaxWords>& words,
-                                        const NameWords& names, GenderCode given)
+                                        const NameWords& names, GenderCode given,
+                                        const DeclensionSources& sources)
 {
     FirstNameAndPatronymic found;
     if (names.fatherOf != kMaxWords) {
@@ -331,7 +332,7 @@ FirstNameAndPatronymic FindByPatronymic(std::wstring_view text,
         const bool woman =
             given == GenderCode::Feminine ||
             (given != GenderCode::Masculine &&
-             IsWomansFirstName(LowerWord(NameText(text, words[names.at[0]])).View()));
+             IsWomansFirstName(LowerWord(NameText(text, words[names.at[0]])).View(), sources));
         if (woman)
             secondGender = GenderCode::Unset;
     }
@@ -349,43 +350,49 @@ FirstNameAndPatronymic FindByPatronymic(std::wstring_view text,
 
 // Two words without a patronymic, in either order: the known first name, else the word less
 // like a surname; Петров Борис (surname first) when nothing tells. True: the first word.
-bool FirstOfTwoIsTheFirstName(std::wstring_view first, std::wstring_view second)
+bool FirstOfTwoIsTheFirstName(std::wstring_view first, std::wstring_view second,
+                              const DeclensionSources& sources)
 {
     const LowerWord a(first);
     const LowerWord b(second);
-    const bool knownA = IsKnownFirstName(a.View());
-    const bool knownB = IsKnownFirstName(b.View());
-    if (knownA != knownB)
-        return knownA;
-    const bool foreignA = IsIndeclinableForeign(a.View());
-    const bool foreignB = IsIndeclinableForeign(b.View());
+    const NameFacts factsA = NameFactsOf(a.View(), sources);
+    const NameFacts factsB = NameFactsOf(b.View(), sources);
+    if (factsA.firstName != factsB.firstName)
+        return factsA.firstName; // Олег Сорока, Сорока Олег
+    const Lexicon& file = *sources.words;
+    const bool foreignA = IsIndeclinableForeign(a.View(), file);
+    const bool foreignB = IsIndeclinableForeign(b.View(), file);
     if (foreignA != foreignB)
         return !foreignA; // Жан Дюбуа, Гарсиа Мишель
-    const bool surnameA = HasSurnameEnding(a.View());
-    const bool surnameB = HasSurnameEnding(b.View());
+    const bool surnameA = HasSurnameEnding(a.View(), file) || factsA.surname;
+    const bool surnameB = HasSurnameEnding(b.View(), file) || factsB.surname;
     if (surnameA != surnameB)
         return !surnameA; // Полина Аветисян, Аветисян Полина
-    return SurnameLikeness(a.View()) < SurnameLikeness(b.View());
+    // Few first names spell a common word: Ашот Сорока, Сорока Ашот.
+    if (factsA.commonWord != factsB.commonWord)
+        return !factsA.commonWord;
+    return SurnameLikeness(a.View(), file) < SurnameLikeness(b.View(), file);
 }
 
 // The name's gender once the roles are set: the patronymic's or particle's (`known`), else
 // the first name's, else a surname's ending, else (with `guess`) the first name's ending.
 GenderCode GenderOfRoles(std::wstring_view text, const std::array<Word, kMaxWords>& words,
                          const NameWords& names, std::size_t firstName, GenderCode known,
-                         bool guess)
+                         bool guess, const DeclensionSources& sources)
 {
     GenderCode gender = known;
     if (gender == GenderCode::Unset && firstName != kMaxWords)
-        gender = ToGender(FindFirstName(LowerWord(NameText(text, words[firstName])).View()));
+        gender = NameFactsOf(LowerWord(NameText(text, words[firstName])).View(), sources).gender;
+    const Lexicon& file = *sources.words;
     for (std::size_t n = 0; n < names.count && gender == GenderCode::Unset; ++n) {
         if (words[names.at[n]].role == Role::Surname) {
             const LowerWord lower(NameText(text, words[names.at[n]]));
-            gender = firstName == kMaxWords && guess ? GenderOfLoneSurname(lower.View())
-                                                     : GenderOfSurnameEnding(lower.View());
+            gender = firstName == kMaxWords && guess ? GenderOfLoneSurname(lower.View(), file)
+                                                     : GenderOfSurnameEnding(lower.View(), file);
         }
     }
     if (gender == GenderCode::Unset && firstName != kMaxWords && guess)
-        gender = GenderOfFirstNameEnding(LowerWord(NameText(text, words[firstName])).View());
+        gender = GenderOfFirstNameEnding(LowerWord(NameText(text, words[firstName])).View(), file);
     return gender;
 }
 
@@ -393,20 +400,22 @@ GenderCode GenderOfRoles(std::wstring_view text, const std::array<Word, kMaxWord
 // value is a surname field's; `given`: the gender the caller knows, Unset when none; `guess`:
 // a gender that only a word's ending suggests (Анна Гаспарян, a lone Иванова) is taken too.
 GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& words,
-                       std::size_t count, bool surnameOnly, GenderCode given, bool guess = true)
+                       std::size_t count, bool surnameOnly, GenderCode given,
+                       const DeclensionSources& sources, bool guess = true)
 {
-    const NameWords names = CollectNameWords(text, words, count, surnameOnly);
+    const Lexicon& file = *sources.words;
+    const NameWords names = CollectNameWords(text, words, count, surnameOnly, file);
     GenderCode gender = names.particleGender;
     if (surnameOnly || names.count == 0) {
         for (std::size_t n = 0; n < names.count && gender == GenderCode::Unset; ++n) {
             const LowerWord lower(NameText(text, words[names.at[n]]));
-            gender =
-                guess ? GenderOfLoneSurname(lower.View()) : GenderOfSurnameEnding(lower.View());
+            gender = guess ? GenderOfLoneSurname(lower.View(), file)
+                           : GenderOfSurnameEnding(lower.View(), file);
         }
         return gender;
     }
 
-    auto [firstName, patronymic] = FindByPatronymic(text, words, names, given);
+    auto [firstName, patronymic] = FindByPatronymic(text, words, names, given, sources);
     if (patronymic != kMaxWords) {
         gender = GenderOfPatronymic(LowerWord(NameText(text, words[patronymic])).View());
         words[patronymic].role = gender != GenderCode::Unset ? Role::Patronymic : Role::Kept;
@@ -417,21 +426,21 @@ GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& word
         firstName = names.at[0];
     } else if (firstName == kMaxWords && names.count == 1 && !names.initials) {
         // A lone word is a surname unless it is a known first name.
-        if (IsKnownFirstName(LowerWord(NameText(text, words[names.at[0]])).View()))
+        if (IsKnownFirstName(LowerWord(NameText(text, words[names.at[0]])).View(), sources))
             firstName = names.at[0];
     } else if (firstName == kMaxWords && names.count >= 2) {
         firstName = FirstOfTwoIsTheFirstName(NameText(text, words[names.at[0]]),
-                                             NameText(text, words[names.at[1]]))
+                                             NameText(text, words[names.at[1]]), sources)
                         ? names.at[0]
                         : names.at[1];
     }
     if (firstName != kMaxWords)
         words[firstName].role = Role::FirstName;
-    return GenderOfRoles(text, words, names, firstName, gender, guess);
+    return GenderOfRoles(text, words, names, firstName, gender, guess, sources);
 }
 
 wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode caseCode,
-                     bool surnameOnly)
+                     bool surnameOnly, const DeclensionSources& sources)
 {
     const std::wstring_view text = View(value);
     std::array<Word, kMaxWords> words;
@@ -439,7 +448,7 @@ wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode cas
     if (!IsObliqueCase(caseCode) || text.starts_with(L'[') || !SplitWords(text, words, count) ||
         count == 0)
         return value;
-    const GenderCode found = AssignRoles(text, words, count, surnameOnly, gender);
+    const GenderCode found = AssignRoles(text, words, count, surnameOnly, gender, sources);
     if (gender != GenderCode::Masculine && gender != GenderCode::Feminine)
         gender = found;
     const bool masculine = gender != GenderCode::Feminine;
@@ -451,7 +460,7 @@ wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode cas
         const Word& word = words[i];
         out.append(text.data() + at, word.nameBegin - at);
         AppendWord(out, text.substr(word.nameBegin, word.end - word.nameBegin), word.role,
-                   masculine, caseCode);
+                   masculine, caseCode, *sources.words);
         at = word.end;
     }
     out.append(text.data() + at, text.size() - at);
@@ -462,18 +471,38 @@ wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode cas
 
 wxString DeclineFullName(const wxString& value, FieldCaseCode caseCode)
 {
-    return PrintedOrTyped(value, DeclineName(value, GenderCode::Unset, caseCode, false));
+    return DeclineFullName(value, GenderCode::Unset, caseCode);
 }
 
 wxString DeclineFullName(const wxString& value, GenderCode gender, FieldCaseCode caseCode)
 {
-    return PrintedOrTyped(value, DeclineName(value, gender, caseCode, false));
+    return DeclineFullNameWith(value, gender, caseCode, DeclensionSources::Installed());
 }
 
 wxString DeclineSurname(const wxString& value, GenderCode gender, FieldCaseCode caseCode)
 {
-    return PrintedOrTyped(value, DeclineName(value, gender, caseCode, true));
+    return DeclineSurnameWith(value, gender, caseCode, DeclensionSources::Installed());
 }
+
+namespace declension {
+
+wxString DeclineFullNameWith(const wxString& value, GenderCode gender, FieldCaseCode caseCode,
+                             const DeclensionSources& sources)
+{
+    if (!sources.Taken())
+        return DeclineFullName(value, gender, caseCode);
+    return PrintedOrTyped(value, DeclineName(value, gender, caseCode, false, sources));
+}
+
+wxString DeclineSurnameWith(const wxString& value, GenderCode gender, FieldCaseCode caseCode,
+                            const DeclensionSources& sources)
+{
+    if (!sources.Taken())
+        return DeclineSurname(value, gender, caseCode);
+    return PrintedOrTyped(value, DeclineName(value, gender, caseCode, true, sources));
+}
+
+} // namespace declension
 
 GenderCode GenderOfPersonName(const wxString& value)
 {
@@ -494,7 +523,8 @@ GenderCode GenderOfPersonName(const wxString& value)
     }
     // A Russian name's endings tell its gender as they tell its declension, so that the words
     // that agree with the name agree with its declined form too; another name's endings do not.
-    return AssignRoles(text, words, count, false, GenderCode::Unset, cyrillic);
+    return AssignRoles(text, words, count, false, GenderCode::Unset, DeclensionSources::Installed(),
+                       cyrillic);
 }
 
 } // namespace varek

@@ -5,6 +5,7 @@
 #include "declension/letter_sets.h"
 #include "declension/lexicon.h"
 #include "declension/text_utils.h"
+#include "declension/word_grammar.h"
 
 #include <algorithm>
 #include <array>
@@ -79,7 +80,7 @@ bool EndsAsANounInYaAfterAVowel(std::wstring_view w)
 // A foreign surname in -а or -я that does not decline: the ending follows a vowel (Моруа,
 // Гарсиа, Делакруа; not -ия, which declines: Данелия, Берия, nor the adjectives in -ая, -яя,
 // nor a noun's -ея, -уя) or the surname is a French one stressed on the ending (Дюма, Золя).
-bool IsIndeclinableForeign(std::wstring_view w)
+bool IsIndeclinableForeign(std::wstring_view w, const Lexicon& words)
 {
     const wchar_t last = ToLowerChar(FromEnd(w, 1));
     if (last != L'а' && last != L'я')
@@ -90,7 +91,7 @@ bool IsIndeclinableForeign(std::wstring_view w)
         !EndsAsANounInYaAfterAVowel(w))
         return true;
     wchar_t buffer[16];
-    return CurrentLexicon().Has(WordClass::IndeclinableSurname, LowerInto(w, buffer));
+    return words.Has(WordClass::IndeclinableSurname, LowerInto(w, buffer));
 }
 
 namespace {
@@ -98,12 +99,11 @@ namespace {
 // A man's surname in -ец: the е drops when a vowel and one consonant stand before it
 // (Немец -> Немца, Заец -> Зайца); after two consonants or with no other vowel it stays
 // (Кузнец -> Кузнеца, Швец -> Швеца), the ending then being stressed (Кузнецом).
-NamePatternId ChooseEts(std::wstring_view w)
+NamePatternId ChooseEts(std::wstring_view w, const Lexicon& words)
 {
     const wchar_t before = ToLowerChar(FromEnd(w, 3));
     wchar_t buffer[16];
-    const bool stressed =
-        w.size() > 2 && CurrentLexicon().Has(WordClass::StressedEts, LowerInto(w, buffer));
+    const bool stressed = w.size() > 2 && words.Has(WordClass::StressedEts, LowerInto(w, buffer));
     if (InClass(kVowels, before))
         return stressed ? NamePatternId::EtsYOm : NamePatternId::EtsY;
     const bool stemHasVowel =
@@ -115,9 +115,9 @@ NamePatternId ChooseEts(std::wstring_view w)
     return stressed ? NamePatternId::Ets : NamePatternId::EtsEm;
 }
 
-NamePatternId ChooseFeminineSurname(std::wstring_view w)
+NamePatternId ChooseFeminineSurname(std::wstring_view w, const Lexicon& words)
 {
-    if (IsIndeclinableForeign(w))
+    if (IsIndeclinableForeign(w, words))
         return NamePatternId::NotDeclined;
     // Толстая, Тихая, Горячая: an adjective's; Мария: -ия's.
     if (const NameEnding* ending = FindNameEnding(FeminineSurnameEndings(), w))
@@ -126,7 +126,7 @@ NamePatternId ChooseFeminineSurname(std::wstring_view w)
     case L'я':
         return NamePatternId::Ya;
     case L'а':
-        if (!CurrentLexicon().EndingOf(WordClass::FemininePossessiveSurnameEnding, w).empty())
+        if (!words.EndingOf(WordClass::FemininePossessiveSurnameEnding, w).empty())
             return NamePatternId::FemSurname;
         return ByLetterBeforeA(FromEnd(w, 2));
     default:
@@ -143,13 +143,13 @@ bool EndsInIya(std::wstring_view w)
 
 // A man's surname in a vowel: -а and -я decline as a woman's name does (Сорока, Гулия) unless
 // the surname is foreign; a surname in any other vowel stays (Шевченко, Гюго).
-NamePatternId ChooseMasculineInVowel(std::wstring_view w, wchar_t last)
+NamePatternId ChooseMasculineInVowel(std::wstring_view w, wchar_t last, const Lexicon& words)
 {
-    if (IsIndeclinableForeign(w))
+    if (IsIndeclinableForeign(w, words))
         return NamePatternId::NotDeclined;
     if (last == L'а') {
-        if (!CurrentLexicon().EndingOf(WordClass::FemininePossessiveSurnameEnding, w).empty())
-            return ChooseFeminineSurname(w);
+        if (!words.EndingOf(WordClass::FemininePossessiveSurnameEnding, w).empty())
+            return ChooseFeminineSurname(w, words);
         return ByLetterBeforeA(FromEnd(w, 2));
     }
     if (last == L'я') {
@@ -164,12 +164,12 @@ NamePatternId ChooseMasculineInVowel(std::wstring_view w, wchar_t last)
 // A man's surname in a voiceless consonant that no row of the endings' table takes: the endings
 // that drop or change a letter (-ец, -яц), those stressed on the stem (-ц), and every other a
 // hard noun's.
-NamePatternId ChooseMasculineInVoiceless(std::wstring_view w, wchar_t last)
+NamePatternId ChooseMasculineInVoiceless(std::wstring_view w, wchar_t last, const Lexicon& words)
 {
     if (w.ends_with(L"ец"))
-        return ChooseEts(w);
+        return ChooseEts(w, words);
     wchar_t buffer[16];
-    if (w.ends_with(L"яц") && CurrentLexicon().Has(WordClass::YotEts, LowerInto(w, buffer)))
+    if (w.ends_with(L"яц") && words.Has(WordClass::YotEts, LowerInto(w, buffer)))
         return NamePatternId::EtsY; // Заяц -> Зайца, Зайцем
     // Шульц, Лифшиц: stressed on the stem, so the instrumental is -ем.
     if (last == L'ц')
@@ -193,18 +193,18 @@ NamePatternId ChooseMasculineInSoftSignOrYot(wchar_t last)
 
 // A man's surname by its last letter: a vowel, a voiceless consonant, a voiced one (-ов, -ин
 // are the possessive surnames), or ь and й.
-NamePatternId ChooseMasculineSurname(std::wstring_view w)
+NamePatternId ChooseMasculineSurname(std::wstring_view w, const Lexicon& words)
 {
     const wchar_t last = FromEnd(w, 1);
     if (InClass(kVowels, last))
-        return ChooseMasculineInVowel(w, last);
+        return ChooseMasculineInVowel(w, last, words);
     // Иванович, Ковалёнок, Черных, Чайковский, Толстой, Юрий.
     if (const NameEnding* ending = FindNameEnding(MasculineSurnameEndings(), w))
         return ending->pattern;
     if (InClass(kVoiceless, last))
-        return ChooseMasculineInVoiceless(w, last);
+        return ChooseMasculineInVoiceless(w, last, words);
     if (InClass(kVoiced, last)) {
-        if (!CurrentLexicon().EndingOf(WordClass::PossessiveSurnameEnding, w).empty())
+        if (!words.EndingOf(WordClass::PossessiveSurnameEnding, w).empty())
             return NamePatternId::Ov;
         return NamePatternId::Hard;
     }
@@ -268,17 +268,17 @@ LowerWord::LowerWord(std::wstring_view word)
     capitals_ = letters >= 2 && !lowerSeen;
 }
 
-NamePatternId ChooseSurnamePattern(std::wstring_view word, bool masculine)
+NamePatternId ChooseSurnamePattern(std::wstring_view word, bool masculine, const Lexicon& words)
 {
-    return masculine ? ChooseMasculineSurname(word) : ChooseFeminineSurname(word);
+    return masculine ? ChooseMasculineSurname(word, words) : ChooseFeminineSurname(word, words);
 }
 
 NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
-                                     std::wstring_view& stem)
+                                     std::wstring_view& stem, const Lexicon& words)
 {
     // Павел, Пётр, Лев: the genitive the file gives shows the stem without its vowel.
-    if (const std::optional<std::wstring_view> genitive = CurrentLexicon().FormOf(
-            WordClass::FleetingVowelName, lower, GrammaticalCase::Genitive)) {
+    if (const std::optional<std::wstring_view> genitive =
+            words.FormOf(WordClass::FleetingVowelName, lower, GrammaticalCase::Genitive)) {
         stem = genitive->substr(0, genitive->size() - 1);
         return NamePatternId::Hard;
     }
@@ -304,33 +304,31 @@ NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
     }
 }
 
-bool IsFixedSurnamePart(std::wstring_view lower)
+bool IsFixedSurnamePart(std::wstring_view lower, const Lexicon& words)
 {
-    return CurrentLexicon().Has(WordClass::FixedSurnamePart, lower);
+    return words.Has(WordClass::FixedSurnamePart, lower);
 }
 
-GenderCode GenderOfParticle(std::wstring_view lower)
+GenderCode GenderOfParticle(std::wstring_view lower, const Lexicon& words)
 {
-    if (CurrentLexicon().Has(WordClass::SonParticle, lower))
+    if (words.Has(WordClass::SonParticle, lower))
         return GenderCode::Masculine;
-    if (CurrentLexicon().Has(WordClass::DaughterParticle, lower))
+    if (words.Has(WordClass::DaughterParticle, lower))
         return GenderCode::Feminine;
     return GenderCode::Unset;
 }
 
-bool IsStressedPatronymic(std::wstring_view lower)
+bool IsStressedPatronymic(std::wstring_view lower, const Lexicon& words)
 {
-    return CurrentLexicon().Has(WordClass::StressedPatronymic, lower);
+    return words.Has(WordClass::StressedPatronymic, lower);
 }
 
-bool HasSurnameEnding(std::wstring_view lower)
+bool HasSurnameEnding(std::wstring_view lower, const Lexicon& words)
 {
     // Of a double surname, any part will do (Орлова-Пак, Ким-Белова).
     for (std::size_t start = 0;;) {
         const std::size_t hyphen = std::min(lower.find(L'-', start), lower.size());
-        if (!CurrentLexicon()
-                 .EndingOf(WordClass::SurnameEnding, lower.substr(start, hyphen - start))
-                 .empty())
+        if (!words.EndingOf(WordClass::SurnameEnding, lower.substr(start, hyphen - start)).empty())
             return true;
         if (hyphen == lower.size())
             return false;
@@ -338,15 +336,14 @@ bool HasSurnameEnding(std::wstring_view lower)
     }
 }
 
-bool IsFeminineSoftSignName(std::wstring_view lower)
+bool IsFeminineSoftSignName(std::wstring_view lower, const Lexicon& words)
 {
-    return lower.ends_with(L'ь') && CurrentLexicon().Has(WordClass::FeminineSoftSignName, lower);
+    return lower.ends_with(L'ь') && words.Has(WordClass::FeminineSoftSignName, lower);
 }
 
-bool IsBuiltInFirstName(std::wstring_view lower)
+bool IsBuiltInFirstName(std::wstring_view lower, const Lexicon& words)
 {
-    return CurrentLexicon().Has(WordClass::FleetingVowelName, lower) ||
-           IsFeminineSoftSignName(lower);
+    return words.Has(WordClass::FleetingVowelName, lower) || IsFeminineSoftSignName(lower, words);
 }
 
 namespace {
@@ -362,10 +359,10 @@ bool EndsAsARowOf(std::span<const NameEnding> endings, std::wstring_view lower,
     return false;
 }
 
-GenderCode GenderOfOneSurnameEnding(std::wstring_view lower)
+GenderCode GenderOfOneSurnameEnding(std::wstring_view lower, const Lexicon& words)
 {
     using enum NamePatternId;
-    const Lexicon& lexicon = CurrentLexicon();
+    const Lexicon& lexicon = words;
     if (!lexicon.EndingOf(WordClass::FemininePossessiveSurnameEnding, lower).empty() ||
         EndsAsARowOf(FeminineSurnameEndings(), lower, {FemAdj, FemAdjHush}))
         return GenderCode::Feminine;
@@ -377,17 +374,78 @@ GenderCode GenderOfOneSurnameEnding(std::wstring_view lower)
 
 } // namespace
 
-GenderCode GenderOfSurnameEnding(std::wstring_view lower)
+GenderCode GenderOfSurnameEnding(std::wstring_view lower, const Lexicon& words)
 {
     // A double surname shows the gender of the first part whose ending tells one: Белова-Ким and
     // Ким-Белова are a woman's, whatever letter the whole ends in.
     for (std::size_t start = 0;;) {
         const std::size_t hyphen = std::min(lower.find(L'-', start), lower.size());
-        const GenderCode shown = GenderOfOneSurnameEnding(lower.substr(start, hyphen - start));
+        const GenderCode shown =
+            GenderOfOneSurnameEnding(lower.substr(start, hyphen - start), words);
         if (shown != GenderCode::Unset || hyphen == lower.size())
             return shown;
         start = hyphen + 1;
     }
+}
+
+namespace {
+
+GenderCode GenderOfGrammar(GrammarGender gender)
+{
+    switch (gender) {
+    case GrammarGender::Masculine:
+        return GenderCode::Masculine;
+    case GrammarGender::Feminine:
+        return GenderCode::Feminine;
+    default:
+        return GenderCode::Unset;
+    }
+}
+
+// The tagged lexicon's readings of the word: a first name's or a surname's in the nominative
+// singular (Петров is also a plural genitive of Пётр: no first name), a common word's in any.
+void AddLexiconFacts(std::wstring_view lower, const WordGrammar& grammar, NameFacts& facts)
+{
+    WordReadings readings;
+    if (!grammar.Analyse(lower, readings))
+        return;
+    for (const WordReading& reading : readings) {
+        const WordTags& tags = reading.tags;
+        if (tags.part != PartOfSpeech::ProperNoun) {
+            facts.commonWord = facts.commonWord || tags.part != PartOfSpeech::Unknown;
+            continue;
+        }
+        if (!tags.HasCase(GrammaticalCase::Nominative) || tags.number == GrammarNumber::Plural)
+            continue;
+        if (tags.proper == ProperKind::FirstName) {
+            facts.firstName = true;
+            if (facts.gender == GenderCode::Unset)
+                facts.gender = GenderOfGrammar(tags.gender);
+        }
+        facts.surname = facts.surname || tags.proper == ProperKind::Surname;
+    }
+}
+
+} // namespace
+
+NameFacts NameFactsOf(std::wstring_view lower, const DeclensionSources& sources)
+{
+    NameFacts facts;
+    if (sources.firstNames != nullptr) {
+        if (const std::optional<NameGenderCode> gender = sources.firstNames->Find(lower)) {
+            facts.firstName = true;
+            facts.gender = ToGenderCode(*gender);
+        }
+    }
+    if (sources.grammar != nullptr)
+        AddLexiconFacts(lower, *sources.grammar, facts);
+    const Lexicon& words = sources.words != nullptr ? *sources.words : CurrentLexicon();
+    if (!facts.firstName && IsBuiltInFirstName(lower, words)) {
+        facts.firstName = true;
+        facts.gender =
+            IsFeminineSoftSignName(lower, words) ? GenderCode::Feminine : GenderCode::Masculine;
+    }
+    return facts;
 }
 
 const NameEnding* FindNameEnding(std::span<const NameEnding> endings, std::wstring_view word)

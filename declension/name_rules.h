@@ -5,6 +5,8 @@
 // through the word classifiers: the few endings of names are decided here, as data.
 
 #include "declension/declension_codes.h"
+#include "declension/declension_sources.h"
+#include "declension/lexicon.h"
 
 #include <cstdint>
 #include <optional>
@@ -74,48 +76,63 @@ const NameEnding* FindNameEnding(std::span<const NameEnding> endings, std::wstri
 // The row of the patronymics' endings that ends a lower-case word, nullptr for none.
 const NameEnding* PatronymicEndingOf(std::wstring_view lower);
 
+// The rules read the word file's classes from `words`: the pipeline hands down its sources' word
+// file, other callers take the one installed.
+//
 // Letters compared with the word as given: a rule text names lower-case letters only, while
 // the letter classes hold capitals too (a name in capitals keeps its old, partial treatment
 // through DeclinePersonNamePart; the full-name path lower-cases its copy first).
-NamePatternId ChooseSurnamePattern(std::wstring_view word, bool masculine);
+NamePatternId ChooseSurnamePattern(std::wstring_view word, bool masculine,
+                                   const Lexicon& words = CurrentLexicon());
 
 // A first name, lower case. `stem` receives the stem the endings follow when the name loses a
 // fleeting vowel (Павел -> Павл-), else stays as it was.
 NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
-                                     std::wstring_view& stem);
+                                     std::wstring_view& stem,
+                                     const Lexicon& words = CurrentLexicon());
 
 // The gender the word after a Turkic father's name gives (оглы, улы: a man; кызы: a woman),
 // lower case; Unset for any other word.
-GenderCode GenderOfParticle(std::wstring_view lower);
+GenderCode GenderOfParticle(std::wstring_view lower, const Lexicon& words = CurrentLexicon());
 
 // Whether a lower-case patronymic in -ич takes its stress on the ending (Ильич, Фомич,
 // Кузьмич, Лукич): its instrumental is then -ом, not -ем.
-bool IsStressedPatronymic(std::wstring_view lower);
+bool IsStressedPatronymic(std::wstring_view lower, const Lexicon& words = CurrentLexicon());
 
 // Whether a lower-case word (of a double surname, any of its parts) has an ending that first
 // names do not have and surnames do:
 // Петров, Чайковский, Аветисян, Шеварднадзе, Шевченко, Богданович.
-bool HasSurnameEnding(std::wstring_view lower);
+bool HasSurnameEnding(std::wstring_view lower, const Lexicon& words = CurrentLexicon());
 
 // Whether a surname in -а or -я never declines: a vowel before the ending (Дюбуа, Гарсиа,
 // Моруа; not -ия: Берия declines) or a French surname stressed on the ending (Дюма, Золя).
-bool IsIndeclinableForeign(std::wstring_view w);
+bool IsIndeclinableForeign(std::wstring_view w, const Lexicon& words = CurrentLexicon());
 
 // Whether a lower-case name is one the rules know as a first name by itself: the names with a
 // fleeting vowel and the women's names in ь.
-bool IsBuiltInFirstName(std::wstring_view lower);
-bool IsFeminineSoftSignName(std::wstring_view lower);
+bool IsBuiltInFirstName(std::wstring_view lower, const Lexicon& words = CurrentLexicon());
+bool IsFeminineSoftSignName(std::wstring_view lower, const Lexicon& words = CurrentLexicon());
 
 // The gender of a lower-case name in the installed first names, nullopt when it is not there.
 std::optional<NameGenderCode> FindFirstName(std::wstring_view lower);
 
+// What the sources know of a lower-case word as a person's name.
+struct NameFacts {
+    bool firstName = false; // the first names' table, the tagged lexicon or the rules know one
+    GenderCode gender = GenderCode::Unset; // such a first name's gender, where one is told
+    bool surname = false;                  // the tagged lexicon reads a surname in the nominative
+    bool commonWord = false; // the tagged lexicon reads a word that is no proper noun too
+                             // (Вера, Роман, Сорока)
+};
+NameFacts NameFactsOf(std::wstring_view lower, const DeclensionSources& sources);
+
 // Whether a lower-case part of a double surname is a fixed first part that never declines:
 // Тер-Петросян, Бонч-Бруевич, Грум-Гржимайло, Семёнов-Тян-Шанский.
-bool IsFixedSurnamePart(std::wstring_view lower);
+bool IsFixedSurnamePart(std::wstring_view lower, const Lexicon& words = CurrentLexicon());
 
 // The gender a lower-case surname shows by its ending (a double surname, by the first of its
 // parts whose ending tells one), Unset when no ending tells one.
-GenderCode GenderOfSurnameEnding(std::wstring_view lower);
+GenderCode GenderOfSurnameEnding(std::wstring_view lower, const Lexicon& words = CurrentLexicon());
 
 // Appends `word` declined by the pattern: the field cases 2..7 replace the pattern's cut by its
 // ending, 1 keeps the word, other values give the word without its cut. `stem`, when not
@@ -123,6 +140,13 @@ GenderCode GenderOfSurnameEnding(std::wstring_view lower);
 // `capitals`: the ending is written in capitals (a name written in capitals).
 void AppendNameForm(wxString& out, std::wstring_view word, NamePatternId id, FieldCaseCode caseCode,
                     bool capitals = false, std::wstring_view stem = {});
+
+// A person's full name and a surname field's value declined as DeclineFullName and
+// DeclineSurname do, by the sources the pipeline hands down (Unset gender: the name's own).
+wxString DeclineFullNameWith(const wxString& value, GenderCode gender, FieldCaseCode caseCode,
+                             const DeclensionSources& sources);
+wxString DeclineSurnameWith(const wxString& value, GenderCode gender, FieldCaseCode caseCode,
+                            const DeclensionSources& sources);
 
 // A lower-case copy of a word, on the stack for the words names are made of.
 class LowerWord {

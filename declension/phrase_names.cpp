@@ -70,22 +70,46 @@ bool IsNominativePatronymic(std::wstring_view w)
     return l.size() >= 4 && PatronymicEndingOf(l) != nullptr;
 }
 
-// A known first name and a word with a surname's ending, in either order.
+// Whether a lower-case word has a surname's shape: an ending only surnames have, a possessive's
+// (Фомин, Фомина), or the tagged lexicon reads a surname.
+bool HasSurnameShape(std::wstring_view lower, const NameFacts& facts,
+                     const DeclensionSources& sources)
+{
+    const Lexicon& file = *sources.words;
+    return facts.surname || HasSurnameEnding(lower, file) ||
+           !file.EndingOf(WordClass::PossessiveSurnameEnding, lower).empty() ||
+           !file.EndingOf(WordClass::FemininePossessiveSurnameEnding, lower).empty();
+}
+
+// Whether the tagged lexicon reads a lower-case word as no common word and no adjective's
+// ending tells one: a name it may lack (Ашот, Полина). Without the lexicon no word is.
+bool IsNoCommonWord(std::wstring_view lower, const NameFacts& facts,
+                    const DeclensionSources& sources)
+{
+    return sources.grammar != nullptr && !facts.commonWord &&
+           AdjectiveGender(lower) == GenderCode::Unset;
+}
+
+// Two words with capitals that are a person's first name and surname, in either order: a known
+// first name with a surname's shape (Анна Петрова, Иванов Иван); a first name that is no common
+// word with any name (Олег Сорока, Иван Ворона: the surname spells a noun); a surname's shape
+// with a word that is no common word (Ашот Мкртчян, Аветисян Полина: the first name no source
+// lists).
 bool IsFirstNameAndSurname(std::wstring_view a, std::wstring_view b,
                            const DeclensionSources& sources)
 {
     const wxString lowerA = ToLower(wxString(a.data(), a.size()));
     const wxString lowerB = ToLower(wxString(b.data(), b.size()));
-    const auto known = [&sources](const wxString& lower) {
-        return IsBuiltInFirstName(View(lower)) || sources.KnowsFirstName(View(lower));
-    };
-    const auto surname = [&sources](const wxString& lower) {
-        return HasSurnameEnding(View(lower)) ||
-               !sources.words->EndingOf(WordClass::PossessiveSurnameEnding, View(lower)).empty() ||
-               !sources.words->EndingOf(WordClass::FemininePossessiveSurnameEnding, View(lower))
-                    .empty();
-    };
-    return (known(lowerA) && surname(lowerB)) || (surname(lowerA) && known(lowerB));
+    const NameFacts factsA = NameFactsOf(View(lowerA), sources);
+    const NameFacts factsB = NameFactsOf(View(lowerB), sources);
+    const bool surnameA = HasSurnameShape(View(lowerA), factsA, sources);
+    const bool surnameB = HasSurnameShape(View(lowerB), factsB, sources);
+    if ((factsA.firstName && surnameB) || (surnameA && factsB.firstName))
+        return true;
+    if ((factsA.firstName && !factsA.commonWord) || (factsB.firstName && !factsB.commonWord))
+        return true;
+    return (surnameA && IsNoCommonWord(View(lowerB), factsB, sources)) ||
+           (surnameB && IsNoCommonWord(View(lowerA), factsA, sources));
 }
 
 // Two words with capitals, neither an adjective nor another case of a dictionary word, the
@@ -110,6 +134,12 @@ bool IsNameOfTwoWordsNoNounTells(std::wstring_view a, std::wstring_view b,
     const wxString surname = ToLower(wxString(b.data(), b.size()));
     const NounReadings readings = nouns->Readings(View(surname));
     return readings.singular == NounAnimacy::Unknown && readings.plural == NounAnimacy::Unknown;
+}
+
+// A lower-case particle inside a foreign name (де, ван, фон).
+bool IsNameParticle(std::wstring_view w, const DeclensionSources& sources)
+{
+    return !w.empty() && IsLowerLetter(w[0]) && sources.words->Has(WordClass::NameParticle, w);
 }
 
 bool IsFatherParticle(std::wstring_view w)
@@ -250,6 +280,8 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
         return n >= 3 && initials(n - 3) ? n - 3 : n - 2;
     if (IsFatherParticle(words[n - 1]) && n >= 3 && name(n - 2) && name(n - 3))
         return n >= 4 && name(n - 4) ? n - 4 : n - 3; // Алиев Ильхам Гейдар оглы
+    if (n >= 3 && name(n - 1) && name(n - 3) && IsNameParticle(words[n - 2], sources))
+        return n - 3; // Людвиг ван Бетховен, Оноре де Бальзак
     if (IsNominativePatronymic(words[n - 1]) && name(n - 2))
         return n >= 3 && name(n - 3) ? n - 3 : n - 2; // Иванов Иван Иванович, Иван Иванович
     if (n >= 3 && name(n - 1) && IsNominativePatronymic(words[n - 2]) && name(n - 3))

@@ -306,13 +306,13 @@ wxString FormByStrategy(const Group& group)
     case Strategy::PersonName:
         return DeclinePersonName(group.text, r.gender, r.caseCode, group.initialsSpace);
     case Strategy::FullName:
-        return DeclineFullName(group.text, r.caseCode);
+        return DeclineFullNameWith(group.text, GenderCode::Unset, r.caseCode, r.sources);
     case Strategy::Place:
         return DeclinePlacePhrase(group.text, r.caseCode, r.animacy);
     case Strategy::LonePlace:
         return DeclinePlaceName(group.text, r.caseCode);
     case Strategy::LoneSurname:
-        return DeclineSurname(group.text, GenderCode::Unset, r.caseCode);
+        return DeclineSurnameWith(group.text, GenderCode::Unset, r.caseCode, r.sources);
     case Strategy::Figure:
         return group.form;
     case Strategy::Abbreviation:
