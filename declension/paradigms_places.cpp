@@ -1,5 +1,5 @@
 // The ending tables of places' names: a feminine name in -а, -я, from the genitive to the
-// prepositional, by the letter before its ending.
+// prepositional, by the letter before its ending, and a possessive in front of a town's noun.
 
 #include "declension/paradigms_places.h"
 
@@ -18,7 +18,15 @@ constexpr std::array<PlaceCaseEndings, 5> kFeminineRows = {{
     {L"и"sv, L"и"sv, L"ю"sv, L"ей"sv, L"и"sv},
 }};
 
+// A short possessive's masculine endings, a thing's accusative.
+constexpr PlaceCaseEndings kPossessive = {L"а"sv, L"у"sv, L""sv, L"ым"sv, L"ом"sv};
+
 } // namespace
+
+const PlaceCaseEndings& PossessivePlaceEndings()
+{
+    return kPossessive;
+}
 
 const PlaceCaseEndings& FemininePlaceEndings(FemininePlaceRow row)
 {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The ending tables of places' names (paradigms_places.cpp): a feminine name in -а, -я from the
-// genitive to the prepositional, by the letter before its ending.
+// genitive to the prepositional, by the letter before its ending, and a possessive in front of a
+// town's noun.
 
 #include <array>
 #include <string_view>
@@ -16,6 +17,10 @@ enum class FemininePlaceRow { HardA, HushingA, VelarA, SoftYa, Iya };
 
 // The endings of the row (Кинешма, Сакмара; Луза, Ельца; Вичуга; Ельня; Ния).
 const PlaceCaseEndings& FemininePlaceEndings(FemininePlaceRow row);
+// The endings from the genitive to the prepositional of a man's name's possessive in front of
+// the noun of a town's name (Сергиев Посад: Сергиева, Сергиеву, Сергиев, Сергиевым, Сергиевом),
+// added to it.
+const PlaceCaseEndings& PossessivePlaceEndings();
 // The ending of the Iya row's names (Ния, Колумбия), whose и stays in every case.
 std::wstring_view IyaEnding();
 

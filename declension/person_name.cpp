@@ -147,7 +147,8 @@ wxString WithPlaceNames(const wxString& v, const wxString& declined, FieldCaseCo
             result.append(typed[i].data(), typed[i].size());
         else if (i > 0 && IsUpperLetter(typed[i][0]) &&
                  AdjectiveGender(View(lower)) == GenderCode::Unset)
-            result += DeclinePlaceName(wxString(typed[i].data(), typed[i].size()), caseCode);
+            result += DeclinePlaceNameBefore(wxString(typed[i].data(), typed[i].size()),
+                                             i + 1 < typed.size() ? typed[i + 1] : L"", caseCode);
         else
             result.append(forms[i].data(), forms[i].size());
     }

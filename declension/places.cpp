@@ -133,13 +133,37 @@ bool IsPluralOfUnknownForms(std::wstring_view lower)
     });
 }
 
+// Whether a capitalised word of a man's name's possessive shape (Сергиев, Павлов, Петров) stands
+// in front of a capitalised word the lexicon knows as a thing's masculine noun (Посад, Вал): the
+// two are a town's name, the first a short possessive adjective.
+bool IsPossessiveBeforeATownsNoun(std::wstring_view word, std::wstring_view next)
+{
+    if (word.size() < 4 || next.size() < 3 || !IsUpperLetter(word[0]) || !IsUpperLetter(next[0]))
+        return false;
+    const LowerText lower(word);
+    const LowerText noun(next);
+    if (CurrentLexicon().EndingOf(WordClass::PossessiveSurnameEnding, lower.View()).empty() ||
+        IsBuiltInFirstName(noun.View()) || FindFirstName(noun.View()))
+        return false;
+    const WordGrammar* grammar = CurrentWordGrammar();
+    if (grammar == nullptr || grammar->NounOf(noun.View(), ProperKind::FirstName))
+        return false; // a first name that is a word too (Роман, Мир): a person's
+    const std::optional<WordReading> reading = grammar->NounOf(noun.View());
+    return reading && reading->tags.animacy == GrammarAnimacy::Inanimate &&
+           reading->tags.gender == GrammarGender::Masculine &&
+           reading->tags.number == GrammarNumber::Singular;
+}
+
 // A lone name of words with their capitals: adjectives in the plural in front of a plural
-// noun's name (Великие Луки, Нижние Серги), which a place's name is.
-bool IsLonePluralPlaceName(std::wstring_view words)
+// noun's name (Великие Луки, Нижние Серги), or a possessive in front of a thing's noun
+// (Сергиев Посад), which a place's name is.
+bool IsLoneNameOfWords(std::wstring_view words)
 {
     const std::vector<std::wstring_view> parts = SplitBySpace(words);
     if (parts.size() < 2 || parts.size() > 4)
         return false;
+    if (parts.size() == 2 && IsPossessiveBeforeATownsNoun(parts[0], parts[1]))
+        return true;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::wstring_view part = parts[i];
         if (part.size() < 3 || !IsUpperLetter(part[0]) ||
@@ -181,7 +205,7 @@ bool IsLonePlaceName(std::wstring_view word)
     if (word.size() < 3 || !IsUpperLetter(word[0]) || !IsLowerLetter(word.back()))
         return false;
     if (word.find(L' ') != std::wstring_view::npos)
-        return IsLonePluralPlaceName(word);
+        return IsLoneNameOfWords(word);
     // A name the lexicon knows as a place's and not as a surname is a place, whatever its shape
     // (Киев, Жлобин); one it knows as both (a town named after a person) stays a surname alone.
     if (const ProperNameKinds kinds = KnownProperKinds(LowerText(word).View());
@@ -241,6 +265,19 @@ bool IsUnconfirmedPlaceName(std::wstring_view word, FieldCaseCode caseCode)
     return !IsInstalledWord(LowerText(View(form)).View());
 }
 
+wxString DeclinePlaceNameBefore(const wxString& word, std::wstring_view next,
+                                FieldCaseCode caseCode)
+{
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional ||
+        !IsPossessiveBeforeATownsNoun(View(word), next))
+        return DeclinePlaceName(word, caseCode);
+    const std::wstring_view ending =
+        PossessivePlaceEndings()[static_cast<std::size_t>(c) -
+                                 static_cast<std::size_t>(GrammaticalCase::Genitive)];
+    return word + wxString(ending.data(), ending.size());
+}
+
 wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode)
 {
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
@@ -248,10 +285,15 @@ wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode)
         return word;
     if (View(word).find(L' ') != std::wstring_view::npos) {
         // A name of several words (Великие Луки) stays whole where one of them would.
-        for (const std::wstring_view part : SplitBySpace(View(word))) {
+        const std::vector<std::wstring_view> parts = SplitBySpace(View(word));
+        for (const std::wstring_view part : parts) {
             if (IsUnconfirmedPlaceName(part, caseCode))
                 return word;
         }
+        if (parts.size() == 2 && IsPossessiveBeforeATownsNoun(parts[0], parts[1]))
+            return DeclinePlaceNameBefore(wxString(parts[0].data(), parts[0].size()), parts[1],
+                                          caseCode) +
+                   L' ' + DeclinePlaceName(wxString(parts[1].data(), parts[1].size()), caseCode);
         return DeclinePlacePhrase(word, caseCode, Animacy::Inanimate);
     }
     if (const std::optional<wxString> asSurname = DeclinePlaceNamedAsASurname(View(word), caseCode))

@@ -35,7 +35,8 @@ bool HasTownNameEnding(std::wstring_view lower);
 // the spelling dictionary; without either, no person's noun by the word's rules); of a
 // surname's shape only where the dictionary declines it as a noun (Саратов: Саратовом). Words
 // with their capitals are a place's name where plural adjectives stand in front of a plural
-// noun's name (Великие Луки, Нижние Серги).
+// noun's name (Великие Луки, Нижние Серги), and where a man's name's possessive stands in front
+// of a thing's noun (Сергиев Посад).
 bool IsLonePlaceName(std::wstring_view word);
 
 // Whether a word of a place's name stays as typed in the case because no source confirms its
@@ -47,5 +48,11 @@ bool IsUnconfirmedPlaceName(std::wstring_view word, FieldCaseCode caseCode);
 // A place's name in a case, a thing in the accusative; a name of several words (Великие Луки)
 // declines each, or stays whole where one of its words has no confirmed form.
 wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode);
+
+// A word of a place's name in a case, given the word behind it: a man's name's possessive in front
+// of a thing's noun (Сергиев Посад, Петров Вал) takes a short possessive's endings (Сергиевым
+// Посадом, Сергиевом Посаде); any other word declines as DeclinePlaceName does.
+wxString DeclinePlaceNameBefore(const wxString& word, std::wstring_view next,
+                                FieldCaseCode caseCode);
 
 } // namespace varek::declension

@@ -288,5 +288,32 @@ TEST_F(TownsOfEachShape, APluralNoSourceConfirmsStaysAsTyped)
           {L"города Химки", L"городу Химки", L"город Химки", L"городом Химки", L"городе Химки"}}});
 }
 
+// A man's name's possessive in front of a thing's noun is a town's name (Сергиев Посад): the
+// possessive takes a short possessive adjective's endings (Сергиевым, Сергиевом), the noun a
+// thing's, alone and behind a settlement's word; a first name behind a surname is no such noun.
+const std::initializer_list<Forms> kPossessiveTowns = {
+    {L"Сергиев Посад",
+     {L"Сергиева Посада", L"Сергиеву Посаду", L"Сергиев Посад", L"Сергиевым Посадом",
+      L"Сергиевом Посаде"}},
+    {L"Павлов Посад",
+     {L"Павлова Посада", L"Павлову Посаду", L"Павлов Посад", L"Павловым Посадом",
+      L"Павловом Посаде"}},
+    {L"г. Петров Вал",
+     {L"г. Петрова Вала", L"г. Петрову Валу", L"г. Петров Вал", L"г. Петровым Валом",
+      L"г. Петровом Вале"}},
+    {L"город Сергиев Посад",
+     {L"города Сергиева Посада", L"городу Сергиеву Посаду", L"город Сергиев Посад",
+      L"городом Сергиевым Посадом", L"городе Сергиевом Посаде"}},
+};
+
+TEST_F(TownsOfEachShape, APossessiveInFrontOfAThingsNounIsATownsName)
+{
+    ExpectForms(kPossessiveTowns);
+    ExpectFormsByTheRulesAlone(kPossessiveTowns);
+    EXPECT_NE(DeclineFieldValue(L"Лебедев Лев", ValueType::Phrase, NumberWordGender::Masculine,
+                                FieldCaseCode::Accusative, Animacy::Inanimate),
+              L"Лебедев Лев");
+}
+
 } // namespace
 } // namespace varek
