@@ -47,8 +47,12 @@ wchar_t FromEnd(std::wstring_view word, std::size_t n)
     return n <= word.size() ? word[word.size() - n] : word.front();
 }
 
+// A name in -а by the letter before it: after ц the ending is unstressed in names (Синицей,
+// Птицей), as it is in most nouns of that shape.
 NamePatternId ByLetterBeforeA(wchar_t c)
 {
+    if (c == L'ц' || c == L'Ц')
+        return NamePatternId::ATse;
     if (InClass(kGutturals, c))
         return NamePatternId::AGkzh;
     if (InClass(kHushing, c))

@@ -44,6 +44,7 @@ enum class NamePatternId : std::uint8_t {
     FemAdjHush, // Горячая
     FemSoft,    // Любовь -> Любови, Любовью
     Onok,       // Ковалёнок -> Ковалёнка, Ковалёнком
+    ATse,       // Синица -> Синицы, Синицей: -а after ц, unstressed
 };
 
 // A pattern's endings: how many letters of the nominative it cuts, and what takes their place in
@@ -145,6 +146,11 @@ void AppendNameForm(wxString& out, std::wstring_view word, NamePatternId id, Fie
 // DeclineSurname do, by the sources the pipeline hands down (Unset gender: the name's own).
 wxString DeclineFullNameWith(const wxString& value, GenderCode gender, FieldCaseCode caseCode,
                              const DeclensionSources& sources);
+// A surname with initials behind it (from `initialsSpace` on) declined as DeclinePersonName
+// does, by the sources the pipeline hands down.
+wxString DeclinePersonNameWith(const wxString& name, NumberWordGender personGender,
+                               FieldCaseCode caseCode, int initialsSpace,
+                               const DeclensionSources& sources);
 wxString DeclineSurnameWith(const wxString& value, GenderCode gender, FieldCaseCode caseCode,
                             const DeclensionSources& sources);
 

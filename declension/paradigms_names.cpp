@@ -41,8 +41,9 @@ constexpr NamePattern kNamePatterns[] = {
     {2, {L"ей", L"ей", L"ую", L"ей", L"ей"}},               // FemAdjHush
     {1, {L"и", L"и", L"ь", L"ью", L"и"}},                   // FemSoft
     {2, {L"ка", L"ку", L"ка", L"ком", L"ке"}},              // Onok
+    {1, {L"ы", L"е", L"у", L"ей", L"е"}},                   // ATse
 };
-static_assert(std::size(kNamePatterns) == static_cast<std::size_t>(Onok) + 1);
+static_assert(std::size(kNamePatterns) == static_cast<std::size_t>(ATse) + 1);
 
 // A man's surname: the endings whose pattern its last letters alone tell, the longer first.
 constexpr NameEnding kMasculineSurnameEndings[] = {

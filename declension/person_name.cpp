@@ -2,6 +2,7 @@
 // the person's gender, with its letter case kept.
 
 #include "declension/declension.h"
+#include "declension/declension_sources.h"
 #include "declension/engine.h"
 #include "declension/name_rules.h"
 #include "declension/phrase_pipeline.h"
@@ -39,22 +40,34 @@ void AppendPatronymic(wxString& out, std::wstring_view p, FieldCaseCode caseCode
 
 } // namespace
 
-wxString DeclinePersonNamePart(const wxString& namePart, NumberWordGender personGender,
-                               FieldCaseCode caseCode)
+namespace {
+
+// One part of a name by the sources' word file and first names: a first name either knows
+// declines as a first name, any other word as a surname.
+wxString DeclineNamePart(std::wstring_view word, NumberWordGender personGender,
+                         FieldCaseCode caseCode, const DeclensionSources& sources)
 {
-    const std::wstring_view word = View(namePart);
     const bool masculine = personGender == NumberWordGender::Masculine;
     wxString result;
     result.reserve(word.size() + 3);
     const LowerWord lower(word);
-    if (IsBuiltInFirstName(lower.View()) || FindFirstName(lower.View())) {
+    const Lexicon& file = *sources.words;
+    if (IsBuiltInFirstName(lower.View(), file) || sources.KnowsFirstName(lower.View())) {
         std::wstring_view stem;
-        const NamePatternId id = ChooseFirstNamePattern(lower.View(), masculine, stem);
+        const NamePatternId id = ChooseFirstNamePattern(lower.View(), masculine, stem, file);
         AppendNameForm(result, word, id, caseCode, false, stem);
     } else {
-        AppendNameForm(result, word, ChooseSurnamePattern(word, masculine), caseCode);
+        AppendNameForm(result, word, ChooseSurnamePattern(word, masculine, file), caseCode);
     }
     return result;
+}
+
+} // namespace
+
+wxString DeclinePersonNamePart(const wxString& namePart, NumberWordGender personGender,
+                               FieldCaseCode caseCode)
+{
+    return DeclineNamePart(View(namePart), personGender, caseCode, DeclensionSources::Installed());
 }
 
 wxString DeclinePatronymic(const wxString& patronymic, FieldCaseCode caseCode)
@@ -171,6 +184,16 @@ bool IsQuotedNameBehindWords(std::wstring_view v)
 wxString DeclinePersonName(const wxString& name, NumberWordGender personGender,
                            FieldCaseCode caseCode, int initialsSpace)
 {
+    return DeclinePersonNameWith(name, personGender, caseCode, initialsSpace,
+                                 DeclensionSources::Installed());
+}
+
+wxString DeclinePersonNameWith(const wxString& name, NumberWordGender personGender,
+                               FieldCaseCode caseCode, int initialsSpace,
+                               const DeclensionSources& sources)
+{
+    if (!sources.Taken())
+        return DeclinePersonName(name, personGender, caseCode, initialsSpace);
     wxString v = name;
     wxString initials;
     if (initialsSpace != wxNOT_FOUND) {
@@ -180,13 +203,14 @@ wxString DeclinePersonName(const wxString& name, NumberWordGender personGender,
     }
     const int hyphen = v.Find(L'-');
     if (hyphen == wxNOT_FOUND)
-        return DeclinePersonNamePart(v, personGender, caseCode) + initials;
+        return DeclineNamePart(View(v), personGender, caseCode, sources) + initials;
     const std::size_t at = static_cast<std::size_t>(hyphen);
     const wxString head = Slice(v, 0, at);
-    return (IsFixedSurnamePart(LowerWord(View(head)).View())
+    const wxString tail = Slice(v, at + 1);
+    return (IsFixedSurnamePart(LowerWord(View(head)).View(), *sources.words)
                 ? head
-                : DeclinePersonNamePart(head, personGender, caseCode)) +
-           L"-" + DeclinePersonNamePart(Slice(v, at + 1), personGender, caseCode) + initials;
+                : DeclineNamePart(View(head), personGender, caseCode, sources)) +
+           L"-" + DeclineNamePart(View(tail), personGender, caseCode, sources) + initials;
 }
 
 wxString DeclinePlacePhrase(const wxString& v, FieldCaseCode caseCode, Animacy animacy)

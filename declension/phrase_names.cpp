@@ -142,10 +142,10 @@ bool IsNameParticle(std::wstring_view w, const DeclensionSources& sources)
     return !w.empty() && IsLowerLetter(w[0]) && sources.words->Has(WordClass::NameParticle, w);
 }
 
-bool IsFatherParticle(std::wstring_view w)
+bool IsFatherParticle(std::wstring_view w, const DeclensionSources& sources)
 {
     const wxString lower = ToLower(wxString(w.data(), w.size()));
-    return GenderOfParticle(View(lower)) != GenderCode::Unset;
+    return GenderOfParticle(View(lower), *sources.words) != GenderCode::Unset;
 }
 
 // A word that qualifies a head noun without taking a case of its own: an abbreviation in
@@ -278,7 +278,7 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
     }
     if (surname(n - 1) && initials(n - 2)) // И.И. Иванов, И. И. Иванов
         return n >= 3 && initials(n - 3) ? n - 3 : n - 2;
-    if (IsFatherParticle(words[n - 1]) && n >= 3 && name(n - 2) && name(n - 3))
+    if (IsFatherParticle(words[n - 1], sources) && n >= 3 && name(n - 2) && name(n - 3))
         return n >= 4 && name(n - 4) ? n - 4 : n - 3; // Алиев Ильхам Гейдар оглы
     if (n >= 3 && name(n - 1) && name(n - 3) && IsNameParticle(words[n - 2], sources))
         return n - 3; // Людвиг ван Бетховен, Оноре де Бальзак
@@ -304,8 +304,9 @@ PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase, const DeclensionSour
     // in lower case, which is none of them.
     const std::wstring_view text = View(phrase);
     const std::size_t lastStart = text.rfind(L' ') + 1;
-    if (lastStart >= text.size() || (text.back() != L'.' && !IsUpperLetter(text[lastStart]) &&
-                                     GenderOfParticle(text.substr(lastStart)) == GenderCode::Unset))
+    if (lastStart >= text.size() ||
+        (text.back() != L'.' && !IsUpperLetter(text[lastStart]) &&
+         GenderOfParticle(text.substr(lastStart), *sources.words) == GenderCode::Unset))
         return {};
     const SpacedWords split = SplitAtSpaces(text);
     if (split.n < 2 || split.n == kMostWords)

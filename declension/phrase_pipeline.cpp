@@ -304,7 +304,8 @@ wxString FormByStrategy(const Group& group)
     case Strategy::Phrase:
         return DeclinePhrase(group.text, r.caseCode, r.valueType, r.animacy, r.sources);
     case Strategy::PersonName:
-        return DeclinePersonName(group.text, r.gender, r.caseCode, group.initialsSpace);
+        return DeclinePersonNameWith(group.text, r.gender, r.caseCode, group.initialsSpace,
+                                     r.sources);
     case Strategy::FullName:
         return DeclineFullNameWith(group.text, GenderCode::Unset, r.caseCode, r.sources);
     case Strategy::Place:
