@@ -81,6 +81,9 @@ enum class FormCheck { Dictionary, None };
 // spelling of it by sound, else to the typed word.
 wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode, Animacy animacy,
                                    FormCheck check = FormCheck::Dictionary);
+// The same with the sources its words are read from, taken once for the value.
+wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode, Animacy animacy,
+                                   FormCheck check, const declension::DeclensionSources& sources);
 
 // One Russian numeral word ("пятьсот", "двадцать", "тысяча", "миллиона").
 wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode);

@@ -129,15 +129,15 @@ wxString WithYoInPlace(std::wstring_view typed, const wxString& form)
 namespace {
 
 std::optional<KnownWord> AnswerOfTheLexicon(const wxString& word, GrammaticalCase grammaticalCase,
-                                            Animacy animacy)
+                                            Animacy animacy, const WordGrammar* grammar)
 {
-    const WordGrammar* grammar = CurrentWordGrammar();
     const std::wstring_view typed(word.wx_str(), word.length());
     if (grammar == nullptr)
         return std::nullopt;
     // A value is mostly asked in several cases one after another: the last few words' readings
     // are kept.
     struct Kept {
+        const WordGrammar* grammar = nullptr;
         std::uint64_t installs = 0;
         std::wstring word;
         WordReadings readings;
@@ -147,12 +147,13 @@ std::optional<KnownWord> AnswerOfTheLexicon(const wxString& word, GrammaticalCas
     const std::uint64_t installs = WordGrammarInstalls() + 1;
     thread_local std::size_t next = 0;
     auto found = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) {
-        return k.installs == installs && k.word == typed;
+        return k.grammar == grammar && k.installs == installs && k.word == typed;
     });
     if (found == kept.end()) {
         found = kept.begin() + static_cast<std::ptrdiff_t>(next);
         next = (next + 1) % kept.size();
         WordReadings all;
+        found->grammar = grammar;
         found->installs = installs;
         found->word.assign(typed);
         grammar->Analyse(typed, all);
@@ -215,9 +216,15 @@ std::optional<KnownWord> AnswerOfTheLexicon(const wxString& word, GrammaticalCas
 std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase grammaticalCase,
                                        Animacy animacy)
 {
+    return KnownWordForm(word, grammaticalCase, animacy, CurrentWordGrammar());
+}
+
+std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase grammaticalCase,
+                                       Animacy animacy, const WordGrammar* grammar)
+{
     const int c = static_cast<int>(grammaticalCase);
-    if (CurrentWordGrammar() == nullptr || c < 0 || c > 7)
-        return AnswerOfTheLexicon(word, grammaticalCase, animacy);
+    if (grammar == nullptr || c < 0 || c > 7)
+        return AnswerOfTheLexicon(word, grammaticalCase, animacy, grammar);
     // The same words come back in one value's cases and in the values of one document: each
     // word's answer is kept by its case and animacy until another lexicon is installed (or the
     // words kept grow many).
@@ -231,10 +238,12 @@ std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase gra
     using Answers = std::array<std::optional<std::optional<KnownWord>>, 16>;
     thread_local std::unordered_map<std::wstring, Answers, Hash, std::equal_to<>> kept;
     thread_local std::uint64_t keptInstalls = 0;
+    thread_local const WordGrammar* keptGrammar = nullptr;
     const std::uint64_t installs = WordGrammarInstalls() + 1;
-    if (keptInstalls != installs || kept.size() >= 1024) {
+    if (keptInstalls != installs || keptGrammar != grammar || kept.size() >= 1024) {
         kept.clear();
         keptInstalls = installs;
+        keptGrammar = grammar;
     }
     const std::wstring_view typed(word.wx_str(), word.length());
     auto found = kept.find(typed);
@@ -243,7 +252,7 @@ std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase gra
     std::optional<std::optional<KnownWord>>& answer =
         found->second[static_cast<std::size_t>(c) * 2 + (animacy == Animacy::Inanimate ? 0 : 1)];
     if (!answer)
-        answer = AnswerOfTheLexicon(word, grammaticalCase, animacy);
+        answer = AnswerOfTheLexicon(word, grammaticalCase, animacy, grammar);
     return *answer;
 }
 

@@ -31,6 +31,9 @@ struct KnownWord {
 // the word; a form only where every reading gives the same.
 std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase grammaticalCase,
                                        Animacy animacy);
+// The same from the given lexicon (null: none).
+std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase grammaticalCase,
+                                       Animacy animacy, const WordGrammar* grammar);
 
 // A place's name that is a plural noun the lexicon knows (Луки, Берега, Воды) in the case, as a
 // thing; nullopt where the word has a singular nominative or no noun reading. Where the plural

@@ -60,7 +60,7 @@ namespace {
 // One word of a phrase with the word after it: an adverb in front of an adjective stays, a
 // possessive adjective in -ье, -ья, -ьи agrees with its noun, any other word is declined.
 wxString DeclinePhraseWord(const wxString& word, std::wstring_view next, FieldCaseCode caseCode,
-                           Animacy animacy)
+                           Animacy animacy, const DeclensionSources& sources)
 {
     if (next.size() > 1 && !word.empty()) {
         // The endings the tests read are lower case whatever the first letter is.
@@ -79,7 +79,7 @@ wxString DeclinePhraseWord(const wxString& word, std::wstring_view next, FieldCa
             }
         }
     }
-    return DeclineWordPreservingCase(word, caseCode, animacy);
+    return DeclineWordPreservingCase(word, caseCode, animacy, FormCheck::Dictionary, sources);
 }
 
 // Whether the lexicon's form (lower case, е for ё) is the lower-case typed word.
@@ -100,7 +100,7 @@ wxString TypedYoOfTheStem(std::wstring_view lower, const wxString& form,
                           const DeclensionSources& sources)
 {
     if (sources.dictionary != nullptr)
-        return WithTypedYo(lower, form);
+        return WithTypedYo(lower, form, sources);
     const std::size_t stem = lower.size() > 2 ? lower.size() - 2 : 0;
     return WithYoInPlace(lower.substr(0, stem), form);
 }
@@ -132,7 +132,7 @@ std::optional<wxString> FormInFrontOfTheHead(const PhraseReading& read, std::siz
         return std::nullopt;
     if (IsTypedWord(*form, lower.View()))
         return typed;
-    CheckForm(lower.View(), *form, caseCode);
+    CheckForm(lower.View(), *form, caseCode, sources);
     return WithTypedLetters(View(typed), TypedYoOfTheStem(lower.View(), *form, sources));
 }
 
@@ -176,7 +176,7 @@ wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode c
                     FormInFrontOfTheHead(*read, start, current, caseCode, a, sources))
                 result += *agreeing;
             else
-                result += DeclinePhraseWord(current, rest, caseCode, a);
+                result += DeclinePhraseWord(current, rest, caseCode, a, sources);
             if (a == Animacy::Animate)
                 found = Animacy::Animate;
         }
@@ -197,7 +197,7 @@ wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode c
     }
     if (found == Animacy::Animate || (!adjectiveAfterNoun && NamesPerson(View(last))))
         a = Animacy::Animate;
-    result += DeclineWordPreservingCase(last, caseCode, a);
+    result += DeclineWordPreservingCase(last, caseCode, a, FormCheck::Dictionary, sources);
     return result;
 }
 
@@ -221,7 +221,8 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
     if (numerals)
         return DeclineNumeralWord(phrase, caseCode);
     return DeclineWordPreservingCase(phrase, caseCode,
-                                     NamesPerson(View(phrase)) ? Animacy::Animate : animacy);
+                                     NamesPerson(View(phrase)) ? Animacy::Animate : animacy,
+                                     FormCheck::Dictionary, sources);
 }
 
 } // namespace varek

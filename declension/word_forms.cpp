@@ -43,11 +43,18 @@ constexpr auto kConsonantAndYotLetters =
 
 namespace {
 
+// Whether the dictionary of the sources knows a word (none installed: no).
+bool KnowsWord(const DeclensionSources& sources, std::wstring_view word)
+{
+    return sources.dictionary != nullptr && sources.dictionary->Knows(word);
+}
+
 // The form to print of a typed word the rules declined, by the dictionary: of a noun in -ь the
 // gender it knows, then another spelling or the typed word where the form is no word.
-wxString CheckedForm(std::wstring_view typed, const wxString& declined, FieldCaseCode caseCode)
+wxString CheckedForm(std::wstring_view typed, const wxString& declined, FieldCaseCode caseCode,
+                     const DeclensionSources& sources)
 {
-    const RussianWordList* list = CurrentRussianWordList();
+    const RussianWordList* list = sources.dictionary;
     if (list == nullptr)
         return declined;
     // A word the dictionary spells out form by form (ёж: ежа, ежом; клёст: клеста) has its ё
@@ -67,9 +74,10 @@ wxString CheckedForm(std::wstring_view typed, const wxString& declined, FieldCas
 } // namespace
 
 // The form the dictionary lets print (CheckedForm), put in place of `declined`.
-void CheckForm(std::wstring_view typed, wxString& declined, FieldCaseCode caseCode)
+void CheckForm(std::wstring_view typed, wxString& declined, FieldCaseCode caseCode,
+               const DeclensionSources& sources)
 {
-    wxString checked = CheckedForm(typed, declined, caseCode);
+    wxString checked = CheckedForm(typed, declined, caseCode, sources);
     declined.swap(checked);
 }
 
@@ -106,16 +114,22 @@ void SpellEndStress(const wxString& word, wxString& declined)
 }
 
 wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
-                         Animacy& animacy);
+                         Animacy& animacy, const DeclensionSources& sources);
 
 } // namespace
 
 wxString DeclineNoun(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
-                     Animacy& animacy)
+                     Animacy& animacy, const DeclensionSources& sources)
 {
-    wxString declined = DeclineNounForm(word, caseCode, gender, animacy);
+    wxString declined = DeclineNounForm(word, caseCode, gender, animacy, sources);
     SpellEndStress(word, declined);
     return declined;
+}
+
+wxString DeclineNoun(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
+                     Animacy& animacy)
+{
+    return DeclineNoun(word, caseCode, gender, animacy, DeclensionSources::Installed());
 }
 
 namespace {
@@ -124,9 +138,9 @@ namespace {
 // е-spelling of a word with ё, else as a masculine, feminine or neuter noun no classifier knows;
 // false where none of them declines it.
 bool DeclineNounTheRowsMiss(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
-                            Animacy& animacy, wxString& declined)
+                            Animacy& animacy, wxString& declined, const DeclensionSources& sources)
 {
-    const RussianWordList* list = CurrentRussianWordList();
+    const RussianWordList* list = sources.dictionary;
     if (list != nullptr && word.Find(L'ё') != wxNOT_FOUND) {
         // The rows spell most words with е (нёбо as небо): the е-spelling's form, with the ё
         // back where the form keeps the typed letters (нёба), where the dictionary knows it.
@@ -168,13 +182,13 @@ bool DeclineNounTheRowsMiss(const wxString& word, FieldCaseCode caseCode, Gender
 
 // The noun's form is built in the string returned (one return: no copy on the way out).
 wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
-                         Animacy& animacy)
+                         Animacy& animacy, const DeclensionSources& sources)
 {
     const GenderCode before = gender;
     gender = GenderCode::Unset;
     wxString declined = DeclineWord(word, caseCode, gender, animacy);
     const bool missed = declined == word && gender == GenderCode::Unset &&
-                        DeclineNounTheRowsMiss(word, caseCode, gender, animacy, declined);
+                        DeclineNounTheRowsMiss(word, caseCode, gender, animacy, declined, sources);
     if (!missed && gender == GenderCode::Unset)
         gender = before;
     // A noun the lexicon knows (and no adjective too: рабочий) takes the form of its lemma and
@@ -190,25 +204,25 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     if (c <= GrammaticalCase::Nominative || c > GrammaticalCase::Prepositional)
         return declined;
-    std::optional<KnownWord> known = KnownWordForm(word, c, animacy);
+    std::optional<KnownWord> known = KnownWordForm(word, c, animacy, sources.grammar);
     if (!known || known->adjective || known->twoParts || !known->form || !known->gender)
         return declined;
     gender = *known->gender;
     if (c == GrammaticalCase::Accusative && known->animate) {
         // Without the table of nouns (which weighs a word's senses: тур, рак) the lexicon's
         // animacy chooses: компрессор, выключатель are things, строгаль a person.
-        if (CurrentRussianNounTable() != nullptr || !known->animacy)
+        if (sources.nouns != nullptr || !known->animacy)
             return declined;
         animacy = *known->animacy;
         known = KnownWordForm(word,
                               animacy == Animacy::Animate ? GrammaticalCase::Genitive
                                                           : GrammaticalCase::Nominative,
-                              animacy);
+                              animacy, sources.grammar);
         if (!known || !known->form)
             return declined;
     }
-    declined = CurrentRussianWordList() != nullptr ? WithTypedYo(View(word), *known->form)
-                                                   : WithYoInPlace(View(word), *known->form);
+    declined = sources.dictionary != nullptr ? WithTypedYo(View(word), *known->form, sources)
+                                             : WithYoInPlace(View(word), *known->form);
     return declined;
 }
 
@@ -216,9 +230,10 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
 // (полоса as a plural, исток with a fleeting о) or leave as typed (петля, шампунь): its regular
 // declension's form, where the dictionary knows all that declension's forms of it.
 std::optional<wxString> RegularWhereTheRowsMiss(const wxString& lower, const wxString& declined,
-                                                FieldCaseCode caseCode)
+                                                FieldCaseCode caseCode,
+                                                const DeclensionSources& sources)
 {
-    const RussianWordList* list = CurrentRussianWordList();
+    const RussianWordList* list = sources.dictionary;
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     if (list == nullptr || c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
         return std::nullopt;
@@ -244,7 +259,7 @@ std::optional<wxString> RegularWhereTheRowsMiss(const wxString& lower, const wxS
             if (c != GrammaticalCase::Genitive) {
                 GenderCode gender = GenderCode::Unset;
                 Animacy animacy = Animacy::Inanimate;
-                genitive = DeclineNoun(lower, FieldCaseCode::Genitive, gender, animacy);
+                genitive = DeclineNoun(lower, FieldCaseCode::Genitive, gender, animacy, sources);
             }
             found->rowsMiss = genitive == lower || !list->Knows(View(genitive));
         }
@@ -256,7 +271,8 @@ std::optional<wxString> RegularWhereTheRowsMiss(const wxString& lower, const wxS
 
 } // namespace
 
-wxString WithTypedYo(std::wstring_view typed, const wxString& form)
+wxString WithTypedYo(std::wstring_view typed, const wxString& form,
+                     const DeclensionSources& sources)
 {
     if (typed.find(L'ё') == std::wstring_view::npos || form.Find(L'ё') != wxNOT_FOUND)
         return form;
@@ -266,7 +282,7 @@ wxString WithTypedYo(std::wstring_view typed, const wxString& form)
         if (typed[i] == L'ё' && candidate[i] == L'е')
             candidate[i] = L'ё';
     }
-    if (candidate != form && IsInstalledWord(View(candidate)))
+    if (candidate != form && KnowsWord(sources, View(candidate)))
         return candidate;
     // The stress moved (сестёр): the one е the dictionary knows as ё.
     for (std::size_t i = 0; i < form.length(); ++i) {
@@ -274,10 +290,15 @@ wxString WithTypedYo(std::wstring_view typed, const wxString& form)
             continue;
         candidate = form;
         candidate[i] = L'ё';
-        if (IsInstalledWord(View(candidate)))
+        if (KnowsWord(sources, View(candidate)))
             return candidate;
     }
     return form;
+}
+
+wxString WithTypedYo(std::wstring_view typed, const wxString& form)
+{
+    return WithTypedYo(typed, form, DeclensionSources::Installed());
 }
 
 namespace {
@@ -286,9 +307,9 @@ namespace {
 // укрытия, письма): its form in the case from the table, where the rows take some for other
 // words (обморок, укрытию). The accusative is the genitive of persons, the nominative of things.
 std::optional<wxString> PluralByNounTable(const wxString& lower, FieldCaseCode caseCode,
-                                          GenderCode& gender)
+                                          GenderCode& gender, const DeclensionSources& sources)
 {
-    const RussianNounTable* nouns = CurrentRussianNounTable();
+    const RussianNounTable* nouns = sources.nouns;
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     // A nominative plural ends in -ы, -и, -а, -я: other words are told without a look-up.
     if (nouns == nullptr || c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional ||
@@ -325,13 +346,14 @@ std::optional<wxString> PluralByNounTable(const wxString& lower, FieldCaseCode c
         break;
     }
     gender = GenderCode::Plural;
-    return WithTypedYo(View(lower), *form);
+    return WithTypedYo(View(lower), *form, sources);
 }
 
 // A compound of two plurals the table of nouns holds (водители-экспедиторы, вагоны-рестораны):
 // each part in the case, in the accusative as the first part's animacy makes it.
 std::optional<wxString> PluralCompoundByNounTable(const wxString& lower, std::size_t hyphen,
-                                                  FieldCaseCode caseCode)
+                                                  FieldCaseCode caseCode,
+                                                  const DeclensionSources& sources)
 {
     const wxString head = Slice(lower, 0, hyphen);
     const wxString tail = Slice(lower, hyphen + 1);
@@ -340,18 +362,19 @@ std::optional<wxString> PluralCompoundByNounTable(const wxString& lower, std::si
     FieldCaseCode asked = caseCode;
     if (ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative) {
         GenderCode gender = GenderCode::Unset;
-        const std::optional<wxString> headForm = PluralByNounTable(head, caseCode, gender);
+        const std::optional<wxString> headForm = PluralByNounTable(head, caseCode, gender, sources);
         if (!headForm)
             return std::nullopt;
         if (*headForm == head) // things: the nominative, where the second part is a plural too
-            return PluralByNounTable(tail, FieldCaseCode::Genitive, gender) ? std::optional(lower)
-                                                                            : std::nullopt;
+            return PluralByNounTable(tail, FieldCaseCode::Genitive, gender, sources)
+                       ? std::optional(lower)
+                       : std::nullopt;
         asked = FieldCaseCode::Genitive;
     }
     GenderCode gender = GenderCode::Unset;
-    const std::optional<wxString> headForm = PluralByNounTable(head, asked, gender);
+    const std::optional<wxString> headForm = PluralByNounTable(head, asked, gender, sources);
     const std::optional<wxString> tailForm =
-        headForm ? PluralByNounTable(tail, asked, gender) : std::nullopt;
+        headForm ? PluralByNounTable(tail, asked, gender, sources) : std::nullopt;
     if (!tailForm)
         return std::nullopt;
     return *headForm + L"-" + *tailForm;
@@ -359,9 +382,10 @@ std::optional<wxString> PluralCompoundByNounTable(const wxString& lower, std::si
 
 // A name in -ия written with a capital that the dictionary does not know (Алания, Рутения) is a
 // feminine singular, as the names of lands are, not a plural of a noun in -ие.
-std::optional<wxString> ProperNameInIya(const wxString& lower, bool capital, FieldCaseCode caseCode)
+std::optional<wxString> ProperNameInIya(const wxString& lower, bool capital, FieldCaseCode caseCode,
+                                        const DeclensionSources& sources)
 {
-    const RussianWordList* list = CurrentRussianWordList();
+    const RussianWordList* list = sources.dictionary;
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     if (!capital || list == nullptr || lower.length() < 4 || !View(lower).ends_with(L"ия"sv) ||
         list->Knows(View(lower)) || c < GrammaticalCase::Genitive ||
@@ -378,7 +402,8 @@ std::optional<wxString> ProperNameInIya(const wxString& lower, bool capital, Fie
 // feminine in -ь, whose genitive is in -и, its nominative, a person's too (мать, дочь).
 // `declined` is the form the rows gave and receives the one to print (no copy where it stays).
 void TakeAccusativeByWordClass(const wxString& lowerWord, wxString& declined,
-                               FieldCaseCode caseCode, GenderCode& gender)
+                               FieldCaseCode caseCode, GenderCode& gender,
+                               const DeclensionSources& sources)
 {
     const std::optional<bool> person = PersonByWordClass(View(lowerWord), caseCode);
     const std::wstring_view word = View(lowerWord);
@@ -388,14 +413,15 @@ void TakeAccusativeByWordClass(const wxString& lowerWord, wxString& declined,
         declined = lowerWord;
         return;
     }
-    if (declined != lowerWord && IsInstalledWord(View(declined)))
+    if (declined != lowerWord && KnowsWord(sources, View(declined)))
         return;
     // The genitive, in the gender the dictionary knows (свидетеля, not свидетели).
     Animacy animacy = Animacy::Animate;
-    wxString genitive = DeclineNoun(lowerWord, FieldCaseCode::Genitive, gender, animacy);
+    wxString genitive = DeclineNoun(lowerWord, FieldCaseCode::Genitive, gender, animacy, sources);
     genitive = genitive == lowerWord // a noun the rows miss (окунь): its genitive as the field's
-                   ? DeclineWordPreservingCase(lowerWord, FieldCaseCode::Genitive, Animacy::Animate)
-                   : CheckedForm(View(lowerWord), genitive, FieldCaseCode::Genitive);
+                   ? DeclineWordPreservingCase(lowerWord, FieldCaseCode::Genitive, Animacy::Animate,
+                                               FormCheck::Dictionary, sources)
+                   : CheckedForm(View(lowerWord), genitive, FieldCaseCode::Genitive, sources);
     if (word.ends_with(L'ь') && View(genitive).ends_with(L'и'))
         return;
     declined.swap(genitive);
@@ -403,27 +429,27 @@ void TakeAccusativeByWordClass(const wxString& lowerWord, wxString& declined,
 
 // Whether a word declines as a noun of one gender: it changes in the genitive and tells its
 // gender.
-bool DeclinesAsNoun(std::wstring_view word)
+bool DeclinesAsNoun(std::wstring_view word, const DeclensionSources& sources)
 {
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
     const wxString text(word.data(), word.size());
-    return DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy) != text &&
+    return DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy, sources) != text &&
            (gender == GenderCode::Masculine || gender == GenderCode::Feminine ||
             gender == GenderCode::Neuter);
 }
 
 // Whether the dictionary, where one is installed, knows the genitive the rows give a word: a
 // loan in a vowel it has no such form of never changes (сомелье-консультант).
-bool HasGenitiveTheDictionaryKnows(std::wstring_view word)
+bool HasGenitiveTheDictionaryKnows(std::wstring_view word, const DeclensionSources& sources)
 {
-    const RussianWordList* list = CurrentRussianWordList();
+    const RussianWordList* list = sources.dictionary;
     if (list == nullptr)
         return true;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
-    const wxString genitive =
-        DeclineNoun(wxString(word.data(), word.size()), FieldCaseCode::Genitive, gender, animacy);
+    const wxString genitive = DeclineNoun(wxString(word.data(), word.size()),
+                                          FieldCaseCode::Genitive, gender, animacy, sources);
     return list->Knows(View(genitive));
 }
 
@@ -431,10 +457,10 @@ bool HasGenitiveTheDictionaryKnows(std::wstring_view word)
 // кресла-кровати, водитель-экспедитор), unless its first part is a fixed one (вице-, шеф-,
 // интернет-, бизнес-), its second is an adjective (научно-технический) or does not decline
 // (ток-шоу).
-bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen)
+bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen, const DeclensionSources& sources)
 {
     const std::wstring_view head = lower.substr(0, hyphen);
-    if (IsOfClass(WordClass::DecliningCompoundHead, head))
+    if (sources.words->Has(WordClass::DecliningCompoundHead, head))
         return true;
     const std::wstring_view tail = lower.substr(hyphen + 1);
     // An adjective's first part ends in its linking vowel: научно-технический, северо-западный.
@@ -445,34 +471,36 @@ bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen)
     // The dictionary knows the adjectives that stand on their own; without it, such a noun is
     // a town's name, which ends as towns' names do.
     if (AdjectiveGender(tail) != GenderCode::Unset) {
-        const RussianWordList* list = CurrentRussianWordList();
+        const RussianWordList* list = sources.dictionary;
         if (list != nullptr ? !list->Knows(tail) : !HasTownNameEnding(head))
             return false;
     }
-    if (IsFixedPersonHead(head) || head.size() < 3 || tail.find(L'-') != std::wstring_view::npos ||
-        IsFixedCompoundHead(head) || adjective)
+    if (sources.words->Has(WordClass::FixedPersonHead, head) || head.size() < 3 ||
+        tail.find(L'-') != std::wstring_view::npos ||
+        sources.words->Has(WordClass::FixedCompoundHead, head) || adjective)
         return false;
-    return DeclinesAsNoun(head) && DeclinesAsNoun(tail);
+    return DeclinesAsNoun(head, sources) && DeclinesAsNoun(tail, sources);
 }
 
 // A masculine noun of a thing in front of a loan agent noun in -ер is what the agent works on,
 // in the English order (офис-менеджер, контент-менеджер, сервис-инженер): it stays. A thing in
 // apposition to an agent comes with other agents (завод-изготовитель, банк-кредитор,
 // город-миллионер).
-bool IsThingBeforeLoanAgent(std::wstring_view head, std::wstring_view tail)
+bool IsThingBeforeLoanAgent(std::wstring_view head, std::wstring_view tail,
+                            const DeclensionSources& sources)
 {
     if (tail.size() < 5 || !EndsWith(tail, L"ер"sv) || EndsWith(tail, L"онер"sv))
         return false;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
     const wxString agent(tail.data(), tail.size());
-    DeclineNoun(agent, FieldCaseCode::Genitive, gender, animacy);
+    DeclineNoun(agent, FieldCaseCode::Genitive, gender, animacy, sources);
     if (animacy != Animacy::Animate)
         return false; // two things: вагон-контейнер
     gender = GenderCode::Unset;
     animacy = Animacy::Inanimate;
     const wxString text(head.data(), head.size());
-    return DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy) != text &&
+    return DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy, sources) != text &&
            gender == GenderCode::Masculine && animacy == Animacy::Inanimate;
 }
 
@@ -482,7 +510,8 @@ bool IsThingBeforeLoanAgent(std::wstring_view head, std::wstring_view tail)
 // dictionary entry that declines into a dictionary form as a noun of the tail's gender and is
 // no thing in front of a person (where clipped adjectives stand); a masculine person takes a
 // person of common gender in -а (кит-убийца).
-bool IsNounInApposition(std::wstring_view head, std::wstring_view tail, const RussianWordList& list)
+bool IsNounInApposition(std::wstring_view head, std::wstring_view tail, const RussianWordList& list,
+                        const DeclensionSources& sources)
 {
     if (!list.IsEntry(head))
         return false;
@@ -493,9 +522,10 @@ bool IsNounInApposition(std::wstring_view head, std::wstring_view tail, const Ru
     const wxString headText(head.data(), head.size());
     const wxString tailText(tail.data(), tail.size());
     const wxString headGenitive =
-        DeclineNoun(headText, FieldCaseCode::Genitive, headGender, headAnimacy);
+        DeclineNoun(headText, FieldCaseCode::Genitive, headGender, headAnimacy, sources);
     if (headGenitive == headText || !list.Knows(View(headGenitive)) ||
-        DeclineNoun(tailText, FieldCaseCode::Genitive, tailGender, tailAnimacy) == tailText ||
+        DeclineNoun(tailText, FieldCaseCode::Genitive, tailGender, tailAnimacy, sources) ==
+            tailText ||
         (headAnimacy != Animacy::Animate && tailAnimacy == Animacy::Animate))
         return false;
     return headGender == tailGender ||
@@ -506,13 +536,14 @@ bool IsNounInApposition(std::wstring_view head, std::wstring_view tail, const Ru
 // Whether the rows decline both parts as persons' nouns (сыродел-мастер, винодел-технолог): a
 // person in front of a person stands in apposition to it and declines with it, where the
 // dictionary does not know the first.
-bool ArePersonsInApposition(std::wstring_view head, std::wstring_view tail)
+bool ArePersonsInApposition(std::wstring_view head, std::wstring_view tail,
+                            const DeclensionSources& sources)
 {
     for (const std::wstring_view part : {head, tail}) {
         GenderCode gender = GenderCode::Unset;
         Animacy animacy = Animacy::Inanimate;
         const wxString text(part.data(), part.size());
-        if (DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy) == text ||
+        if (DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy, sources) == text ||
             animacy != Animacy::Animate)
             return false;
     }
@@ -521,14 +552,14 @@ bool ArePersonsInApposition(std::wstring_view head, std::wstring_view tail)
 
 // Whether the lexicon reads a word as a man's or a trade's noun: its every noun reading in the
 // nominative is animate and masculine. A word it lacks: by the rows.
-bool IsMasculinePersonsNoun(std::wstring_view word)
+bool IsMasculinePersonsNoun(std::wstring_view word, const DeclensionSources& sources)
 {
-    const WordReadings* readings = ReadingsOf(word, CurrentWordGrammar());
+    const WordReadings* readings = ReadingsOf(word, sources.grammar);
     if (readings == nullptr) {
         GenderCode gender = GenderCode::Unset;
         Animacy animacy = Animacy::Inanimate;
         const wxString text(word.data(), word.size());
-        return DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy) != text &&
+        return DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy, sources) != text &&
                animacy == Animacy::Animate && gender == GenderCode::Masculine;
     }
     bool any = false;
@@ -543,13 +574,14 @@ bool IsMasculinePersonsNoun(std::wstring_view word)
 }
 
 // Whether the rows or the word's class take a word the lexicon lacks for a person (няня, тётя).
-bool IsPersonByTheRules(std::wstring_view word)
+bool IsPersonByTheRules(std::wstring_view word, const DeclensionSources& sources)
 {
     if (PersonByWordClass(word, FieldCaseCode::Accusative).value_or(false))
         return true;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
-    DeclineNoun(wxString(word.data(), word.size()), FieldCaseCode::Genitive, gender, animacy);
+    DeclineNoun(wxString(word.data(), word.size()), FieldCaseCode::Genitive, gender, animacy,
+                sources);
     return animacy == Animacy::Animate;
 }
 
@@ -559,10 +591,11 @@ bool IsPersonByTheRules(std::wstring_view word)
 // as indeclinable. A noun it knows in the nominative stands in apposition and declines
 // (фирма-поставщик, девушка-водитель), and so does a person the rows know (няня-воспитатель).
 // Without the lexicon the rows decide.
-bool IsActivityBeforeAPerson(std::wstring_view head, std::wstring_view tail)
+bool IsActivityBeforeAPerson(std::wstring_view head, std::wstring_view tail,
+                             const DeclensionSources& sources)
 {
-    const WordGrammar* grammar = CurrentWordGrammar();
-    if (grammar == nullptr || head.size() < 3 || !IsMasculinePersonsNoun(tail))
+    const WordGrammar* grammar = sources.grammar;
+    if (grammar == nullptr || head.size() < 3 || !IsMasculinePersonsNoun(tail, sources))
         return false;
     const WordReadings* readings = ReadingsOf(head, grammar);
     bool nominative = false;
@@ -579,7 +612,8 @@ bool IsActivityBeforeAPerson(std::wstring_view head, std::wstring_view tail)
                 return true; // indeclinable
         }
     }
-    return !nominative && (head.back() == L'а' || head.back() == L'я') && !IsPersonByTheRules(head);
+    return !nominative && (head.back() == L'а' || head.back() == L'я') &&
+           !IsPersonByTheRules(head, sources);
 }
 
 // A first part that never changes in front of the noun it qualifies: a fixed rank or qualifier
@@ -590,25 +624,28 @@ bool IsActivityBeforeAPerson(std::wstring_view head, std::wstring_view tail)
 // apposition (тур-агент, ген-директор, мед-сестра), one the dictionary does not know
 // (лайф-коуч), or one it writes solid with the noun behind it (строй-материал, as
 // стройматериал).
-bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commonNoun)
+bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commonNoun,
+                      const DeclensionSources& sources)
 {
-    if (IsFixedPersonHead(head) || IsFixedCompoundHead(head))
+    if (sources.words->Has(WordClass::FixedPersonHead, head) ||
+        sources.words->Has(WordClass::FixedCompoundHead, head))
         return true;
     if (head.size() < 2)
         return false;
-    if (IsActivityBeforeAPerson(head, tail))
+    if (IsActivityBeforeAPerson(head, tail, sources))
         return true;
     if (kVowelsOfAFixedHead.View().find(head.back()) != std::wstring_view::npos)
-        return !DeclinesAsNoun(head) || !HasGenitiveTheDictionaryKnows(head);
+        return !DeclinesAsNoun(head, sources) || !HasGenitiveTheDictionaryKnows(head, sources);
     if (!commonNoun || kConsonantAndYotLetters.View().find(head.back()) == std::wstring_view::npos)
         return false;
-    if (IsThingBeforeLoanAgent(head, tail))
+    if (IsThingBeforeLoanAgent(head, tail, sources))
         return true;
     // A long agent noun declines with the agent behind it, whether the dictionary has it or not
     // (электромонтажник-наладчик, аппаратчик-оператор).
-    if (head.size() >= 7 && HasAgentSuffix(head) && DeclinesAsNoun(head) && DeclinesAsNoun(tail))
+    if (head.size() >= 7 && HasAgentSuffix(head) && DeclinesAsNoun(head, sources) &&
+        DeclinesAsNoun(tail, sources))
         return false;
-    const RussianWordList* list = CurrentRussianWordList();
+    const RussianWordList* list = sources.dictionary;
     if (list == nullptr)
         return head.size() <= 3;
     std::wstring solid(head);
@@ -616,8 +653,8 @@ bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commo
     if (list->Knows(solid))
         return true;
     if (!list->Knows(head))
-        return head.size() < 5 || !ArePersonsInApposition(head, tail);
-    return head.size() <= 3 && !IsNounInApposition(head, tail, *list);
+        return head.size() < 5 || !ArePersonsInApposition(head, tail, sources);
+    return head.size() <= 3 && !IsNounInApposition(head, tail, *list, sources);
 }
 
 } // namespace
@@ -637,7 +674,7 @@ namespace {
 // A pronoun of the table in a field case, with -то, -либо, -нибудь behind it or кое- in front
 // kept (чьего-то); nullopt for other words.
 std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode caseCode,
-                                          Animacy animacy)
+                                          Animacy animacy, const DeclensionSources& sources)
 {
     // The pronouns start with these letters; any other word is told at once.
     if (lower.size() < 2 ||
@@ -647,12 +684,14 @@ std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode
     std::wstring_view suffix;
     std::wstring_view base = lower;
     if (const std::size_t hyphen = base.find(L'-');
-        hyphen != std::wstring_view::npos && IsPronounPrefix(base, hyphen)) {
+        hyphen != std::wstring_view::npos &&
+        sources.words->Has(WordClass::PronounPrefix, base.substr(0, hyphen))) {
         prefix = base.substr(0, hyphen + 1);
         base.remove_prefix(hyphen + 1);
     }
     if (const std::size_t hyphen = base.rfind(L'-');
-        hyphen != std::wstring_view::npos && hyphen > 0 && IsPronounSuffix(base, hyphen)) {
+        hyphen != std::wstring_view::npos && hyphen > 0 &&
+        sources.words->Has(WordClass::PronounSuffix, base.substr(hyphen + 1))) {
         suffix = base.substr(hyphen);
         base.remove_suffix(suffix.size());
     }
@@ -660,7 +699,7 @@ std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode
     if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
         return std::nullopt;
     wxString form;
-    const Lexicon& lexicon = CurrentLexicon();
+    const Lexicon& lexicon = *sources.words;
     if (const std::optional<std::wstring_view> own =
             lexicon.FormOf(WordClass::Determiner, base, c)) {
         // The pronouns that agree with a noun without an adjective's endings (этот, наш, весь,
@@ -714,16 +753,17 @@ void GiveTypedCapitals(const wxString& trimmed, const wxString& lower, wxString&
 // or a capital (stays), or two words joined by a slash, alternatives in one case
 // (менеджера/консультанта). nullopt for a word to decline as it is.
 std::optional<wxString> DeclineWordAsAWhole(const wxString& trimmed, FieldCaseCode caseCode,
-                                            Animacy animacy, FormCheck check)
+                                            Animacy animacy, FormCheck check,
+                                            const DeclensionSources& sources)
 {
     const std::wstring_view view = View(trimmed);
     if (view.size() >= 5 && check == FormCheck::Dictionary &&
         std::all_of(view.begin(), view.end(), IsUpperLetter)) {
-        const RussianWordList* list = CurrentRussianWordList();
+        const RussianWordList* list = sources.dictionary;
         const wxString lower = ToLower(trimmed);
         if (list == nullptr || !list->Knows(View(lower)))
             return trimmed;
-        return DeclineWordPreservingCase(lower, caseCode, animacy, check).Upper();
+        return DeclineWordPreservingCase(lower, caseCode, animacy, check, sources).Upper();
     }
     // A word without a vowel is an abbreviation in lower case (пгт, рп, мкр): it stays.
     if (view.size() < 2 || view.back() == L'.' || IsUpperLetter(view.back()) ||
@@ -741,13 +781,14 @@ std::optional<wxString> DeclineWordAsAWhole(const wxString& trimmed, FieldCaseCo
              at = View(lower).find(L'-', at + 1)) {
             const std::size_t linkEnd = View(lower).find(L'-', at + 1);
             if (at < 2 || linkEnd == std::wstring_view::npos ||
-                !IsOfClass(WordClass::PlaceLink, View(lower).substr(at + 1, linkEnd - at - 1)))
+                !sources.words->Has(WordClass::PlaceLink,
+                                    View(lower).substr(at + 1, linkEnd - at - 1)))
                 continue;
             const std::optional<wxString> place =
                 DeclinePlaceNamedAsASurname(view.substr(0, at), caseCode);
             return (place ? *place
                           : DeclineWordPreservingCase(Slice(trimmed, 0, at), caseCode, animacy,
-                                                      check)) +
+                                                      check, sources)) +
                    Slice(trimmed, at);
         }
     }
@@ -760,33 +801,36 @@ std::optional<wxString> DeclineWordAsAWhole(const wxString& trimmed, FieldCaseCo
     };
     if (!isWord(view.substr(0, slash)) || !isWord(view.substr(slash + 1)))
         return trimmed;
-    return DeclineWordPreservingCase(Slice(trimmed, 0, slash), caseCode, animacy, check) + L"/" +
-           DeclineWordPreservingCase(Slice(trimmed, slash + 1), caseCode, animacy, check);
+    return DeclineWordPreservingCase(Slice(trimmed, 0, slash), caseCode, animacy, check, sources) +
+           L"/" +
+           DeclineWordPreservingCase(Slice(trimmed, slash + 1), caseCode, animacy, check, sources);
 }
 
 // A noun behind a first part that stays (шеф-повар, кафе-бар, шоу-программа): the noun declines
 // as the word it is on its own, and is checked as one. The compound as typed where the noun stays.
 wxString DeclineBehindFixedFirstPart(const wxString& lower, std::size_t hyphen,
-                                     FieldCaseCode caseCode, Animacy animacy, FormCheck check)
+                                     FieldCaseCode caseCode, Animacy animacy, FormCheck check,
+                                     const DeclensionSources& sources)
 {
     const std::wstring_view tailView = View(lower).substr(hyphen + 1);
     const wxString tail = Slice(lower, hyphen + 1);
     // Behind экс-, вице-, and as the -мен of a loan, the noun is a person's: its accusative is
     // the genitive (экс-коуча, шоу-мена).
-    const bool person = (IsPersonOnlyHead(View(lower).substr(0, hyphen)) &&
-                         AdjectiveGender(tailView) == GenderCode::Unset) ||
-                        IsLoanManNoun(View(lower));
+    const bool person =
+        (sources.words->Has(WordClass::PersonOnlyHead, View(lower).substr(0, hyphen)) &&
+         AdjectiveGender(tailView) == GenderCode::Unset) ||
+        IsLoanManNoun(View(lower));
     const bool asGenitive = person && ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative;
     GenderCode gender = GenderCode::Unset;
     Animacy cell = person ? Animacy::Animate : animacy;
     wxString tailForm =
-        DeclineNoun(tail, asGenitive ? FieldCaseCode::Genitive : caseCode, gender, cell);
+        DeclineNoun(tail, asGenitive ? FieldCaseCode::Genitive : caseCode, gender, cell, sources);
     if (asGenitive) {
         if (check == FormCheck::Dictionary)
-            CheckForm(tailView, tailForm, FieldCaseCode::Genitive);
+            CheckForm(tailView, tailForm, FieldCaseCode::Genitive, sources);
     } else if (check == FormCheck::Dictionary) {
-        TakeAccusativeByWordClass(tail, tailForm, caseCode, gender);
-        CheckForm(tailView, tailForm, caseCode);
+        TakeAccusativeByWordClass(tail, tailForm, caseCode, gender, sources);
+        CheckForm(tailView, tailForm, caseCode, sources);
     }
     if (tailForm == tail)
         return lower;
@@ -797,33 +841,34 @@ wxString DeclineBehindFixedFirstPart(const wxString& lower, std::size_t hyphen,
 // noun is the head, whose animacy is the compound's (a завод-изготовитель is a thing, a
 // водитель-экспедитор a person).
 wxString DeclineBothNouns(const wxString& lower, std::size_t hyphen, FieldCaseCode caseCode,
-                          Animacy animacy)
+                          Animacy animacy, const DeclensionSources& sources)
 {
     const bool accusative = ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative;
     GenderCode gender = GenderCode::Unset;
     Animacy headAnimacy = animacy;
     const wxString headWord = Slice(lower, 0, hyphen);
-    wxString head = DeclineNoun(headWord, caseCode, gender, headAnimacy);
+    wxString head = DeclineNoun(headWord, caseCode, gender, headAnimacy, sources);
     // The head's class, where it tells, over the rows (роман-газету: a роман is a thing).
     if (const std::optional<bool> person = PersonByWordClass(View(headWord), caseCode)) {
         headAnimacy = AnimacyOf(*person);
-        TakeAccusativeByWordClass(headWord, head, caseCode, gender);
+        TakeAccusativeByWordClass(headWord, head, caseCode, gender, sources);
     }
     Animacy tailAnimacy = headAnimacy;
     GenderCode tailGender = GenderCode::Unset;
     const wxString tail = Slice(lower, hyphen + 1);
-    wxString tailForm = DeclineNoun(tail, caseCode, tailGender, tailAnimacy);
+    wxString tailForm = DeclineNoun(tail, caseCode, tailGender, tailAnimacy, sources);
     // A person behind a thing keeps the thing's accusative: the nominative where a person's is
     // the genitive (завод-изготовитель), the form of its own in -у, -ю (страну-участницу).
     if (accusative && headAnimacy != Animacy::Animate && tailAnimacy == Animacy::Animate) {
         GenderCode genitiveGender = GenderCode::Unset;
         Animacy genitiveAnimacy = Animacy::Animate;
-        if (tailForm == DeclineNoun(tail, FieldCaseCode::Genitive, genitiveGender, genitiveAnimacy))
+        if (tailForm ==
+            DeclineNoun(tail, FieldCaseCode::Genitive, genitiveGender, genitiveAnimacy, sources))
             tailForm = tail;
     } else if (accusative && headAnimacy == Animacy::Animate && tailForm == tail &&
                tailGender == GenderCode::Masculine) {
         // A masculine noun behind a person names that person (муж-тиран -> мужа-тирана).
-        tailForm = DeclineNoun(tail, FieldCaseCode::Genitive, tailGender, tailAnimacy);
+        tailForm = DeclineNoun(tail, FieldCaseCode::Genitive, tailGender, tailAnimacy, sources);
     }
     return head + L"-" + tailForm;
 }
@@ -832,23 +877,26 @@ wxString DeclineBothNouns(const wxString& lower, std::size_t hyphen, FieldCaseCo
 // behind a first part that stays, or two nouns. `form` receives the form; returns false where the
 // word is no such compound. `checked` tells a form whose parts were checked already.
 bool DeclineCompound(const wxString& lower, std::size_t hyphen, FieldCaseCode caseCode,
-                     Animacy animacy, FormCheck check, wxString& form, bool& checked)
+                     Animacy animacy, FormCheck check, wxString& form, bool& checked,
+                     const DeclensionSources& sources)
 {
     const std::wstring_view tail = View(lower).substr(hyphen + 1);
     if (check == FormCheck::Dictionary) {
-        if (std::optional<wxString> plurals = PluralCompoundByNounTable(lower, hyphen, caseCode)) {
+        if (std::optional<wxString> plurals =
+                PluralCompoundByNounTable(lower, hyphen, caseCode, sources)) {
             form = *plurals; // a dictionary's forms, checked as a compound would be
             return true;
         }
     }
     if (tail.size() >= 2 && tail.find(L'-') == std::wstring_view::npos &&
-        IsFixedFirstPart(View(lower).substr(0, hyphen), tail, check == FormCheck::Dictionary)) {
-        form = DeclineBehindFixedFirstPart(lower, hyphen, caseCode, animacy, check);
+        IsFixedFirstPart(View(lower).substr(0, hyphen), tail, check == FormCheck::Dictionary,
+                         sources)) {
+        form = DeclineBehindFixedFirstPart(lower, hyphen, caseCode, animacy, check, sources);
         checked = true;
         return true;
     }
-    if (HasDecliningHead(View(lower), hyphen)) {
-        form = DeclineBothNouns(lower, hyphen, caseCode, animacy);
+    if (HasDecliningHead(View(lower), hyphen, sources)) {
+        form = DeclineBothNouns(lower, hyphen, caseCode, animacy, sources);
         return true;
     }
     return false;
@@ -858,7 +906,8 @@ bool DeclineCompound(const wxString& lower, std::size_t hyphen, FieldCaseCode ca
 // plural's form from it is a dictionary's: `checked`), by the regular declension where the rows
 // miss, as the name of a land in -ия, and with the accusative its class tells.
 void DeclineSingleWord(const wxString& lower, bool capital, FieldCaseCode caseCode, Animacy animacy,
-                       FormCheck check, wxString& form, bool& checked)
+                       FormCheck check, wxString& form, bool& checked,
+                       const DeclensionSources& sources)
 {
     GenderCode gender = GenderCode::Unset;
     Animacy cell = animacy;
@@ -869,8 +918,9 @@ void DeclineSingleWord(const wxString& lower, bool capital, FieldCaseCode caseCo
     const bool possessiveShape =
         view.size() > 3 && (view.ends_with(L"ий"sv) || view[view.size() - 2] == L'ь');
     if (std::optional<KnownWord> known =
-            possessiveShape ? KnownWordForm(lower, ToGrammaticalCase(caseCode), cell)
-                            : std::nullopt;
+            possessiveShape
+                ? KnownWordForm(lower, ToGrammaticalCase(caseCode), cell, sources.grammar)
+                : std::nullopt;
         known && known->form && known->possessive && !known->twoParts) {
         form.swap(*known->form);
         checked = true;
@@ -881,36 +931,37 @@ void DeclineSingleWord(const wxString& lower, bool capital, FieldCaseCode caseCo
         form = DeclineWord(Slice(lower, 0, lower.length() - 2), caseCode, gender, cell) + L"ся";
         return;
     }
-    wxString declined = DeclineNoun(lower, caseCode, gender, cell);
+    wxString declined = DeclineNoun(lower, caseCode, gender, cell, sources);
     form.swap(declined); // no copy: the strings have no move assignment
     if (check != FormCheck::Dictionary)
         return;
-    if (std::optional<wxString> plural = PluralByNounTable(lower, caseCode, gender)) {
+    if (std::optional<wxString> plural = PluralByNounTable(lower, caseCode, gender, sources)) {
         form.swap(*plural);
         checked = true;
         return;
     }
-    if (std::optional<wxString> regular = RegularWhereTheRowsMiss(lower, form, caseCode))
+    if (std::optional<wxString> regular = RegularWhereTheRowsMiss(lower, form, caseCode, sources))
         form.swap(*regular);
-    else if (std::optional<wxString> name = ProperNameInIya(lower, capital, caseCode))
+    else if (std::optional<wxString> name = ProperNameInIya(lower, capital, caseCode, sources))
         form.swap(*name);
-    TakeAccusativeByWordClass(lower, form, caseCode, gender);
+    TakeAccusativeByWordClass(lower, form, caseCode, gender, sources);
 }
 
 // A word taken as it is: a compound as its parts say, any other word by the rows corrected by
 // the table of nouns and the dictionary; checked, and given the typed capitals. The form is
 // built in the string returned (one return: no copy of it on the way out).
 wxString DeclineLowerWord(const wxString& trimmed, const wxString& lower, bool capital,
-                          FieldCaseCode caseCode, Animacy animacy, FormCheck check)
+                          FieldCaseCode caseCode, Animacy animacy, FormCheck check,
+                          const DeclensionSources& sources)
 {
     wxString declined;
     bool checked = false;
     const std::size_t hyphen = View(lower).find(L'-');
     if (hyphen == std::wstring_view::npos ||
-        !DeclineCompound(lower, hyphen, caseCode, animacy, check, declined, checked))
-        DeclineSingleWord(lower, capital, caseCode, animacy, check, declined, checked);
+        !DeclineCompound(lower, hyphen, caseCode, animacy, check, declined, checked, sources))
+        DeclineSingleWord(lower, capital, caseCode, animacy, check, declined, checked, sources);
     if (!checked && check == FormCheck::Dictionary)
-        CheckForm(View(lower), declined, caseCode);
+        CheckForm(View(lower), declined, caseCode, sources);
     if (declined == lower)
         declined = trimmed;
     else
@@ -929,25 +980,34 @@ wxString DeclineLowerWord(const wxString& trimmed, const wxString& lower, bool c
 // that is no word, of a word that is one, reads as a broken program: another spelling of it by
 // sound, else the typed word, reads as a slip at worst) and given the typed capitals.
 wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode, Animacy animacy,
-                                   FormCheck check)
+                                   FormCheck check, const DeclensionSources& sources)
 {
     // A word comes untrimmed only where a caller cut it out of a longer text: no copy otherwise.
     const bool untrimmed = !word.empty() && (IsWhiteSpace(word[0]) || IsWhiteSpace(word.Last()));
     const wxString trimmedCopy = untrimmed ? TrimWhiteSpace(word) : wxString();
     const wxString& trimmed = untrimmed ? trimmedCopy : word;
-    if (std::optional<wxString> whole = DeclineWordAsAWhole(trimmed, caseCode, animacy, check))
+    if (std::optional<wxString> whole =
+            DeclineWordAsAWhole(trimmed, caseCode, animacy, check, sources))
         return *whole;
     const bool capital = IsUpperLetter(View(trimmed).front());
     const LowerText lowered(View(trimmed)); // lowered on the stack, then copied once
     const wxString lower(lowered.View().data(), lowered.View().size());
-    if (std::optional<wxString> determiner = check == FormCheck::Dictionary
-                                                 ? DeclineDeterminer(View(lower), caseCode, animacy)
-                                                 : std::nullopt) {
+    if (std::optional<wxString> determiner =
+            check == FormCheck::Dictionary
+                ? DeclineDeterminer(View(lower), caseCode, animacy, sources)
+                : std::nullopt) {
         if (capital && !determiner->empty())
             (*determiner)[0] = ToUpperChar((*determiner)[0]);
         return *determiner;
     }
-    return DeclineLowerWord(trimmed, lower, capital, caseCode, animacy, check);
+    return DeclineLowerWord(trimmed, lower, capital, caseCode, animacy, check, sources);
+}
+
+wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode, Animacy animacy,
+                                   FormCheck check)
+{
+    return DeclineWordPreservingCase(word, caseCode, animacy, check,
+                                     DeclensionSources::Installed());
 }
 
 wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode)

@@ -5,6 +5,7 @@
 // word_animacy.cpp hold them.
 
 #include "declension/declension.h"
+#include "declension/declension_sources.h"
 #include "declension/lexicon.h"
 #include "declension/word_classes.h"
 
@@ -28,7 +29,8 @@ inline wxString ToWxString(std::wstring_view chars)
 
 // The form the dictionary lets print of a lower-case typed word's form, put in place of
 // `declined`: another spelling of it by sound, else the typed word, where the form is no word.
-void CheckForm(std::wstring_view typed, wxString& declined, FieldCaseCode caseCode);
+void CheckForm(std::wstring_view typed, wxString& declined, FieldCaseCode caseCode,
+               const DeclensionSources& sources);
 
 // First parts of compounds that qualify the noun behind them and never decline themselves
 // ("интернет-магазин", "пресс-служба"), of place names too ("Санкт-Петербург").
@@ -45,10 +47,14 @@ bool IsFixedPersonHead(std::wstring_view lowerHead);
 // masculine noun ("коуч", "копирайтер", "сайт"); the gender cell is then masculine.
 wxString DeclineNoun(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
                      Animacy& animacy);
+wxString DeclineNoun(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
+                     Animacy& animacy, const DeclensionSources& sources);
 
 // The form the table of nouns gives, with the ё of the typed word where the dictionary knows
 // it so spelt (сёстры: сёстрам, сестёр); the table mostly writes е.
 wxString WithTypedYo(std::wstring_view typed, const wxString& form);
+wxString WithTypedYo(std::wstring_view typed, const wxString& form,
+                     const DeclensionSources& sources);
 
 // Whether the part of a pronoun in front of its hyphen at `hyphen` is a particle that stays
 // (кое-какие).
