@@ -65,16 +65,18 @@ namespace {
 
 // Whether the accusative a noun declines into on its own is its genitive, as a person's is
 // (лица: лиц): the adjectives in front of it then agree (третьих лиц, not "третьи лиц").
-bool AccusativeIsItsGenitive(std::wstring_view noun, FieldCaseCode caseCode)
+bool AccusativeIsItsGenitive(std::wstring_view noun, FieldCaseCode caseCode,
+                             const DeclensionSources& sources)
 {
     if (ToGrammaticalCase(caseCode) != GrammaticalCase::Accusative || noun.size() < 2)
         return false;
     const wxString text(noun.data(), noun.size());
-    const wxString accusative =
-        DeclineWordPreservingCase(text, FieldCaseCode::Accusative, Animacy::Inanimate);
+    const wxString accusative = DeclineWordPreservingCase(
+        text, FieldCaseCode::Accusative, Animacy::Inanimate, FormCheck::Dictionary, sources);
     return accusative != text &&
-           accusative ==
-               DeclineWordPreservingCase(text, FieldCaseCode::Genitive, Animacy::Inanimate);
+           accusative == DeclineWordPreservingCase(text, FieldCaseCode::Genitive,
+                                                   Animacy::Inanimate, FormCheck::Dictionary,
+                                                   sources);
 }
 
 // A masculine adjective in front of a noun in -а or -я: the noun is a man's or of common
@@ -94,7 +96,7 @@ bool IsCommonGenderHead(std::wstring_view adjective, const wxString& probe)
 // noun's class tells (its list, the table of nouns, the dictionary's derived words); then a noun
 // whose own accusative is its genitive, and a noun in -а, -я behind a masculine adjective.
 Animacy HeadAnimacy(const wxString& current, std::wstring_view rest, bool adjectiveAfterNoun,
-                    FieldCaseCode caseCode)
+                    FieldCaseCode caseCode, const DeclensionSources& sources)
 {
     const std::size_t restLength = rest.size();
     const wxString probe = adjectiveAfterNoun
@@ -108,7 +110,7 @@ Animacy HeadAnimacy(const wxString& current, std::wstring_view rest, bool adject
     const std::wstring_view head = probeView.substr(probeView.rfind(L' ') + 1);
     if (const std::optional<bool> person = PersonByWordClass(head, caseCode))
         found = AnimacyOf(*person);
-    else if (found != Animacy::Animate && AccusativeIsItsGenitive(head, caseCode))
+    else if (found != Animacy::Animate && AccusativeIsItsGenitive(head, caseCode, sources))
         found = Animacy::Animate;
     if (found != Animacy::Animate && IsCommonGenderHead(View(current), probe))
         found = Animacy::Animate;
@@ -119,7 +121,7 @@ Animacy HeadAnimacy(const wxString& current, std::wstring_view rest, bool adject
 
 Animacy AnimacyInFrontOf(const wxString& current, std::wstring_view rest, bool adjectiveAfterNoun,
                          FieldCaseCode caseCode, Animacy animacy, Animacy& found,
-                         std::optional<Animacy>& head)
+                         std::optional<Animacy>& head, const DeclensionSources& sources)
 {
     // Nothing behind the word (a phrase typed with white space at its end) is cut off too.
     const std::size_t restLength = rest.size();
@@ -127,7 +129,7 @@ Animacy AnimacyInFrontOf(const wxString& current, std::wstring_view rest, bool a
     if (cutOff)
         return NamesPerson(View(current)) ? Animacy::Animate : animacy;
     if (!head)
-        head = HeadAnimacy(current, rest, adjectiveAfterNoun, caseCode);
+        head = HeadAnimacy(current, rest, adjectiveAfterNoun, caseCode, sources);
     if (found != Animacy::Animate)
         found = *head;
     return found == Animacy::Animate ? Animacy::Animate : animacy;

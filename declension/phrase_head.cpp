@@ -44,13 +44,13 @@ namespace {
 // складом", "исполняющий обязанности", "возглавляющий отдел"); in front of the noun they qualify
 // they are adjectives ("управляющий партнёр"). The lexicon holds their stems, without the -ий,
 // -ая: those whose complement is in the instrumental, and those of verbs that take an object.
-bool IsGoverningParticiple(std::wstring_view lower)
+bool IsGoverningParticiple(std::wstring_view lower, const DeclensionSources& sources)
 {
     if (!EndsWith(lower, L"ий"sv) && !EndsWith(lower, L"ая"sv))
         return false;
     const std::wstring_view stem = lower.substr(0, lower.size() - 2);
-    return IsOfClass(WordClass::GoverningParticiple, stem) ||
-           IsOfClass(WordClass::ParticipleWithObject, stem);
+    return sources.words->Has(WordClass::GoverningParticiple, stem) ||
+           sources.words->Has(WordClass::ParticipleWithObject, stem);
 }
 
 // Whether the word after a governing participle is its complement, which stays as it is: after
@@ -59,37 +59,43 @@ bool IsGoverningParticiple(std::wstring_view lower)
 // or adjective in the instrumental ("складом", "кафедрой", "делами", "частью", "родильным
 // домом"), or any other word the participle cannot qualify. Any other word is the noun the
 // participle qualifies.
-bool IsComplementOf(std::wstring_view participle, std::wstring_view next)
+bool IsComplementOf(std::wstring_view participle, std::wstring_view next,
+                    const DeclensionSources& sources)
 {
-    if (participle.size() > 2 &&
-        IsOfClass(WordClass::ParticipleWithObject, participle.substr(0, participle.size() - 2)))
+    if (participle.size() > 2 && sources.words->Has(WordClass::ParticipleWithObject,
+                                                    participle.substr(0, participle.size() - 2)))
         return !next.empty();
-    if (!CurrentLexicon().EndingOf(WordClass::InstrumentalEnding, next).empty())
+    if (!sources.words->EndingOf(WordClass::InstrumentalEnding, next).empty())
         return true;
     return IsGovernedAfter(AdjectiveGender(participle), next);
 }
 
 } // namespace
 
+bool IsPersonAdjective(std::wstring_view lower, const DeclensionSources& sources)
+{
+    if (sources.words->Has(WordClass::PersonAdjective, lower))
+        return true;
+    return EndsWith(lower, L"ий"sv) && IsGoverningParticiple(lower, sources);
+}
+
 bool IsPersonAdjective(std::wstring_view lower)
 {
-    if (IsOfClass(WordClass::PersonAdjective, lower))
-        return true;
-    return EndsWith(lower, L"ий"sv) && IsGoverningParticiple(lower);
+    return IsPersonAdjective(lower, DeclensionSources::Installed());
 }
 
 namespace {
 
 // A noun's genitive plural in -ий, which an adjective's nominative looks like (изделий, орудий,
 // зданий): the table of nouns knows it as one, or the dictionary has the noun in -ие, -ия.
-bool IsGenitivePluralInIy(std::wstring_view lower)
+bool IsGenitivePluralInIy(std::wstring_view lower, const DeclensionSources& sources)
 {
     if (lower.size() < 5 || !EndsWith(lower, L"ий"sv))
         return false;
-    if (const RussianNounTable* nouns = CurrentRussianNounTable();
+    if (const RussianNounTable* nouns = sources.nouns;
         nouns != nullptr && nouns->PluralByGenitive(lower))
         return true;
-    const RussianWordList* list = CurrentRussianWordList();
+    const RussianWordList* list = sources.dictionary;
     if (list == nullptr)
         return false;
     std::wstring singular(lower.substr(0, lower.size() - 1));
@@ -105,16 +111,16 @@ bool IsGenitivePluralInIy(std::wstring_view lower)
 // noun in -ая (котельная, столовая, приёмная): the table of nouns knows the noun, or the
 // dictionary knows the adjective's masculine in -ый or -ий, which an adjective whose masculine
 // ends in -ой (второй, молодой) has not. Neither source: nothing tells it.
-bool IsObliqueOfAFeminineInAya(std::wstring_view lower)
+bool IsObliqueOfAFeminineInAya(std::wstring_view lower, const DeclensionSources& sources)
 {
     std::wstring other(lower.substr(0, lower.size() - 2));
     const std::size_t stem = other.size();
-    if (const RussianNounTable* nouns = CurrentRussianNounTable(); nouns != nullptr) {
+    if (const RussianNounTable* nouns = sources.nouns; nouns != nullptr) {
         other.append(L"ая");
         if (nouns->Readings(other).singular != NounAnimacy::Unknown)
             return true;
     }
-    const RussianWordList* list = CurrentRussianWordList();
+    const RussianWordList* list = sources.dictionary;
     if (list == nullptr)
         return false;
     for (const std::wstring_view masculine : {L"ый"sv, L"ий"sv}) {
@@ -128,31 +134,33 @@ bool IsObliqueOfAFeminineInAya(std::wstring_view lower)
 
 } // namespace
 
-bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, bool nextIsLast)
+bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, bool nextIsLast,
+                             const DeclensionSources& sources)
 {
     const GenderCode adjective = AdjectiveGender(next);
     if (adjective == GenderCode::Unset || adjective == GenderCode::Plural || next.size() < 5)
         return false;
     // Behind an adjective (новый крематорий) and as a noun the table of nouns knows (конвой,
     // санаторий), a word of an adjective's ending is the noun.
-    if (AdjectiveGender(noun) != GenderCode::Unset || IsGenitivePluralInIy(next))
+    if (AdjectiveGender(noun) != GenderCode::Unset || IsGenitivePluralInIy(next, sources))
         return false;
-    if (const RussianNounTable* nouns = CurrentRussianNounTable();
+    if (const RussianNounTable* nouns = sources.nouns;
         nouns != nullptr && nouns->Readings(next).singular != NounAnimacy::Unknown)
         return false;
     // -ой is as often a feminine's oblique case in front of its own noun (первой категории,
     // Российской Федерации): only as the last word is it the noun's, and not even there when it
     // is the oblique case of a noun of an adjective's shape (оператор котельной).
-    if (EndsWith(next, L"ой"sv) && (!nextIsLast || IsObliqueOfAFeminineInAya(next)))
+    if (EndsWith(next, L"ой"sv) && (!nextIsLast || IsObliqueOfAFeminineInAya(next, sources)))
         return false;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
     const wxString text(noun.data(), noun.size());
-    if (DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy) == text || gender != adjective)
+    if (DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy, sources) == text ||
+        gender != adjective)
         return false;
     // A noun's genitive plural in -ий looks like an adjective (протокол разногласий): the
     // dictionary knows the adjective's genitive of a real one.
-    const RussianWordList* list = CurrentRussianWordList();
+    const RussianWordList* list = sources.dictionary;
     if (list == nullptr)
         return !EndsWith(next, L"ий"sv);
     GenderCode adjectiveGender = GenderCode::Unset;
@@ -163,18 +171,23 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
     return list->Knows(View(genitive)) && View(genitive) != next;
 }
 
+bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, bool nextIsLast)
+{
+    return IsAdjectiveAfterItsNoun(noun, next, nextIsLast, DeclensionSources::Installed());
+}
+
 namespace {
 
 // его, её, их: a possessive that never changes in front of its noun (его заместитель).
-bool IsThirdPersonPossessive(std::wstring_view lower)
+bool IsThirdPersonPossessive(std::wstring_view lower, const DeclensionSources& sources)
 {
-    return IsOfClass(WordClass::FixedPossessive, lower);
+    return sources.words->Has(WordClass::FixedPossessive, lower);
 }
 
 // A pronoun that agrees with the noun behind it as an adjective does but has no adjective's
 // ending (этот, тот, сам, мой, наш, весь, чей), or one with -то, -либо, -нибудь, кое-
 // (какой-либо). то and все, as often words of their own, are not.
-bool IsDeterminer(std::wstring_view lower)
+bool IsDeterminer(std::wstring_view lower, const DeclensionSources& sources)
 {
     if (lower.size() < 2 ||
         kDeterminerFirstLetters.View().find(lower[0]) == std::wstring_view::npos)
@@ -186,8 +199,8 @@ bool IsDeterminer(std::wstring_view lower)
                                                      lower.size() > hyphen + 3 &&
                                                      IsPronounPrefix(lower, hyphen))
         return true;
-    return !IsOfClass(WordClass::DeterminerAsWord, lower) &&
-           IsOfClass(WordClass::Determiner, lower);
+    return !sources.words->Has(WordClass::DeterminerAsWord, lower) &&
+           sources.words->Has(WordClass::Determiner, lower);
 }
 
 } // namespace
@@ -264,7 +277,7 @@ namespace {
 
 // The head by the rules, for a phrase the lexicon cannot read: by the words' endings and
 // classes.
-int SplitByTheRules(const wxString& phrase)
+int SplitByTheRules(const wxString& phrase, const DeclensionSources& sources)
 {
     const LowerText lower(View(phrase)); // on the stack: no copy of the phrase
     const std::wstring_view s = lower.View();
@@ -277,18 +290,18 @@ int SplitByTheRules(const wxString& phrase)
         const std::wstring_view word = s.substr(wordStart, i - wordStart);
         const std::size_t nextEnd = std::min(s.find(L' ', i + 1), s.size());
         const std::wstring_view next = s.substr(i + 1, nextEnd - (i + 1));
-        if (IsGoverningParticiple(word)) {
-            if (IsComplementOf(word, next))
+        if (IsGoverningParticiple(word, sources)) {
+            if (IsComplementOf(word, next, sources))
                 return static_cast<int>(i) + 2;
             continue;
         }
-        if (IsAdverbBefore(word, next) || IsThirdPersonPossessive(word) || IsDeterminer(word) ||
-            IsOfClass(WordClass::ParticleThatStays, word))
+        if (IsAdverbBefore(word, next) || IsThirdPersonPossessive(word, sources) ||
+            IsDeterminer(word, sources) || sources.words->Has(WordClass::ParticleThatStays, word))
             continue;
         // "служащий банка", "рабочий по обслуживанию": a word that no masculine noun ends like
         // does not agree with the person adjective, which is then the head noun itself; a man's
         // noun in -а, -я the table of nouns knows does (дежурный мужчина).
-        if (IsPersonAdjective(word) && next.size() > 1 &&
+        if (IsPersonAdjective(word, sources) && next.size() > 1 &&
             kPersonNounLast.View().find(next.back()) != std::wstring_view::npos &&
             !((next.ends_with(L'а') || next.ends_with(L'я')) &&
               PersonByNounTable(next).value_or(false)))
@@ -306,14 +319,14 @@ int SplitByTheRules(const wxString& phrase)
             (EndsWith(word, L"ся"sv) && AdjectiveGender(word) != GenderCode::Unset);
         const bool adjectiveE =
             c1 == L'е' && !(c2 == L'и' && c3 == L'н' && (c4 == L'е' || c4 == L'а'));
-        if (wordStart > 0 && IsOfClass(WordClass::Conjunction, word))
+        if (wordStart > 0 && sources.words->Has(WordClass::Conjunction, word))
             continue;
         if (adjectiveYa || adjectiveE || IsPossessiveAdjective(word)) {
             // An adjective that no noun follows stands for one and governs the next word
             // ("ведущая новостей", "дежурный по этажу").
             if (!IsGovernedAfter(AdjectiveGender(word), next))
                 continue;
-        } else if (IsAdjectiveAfterItsNoun(word, next, nextEnd == s.size())) {
+        } else if (IsAdjectiveAfterItsNoun(word, next, nextEnd == s.size(), sources)) {
             continue;
         }
         return static_cast<int>(i) + 2;
@@ -332,7 +345,7 @@ int FindPhraseSplit(const wxString& phrase, const DeclensionSources& sources)
 {
     const std::shared_ptr<const PhraseReading> read = ReadPhrase(View(phrase), sources);
     if (!read->head)
-        return SplitByTheRules(phrase);
+        return SplitByTheRules(phrase, sources);
     const AnalysedWord& head = read->words[*read->head];
     const std::size_t end = head.start + head.length;
     if (end >= phrase.length())
@@ -342,8 +355,8 @@ int FindPhraseSplit(const wxString& phrase, const DeclensionSources& sources)
     const std::wstring_view s = lower.View();
     const std::size_t nextEnd = std::min(s.find(L' ', end + 1), s.size());
     if (IsAdjectiveAfterItsNoun(s.substr(head.start, head.length),
-                                s.substr(end + 1, nextEnd - end - 1), nextEnd == s.size()))
-        return SplitByTheRules(phrase);
+                                s.substr(end + 1, nextEnd - end - 1), nextEnd == s.size(), sources))
+        return SplitByTheRules(phrase, sources);
     return static_cast<int>(end) + 2;
 }
 

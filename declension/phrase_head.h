@@ -5,6 +5,7 @@
 // the words in front of it agree with.
 
 #include "declension/declension.h"
+#include "declension/declension_sources.h"
 
 #include <optional>
 #include <string_view>
@@ -16,10 +17,13 @@ namespace varek::declension {
 // Adjectives and participles that stand for a person when no noun follows them ("рабочий",
 // "уполномоченный"): their accusative is then the genitive; in front of a noun they follow it.
 bool IsPersonAdjective(std::wstring_view lower);
+bool IsPersonAdjective(std::wstring_view lower, const DeclensionSources& sources);
 
 // An ordinal or other adjective behind its noun, in the noun's gender (часть первая, раздел
 // второй, статья седьмая): it agrees with the noun as one in front of it would.
 bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, bool nextIsLast);
+bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, bool nextIsLast,
+                             const DeclensionSources& sources);
 
 // Whether a word that no noun follows names a person: an adjective or participle used as a
 // noun, a loan in -мен, or a title with a first part that only a person takes ("экс-коуч") or
@@ -37,6 +41,6 @@ void ProbeAnimacy(const wxString& probe, Animacy& found);
 // с", "и. о."), the word is the head, a person when it names one.
 Animacy AnimacyInFrontOf(const wxString& current, std::wstring_view rest, bool adjectiveAfterNoun,
                          FieldCaseCode caseCode, Animacy animacy, Animacy& found,
-                         std::optional<Animacy>& head);
+                         std::optional<Animacy>& head, const DeclensionSources& sources);
 
 } // namespace varek::declension

@@ -138,11 +138,13 @@ std::optional<wxString> FormInFrontOfTheHead(const PhraseReading& read, std::siz
 
 // Whether the last word of a phrase, `rest`, is an adjective after its noun `current` (раздел
 // второй): it takes the noun's animacy and stands for no person of its own.
-bool EndsInAnAdjectiveAfterItsNoun(const wxString& current, std::wstring_view rest)
+bool EndsInAnAdjectiveAfterItsNoun(const wxString& current, std::wstring_view rest,
+                                   const DeclensionSources& sources)
 {
     if (rest.find(L' ') != std::wstring_view::npos || AdjectiveGender(rest) == GenderCode::Unset)
         return false;
-    return IsAdjectiveAfterItsNoun(View(ToLower(current)), View(ToLower(ToWxString(rest))), true);
+    return IsAdjectiveAfterItsNoun(View(ToLower(current)), View(ToLower(ToWxString(rest))), true,
+                                   sources);
 }
 
 // A phrase of more than one word (`space` is where its first word ends), word by word. The
@@ -166,11 +168,12 @@ wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode c
         const wchar_t* const currentStart = currentView.data();
         const wxString current = ToWxString(currentView);
         rest = Trimmed(rest.substr(space + 1));
-        adjectiveAfterNoun = !numerals && EndsInAnAdjectiveAfterItsNoun(current, rest);
+        adjectiveAfterNoun = !numerals && EndsInAnAdjectiveAfterItsNoun(current, rest, sources);
         if (numerals) {
             result += DeclineNumeralWord(current, caseCode);
         } else {
-            a = AnimacyInFrontOf(current, rest, adjectiveAfterNoun, caseCode, a, found, head);
+            a = AnimacyInFrontOf(current, rest, adjectiveAfterNoun, caseCode, a, found, head,
+                                 sources);
             const std::size_t start = static_cast<std::size_t>(currentStart - whole.data());
             if (std::optional<wxString> agreeing =
                     FormInFrontOfTheHead(*read, start, current, caseCode, a, sources))
