@@ -46,7 +46,9 @@ namespace {
 // -ая: those whose complement is in the instrumental, and those of verbs that take an object.
 bool IsGoverningParticiple(std::wstring_view lower, const DeclensionSources& sources)
 {
-    if (!EndsWith(lower, L"ий"sv) && !EndsWith(lower, L"ая"sv))
+    // A masculine's or feminine's nominative ending is two letters (-ий, -ая).
+    const GenderCode gender = AdjectiveGender(lower, sources);
+    if (lower.size() < 4 || (gender != GenderCode::Masculine && gender != GenderCode::Feminine))
         return false;
     const std::wstring_view stem = lower.substr(0, lower.size() - 2);
     return sources.words->Has(WordClass::GoverningParticiple, stem) ||
@@ -76,7 +78,8 @@ bool IsPersonAdjective(std::wstring_view lower, const DeclensionSources& sources
 {
     if (sources.words->Has(WordClass::PersonAdjective, lower))
         return true;
-    return EndsWith(lower, L"ий"sv) && IsGoverningParticiple(lower, sources);
+    return AdjectiveGender(lower, sources) == GenderCode::Masculine &&
+           IsGoverningParticiple(lower, sources);
 }
 
 bool IsPersonAdjective(std::wstring_view lower)

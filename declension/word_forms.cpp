@@ -11,6 +11,8 @@
 #include "declension/lexicon.h"
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
+#include "declension/paradigms_phrase_words.h"
+#include "declension/paradigms_places.h"
 #include "declension/phrase_head.h"
 #include "declension/phrase_readings.h"
 #include "declension/places.h"
@@ -61,7 +63,7 @@ wxString CheckedForm(std::wstring_view typed, const wxString& declined, FieldCas
     // only under the stress, which its other cases move to the ending.
     if (typed.find(L'ё') != std::wstring_view::npos && list->IsEntryWithoutEndings(typed)) {
         wxString plain = declined;
-        plain.Replace(L"ё", L"е");
+        SpellYoAsYe(plain);
         if (plain != declined && !list->IsEntry(View(declined)) && list->IsEntry(View(plain)))
             return plain;
     }
@@ -145,7 +147,7 @@ bool DeclineNounTheRowsMiss(const wxString& word, FieldCaseCode caseCode, Gender
         // The rows spell most words with е (нёбо as небо): the е-spelling's form, with the ё
         // back where the form keeps the typed letters (нёба), where the dictionary knows it.
         wxString plain = word;
-        plain.Replace(L"ё", L"е");
+        SpellYoAsYe(plain);
         Animacy plainAnimacy = animacy;
         GenderCode plainGender = GenderCode::Unset;
         wxString form = DeclineWord(plain, caseCode, plainGender, plainAnimacy);
@@ -387,14 +389,15 @@ std::optional<wxString> ProperNameInIya(const wxString& lower, bool capital, Fie
 {
     const RussianWordList* list = sources.dictionary;
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
-    if (!capital || list == nullptr || lower.length() < 4 || !View(lower).ends_with(L"ия"sv) ||
+    if (!capital || list == nullptr || lower.length() < 4 || !View(lower).ends_with(IyaEnding()) ||
         list->Knows(View(lower)) || c < GrammaticalCase::Genitive ||
         c > GrammaticalCase::Prepositional)
         return std::nullopt;
-    constexpr std::wstring_view kEndings[] = {L"ии"sv, L"ии"sv, L"ию"sv, L"ией"sv, L"ии"sv};
-    const std::wstring_view ending =
-        kEndings[static_cast<std::size_t>(c) - static_cast<std::size_t>(GrammaticalCase::Genitive)];
-    return Slice(lower, 0, lower.length() - 2) + wxString(ending.data(), ending.size());
+    // The endings of a land's name in -ия, in place of its -я (Колумбии, Колумбию, Колумбией).
+    const std::wstring_view ending = FemininePlaceEndings(
+        FemininePlaceRow::Iya)[static_cast<std::size_t>(c) -
+                               static_cast<std::size_t>(GrammaticalCase::Genitive)];
+    return Slice(lower, 0, lower.length() - 1) + wxString(ending.data(), ending.size());
 }
 
 // The accusative of a noun whose animacy its class tells: a thing's is its nominative, a
@@ -768,9 +771,7 @@ std::optional<wxString> DeclineWordAsAWhole(const wxString& trimmed, FieldCaseCo
     // A word without a vowel is an abbreviation in lower case (пгт, рп, мкр): it stays.
     if (view.size() < 2 || view.back() == L'.' || IsUpperLetter(view.back()) ||
         std::none_of(view.begin(), view.end(), [](wchar_t c) {
-            const wchar_t lower = ToLowerChar(c);
-            constexpr std::wstring_view vowels = L"аеёиоуыэюя"sv;
-            return std::find(vowels.begin(), vowels.end(), lower) != vowels.end();
+            return kVowelLetters.View().find(ToLowerChar(c)) != std::wstring_view::npos;
         }))
         return trimmed;
     // A place on a river or sea (Ростов-на-Дону, Франкфурт-на-Майне): only its first word
@@ -1038,11 +1039,12 @@ std::optional<wxString> DeclinePlaceNamedAsASurname(std::wstring_view word, Fiel
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional || word.size() < 4 ||
         !IsUpperLetter(word[0]) || !IsLowerLetter(word.back()) ||
-        !EndsWithAny(word, {L"ов"sv, L"ев"sv, L"ёв"sv, L"ин"sv, L"ын"sv}))
+        std::none_of(TownAsSurnameEndings().begin(), TownAsSurnameEndings().end(),
+                     [word](std::wstring_view e) { return word.ends_with(e); }))
         return std::nullopt;
-    constexpr std::wstring_view kEndings[] = {L"а"sv, L"у"sv, L""sv, L"ом"sv, L"е"sv};
     const std::wstring_view ending =
-        kEndings[static_cast<std::size_t>(c) - static_cast<std::size_t>(GrammaticalCase::Genitive)];
+        TownAsSurnameCaseEndings()[static_cast<std::size_t>(c) -
+                                   static_cast<std::size_t>(GrammaticalCase::Genitive)];
     wxString form(word.data(), word.size());
     form.append(ending.data(), ending.size());
     return form;

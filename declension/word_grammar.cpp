@@ -381,7 +381,7 @@ std::optional<WordReading> WordGrammar::NounOf(std::wstring_view lemma, ProperKi
         if (fits && reading.tags.HasCase(GrammaticalCase::Nominative)) {
             wxString own = LemmaOf(reading);
             wxString typed = folded;
-            typed.Replace(L"ё", L"е");
+            SpellYoAsYe(typed);
             if (own == typed)
                 return reading;
         }
@@ -412,6 +412,14 @@ std::shared_ptr<const WordGrammar> SetWordGrammar(std::shared_ptr<const WordGram
 std::uint64_t WordGrammarInstalls()
 {
     return g_installs.load(std::memory_order_acquire);
+}
+
+void SpellYoAsYe(wxString& text)
+{
+    for (std::size_t i = 0; i < text.length(); ++i) {
+        if (text[i] == L'ё')
+            text[i] = L'е';
+    }
 }
 
 const WordGrammar* CurrentWordGrammar()

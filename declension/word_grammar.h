@@ -175,6 +175,9 @@ private:
 std::string MakeRussianGrammarImage(std::string_view text,
                                     const std::function<bool(std::wstring_view)>& isWord = {});
 
+// Writes each lower-case ё of the text as е, as the lexicon writes its forms.
+void SpellYoAsYe(wxString& text);
+
 // Installs the lexicon the declension asks (null: none), and returns the previous one. Not for
 // use while another thread declines.
 std::shared_ptr<const WordGrammar> SetWordGrammar(std::shared_ptr<const WordGrammar> grammar);
