@@ -79,6 +79,8 @@
 
 namespace varek::declension {
 
+struct DeclensionSources;
+
 // The classifier contract: the word (trimmed, of the length class and final letter that chose
 // the classifier), the case handed on to the paradigm unchanged, the caller's gender and
 // animacy cells. Returns the declined word, or the word unchanged when no rule applies.
@@ -261,9 +263,13 @@ bool IsLongVowelFinal(wchar_t letter);
 // caller's values where no rule writes them.
 wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
                      Animacy& animacy);
+// The same with the word file of the sources a value's declension was handed.
+wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
+                     Animacy& animacy, const DeclensionSources& sources);
 
 // Whether the word (lower case) is one of the nouns the word engine lists as persons
 // ("сотрудник", "промоутер") or has a listed person suffix ("трейдер").
 bool IsListedPersonNoun(std::wstring_view word);
+bool IsListedPersonNoun(std::wstring_view word, const DeclensionSources& sources);
 
 } // namespace varek::declension

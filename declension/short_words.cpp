@@ -101,8 +101,15 @@ std::vector<ShortWordTable> ShortWordTables()
 wxString ClassifyShortWord(ShortWordClass wordClass, const wxString& word,
                            GrammaticalCase grammaticalCase, GenderCode& gender, Animacy& animacy)
 {
+    return ClassifyShortWord(wordClass, word, grammaticalCase, gender, animacy, CurrentLexicon());
+}
+
+wxString ClassifyShortWord(ShortWordClass wordClass, const wxString& word,
+                           GrammaticalCase grammaticalCase, GenderCode& gender, Animacy& animacy,
+                           const Lexicon& words)
+{
     const std::wstring_view letters(word.wx_str(), word.length());
-    const EndingRule* rule = RowOf(CurrentLexicon(), letters);
+    const EndingRule* rule = RowOf(words, letters);
     if (rule == nullptr || letters.size() > 4 || ClassOfRow(*rule) != wordClass)
         return word;
     return WordContext(word, grammaticalCase, gender, animacy).Apply(*rule);

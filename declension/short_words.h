@@ -48,10 +48,16 @@ enum class ShortWordClass : std::uint8_t {
 // The list a word of two to four letters goes to, by its length and final letter.
 ShortWordClass ShortWordClassOf(std::size_t length, wchar_t finalLetter);
 
+class Lexicon;
+
 // The form of `word` in `grammaticalCase` by the list of `wordClass`; a word the list does not
 // hold is left as it is.
 wxString ClassifyShortWord(ShortWordClass wordClass, const wxString& word,
                            GrammaticalCase grammaticalCase, GenderCode& gender, Animacy& animacy);
+// The same by the short-word rows of `words` rather than the installed word file's.
+wxString ClassifyShortWord(ShortWordClass wordClass, const wxString& word,
+                           GrammaticalCase grammaticalCase, GenderCode& gender, Animacy& animacy,
+                           const Lexicon& words);
 
 // Every short-word list's rows as the current lexicon gives them, a word a row, in the order
 // of ShortWordClass, by name (for tests and tools); the rows view the lexicon's words.

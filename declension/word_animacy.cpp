@@ -88,7 +88,7 @@ std::optional<bool> PluralOfAPersonByItsSingular(std::wstring_view lowerPlural,
         GenderCode gender = GenderCode::Unset;
         Animacy animacy = Animacy::Inanimate;
         const wxString text(singular.data(), singular.size());
-        if (DeclineWord(text, FieldCaseCode::Genitive, gender, animacy) == text ||
+        if (DeclineWord(text, FieldCaseCode::Genitive, gender, animacy, sources) == text ||
             gender == GenderCode::Unset || gender == GenderCode::Plural)
             continue;
         return animacy == Animacy::Animate ? std::optional<bool>(true) : std::nullopt;
@@ -150,7 +150,7 @@ bool PersonByItsDerivatives(std::wstring_view lower, const DeclensionSources& so
 {
     const std::optional<std::wstring> singular = SingularOfAgentPlural(lower, sources);
     const std::wstring_view noun = singular ? std::wstring_view(*singular) : lower;
-    return IsListedPersonNoun(noun) || DerivesAFeminineOfAPerson(noun, sources);
+    return IsListedPersonNoun(noun, sources) || DerivesAFeminineOfAPerson(noun, sources);
 }
 
 // A loan's "lead" (тимлид, техлид) the lexicon does not know is a person's; a word it knows
@@ -210,12 +210,13 @@ std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode case
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
     const wxString lower(view.data(), view.size());
-    const bool known = DeclineWord(lower, FieldCaseCode::Genitive, gender, animacy) != lower ||
-                       gender != GenderCode::Unset;
+    const bool known =
+        DeclineWord(lower, FieldCaseCode::Genitive, gender, animacy, sources) != lower ||
+        gender != GenderCode::Unset;
     const std::optional<bool> person = AgentNounIsPerson(view, sources);
     if (!known || !person || *person == (animacy == Animacy::Animate))
         return person;
-    if (!*person && (IsListedPersonNoun(view) || IsStressedYoNoun(view, sources)))
+    if (!*person && (IsListedPersonNoun(view, sources) || IsStressedYoNoun(view, sources)))
         return std::nullopt;
     return person;
 }

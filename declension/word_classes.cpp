@@ -444,7 +444,7 @@ std::optional<bool> AgentNounIsPerson(std::wstring_view word, const DeclensionSo
             continue;
         if (start < 4 || !IsOneOf(word[start - 1], kLinkingVowels))
             break;
-        if (IsListedPersonNoun(tail)) {
+        if (IsListedPersonNoun(tail, sources)) {
             byTail = true;
             break;
         }

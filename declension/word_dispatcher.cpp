@@ -6,6 +6,7 @@
 #include "declension/long_words.h"
 #include "declension/short_words.h"
 #include "declension/text_utils.h"
+#include "declension/word_classes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,10 +26,10 @@ struct ChosenClassifier {
 
     bool Found() const { return shortWords.has_value() || longWords != nullptr; }
     wxString operator()(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        Animacy& animacy) const
+                        Animacy& animacy, const Lexicon& lexicon) const
     {
         if (shortWords) {
-            return ClassifyShortWord(*shortWords, word, grammaticalCase, gender, animacy);
+            return ClassifyShortWord(*shortWords, word, grammaticalCase, gender, animacy, lexicon);
         }
         return longWords(word, grammaticalCase, gender, animacy);
     }
@@ -38,14 +39,13 @@ struct ChosenClassifier {
 // noun the word classes' file lists as a person's, alone or with со- or суб- in front (where the
 // listed noun begins), or one of the loan agent suffixes of the file (npos); nullopt for other
 // words.
-std::optional<std::size_t> FindPersonNoun(std::wstring_view text)
+std::optional<std::size_t> FindPersonNoun(std::wstring_view text, const Lexicon& lexicon)
 {
     if (text.size() < 3)
         return std::nullopt;
     const std::size_t space = text.rfind(L' ');
     const std::size_t start = space == std::wstring_view::npos ? 0 : space + 1;
     const std::wstring_view word = text.substr(start);
-    const Lexicon& lexicon = CurrentLexicon();
     for (const std::wstring_view prefix : {L""sv, L"со"sv, L"суб"sv}) {
         if (StartsWithLetters(word, prefix) &&
             lexicon.Has(WordClass::PersonNoun, word.substr(prefix.size())))
@@ -69,15 +69,9 @@ ChosenClassifier ChooseClassifier(std::size_t length, wchar_t finalLetter)
     return {};
 }
 
-} // namespace
-
-bool IsListedPersonNoun(std::wstring_view word)
-{
-    return FindPersonNoun(word).has_value();
-}
-
-wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
-                     Animacy& animacy)
+// DeclineWord by the rows and classes of `lexicon`.
+wxString DeclineWordWith(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
+                         Animacy& animacy, const Lexicon& lexicon)
 {
     const GrammaticalCase grammaticalCase = ToGrammaticalCase(caseCode);
     const bool untrimmed = !word.empty() && (IsWhiteSpace(word[0]) || IsWhiteSpace(word.Last()));
@@ -87,7 +81,6 @@ wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& g
     if (length < 2 || trimmed[0] == L'[')
         return trimmed;
     const ChosenClassifier classifier = ChooseClassifier(length, trimmed[length - 1]);
-    const Lexicon& lexicon = CurrentLexicon();
     // Loan nouns that never change, whose endings the classifiers would take for another
     // word's ("портье" is no "платье", "досье" no "копьё").
     if (lexicon.Has(WordClass::PersonThatNeverChanges, View(trimmed))) {
@@ -100,7 +93,7 @@ wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& g
         animacy = Animacy::Inanimate;
         return trimmed;
     }
-    if (const std::optional<std::size_t> start = FindPersonNoun(View(trimmed))) {
+    if (const std::optional<std::size_t> start = FindPersonNoun(View(trimmed), lexicon)) {
         // A listed noun with forms of its own takes them (бенефициара, баристу).
         if (*start != std::wstring_view::npos) {
             if (const std::optional<std::wstring_view> own = lexicon.FormOf(
@@ -115,13 +108,38 @@ wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& g
                                           ? GrammaticalCase::Genitive
                                           : grammaticalCase;
         // Made where it is returned: wxString has no move, an assignment would copy it.
-        wxString form = classifier.Found() ? classifier(trimmed, asked, gender, animacy) : trimmed;
+        wxString form =
+            classifier.Found() ? classifier(trimmed, asked, gender, animacy, lexicon) : trimmed;
         animacy = Animacy::Animate;
         return form;
     }
     if (!classifier.Found())
         return trimmed;
-    return classifier(trimmed, grammaticalCase, gender, animacy);
+    return classifier(trimmed, grammaticalCase, gender, animacy, lexicon);
+}
+
+} // namespace
+
+bool IsListedPersonNoun(std::wstring_view word)
+{
+    return FindPersonNoun(word, CurrentLexicon()).has_value();
+}
+
+bool IsListedPersonNoun(std::wstring_view word, const DeclensionSources& sources)
+{
+    return FindPersonNoun(word, WordsOf(sources)).has_value();
+}
+
+wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
+                     Animacy& animacy)
+{
+    return DeclineWordWith(word, caseCode, gender, animacy, CurrentLexicon());
+}
+
+wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
+                     Animacy& animacy, const DeclensionSources& sources)
+{
+    return DeclineWordWith(word, caseCode, gender, animacy, WordsOf(sources));
 }
 
 } // namespace varek::declension

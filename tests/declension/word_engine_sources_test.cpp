@@ -1,0 +1,92 @@
+// Tests that the word engine reads the word file of the sources its caller hands it, not the
+// installed one: the dispatcher's person nouns and short words, the agent suffixes, and the
+// derivative endings that tell a person's noun from a thing's.
+#include "declension/declension_sources.h"
+#include "declension/engine.h"
+#include "declension/lexicon.h"
+#include "declension/word_classes.h"
+
+#include "tests/declension/shipped_dictionary.h"
+#include "tests/support/wx_printing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace varek::declension {
+namespace {
+
+// A word file written for one test and removed after it.
+class HandedWordFile {
+public:
+    explicit HandedWordFile(const std::string& text)
+    {
+        path_ = std::string(testing::TempDir()) + "word_engine_sources_test.tsv";
+        std::ofstream(path_, std::ios::binary) << text;
+    }
+    ~HandedWordFile() { std::remove(path_.c_str()); }
+    wxString Path() const { return wxString::FromUTF8(path_); }
+
+private:
+    std::string path_;
+};
+
+wxString Declined(const wxString& word, FieldCaseCode caseCode, const DeclensionSources* sources)
+{
+    GenderCode gender = GenderCode::Unset;
+    Animacy animacy = Animacy::Inanimate;
+    return sources != nullptr ? DeclineWord(word, caseCode, gender, animacy, *sources)
+                              : DeclineWord(word, caseCode, gender, animacy);
+}
+
+TEST(WordEngineSources, TheWordFileHandedDownIsTheOneRead)
+{
+    const HandedWordFile file("фронтенд\tperson-noun\n"
+                              "тык\tshort-word\tDeclSgMasc_0_a_Iom\tm\tinanimate\n"
+                              "енд\tagent-suffix\n");
+    const auto words = Lexicon::Open(file.Path());
+    ASSERT_TRUE(words->Load());
+    DeclensionSources sources = DeclensionSources::Installed();
+    sources.words = words.get();
+
+    EXPECT_EQ(Declined(L"фронтенд", FieldCaseCode::Accusative, &sources), L"фронтенда");
+    EXPECT_EQ(Declined(L"тык", FieldCaseCode::Genitive, &sources), L"тыка");
+    EXPECT_TRUE(IsListedPersonNoun(L"фронтенд", sources));
+    EXPECT_TRUE(HasAgentSuffix(L"бэкенд", sources));
+    // The installed file holds none of them.
+    EXPECT_EQ(Declined(L"фронтенд", FieldCaseCode::Accusative, nullptr), L"фронтенд");
+    EXPECT_EQ(Declined(L"тык", FieldCaseCode::Genitive, nullptr), L"тык");
+    EXPECT_FALSE(IsListedPersonNoun(L"фронтенд"));
+    EXPECT_FALSE(HasAgentSuffix(L"бэкенд"));
+}
+
+class WordEngineSourcesWithDictionary : public ShippedDictionary {};
+
+// An agent noun tells a person from a thing only by the derivative endings the handed file
+// lists: a file without them tells nothing, one with a thing's ending alone a thing.
+TEST_F(WordEngineSourcesWithDictionary, AgentNounsTellByTheHandedDerivativeEndings)
+{
+    DeclensionSources sources = DeclensionSources::Installed();
+    ASSERT_NE(sources.dictionary, nullptr);
+    EXPECT_EQ(AgentNounIsPerson(L"тренер", sources), std::optional<bool>(true));
+    EXPECT_EQ(AgentNounIsPerson(L"принтер", sources), std::optional<bool>(false));
+    EXPECT_TRUE(DerivesAFeminineOfAPerson(L"дворник", sources));
+
+    const HandedWordFile bare("ер\tderived-agent-ending\nник\tderived-agent-ending\n");
+    const auto bareWords = Lexicon::Open(bare.Path());
+    sources.words = bareWords.get();
+    EXPECT_EQ(AgentNounIsPerson(L"тренер", sources), std::nullopt);
+    EXPECT_EQ(AgentNounIsPerson(L"принтер", sources), std::nullopt);
+    EXPECT_FALSE(DerivesAFeminineOfAPerson(L"дворник", sources));
+
+    const HandedWordFile things("ер\tderived-agent-ending\nерный\tthings-derivative\n");
+    const auto thingWords = Lexicon::Open(things.Path());
+    sources.words = thingWords.get();
+    EXPECT_EQ(AgentNounIsPerson(L"принтер", sources), std::optional<bool>(false));
+    EXPECT_EQ(AgentNounIsPerson(L"тренер", sources), std::nullopt);
+}
+
+} // namespace
+} // namespace varek::declension
