@@ -21,6 +21,16 @@
 //    труда, a legal form, a name in quotes) stays, and a conjunction or a bracketed second name
 //    right behind the head opens a second group in the same case. Each group declines by one
 //    strategy, and a group that is a value of its own goes through the markers again.
+//    The head is read from the tagged lexicon first (ReadPhrase, phrase_readings.cpp): each
+//    word gets its readings (a word the lexicon lacks is a guess); a particle, a conjunction
+//    inside the phrase or a possessive that never changes stays (то же лицо, одно и то же); an
+//    adjective, participle, ordinal or determiner whose nominative agrees in gender and number
+//    with the next word's is a word in front of the head; the head is the first noun in the
+//    nominative that agrees with them, or an adjective or participle no agreeing word follows
+//    (руководящий группой: the word behind it, with no nominative agreeing, is its complement
+//    and stays). The rules decide where a word up to the head is a guess, a participle's object
+//    may follow (возглавляющий отдел), an adjective stands behind its noun (раздел второй), or
+//    the head is a person's name.
 // 4. DecideAnimacyAndGender settles what a group declines as: a person's gender by the surname
 //    in front of initials, a place as a thing. Inside a phrase the head noun's animacy is
 //    decided once from one ordered list of sources (HeadAnimacy in phrase_animacy.cpp: the
@@ -28,7 +38,12 @@
 //    words in front of it agree.
 // 5. InflectGroups declines each group by its strategy with the word steps of
 //    phrase_inflect.cpp and word_forms.cpp (DeclinePhrase, DeclineWordPreservingCase), the name
-//    rules and the places' rules.
+//    rules and the places' rules. A word in front of a head the lexicon read takes the form of
+//    its lemma and tags in the head's gender, number and animacy (the accusative's animacy is
+//    step 4's), never one made from its ending; a noun the lexicon knows takes its own lemma's
+//    form. Every form still goes through the dictionary check. The sources (word file,
+//    dictionary, table of nouns, tagged lexicon) are taken once for the value and handed down
+//    these steps.
 // 6. CheckForms puts each group's words together, and keeps a value's form only where it keeps
 //    every typed word and figure (PrintedOrTyped), else prints it as typed; each word's form has
 //    already been checked against the dictionary (CheckedForm) in step 5, falling back to the
