@@ -101,6 +101,53 @@ TEST_P(GeneratedPhrases, NoNonWord)
     EXPECT_EQ(nonWords, 0);
 }
 
+// Determiners in front of heads of each gender, alone and with a particle between (то же
+// лицо): the head takes the form it takes alone, and no declined word is a non-word.
+constexpr Adjective kDeterminers[] = {
+    {L"тот", L"та", L"то"},
+    {L"этот", L"эта", L"это"},
+    {L"такой", L"такая", L"такое"},
+    {L"весь", L"вся", L"всё"},
+    {L"наш", L"наша", L"наше"},
+    {L"свой", L"своя", L"своё"},
+    {L"каждый", L"каждая", L"каждое"},
+};
+
+// The last word of a text.
+std::wstring_view LastWord(const wxString& text)
+{
+    const std::wstring_view view = View(text);
+    return view.substr(view.rfind(L' ') + 1);
+}
+
+TEST_P(GeneratedPhrases, DeterminersAgreeWithTheirHeadAcrossAParticle)
+{
+    int wrong = 0;
+    for (const Adjective& determiner : kDeterminers) {
+        for (const Head& head : kHeads) {
+            const wchar_t* form = head.gender == GenderCode::Masculine  ? determiner.masculine
+                                  : head.gender == GenderCode::Feminine ? determiner.feminine
+                                                                        : determiner.neuter;
+            for (const wchar_t* particle : {L"", L" же"}) {
+                const wxString typed = wxString(form) + particle + L' ' + head.noun;
+                for (const int c : {2, 3, 6, 7}) {
+                    const auto decline = [c](const wxString& text) {
+                        return DeclineFieldValue(text, ValueType::Phrase,
+                                                 NumberWordGender::Masculine, FieldCaseCode{c},
+                                                 Animacy::Inanimate);
+                    };
+                    const wxString printed = decline(typed);
+                    const wxString alone = decline(head.noun);
+                    if ((LastWord(printed) != View(alone) || !NonWords(typed, printed).empty()) &&
+                        ++wrong <= 30)
+                        ADD_FAILURE() << typed << " case " << c << ": " << printed;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 // The other kinds of phrase in every case: possessive adjectives, participles with their
 // objects, hyphenated compounds, towns behind their word. No declined word is a non-word.
 constexpr const wchar_t* kOtherKinds[] = {
@@ -124,6 +171,12 @@ constexpr const wchar_t* kOtherKinds[] = {
     L"водитель-экспедитор",
     L"вагон-ресторан",
     L"сыродел-мастер",
+    L"йога-инструктор",
+    L"зумба-тренер",
+    L"руководящий группой",
+    L"командующий войсками",
+    L"то же лицо",
+    L"одно и то же лицо",
     L"город Ростов",
     L"город Пушкин",
     L"город Великие Луки",
