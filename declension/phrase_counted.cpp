@@ -267,7 +267,8 @@ bool IsCountedReading(const WordTags& tags, bool noun, Count count)
 }
 
 // The readings of a counted word in the lexicon (none where no lexicon is installed or it lacks
-// the word in that case).
+// the word in that case). A reading whose own form in that case is another word is left out:
+// человек behind a number is the counting form, where the lexicon's plural is люди, людей.
 WordReadings CountedReadings(std::wstring_view lower, bool noun, Count count)
 {
     WordReadings all;
@@ -275,8 +276,15 @@ WordReadings CountedReadings(std::wstring_view lower, bool noun, Count count)
     const WordGrammar* grammar = CurrentWordGrammar();
     if (grammar == nullptr || !grammar->Analyse(lower, all))
         return counted;
+    std::wstring typed(lower);
+    std::replace(typed.begin(), typed.end(), L'ё', L'е'); // the lexicon writes е
     for (const WordReading& reading : all) {
-        if (IsCountedReading(reading.tags, noun, count))
+        if (!IsCountedReading(reading.tags, noun, count))
+            continue;
+        const std::optional<wxString> own = grammar->FormOf(
+            reading, {static_cast<GrammaticalCase>(reading.tags.gramCase), reading.tags.number,
+                      reading.tags.gender, reading.tags.animacy});
+        if (own && View(*own) == std::wstring_view(typed))
             counted.Add(reading);
     }
     return counted;

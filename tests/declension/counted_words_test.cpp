@@ -60,6 +60,18 @@ TEST_F(CountedWords, TheCountedWordsDeclineWithTheDictionaryCheckOnAndOff)
     ExpectFormsByTheRulesAlone(kCountedByFew);
 }
 
+// A counting form whose plural in the lexicon is another word's (человек: люди, людей) is no
+// reading to take the plural of: the phrase stays as typed rather than print "пяти людей".
+TEST_F(CountedWords, ACountingFormOfAnotherPluralStaysAsTyped)
+{
+    const std::initializer_list<Forms> kept = {
+        {L"пять человек",
+         {L"пять человек", L"пять человек", L"пять человек", L"пять человек", L"пять человек"}},
+    };
+    ExpectForms(kept);
+    ExpectFormsByTheRulesAlone(kept);
+}
+
 // Without the lexicon the dictionary confirms the rules' plurals; with neither, nothing confirms
 // them and the phrase stays as typed rather than print a guess.
 TEST_F(CountedWords, WithoutTheLexiconTheDictionaryConfirmsOrThePhraseStays)
