@@ -4,6 +4,7 @@
 #include "declension/figures.h"
 
 #include "declension/declension.h"
+#include "declension/declension_sources.h"
 #include "declension/paradigms_word_engine.h"
 #include "declension/text_utils.h"
 #include "declension/word_classes.h"
@@ -51,11 +52,11 @@ std::size_t OrdinalStemLength(std::wstring_view word)
 
 // The ordinal's gender: that of the adjective after it, else of the phrase's head noun where its
 // typed ending is -е (neuter or plural), else the typed ending's.
-GenderCode OrdinalGender(GenderCode typed, const wxString& rest)
+GenderCode OrdinalGender(GenderCode typed, const wxString& rest, const DeclensionSources& sources)
 {
     const wxString lower = ToLower(rest);
     const std::wstring_view view = View(lower);
-    const GenderCode adjective = AdjectiveGender(view.substr(0, view.find(L' ')));
+    const GenderCode adjective = AdjectiveGender(view.substr(0, view.find(L' ')), sources);
     if (adjective != GenderCode::Unset)
         return adjective;
     if (typed == GenderCode::Neuter) {
@@ -78,6 +79,15 @@ std::optional<wxString> DeclineAfterAFigure(const wxString& phrase, FieldCaseCod
 {
     const std::wstring_view view = View(phrase);
     if (view.empty() || !IsDigit(view.front()))
+        return std::nullopt; // told before the sources are taken: most values start otherwise
+    return DeclineAfterAFigure(phrase, caseCode, DeclensionSources::Installed());
+}
+
+std::optional<wxString> DeclineAfterAFigure(const wxString& phrase, FieldCaseCode caseCode,
+                                            const DeclensionSources& sources)
+{
+    const std::wstring_view view = View(phrase);
+    if (view.empty() || !IsDigit(view.front()))
         return std::nullopt;
     const std::size_t space = view.find(L' ');
     if (space == std::wstring_view::npos || space + 1 >= view.size())
@@ -91,7 +101,7 @@ std::optional<wxString> DeclineAfterAFigure(const wxString& phrase, FieldCaseCod
         if (typed == GenderCode::Unset || c < GrammaticalCase::Nominative ||
             c > GrammaticalCase::Prepositional)
             return Slice(phrase, 0, space + 1) + restForm;
-        const GenderCode gender = OrdinalGender(typed, rest);
+        const GenderCode gender = OrdinalGender(typed, rest, sources);
         GrammaticalCase asked = c;
         if (c == GrammaticalCase::Accusative &&
             (gender == GenderCode::Masculine || gender == GenderCode::Plural) && restForm != rest &&
@@ -115,7 +125,7 @@ std::optional<wxString> DeclineAfterAFigure(const wxString& phrase, FieldCaseCod
         return std::nullopt;
     const wxString lowerRest = ToLower(rest);
     const std::wstring_view restView = View(lowerRest);
-    const GenderCode next = AdjectiveGender(restView.substr(0, restView.find(L' ')));
+    const GenderCode next = AdjectiveGender(restView.substr(0, restView.find(L' ')), sources);
     if (next != GenderCode::Masculine && next != GenderCode::Feminine && next != GenderCode::Neuter)
         return std::nullopt;
     return Slice(phrase, 0, space + 1) + DeclineRest(rest, caseCode);

@@ -12,8 +12,13 @@
 
 namespace varek::declension {
 
+struct DeclensionSources;
+
 // The phrase in the case with its leading number in figures kept and, for an ordinal, its
 // ending made to agree; nullopt when the phrase does not start with such a number.
 std::optional<wxString> DeclineAfterAFigure(const wxString& phrase, FieldCaseCode caseCode);
+// The same with the word file and dictionary of the sources a value's declension was handed.
+std::optional<wxString> DeclineAfterAFigure(const wxString& phrase, FieldCaseCode caseCode,
+                                            const DeclensionSources& sources);
 
 } // namespace varek::declension

@@ -492,10 +492,16 @@ bool IsStressedYoNoun(std::wstring_view word, const DeclensionSources& sources)
 std::optional<wxString> DeclineUnknownMasculine(const wxString& word, FieldCaseCode caseCode,
                                                 Animacy& animacy)
 {
+    return DeclineUnknownMasculine(word, caseCode, animacy, DeclensionSources::Installed());
+}
+
+std::optional<wxString> DeclineUnknownMasculine(const wxString& word, FieldCaseCode caseCode,
+                                                Animacy& animacy, const DeclensionSources& sources)
+{
     const std::wstring_view w = View(word);
     if (w.size() < 3 || !AllRussianLowerCase(w) || !IsOneOf(w.back(), kConsonants))
         return std::nullopt;
-    if (HasAgentSuffix(w))
+    if (HasAgentSuffix(w, sources))
         animacy = Animacy::Animate;
     // Unstressed after a hushing consonant or ц: -ем (коучем); the spelling check takes -ом
     // where the dictionary knows only that.
@@ -510,6 +516,17 @@ std::optional<wxString> DeclineUnknownMasculine(const wxString& word, FieldCaseC
 std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCode caseCode,
                                                Animacy& animacy, const RussianWordList& list)
 {
+    DeclensionSources sources = DeclensionSources::Installed();
+    sources.dictionary = &list;
+    return DeclineUnknownFeminine(word, caseCode, animacy, sources);
+}
+
+std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCode caseCode,
+                                               Animacy& animacy, const DeclensionSources& sources)
+{
+    if (sources.dictionary == nullptr)
+        return std::nullopt;
+    const RussianWordList& list = *sources.dictionary;
     const std::wstring_view w = View(word);
     if (w.size() < 4 || w.back() != L'а' || !IsOneOf(w[w.size() - 2], kConsonants) ||
         !AllRussianLowerCase(w))
@@ -538,7 +555,7 @@ std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCo
         return std::nullopt;
     const Paradigm paradigm = ey ? unstressed : stressed;
     // The agent -ца of a verb in -й (убийца, кровопийца) names a person of common gender.
-    if (HasAgentSuffix(w))
+    if (HasAgentSuffix(w, sources))
         animacy = Animacy::Animate;
     return ApplyParadigm(paradigm, word, ToGrammaticalCase(caseCode), Animacy::Inanimate);
 }
@@ -707,11 +724,10 @@ bool IsSoftFeminineEnding(std::wstring_view ending)
            ending == f.prepositional;
 }
 
-} // namespace
-
-std::optional<wxString> SoftSignGenderForm(std::wstring_view typed, const wxString& declined,
-                                           FieldCaseCode caseCode,
-                                           bool (*isWord)(std::wstring_view))
+// SoftSignGenderForm by `isWord`, a function or a dictionary's look-up.
+template <class IsWord>
+std::optional<wxString> SoftSignGenderFormBy(std::wstring_view typed, const wxString& declined,
+                                             FieldCaseCode caseCode, const IsWord& isWord)
 {
     if (typed.size() < 4 || !typed.ends_with(L'ь') || !AllRussianLowerCase(typed))
         return std::nullopt;
@@ -747,6 +763,22 @@ std::optional<wxString> SoftSignGenderForm(std::wstring_view typed, const wxStri
     if (!isWord(View(form)))
         return std::nullopt;
     return form;
+}
+
+} // namespace
+
+std::optional<wxString> SoftSignGenderForm(std::wstring_view typed, const wxString& declined,
+                                           FieldCaseCode caseCode,
+                                           bool (*isWord)(std::wstring_view))
+{
+    return SoftSignGenderFormBy(typed, declined, caseCode, isWord);
+}
+
+std::optional<wxString> SoftSignGenderForm(std::wstring_view typed, const wxString& declined,
+                                           FieldCaseCode caseCode, const RussianWordList& list)
+{
+    return SoftSignGenderFormBy(typed, declined, caseCode,
+                                [&list](std::wstring_view word) { return list.Knows(word); });
 }
 
 } // namespace varek::declension

@@ -92,6 +92,8 @@ bool IsStressedYoNoun(std::wstring_view word, const DeclensionSources& sources);
 // suffix names an agent. nullopt for words of other shapes.
 std::optional<wxString> DeclineUnknownMasculine(const wxString& word, FieldCaseCode caseCode,
                                                 Animacy& animacy);
+std::optional<wxString> DeclineUnknownMasculine(const wxString& word, FieldCaseCode caseCode,
+                                                Animacy& animacy, const DeclensionSources& sources);
 
 // A noun in -а after a consonant that the classifiers' rows keep as typed, because the same
 // letters end a genitive (купца, зайца) or an indeclinable loan ("экспертиза", "франшиза",
@@ -101,6 +103,9 @@ std::optional<wxString> DeclineUnknownMasculine(const wxString& word, FieldCaseC
 // common gender: `animacy` becomes 1. nullopt otherwise.
 std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCode caseCode,
                                                Animacy& animacy, const RussianWordList& list);
+// The same by the sources' dictionary and word file (no dictionary: nullopt).
+std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCode caseCode,
+                                               Animacy& animacy, const DeclensionSources& sources);
 
 // A noun in -о after a hard consonant that the classifiers' rows keep as typed, as they keep
 // indeclinable loans (кредо, бардо) and adverbs: declined as a neuter of the о-declension
@@ -129,5 +134,8 @@ std::optional<wxString> SpellingAlternative(std::wstring_view typed, const wxStr
 std::optional<wxString> SoftSignGenderForm(std::wstring_view typed, const wxString& declined,
                                            FieldCaseCode caseCode,
                                            bool (*isWord)(std::wstring_view));
+// The same by a dictionary the caller holds (its sources').
+std::optional<wxString> SoftSignGenderForm(std::wstring_view typed, const wxString& declined,
+                                           FieldCaseCode caseCode, const RussianWordList& list);
 
 } // namespace varek::declension

@@ -55,11 +55,18 @@ TEST(WordEngineSources, TheWordFileHandedDownIsTheOneRead)
     EXPECT_EQ(Declined(L"тык", FieldCaseCode::Genitive, &sources), L"тыка");
     EXPECT_TRUE(IsListedPersonNoun(L"фронтенд", sources));
     EXPECT_TRUE(HasAgentSuffix(L"бэкенд", sources));
+    Animacy animacy = Animacy::Inanimate;
+    EXPECT_EQ(DeclineUnknownMasculine(L"бэкенд", FieldCaseCode::Accusative, animacy, sources),
+              std::optional<wxString>(L"бэкенда"));
+    EXPECT_EQ(animacy, Animacy::Animate);
     // The installed file holds none of them.
     EXPECT_EQ(Declined(L"фронтенд", FieldCaseCode::Accusative, nullptr), L"фронтенд");
     EXPECT_EQ(Declined(L"тык", FieldCaseCode::Genitive, nullptr), L"тык");
     EXPECT_FALSE(IsListedPersonNoun(L"фронтенд"));
     EXPECT_FALSE(HasAgentSuffix(L"бэкенд"));
+    animacy = Animacy::Inanimate;
+    EXPECT_EQ(DeclineUnknownMasculine(L"бэкенд", FieldCaseCode::Accusative, animacy),
+              std::optional<wxString>(L"бэкенд"));
 }
 
 class WordEngineSourcesWithDictionary : public ShippedDictionary {};
@@ -73,6 +80,12 @@ TEST_F(WordEngineSourcesWithDictionary, AgentNounsTellByTheHandedDerivativeEndin
     EXPECT_EQ(AgentNounIsPerson(L"тренер", sources), std::optional<bool>(true));
     EXPECT_EQ(AgentNounIsPerson(L"принтер", sources), std::optional<bool>(false));
     EXPECT_TRUE(DerivesAFeminineOfAPerson(L"дворник", sources));
+    // A noun in -ь takes the gender the dictionary it is handed knows.
+    EXPECT_EQ(SoftSignGenderForm(L"отель", L"отели", FieldCaseCode::Genitive, *sources.dictionary),
+              std::optional<wxString>(L"отеля"));
+    EXPECT_EQ(
+        SoftSignGenderForm(L"панель", L"панелем", FieldCaseCode::Instrumental, *sources.dictionary),
+        std::optional<wxString>(L"панелью"));
 
     const HandedWordFile bare("ер\tderived-agent-ending\nник\tderived-agent-ending\n");
     const auto bareWords = Lexicon::Open(bare.Path());
