@@ -254,6 +254,30 @@ bool IsLonePlaceName(std::wstring_view word)
     return animacy != Animacy::Animate && !IsListedPersonNoun(lower);
 }
 
+namespace {
+
+// The form in the case of a name the tagged lexicon knows as a place's, with the typed capitals
+// and ё (Могилёвом); nullopt for a name it lacks.
+std::optional<wxString> KnownPlaceForm(std::wstring_view typed, GrammaticalCase c)
+{
+    const WordGrammar* grammar = CurrentWordGrammar();
+    const LowerText lower(typed);
+    const std::optional<WordReading> reading =
+        grammar != nullptr ? grammar->NounOf(lower.View(), ProperKind::Place) : std::nullopt;
+    if (!reading)
+        return std::nullopt;
+    const std::optional<wxString> form = grammar->FormOf(
+        *reading, {c, reading->tags.number, reading->tags.gender, GrammarAnimacy::Inanimate});
+    // The analysers' data holds a few wrong forms (Израиль as a feminine): where the dictionary
+    // is installed, a form it does not know is left to the rules it checks.
+    const RussianWordList* list = CurrentRussianWordList();
+    if (!form || (list != nullptr && !list->Knows(View(*form))))
+        return std::nullopt;
+    return WithTypedLetters(typed, WithYoInPlace(lower.View(), *form));
+}
+
+} // namespace
+
 bool IsUnconfirmedPlaceName(std::wstring_view word, FieldCaseCode caseCode)
 {
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
@@ -296,6 +320,8 @@ wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode)
                    L' ' + DeclinePlaceName(wxString(parts[1].data(), parts[1].size()), caseCode);
         return DeclinePlacePhrase(word, caseCode, Animacy::Inanimate);
     }
+    if (const std::optional<wxString> known = KnownPlaceForm(View(word), c))
+        return *known;
     if (const std::optional<wxString> asSurname = DeclinePlaceNamedAsASurname(View(word), caseCode))
         return *asSurname;
     if (const std::optional<wxString> plural = KnownPluralPlaceForm(View(word), c))
