@@ -430,6 +430,43 @@ void AddLexiconFacts(std::wstring_view lower, const WordGrammar& grammar, NameFa
     }
 }
 
+// The lexicon's facts of the last words asked on this thread: a name is asked in several cases
+// and by several steps, and the lexicon's look-up costs thousands of instructions. Kept until
+// another lexicon is installed.
+struct LexiconFactsCache {
+    static constexpr std::size_t kWords = 16;
+    struct Entry {
+        std::wstring word;
+        NameFacts facts;
+    };
+    std::array<Entry, kWords> entries;
+    std::size_t next = 0;
+    std::uint64_t installs = 0;
+    const WordGrammar* grammar = nullptr;
+};
+
+NameFacts LexiconFactsOf(std::wstring_view lower, const WordGrammar& grammar)
+{
+    thread_local LexiconFactsCache cache;
+    const std::uint64_t installs = WordGrammarInstalls();
+    if (cache.installs != installs || cache.grammar != &grammar) {
+        cache = LexiconFactsCache{};
+        cache.installs = installs;
+        cache.grammar = &grammar;
+    }
+    for (const LexiconFactsCache::Entry& entry : cache.entries) {
+        if (!entry.word.empty() && entry.word == lower)
+            return entry.facts;
+    }
+    NameFacts facts;
+    AddLexiconFacts(lower, grammar, facts);
+    LexiconFactsCache::Entry& slot = cache.entries[cache.next];
+    cache.next = (cache.next + 1) % LexiconFactsCache::kWords;
+    slot.word.assign(lower);
+    slot.facts = facts;
+    return facts;
+}
+
 } // namespace
 
 NameFacts NameFactsOf(std::wstring_view lower, const DeclensionSources& sources)
@@ -441,8 +478,14 @@ NameFacts NameFactsOf(std::wstring_view lower, const DeclensionSources& sources)
             facts.gender = ToGenderCode(*gender);
         }
     }
-    if (sources.grammar != nullptr)
-        AddLexiconFacts(lower, *sources.grammar, facts);
+    if (sources.grammar != nullptr && !lower.empty()) {
+        const NameFacts known = LexiconFactsOf(lower, *sources.grammar);
+        facts.firstName = facts.firstName || known.firstName;
+        if (facts.gender == GenderCode::Unset)
+            facts.gender = known.gender;
+        facts.surname = known.surname;
+        facts.commonWord = known.commonWord;
+    }
     const Lexicon& words = sources.words != nullptr ? *sources.words : CurrentLexicon();
     if (!facts.firstName && IsBuiltInFirstName(lower, words)) {
         facts.firstName = true;
@@ -454,8 +497,11 @@ NameFacts NameFactsOf(std::wstring_view lower, const DeclensionSources& sources)
 
 const NameEnding* FindNameEnding(std::span<const NameEnding> endings, std::wstring_view word)
 {
+    if (word.empty())
+        return nullptr;
+    // Most rows end in another letter than the word: that is told by one comparison.
     for (const NameEnding& ending : endings) {
-        if (word.ends_with(ending.nominative))
+        if (ending.nominative.back() == word.back() && word.ends_with(ending.nominative))
             return word.size() >= ending.shortest ? &ending : nullptr;
     }
     return nullptr;
