@@ -3,9 +3,10 @@
 
 #include "declension/known_words.h"
 
+#include "platform/text_primitives.h"
+
 #include <algorithm>
 #include <array>
-#include <cwctype>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -100,18 +101,19 @@ wxString WithTypedLetters(std::wstring_view typed, const wxString& form)
     for (std::size_t i = 0; i < same; ++i) {
         if (typed[i] == L'ё' || typed[i] == L'Ё')
             break; // the ё only where the dictionary knows it so spelt: WithTypedYo
-        if (std::towlower(static_cast<wint_t>(typed[i])) != static_cast<wint_t>(result[i]))
+        if (ToLowerChar(typed[i]) != static_cast<wchar_t>(result[i]))
             break;
     }
-    const bool capital =
-        !typed.empty() && std::iswupper(static_cast<wint_t>(typed[0])) && !result.empty();
+    const bool capital = !typed.empty() && IsUpperLetter(typed[0]) && !result.empty();
     if (!capital)
         return result;
     const bool allCapitals =
-        typed.size() > 1 && std::all_of(typed.begin(), typed.end(), [](wchar_t c) {
-            return !std::iswalpha(static_cast<wint_t>(c)) || std::iswupper(static_cast<wint_t>(c));
-        });
-    return allCapitals ? result.Upper() : result.Left(1).Upper() + result.Mid(1);
+        typed.size() > 1 && std::all_of(typed.begin(), typed.end(),
+                                        [](wchar_t c) { return !IsLetter(c) || IsUpperLetter(c); });
+    // Letter by letter, whatever the process's locale.
+    for (std::size_t i = 0; i < (allCapitals ? result.length() : 1); ++i)
+        result[i] = ToUpperChar(result[i]);
+    return result;
 }
 
 wxString WithYoInPlace(std::wstring_view typed, const wxString& form)
@@ -120,7 +122,7 @@ wxString WithYoInPlace(std::wstring_view typed, const wxString& form)
     for (std::size_t i = 0; i < std::min(typed.size(), result.length()); ++i) {
         if ((typed[i] == L'ё' || typed[i] == L'Ё') && result[i] == L'е')
             result[i] = L'ё';
-        else if (std::towlower(static_cast<wint_t>(typed[i])) != static_cast<wint_t>(result[i]))
+        else if (ToLowerChar(typed[i]) != static_cast<wchar_t>(result[i]))
             break;
     }
     return result;

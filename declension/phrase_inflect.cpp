@@ -121,11 +121,18 @@ std::optional<wxString> FormInFrontOfTheHead(const PhraseReading& read, std::siz
     if (word->role == WordRole::Stays)
         return typed;
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
-    if (word->role != WordRole::Modifier || c < GrammaticalCase::Genitive ||
+    // A word in capitals is taken whole, as its head is (DeclineWordPreservingCase).
+    const std::wstring_view view = View(typed);
+    if (view.size() > 1 && std::all_of(view.begin(), view.end(), IsUpperLetter))
+        return std::nullopt;
+    if (word->role != WordRole::Modifier || word->byTheRules || c < GrammaticalCase::Genitive ||
         c > GrammaticalCase::Prepositional || typed.Find(L'-') != wxNOT_FOUND)
         return std::nullopt;
-    std::optional<wxString> form = AgreeingForm(*word, c, animacy, *sources.grammar);
     const LowerText lower(View(typed));
+    // A pronoun of the word file has its forms there with the ё the lexicon writes as е (всём).
+    if (sources.words->FormOf(WordClass::Determiner, lower.View(), c))
+        return std::nullopt;
+    std::optional<wxString> form = AgreeingForm(*word, c, animacy, *sources.grammar);
     // A modifier's oblique case but the accusative never is its nominative: the lexicon's
     // answer is then no form of it, and the rules decide.
     if (!form || (c != GrammaticalCase::Accusative && IsTypedWord(*form, lower.View())))

@@ -7,6 +7,7 @@
 #include "declension/known_words.h"
 #include "declension/lexicon.h"
 #include "declension/text_utils.h"
+#include "declension/word_classes.h"
 
 #include <algorithm>
 
@@ -108,7 +109,7 @@ bool AgreesWithModifiers(const WordTags& tags, const std::vector<AnalysedWord>& 
                          const std::vector<const WordReadings*>& readings)
 {
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i].role != WordRole::Modifier)
+        if (words[i].role != WordRole::Modifier || words[i].byTheRules)
             continue;
         bool any = false;
         for (const WordReading& r : *readings[i])
@@ -153,7 +154,7 @@ void AgreeModifiers(PhraseReading& reading, const std::vector<const WordReadings
     const WordTags& head = reading.words[*reading.head].reading.tags;
     for (std::size_t i = 0; i < *reading.head; ++i) {
         AnalysedWord& word = reading.words[i];
-        if (word.role != WordRole::Modifier)
+        if (word.role != WordRole::Modifier || word.byTheRules)
             continue;
         for (const WordReading& r : *readings[i]) {
             if (IsModifier(r.tags) && Nominative(r.tags) && Agree(r.tags, head)) {
@@ -206,17 +207,82 @@ const WordReadings* ReadingsOf(std::wstring_view word, const WordGrammar* gramma
 
 namespace {
 
+// A word the lexicon has only as a noun though it ends as an adjective does (учёный), in front
+// of a noun in the nominative it agrees with (учёный секретарь): an adjective.
+bool IsAdjectiveReadAsNoun(const WordReadings& own, std::wstring_view lower,
+                           const WordReadings& next, const DeclensionSources& sources)
+{
+    if (AdjectiveGender(lower, sources) == GenderCode::Unset)
+        return false;
+    for (const WordReading& n : own) {
+        if (!IsNoun(n.tags) || !Nominative(n.tags))
+            continue;
+        for (const WordReading& m : next) {
+            if (IsNoun(m.tags) && Nominative(m.tags) && !IsPersonsName(m.tags) &&
+                Agree(n.tags, m.tags))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The readings of the next word behind `cursor` that does not stay, null where it is a guess
+// or there is none (`none` is then true).
+const WordReadings* NextReadings(Cursor cursor, const DeclensionSources& sources, bool& none)
+{
+    std::wstring_view next = cursor.Next();
+    while (!next.empty() && Stays(LowerText(next).View(), false, *sources.words))
+        next = cursor.Next();
+    none = next.empty();
+    return ReadingsOf(next, sources.grammar);
+}
+
+// Reads the last word of `reading` (its readings `own`): a modifier where the next word that
+// does not stay agrees with it, else the head; false where the rules are to decide.
+bool ReadWord(PhraseReading& reading, std::vector<const WordReadings*>& readings,
+              std::wstring_view lower, const Cursor& cursor, const DeclensionSources& sources)
+{
+    const WordReadings& own = *readings.back();
+    bool none = false;
+    const WordReadings* next = NextReadings(cursor, sources, none);
+    if (!none && next == nullptr &&
+        (AgreeingReading(own, false, {}, {}) ||
+         AdjectiveGender(lower, sources) != GenderCode::Unset))
+        return false; // what follows an adjective is a guess: the rules'
+    AnalysedWord& word = reading.words.back();
+    if (next != nullptr && AgreeingReading(own, false, reading.words, readings) &&
+        AgreesWithNext(own, *next)) {
+        word.role = WordRole::Modifier;
+        return true;
+    }
+    if (next != nullptr && IsAdjectiveReadAsNoun(own, lower, *next, sources)) {
+        word.role = WordRole::Modifier;
+        word.byTheRules = true;
+        return true;
+    }
+    std::optional<WordReading> head = AgreeingReading(own, true, reading.words, readings);
+    if (!head)
+        head = AgreeingReading(own, false, reading.words, readings);
+    if (!head || IsPersonsName(head->tags))
+        return false;
+    word.role = WordRole::Head;
+    word.reading = *head;
+    reading.head = reading.words.size() - 1;
+    AgreeModifiers(reading, readings);
+    return true;
+}
+
 PhraseReading ReadPhraseNow(std::wstring_view phrase, const DeclensionSources& sources)
 {
     PhraseReading reading;
     Kept(true);
     std::vector<const WordReadings*> readings;
     Cursor cursor{phrase};
-    for (std::wstring_view word = cursor.Next(); !word.empty(); word = cursor.Next()) {
-        const std::size_t start = static_cast<std::size_t>(word.data() - phrase.data());
+    for (std::wstring_view word = cursor.Next(); !word.empty() && !reading.head;
+         word = cursor.Next()) {
         const LowerText lower(word);
         AnalysedWord analysed;
-        analysed.start = start;
+        analysed.start = static_cast<std::size_t>(word.data() - phrase.data());
         analysed.length = word.size();
         const WordReadings* own = ReadingsOf(word, sources.grammar);
         if (Stays(lower.View(), reading.words.empty(), *sources.words))
@@ -228,31 +294,9 @@ PhraseReading ReadPhraseNow(std::wstring_view phrase, const DeclensionSources& s
             return reading; // a guess, or a participle whose object may follow: the rules'
         reading.words.push_back(analysed);
         readings.push_back(own);
-        if (analysed.role == WordRole::Stays)
-            continue;
-        // A modifier is one where the next word that does not stay agrees with it.
-        Cursor ahead = cursor;
-        std::wstring_view next = ahead.Next();
-        while (!next.empty() && Stays(LowerText(next).View(), false, *sources.words))
-            next = ahead.Next();
-        const WordReadings* nextReadings = ReadingsOf(next, sources.grammar);
-        if (!next.empty() && nextReadings == nullptr && AgreeingReading(*own, false, {}, {}))
-            return reading; // what follows an adjective is a guess: the rules'
-        if (nextReadings != nullptr && AgreeingReading(*own, false, reading.words, readings) &&
-            AgreesWithNext(*own, *nextReadings)) {
-            reading.words.back().role = WordRole::Modifier;
-            continue;
-        }
-        std::optional<WordReading> head = AgreeingReading(*own, true, reading.words, readings);
-        if (!head)
-            head = AgreeingReading(*own, false, reading.words, readings);
-        if (!head || IsPersonsName(head->tags))
+        if (analysed.role != WordRole::Stays &&
+            !ReadWord(reading, readings, lower.View(), cursor, sources))
             return reading;
-        reading.words.back().role = WordRole::Head;
-        reading.words.back().reading = *head;
-        reading.head = reading.words.size() - 1;
-        AgreeModifiers(reading, readings);
-        return reading;
     }
     return reading;
 }

@@ -36,6 +36,9 @@ struct AnalysedWord {
     // The number and gender the word takes (a modifier: the head's where its own are open).
     GrammarNumber number = GrammarNumber::None;
     GrammarGender gender = GrammarGender::None;
+    // A modifier the lexicon has no adjective reading of (учёный, which it has as a noun only):
+    // the rules decline it.
+    bool byTheRules = false;
 };
 
 // The phrase's words up to its head, as the lexicon reads them. `head` is the head's index in

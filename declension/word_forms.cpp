@@ -766,7 +766,7 @@ std::optional<wxString> DeclineWordAsAWhole(const wxString& trimmed, FieldCaseCo
         const wxString lower = ToLower(trimmed);
         if (list == nullptr || !list->Knows(View(lower)))
             return trimmed;
-        return DeclineWordPreservingCase(lower, caseCode, animacy, check, sources).Upper();
+        return ToUpper(DeclineWordPreservingCase(lower, caseCode, animacy, check, sources));
     }
     // A word without a vowel is an abbreviation in lower case (пгт, рп, мкр): it stays.
     if (view.size() < 2 || view.back() == L'.' || IsUpperLetter(view.back()) ||

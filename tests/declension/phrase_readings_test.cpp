@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 namespace varek {
 namespace {
 
@@ -45,6 +48,30 @@ TEST_P(PhraseReadings, AParticleBetweenAgreeingWordsStays)
         {L"такое же изделие",
          {L"такого же изделия", L"такому же изделию", L"такое же изделие", L"таким же изделием",
           L"таком же изделии"}},
+    });
+}
+
+// A plural head the lexicon reads keeps its complement, adjective and noun in the genitive, as
+// typed: the adjective agrees with its own noun, not with the head.
+TEST_P(PhraseReadings, APluralHeadsComplementStays)
+{
+    ExpectForms({
+        {L"граждане Российской Федерации",
+         {L"граждан Российской Федерации", L"гражданам Российской Федерации",
+          L"граждан Российской Федерации", L"гражданами Российской Федерации",
+          L"гражданах Российской Федерации"}},
+        {L"жители Московской области",
+         {L"жителей Московской области", L"жителям Московской области",
+          L"жителей Московской области", L"жителями Московской области",
+          L"жителях Московской области"}},
+        {L"сотрудники налоговой инспекции",
+         {L"сотрудников налоговой инспекции", L"сотрудникам налоговой инспекции",
+          L"сотрудников налоговой инспекции", L"сотрудниками налоговой инспекции",
+          L"сотрудниках налоговой инспекции"}},
+        {L"работники муниципальной службы",
+         {L"работников муниципальной службы", L"работникам муниципальной службы",
+          L"работников муниципальной службы", L"работниками муниципальной службы",
+          L"работниках муниципальной службы"}},
     });
 }
 
@@ -87,6 +114,12 @@ TEST_P(PhraseReadings, WordsInFrontOfTheHeadAgreeByTheirTags)
         {L"чужое имущество",
          {L"чужого имущества", L"чужому имуществу", L"чужое имущество", L"чужим имуществом",
           L"чужом имуществе"}},
+        {L"учёный секретарь",
+         {L"учёного секретаря", L"учёному секретарю", L"учёного секретаря", L"учёным секретарем",
+          L"учёном секретаре"}},
+        {L"рабочий посёлок",
+         {L"рабочего посёлка", L"рабочему посёлку", L"рабочий посёлок", L"рабочим посёлком",
+          L"рабочем посёлке"}},
         {L"Зелёная улица",
          {L"Зелёной улицы", L"Зелёной улице", L"Зелёную улицу", L"Зелёной улицей",
           L"Зелёной улице"}},
@@ -123,6 +156,22 @@ TEST_P(PhraseReadings, AnActivityGluedToAPersonStays)
          {L"няни-воспитателя", L"няне-воспитателю", L"няню-воспитателя", L"няней-воспитателем",
           L"няне-воспитателе"}},
     });
+}
+
+// The typed capitals come back letter by letter whatever the process's locale (a program
+// that set none reads Cyrillic letters as no letters).
+TEST_P(PhraseReadings, TypedCapitalsStayWhateverTheLocale)
+{
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C");
+    ExpectFormsInCases({
+        {L"Российская Федерация", FieldCaseCode::Genitive, L"Российской Федерации"},
+        {L"Государственная Дума", FieldCaseCode::Instrumental, L"Государственной Думой"},
+    });
+    // A word in capitals declines where the dictionary knows it, else the phrase stays whole.
+    ExpectFormsInCases({{L"НОВЫЙ ДОГОВОР", FieldCaseCode::Dative,
+                         GetParam() ? L"НОВОМУ ДОГОВОРУ" : L"НОВЫЙ ДОГОВОР"}});
+    std::setlocale(LC_ALL, previous.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheCheck, PhraseReadings, ::testing::Bool());
