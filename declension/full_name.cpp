@@ -129,7 +129,7 @@ int SurnameLikeness(std::wstring_view lower, const Lexicon& words)
 {
     if (!words.EndingOf(WordClass::SureSurnameEnding, lower).empty())
         return 2;
-    return GenderOfSurnameEnding(lower, words) != GenderCode::Unset ? 1 : 0;
+    return GenderOfSurnameEnding(lower) != GenderCode::Unset ? 1 : 0;
 }
 
 // A first name that is a woman's: the installed names or the tagged lexicon say so, or, when
@@ -145,9 +145,9 @@ bool IsWomansFirstName(std::wstring_view lower, const DeclensionSources& sources
 }
 
 // The gender a lone surname shows: its ending, else a final а or я is a woman's.
-GenderCode GenderOfLoneSurname(std::wstring_view lower, const Lexicon& words)
+GenderCode GenderOfLoneSurname(std::wstring_view lower)
 {
-    const GenderCode gender = GenderOfSurnameEnding(lower, words);
+    const GenderCode gender = GenderOfSurnameEnding(lower);
     if (gender != GenderCode::Unset)
         return gender;
     return lower.ends_with(L'а') || lower.ends_with(L'я') ? GenderCode::Feminine
@@ -387,8 +387,8 @@ GenderCode GenderOfRoles(std::wstring_view text, const std::array<Word, kMaxWord
     for (std::size_t n = 0; n < names.count && gender == GenderCode::Unset; ++n) {
         if (words[names.at[n]].role == Role::Surname) {
             const LowerWord lower(NameText(text, words[names.at[n]]));
-            gender = firstName == kMaxWords && guess ? GenderOfLoneSurname(lower.View(), file)
-                                                     : GenderOfSurnameEnding(lower.View(), file);
+            gender = firstName == kMaxWords && guess ? GenderOfLoneSurname(lower.View())
+                                                     : GenderOfSurnameEnding(lower.View());
         }
     }
     if (gender == GenderCode::Unset && firstName != kMaxWords && guess)
@@ -409,8 +409,8 @@ GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& word
     if (surnameOnly || names.count == 0) {
         for (std::size_t n = 0; n < names.count && gender == GenderCode::Unset; ++n) {
             const LowerWord lower(NameText(text, words[names.at[n]]));
-            gender = guess ? GenderOfLoneSurname(lower.View(), file)
-                           : GenderOfSurnameEnding(lower.View(), file);
+            gender =
+                guess ? GenderOfLoneSurname(lower.View()) : GenderOfSurnameEnding(lower.View());
         }
         return gender;
     }

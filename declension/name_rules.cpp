@@ -70,6 +70,17 @@ std::wstring_view LowerInto(std::wstring_view w, wchar_t (&buffer)[16])
     return std::wstring_view(buffer, w.size());
 }
 
+// Whether a row of the table ends the word, whatever the word's length, with one of the patterns.
+bool EndsAsARowOf(std::span<const NameEnding> endings, std::wstring_view lower,
+                  std::initializer_list<NamePatternId> patterns)
+{
+    for (const NameEnding& ending : endings) {
+        if (lower.ends_with(ending.nominative))
+            return std::find(patterns.begin(), patterns.end(), ending.pattern) != patterns.end();
+    }
+    return false;
+}
+
 // Whether a surname ends as a Russian noun in -я after a vowel does (Кривошея as шея, Струя as
 // струя): it declines as such a noun, whoever bears it.
 bool EndsAsANounInYaAfterAVowel(std::wstring_view w)
@@ -130,8 +141,6 @@ NamePatternId ChooseFeminineSurname(std::wstring_view w, const Lexicon& words)
     case L'я':
         return NamePatternId::Ya;
     case L'а':
-        if (!words.EndingOf(WordClass::FemininePossessiveSurnameEnding, w).empty())
-            return NamePatternId::FemSurname;
         return ByLetterBeforeA(FromEnd(w, 2));
     default:
         // A woman's surname in a consonant or ь (Король, Бондарь) is not declined.
@@ -152,7 +161,7 @@ NamePatternId ChooseMasculineInVowel(std::wstring_view w, wchar_t last, const Le
     if (IsIndeclinableForeign(w, words))
         return NamePatternId::NotDeclined;
     if (last == L'а') {
-        if (!words.EndingOf(WordClass::FemininePossessiveSurnameEnding, w).empty())
+        if (EndsAsARowOf(FeminineSurnameEndings(), w, {NamePatternId::FemSurname}))
             return ChooseFeminineSurname(w, words);
         return ByLetterBeforeA(FromEnd(w, 2));
     }
@@ -207,11 +216,8 @@ NamePatternId ChooseMasculineSurname(std::wstring_view w, const Lexicon& words)
         return ending->pattern;
     if (InClass(kVoiceless, last))
         return ChooseMasculineInVoiceless(w, last, words);
-    if (InClass(kVoiced, last)) {
-        if (!words.EndingOf(WordClass::PossessiveSurnameEnding, w).empty())
-            return NamePatternId::Ov;
+    if (InClass(kVoiced, last))
         return NamePatternId::Hard;
-    }
     return ChooseMasculineInSoftSignOrYot(last);
 }
 
@@ -352,40 +358,25 @@ bool IsBuiltInFirstName(std::wstring_view lower, const Lexicon& words)
 
 namespace {
 
-// Whether a row of the table ends the word, whatever the word's length, with one of the patterns.
-bool EndsAsARowOf(std::span<const NameEnding> endings, std::wstring_view lower,
-                  std::initializer_list<NamePatternId> patterns)
-{
-    for (const NameEnding& ending : endings) {
-        if (lower.ends_with(ending.nominative))
-            return std::find(patterns.begin(), patterns.end(), ending.pattern) != patterns.end();
-    }
-    return false;
-}
-
-GenderCode GenderOfOneSurnameEnding(std::wstring_view lower, const Lexicon& words)
+GenderCode GenderOfOneSurnameEnding(std::wstring_view lower)
 {
     using enum NamePatternId;
-    const Lexicon& lexicon = words;
-    if (!lexicon.EndingOf(WordClass::FemininePossessiveSurnameEnding, lower).empty() ||
-        EndsAsARowOf(FeminineSurnameEndings(), lower, {FemAdj, FemAdjHush}))
+    if (EndsAsARowOf(FeminineSurnameEndings(), lower, {FemSurname, FemAdj, FemAdjHush}))
         return GenderCode::Feminine;
-    if (!lexicon.EndingOf(WordClass::PossessiveSurnameEnding, lower).empty() ||
-        EndsAsARowOf(MasculineSurnameEndings(), lower, {AdjGkzh, AdjY, AdjHush, SoftIy}))
+    if (EndsAsARowOf(MasculineSurnameEndings(), lower, {Ov, AdjGkzh, AdjY, AdjHush, SoftIy}))
         return GenderCode::Masculine;
     return GenderCode::Unset;
 }
 
 } // namespace
 
-GenderCode GenderOfSurnameEnding(std::wstring_view lower, const Lexicon& words)
+GenderCode GenderOfSurnameEnding(std::wstring_view lower)
 {
     // A double surname shows the gender of the first part whose ending tells one: Белова-Ким and
     // Ким-Белова are a woman's, whatever letter the whole ends in.
     for (std::size_t start = 0;;) {
         const std::size_t hyphen = std::min(lower.find(L'-', start), lower.size());
-        const GenderCode shown =
-            GenderOfOneSurnameEnding(lower.substr(start, hyphen - start), words);
+        const GenderCode shown = GenderOfOneSurnameEnding(lower.substr(start, hyphen - start));
         if (shown != GenderCode::Unset || hyphen == lower.size())
             return shown;
         start = hyphen + 1;
@@ -505,6 +496,12 @@ const NameEnding* FindNameEnding(std::span<const NameEnding> endings, std::wstri
             return word.size() >= ending.shortest ? &ending : nullptr;
     }
     return nullptr;
+}
+
+bool HasPossessiveSurnameEnding(std::wstring_view lower)
+{
+    return EndsAsARowOf(MasculineSurnameEndings(), lower, {NamePatternId::Ov}) ||
+           EndsAsARowOf(FeminineSurnameEndings(), lower, {NamePatternId::FemSurname});
 }
 
 const NameEnding* PatronymicEndingOf(std::wstring_view lower)

@@ -74,6 +74,10 @@ std::span<const NameEnding> PatronymicEndings();
 // word has; nullptr when none does.
 const NameEnding* FindNameEnding(std::span<const NameEnding> endings, std::wstring_view word);
 
+// Whether a lower-case surname has a possessive's ending, a man's or a woman's (Петров, Фомин,
+// Петрова, Фомина).
+bool HasPossessiveSurnameEnding(std::wstring_view lower);
+
 // The row of the patronymics' endings that ends a lower-case word, nullptr for none.
 const NameEnding* PatronymicEndingOf(std::wstring_view lower);
 
@@ -133,7 +137,7 @@ bool IsFixedSurnamePart(std::wstring_view lower, const Lexicon& words = CurrentL
 
 // The gender a lower-case surname shows by its ending (a double surname, by the first of its
 // parts whose ending tells one), Unset when no ending tells one.
-GenderCode GenderOfSurnameEnding(std::wstring_view lower, const Lexicon& words = CurrentLexicon());
+GenderCode GenderOfSurnameEnding(std::wstring_view lower);
 
 // Appends `word` declined by the pattern: the field cases 2..7 replace the pattern's cut by its
 // ending, 1 keeps the word, other values give the word without its cut. `stem`, when not

@@ -45,8 +45,10 @@ constexpr NamePattern kNamePatterns[] = {
 };
 static_assert(std::size(kNamePatterns) == static_cast<std::size_t>(ATse) + 1);
 
-// A man's surname: the endings whose pattern its last letters alone tell, the longer first.
+// A man's surname: the endings whose pattern its last letters alone tell (the possessives' -ов,
+// -ин: Ивановым, Пушкиным), the longer first.
 constexpr NameEnding kMasculineSurnameEndings[] = {
+    {L"ов", Ov}, {L"ев", Ov}, {L"ёв", Ov}, {L"ин", Ov}, {L"ын", Ov},
     {L"ич", Ich},
     {L"ёнок", Onok, 5}, {L"онок", Onok, 5}, {L"енок", Onok, 5},
     {L"ых", NotDeclined},
@@ -59,8 +61,10 @@ constexpr NameEnding kMasculineSurnameEndings[] = {
     {L"ой", AdjY, 4}, {L"ый", AdjY, 4},
 };
 
-// A woman's surname of an adjective's endings, and of -ия.
+// A woman's surname of a possessive's endings, of an adjective's, and of -ия.
 constexpr NameEnding kFeminineSurnameEndings[] = {
+    {L"ова", FemSurname}, {L"ева", FemSurname}, {L"ёва", FemSurname}, {L"ина", FemSurname},
+    {L"ына", FemSurname},
     {L"жая", FemAdjHush}, {L"чая", FemAdjHush}, {L"шая", FemAdjHush}, {L"щая", FemAdjHush},
     {L"ая", FemAdj},
     {L"ия", Iya},

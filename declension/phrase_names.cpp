@@ -75,10 +75,8 @@ bool IsNominativePatronymic(std::wstring_view w)
 bool HasSurnameShape(std::wstring_view lower, const NameFacts& facts,
                      const DeclensionSources& sources)
 {
-    const Lexicon& file = *sources.words;
-    return facts.surname || HasSurnameEnding(lower, file) ||
-           !file.EndingOf(WordClass::PossessiveSurnameEnding, lower).empty() ||
-           !file.EndingOf(WordClass::FemininePossessiveSurnameEnding, lower).empty();
+    return facts.surname || HasSurnameEnding(lower, *sources.words) ||
+           HasPossessiveSurnameEnding(lower);
 }
 
 // Whether the tagged lexicon reads a lower-case word as no common word and no adjective's

@@ -2,6 +2,10 @@
 // Russian spelling dictionary and the table of nouns installed and without them: the tagged
 // lexicon and the name rules alone must tell the name and its gender.
 
+#include "declension/lexicon.h"
+#include "declension/word_grammar.h"
+#include "platform/messages.h"
+
 #include "tests/declension/phrase_forms.h"
 #include "tests/declension/shipped_dictionary.h"
 
@@ -138,6 +142,33 @@ TEST_P(NameClasses, TheFirstNameOrPatronymicTellsTheSurnamesGender)
          {L"Марии Ивановны Сороки", L"Марии Ивановне Сороке", L"Марию Ивановну Сороку",
           L"Марией Ивановной Сорокой", L"Марии Ивановне Сороке"}},
     });
+}
+
+// Without the word file and the tagged lexicon the names' compiled ending tables still give each
+// name its endings: a name declines, or stays as typed, and never loses its ending.
+TEST_P(NameClasses, NamesKeepTheirEndingsWithoutTheWordFileAndTheLexicon)
+{
+    RecordingMessageSink messages; // the missing file is told here, not in a window
+    const auto words = declension::SetLexicon(declension::Lexicon::Open(
+        wxString::FromUTF8(testing::TempDir()) + L"no-words-for-names.tsv"));
+    const auto grammar = declension::SetWordGrammar(nullptr);
+    Expect({
+        {L"Иванов Иван Иванович",
+         {L"Иванова Ивана Ивановича", L"Иванову Ивану Ивановичу", L"Иванова Ивана Ивановича",
+          L"Ивановым Иваном Ивановичем", L"Иванове Иване Ивановиче"}},
+        {L"Смирнова Анна Петровна",
+         {L"Смирновой Анны Петровны", L"Смирновой Анне Петровне", L"Смирнову Анну Петровну",
+          L"Смирновой Анной Петровной", L"Смирновой Анне Петровне"}},
+        {L"Пушкин Александр Сергеевич",
+         {L"Пушкина Александра Сергеевича", L"Пушкину Александру Сергеевичу",
+          L"Пушкина Александра Сергеевича", L"Пушкиным Александром Сергеевичем",
+          L"Пушкине Александре Сергеевиче"}},
+        {L"Толстая Мария Ильинична",
+         {L"Толстой Марии Ильиничны", L"Толстой Марии Ильиничне", L"Толстую Марию Ильиничну",
+          L"Толстой Марией Ильиничной", L"Толстой Марии Ильиничне"}},
+    });
+    declension::SetWordGrammar(grammar);
+    declension::SetLexicon(words);
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheDictionary, NameClasses, ::testing::Bool());
