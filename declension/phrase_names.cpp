@@ -79,6 +79,14 @@ bool HasSurnameShape(std::wstring_view lower, const NameFacts& facts,
            HasPossessiveSurnameEnding(lower);
 }
 
+// A word with capitals that a source knows as a first name, whatever else it spells (Роман,
+// Вера): two such words alone are a person's name.
+bool IsKnownFirstName(std::wstring_view w, const DeclensionSources& sources)
+{
+    const wxString lower = ToLower(wxString(w.data(), w.size()));
+    return NameFactsOf(View(lower), sources).firstName;
+}
+
 // Whether the tagged lexicon reads a lower-case word as no common word and no adjective's
 // ending tells one: a name it may lack (Ашот, Полина). Without the lexicon no word is.
 bool IsNoCommonWord(std::wstring_view lower, const NameFacts& facts,
@@ -286,8 +294,10 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
         return n - 3; // Иван Иванович Иванов
     if (name(n - 1) && name(n - 2) && IsFirstNameAndSurname(words[n - 2], words[n - 1], sources))
         return n - 2; // Анна Петрова, Иванов Иван
-    if (n == 2 && name(0) && name(1) && IsNameOfTwoWordsNoNounTells(words[0], words[1], sources))
-        return 0; // Джон Смит, Пьер Ришар: the whole value
+    if (n == 2 && name(0) && name(1) &&
+        (IsNameOfTwoWordsNoNounTells(words[0], words[1], sources) ||
+         IsKnownFirstName(words[0], sources) || IsKnownFirstName(words[1], sources)))
+        return 0; // Джон Смит, Пьер Ришар, Роман Береза: the whole value
     if (!name(n - 2) && IsSurnameByItsShape(words[n - 1]) &&
         IsPersonBeforeALoneSurname(Slice(phrase, 0, split.starts[n - 1]), sources))
         return n - 1; // директор Сидоров, гражданка Петрова, ИП Соколов
