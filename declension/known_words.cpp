@@ -130,39 +130,47 @@ wxString WithYoInPlace(std::wstring_view typed, const wxString& form)
 
 namespace {
 
+// A word's nominative readings as NominativeReadings chose them.
+struct KeptNominative {
+    const WordGrammar* grammar = nullptr;
+    std::uint64_t installs = 0;
+    std::wstring word;
+    WordReadings readings;
+    bool twoParts = false;
+};
+
+// The nominative readings of a typed word. A value is mostly asked in several cases one after
+// another: the last few words' readings are kept.
+const KeptNominative& NominativeReadingsOf(std::wstring_view typed, const WordGrammar& grammar)
+{
+    thread_local std::array<KeptNominative, 8> kept;
+    const std::uint64_t installs = WordGrammarInstalls() + 1;
+    thread_local std::size_t next = 0;
+    auto found = std::find_if(kept.begin(), kept.end(), [&](const KeptNominative& k) {
+        return k.grammar == &grammar && k.installs == installs && k.word == typed;
+    });
+    if (found == kept.end()) {
+        found = kept.begin() + static_cast<std::ptrdiff_t>(next);
+        next = (next + 1) % kept.size();
+        WordReadings all;
+        found->grammar = &grammar;
+        found->installs = installs;
+        found->word.assign(typed);
+        grammar.Analyse(typed, all);
+        NominativeReadings(all, found->readings, found->twoParts);
+    }
+    return *found;
+}
+
 std::optional<KnownWord> AnswerOfTheLexicon(const wxString& word, GrammaticalCase grammaticalCase,
                                             Animacy animacy, const WordGrammar* grammar)
 {
     const std::wstring_view typed(word.wx_str(), word.length());
     if (grammar == nullptr)
         return std::nullopt;
-    // A value is mostly asked in several cases one after another: the last few words' readings
-    // are kept.
-    struct Kept {
-        const WordGrammar* grammar = nullptr;
-        std::uint64_t installs = 0;
-        std::wstring word;
-        WordReadings readings;
-        bool twoParts = false;
-    };
-    thread_local std::array<Kept, 8> kept;
-    const std::uint64_t installs = WordGrammarInstalls() + 1;
-    thread_local std::size_t next = 0;
-    auto found = std::find_if(kept.begin(), kept.end(), [&](const Kept& k) {
-        return k.grammar == grammar && k.installs == installs && k.word == typed;
-    });
-    if (found == kept.end()) {
-        found = kept.begin() + static_cast<std::ptrdiff_t>(next);
-        next = (next + 1) % kept.size();
-        WordReadings all;
-        found->grammar = grammar;
-        found->installs = installs;
-        found->word.assign(typed);
-        grammar->Analyse(typed, all);
-        NominativeReadings(all, found->readings, found->twoParts);
-    }
-    const WordReadings& readings = found->readings;
-    const bool twoParts = found->twoParts;
+    const KeptNominative& found = NominativeReadingsOf(typed, *grammar);
+    const WordReadings& readings = found.readings;
+    const bool twoParts = found.twoParts;
     if (readings.empty())
         return std::nullopt;
     KnownWord known;
