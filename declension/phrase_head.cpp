@@ -298,8 +298,11 @@ int SplitByTheRules(const wxString& phrase, const DeclensionSources& sources)
                 return static_cast<int>(i) + 2;
             continue;
         }
+        // то, все, as often words of their own, are determiners in front of a particle (то же).
         if (IsAdverbBefore(word, next) || IsThirdPersonPossessive(word, sources) ||
-            IsDeterminer(word, sources) || sources.words->Has(WordClass::ParticleThatStays, word))
+            IsDeterminer(word, sources) || sources.words->Has(WordClass::ParticleThatStays, word) ||
+            (sources.words->Has(WordClass::DeterminerAsWord, word) &&
+             sources.words->Has(WordClass::ParticleThatStays, next)))
             continue;
         // "служащий банка", "рабочий по обслуживанию": a word that no masculine noun ends like
         // does not agree with the person adjective, which is then the head noun itself; a man's

@@ -8,6 +8,7 @@
 #include "declension/declension.h"
 #include "declension/declension_sources.h"
 #include "declension/phrase_readings.h"
+#include "declension/word_grammar.h"
 #include "tests/support/wx_printing.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,18 @@ TEST_P(PhraseReadings, APluralHeadsComplementStays)
           L"работников муниципальной службы", L"работниками муниципальной службы",
           L"работниках муниципальной службы"}},
     });
+}
+
+// Without the tagged lexicon the rules take то, все in front of a particle for determiners too.
+TEST_P(PhraseReadings, WithoutTheLexiconAParticleBetweenAgreeingWordsStays)
+{
+    const auto grammar = declension::SetWordGrammar(nullptr);
+    ExpectFormsInCases({
+        {L"то же лицо", FieldCaseCode::Genitive, L"того же лица"},
+        {L"то же помещение", FieldCaseCode::Instrumental, L"тем же помещением"},
+        {L"все же сотрудники", FieldCaseCode::Dative, L"всем же сотрудникам"},
+    });
+    declension::SetWordGrammar(grammar);
 }
 
 // A participle or adjective standing for a person keeps its complement in the instrumental.
