@@ -148,6 +148,29 @@ TEST_P(NameClasses, TheFirstNameOrPatronymicTellsTheSurnamesGender)
     });
 }
 
+// The installed first names tell a gender the first name's ending does not: a man's name in -а
+// (Никита, Илья) makes his surname a man's, a woman's name in another letter (Гаяне) a woman's.
+TEST_P(NameClasses, TheInstalledFirstNamesTellTheGender)
+{
+    auto names = std::make_shared<FirstNameTable>();
+    names->Add(L"Никита", NameGenderCode::Male);
+    names->Add(L"Илья", NameGenderCode::Male);
+    names->Add(L"Гаяне", NameGenderCode::Female);
+    const auto previous = SetFirstNameTable(names);
+    Expect({
+        {L"Никита Ковальчук",
+         {L"Никиты Ковальчука", L"Никите Ковальчуку", L"Никиту Ковальчука", L"Никитой Ковальчуком",
+          L"Никите Ковальчуке"}},
+        {L"Ковальчук Илья",
+         {L"Ковальчука Ильи", L"Ковальчуку Илье", L"Ковальчука Илью", L"Ковальчуком Ильей",
+          L"Ковальчуке Илье"}},
+        {L"Гаяне Карапетян",
+         {L"Гаяне Карапетян", L"Гаяне Карапетян", L"Гаяне Карапетян", L"Гаяне Карапетян",
+          L"Гаяне Карапетян"}},
+    });
+    SetFirstNameTable(previous);
+}
+
 // Without the word file and the tagged lexicon the names' compiled ending tables still give each
 // name its endings: a name declines, or stays as typed, and never loses its ending.
 TEST_P(NameClasses, NamesKeepTheirEndingsWithoutTheWordFileAndTheLexicon)
