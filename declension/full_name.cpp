@@ -24,7 +24,28 @@ enum class Role : std::uint8_t {
     FirstName,
     Patronymic, // Иванович, Ивановна
     Particle, // оглы, кызы: the patronymic of Turkic names, with the father's name in front
+    // A surname behind де, ван, фон, ибн: a foreign one, whose -ов, -ин, -ина are a noun's
+    // endings, not a Russian possessive's (фон Бюловом, фон Цеппелином, ибн Сины).
+    ForeignSurname,
 };
+
+bool IsSurnameRole(Role role)
+{
+    return role == Role::Surname || role == Role::ForeignSurname;
+}
+
+// A foreign surname's pattern where a Russian possessive's was chosen: a noun's.
+NamePatternId AsForeignSurname(NamePatternId id)
+{
+    switch (id) {
+    case NamePatternId::Ov:
+        return NamePatternId::Hard;
+    case NamePatternId::FemSurname:
+        return NamePatternId::APlain;
+    default:
+        return id;
+    }
+}
 
 // The words of a name are few; a value with more words than this is not declined.
 constexpr std::size_t kMaxWords = 8;
@@ -174,7 +195,7 @@ void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine
     // A double surname whose last part never changes keeps its first part too (Сент-Экзюпери,
     // Жолио-Кюри), unless that part has a Russian surname's shape, which declines (Петрова-Сулим,
     // Соколов-Остапенко); Петров-Водкин declines both.
-    if (role == Role::Surname && word.find(L'-') != std::wstring_view::npos) {
+    if (IsSurnameRole(role) && word.find(L'-') != std::wstring_view::npos) {
         const std::wstring_view last = word.substr(word.rfind(L'-') + 1);
         const std::wstring_view first = word.substr(0, word.find(L'-'));
         if (last.size() >= 2 && !IsSurnameByItsShape(first) &&
@@ -194,9 +215,12 @@ void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine
         const bool lastPart = hyphen == word.size();
         switch (role) {
         case Role::Surname:
+        case Role::ForeignSurname:
             id = !lastPart && IsFixedSurnamePart(lower.View(), words)
                      ? NamePatternId::NotDeclined
                      : ChooseSurnamePattern(lower.View(), masculine, words);
+            if (role == Role::ForeignSurname)
+                id = AsForeignSurname(id);
             break;
         case Role::FirstName:
             id = ChooseFirstNamePattern(lower.View(), masculine, stem, words);
@@ -436,6 +460,10 @@ GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& word
     }
     if (firstName != kMaxWords)
         words[firstName].role = Role::FirstName;
+    for (std::size_t n = 0; n < names.count && names.surnameParticle != kMaxWords; ++n) {
+        if (names.at[n] > names.surnameParticle && words[names.at[n]].role == Role::Surname)
+            words[names.at[n]].role = Role::ForeignSurname;
+    }
     return GenderOfRoles(text, words, names, firstName, gender, guess, sources);
 }
 
