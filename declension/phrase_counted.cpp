@@ -139,11 +139,21 @@ struct NumberWords {
     std::size_t end = 0;
 };
 
-wxString DeclineNumberWord(const NumberWords& numbers, const wxString& number,
-                           FieldCaseCode caseCode)
+// A number word in the case. A collective numeral takes its own forms counting persons (двоих
+// детей) and its cardinal's counting things (двух суток), which the word file gives beside it;
+// nullopt where the file gives none.
+std::optional<wxString> DeclineNumberWord(const NumberWords& numbers, const wxString& number,
+                                          FieldCaseCode caseCode, bool persons)
 {
-    return numbers.collective ? DeclineWordPreservingCase(number, caseCode, Animacy::Inanimate)
-                              : DeclineNumeralWord(number, caseCode);
+    if (!numbers.collective)
+        return DeclineNumeralWord(number, caseCode);
+    if (persons)
+        return DeclineWordPreservingCase(number, caseCode, Animacy::Inanimate);
+    const std::optional<std::wstring_view> form = CurrentLexicon().FormOf(
+        WordClass::CollectiveNumeral, View(ToLower(number)), ToGrammaticalCase(caseCode));
+    if (!form || *form == View(ToLower(number)))
+        return std::nullopt;
+    return WithTypedLetters(View(number), wxString(form->data(), form->size()));
 }
 
 NumberWords FindNumberWords(const wxString& phrase)
@@ -387,8 +397,12 @@ wxString DeclineCountedInPlural(const wxString& phrase, const NumberWords& numbe
     const FieldCaseCode asked =
         c == GrammaticalCase::Accusative ? FieldCaseCode::Genitive : caseCode;
     wxString result;
-    for (const wxString& number : numbers.words)
-        result += DeclineNumberWord(numbers, number, asked) + L' ';
+    for (const wxString& number : numbers.words) {
+        const std::optional<wxString> form = DeclineNumberWord(numbers, number, asked, animate);
+        if (!form)
+            return phrase;
+        result += *form + L' ';
+    }
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::optional<wxString> form = PluralInCase(words[i], (*read)[i], asked);
         if (!form)

@@ -60,6 +60,45 @@ TEST_F(CountedWords, TheCountedWordsDeclineWithTheDictionaryCheckOnAndOff)
     ExpectFormsByTheRulesAlone(kCountedByFew);
 }
 
+// A collective numeral counts persons in its own forms (двоих детей) and things, nouns with no
+// singular, in its cardinal's (двух суток), in the oblique cases; a thing's accusative is as typed.
+const std::initializer_list<Forms> kCountedByCollective = {
+    {L"двое суток",
+     {L"двух суток", L"двум суткам", L"двое суток", L"двумя сутками", L"двух сутках"}},
+    {L"Трое суток",
+     {L"Трех суток", L"Трем суткам", L"Трое суток", L"Тремя сутками", L"Трех сутках"}},
+    {L"пятеро суток",
+     {L"пяти суток", L"пяти суткам", L"пятеро суток", L"пятью сутками", L"пяти сутках"}},
+    {L"трое ворот",
+     {L"трех ворот", L"трем воротам", L"трое ворот", L"тремя воротами", L"трех воротах"}},
+    {L"двое детей",
+     {L"двоих детей", L"двоим детям", L"двоих детей", L"двоими детьми", L"двоих детях"}},
+};
+
+TEST_F(CountedWords, ACollectiveNumeralTakesTheCardinalsFormsCountingThings)
+{
+    ExpectForms(kCountedByCollective);
+    ExpectFormsByTheRulesAlone(kCountedByCollective);
+    // Nouns whose plural only the dictionary confirms: declined with it, as typed without it.
+    const std::initializer_list<Forms> confirmed = {
+        {L"двое ножниц",
+         {L"двух ножниц", L"двум ножницам", L"двое ножниц", L"двумя ножницами", L"двух ножницах"}},
+        {L"четверо саней",
+         {L"четырех саней", L"четырем саням", L"четверо саней", L"четырьмя санями",
+          L"четырех санях"}},
+    };
+    ExpectForms(confirmed);
+    const auto list = declension::SetRussianWordList(nullptr);
+    const auto nouns = declension::SetRussianNounTable(nullptr);
+    for (const Forms& row : confirmed)
+        for (FieldCaseCode c : {FieldCaseCode::Genitive, FieldCaseCode::Dative})
+            EXPECT_EQ(DeclineFieldValue(row.typed, ValueType::Phrase, NumberWordGender::Masculine,
+                                        c, Animacy::Inanimate),
+                      row.typed);
+    declension::SetRussianWordList(list);
+    declension::SetRussianNounTable(nouns);
+}
+
 // A counting form whose plural in the lexicon is another word's (человек: люди, людей) is no
 // reading to take the plural of: the phrase stays as typed rather than print "пяти людей".
 TEST_F(CountedWords, ACountingFormOfAnotherPluralStaysAsTyped)

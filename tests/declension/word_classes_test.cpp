@@ -737,9 +737,10 @@ TEST_F(WordClassesWithDictionary, NumberWordsAndWhatTheyCount)
 {
     ExpectForms({
         // Collective numbers count as пять does and take persons' genitive in the accusative
-        // as два does ("трое суток" kept суток in every case).
+        // as два does ("трое суток" kept суток in every case); counting things they take the
+        // cardinal's forms.
         {L"трое суток",
-         {L"троих суток", L"троим суткам", L"трое суток", L"троими сутками", L"троих сутках"}},
+         {L"трех суток", L"трем суткам", L"трое суток", L"тремя сутками", L"трех сутках"}},
         {L"двое детей",
          {L"двоих детей", L"двоим детям", L"двоих детей", L"двоими детьми", L"двоих детях"}},
         {L"один экземпляр",
