@@ -117,6 +117,8 @@ void SpellEndStress(const wxString& word, wxString& declined)
 
 wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
                          Animacy& animacy, const DeclensionSources& sources);
+void TakeKnownNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
+                       Animacy& animacy, const DeclensionSources& sources, wxString& declined);
 
 } // namespace
 
@@ -193,39 +195,46 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
                         DeclineNounTheRowsMiss(word, caseCode, gender, animacy, declined, sources);
     if (!missed && gender == GenderCode::Unset)
         gender = before;
-    // A noun the lexicon knows (and no adjective too: рабочий) takes the form of its lemma and
-    // tags (свистка, ножом, строгалем) and its gender; its animacy stays the one the table of
-    // nouns and the rows tell, which weigh a word's senses (тур, рак).
-    // A name (Любовь, Лев) is no common noun: only a word typed in lower case that is no first
-    // name is looked up. An
-    // accusative that is the nominative or the genitive is the animacy's, which the rows chose.
+    // A name (Любовь, Лев) is no common noun: a word lowered here may have been typed with a
+    // capital, so a first name's spelling is looked up only where its caller knows it was typed
+    // in lower case (DeclineSingleWord).
     if (word.empty() || !IsLowerLetter(word[0]) || IsBuiltInFirstName(View(word)) ||
         FindFirstName(View(word)))
         return declined;
+    TakeKnownNounForm(word, caseCode, gender, animacy, sources, declined);
+    return declined;
+}
+
+// A noun the lexicon knows (and no adjective too: рабочий) takes the form of its lemma and tags
+// (свистка, ножом, строгалем) and its gender; its animacy stays the one the table of nouns and
+// the rows tell, which weigh a word's senses (тур, рак). An accusative that is the nominative
+// or the genitive is the animacy's, which the rows chose.
+void TakeKnownNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
+                       Animacy& animacy, const DeclensionSources& sources, wxString& declined)
+{
     // A probe (no case) and the nominative print the word as typed: nothing to look up.
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     if (c <= GrammaticalCase::Nominative || c > GrammaticalCase::Prepositional)
-        return declined;
+        return;
     std::optional<KnownWord> known = KnownWordForm(word, c, animacy, sources.grammar);
     if (!known || known->adjective || known->twoParts || !known->form || !known->gender)
-        return declined;
+        return;
     gender = *known->gender;
     if (c == GrammaticalCase::Accusative && known->animate) {
         // Without the table of nouns (which weighs a word's senses: тур, рак) the lexicon's
         // animacy chooses: компрессор, выключатель are things, строгаль a person.
         if (sources.nouns != nullptr || !known->animacy)
-            return declined;
+            return;
         animacy = *known->animacy;
         known = KnownWordForm(word,
                               animacy == Animacy::Animate ? GrammaticalCase::Genitive
                                                           : GrammaticalCase::Nominative,
                               animacy, sources.grammar);
         if (!known || !known->form)
-            return declined;
+            return;
     }
     declined = sources.dictionary != nullptr ? WithTypedYo(View(word), *known->form, sources)
                                              : WithYoInPlace(View(word), *known->form);
-    return declined;
 }
 
 // A dictionary noun the rows take for another declension than the dictionary holds it in
@@ -933,6 +942,11 @@ void DeclineSingleWord(const wxString& lower, bool capital, FieldCaseCode caseCo
         return;
     }
     wxString declined = DeclineNoun(lower, caseCode, gender, cell, sources);
+    // A word typed in lower case that is also a first name (любовь, надежда) is the common
+    // noun: the lexicon's, where the word file has no noun row of its own for it (лев: льва).
+    if (!capital && (IsBuiltInFirstName(view) || FindFirstName(view)) &&
+        sources.words->RuleOf(WordClass::ShortWord, view) == nullptr)
+        TakeKnownNounForm(lower, caseCode, gender, cell, sources, declined);
     form.swap(declined); // no copy: the strings have no move assignment
     if (check != FormCheck::Dictionary)
         return;

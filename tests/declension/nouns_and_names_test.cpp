@@ -1,0 +1,56 @@
+// Tests of words spelt as a common noun and as a name: a value typed in lower case declines as
+// the noun, a capitalised one as the name, with the Russian dictionary check on and off.
+
+#include "tests/declension/phrase_forms.h"
+#include "tests/declension/shipped_dictionary.h"
+
+#include <gtest/gtest.h>
+
+namespace varek {
+namespace {
+
+class NounsAndNames : public ShippedDictionary {};
+
+// Nouns that are women's and men's first names too: the noun's forms in lower case, alone and
+// with a word in front, whether the word file has a noun row of its own (вера, лев) or not.
+const std::initializer_list<Forms> kNounsSpeltAsNames = {
+    {L"любовь", {L"любви", L"любви", L"любовь", L"любовью", L"любви"}},
+    {L"вера", {L"веры", L"вере", L"веру", L"верой", L"вере"}},
+    {L"надежда", {L"надежды", L"надежде", L"надежду", L"надеждой", L"надежде"}},
+    {L"лилия", {L"лилии", L"лилии", L"лилию", L"лилией", L"лилии"}},
+    {L"слава", {L"славы", L"славе", L"славу", L"славой", L"славе"}},
+    {L"вечная любовь",
+     {L"вечной любви", L"вечной любви", L"вечную любовь", L"вечной любовью", L"вечной любви"}},
+    {L"любовь к родине",
+     {L"любви к родине", L"любви к родине", L"любовь к родине", L"любовью к родине",
+      L"любви к родине"}},
+};
+
+TEST_F(NounsAndNames, ALowerCaseWordThatIsAlsoAFirstNameDeclinesAsTheNoun)
+{
+    ExpectForms(kNounsSpeltAsNames);
+    ExpectFormsByTheRulesAlone(kNounsSpeltAsNames);
+    // лев the animal, an animate noun: its accusative is the genitive.
+    ExpectFormsInCases({{L"лев", FieldCaseCode::Genitive, L"льва"},
+                        {L"лев", FieldCaseCode::Instrumental, L"львом"}});
+}
+
+// The same spelling with a capital is the name.
+TEST_F(NounsAndNames, ACapitalisedFirstNameKeepsTheNamesForms)
+{
+    const std::initializer_list<FormInCase> names = {
+        {L"Лев", FieldCaseCode::Genitive, L"Льва"},
+        {L"Вера", FieldCaseCode::Genitive, L"Веры"},
+        {L"Надежда", FieldCaseCode::Dative, L"Надежде"},
+    };
+    ExpectFormsInCases(names);
+    const auto list = declension::SetRussianWordList(nullptr);
+    const auto nouns = declension::SetRussianNounTable(nullptr);
+    ExpectFormsInCases(names);
+    ExpectFormsInCases({{L"Любовь", FieldCaseCode::Genitive, L"Любови"}});
+    declension::SetRussianWordList(list);
+    declension::SetRussianNounTable(nouns);
+}
+
+} // namespace
+} // namespace varek
