@@ -71,6 +71,7 @@
 #include "declension/paradigms.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -271,5 +272,13 @@ wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& g
 // ("сотрудник", "промоутер") or has a listed person suffix ("трейдер").
 bool IsListedPersonNoun(std::wstring_view word);
 bool IsListedPersonNoun(std::wstring_view word, const DeclensionSources& sources);
+
+// The animacy a noun (lower case) takes where no table of nouns weighs its senses (тур, рак):
+// a noun the word file lists as a person's is one (дворник), any other noun the tagged lexicon
+// knows has the lexicon's (выключатель a thing, строгаль a person). Nullopt where the table is
+// installed or the lexicon tells nothing: the rows and the head's rules decide. The head of a
+// phrase and the noun itself ask this one question, so that the words in front agree with it.
+std::optional<Animacy> AnimacyOfAKnownNoun(std::wstring_view word,
+                                           const DeclensionSources& sources);
 
 } // namespace varek::declension

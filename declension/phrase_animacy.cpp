@@ -110,6 +110,8 @@ Animacy HeadAnimacy(const wxString& current, std::wstring_view rest, bool adject
     const std::wstring_view head = probeView.substr(probeView.rfind(L' ') + 1);
     if (const std::optional<bool> person = PersonByWordClass(head, caseCode))
         found = AnimacyOf(*person);
+    else if (const std::optional<Animacy> known = AnimacyOfAKnownNoun(head, sources))
+        found = *known; // the noun itself declines so (TakeKnownNounForm)
     else if (found != Animacy::Animate && AccusativeIsItsGenitive(head, caseCode, sources))
         found = Animacy::Animate;
     if (found != Animacy::Animate && IsCommonGenderHead(View(current), probe))

@@ -4,6 +4,7 @@
 #include "declension/declension.h"
 #include "declension/declension_sources.h"
 #include "declension/engine.h"
+#include "declension/known_words.h"
 #include "declension/letter_sets.h"
 #include "declension/lexicon.h"
 #include "declension/name_rules.h"
@@ -219,6 +220,21 @@ std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode case
     if (!*person && (IsListedPersonNoun(view, sources) || IsStressedYoNoun(view, sources)))
         return std::nullopt;
     return person;
+}
+
+std::optional<Animacy> AnimacyOfAKnownNoun(std::wstring_view word, const DeclensionSources& sources)
+{
+    if (sources.nouns != nullptr || sources.grammar == nullptr || word.empty() ||
+        !IsLowerLetter(word[0]))
+        return std::nullopt;
+    const wxString lower(word.data(), word.size());
+    const std::optional<KnownWord> known =
+        KnownWordForm(lower, GrammaticalCase::Nominative, Animacy::Inanimate, sources.grammar);
+    if (!known || known->adjective || known->twoParts || !known->animacy)
+        return std::nullopt;
+    if (*known->animacy != Animacy::Animate && IsListedPersonNoun(word, sources))
+        return Animacy::Animate;
+    return known->animacy;
 }
 
 } // namespace declension

@@ -222,10 +222,12 @@ void TakeKnownNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode&
     gender = *known->gender;
     if (c == GrammaticalCase::Accusative && known->animate) {
         // Without the table of nouns (which weighs a word's senses: тур, рак) the lexicon's
-        // animacy chooses: компрессор, выключатель are things, строгаль a person.
-        if (sources.nouns != nullptr || !known->animacy)
+        // animacy chooses (компрессор, выключатель are things, строгаль a person), as it did
+        // for the head's words in front (AnimacyOfAKnownNoun).
+        const std::optional<Animacy> own = AnimacyOfAKnownNoun(View(word), sources);
+        if (!own)
             return;
-        animacy = *known->animacy;
+        animacy = *own;
         known = KnownWordForm(word,
                               animacy == Animacy::Animate ? GrammaticalCase::Genitive
                                                           : GrammaticalCase::Nominative,

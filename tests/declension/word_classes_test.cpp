@@ -1162,11 +1162,13 @@ TEST_F(WordClassesWithDictionary, OtherAgentNounsTellByTheDerivativesTheWordFile
     };
     ExpectAccusatives(rows);
     // The table of nouns keeps the wiper's sense; the dictionary's дворничиха is a person's.
+    // Without them the word file's list of persons' nouns outweighs the tagged lexicon, which
+    // knows the wiper alone.
     ExpectAccusatives({{L"дворник", L"дворника"}});
     const auto list = declension::SetRussianWordList(nullptr);
     const auto nouns = declension::SetRussianNounTable(nullptr);
     ExpectAccusatives(rows);
-    ExpectAccusatives({{L"дворник", L"дворник"}});
+    ExpectAccusatives({{L"дворник", L"дворника"}});
     declension::SetRussianWordList(list);
     declension::SetRussianNounTable(nouns);
 }
