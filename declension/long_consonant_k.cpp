@@ -32,6 +32,7 @@ constexpr EndingRule kLongKaRows[] = {
     {L"зёк малёк тылёк манёк жинёк ринёк царёк верёк хорёк зятёк", DeclSgMascAnim_ek_jka,
      kMasculine, kAnimate},
     {L"лёк нёк рёк", DeclSgMasc_ek_jka, kMasculine, kInanimate},
+    {L"жёк чёк шёк", DeclSgMasc_ek_ka, kMasculine, kInanimate},
     {L"мёк пёк", DeclSgMasc_0_a_Iom, kMasculine, kInanimate},
     {L"ёёк", DeclSgMasc_ek_yka, kMasculine, kInanimate},
     // ...аик

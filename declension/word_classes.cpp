@@ -501,6 +501,12 @@ std::optional<wxString> DeclineUnknownMasculine(const wxString& word, FieldCaseC
     const std::wstring_view w = View(word);
     if (w.size() < 3 || !AllRussianLowerCase(w) || !IsOneOf(w.back(), kConsonants))
         return std::nullopt;
+    // A ё right before the last consonant is stressed, and mostly drops (огонёк: огонька, орёл:
+    // орла, пёс: пса) where the rows and the lexicon know it stays (актёр, шофёр): no ending
+    // tells an unknown word's, so it stays as typed rather than keep a ё that drops.
+    if (w[w.size() - 2] == L'ё' && w.back() != L'ж' && w.back() != L'ш' && w.back() != L'в' &&
+        w.back() != L'т')
+        return std::nullopt;
     if (HasAgentSuffix(w, sources))
         animacy = Animacy::Animate;
     // Unstressed after a hushing consonant or ц: -ем (коучем); the spelling check takes -ом

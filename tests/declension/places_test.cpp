@@ -315,5 +315,42 @@ TEST_F(TownsOfEachShape, APossessiveInFrontOfAThingsNounIsATownsName)
               L"Лебедев Лев");
 }
 
+// A stressed ё before a town's last consonant drops in the other cases (Волочёк: Волочка, Котёл:
+// Котла), where an ending row or the lexicon says so; a name no source tells it of stays as typed
+// behind its declined settlement word rather than keep a ё that drops.
+TEST_F(Places, AFleetingYoDropsOrTheNameStaysAsTyped)
+{
+    const std::initializer_list<Forms> towns = {
+        {L"город Вышний Волочёк",
+         {L"города Вышнего Волочка", L"городу Вышнему Волочку", L"город Вышний Волочёк",
+          L"городом Вышним Волочком", L"городе Вышнем Волочке"}},
+        {L"Вышний Волочёк",
+         {L"Вышнего Волочка", L"Вышнему Волочку", L"Вышний Волочёк", L"Вышним Волочком",
+          L"Вышнем Волочке"}},
+        {L"деревня Котёл",
+         {L"деревни Котла", L"деревне Котлу", L"деревню Котёл", L"деревней Котлом",
+          L"деревне Котле"}},
+        {L"посёлок Шатёр",
+         {L"посёлка Шатра", L"посёлку Шатру", L"посёлок Шатёр", L"посёлком Шатром",
+          L"посёлке Шатре"}},
+        {L"село Борёк",
+         {L"села Борька", L"селу Борьку", L"село Борёк", L"селом Борьком", L"селе Борьке"}},
+        {L"город Орёл",
+         {L"города Орла", L"городу Орлу", L"город Орёл", L"городом Орлом", L"городе Орле"}},
+        // the ё stays: a town of a surname's shape
+        {L"город Королёв",
+         {L"города Королёва", L"городу Королёву", L"город Королёв", L"городом Королёвом",
+          L"городе Королёве"}},
+        // no source tells: the name as typed
+        {L"хутор Пупёц",
+         {L"хутора Пупёц", L"хутору Пупёц", L"хутор Пупёц", L"хутором Пупёц", L"хуторе Пупёц"}},
+        {L"деревня Кубёр",
+         {L"деревни Кубёр", L"деревне Кубёр", L"деревню Кубёр", L"деревней Кубёр",
+          L"деревне Кубёр"}},
+    };
+    ExpectForms(towns);
+    ExpectFormsByTheRulesAlone(towns);
+}
+
 } // namespace
 } // namespace varek
