@@ -51,6 +51,29 @@ bool KnowsWord(const DeclensionSources& sources, std::wstring_view word)
     return sources.dictionary != nullptr && sources.dictionary->Knows(word);
 }
 
+// Whether `declined` is a form of a word the dictionary spells out form by form with no endings
+// of its own (a town's name: Елец, Ельца) on the stem of the genitive it lists: lacking the
+// other cases (Ельцу, Ельцом) is no sign they are no words, and refusing them would print
+// some cases declined and some as typed.
+bool OfAStemTheDictionarySpellsOut(std::wstring_view typed, const wxString& declined,
+                                   const DeclensionSources& sources)
+{
+    const RussianWordList* list = sources.dictionary;
+    if (list == nullptr || declined.length() < 3 || list->Knows(View(declined)) ||
+        !list->IsEntryWithoutEndings(typed))
+        return false;
+    GenderCode gender = GenderCode::Unset;
+    Animacy animacy = Animacy::Inanimate;
+    const wxString word(typed.data(), typed.size());
+    const wxString genitive = DeclineWord(word, FieldCaseCode::Genitive, gender, animacy, sources);
+    if (genitive == word || genitive.length() < 3 || !list->Knows(View(genitive)))
+        return false;
+    // The genitive's ending is one letter (-а, -я, -ы, -и); the other cases' one or two.
+    const std::wstring_view stem = View(genitive).substr(0, genitive.length() - 1);
+    return View(declined).starts_with(stem) && declined.length() <= stem.size() + 2 &&
+           declined.length() > stem.size();
+}
+
 // The form to print of a typed word the rules declined, by the dictionary: of a noun in -ь the
 // gender it knows, then another spelling or the typed word where the form is no word.
 wxString CheckedForm(std::wstring_view typed, const wxString& declined, FieldCaseCode caseCode,
@@ -70,6 +93,8 @@ wxString CheckedForm(std::wstring_view typed, const wxString& declined, FieldCas
     if (std::optional<wxString> form =
             SoftSignGenderForm(typed, declined, caseCode, IsInstalledWord))
         return *form;
+    if (OfAStemTheDictionarySpellsOut(typed, declined, sources))
+        return declined;
     return CheckDeclinedForm(typed, declined, caseCode, SpellingAlternative);
 }
 

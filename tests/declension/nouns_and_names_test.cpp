@@ -1,5 +1,6 @@
 // Tests of words spelt as a common noun and as a name: a value typed in lower case declines as
-// the noun, a capitalised one as the name, with the Russian dictionary check on and off.
+// the noun, a capitalised one as the name, and a name declines by one reading in every case,
+// with the Russian dictionary check on and off.
 
 #include "tests/declension/phrase_forms.h"
 #include "tests/declension/shipped_dictionary.h"
@@ -50,6 +51,27 @@ TEST_F(NounsAndNames, ACapitalisedFirstNameKeepsTheNamesForms)
     ExpectFormsInCases({{L"Любовь", FieldCaseCode::Genitive, L"Любови"}});
     declension::SetRussianWordList(list);
     declension::SetRussianNounTable(nouns);
+}
+
+// A name the dictionary spells out form by form with none of its endings (Елец, Ельца) declines
+// by one reading in every case: the cases it does not list are on the stem of the genitive it
+// does, and are no non-words for lacking an entry. Without the dictionary the rules give the
+// same forms.
+TEST_F(NounsAndNames, ANameTheDictionaryListsFormByFormDeclinesInEveryCase)
+{
+    const std::initializer_list<Forms> spelt = {
+        {L"Елец", {L"Ельца", L"Ельцу", L"Ельца", L"Ельцом", L"Ельце"}},
+        {L"елец", {L"ельца", L"ельцу", L"ельца", L"ельцом", L"ельце"}},
+        {L"город Елец",
+         {L"города Ельца", L"городу Ельцу", L"город Елец", L"городом Ельцом", L"городе Ельце"}},
+        // a common noun the dictionary spells out so
+        {L"новый овен",
+         {L"нового овна", L"новому овну", L"нового овна", L"новым овном", L"новом овне"}},
+    };
+    ExpectForms(spelt);
+    ExpectFormsByTheRulesAlone(spelt);
+    // With no genitive listed the dictionary confirms no case: the name stays as typed in each.
+    ExpectForms({{L"Павелец", {L"Павелец", L"Павелец", L"Павелец", L"Павелец", L"Павелец"}}});
 }
 
 } // namespace

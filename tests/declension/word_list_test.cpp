@@ -284,6 +284,20 @@ std::vector<std::pair<wxString, GenderCode>> EngineNouns()
     return nouns;
 }
 
+// Whether a form of a word the dictionary lists without endings, form by form (овен, овна), is
+// on the stem of the genitive it lists: its cases the list lacks (овну, овном) are words too.
+bool OnASpeltOutStem(std::wstring_view word, std::wstring_view form)
+{
+    if (!SystemList()->IsEntryWithoutEndings(word))
+        return false;
+    for (std::size_t ending = 1; ending <= 2 && ending < form.size(); ++ending) {
+        const std::wstring stem(form.substr(0, form.size() - ending));
+        if (SystemList()->Knows(stem + L"а") || SystemList()->Knows(stem + L"я"))
+            return true;
+    }
+    return false;
+}
+
 TEST_F(ShippedDictionary, NoGeneratedPhrasePrintsANonWordWhereTheTypedWordIsOne)
 {
     // Adjective stems with their masculine, feminine and neuter endings: hard, soft, hushing,
@@ -331,7 +345,7 @@ TEST_F(ShippedDictionary, NoGeneratedPhrasePrintsANonWordWhereTheTypedWordIsOne)
                         const std::wstring_view word(typedWords[i].wx_str(),
                                                      typedWords[i].length());
                         EXPECT_TRUE(form == word || SystemList()->Knows(form) ||
-                                    !SystemList()->Knows(word))
+                                    !SystemList()->Knows(word) || OnASpeltOutStem(word, form))
                             << typed << " case " << fieldCase << ": " << printed[i];
                     }
                 }
