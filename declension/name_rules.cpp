@@ -404,12 +404,18 @@ void AddLexiconFacts(std::wstring_view lower, const WordGrammar& grammar, NameFa
     WordReadings readings;
     if (!grammar.Analyse(lower, readings))
         return;
+    facts.known = true;
     for (const WordReading& reading : readings) {
         const WordTags& tags = reading.tags;
+        facts.genitive = facts.genitive || tags.HasCase(GrammaticalCase::Genitive);
         if (tags.part != PartOfSpeech::ProperNoun) {
             facts.commonWord = facts.commonWord || tags.part != PartOfSpeech::Unknown;
+            facts.commonNoun = facts.commonNoun || tags.part == PartOfSpeech::Noun;
             continue;
         }
+        facts.otherProper = facts.otherProper || (tags.proper != ProperKind::FirstName &&
+                                                  tags.proper != ProperKind::Surname &&
+                                                  tags.proper != ProperKind::Patronymic);
         if (!tags.HasCase(GrammaticalCase::Nominative) || tags.number == GrammarNumber::Plural)
             continue;
         if (tags.proper == ProperKind::FirstName) {
@@ -476,6 +482,10 @@ NameFacts NameFactsOf(std::wstring_view lower, const DeclensionSources& sources)
             facts.gender = known.gender;
         facts.surname = known.surname;
         facts.commonWord = known.commonWord;
+        facts.commonNoun = known.commonNoun;
+        facts.genitive = known.genitive;
+        facts.otherProper = known.otherProper;
+        facts.known = known.known;
     }
     const Lexicon& words = sources.words != nullptr ? *sources.words : CurrentLexicon();
     if (!facts.firstName && IsBuiltInFirstName(lower, words)) {

@@ -128,6 +128,10 @@ struct NameFacts {
     bool surname = false;                  // the tagged lexicon reads a surname in the nominative
     bool commonWord = false; // the tagged lexicon reads a word that is no proper noun too
                              // (Вера, Роман, Сорока)
+    bool commonNoun = false; // one of those readings is a common noun's (Роман, управление)
+    bool genitive = false; // the tagged lexicon reads a genitive (Финансов, Ленина, Гоголя)
+    bool otherProper = false; // it reads a proper noun of a place, a body or a river (Ростов)
+    bool known = false;       // the tagged lexicon has the word at all
 };
 NameFacts NameFactsOf(std::wstring_view lower, const DeclensionSources& sources);
 

@@ -4,6 +4,7 @@
 #include "declension/declension.h"
 #include "declension/declension_sources.h"
 #include "declension/engine.h"
+#include "declension/letter_sets.h"
 #include "declension/lexicon.h"
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
@@ -13,11 +14,13 @@
 #include "declension/text_utils.h"
 #include "declension/word_classes.h"
 #include "declension/word_forms.h"
+#include "declension/word_grammar.h"
 #include "declension/word_list.h"
 #include "platform/text_primitives.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -94,6 +97,40 @@ bool IsNoCommonWord(std::wstring_view lower, const NameFacts& facts,
 {
     return sources.grammar != nullptr && !facts.commonWord &&
            AdjectiveGender(lower) == GenderCode::Unset;
+}
+
+// Whether a lower-case word reads as a genitive: the tagged lexicon has a genitive reading of it
+// (Финансов, Ленина, Гоголя); a word it lacks ends as one: -а, -я after a consonant
+// (Росреестра), -ы (Госдумы), -ов, -ев (a plural's).
+bool ReadsAsAGenitive(std::wstring_view lower, const NameFacts& facts)
+{
+    if (facts.known)
+        return facts.genitive;
+    if (lower.size() < 4)
+        return false;
+    const wchar_t last = lower.back();
+    const wchar_t before = lower[lower.size() - 2];
+    return ((last == L'а' || last == L'я') && kConsonantLetters.Has(before)) || last == L'ы' ||
+           (last == L'в' && (before == L'о' || before == L'е'));
+}
+
+// Whether a capitalised word behind a common noun is that noun's complement, not a surname
+// behind a first name: the lexicon knows the first word as a common noun and no first name
+// (Управление, Министерство, Фонд; not Роман), and the second reads as a genitive (Росреестра,
+// Финансов, Ленина), is a place's or a body's name, or would take no ending as a surname
+// (Сколково). A first name that spells a noun and no list holds (Том Круз) stays a name.
+bool IsComplementOfACommonNoun(std::wstring_view a, std::wstring_view b,
+                               const DeclensionSources& sources)
+{
+    const wxString lowerA = ToLower(wxString(a.data(), a.size()));
+    const NameFacts factsA = NameFactsOf(View(lowerA), sources);
+    if (!factsA.commonNoun || factsA.firstName)
+        return false;
+    const wxString lowerB = ToLower(wxString(b.data(), b.size()));
+    const NameFacts factsB = NameFactsOf(View(lowerB), sources);
+    return !factsB.firstName &&
+           (ReadsAsAGenitive(View(lowerB), factsB) || factsB.otherProper ||
+            ChooseSurnamePattern(View(lowerB), true, *sources.words) == NamePatternId::NotDeclined);
 }
 
 // Two words with capitals that are a person's first name and surname, in either order: a known
@@ -204,6 +241,27 @@ bool NameFollowsInApposition(const wxString& words)
     return true;
 }
 
+// Whether the tagged lexicon reads a lower-case noun in the nominative as a person's (гражданка,
+// директор) or a thing's (улица, управление): nullopt where it reads no such noun, or both.
+std::optional<bool> PersonByTheLexicon(std::wstring_view lower, const DeclensionSources& sources)
+{
+    WordReadings readings;
+    if (sources.grammar == nullptr || !sources.grammar->Analyse(lower, readings))
+        return std::nullopt;
+    bool animate = false;
+    bool inanimate = false;
+    for (const WordReading& reading : readings) {
+        const WordTags& tags = reading.tags;
+        if (tags.part != PartOfSpeech::Noun || !tags.HasCase(GrammaticalCase::Nominative))
+            continue;
+        animate = animate || tags.animacy == GrammarAnimacy::Animate;
+        inanimate = inanimate || tags.animacy == GrammarAnimacy::Inanimate;
+    }
+    if (animate == inanimate)
+        return std::nullopt;
+    return animate;
+}
+
 // Whether the words in front of a lone surname end in a person (директор, главный бухгалтер,
 // гражданка) or an abbreviation whose full form names one (ИП: индивидуальный
 // предприниматель): the surname is then that person's. Behind a thing (улица Ленина) or an
@@ -224,8 +282,10 @@ bool IsPersonBeforeALoneSurname(const wxString& before, const DeclensionSources&
     if (const int split = FindPhraseSplit(words); split != -1)
         head = TrimWhiteSpace(Slice(words, 0, static_cast<std::size_t>(split) - 1));
     const std::wstring_view headView = View(head);
-    if (const std::optional<bool> person =
-            PersonByWordClass(headView.substr(headView.rfind(L' ') + 1), FieldCaseCode::Accusative))
+    const std::wstring_view headWord = headView.substr(headView.rfind(L' ') + 1);
+    if (const std::optional<bool> person = PersonByTheLexicon(headWord, sources))
+        return *person; // улица Ленина: a thing's complement; гражданка Петрова
+    if (const std::optional<bool> person = PersonByWordClass(headWord, FieldCaseCode::Accusative))
         return *person;
     Animacy animacy = Animacy::Inanimate;
     ProbeAnimacy(ToLower(head), animacy);
@@ -292,6 +352,9 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
         return n >= 3 && name(n - 3) ? n - 3 : n - 2; // Иванов Иван Иванович, Иван Иванович
     if (n >= 3 && name(n - 1) && IsNominativePatronymic(words[n - 2]) && name(n - 3))
         return n - 3; // Иван Иванович Иванов
+    if (name(n - 1) && name(n - 2) &&
+        IsComplementOfACommonNoun(words[n - 2], words[n - 1], sources))
+        return kMostWords; // Управление Росреестра, Министерство Финансов, Фонд Сколково
     if (name(n - 1) && name(n - 2) && IsFirstNameAndSurname(words[n - 2], words[n - 1], sources))
         return n - 2; // Анна Петрова, Иванов Иван
     if (n == 2 && name(0) && name(1) &&
