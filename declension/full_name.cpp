@@ -261,13 +261,16 @@ std::wstring_view NameText(std::wstring_view text, const Word& word)
     return text.substr(word.nameBegin, word.end - word.nameBegin);
 }
 
-// The lower-case particles inside a foreign name (де, да, ван, фон, ибн), which never change;
-// the words around them decline by their own rules.
+// The particles of a foreign name (де, да, ван, фон, ибн), which never change; the words around
+// them decline by their own rules. Inside the name a particle is in lower case; in front of the
+// surname with no first name, as typed first, it may take a capital (Ван Гог, Де Голль).
 bool IsNobiliaryParticle(std::wstring_view w, const Lexicon& words)
 {
-    if (w.size() < 2 || w.size() > 5 || !(w[0] >= L'а' && w[0] <= L'я'))
+    if (w.size() < 2 || w.size() > 5 || !std::all_of(w.begin() + 1, w.end(), IsLowerLetter))
         return false;
-    return words.Has(WordClass::NameParticle, w);
+    const LowerWord lower(w);
+    return (IsLowerLetter(w[0]) || IsUpperLetter(w[0])) &&
+           words.Has(WordClass::NameParticle, lower.View());
 }
 
 // Marks initials, words without letters and particles Kept (the particle's father's name
@@ -304,8 +307,8 @@ NameWords CollectNameWords(std::wstring_view text, std::array<Word, kMaxWords>& 
             word.role = Role::Kept;
             continue;
         }
-        if (i > 0 && i + 1 < count && IsNobiliaryParticle(w, file)) {
-            word.role = Role::Kept; // Оноре де Бальзак, Людвиг ван Бетховен
+        if ((i > 0 || IsUpperLetter(w[0])) && i + 1 < count && IsNobiliaryParticle(w, file)) {
+            word.role = Role::Kept; // Оноре де Бальзак, Людвиг ван Бетховен, Ван Гог
             names.surnameParticle = i;
             continue;
         }

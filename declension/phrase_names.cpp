@@ -185,6 +185,16 @@ bool IsNameParticle(std::wstring_view w, const DeclensionSources& sources)
     return !w.empty() && IsLowerLetter(w[0]) && sources.words->Has(WordClass::NameParticle, w);
 }
 
+// A particle of a foreign name typed with a capital in front of the surname (Ван Гог, Де Голль,
+// Да Винчи).
+bool IsCapitalisedNameParticle(std::wstring_view w, const DeclensionSources& sources)
+{
+    if (w.size() < 2 || !IsUpperLetter(w[0]) || !std::all_of(w.begin() + 1, w.end(), IsLowerLetter))
+        return false;
+    const wxString lower = ToLower(wxString(w.data(), w.size()));
+    return sources.words->Has(WordClass::NameParticle, View(lower));
+}
+
 bool IsFatherParticle(std::wstring_view w, const DeclensionSources& sources)
 {
     const wxString lower = ToLower(wxString(w.data(), w.size()));
@@ -348,6 +358,8 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
         return n >= 4 && name(n - 4) ? n - 4 : n - 3; // Алиев Ильхам Гейдар оглы
     if (n >= 3 && name(n - 1) && name(n - 3) && IsNameParticle(words[n - 2], sources))
         return n - 3; // Людвиг ван Бетховен, Оноре де Бальзак
+    if (name(n - 1) && IsCapitalisedNameParticle(words[n - 2], sources))
+        return n >= 3 && name(n - 3) ? n - 3 : n - 2; // Ван Гог, Винсент Ван Гог
     if (IsNominativePatronymic(words[n - 1]) && name(n - 2))
         return n >= 3 && name(n - 3) ? n - 3 : n - 2; // Иванов Иван Иванович, Иван Иванович
     if (n >= 3 && name(n - 1) && IsNominativePatronymic(words[n - 2]) && name(n - 3))

@@ -129,6 +129,26 @@ TEST_P(NameClasses, TheSurnameBehindANameParticleDeclines)
     });
 }
 
+// A particle typed with a capital in front of the surname stays as the lower-case one does, and
+// the surname behind it declines as a foreign one, with or without a first name in front.
+TEST_P(NameClasses, ACapitalisedNameParticleStaysAndTheSurnameDeclines)
+{
+    Expect({
+        {L"Ван Гог", {L"Ван Гога", L"Ван Гогу", L"Ван Гога", L"Ван Гогом", L"Ван Гоге"}},
+        {L"Де Голль", {L"Де Голля", L"Де Голлю", L"Де Голля", L"Де Голлем", L"Де Голле"}},
+        {L"Фон Браун",
+         {L"Фон Брауна", L"Фон Брауну", L"Фон Брауна", L"Фон Брауном", L"Фон Брауне"}},
+        {L"Да Винчи", {L"Да Винчи", L"Да Винчи", L"Да Винчи", L"Да Винчи", L"Да Винчи"}},
+        {L"Шарль Де Голль",
+         {L"Шарля Де Голля", L"Шарлю Де Голлю", L"Шарля Де Голля", L"Шарлем Де Голлем",
+          L"Шарле Де Голле"}},
+        {L"художник Ван Гог",
+         {L"художника Ван Гога", L"художнику Ван Гогу", L"художника Ван Гога",
+          L"художником Ван Гогом", L"художнике Ван Гоге"}},
+        {L"Ибн Сина", {L"Ибн Сины", L"Ибн Сине", L"Ибн Сину", L"Ибн Синой", L"Ибн Сине"}},
+    });
+}
+
 // The gender the first name or the patronymic tells is the surname's: a man's surname in a
 // consonant declines, a woman's stays, in either order of the words.
 TEST_P(NameClasses, TheFirstNameOrPatronymicTellsTheSurnamesGender)
