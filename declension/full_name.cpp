@@ -332,7 +332,39 @@ NameWords CollectNameWords(std::wstring_view text, std::array<Word, kMaxWords>& 
 struct FirstNameAndPatronymic {
     std::size_t firstName = kMaxWords;
     std::size_t patronymic = kMaxWords;
+    std::size_t secondFirstName = kMaxWords; // Поль in Жан Поль Сартр
+    bool untold = false; // the words' roles cannot be told: the name stays as typed
 };
+
+// Whether a lower-case word is a patronymic by its shape (-ич, -вна, -чна) or by the tagged
+// lexicon.
+bool IsPatronymicWord(std::wstring_view lower, const DeclensionSources& sources)
+{
+    return GenderOfPatronymic(lower) != GenderCode::Unset || NameFactsOf(lower, sources).patronymic;
+}
+
+// Three names with no patronymic among them: a first name, a second first name and a surname
+// (Жан Поль Сартр, Мартин Лютер Кинг), where the first is a known first name or has no
+// surname's shape and the second no sure surname's ending; else the roles are untold.
+FirstNameAndPatronymic ThreeNamesWithNoPatronymic(std::wstring_view text,
+                                                  const std::array<Word, kMaxWords>& words,
+                                                  const NameWords& names,
+                                                  const DeclensionSources& sources)
+{
+    const LowerWord first(NameText(text, words[names.at[0]]));
+    const LowerWord second(NameText(text, words[names.at[1]]));
+    const NameFacts facts = NameFactsOf(first.View(), sources);
+    const Lexicon& file = *sources.words;
+    FirstNameAndPatronymic found;
+    if ((facts.firstName || (!facts.surname && SurnameLikeness(first.View(), file) == 0)) &&
+        SurnameLikeness(second.View(), file) < 2) {
+        found.firstName = names.at[0];
+        found.secondFirstName = names.at[1];
+    } else {
+        found.untold = true;
+    }
+    return found;
+}
 
 // Where the words' order shows them: in front of the father's name, or by a patronymic
 // second or last.
@@ -367,6 +399,9 @@ FirstNameAndPatronymic FindByPatronymic(std::wstring_view text,
         // Анна Петровна Иванова
         found.firstName = names.at[0];
         found.patronymic = names.at[1];
+    } else if (names.count == 3 && !IsPatronymicWord(second.View(), sources) &&
+               !IsPatronymicWord(LowerWord(NameText(text, words[names.at[2]])).View(), sources)) {
+        return ThreeNamesWithNoPatronymic(text, words, names, sources);
     } else if (names.count >= 3) {
         // Иванова Анна Петровна; a third word that is no patronymic stays as it is.
         found.firstName = names.at[names.count - 2];
@@ -442,7 +477,15 @@ GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& word
         return gender;
     }
 
-    auto [firstName, patronymic] = FindByPatronymic(text, words, names, given, sources);
+    auto [firstName, patronymic, secondFirstName, untold] =
+        FindByPatronymic(text, words, names, given, sources);
+    if (untold) {
+        for (std::size_t n = 0; n < names.count; ++n)
+            words[names.at[n]].role = Role::Kept;
+        return GenderCode::Unset;
+    }
+    if (secondFirstName != kMaxWords)
+        words[secondFirstName].role = Role::FirstName;
     if (patronymic != kMaxWords) {
         gender = GenderOfPatronymic(LowerWord(NameText(text, words[patronymic])).View());
         words[patronymic].role = gender != GenderCode::Unset ? Role::Patronymic : Role::Kept;

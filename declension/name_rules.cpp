@@ -424,6 +424,7 @@ void AddLexiconFacts(std::wstring_view lower, const WordGrammar& grammar, NameFa
                 facts.gender = GenderOfGrammar(tags.gender);
         }
         facts.surname = facts.surname || tags.proper == ProperKind::Surname;
+        facts.patronymic = facts.patronymic || tags.proper == ProperKind::Patronymic;
     }
 }
 
@@ -485,6 +486,7 @@ NameFacts NameFactsOf(std::wstring_view lower, const DeclensionSources& sources)
         facts.commonNoun = known.commonNoun;
         facts.genitive = known.genitive;
         facts.otherProper = known.otherProper;
+        facts.patronymic = known.patronymic;
         facts.known = known.known;
     }
     const Lexicon& words = sources.words != nullptr ? *sources.words : CurrentLexicon();

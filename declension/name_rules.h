@@ -131,6 +131,7 @@ struct NameFacts {
     bool commonNoun = false; // one of those readings is a common noun's (Роман, управление)
     bool genitive = false; // the tagged lexicon reads a genitive (Финансов, Ленина, Гоголя)
     bool otherProper = false; // it reads a proper noun of a place, a body or a river (Ростов)
+    bool patronymic = false;  // it reads a patronymic in the nominative (Иваныч)
     bool known = false;       // the tagged lexicon has the word at all
 };
 NameFacts NameFactsOf(std::wstring_view lower, const DeclensionSources& sources);

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -337,6 +338,40 @@ bool IsSurnameInNominative(std::wstring_view word, const DeclensionSources& sour
     return sources.words->EndingOf(WordClass::ObliqueSurnameEnding, View(lower)).empty();
 }
 
+// Whether the first of three names is a surname by what the sources know or its ending (Петров,
+// Петрова, Толстой), and no first name.
+bool IsSurnameFirst(std::wstring_view lower, const NameFacts& facts,
+                    const DeclensionSources& sources)
+{
+    return !facts.firstName &&
+           (facts.surname || GenderOfSurnameEnding(lower) != GenderCode::Unset ||
+            !sources.words->EndingOf(WordClass::SureSurnameEnding, lower).empty());
+}
+
+// Three words with capitals, none a patronymic (the branches before tell those), that are a
+// first name, a second one and a surname (Жан Поль Сартр, Мартин Лютер Кинг): each a name some
+// source knows or a word the tagged lexicon lacks, none an adjective nor another case of a
+// dictionary word, the first no surname's shape (Петров Иван Сидор goes the surname's way), the
+// last in the nominative. A name of a place or a body holds a common word,
+// an adjective or a place (Российская Академия Наук, Банк Санкт Петербург). The name rules then
+// decline it, or keep it as typed where they cannot tell the words' roles.
+bool IsNameOfThreeWords(std::span<const std::wstring_view> three, const DeclensionSources& sources)
+{
+    const RussianWordList* list = sources.dictionary;
+    for (const std::wstring_view word : three) {
+        const wxString lower = ToLower(wxString(word.data(), word.size()));
+        const NameFacts facts = NameFactsOf(View(lower), sources);
+        const bool name = facts.firstName || facts.surname;
+        if (facts.patronymic || (!name && (facts.commonWord || facts.otherProper)) ||
+            (word.data() == three[0].data() && IsSurnameFirst(View(lower), facts, sources)) ||
+            AdjectiveGender(View(lower)) != GenderCode::Unset ||
+            word.find(L'-') != std::wstring_view::npos ||
+            (!name && list != nullptr && list->Knows(View(lower)) && !list->IsEntry(View(lower))))
+            return false;
+    }
+    return IsSurnameInNominative(three[2], sources);
+}
+
 // The index of the first word of a person's name that ends the phrase, by the shapes a name
 // is written in; kMostWords where the words end in none.
 std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phrase,
@@ -364,6 +399,9 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
         return n >= 3 && name(n - 3) ? n - 3 : n - 2; // Иванов Иван Иванович, Иван Иванович
     if (n >= 3 && name(n - 1) && IsNominativePatronymic(words[n - 2]) && name(n - 3))
         return n - 3; // Иван Иванович Иванов
+    if (n >= 3 && name(n - 1) && name(n - 2) && name(n - 3) && (n == 3 || !name(n - 4)) &&
+        IsNameOfThreeWords(std::span(words).subspan(n - 3, 3), sources))
+        return n - 3; // Жан Поль Сартр, Мартин Лютер Кинг
     if (name(n - 1) && name(n - 2) &&
         IsComplementOfACommonNoun(words[n - 2], words[n - 1], sources))
         return kMostWords; // Управление Росреестра, Министерство Финансов, Фонд Сколково

@@ -271,6 +271,28 @@ TEST(DeclineFullName, ParticlesOfForeignNamesStayAndTheSurnameBehindThemDeclines
     });
 }
 
+// Three names with no patronymic: a first name, a second one and a surname, each declined; where
+// the first has a surname's shape the roles cannot be told and the name stays as typed rather
+// than half declined. A particle typed with a capital stays as a lower-case one does.
+TEST(DeclineFullName, ThreeNamesWithNoPatronymicDeclineWholeOrStay)
+{
+    ExpectFullNames({
+        {L"Жан Поль Сартр",
+         {L"Жан Поль Сартр", L"Жана Поля Сартра", L"Жану Полю Сартру", L"Жана Поля Сартра",
+          L"Жана Поля Сартра", L"Жаном Полем Сартром", L"Жане Поле Сартре"}},
+        {L"Мартин Лютер Кинг",
+         {L"Мартин Лютер Кинг", L"Мартина Лютера Кинга", L"Мартину Лютеру Кингу",
+          L"Мартина Лютера Кинга", L"Мартина Лютера Кинга", L"Мартином Лютером Кингом",
+          L"Мартине Лютере Кинге"}},
+        {L"Петров Иван Сидор",
+         {L"Петров Иван Сидор", L"Петров Иван Сидор", L"Петров Иван Сидор", L"Петров Иван Сидор",
+          L"Петров Иван Сидор", L"Петров Иван Сидор", L"Петров Иван Сидор"}},
+        {L"Ван Гог",
+         {L"Ван Гог", L"Ван Гога", L"Ван Гогу", L"Ван Гога", L"Ван Гога", L"Ван Гогом",
+          L"Ван Гоге"}},
+    });
+}
+
 // An abbreviation in front of a name (a legal form) stays; it was declined as a name ("ИПА
 // Соколова"). A name all in capitals declines.
 TEST(DeclineFullName, AnAbbreviationInFrontOfANameStays)
