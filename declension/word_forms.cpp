@@ -59,8 +59,7 @@ bool OfAStemTheDictionarySpellsOut(std::wstring_view typed, const wxString& decl
                                    const DeclensionSources& sources)
 {
     const RussianWordList* list = sources.dictionary;
-    if (list == nullptr || declined.length() < 3 || list->Knows(View(declined)) ||
-        !list->IsEntryWithoutEndings(typed))
+    if (list == nullptr || declined.length() < 3 || !list->IsEntryWithoutEndings(typed))
         return false;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
@@ -93,9 +92,11 @@ wxString CheckedForm(std::wstring_view typed, const wxString& declined, FieldCas
     if (std::optional<wxString> form =
             SoftSignGenderForm(typed, declined, caseCode, IsInstalledWord))
         return *form;
-    if (OfAStemTheDictionarySpellsOut(typed, declined, sources))
+    wxString checked = CheckDeclinedForm(typed, declined, caseCode, SpellingAlternative);
+    if (checked != declined && View(checked) == typed &&
+        OfAStemTheDictionarySpellsOut(typed, declined, sources))
         return declined;
-    return CheckDeclinedForm(typed, declined, caseCode, SpellingAlternative);
+    return checked;
 }
 
 } // namespace
@@ -141,7 +142,8 @@ void SpellEndStress(const wxString& word, wxString& declined)
 }
 
 wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
-                         Animacy& animacy, const DeclensionSources& sources);
+                         Animacy& animacy, const DeclensionSources& sources,
+                         bool typedInLowerCase = false);
 void TakeKnownNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
                        Animacy& animacy, const DeclensionSources& sources, wxString& declined);
 
@@ -211,7 +213,7 @@ bool DeclineNounTheRowsMiss(const wxString& word, FieldCaseCode caseCode, Gender
 
 // The noun's form is built in the string returned (one return: no copy on the way out).
 wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
-                         Animacy& animacy, const DeclensionSources& sources)
+                         Animacy& animacy, const DeclensionSources& sources, bool typedInLowerCase)
 {
     const GenderCode before = gender;
     gender = GenderCode::Unset;
@@ -222,9 +224,11 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
         gender = before;
     // A name (Любовь, Лев) is no common noun: a word lowered here may have been typed with a
     // capital, so a first name's spelling is looked up only where its caller knows it was typed
-    // in lower case (DeclineSingleWord).
-    if (word.empty() || !IsLowerLetter(word[0]) || IsBuiltInFirstName(View(word)) ||
-        FindFirstName(View(word)))
+    // in lower case (любовь, надежда), and where the word file has no noun row of its own for
+    // it (лев: льва).
+    if (word.empty() || !IsLowerLetter(word[0]) ||
+        ((IsBuiltInFirstName(View(word)) || FindFirstName(View(word))) &&
+         (!typedInLowerCase || sources.words->RuleOf(WordClass::ShortWord, View(word)) != nullptr)))
         return declined;
     TakeKnownNounForm(word, caseCode, gender, animacy, sources, declined);
     return declined;
@@ -968,12 +972,9 @@ void DeclineSingleWord(const wxString& lower, bool capital, FieldCaseCode caseCo
         form = DeclineWord(Slice(lower, 0, lower.length() - 2), caseCode, gender, cell) + L"ся";
         return;
     }
-    wxString declined = DeclineNoun(lower, caseCode, gender, cell, sources);
-    // A word typed in lower case that is also a first name (любовь, надежда) is the common
-    // noun: the lexicon's, where the word file has no noun row of its own for it (лев: льва).
-    if (!capital && (IsBuiltInFirstName(view) || FindFirstName(view)) &&
-        sources.words->RuleOf(WordClass::ShortWord, view) == nullptr)
-        TakeKnownNounForm(lower, caseCode, gender, cell, sources, declined);
+    // A word typed in lower case that is also a first name is the common noun (DeclineNounForm).
+    wxString declined = DeclineNounForm(lower, caseCode, gender, cell, sources, !capital);
+    SpellEndStress(lower, declined);
     form.swap(declined); // no copy: the strings have no move assignment
     if (check != FormCheck::Dictionary)
         return;
