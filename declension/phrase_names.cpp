@@ -166,7 +166,7 @@ bool IsNameOfTwoWordsNoNounTells(std::wstring_view a, std::wstring_view b,
 {
     const RussianNounTable* nouns = sources.nouns;
     const RussianWordList* list = sources.dictionary;
-    if (nouns == nullptr)
+    if (nouns == nullptr && sources.grammar == nullptr)
         return false;
     for (const std::wstring_view word : {a, b}) {
         const wxString lower = ToLower(wxString(word.data(), word.size()));
@@ -176,6 +176,13 @@ bool IsNameOfTwoWordsNoNounTells(std::wstring_view a, std::wstring_view b,
             return false;
     }
     const wxString surname = ToLower(wxString(b.data(), b.size()));
+    if (nouns == nullptr) {
+        // Without the table the tagged lexicon tells: it lacks the surname, and knows the first
+        // word as no common noun unless as a first name too.
+        const wxString first = ToLower(wxString(a.data(), a.size()));
+        const NameFacts facts = NameFactsOf(View(first), sources);
+        return !NameFactsOf(View(surname), sources).known && (facts.firstName || !facts.commonNoun);
+    }
     const NounReadings readings = nouns->Readings(View(surname));
     return readings.singular == NounAnimacy::Unknown && readings.plural == NounAnimacy::Unknown;
 }

@@ -185,6 +185,24 @@ TEST_P(NameClasses, AMiddleWordOfNoPatronymicsShapeIsASecondFirstName)
     });
 }
 
+// Two words with capitals no source knows but as names, the first no common noun, are a foreign
+// first name and surname: both decline, or the surname stays where it never declines, with the
+// table of nouns and, by the tagged lexicon, without it (it was "Пьера Ришар" without it).
+TEST_P(NameClasses, AForeignFirstNameAndSurnameNoSourceListsDeclineTogether)
+{
+    Expect({
+        {L"Пьер Ришар",
+         {L"Пьера Ришара", L"Пьеру Ришару", L"Пьера Ришара", L"Пьером Ришаром", L"Пьере Ришаре"}},
+        {L"Томас Мюллер",
+         {L"Томаса Мюллера", L"Томасу Мюллеру", L"Томаса Мюллера", L"Томасом Мюллером",
+          L"Томасе Мюллере"}},
+        {L"Клод Моне",
+         {L"Клода Моне", L"Клоду Моне", L"Клода Моне", L"Клодом Моне", L"Клоде Моне"}},
+        {L"Хуан Гомес",
+         {L"Хуана Гомеса", L"Хуану Гомесу", L"Хуана Гомеса", L"Хуаном Гомесом", L"Хуане Гомесе"}},
+    });
+}
+
 // The gender the first name or the patronymic tells is the surname's: a man's surname in a
 // consonant declines, a woman's stays, in either order of the words.
 TEST_P(NameClasses, TheFirstNameOrPatronymicTellsTheSurnamesGender)
