@@ -9,13 +9,14 @@ using namespace std::literals;
 
 namespace {
 
-// By FemininePlaceRow: after a hard consonant, a hushing one or ц, a velar; -я; -ия.
-constexpr std::array<PlaceCaseEndings, 5> kFeminineRows = {{
+// By FemininePlaceRow: after a hard consonant, a hushing one, a velar; -я; -ия; after ц.
+constexpr std::array<PlaceCaseEndings, 6> kFeminineRows = {{
     {L"ы"sv, L"е"sv, L"у"sv, L"ой"sv, L"е"sv},
     {L"и"sv, L"е"sv, L"у"sv, L"ей"sv, L"е"sv},
     {L"и"sv, L"е"sv, L"у"sv, L"ой"sv, L"е"sv},
     {L"и"sv, L"е"sv, L"ю"sv, L"ей"sv, L"е"sv},
     {L"и"sv, L"и"sv, L"ю"sv, L"ей"sv, L"и"sv},
+    {L"ы"sv, L"е"sv, L"у"sv, L"ей"sv, L"е"sv},
 }};
 
 // A short possessive's masculine endings, a thing's accusative.

@@ -13,9 +13,9 @@ namespace varek::declension {
 using PlaceCaseEndings = std::array<std::wstring_view, 5>;
 
 // The rows of a feminine place's name, by the letter before -а or -я.
-enum class FemininePlaceRow { HardA, HushingA, VelarA, SoftYa, Iya };
+enum class FemininePlaceRow { HardA, HushingA, VelarA, SoftYa, Iya, TseA };
 
-// The endings of the row (Кинешма, Сакмара; Луза, Ельца; Вичуга; Ельня; Ния).
+// The endings of the row (Кинешма, Сакмара; Кокча, Волжа; Вичуга; Ельня; Ния; Винница).
 const PlaceCaseEndings& FemininePlaceEndings(FemininePlaceRow row);
 // The endings from the genitive to the prepositional of a man's name's possessive in front of
 // the noun of a town's name (Сергиев Посад: Сергиева, Сергиеву, Сергиев, Сергиевым, Сергиевом),

@@ -42,6 +42,8 @@ std::optional<FemininePlaceRow> FeminineRow(std::wstring_view lower)
         return before == L'ь' ? std::nullopt : std::optional(FemininePlaceRow::SoftYa);
     if (lower.back() != L'а' || before == L'ь' || before == L'ъ')
         return std::nullopt;
+    if (before == L'ц') // Винницы, Винницей
+        return FemininePlaceRow::TseA;
     if (kHushingAndTseLetters.View().find(before) != std::wstring_view::npos)
         return FemininePlaceRow::HushingA;
     if (kVelarLetters.View().find(before) != std::wstring_view::npos)

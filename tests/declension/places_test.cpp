@@ -352,5 +352,19 @@ TEST_F(Places, AFleetingYoDropsOrTheNameStaysAsTyped)
     ExpectFormsByTheRulesAlone(towns);
 }
 
+// A town's name in -ца takes -ы in the genitive as a hard stem does, and an unstressed -ей
+// (Винницы, Винницей), alone or behind its settlement word.
+TEST_F(Places, ATownInTseAHasTheGenitiveInY)
+{
+    const std::initializer_list<Forms> towns = {
+        {L"Винница", {L"Винницы", L"Виннице", L"Винницу", L"Винницей", L"Виннице"}},
+        {L"Старица", {L"Старицы", L"Старице", L"Старицу", L"Старицей", L"Старице"}},
+        {L"город Ницца",
+         {L"города Ниццы", L"городу Ницце", L"город Ниццу", L"городом Ниццей", L"городе Ницце"}},
+    };
+    ExpectForms(towns);
+    ExpectFormsByTheRulesAlone(towns);
+}
+
 } // namespace
 } // namespace varek
