@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace varek {
@@ -430,6 +431,75 @@ bool IsOrdinalInFigures(const NumberWords& numbers, const wxString& counted)
            list->Knows(View(genitive));
 }
 
+// The word of `counted` at its start, lower-cased, and the one behind it (empty where none).
+std::pair<wxString, wxString> FirstTwoWords(const wxString& counted)
+{
+    const std::wstring_view v = View(counted);
+    const std::size_t firstEnd = std::min(v.find(L' '), v.size());
+    const std::size_t secondStart = std::min(v.find_first_not_of(L' ', firstEnd), v.size());
+    const std::size_t secondEnd = std::min(v.find(L' ', secondStart), v.size());
+    return {ToLower(Slice(counted, 0, firstEnd)),
+            ToLower(Slice(counted, secondStart, secondEnd - secondStart))};
+}
+
+bool IsDeterminerWord(std::wstring_view lower)
+{
+    if (IsOfClass(WordClass::Determiner, lower) || IsOfClass(WordClass::DeterminerAsWord, lower))
+        return true;
+    WordReadings readings;
+    const WordGrammar* grammar = CurrentWordGrammar();
+    return grammar != nullptr && grammar->Analyse(lower, readings) &&
+           std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
+               return r.tags.part == PartOfSpeech::Determiner;
+           });
+}
+
+// The words behind the determiner and its particle (документ in один и тот же документ); empty
+// where none stands there (одно и то же).
+wxString WordsBehindTheDeterminer(const wxString& counted)
+{
+    const std::wstring_view v = View(counted);
+    std::size_t word = 0;
+    for (std::size_t i = 0; i < v.size();) {
+        const std::size_t end = std::min(v.find(L' ', i), v.size());
+        if (end > i && ++word > 2 &&
+            !IsOfClass(WordClass::ParticleThatStays, View(ToLower(Slice(counted, i, end - i)))))
+            return Slice(counted, i);
+        i = end + 1;
+    }
+    return {};
+}
+
+// The accusative of один и тот же with its noun: the genitive where the noun's is (a person's),
+// as typed where the noun's accusative is as typed (a thing's; одно и то же alone, whose kind no
+// word tells); nullopt for the phrase's step to decline (одну и ту же сторону).
+std::optional<wxString> AccusativeOfTheSame(const wxString& phrase, const wxString& counted)
+{
+    const wxString behind = WordsBehindTheDeterminer(counted);
+    const wxString accusative = DeclineAsPhrase(behind, FieldCaseCode::Accusative);
+    if (behind.empty() || accusative == behind)
+        return phrase;
+    if (accusative == DeclineAsPhrase(behind, FieldCaseCode::Genitive))
+        return DeclineAsPhrase(phrase, FieldCaseCode::Genitive);
+    return std::nullopt;
+}
+
+// A number word joined by a conjunction to what follows counts nothing it could agree with:
+// один и тот же, одна и та же are a determiner the phrase's own step declines whole (nullopt);
+// один или два экземпляра no step reads, so it stays as typed.
+std::optional<std::optional<wxString>>
+JoinedByAConjunction(const wxString& phrase, const wxString& counted, GrammaticalCase c)
+{
+    const auto [first, second] = FirstTwoWords(counted);
+    if (!IsOfClass(WordClass::Conjunction, View(first)))
+        return std::nullopt;
+    if (!IsDeterminerWord(View(second)))
+        return std::optional<wxString>{phrase};
+    if (c == GrammaticalCase::Accusative)
+        return std::optional<wxString>{AccusativeOfTheSame(phrase, counted)};
+    return std::optional<wxString>{};
+}
+
 } // namespace
 
 } // namespace declension
@@ -450,6 +520,9 @@ std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCo
     if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
         return phrase;
     const wxString counted = Slice(phrase, numbers.end);
+    if (const std::optional<std::optional<wxString>> joined =
+            JoinedByAConjunction(phrase, counted, ToGrammaticalCase(caseCode)))
+        return *joined;
     // Number words in front of an ordinal (двадцать первый век, две тысячи двадцать пятый год)
     // stay, and so does a number in figures in front of a noun in the nominative; the rest
     // declines as a phrase.

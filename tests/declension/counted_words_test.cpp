@@ -133,5 +133,43 @@ TEST_F(CountedWords, WithoutTheLexiconTheDictionaryConfirmsOrThePhraseStays)
     declension::SetWordGrammar(grammar);
 }
 
+// один и тот же is a determiner, no count: the whole phrase declines as the phrase step declines
+// тот же; a number word joined by a conjunction to no determiner, and a determiner alone in the
+// accusative (a person's or a thing's, no word tells), stay as typed.
+TEST_F(CountedWords, OneAndTheSameDeclinesWholeAsADeterminer)
+{
+    const std::initializer_list<Forms> kSame = {
+        {L"одно и то же лицо",
+         {L"одного и того же лица", L"одному и тому же лицу", L"одно и то же лицо",
+          L"одним и тем же лицом", L"одном и том же лице"}},
+        {L"одна и та же сторона",
+         {L"одной и той же стороны", L"одной и той же стороне", L"одну и ту же сторону",
+          L"одной и той же стороной", L"одной и той же стороне"}},
+        {L"один и тот же сотрудник",
+         {L"одного и того же сотрудника", L"одному и тому же сотруднику",
+          L"одного и того же сотрудника", L"одним и тем же сотрудником",
+          L"одном и том же сотруднике"}},
+        {L"одни и те же документы",
+         {L"одних и тех же документов", L"одним и тем же документам", L"одни и те же документы",
+          L"одними и теми же документами", L"одних и тех же документах"}},
+        {L"одни и те же сотрудники",
+         {L"одних и тех же сотрудников", L"одним и тем же сотрудникам",
+          L"одних и тех же сотрудников", L"одними и теми же сотрудниками",
+          L"одних и тех же сотрудниках"}},
+        // одни alone agrees as один does
+        {L"одни документы",
+         {L"одних документов", L"одним документам", L"одни документы", L"одними документами",
+          L"одних документах"}},
+        {L"одно и то же",
+         {L"одного и того же", L"одному и тому же", L"одно и то же", L"одним и тем же",
+          L"одном и том же"}},
+        {L"один или два экземпляра",
+         {L"один или два экземпляра", L"один или два экземпляра", L"один или два экземпляра",
+          L"один или два экземпляра", L"один или два экземпляра"}},
+    };
+    ExpectForms(kSame);
+    ExpectFormsByTheRulesAlone(kSame);
+}
+
 } // namespace
 } // namespace varek
