@@ -119,7 +119,7 @@ bool ReadsAsAGenitive(std::wstring_view lower, const NameFacts& facts)
 // behind a first name: the lexicon knows the first word as a common noun and no first name
 // (Управление, Министерство, Фонд; not Роман), and the second reads as a genitive (Росреестра,
 // Финансов, Ленина), is a place's or a body's name, or would take no ending as a surname
-// (Сколково). A first name that spells a noun and no list holds (Том Круз) stays a name.
+// (Сколково). A first name that spells a noun is one where a first-name source knows it (Том).
 bool IsComplementOfACommonNoun(std::wstring_view a, std::wstring_view b,
                                const DeclensionSources& sources)
 {
@@ -280,6 +280,18 @@ std::optional<bool> PersonByTheLexicon(std::wstring_view lower, const Declension
     return animate;
 }
 
+// Whether a capitalised word heads an organisation's or a thing's name, not a person's: the
+// tagged lexicon reads it as a thing's noun only (Компания, Клуб, Банк, Агентство) and no
+// first-name source knows it (Роман, Лев, Роза, Том are first names). In front of a first name
+// a source knows it may be a surname (Береза Роман, Шило Сергей), and a living being's noun
+// always may (Сорока Олег).
+bool IsThingsNounNoFirstName(std::wstring_view w, const DeclensionSources& sources)
+{
+    const wxString lower = ToLower(wxString(w.data(), w.size()));
+    const std::optional<bool> person = PersonByTheLexicon(View(lower), sources);
+    return person.has_value() && !*person && !NameFactsOf(View(lower), sources).firstName;
+}
+
 // Whether the words in front of a lone surname end in a person (директор, главный бухгалтер,
 // гражданка) or an abbreviation whose full form names one (ИП: индивидуальный
 // предприниматель): the surname is then that person's. Behind a thing (улица Ленина) or an
@@ -410,8 +422,10 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
         IsNameOfThreeWords(std::span(words).subspan(n - 3, 3), sources))
         return n - 3; // Жан Поль Сартр, Мартин Лютер Кинг
     if (name(n - 1) && name(n - 2) &&
-        IsComplementOfACommonNoun(words[n - 2], words[n - 1], sources))
-        return kMostWords; // Управление Росреестра, Министерство Финансов, Фонд Сколково
+        (IsComplementOfACommonNoun(words[n - 2], words[n - 1], sources) ||
+         (IsThingsNounNoFirstName(words[n - 2], sources) &&
+          !IsKnownFirstName(words[n - 1], sources))))
+        return kMostWords; // Управление Росреестра, Фонд Сколково, Компания Яндекс
     if (name(n - 1) && name(n - 2) && IsFirstNameAndSurname(words[n - 2], words[n - 1], sources))
         return n - 2; // Анна Петрова, Иванов Иван
     if (n == 2 && name(0) && name(1) &&

@@ -4,6 +4,7 @@
 
 #include "tests/declension/phrase_forms.h"
 #include "tests/declension/shipped_dictionary.h"
+#include "tests/declension/shipped_first_names.h"
 #include "tests/support/wx_printing.h"
 
 #include <gtest/gtest.h>
@@ -1134,6 +1135,9 @@ TEST_F(WordClassesWithDictionary, ALoneSurnameBehindAPersonDeclinesWithIt)
 // Дюбуа" in the accusative); a name with an adjective or a genitive declines as a phrase.
 TEST_F(WordClassesWithDictionary, AForeignFirstNameAndSurnameDeclineAsAName)
 {
+    // Том spells a noun too: the shipped first names, installed as the program installs them,
+    // tell it is a first name.
+    const InstalledShippedFirstNames firstNames;
     ExpectFormsInCases({
         {L"Пьер Ришар", FieldCaseCode::Genitive, L"Пьера Ришара"},
         {L"Томас Мюллер", FieldCaseCode::Dative, L"Томасу Мюллеру"},
