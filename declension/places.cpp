@@ -357,4 +357,30 @@ wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode)
     return DeclineWordPreservingCase(word, caseCode, Animacy::Inanimate);
 }
 
+bool DropsAFleetingVowelOfAnUnknownName(std::wstring_view lower, std::wstring_view form,
+                                        const DeclensionSources& sources)
+{
+    std::wstring_view stem = lower;
+    if (!stem.empty() && (stem.back() == L'ь' || stem.back() == L'й'))
+        stem.remove_suffix(1);
+    // A stressed ё drops by the places' own ending rows (Волочёк: Волочка, Котёл: Котла).
+    if (stem.size() < 3 || !IsVowel(stem[stem.size() - 2]) || stem[stem.size() - 2] == L'ё' ||
+        form.starts_with(stem))
+        return false;
+    // The consonant may soften or a й stand for the vowel (пелец: пельца, заяц: зайца).
+    const std::wstring_view body = stem.substr(0, stem.size() - 2);
+    if (!form.starts_with(body))
+        return false;
+    std::wstring_view rest = form.substr(body.size());
+    if (!rest.empty() && (rest.front() == L'ь' || rest.front() == L'й'))
+        rest.remove_prefix(1);
+    if (rest.empty() || rest.front() != stem.back())
+        return false;
+    WordReadings readings;
+    if (sources.grammar != nullptr && sources.grammar->Analyse(lower, readings))
+        return false;
+    return (sources.dictionary == nullptr || !sources.dictionary->Knows(lower)) &&
+           (sources.nouns == nullptr || !IsKnownNoun(lower));
+}
+
 } // namespace varek::declension

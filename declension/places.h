@@ -8,6 +8,7 @@
 // and that has no person's shape: a surname's (Волков, Кашин) or a first name.
 
 #include "declension/declension_codes.h"
+#include "declension/declension_sources.h"
 
 #include <optional>
 #include <string_view>
@@ -54,5 +55,12 @@ wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode);
 // Посадом, Сергиевом Посаде); any other word declines as DeclinePlaceName does.
 wxString DeclinePlaceNameBefore(const wxString& word, std::wstring_view next,
                                 FieldCaseCode caseCode);
+
+// Whether `form` (lower case) drops the vowel in front of the last consonant of a capitalised
+// word no source knows (Мезень: мезня, Пелец: пельца): a common noun's fleeting vowel, which a
+// surname keeps (Мезеня), a feminine place too (Мезени), and a town may drop (Ельца). Which one
+// the name is, no source tells: it stays as typed.
+bool DropsAFleetingVowelOfAnUnknownName(std::wstring_view lower, std::wstring_view form,
+                                        const DeclensionSources& sources);
 
 } // namespace varek::declension

@@ -1003,6 +1003,8 @@ wxString DeclineLowerWord(const wxString& trimmed, const wxString& lower, bool c
     if (hyphen == std::wstring_view::npos ||
         !DeclineCompound(lower, hyphen, caseCode, animacy, check, declined, checked, sources))
         DeclineSingleWord(lower, capital, caseCode, animacy, check, declined, checked, sources);
+    if (capital && DropsAFleetingVowelOfAnUnknownName(View(lower), View(declined), sources))
+        declined = lower;
     if (!checked && check == FormCheck::Dictionary)
         CheckForm(View(lower), declined, caseCode, sources);
     if (declined == lower)

@@ -366,5 +366,29 @@ TEST_F(Places, ATownInTseAHasTheGenitiveInY)
     ExpectFormsByTheRulesAlone(towns);
 }
 
+// A capitalised word no source knows takes no common noun's fleeting vowel (пень: пня): a man's
+// surname keeps it (Мезеня), a feminine place too (Мезени), a town may drop it (Ельца), and which
+// the word is no source tells, so it stays as typed; a name the lexicon knows declines.
+TEST_F(Places, AnUnknownNameKeepsItsFleetingVowelOrStaysAsTyped)
+{
+    const auto typed = [](const wchar_t* word) {
+        return Forms{word, {word, word, word, word, word}};
+    };
+    const std::initializer_list<Forms> names = {
+        typed(L"Мезень"),
+        typed(L"Мурень"),
+        typed(L"Пелец"),
+        typed(L"Белец"),
+        {L"река Мезень",
+         {L"реки Мезень", L"реке Мезень", L"реку Мезень", L"рекой Мезень", L"реке Мезень"}},
+        {L"Тюмень", {L"Тюмени", L"Тюмени", L"Тюмень", L"Тюменью", L"Тюмени"}},
+        {L"деревня Котёл",
+         {L"деревни Котла", L"деревне Котлу", L"деревню Котёл", L"деревней Котлом",
+          L"деревне Котле"}},
+    };
+    ExpectForms(names);
+    ExpectFormsByTheRulesAlone(names);
+}
+
 } // namespace
 } // namespace varek
