@@ -154,6 +154,52 @@ bool EndsInAnAdjectiveAfterItsNoun(const wxString& current, std::wstring_view re
                                    sources);
 }
 
+// Whether the last word of `whole`, from `lastStart` on, of an adjective's ending, is a noun
+// the tagged lexicon lacks standing behind an adjective that needs a head (Новый Уренгой): no
+// source knows it as an adjective, so it is the head, never an adjective agreeing with them.
+bool IsUnknownHeadBehindAdjectives(std::wstring_view whole, std::size_t lastStart,
+                                   const DeclensionSources& sources)
+{
+    const std::wstring_view last = whole.substr(lastStart);
+    if (sources.grammar == nullptr || AdjectiveGender(last, sources) == GenderCode::Unset ||
+        ReadingsOf(last, sources.grammar) != nullptr)
+        return false;
+    // The dictionary knows a real adjective's genitive (not Уренгого).
+    if (const RussianWordList* list = sources.dictionary; list != nullptr) {
+        GenderCode gender = GenderCode::Unset;
+        Animacy animacy = Animacy::Inanimate;
+        const wxString genitive =
+            DeclineWord(ToLower(ToWxString(last)), FieldCaseCode::Genitive, gender, animacy);
+        if (list->Knows(View(genitive)))
+            return false;
+    }
+    // The word in front of it is an adjective that needs a head (Новый, город Новый).
+    if (lastStart < 2)
+        return false;
+    const std::size_t before = whole.rfind(L' ', lastStart - 2);
+    const std::size_t start = before == std::wstring_view::npos ? 0 : before + 1;
+    return AdjectiveGender(whole.substr(start, lastStart - 1 - start), sources) !=
+           GenderCode::Unset;
+}
+
+// The head noun the lexicon lacks (IsUnknownHeadBehindAdjectives) checked by the
+// dictionary; nullopt where that gives it no noun's form (an adjective's, or the typed word
+// back: a nominative, an inanimate's accusative), and the phrase then stays as typed.
+std::optional<wxString> UnknownHeadForm(const wxString& last, FieldCaseCode caseCode,
+                                        Animacy animacy, const DeclensionSources& sources)
+{
+    const wxString form =
+        DeclineWordPreservingCase(last, caseCode, animacy, FormCheck::Dictionary, sources);
+    if (form == last)
+        return std::nullopt;
+    GenderCode gender = GenderCode::Unset;
+    Animacy own = animacy;
+    const wxString lower = ToLower(last);
+    if (ToLower(form) == DeclineWord(lower, caseCode, gender, own))
+        return std::nullopt;
+    return form;
+}
+
 // A phrase of more than one word (`space` is where its first word ends), word by word. The
 // text is built in the string returned (one variable returned: no copy on the way out).
 wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode caseCode,
@@ -207,6 +253,14 @@ wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode c
     }
     if (found == Animacy::Animate || (!adjectiveAfterNoun && NamesPerson(View(last))))
         a = Animacy::Animate;
+    if (IsUnknownHeadBehindAdjectives(whole, static_cast<std::size_t>(rest.data() - whole.data()),
+                                      sources)) {
+        const std::optional<wxString> head = UnknownHeadForm(last, caseCode, a, sources);
+        if (!head)
+            return phrase;
+        result += *head;
+        return result;
+    }
     result += DeclineWordPreservingCase(last, caseCode, a, FormCheck::Dictionary, sources);
     return result;
 }

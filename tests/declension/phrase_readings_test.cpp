@@ -187,6 +187,59 @@ TEST_P(PhraseReadings, TypedCapitalsStayWhateverTheLocale)
     std::setlocale(LC_ALL, previous.c_str());
 }
 
+// A last word of an adjective's ending that no source knows as an adjective, behind adjectives
+// that need a head, is the head noun: it takes a noun's ending, or the phrase stays as typed,
+// never an adjective's ending agreeing with the words in front.
+TEST_P(PhraseReadings, AnUnknownLastWordBehindAdjectivesIsTheHead)
+{
+    for (const wchar_t* typed : {L"Новый Уренгой", L"Большой Кураной", L"Верхний Ухтой",
+                                 L"Красный Сулин", L"Старый Мурзий", L"Новая Уренгой"}) {
+        const std::wstring_view typedView(typed);
+        const std::wstring last(typedView.substr(typedView.rfind(L' ') + 1));
+        const std::wstring stem = last.substr(0, last.size() - 2);
+        for (const FieldCaseCode caseCode :
+             {FieldCaseCode::Genitive, FieldCaseCode::Dative, FieldCaseCode::Instrumental,
+              FieldCaseCode::Prepositional}) {
+            const wxString form =
+                DeclineFieldValue(typed, ValueType::Phrase, NumberWordGender::Masculine, caseCode,
+                                  Animacy::Inanimate);
+            const std::wstring got = form.ToStdWstring();
+            const std::wstring gotLast = got.substr(got.rfind(L' ') + 1);
+            for (const wchar_t* adjectiveEnding :
+                 {L"ого", L"его", L"ому", L"ему", L"ым", L"им", L"ом", L"ем"}) {
+                EXPECT_NE(gotLast, stem + adjectiveEnding)
+                    << typed << " case " << static_cast<int>(caseCode);
+            }
+        }
+    }
+    // With the dictionary the noun's forms are sure; without it the phrase stays as typed.
+    const bool sure = GetParam();
+    ExpectFormsInCases({
+        {L"Новый Уренгой", FieldCaseCode::Genitive, sure ? L"Нового Уренгоя" : L"Новый Уренгой"},
+        {L"Новый Уренгой", FieldCaseCode::Dative, sure ? L"Новому Уренгою" : L"Новый Уренгой"},
+        {L"Новый Уренгой", FieldCaseCode::Instrumental,
+         sure ? L"Новым Уренгоем" : L"Новый Уренгой"},
+        {L"Новый Уренгой", FieldCaseCode::Accusative, L"Новый Уренгой"},
+        {L"город Новый Уренгой", FieldCaseCode::Genitive,
+         sure ? L"города Нового Уренгоя" : L"город Новый Уренгой"},
+        {L"Верхний Ухтой", FieldCaseCode::Genitive, L"Верхний Ухтой"},
+        {L"Большой Кураной", FieldCaseCode::Dative, L"Большой Кураной"},
+    });
+    // What stays right: an ordinal behind its noun, adjectives the lexicon knows as nouns, a
+    // place's name with a noun head.
+    ExpectFormsInCases({
+        {L"раздел второй", FieldCaseCode::Genitive, L"раздела второго"},
+        {L"старший рабочий", FieldCaseCode::Accusative, L"старшего рабочего"},
+        {L"главный дежурный", FieldCaseCode::Genitive, L"главного дежурного"},
+        {L"Великий Новгород", FieldCaseCode::Genitive, L"Великого Новгорода"},
+        {L"Нижний Тагил", FieldCaseCode::Dative, L"Нижнему Тагилу"},
+        {L"Старый Оскол", FieldCaseCode::Instrumental, L"Старым Осколом"},
+        {L"Красный Сулин", FieldCaseCode::Genitive, L"Красного Сулина"},
+        {L"Железнодорожный", FieldCaseCode::Genitive, L"Железнодорожного"},
+        {L"новый блорфский", FieldCaseCode::Genitive, L"новый блорфский"},
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheCheck, PhraseReadings, ::testing::Bool());
 
 // The head the lexicon reads: the noun the words in front of it agree with; a word it lacks in
