@@ -95,6 +95,8 @@ wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode);
 // the dictionary cannot confirm the plural it makes, the phrase as typed. nullopt when the
 // phrase does not start with a number word (тысяча and миллион decline as nouns).
 std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCode caseCode);
+std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCode caseCode,
+                                             const declension::DeclensionSources& sources);
 
 // The length of the words in front of a phrase's head that say how or are shortened, and stay
 // as they are: words in the instrumental in front of its first adjective ("надлежащим образом

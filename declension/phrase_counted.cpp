@@ -2,6 +2,7 @@
 // genitive or the plural of the counted words, which the dictionary confirms.
 
 #include "declension/declension.h"
+#include "declension/declension_sources.h"
 #include "declension/engine.h"
 #include "declension/known_words.h"
 #include "declension/letter_sets.h"
@@ -44,7 +45,7 @@ bool IsCollectiveNumeral(std::wstring_view lower)
     return IsOfClass(WordClass::CollectiveNumeral, lower);
 }
 
-Count CountOfNumberWord(std::wstring_view lower)
+Count CountOfNumberWord(std::wstring_view lower, const DeclensionSources& sources)
 {
     if (!lower.empty() && lower.size() <= 12 &&
         std::all_of(lower.begin(), lower.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; })) {
@@ -65,7 +66,7 @@ Count CountOfNumberWord(std::wstring_view lower)
         return IsOfClass(WordClass::NumeralNoun, lower)
                    ? Count::NotANumber // nouns: тысяча рублей declines as a noun phrase
                    : Count::Many;
-    if (!CurrentLexicon().EndingOf(WordClass::NumeralEnding, lower).empty())
+    if (!WordsOf(sources).EndingOf(WordClass::NumeralEnding, lower).empty())
         return Count::Many;
     return Count::NotANumber;
 }
@@ -73,12 +74,13 @@ Count CountOfNumberWord(std::wstring_view lower)
 // The nominative plural of a counted noun, from the genitive a number gave it (экземпляра,
 // дня, окна after два; экземпляров, дней, окон after пять): the spelling the dictionary knows
 // whose genitive plural the word engine makes and the dictionary knows too.
-std::optional<wxString> PluralOfCountedNoun(const wxString& lower, Count count)
+std::optional<wxString> PluralOfCountedNoun(const wxString& lower, Count count,
+                                            const DeclensionSources& sources)
 {
     const std::wstring_view w = View(lower);
     // The table of nouns knows the nominative of many a genitive plural (писем: письма, сестёр:
     // сёстры) that no ending rule finds.
-    const RussianNounTable* nouns = CurrentRussianNounTable();
+    const RussianNounTable* nouns = sources.nouns;
     if (count != Count::Few && nouns != nullptr) {
         if (const std::optional<PluralForms> forms = nouns->PluralByGenitive(w))
             return WithTypedYo(w, forms->nominative);
@@ -144,20 +146,21 @@ struct NumberWords {
 // детей) and its cardinal's counting things (двух суток), which the word file gives beside it;
 // nullopt where the file gives none.
 std::optional<wxString> DeclineNumberWord(const NumberWords& numbers, const wxString& number,
-                                          FieldCaseCode caseCode, bool persons)
+                                          FieldCaseCode caseCode, bool persons,
+                                          const DeclensionSources& sources)
 {
     if (!numbers.collective)
         return DeclineNumeralWord(number, caseCode);
     if (persons)
         return DeclineWordPreservingCase(number, caseCode, Animacy::Inanimate);
-    const std::optional<std::wstring_view> form = CurrentLexicon().FormOf(
+    const std::optional<std::wstring_view> form = WordsOf(sources).FormOf(
         WordClass::CollectiveNumeral, View(ToLower(number)), ToGrammaticalCase(caseCode));
     if (!form || *form == View(ToLower(number)))
         return std::nullopt;
     return WithTypedLetters(View(number), wxString(form->data(), form->size()));
 }
 
-NumberWords FindNumberWords(const wxString& phrase)
+NumberWords FindNumberWords(const wxString& phrase, const DeclensionSources& sources)
 {
     const wxString lower = ToLower(phrase);
     const std::wstring_view s = View(lower);
@@ -167,7 +170,7 @@ NumberWords FindNumberWords(const wxString& phrase)
         if (end == std::wstring_view::npos)
             break;
         const std::wstring_view word = s.substr(found.end, end - found.end);
-        Count next = CountOfNumberWord(word);
+        Count next = CountOfNumberWord(word, sources);
         // тысяча, миллион behind other number words count on (две тысячи двадцать).
         const bool noun = IsOfClass(WordClass::NumeralNoun, word);
         if (next == Count::NotANumber && noun && !found.words.empty())
@@ -191,17 +194,17 @@ wxString DeclineAsPhrase(const wxString& text, FieldCaseCode caseCode)
 
 // A number word of один's kind whose accusative is a form of its own (одну), where the others'
 // accusative is their nominative.
-bool HasItsOwnAccusative(const wxString& number)
+bool HasItsOwnAccusative(const wxString& number, const DeclensionSources& sources)
 {
     const wxString lower = ToLower(number);
     const std::optional<std::wstring_view> accusative =
-        CurrentLexicon().FormOf(WordClass::Numeral, View(lower), GrammaticalCase::Accusative);
+        WordsOf(sources).FormOf(WordClass::Numeral, View(lower), GrammaticalCase::Accusative);
     return IsOfClass(WordClass::CountsOne, View(lower)) && accusative && *accusative != View(lower);
 }
 
 // один agrees with its noun as an adjective does: одного экземпляра, одну копию.
 wxString DeclineCountedByOne(const NumberWords& numbers, const wxString& counted,
-                             FieldCaseCode caseCode)
+                             FieldCaseCode caseCode, const DeclensionSources& sources)
 {
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     const wxString words = DeclineAsPhrase(counted, caseCode);
@@ -212,8 +215,9 @@ wxString DeclineCountedByOne(const NumberWords& numbers, const wxString& counted
         const wxString form =
             DeclineNumeralWord(number, animate ? FieldCaseCode::Genitive : caseCode);
         result +=
-            (HasItsOwnAccusative(number) || animate || c != GrammaticalCase::Accusative ? form
-                                                                                        : number) +
+            (HasItsOwnAccusative(number, sources) || animate || c != GrammaticalCase::Accusative
+                 ? form
+                 : number) +
             L' ';
     }
     return result + words;
@@ -280,11 +284,12 @@ bool IsCountedReading(const WordTags& tags, bool noun, Count count)
 // The readings of a counted word in the lexicon (none where no lexicon is installed or it lacks
 // the word in that case). A reading whose own form in that case is another word is left out:
 // человек behind a number is the counting form, where the lexicon's plural is люди, людей.
-WordReadings CountedReadings(std::wstring_view lower, bool noun, Count count)
+WordReadings CountedReadings(std::wstring_view lower, bool noun, Count count,
+                             const DeclensionSources& sources)
 {
     WordReadings all;
     WordReadings counted;
-    const WordGrammar* grammar = CurrentWordGrammar();
+    const WordGrammar* grammar = sources.grammar;
     if (grammar == nullptr || !grammar->Analyse(lower, all))
         return counted;
     std::wstring typed(lower);
@@ -304,17 +309,19 @@ WordReadings CountedReadings(std::wstring_view lower, bool noun, Count count)
 // The nominative plural of a counted word the lexicon lacks, for the rules; nullopt where it has
 // no form to trust (the phrase as typed then reads as a slip at worst).
 std::optional<wxString> PluralByTheRules(const wxString& word, bool noun,
-                                         const NumberWords& numbers)
+                                         const NumberWords& numbers,
+                                         const DeclensionSources& sources)
 {
     const std::wstring_view v = View(word);
     if (!noun)
         return NominativeOfAdjectivesPlural(v);
-    return PluralOfCountedNoun(word, numbers.count);
+    return PluralOfCountedNoun(word, numbers.count, sources);
 }
 
 // Each counted word as the lexicon or the rules decline it; nullopt where one has neither.
 std::optional<std::vector<CountedWord>> ReadCountedWords(const std::vector<wxString>& words,
-                                                         const NumberWords& numbers)
+                                                         const NumberWords& numbers,
+                                                         const DeclensionSources& sources)
 {
     std::vector<CountedWord> counted(words.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -322,15 +329,15 @@ std::optional<std::vector<CountedWord>> ReadCountedWords(const std::vector<wxStr
         const bool noun = i + 1 == words.size();
         // A noun whose plural is another word (года: годы, лет): its nominative plural, which
         // is a thing's accusative; its forms are the class's.
-        if (const std::optional<std::wstring_view> plural = CurrentLexicon().FormOf(
+        if (const std::optional<std::wstring_view> plural = WordsOf(sources).FormOf(
                 WordClass::CountedPlural, View(word), GrammaticalCase::Accusative)) {
             counted[i].plural = wxString(plural->data(), plural->size());
             continue;
         }
-        counted[i].readings = CountedReadings(View(word), noun, numbers.count);
+        counted[i].readings = CountedReadings(View(word), noun, numbers.count, sources);
         if (!counted[i].readings.empty())
             continue;
-        std::optional<wxString> plural = PluralByTheRules(word, noun, numbers);
+        std::optional<wxString> plural = PluralByTheRules(word, noun, numbers, sources);
         if (!plural)
             return std::nullopt;
         counted[i].plural = *plural;
@@ -353,24 +360,24 @@ bool IsAnimateCounted(const CountedWord& noun)
 // A counted word's plural in the case: the class's form, else the one form every reading of the
 // lexicon gives, else the rules' form the dictionary knows; nullopt where none is sure.
 std::optional<wxString> PluralInCase(const wxString& typed, const CountedWord& word,
-                                     FieldCaseCode asked)
+                                     FieldCaseCode asked, const DeclensionSources& sources)
 {
     const wxString lower = ToLower(typed);
     const GrammaticalCase c = ToGrammaticalCase(asked);
     if (const std::optional<std::wstring_view> own =
-            CurrentLexicon().FormOf(WordClass::CountedPlural, View(lower), c))
+            WordsOf(sources).FormOf(WordClass::CountedPlural, View(lower), c))
         return WithTypedLetters(View(typed), wxString(own->data(), own->size()));
     if (!word.readings.empty()) {
         std::optional<wxString> form;
         for (const WordReading& reading : word.readings) {
-            const std::optional<wxString> one = CurrentWordGrammar()->FormOf(
+            const std::optional<wxString> one = sources.grammar->FormOf(
                 reading, {c, GrammarNumber::Plural, reading.tags.gender, reading.tags.animacy});
             if (!one || (form && *form != *one))
                 return std::nullopt;
             form = one;
         }
         // The lexicon writes е for ё: the dictionary, where installed, tells where ё stands.
-        return WithTypedLetters(View(typed), CurrentRussianWordList() != nullptr
+        return WithTypedLetters(View(typed), sources.dictionary != nullptr
                                                  ? WithTypedYo(View(lower), *form)
                                                  : WithYoInPlace(View(lower), *form));
     }
@@ -381,12 +388,13 @@ std::optional<wxString> PluralInCase(const wxString& typed, const CountedWord& w
 }
 
 wxString DeclineCountedInPlural(const wxString& phrase, const NumberWords& numbers,
-                                const wxString& counted, FieldCaseCode caseCode)
+                                const wxString& counted, FieldCaseCode caseCode,
+                                const DeclensionSources& sources)
 {
     std::size_t headEnd = 0;
     const std::vector<wxString> words = CountedWords(counted, headEnd);
     const std::optional<std::vector<CountedWord>> read =
-        words.empty() ? std::nullopt : ReadCountedWords(words, numbers);
+        words.empty() ? std::nullopt : ReadCountedWords(words, numbers, sources);
     if (!read)
         return phrase;
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
@@ -399,13 +407,14 @@ wxString DeclineCountedInPlural(const wxString& phrase, const NumberWords& numbe
         c == GrammaticalCase::Accusative ? FieldCaseCode::Genitive : caseCode;
     wxString result;
     for (const wxString& number : numbers.words) {
-        const std::optional<wxString> form = DeclineNumberWord(numbers, number, asked, animate);
+        const std::optional<wxString> form =
+            DeclineNumberWord(numbers, number, asked, animate, sources);
         if (!form)
             return phrase;
         result += *form + L' ';
     }
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::optional<wxString> form = PluralInCase(words[i], (*read)[i], asked);
+        const std::optional<wxString> form = PluralInCase(words[i], (*read)[i], asked, sources);
         if (!form)
             return phrase;
         result += *form;
@@ -417,12 +426,13 @@ wxString DeclineCountedInPlural(const wxString& phrase, const NumberWords& numbe
 
 // A year or a number of an ordinal in figures (2024 год, 5 этаж): the noun behind it is in the
 // nominative, a dictionary entry whose genitive the dictionary knows.
-bool IsOrdinalInFigures(const NumberWords& numbers, const wxString& counted)
+bool IsOrdinalInFigures(const NumberWords& numbers, const wxString& counted,
+                        const DeclensionSources& sources)
 {
     if (numbers.words.size() != 1 ||
         View(numbers.words[0]).find_first_not_of(L"0123456789") != std::wstring_view::npos)
         return false;
-    const RussianWordList* list = CurrentRussianWordList();
+    const RussianWordList* list = sources.dictionary;
     const wxString first = ToLower(Slice(counted, 0, View(counted).find(L' ')));
     const wxString genitive =
         DeclineWordPreservingCase(first, FieldCaseCode::Genitive, Animacy::Inanimate);
@@ -442,12 +452,12 @@ std::pair<wxString, wxString> FirstTwoWords(const wxString& counted)
             ToLower(Slice(counted, secondStart, secondEnd - secondStart))};
 }
 
-bool IsDeterminerWord(std::wstring_view lower)
+bool IsDeterminerWord(std::wstring_view lower, const DeclensionSources& sources)
 {
     if (IsOfClass(WordClass::Determiner, lower) || IsOfClass(WordClass::DeterminerAsWord, lower))
         return true;
     WordReadings readings;
-    const WordGrammar* grammar = CurrentWordGrammar();
+    const WordGrammar* grammar = sources.grammar;
     return grammar != nullptr && grammar->Analyse(lower, readings) &&
            std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
                return r.tags.part == PartOfSpeech::Determiner;
@@ -487,13 +497,15 @@ std::optional<wxString> AccusativeOfTheSame(const wxString& phrase, const wxStri
 // A number word joined by a conjunction to what follows counts nothing it could agree with:
 // один и тот же, одна и та же are a determiner the phrase's own step declines whole (nullopt);
 // один или два экземпляра no step reads, so it stays as typed.
-std::optional<std::optional<wxString>>
-JoinedByAConjunction(const wxString& phrase, const wxString& counted, GrammaticalCase c)
+std::optional<std::optional<wxString>> JoinedByAConjunction(const wxString& phrase,
+                                                            const wxString& counted,
+                                                            GrammaticalCase c,
+                                                            const DeclensionSources& sources)
 {
     const auto [first, second] = FirstTwoWords(counted);
     if (!IsOfClass(WordClass::Conjunction, View(first)))
         return std::nullopt;
-    if (!IsDeterminerWord(View(second)))
+    if (!IsDeterminerWord(View(second), sources))
         return std::optional<wxString>{phrase};
     if (c == GrammaticalCase::Accusative)
         return std::optional<wxString>{AccusativeOfTheSame(phrase, counted)};
@@ -504,16 +516,17 @@ JoinedByAConjunction(const wxString& phrase, const wxString& counted, Grammatica
 
 } // namespace declension
 
-std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCode caseCode)
+std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCode caseCode,
+                                             const DeclensionSources& sources)
 {
     // Most phrases start with no number word: that is told before the phrase is lower-cased.
     const std::wstring_view typed = View(phrase);
     const std::size_t firstEnd = typed.find(L' ');
     if (firstEnd == std::wstring_view::npos || firstEnd == 0 || firstEnd > 12 ||
         L"одтчпшсвОДТЧПШСВ0123456789"sv.find(typed[0]) == std::wstring_view::npos ||
-        CountOfNumberWord(View(ToLower(Slice(phrase, 0, firstEnd)))) == Count::NotANumber)
+        CountOfNumberWord(View(ToLower(Slice(phrase, 0, firstEnd))), sources) == Count::NotANumber)
         return std::nullopt;
-    const NumberWords numbers = FindNumberWords(phrase);
+    const NumberWords numbers = FindNumberWords(phrase, sources);
     if (numbers.count == Count::NotANumber || numbers.end >= phrase.length())
         return std::nullopt;
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
@@ -521,7 +534,7 @@ std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCo
         return phrase;
     const wxString counted = Slice(phrase, numbers.end);
     if (const std::optional<std::optional<wxString>> joined =
-            JoinedByAConjunction(phrase, counted, ToGrammaticalCase(caseCode)))
+            JoinedByAConjunction(phrase, counted, ToGrammaticalCase(caseCode), sources))
         return *joined;
     // Number words in front of an ordinal (двадцать первый век, две тысячи двадцать пятый год)
     // stay, and so does a number in figures in front of a noun in the nominative; the rest
@@ -531,7 +544,7 @@ std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCo
     if ((numbers.count != Count::One &&
          (next == GenderCode::Masculine || next == GenderCode::Feminine ||
           next == GenderCode::Neuter)) ||
-        IsOrdinalInFigures(numbers, counted))
+        IsOrdinalInFigures(numbers, counted, sources))
         return Slice(phrase, 0, numbers.end) + DeclineAsPhrase(counted, caseCode);
     if (numbers.byNoun) {
         wxString numbersForm;
@@ -540,8 +553,13 @@ std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCo
         return numbersForm + counted;
     }
     if (numbers.count == Count::One)
-        return DeclineCountedByOne(numbers, counted, caseCode);
-    return DeclineCountedInPlural(phrase, numbers, counted, caseCode);
+        return DeclineCountedByOne(numbers, counted, caseCode, sources);
+    return DeclineCountedInPlural(phrase, numbers, counted, caseCode, sources);
+}
+
+std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCode caseCode)
+{
+    return DeclineCountedPhrase(phrase, caseCode, DeclensionSources::Installed());
 }
 
 } // namespace varek

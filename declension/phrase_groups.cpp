@@ -159,11 +159,11 @@ std::optional<Group> MarkInsidePunctuation(const wxString& v, const Request& req
 
 // A place's name alone (Ростов, Кусы), or a surname's shape no source knows as a place or a
 // noun, which is a person's.
-std::optional<Group> MarkLoneName(const wxString& v, const Request&)
+std::optional<Group> MarkLoneName(const wxString& v, const Request& request)
 {
-    if (IsLonePlaceName(View(v)))
+    if (IsLonePlaceName(View(v), request.sources))
         return Whole(Strategy::LonePlace);
-    if (IsLoneSurname(View(v)))
+    if (IsLoneSurname(View(v), request.sources))
         return Whole(Strategy::LoneSurname);
     return std::nullopt;
 }
@@ -215,7 +215,7 @@ std::optional<Group> MarkFigure(const wxString& v, const Request& request)
 {
     std::optional<wxString> form = DeclineAfterAFigure(v, request.caseCode);
     if (!form)
-        form = DeclineCountedPhrase(v, request.caseCode);
+        form = DeclineCountedPhrase(v, request.caseCode, request.sources);
     if (!form)
         return std::nullopt;
     Group group = Whole(Strategy::Figure);

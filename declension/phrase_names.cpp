@@ -432,7 +432,7 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
         (IsNameOfTwoWordsNoNounTells(words[0], words[1], sources) ||
          IsKnownFirstName(words[0], sources) || IsKnownFirstName(words[1], sources)))
         return 0; // Джон Смит, Пьер Ришар, Роман Береза: the whole value
-    if (!name(n - 2) && IsSurnameByItsShape(words[n - 1]) &&
+    if (!name(n - 2) && IsSurnameByItsShape(words[n - 1], sources) &&
         IsPersonBeforeALoneSurname(Slice(phrase, 0, split.starts[n - 1]), sources))
         return n - 1; // директор Сидоров, гражданка Петрова, ИП Соколов
     return kMostWords;

@@ -326,7 +326,7 @@ wxString FormByStrategy(const Group& group)
     case Strategy::Place:
         return DeclinePlacePhrase(group.text, r.caseCode, r.animacy);
     case Strategy::LonePlace:
-        return DeclinePlaceName(group.text, r.caseCode);
+        return DeclinePlaceName(group.text, r.caseCode, r.sources);
     case Strategy::LoneSurname:
         return DeclineSurnameWith(group.text, GenderCode::Unset, r.caseCode, r.sources);
     case Strategy::Figure:

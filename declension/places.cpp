@@ -53,14 +53,14 @@ std::optional<FemininePlaceRow> FeminineRow(std::wstring_view lower)
 
 } // namespace
 
-bool IsSurnameByItsShape(std::wstring_view word)
+bool IsSurnameByItsShape(std::wstring_view word, const DeclensionSources& sources)
 {
     if (word.size() < 4 || !IsUpperLetter(word[0]) ||
         !std::all_of(word.begin() + 1, word.end(),
                      [](wchar_t c) { return IsLowerLetter(c) || c == L'-'; }))
         return false;
     const wxString lower = ToLower(wxString(word.data(), word.size()));
-    const Lexicon& lexicon = CurrentLexicon();
+    const Lexicon& lexicon = WordsOf(sources);
     return !lexicon.EndingOf(WordClass::SureSurnameEnding, View(lower)).empty() ||
            !lexicon.EndingOf(WordClass::PossessiveSurnameEnding, View(lower)).empty() ||
            !lexicon.EndingOf(WordClass::FemininePossessiveSurnameEnding, View(lower)).empty();
@@ -69,9 +69,9 @@ bool IsSurnameByItsShape(std::wstring_view word)
 namespace {
 
 // A word the table of nouns knows as a common noun (Магазин, Машина typed with a capital).
-bool IsKnownNoun(std::wstring_view lower)
+bool IsKnownNoun(std::wstring_view lower, const DeclensionSources& sources)
 {
-    const RussianNounTable* nouns = CurrentRussianNounTable();
+    const RussianNounTable* nouns = sources.nouns;
     if (nouns == nullptr)
         return false;
     const NounReadings readings = nouns->Readings(lower);
@@ -85,9 +85,9 @@ bool IsKnownNoun(std::wstring_view lower)
 // A name the dictionary holds as an entry of its own whose -ым is an adjective's of an entry
 // beside it (Ростов: ростовой, Ковров: ковровый) declines as a noun all the same; a surname's
 // shape that is no entry (Бобров, the plural genitive of бобр) stays a person's.
-bool DictionaryDeclinesAsANoun(std::wstring_view lower)
+bool DictionaryDeclinesAsANoun(std::wstring_view lower, const DeclensionSources& sources)
 {
-    const RussianWordList* list = CurrentRussianWordList();
+    const RussianWordList* list = sources.dictionary;
     if (list == nullptr || lower.ends_with(L'а'))
         return false;
     const auto with = [&](std::wstring_view ending) {
@@ -108,9 +108,9 @@ struct ProperNameKinds {
     bool surname = false;
 };
 
-ProperNameKinds KnownProperKinds(std::wstring_view lower)
+ProperNameKinds KnownProperKinds(std::wstring_view lower, const DeclensionSources& sources)
 {
-    const WordGrammar* grammar = CurrentWordGrammar();
+    const WordGrammar* grammar = sources.grammar;
     if (grammar == nullptr)
         return {};
     return {grammar->NounOf(lower, ProperKind::Place).has_value(),
@@ -120,13 +120,13 @@ ProperNameKinds KnownProperKinds(std::wstring_view lower)
 // Whether a name of a plural's shape (-ы, -и behind a consonant) is one the lexicon lacks as a
 // noun: its genitive may end in -ов, -ей or nothing (Яреги, Люберцы, Мытищи), which no ending
 // tells.
-bool IsPluralOfUnknownForms(std::wstring_view lower)
+bool IsPluralOfUnknownForms(std::wstring_view lower, const DeclensionSources& sources)
 {
     if (lower.size() < 4 || (lower.back() != L'ы' && lower.back() != L'и') ||
         IsVowel(lower[lower.size() - 2]))
         return false;
     WordReadings readings;
-    const WordGrammar* grammar = CurrentWordGrammar();
+    const WordGrammar* grammar = sources.grammar;
     if (grammar == nullptr || !grammar->Analyse(lower, readings))
         return true;
     return std::none_of(readings.begin(), readings.end(), [](const WordReading& r) {
@@ -138,16 +138,17 @@ bool IsPluralOfUnknownForms(std::wstring_view lower)
 // Whether a capitalised word of a man's name's possessive shape (Сергиев, Павлов, Петров) stands
 // in front of a capitalised word the lexicon knows as a thing's masculine noun (Посад, Вал): the
 // two are a town's name, the first a short possessive adjective.
-bool IsPossessiveBeforeATownsNoun(std::wstring_view word, std::wstring_view next)
+bool IsPossessiveBeforeATownsNoun(std::wstring_view word, std::wstring_view next,
+                                  const DeclensionSources& sources)
 {
     if (word.size() < 4 || next.size() < 3 || !IsUpperLetter(word[0]) || !IsUpperLetter(next[0]))
         return false;
     const LowerText lower(word);
     const LowerText noun(next);
-    if (CurrentLexicon().EndingOf(WordClass::PossessiveSurnameEnding, lower.View()).empty() ||
+    if (WordsOf(sources).EndingOf(WordClass::PossessiveSurnameEnding, lower.View()).empty() ||
         IsBuiltInFirstName(noun.View()) || FindFirstName(noun.View()))
         return false;
-    const WordGrammar* grammar = CurrentWordGrammar();
+    const WordGrammar* grammar = sources.grammar;
     if (grammar == nullptr || grammar->NounOf(noun.View(), ProperKind::FirstName))
         return false; // a first name that is a word too (Роман, Мир): a person's
     const std::optional<WordReading> reading = grammar->NounOf(noun.View());
@@ -159,12 +160,12 @@ bool IsPossessiveBeforeATownsNoun(std::wstring_view word, std::wstring_view next
 // A lone name of words with their capitals: adjectives in the plural in front of a plural
 // noun's name (Великие Луки, Нижние Серги), or a possessive in front of a thing's noun
 // (Сергиев Посад), which a place's name is.
-bool IsLoneNameOfWords(std::wstring_view words)
+bool IsLoneNameOfWords(std::wstring_view words, const DeclensionSources& sources)
 {
     const std::vector<std::wstring_view> parts = SplitBySpace(words);
     if (parts.size() < 2 || parts.size() > 4)
         return false;
-    if (parts.size() == 2 && IsPossessiveBeforeATownsNoun(parts[0], parts[1]))
+    if (parts.size() == 2 && IsPossessiveBeforeATownsNoun(parts[0], parts[1], sources))
         return true;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::wstring_view part = parts[i];
@@ -178,48 +179,48 @@ bool IsLoneNameOfWords(std::wstring_view words)
             return false;
         if (i + 1 == parts.size())
             return KnownPluralPlaceForm(part, GrammaticalCase::Genitive).has_value() ||
-                   IsPluralOfUnknownForms(lower);
+                   IsPluralOfUnknownForms(lower, sources);
     }
     return false;
 }
 
 } // namespace
 
-bool IsLoneSurname(std::wstring_view word)
+bool IsLoneSurname(std::wstring_view word, const DeclensionSources& sources)
 {
-    if (!IsSurnameByItsShape(word) || word.find(L'-') != std::wstring_view::npos)
+    if (!IsSurnameByItsShape(word, sources) || word.find(L'-') != std::wstring_view::npos)
         return false;
     const wxString lowerText = ToLower(wxString(word.data(), word.size()));
     const std::wstring_view lower = View(lowerText);
-    const ProperNameKinds kinds = KnownProperKinds(lower);
+    const ProperNameKinds kinds = KnownProperKinds(lower, sources);
     if (kinds.place && !kinds.surname)
         return false;
-    return !IsKnownNoun(lower) && !DictionaryDeclinesAsANoun(lower);
+    return !IsKnownNoun(lower, sources) && !DictionaryDeclinesAsANoun(lower, sources);
 }
 
-bool HasTownNameEnding(std::wstring_view lower)
+bool HasTownNameEnding(std::wstring_view lower, const DeclensionSources& sources)
 {
-    return !CurrentLexicon().EndingOf(WordClass::TownEnding, lower).empty();
+    return !WordsOf(sources).EndingOf(WordClass::TownEnding, lower).empty();
 }
 
-bool IsLonePlaceName(std::wstring_view word)
+bool IsLonePlaceName(std::wstring_view word, const DeclensionSources& sources)
 {
     if (word.size() < 3 || !IsUpperLetter(word[0]) || !IsLowerLetter(word.back()))
         return false;
     if (word.find(L' ') != std::wstring_view::npos)
-        return IsLoneNameOfWords(word);
+        return IsLoneNameOfWords(word, sources);
     // A name the lexicon knows as a place's and not as a surname is a place, whatever its shape
     // (Киев, Жлобин); one it knows as both (a town named after a person) stays a surname alone.
-    if (const ProperNameKinds kinds = KnownProperKinds(LowerText(word).View());
+    if (const ProperNameKinds kinds = KnownProperKinds(LowerText(word).View(), sources);
         kinds.place != kinds.surname)
         return kinds.place;
-    if (IsSurnameByItsShape(word)) {
+    if (IsSurnameByItsShape(word, sources)) {
         // Only a name the dictionary declines as a noun: a surname's shape no source knows as a
         // place is a person's (Кашин, Волкова), a noun the table knows declines as that noun.
         const wxString lowerText = ToLower(wxString(word.data(), word.size()));
         const std::wstring_view lower = View(lowerText);
-        return word.find(L'-') == std::wstring_view::npos && !IsKnownNoun(lower) &&
-               !EndsWithAny(lower, {L"ий"sv, L"ая"sv}) && DictionaryDeclinesAsANoun(lower);
+        return word.find(L'-') == std::wstring_view::npos && !IsKnownNoun(lower, sources) &&
+               !EndsWithAny(lower, {L"ий"sv, L"ая"sv}) && DictionaryDeclinesAsANoun(lower, sources);
     }
     // Each part of a place's name has its capital (Улан-Батор); инженер-конструктор is no place.
     for (std::size_t i = 1; i < word.size(); ++i) {
@@ -234,19 +235,19 @@ bool IsLonePlaceName(std::wstring_view word)
         return false;
     // A plural's shape no source knows as a noun is a place's name (Яреги, Люберцы), not the
     // plural of a person's noun the rules would take it for.
-    if (IsPluralOfUnknownForms(lower))
+    if (IsPluralOfUnknownForms(lower, sources))
         return true;
     // The endings that make towns' names end no person's noun, whatever the rules of a person's
     // ending (хирург) would say.
-    if (HasTownNameEnding(lower))
-        return !IsKnownNoun(lower);
+    if (HasTownNameEnding(lower, sources))
+        return !IsKnownNoun(lower, sources);
     // A noun of an agent's suffix (электрогазосварщик, копирайтер) names a person the table
     // may not know; a name of two parts with their capitals (Улан-Батор) is a name all the same.
     if (lower.find(L'-') == std::wstring_view::npos && HasAgentSuffix(lower))
         return false;
-    if (CurrentRussianNounTable() != nullptr)
-        return !IsKnownNoun(lower);
-    if (const RussianWordList* list = CurrentRussianWordList())
+    if (sources.nouns != nullptr)
+        return !IsKnownNoun(lower, sources);
+    if (const RussianWordList* list = sources.dictionary)
         return !list->IsEntry(lower);
     // With neither, the word's own rules: a noun they decline as a person's (кассир, хирург)
     // is no place; any other proper name is a thing's (Оренбург, not Оренбурга).
@@ -260,9 +261,10 @@ namespace {
 
 // The form in the case of a name the tagged lexicon knows as a place's, with the typed capitals
 // and ё (Могилёвом); nullopt for a name it lacks.
-std::optional<wxString> KnownPlaceForm(std::wstring_view typed, GrammaticalCase c)
+std::optional<wxString> KnownPlaceForm(std::wstring_view typed, GrammaticalCase c,
+                                       const DeclensionSources& sources)
 {
-    const WordGrammar* grammar = CurrentWordGrammar();
+    const WordGrammar* grammar = sources.grammar;
     const LowerText lower(typed);
     const std::optional<WordReading> reading =
         grammar != nullptr ? grammar->NounOf(lower.View(), ProperKind::Place) : std::nullopt;
@@ -272,7 +274,7 @@ std::optional<wxString> KnownPlaceForm(std::wstring_view typed, GrammaticalCase 
         *reading, {c, reading->tags.number, reading->tags.gender, GrammarAnimacy::Inanimate});
     // The analysers' data holds a few wrong forms (Израиль as a feminine): where the dictionary
     // is installed, a form it does not know is left to the rules it checks.
-    const RussianWordList* list = CurrentRussianWordList();
+    const RussianWordList* list = sources.dictionary;
     if (!form || (list != nullptr && !list->Knows(View(*form))))
         return std::nullopt;
     return WithTypedLetters(typed, WithYoInPlace(lower.View(), *form));
@@ -280,11 +282,12 @@ std::optional<wxString> KnownPlaceForm(std::wstring_view typed, GrammaticalCase 
 
 } // namespace
 
-bool IsUnconfirmedPlaceName(std::wstring_view word, FieldCaseCode caseCode)
+bool IsUnconfirmedPlaceName(std::wstring_view word, FieldCaseCode caseCode,
+                            const DeclensionSources& sources)
 {
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional ||
-        !IsPluralOfUnknownForms(LowerText(word).View()))
+        !IsPluralOfUnknownForms(LowerText(word).View(), sources))
         return false;
     const wxString form =
         DeclineWordPreservingCase(wxString(word.data(), word.size()), caseCode, Animacy::Inanimate);
@@ -292,19 +295,20 @@ bool IsUnconfirmedPlaceName(std::wstring_view word, FieldCaseCode caseCode)
 }
 
 wxString DeclinePlaceNameBefore(const wxString& word, std::wstring_view next,
-                                FieldCaseCode caseCode)
+                                FieldCaseCode caseCode, const DeclensionSources& sources)
 {
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional ||
-        !IsPossessiveBeforeATownsNoun(View(word), next))
-        return DeclinePlaceName(word, caseCode);
+        !IsPossessiveBeforeATownsNoun(View(word), next, sources))
+        return DeclinePlaceName(word, caseCode, sources);
     const std::wstring_view ending =
         PossessivePlaceEndings()[static_cast<std::size_t>(c) -
                                  static_cast<std::size_t>(GrammaticalCase::Genitive)];
     return word + wxString(ending.data(), ending.size());
 }
 
-wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode)
+wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode,
+                          const DeclensionSources& sources)
 {
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
@@ -313,16 +317,17 @@ wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode)
         // A name of several words (Великие Луки) stays whole where one of them would.
         const std::vector<std::wstring_view> parts = SplitBySpace(View(word));
         for (const std::wstring_view part : parts) {
-            if (IsUnconfirmedPlaceName(part, caseCode))
+            if (IsUnconfirmedPlaceName(part, caseCode, sources))
                 return word;
         }
-        if (parts.size() == 2 && IsPossessiveBeforeATownsNoun(parts[0], parts[1]))
+        if (parts.size() == 2 && IsPossessiveBeforeATownsNoun(parts[0], parts[1], sources))
             return DeclinePlaceNameBefore(wxString(parts[0].data(), parts[0].size()), parts[1],
-                                          caseCode) +
-                   L' ' + DeclinePlaceName(wxString(parts[1].data(), parts[1].size()), caseCode);
+                                          caseCode, sources) +
+                   L' ' +
+                   DeclinePlaceName(wxString(parts[1].data(), parts[1].size()), caseCode, sources);
         return DeclinePlacePhrase(word, caseCode, Animacy::Inanimate);
     }
-    if (const std::optional<wxString> known = KnownPlaceForm(View(word), c))
+    if (const std::optional<wxString> known = KnownPlaceForm(View(word), c, sources))
         return *known;
     if (const std::optional<wxString> asSurname = DeclinePlaceNamedAsASurname(View(word), caseCode))
         return *asSurname;
@@ -330,7 +335,7 @@ wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode)
         return *plural;
     // A plural name no source confirms a form of stays as typed (посёлка Яреги), as official
     // texts write such names.
-    if (IsUnconfirmedPlaceName(View(word), caseCode))
+    if (IsUnconfirmedPlaceName(View(word), caseCode, sources))
         return word;
     const wxString lower = ToLower(word);
     const std::wstring_view view = View(lower);
@@ -344,7 +349,8 @@ wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode)
         const wxString whole = DeclineWordPreservingCase(word, caseCode, Animacy::Inanimate);
         if (whole != word)
             return whole;
-        return Slice(word, 0, hyphen + 1) + DeclinePlaceName(Slice(word, hyphen + 1), caseCode);
+        return Slice(word, 0, hyphen + 1) +
+               DeclinePlaceName(Slice(word, hyphen + 1), caseCode, sources);
     }
     if (const std::optional<FemininePlaceRow> row = FeminineRow(view)) {
         const std::wstring_view ending =
@@ -380,7 +386,44 @@ bool DropsAFleetingVowelOfAnUnknownName(std::wstring_view lower, std::wstring_vi
     if (sources.grammar != nullptr && sources.grammar->Analyse(lower, readings))
         return false;
     return (sources.dictionary == nullptr || !sources.dictionary->Knows(lower)) &&
-           (sources.nouns == nullptr || !IsKnownNoun(lower));
+           (sources.nouns == nullptr || !IsKnownNoun(lower, sources));
+}
+
+// The steps above by the sources installed now, for callers that hold none.
+bool IsSurnameByItsShape(std::wstring_view word)
+{
+    return IsSurnameByItsShape(word, DeclensionSources::Installed());
+}
+
+bool IsLoneSurname(std::wstring_view word)
+{
+    return IsLoneSurname(word, DeclensionSources::Installed());
+}
+
+bool HasTownNameEnding(std::wstring_view lower)
+{
+    return HasTownNameEnding(lower, DeclensionSources::Installed());
+}
+
+bool IsLonePlaceName(std::wstring_view word)
+{
+    return IsLonePlaceName(word, DeclensionSources::Installed());
+}
+
+bool IsUnconfirmedPlaceName(std::wstring_view word, FieldCaseCode caseCode)
+{
+    return IsUnconfirmedPlaceName(word, caseCode, DeclensionSources::Installed());
+}
+
+wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode)
+{
+    return DeclinePlaceName(word, caseCode, DeclensionSources::Installed());
+}
+
+wxString DeclinePlaceNameBefore(const wxString& word, std::wstring_view next,
+                                FieldCaseCode caseCode)
+{
+    return DeclinePlaceNameBefore(word, next, caseCode, DeclensionSources::Installed());
 }
 
 } // namespace varek::declension

@@ -20,15 +20,18 @@ namespace varek::declension {
 // A surname of the Russian shapes that decline (Сидоров, Петрова, Соколовский, Белинская,
 // Петров-Водкин): a capital, then lower-case letters.
 bool IsSurnameByItsShape(std::wstring_view word);
+bool IsSurnameByItsShape(std::wstring_view word, const DeclensionSources& sources);
 
 // Whether a word alone in a field is a person's surname: of a surname's shape, not known to the
 // tagged lexicon as a place's name only, and neither a noun the table of nouns knows nor a name
 // the spelling dictionary declines as a noun.
 bool IsLoneSurname(std::wstring_view word);
+bool IsLoneSurname(std::wstring_view word, const DeclensionSources& sources);
 
 // Whether a lower-case word ends as towns' names are made (Оренбург, Выборг, Калининград,
 // Ставрополь, Ярославль, Ачинск), an ending no person's noun has.
 bool HasTownNameEnding(std::wstring_view lower);
+bool HasTownNameEnding(std::wstring_view lower, const DeclensionSources& sources);
 
 // Whether a word alone in a field is a place's (or a body's) proper name: one the tagged lexicon
 // knows as a place's and not as a surname (Киев, Жлобин); else a capital, then lower case; no
@@ -39,22 +42,29 @@ bool HasTownNameEnding(std::wstring_view lower);
 // noun's name (Великие Луки, Нижние Серги), and where a man's name's possessive stands in front
 // of a thing's noun (Сергиев Посад).
 bool IsLonePlaceName(std::wstring_view word);
+bool IsLonePlaceName(std::wstring_view word, const DeclensionSources& sources);
 
 // Whether a word of a place's name stays as typed in the case because no source confirms its
 // forms: a name of a plural's shape the lexicon lacks (Яреги, Люберцы), whose genitive no ending
 // tells, and whose form in the case the dictionary does not know (or none is installed). The
 // words of its name stay with it.
 bool IsUnconfirmedPlaceName(std::wstring_view word, FieldCaseCode caseCode);
+bool IsUnconfirmedPlaceName(std::wstring_view word, FieldCaseCode caseCode,
+                            const DeclensionSources& sources);
 
 // A place's name in a case, a thing in the accusative; a name of several words (Великие Луки)
 // declines each, or stays whole where one of its words has no confirmed form.
 wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode);
+wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode,
+                          const DeclensionSources& sources);
 
 // A word of a place's name in a case, given the word behind it: a man's name's possessive in front
 // of a thing's noun (Сергиев Посад, Петров Вал) takes a short possessive's endings (Сергиевым
 // Посадом, Сергиевом Посаде); any other word declines as DeclinePlaceName does.
 wxString DeclinePlaceNameBefore(const wxString& word, std::wstring_view next,
                                 FieldCaseCode caseCode);
+wxString DeclinePlaceNameBefore(const wxString& word, std::wstring_view next,
+                                FieldCaseCode caseCode, const DeclensionSources& sources);
 
 // Whether `form` (lower case) drops the vowel in front of the last consonant of a capitalised
 // word no source knows (Мезень: мезня, Пелец: пельца): a common noun's fleeting vowel, which a

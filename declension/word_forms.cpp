@@ -515,7 +515,7 @@ bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen, const Declens
     // a town's name, which ends as towns' names do.
     if (AdjectiveGender(tail) != GenderCode::Unset) {
         const RussianWordList* list = sources.dictionary;
-        if (list != nullptr ? !list->Knows(tail) : !HasTownNameEnding(head))
+        if (list != nullptr ? !list->Knows(tail) : !HasTownNameEnding(head, sources))
             return false;
     }
     if (sources.words->Has(WordClass::FixedPersonHead, head) || head.size() < 3 ||
