@@ -269,7 +269,13 @@ std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase gra
 std::optional<wxString> KnownPluralPlaceForm(std::wstring_view typed,
                                              GrammaticalCase grammaticalCase)
 {
-    const WordGrammar* grammar = CurrentWordGrammar();
+    return KnownPluralPlaceForm(typed, grammaticalCase, CurrentWordGrammar());
+}
+
+std::optional<wxString> KnownPluralPlaceForm(std::wstring_view typed,
+                                             GrammaticalCase grammaticalCase,
+                                             const WordGrammar* grammar)
+{
     WordReadings all;
     if (grammar == nullptr || !grammar->Analyse(typed, all))
         return std::nullopt;

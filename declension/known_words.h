@@ -41,6 +41,9 @@ std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase gra
 // genitive has no ending (Великих Лук): the shorter genitive's noun.
 std::optional<wxString> KnownPluralPlaceForm(std::wstring_view typed,
                                              GrammaticalCase grammaticalCase);
+std::optional<wxString> KnownPluralPlaceForm(std::wstring_view typed,
+                                             GrammaticalCase grammaticalCase,
+                                             const WordGrammar* grammar);
 
 // The form with the capitals of the typed word (a capital first letter, or every letter).
 wxString WithTypedLetters(std::wstring_view typed, const wxString& form);

@@ -178,7 +178,8 @@ bool IsLoneNameOfWords(std::wstring_view words, const DeclensionSources& sources
         if (i + 1 < parts.size() ? gender != GenderCode::Plural : gender != GenderCode::Unset)
             return false;
         if (i + 1 == parts.size())
-            return KnownPluralPlaceForm(part, GrammaticalCase::Genitive).has_value() ||
+            return KnownPluralPlaceForm(part, GrammaticalCase::Genitive, sources.grammar)
+                       .has_value() ||
                    IsPluralOfUnknownForms(lower, sources);
     }
     return false;
@@ -331,7 +332,7 @@ wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode,
         return *known;
     if (const std::optional<wxString> asSurname = DeclinePlaceNamedAsASurname(View(word), caseCode))
         return *asSurname;
-    if (const std::optional<wxString> plural = KnownPluralPlaceForm(View(word), c))
+    if (const std::optional<wxString> plural = KnownPluralPlaceForm(View(word), c, sources.grammar))
         return *plural;
     // A plural name no source confirms a form of stays as typed (посёлка Яреги), as official
     // texts write such names.
