@@ -111,12 +111,12 @@ namespace {
 // A place behind the word for a settlement or a river (г. Петербург, пос. Солнечный, город Орёл)
 // is a thing: in the accusative a word whose form would be its genitive, as a person's is,
 // stays as typed (г. Петербург, not г. Петербурга); a word in -а, -я takes its own (г. Москву).
-wxString AccusativeOfAPlace(const wxString& v)
+wxString AccusativeOfAPlace(const wxString& v, const DeclensionSources& sources)
 {
     const wxString accusative =
-        DeclinePhrase(v, FieldCaseCode::Accusative, ValueType::Phrase, Animacy::Inanimate);
+        DeclinePhrase(v, FieldCaseCode::Accusative, ValueType::Phrase, Animacy::Inanimate, sources);
     const wxString genitive =
-        DeclinePhrase(v, FieldCaseCode::Genitive, ValueType::Phrase, Animacy::Inanimate);
+        DeclinePhrase(v, FieldCaseCode::Genitive, ValueType::Phrase, Animacy::Inanimate, sources);
     const std::vector<std::wstring_view> typed = SplitBySpace(View(v));
     const std::vector<std::wstring_view> accusatives = SplitBySpace(View(accusative));
     const std::vector<std::wstring_view> genitives = SplitBySpace(View(genitive));
@@ -137,7 +137,8 @@ wxString AccusativeOfAPlace(const wxString& v)
 // The phrase's form in the case (`declined`) of a place behind its settlement's word, with each
 // word of the name but an adjective declined as a place's (городом Ростовом, not Ростовым;
 // города Кусы, not Куса).
-wxString WithPlaceNames(const wxString& v, const wxString& declined, FieldCaseCode caseCode)
+wxString WithPlaceNames(const wxString& v, const wxString& declined, FieldCaseCode caseCode,
+                        const DeclensionSources& sources)
 {
     const std::vector<std::wstring_view> typed = SplitBySpace(View(v));
     const std::vector<std::wstring_view> forms = SplitBySpace(View(declined));
@@ -148,7 +149,7 @@ wxString WithPlaceNames(const wxString& v, const wxString& declined, FieldCaseCo
     const auto capital = [](std::wstring_view w) { return IsUpperLetter(w[0]); };
     std::size_t kept = typed.size();
     for (std::size_t i = 1; i < typed.size() && kept == typed.size(); ++i) {
-        if (capital(typed[i]) && IsUnconfirmedPlaceName(typed[i], caseCode))
+        if (capital(typed[i]) && IsUnconfirmedPlaceName(typed[i], caseCode, sources))
             kept = std::find_if(typed.begin() + 1, typed.end(), capital) - typed.begin();
     }
     wxString result;
@@ -161,7 +162,8 @@ wxString WithPlaceNames(const wxString& v, const wxString& declined, FieldCaseCo
         else if (i > 0 && IsUpperLetter(typed[i][0]) &&
                  AdjectiveGender(View(lower)) == GenderCode::Unset)
             result += DeclinePlaceNameBefore(wxString(typed[i].data(), typed[i].size()),
-                                             i + 1 < typed.size() ? typed[i + 1] : L"", caseCode);
+                                             i + 1 < typed.size() ? typed[i + 1] : L"", caseCode,
+                                             sources);
         else
             result.append(forms[i].data(), forms[i].size());
     }
@@ -213,13 +215,19 @@ wxString DeclinePersonNameWith(const wxString& name, NumberWordGender personGend
            L"-" + DeclineNamePart(View(tail), personGender, caseCode, sources) + initials;
 }
 
-wxString DeclinePlacePhrase(const wxString& v, FieldCaseCode caseCode, Animacy animacy)
+wxString DeclinePlacePhrase(const wxString& v, FieldCaseCode caseCode, Animacy animacy,
+                            const DeclensionSources& sources)
 {
     return WithPlaceNames(v,
                           ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative
-                              ? AccusativeOfAPlace(v)
-                              : DeclinePhrase(v, caseCode, ValueType::Phrase, animacy),
-                          caseCode);
+                              ? AccusativeOfAPlace(v, sources)
+                              : DeclinePhrase(v, caseCode, ValueType::Phrase, animacy, sources),
+                          caseCode, sources);
+}
+
+wxString DeclinePlacePhrase(const wxString& v, FieldCaseCode caseCode, Animacy animacy)
+{
+    return DeclinePlacePhrase(v, caseCode, animacy, DeclensionSources::Installed());
 }
 
 } // namespace declension

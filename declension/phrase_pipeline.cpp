@@ -324,7 +324,7 @@ wxString FormByStrategy(const Group& group)
     case Strategy::FullName:
         return DeclineFullNameWith(group.text, GenderCode::Unset, r.caseCode, r.sources);
     case Strategy::Place:
-        return DeclinePlacePhrase(group.text, r.caseCode, r.animacy);
+        return DeclinePlacePhrase(group.text, r.caseCode, r.animacy, r.sources);
     case Strategy::LonePlace:
         return DeclinePlaceName(group.text, r.caseCode, r.sources);
     case Strategy::LoneSurname:

@@ -114,6 +114,8 @@ wxString Reassemble(std::wstring_view typed, const std::vector<Token>& tokens, w
 wxString DeclinePersonName(const wxString& name, NumberWordGender personGender,
                            FieldCaseCode caseCode, int initialsSpace);
 wxString DeclinePlacePhrase(const wxString& v, FieldCaseCode caseCode, Animacy animacy);
+wxString DeclinePlacePhrase(const wxString& v, FieldCaseCode caseCode, Animacy animacy,
+                            const DeclensionSources& sources);
 // A value whose double quotes go: all but those of a name behind the words it names.
 bool IsQuotedNameBehindWords(std::wstring_view v);
 

@@ -326,7 +326,7 @@ wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode,
                                           caseCode, sources) +
                    L' ' +
                    DeclinePlaceName(wxString(parts[1].data(), parts[1].size()), caseCode, sources);
-        return DeclinePlacePhrase(word, caseCode, Animacy::Inanimate);
+        return DeclinePlacePhrase(word, caseCode, Animacy::Inanimate, sources);
     }
     if (const std::optional<wxString> known = KnownPlaceForm(View(word), c, sources))
         return *known;
