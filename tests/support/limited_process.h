@@ -311,6 +311,8 @@ public:
                 pollfd end{handle, POLLIN, 0};
                 ::poll(&end, 1, static_cast<int>(left.count()));
             } else {
+                // No pidfd (a kernel before 5.3): the end is polled, each step cut to the
+                // caller's deadline, never a fixed wait.
                 std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(20)));
             }
         }
