@@ -265,6 +265,31 @@ std::shared_ptr<const WordGrammar> WordGrammar::FromImage(std::string image)
     return std::make_shared<const WordGrammar>(wxString(), std::move(image));
 }
 
+namespace {
+
+// A reading of the lexicon asked first, among those of InOrder: an image's lexemes number far
+// fewer.
+constexpr std::uint32_t kFirstSource = 0x80000000u;
+
+} // namespace
+
+std::shared_ptr<const WordGrammar> WordGrammar::InOrder(std::shared_ptr<const WordGrammar> first,
+                                                        std::shared_ptr<const WordGrammar> then)
+{
+    auto grammar = std::make_shared<WordGrammar>(wxString(), std::string());
+    grammar->first_ = std::move(first);
+    grammar->then_ = std::move(then);
+    grammar->inOrder_ = true;
+    return grammar;
+}
+
+const WordGrammar* WordGrammar::Source(const WordReading& reading, WordReading& own) const
+{
+    own = reading;
+    own.lexeme &= ~kFirstSource;
+    return (reading.lexeme & kFirstSource) != 0 ? first_.get() : then_.get();
+}
+
 const WordGrammar::Data* WordGrammar::Loaded() const
 {
     std::call_once(loadOnce_, [this] {
@@ -298,11 +323,17 @@ const WordGrammar::Data* WordGrammar::Loaded() const
 
 bool WordGrammar::Load() const
 {
+    if (inOrder_) {
+        const bool first = first_ != nullptr && first_->Load();
+        return (then_ != nullptr && then_->Load()) || first;
+    }
     return Loaded() != nullptr;
 }
 
 std::size_t WordGrammar::LexemeCount() const
 {
+    if (inOrder_)
+        return (first_ ? first_->LexemeCount() : 0) + (then_ ? then_->LexemeCount() : 0);
     const Data* data = Loaded();
     return data != nullptr ? data->lexemeCount : 0;
 }
@@ -310,6 +341,19 @@ std::size_t WordGrammar::LexemeCount() const
 bool WordGrammar::Analyse(std::wstring_view word, WordReadings& readings) const
 {
     readings.Clear();
+    if (inOrder_) {
+        // The first lexicon's readings of a form it has, its lexemes marked as its own.
+        if (first_ != nullptr && first_->Analyse(word, readings)) {
+            WordReadings own = readings;
+            readings.Clear();
+            for (WordReading reading : own) {
+                reading.lexeme |= kFirstSource;
+                readings.Add(reading);
+            }
+            return true;
+        }
+        return then_ != nullptr && then_->Analyse(word, readings);
+    }
     const Data* data = Loaded();
     Codes codes;
     if (data == nullptr || word.empty() || !codes.Set(word))
@@ -338,6 +382,11 @@ wxString FromCodes(std::string_view stem, std::string_view ending)
 std::optional<wxString> WordGrammar::FormOf(const WordReading& reading,
                                             const WantedForm& wanted) const
 {
+    if (inOrder_) {
+        WordReading own;
+        const WordGrammar* source = Source(reading, own);
+        return source != nullptr ? source->FormOf(own, wanted) : std::nullopt;
+    }
     const Data* data = Loaded();
     if (data == nullptr)
         return std::nullopt;
@@ -352,6 +401,11 @@ std::optional<wxString> WordGrammar::FormOf(const WordReading& reading,
 
 wxString WordGrammar::LemmaOf(const WordReading& reading) const
 {
+    if (inOrder_) {
+        WordReading own;
+        const WordGrammar* source = Source(reading, own);
+        return source != nullptr ? source->LemmaOf(own) : wxString();
+    }
     const Data* data = Loaded();
     if (data == nullptr)
         return {};
@@ -371,6 +425,15 @@ wxString WordGrammar::LemmaOf(const WordReading& reading) const
 
 std::optional<WordReading> WordGrammar::NounOf(std::wstring_view lemma, ProperKind kind) const
 {
+    if (inOrder_) {
+        if (first_ != nullptr) {
+            if (std::optional<WordReading> noun = first_->NounOf(lemma, kind)) {
+                noun->lexeme |= kFirstSource;
+                return noun;
+            }
+        }
+        return then_ != nullptr ? then_->NounOf(lemma, kind) : std::nullopt;
+    }
     WordReadings readings;
     if (!Analyse(lemma, readings))
         return std::nullopt;

@@ -22,12 +22,15 @@
 // A form the lexicon holds twice for one reading (водой, водою) comes back as its first, the
 // shorter one.
 //
-// The lexicon is the image the build lays out from the Russian analysers of the Apertium
-// packages (resources/lexicon/make_grammar_table.sh; make_lexicon_image grammar). The program
-// maps it on the first question (OpenImage); a missing or damaged file is told once and leaves
-// the lexicon empty. One process-wide lexicon (CurrentWordGrammar: the installed one, else the
-// program's file) is handed to the pipeline as a member of its sources: hold the pointer
-// CurrentWordGrammar() gives, it stays valid while no other lexicon is installed.
+// The lexicon is two images of one byte form, asked in order: the open dictionary of Russian
+// (OpenCorpora's, make_lexicon_image opendict; ru_RU.opencorpora.bin) answers for the words it
+// has, and the image the build lays out from the Russian analysers of the Apertium packages
+// (resources/lexicon/make_grammar_table.sh; make_lexicon_image grammar; ru_RU.grammar.bin) for
+// the words only it has (InOrder). A build without the open dictionary has the second alone.
+// The program maps each on the first question (OpenImage); a missing or damaged file is told
+// once and leaves that image empty. One process-wide lexicon (CurrentWordGrammar: the installed
+// one, else the program's file) is handed to the pipeline as a member of its sources: hold the
+// pointer CurrentWordGrammar() gives, it stays valid while no other lexicon is installed.
 
 #include "declension/declension_codes.h"
 
@@ -136,6 +139,10 @@ public:
     static std::shared_ptr<const WordGrammar> OpenImage(const wxString& path);
     // A lexicon over an image in memory (tests, fuzzing).
     static std::shared_ptr<const WordGrammar> FromImage(std::string image);
+    // A lexicon that asks `first` about a form and, where `first` has no reading of it, `then`;
+    // a reading is handed back to the lexicon that gave it. Either may be null.
+    static std::shared_ptr<const WordGrammar> InOrder(std::shared_ptr<const WordGrammar> first,
+                                                      std::shared_ptr<const WordGrammar> then);
 
     // Every reading of the form (lower or capitals, ё or е) into `readings`; false for a word
     // the lexicon lacks.
@@ -162,8 +169,15 @@ private:
     struct Data;
     const Data* Loaded() const;
 
+    // Of a lexicon made by InOrder: the lexicon whose reading this is, and the reading as that
+    // lexicon gave it; null for a reading of neither.
+    const WordGrammar* Source(const WordReading& reading, WordReading& own) const;
+
     wxString path_;
     std::string image_; // an image in memory, else the file at path_ is mapped
+    std::shared_ptr<const WordGrammar> first_; // InOrder: asked first,
+    std::shared_ptr<const WordGrammar> then_;  // then this
+    bool inOrder_ = false;
     mutable std::once_flag loadOnce_;
     mutable std::unique_ptr<Data> data_;
 };

@@ -6,11 +6,16 @@
 //   make_lexicon_image grammar <ru_RU.grammar> [<ru_RU.spelling.bin>] <output>
 //                                                               the tagged lexicon, its forms
 //                                                               checked against the dictionary
+//   make_lexicon_image opendict <dicts> [<ru_RU.spelling.bin>] <output>
+//                                                               the same from the open
+//                                                               dictionary's compiled files
+//                                                               (declension/open_dictionary.h)
 //
 // The output is written beside its place and renamed over it; a run that reads no word fails
 // and leaves no file.
 
 #include "declension/noun_table.h"
+#include "declension/open_dictionary.h"
 #include "declension/word_grammar.h"
 #include "declension/word_list.h"
 #include "platform/atomic_file.h"
@@ -35,6 +40,27 @@ bool Read(const char* path, std::string& bytes)
     return false;
 }
 
+// The open dictionary's compiled files in `folder`, as the lines of its forms.
+bool ReadOpenDictionaryText(const char* folder, std::string& text)
+{
+    varek::declension::OpenDictionaryFiles files;
+    const std::string base = std::string(folder) + "/";
+    if (!Read((base + "words.dawg").c_str(), files.words) ||
+        !Read((base + "paradigms.array").c_str(), files.paradigms) ||
+        !Read((base + "suffixes.json").c_str(), files.suffixes) ||
+        !Read((base + "gramtab-opencorpora-int.json").c_str(), files.gramtab) ||
+        !Read((base + "meta.json").c_str(), files.meta))
+        return false;
+    std::string error;
+    std::optional<std::string> lines = varek::declension::ReadOpenDictionary(files, error);
+    if (!lines) {
+        std::fprintf(stderr, "make_lexicon_image: %s: %s\n", folder, error.c_str());
+        return false;
+    }
+    text = std::move(*lines);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -56,9 +82,9 @@ int main(int argc, char** argv)
             return 1;
         image = varek::declension::MakeRussianNounTableImage(text);
         output = argv[3];
-    } else if (kind == "grammar" && (argc == 4 || argc == 5)) {
+    } else if ((kind == "grammar" || kind == "opendict") && (argc == 4 || argc == 5)) {
         std::string text;
-        if (!Read(argv[2], text))
+        if (kind == "grammar" ? !Read(argv[2], text) : !ReadOpenDictionaryText(argv[2], text))
             return 1;
         std::shared_ptr<const varek::declension::RussianWordList> list;
         if (argc == 5) {
@@ -74,7 +100,8 @@ int main(int argc, char** argv)
         output = argv[argc - 1];
     } else {
         std::fprintf(stderr,
-                     "usage: %s words <aff> <dic> <output> | nouns|grammar <table> <output>\n",
+                     "usage: %s words <aff> <dic> <output> | nouns|grammar <table> <output> | "
+                     "opendict <dicts> [<spelling.bin>] <output>\n",
                      argv[0]);
         return 2;
     }
