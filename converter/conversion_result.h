@@ -12,6 +12,7 @@
 #include "converter/conversion_notes.h"
 #include "converter/docx_xml_tree.h"
 #include "converter/list_numbering.h"
+#include "converter/package_parts.h"
 #include "converter/styles.h"
 #include "converter/typed_number.h"
 #include "core/number_label.h"
@@ -77,6 +78,8 @@ public:
     }
 
     std::unique_ptr<TemplatePart> section;
+    // The package's parts as its relationships name them (PackagePartsOf finds them).
+    std::shared_ptr<const PackageParts> package;
     std::unique_ptr<DocxXmlTree> styles;
     // The faces of the package's theme (word/theme/theme1.xml) that run properties may name
     // instead of a face; empty when it has none.

@@ -24,6 +24,7 @@
 #include "converter/conversion_result.h"
 #include "converter/document_conversion.h"
 #include "converter/header_footer_conversion.h"
+#include "converter/package_parts.h"
 #include "converter/progress.h"
 #include "converter/template_skeleton.h"
 #include "core/paragraph_view.h"
@@ -178,9 +179,12 @@ int TellConversionOutcome(const ConversionResult& result, const wxString& inputP
     if (result.documentDamaged) {
         // The text after the fault is lost: that is a failure, never a silent success, and no
         // template is written.
-        ShowMessage(wxString::Format("The document text of %s is damaged (word/document.xml, "
-                                     "line %d: %s); no template was written.",
-                                     inputPath, result.documentFaultLine, result.documentFault),
+        ShowMessage(wxString::Format("The document text of %s is damaged (%s, line %d: %s); no "
+                                     "template was written.",
+                                     inputPath,
+                                     result.package ? result.package->document
+                                                    : wxString("word/document.xml"),
+                                     result.documentFaultLine, result.documentFault),
                     MessageKind::Error);
         return 1;
     }
@@ -352,9 +356,31 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
 
     ConversionResult result;
     wxString error;
-    const StreamedWriteResult written =
-        ConvertAndWrite(inputPath, work.path, overInput ? wxString() : output,
-                        options.year ? options.year : CurrentYear(), result, error);
+    StreamedWriteResult written = StreamedWriteResult::Abandoned;
+    try {
+        // The parts are found as the package names them; without its document there is
+        // nothing to convert, and the user is told which part is missing.
+        const wxString missing =
+            DescribeMissingMainPart(PackagePartsOf(result, work.path), inputPath);
+        if (!missing.empty()) {
+            ShowMessage(missing, MessageKind::Error);
+            return 1;
+        }
+        written = ConvertAndWrite(inputPath, work.path, overInput ? wxString() : output,
+                                  options.year ? options.year : CurrentYear(), result, error);
+    } catch (const DocxPartTooLarge& refused) {
+        // Going on without the part would drop what it holds; the template begun is removed
+        // as the writer unwinds.
+        const wxString part =
+            refused.path.StartsWith(work.path) ? refused.path.Mid(work.path.size()) : refused.path;
+        ShowMessage(wxString::Format("%s cannot be converted: reading its part %s would take "
+                                     "more than the %llu MB of memory a document's parts may "
+                                     "take.",
+                                     inputPath, part,
+                                     static_cast<unsigned long long>(kDocxTreeMemory >> 20)),
+                    MessageKind::Error);
+        return 1;
+    }
     return TellConversionOutcome(result, inputPath, output, overInput, written, error);
 }
 

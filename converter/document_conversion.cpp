@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "converter/list_numbering.h"
+#include "converter/package_parts.h"
 #include "converter/paragraph_conversion.h"
 #include "converter/progress.h"
 #include "converter/styles.h"
@@ -449,8 +450,9 @@ void ConvertNotes(ConversionResult& result, const wxString& base,
     if (result.notes.empty()) {
         return;
     }
-    DocxXmlTree footnotes = DocxXmlTree::LoadOptionalPart(base + "word/footnotes.xml", true);
-    DocxXmlTree endnotes = DocxXmlTree::LoadOptionalPart(base + "word/endnotes.xml", true);
+    const PackageParts& parts = PackagePartsOf(result, base);
+    DocxXmlTree footnotes = DocxXmlTree::LoadOptionalPart(parts.PathOf(parts.footnotes), true);
+    DocxXmlTree endnotes = DocxXmlTree::LoadOptionalPart(parts.PathOf(parts.endnotes), true);
     const auto find = [](DocxXmlTree& part, const wchar_t* name, const wxString& id) {
         for (DocxNode& note : part.Root().children) {
             const wxString* at = note.FindAttribute(L"id");
@@ -480,7 +482,8 @@ void ConvertNotes(ConversionResult& result, const wxString& base,
 // The major and minor Latin faces of the package's theme.
 void LoadThemeFonts(ConversionResult& result, const wxString& base)
 {
-    const DocxXmlTree theme = DocxXmlTree::LoadOptionalPart(base + "word/theme/theme1.xml", false);
+    const PackageParts& parts = PackagePartsOf(result, base);
+    const DocxXmlTree theme = DocxXmlTree::LoadOptionalPart(parts.PathOf(parts.theme), false);
     std::function<void(const DocxNode&)> find = [&](const DocxNode& node) {
         for (const DocxNode& child : node.children) {
             if (child.Is(L"majorFont") || child.Is(L"minorFont")) {
@@ -547,7 +550,9 @@ void ConvertDocument(ConversionResult& result, const wxString& folder,
                      const GroupHandler& takeGroup)
 {
     wxString base = folder.EndsWith("/") ? folder : folder + "/";
-    result.styles = std::make_unique<DocxXmlTree>(DocxXmlTree::LoadStyles(base));
+    const PackageParts& parts = PackagePartsOf(result, base);
+    result.styles =
+        std::make_unique<DocxXmlTree>(DocxXmlTree::LoadStylesPart(parts.PathOf(parts.styles)));
     result.numbering = ListNumbering::Load(base);
     LoadThemeFonts(result, base);
     const StyleIndex& styles = result.StyleTable();
@@ -612,7 +617,7 @@ void ConvertDocument(ConversionResult& result, const wxString& folder,
         }
         convert(block);
     };
-    DocxXmlTree document = DocxXmlTree::LoadDocumentInBlocks(base + "word/document.xml", accept);
+    DocxXmlTree document = DocxXmlTree::LoadDocumentInBlocks(parts.PathOf(parts.document), accept);
     result.documentOpened = document.Opened();
     result.documentDamaged = document.Opened() && document.StoppedAtFault();
     result.documentFaultLine = document.FaultLine();

@@ -10,8 +10,8 @@
 
 namespace varek {
 
-// Converts the body of folder + "/word/document.xml" (with the styles of
-// "/word/styles.xml") into one section of groups and items, stored in `result`. Paragraphs
+// Converts the body of the main part of the package unpacked in `folder` (with the styles
+// its relationships name) into one section of groups and items, stored in `result`. Paragraphs
 // with a typed number of kind 1, or centred ones, open groups; other paragraphs and tables
 // become items; empty paragraphs end the item before them with line breaks. Each block is
 // converted as soon as it is read, with the result ConvertDocumentTree gives on the whole

@@ -5,6 +5,7 @@
 #include "converter/docx_xml_tree.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -45,7 +46,54 @@ bool IsName(const xmlChar* localName, const char* name)
     return std::strcmp(reinterpret_cast<const char*>(localName), name) == 0;
 }
 
+// The bytes the trees alive hold, as counted by their readers.
+std::atomic<std::uint64_t> g_treeMemory{0};
+
+// The allocator's own bookkeeping per block.
+constexpr size_t kBlockOverhead = 16;
+
+// The heap a string holds beyond its own object: its characters once they no longer fit in
+// the object itself.
+size_t HeapOf(const wxString& text)
+{
+    constexpr size_t kInline = 15 / sizeof(wchar_t);
+    const size_t length = text.length();
+    return length <= kInline ? 0 : (length + 1) * sizeof(wchar_t) + kBlockOverhead;
+}
+
+// What a node read holds: itself in its parent's list of children (which grows by doubling,
+// so room for as many again), its name, and its attributes with their names and values.
+size_t CostOf(const DocxNode& node)
+{
+    size_t bytes = 2 * sizeof(DocxNode) + HeapOf(node.name);
+    if (!node.attributes.empty()) {
+        bytes += node.attributes.size() * sizeof(DocxAttributes::Entry) + kBlockOverhead;
+        for (const auto& [name, value] : node.attributes) {
+            bytes += HeapOf(name) + HeapOf(value);
+        }
+    }
+    return bytes;
+}
+
+wxString PartTooLargeText(const wxString& path)
+{
+    return wxString::Format("the part %s would take more than the %llu MB of memory a "
+                            "document's parts may take",
+                            path.empty() ? wxString("read") : path,
+                            static_cast<unsigned long long>(kDocxTreeMemory >> 20));
+}
+
 } // namespace
+
+DocxPartTooLarge::DocxPartTooLarge(const wxString& path)
+    : std::runtime_error(PartTooLargeText(path).utf8_string()), path(path)
+{
+}
+
+std::uint64_t DocxTreeMemoryHeld()
+{
+    return g_treeMemory.load();
+}
 
 void DocxAttributes::emplace(const wxString& name, const wxString& value)
 {
@@ -216,7 +264,9 @@ private:
         if (!blank && kind != DocxXmlTree::PartKind::Styles && skipDepth < 0 && !stopped) {
             DocxNode node;
             AppendUtf8(node.name, pendingText);
-            tree.AddNodeAtDepth(openElements, std::move(node));
+            if (Charge(CostOf(node))) {
+                tree.AddNodeAtDepth(openElements, std::move(node));
+            }
         }
         pendingText.clear();
         if (pendingText.capacity() > kKeptTextRoom) {
@@ -298,6 +348,14 @@ private:
                 value.Replace("&#38;", "&");
             }
             node.attributes.emplace(self.Name(a[0]), value);
+        }
+        const size_t d = static_cast<size_t>(depth);
+        if (self.heldAtOpen.size() <= d) {
+            self.heldAtOpen.resize(d + 1);
+        }
+        self.heldAtOpen[d] = self.tree.held;
+        if (!self.Charge(CostOf(node))) {
+            return;
         }
         const bool added = self.tree.AddNodeAtDepth(depth, std::move(node));
         self.open.resize(static_cast<size_t>(depth));
@@ -401,7 +459,24 @@ private:
             DocxXmlTree::ClearNode(*node);
             parent->children.pop_back();
             tree.lastChain.resize(d);
+            // What the block held is given back: the body never holds more than one block.
+            if (d < heldAtOpen.size() && heldAtOpen[d] <= tree.held) {
+                tree.Charge(-static_cast<std::int64_t>(tree.held - heldAtOpen[d]));
+            }
         }
+    }
+
+    // Counts `bytes` more as held by the tree; false, and the reading stopped, once the trees
+    // alive would hold more than they may.
+    bool Charge(size_t bytes)
+    {
+        tree.Charge(static_cast<std::int64_t>(bytes));
+        if (g_treeMemory.load() <= kDocxTreeMemory) {
+            return true;
+        }
+        tree.tooLarge = true;
+        Stop();
+        return false;
     }
 
     static void OnCharacters(void* ctx, const xmlChar* text, int length)
@@ -435,6 +510,8 @@ private:
             tree.faultText = wxString::FromUTF8(error->message).Trim();
         } else if (tree.tooDeep) {
             tree.faultText = TooDeepText(tree.tooDeepWhat);
+        } else if (tree.tooLarge) {
+            tree.faultText = PartTooLargeText(wxString());
         } else {
             tree.faultText = "a document type declaration, which a document part may not have";
         }
@@ -446,6 +523,8 @@ private:
     // The elements open now, by depth (nullptr for one not kept); with a block handler, the
     // body being read.
     std::vector<DocxNode*> open;
+    // What the tree held when the element open at each depth began.
+    std::vector<std::uint64_t> heldAtOpen;
     DocxNode* firstBody = nullptr;
     bool bodyDone = false;
     xmlSAXHandler handler;
@@ -461,11 +540,62 @@ private:
 
 DocxXmlTree::DocxXmlTree() : root(std::make_unique<DocxNode>()) {}
 
+DocxXmlTree::DocxXmlTree(DocxXmlTree&& other) noexcept
+    : root(std::move(other.root)), lastChain(std::move(other.lastChain)),
+      stoppedAtFault(other.stoppedAtFault), faultLine(other.faultLine), faultText(other.faultText),
+      tooDeep(other.tooDeep), tooDeepWhat(other.tooDeepWhat), opened(other.opened),
+      tooLarge(other.tooLarge), held(other.held)
+{
+    other.held = 0; // counted once, with the tree that holds the nodes now
+}
+
+DocxXmlTree& DocxXmlTree::operator=(DocxXmlTree&& other) noexcept
+{
+    if (this != &other) {
+        if (root) {
+            ClearNode(*root);
+        }
+        Charge(-static_cast<std::int64_t>(held));
+        root = std::move(other.root);
+        lastChain = std::move(other.lastChain);
+        stoppedAtFault = other.stoppedAtFault;
+        faultLine = other.faultLine;
+        faultText = other.faultText;
+        tooDeep = other.tooDeep;
+        tooDeepWhat = other.tooDeepWhat;
+        opened = other.opened;
+        tooLarge = other.tooLarge;
+        held = other.held;
+        other.held = 0;
+    }
+    return *this;
+}
+
 DocxXmlTree::~DocxXmlTree()
 {
     if (root) {
         ClearNode(*root);
     }
+    Charge(-static_cast<std::int64_t>(held));
+}
+
+void DocxXmlTree::Charge(std::int64_t bytes)
+{
+    held += static_cast<std::uint64_t>(bytes);
+    g_treeMemory += static_cast<std::uint64_t>(bytes);
+}
+
+void DocxXmlTree::ThrowIfTooLarge(const wxString& path)
+{
+    if (!tooLarge) {
+        return;
+    }
+    ClearNode(*root);
+    root->name.clear();
+    lastChain.clear();
+    Charge(-static_cast<std::int64_t>(held));
+    opened = false;
+    throw DocxPartTooLarge(path);
 }
 
 bool DocxXmlTree::AddNodeAtDepth(int depth, DocxNode node)
@@ -539,6 +669,7 @@ DocxXmlTree DocxXmlTree::ParsePart(std::string_view xml, PartKind kind, const Bl
             ShowBytesRead(offset, xml.size());
         }
     } while (offset < xml.size());
+    tree.ThrowIfTooLarge(wxString());
     tree.RefuseIfTooDeep(false);
     return tree;
 }
@@ -584,6 +715,7 @@ DocxXmlTree DocxXmlTree::LoadPart(const wxString& path, PartKind kind, const Blo
         }
     }
     std::fclose(file);
+    tree.ThrowIfTooLarge(path);
     tree.RefuseIfTooDeep(true);
     return tree;
 }
@@ -596,6 +728,7 @@ void DocxXmlTree::RefuseIfTooDeep(bool show)
     ClearNode(*root);
     root->name.clear();
     lastChain.clear();
+    Charge(-static_cast<std::int64_t>(held));
     stoppedAtFault = true;
     opened = false;
     if (show) {
@@ -623,13 +756,9 @@ DocxXmlTree DocxXmlTree::ParseDocumentInBlocks(std::string_view xml, const Block
     return ParsePart(xml, PartKind::Document, &onBlock);
 }
 
-DocxXmlTree DocxXmlTree::LoadStyles(const wxString& folder)
+DocxXmlTree DocxXmlTree::LoadStylesPart(const wxString& path)
 {
-    wxString path = folder;
-    if (!path.EndsWith("/")) {
-        path += "/";
-    }
-    return LoadPart(path + "word/styles.xml", PartKind::Styles);
+    return LoadPart(path, PartKind::Styles, nullptr, true);
 }
 
 DocxXmlTree DocxXmlTree::ParseStyles(std::string_view xml)

@@ -3,9 +3,11 @@
 // The tree of elements a part of a DOCX package is read into, bounded in depth, with the
 // fault where a damaged part stopped the reading.
 
+#include <cstdint>
 #include <cwchar>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -85,18 +87,36 @@ struct DocxNode {
     bool Is(const wchar_t* localName) const { return std::wcscmp(name.wc_str(), localName) == 0; }
 };
 
+// Thrown by the loaders when the trees read so far and the part being read would together
+// hold more memory than kDocxTreeMemory: the part is refused (the conversion must end, since
+// going on without it would drop what it holds). A tree takes many times the bytes of its
+// XML (a node per element and attribute), so a small package can hold a part that would fill
+// the memory. `path` is the part's file, empty for a part read from memory.
+class DocxPartTooLarge : public std::runtime_error {
+public:
+    explicit DocxPartTooLarge(const wxString& path);
+    wxString path;
+};
+
+// The memory the trees of one conversion may hold together, as the readers count it.
+constexpr std::uint64_t kDocxTreeMemory = std::uint64_t{160} << 20;
+
+// What the trees alive hold now, as the readers count it.
+std::uint64_t DocxTreeMemoryHeld();
+
 // The in-memory tree of one XML part.
 class DocxXmlTree {
 public:
     DocxXmlTree();
-    DocxXmlTree(DocxXmlTree&&) noexcept = default;
-    DocxXmlTree& operator=(DocxXmlTree&&) noexcept = default;
+    DocxXmlTree(DocxXmlTree&& other) noexcept;
+    DocxXmlTree& operator=(DocxXmlTree&& other) noexcept;
     ~DocxXmlTree();
 
     // Reads the document part at `path`. Counts every "p" and "tbl" element in
     // g_BlockCounter and moves the progress bar one step for each. A missing file shows
     // "Error opening file" and gives an empty root; the nodes read before a fault in the
-    // XML stay in the tree.
+    // XML stay in the tree. Every loader throws DocxPartTooLarge for a part past the memory
+    // the trees may hold.
     static DocxXmlTree LoadDocument(const wxString& path);
     // The same from bytes already in memory; no message.
     static DocxXmlTree ParseDocument(std::string_view xml);
@@ -111,10 +131,10 @@ public:
     static DocxXmlTree LoadDocumentInBlocks(const wxString& path, const BlockHandler& onBlock);
     static DocxXmlTree ParseDocumentInBlocks(std::string_view xml, const BlockHandler& onBlock);
 
-    // Reads folder + "/word/styles.xml": elements and attributes only, without
-    // "latentStyles" and what it holds. A missing part shows "Error opening file" and
-    // gives an empty table.
-    static DocxXmlTree LoadStyles(const wxString& folder);
+    // Reads the styles part at `path`: elements and attributes only, without "latentStyles"
+    // and what it holds. A package need not have one: a missing part gives an empty table
+    // that is not Opened(), and no message.
+    static DocxXmlTree LoadStylesPart(const wxString& path);
     static DocxXmlTree ParseStyles(std::string_view xml);
 
     // Reads a part that a package may lack (the list numbering, the notes): a missing file
@@ -155,6 +175,11 @@ private:
     static DocxXmlTree ParsePart(std::string_view xml, PartKind kind,
                                  const BlockHandler* onBlock = nullptr);
     void RefuseIfTooDeep(bool show);
+    // Counts `bytes` more (or fewer) as held by this tree.
+    void Charge(std::int64_t bytes);
+    // Empties the tree and gives back what it held; throws DocxPartTooLarge when it was
+    // refused for its memory.
+    void ThrowIfTooLarge(const wxString& path);
     friend class DocxSaxReader;
 
     std::unique_ptr<DocxNode> root;
@@ -166,6 +191,8 @@ private:
     bool tooDeep = false;
     wxString tooDeepWhat; // what nested too deep, in the user's words
     bool opened = true;
+    bool tooLarge = false;
+    std::uint64_t held = 0; // the bytes this tree is counted to hold
 };
 
 } // namespace varek

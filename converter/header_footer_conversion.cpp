@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "converter/package_parts.h"
 #include "converter/paragraph_conversion.h"
 #include "converter/table_conversion.h"
 #include "converter/word_check.h"
@@ -169,23 +170,6 @@ std::vector<std::vector<PartReference>> SectionReferences(const wxString& docume
         bytes.erase(0, std::min(std::max(keep, done), bytes.size()));
     }
     return sections;
-}
-
-// The part a relationship id of the document part names, below "word/".
-wxString RelationshipTarget(const DocxXmlTree& relationships, const wxString& id)
-{
-    for (const DocxNode& relationship : relationships.Root().children) {
-        const wxString* at = relationship.FindAttribute(L"Id");
-        const wxString* target = relationship.FindAttribute(L"Target");
-        if (at && target && *at == id) {
-            wxString path = *target;
-            if (path.StartsWith("/")) {
-                return path.Mid(1);
-            }
-            return "word/" + path;
-        }
-    }
-    return wxString();
 }
 
 // The run that stands for a page number field: its text is kPageNumberMark.
@@ -413,9 +397,9 @@ std::vector<const PartReference*> DefaultPartsFirst(const std::map<wxString, Par
 ConvertedHeaders ConvertHeadersAndFooters(const wxString& folder, ConversionResult& result)
 {
     ConvertedHeaders converted;
-    const wxString base = folder.EndsWith("/") ? folder : folder + "/";
+    const PackageParts& package = PackagePartsOf(result, folder);
     const std::vector<std::vector<PartReference>> sections =
-        SectionReferences(base + "word/document.xml");
+        SectionReferences(package.PathOf(package.document));
     if (sections.empty()) {
         return converted;
     }
@@ -424,8 +408,6 @@ ConvertedHeaders ConvertHeadersAndFooters(const wxString& folder, ConversionResu
     if (last.empty()) {
         return converted; // no section names a header or footer
     }
-    const DocxXmlTree relationships =
-        DocxXmlTree::LoadOptionalPart(base + "word/_rels/document.xml.rels", false);
     std::map<wxString, ConvertedPart> parts; // by relationship id
     // Reads the part once; the words it shows are counted with `count` only for the part
     // that is imported.
@@ -435,11 +417,11 @@ ConvertedHeaders ConvertHeadersAndFooters(const wxString& folder, ConversionResu
             return &found->second;
         }
         ConvertedPart& part = parts[reference.id];
-        const wxString target = RelationshipTarget(relationships, reference.id);
-        if (target.empty() || target.Contains("..")) {
+        const wxString target = package.Related(reference.id);
+        if (target.empty()) {
             return &part;
         }
-        DocxXmlTree tree = DocxXmlTree::LoadOptionalPart(base + target, true);
+        DocxXmlTree tree = DocxXmlTree::LoadOptionalPart(package.PathOf(target), true);
         if (!tree.Opened()) {
             return &part;
         }

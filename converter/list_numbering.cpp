@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "converter/package_parts.h"
 #include "platform/text_primitives.h"
 
 namespace varek {
@@ -111,8 +112,8 @@ NumberingStyle ListLevelCode(const wxString& numFmt, const wxString& lvlText, in
 
 std::unique_ptr<ListNumbering> ListNumbering::Load(const wxString& folder)
 {
-    wxString path = folder.EndsWith("/") ? folder : folder + "/";
-    DocxXmlTree tree = DocxXmlTree::LoadOptionalPart(path + "word/numbering.xml", false);
+    const PackageParts parts = FindPackageParts(folder);
+    DocxXmlTree tree = DocxXmlTree::LoadOptionalPart(parts.PathOf(parts.numbering), false);
     if (!tree.Opened()) {
         return nullptr;
     }

@@ -49,8 +49,8 @@ NumberingStyle ListLevelCode(const wxString& numFmt, const wxString& lvlText, in
 // The lists of word/numbering.xml: each "num" with its abstract list and overrides.
 class ListNumbering {
 public:
-    // Reads folder + "/word/numbering.xml"; a package without that part has no lists and
-    // is told nothing.
+    // Reads the numbering part of the package unpacked in `folder` (found through its
+    // relationships); a package without one has no lists and is told nothing.
     static std::unique_ptr<ListNumbering> Load(const wxString& folder);
     explicit ListNumbering(DocxXmlTree tree);
 

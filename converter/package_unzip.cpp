@@ -70,12 +70,27 @@ std::uint16_t Little16(const unsigned char* p)
     return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
 
+// An entry as the package's central directory declares it.
+struct DeclaredEntry {
+    std::string name;
+    std::uint64_t packed = 0;
+    std::uint64_t unpacked = 0;
+};
+
+// Parts the converter reads into memory: XML and the relationships between parts.
+bool IsXmlPartName(const wxString& name)
+{
+    const wxString lower = name.Lower();
+    return lower.EndsWith(".xml") || lower.EndsWith(".rels");
+}
+
 // Checks the package's central directory as stored. The zip stream hands names over with a
 // leading '/' dropped and link entries as plain files, so absolute names and links can only
-// be seen here.
+// be seen here. The entries' declared sizes are collected for the checks before unpacking.
 enum class DirectoryCheck { Safe, Unreadable, TooManyEntries, UnsafeName };
 
-DirectoryCheck CheckCentralDirectory(const wxString& zipPath, size_t maxEntries, wxString& badName)
+DirectoryCheck CheckCentralDirectory(const wxString& zipPath, size_t maxEntries, wxString& badName,
+                                     std::vector<DeclaredEntry>& declared, std::uint64_t& fileSize)
 {
     std::FILE* file = std::fopen(zipPath.utf8_str().data(), "rb");
     if (!file) {
@@ -86,6 +101,10 @@ DirectoryCheck CheckCentralDirectory(const wxString& zipPath, size_t maxEntries,
         return DirectoryCheck::Unreadable;
     }
     const long size = std::ftell(file);
+    if (size < 0) {
+        return DirectoryCheck::Unreadable;
+    }
+    fileSize = static_cast<std::uint64_t>(size);
     const long tail = std::min<long>(size, 22 + 65535);
     std::vector<unsigned char> end(static_cast<size_t>(tail));
     if (tail < 22 || std::fseek(file, size - tail, SEEK_SET) != 0 ||
@@ -118,6 +137,8 @@ DirectoryCheck CheckCentralDirectory(const wxString& zipPath, size_t maxEntries,
         std::fread(directory.data(), 1, directory.size(), file) != directory.size()) {
         return DirectoryCheck::Unreadable;
     }
+    declared.clear();
+    declared.reserve(count);
     size_t at = 0;
     for (std::uint16_t n = 0; n < count; ++n) {
         if (at + 46 > directory.size() || Little32(&directory[at]) != 0x02014b50) {
@@ -140,6 +161,9 @@ DirectoryCheck CheckCentralDirectory(const wxString& zipPath, size_t maxEntries,
             badName = wxString::FromUTF8(name.c_str(), name.size());
             return DirectoryCheck::UnsafeName;
         }
+        // A size of 0xFFFFFFFF stands for a larger one given elsewhere (zip64): taken as it
+        // reads, it is already past every limit.
+        declared.push_back({std::move(name), Little32(header + 20), Little32(header + 24)});
         at += 46 + skip;
     }
     return DirectoryCheck::Safe;
@@ -158,6 +182,13 @@ wxString DescribeUnzipFailure(const UnzipFailure& failure, const wxString& zipPa
     using Kind = UnzipFailure::Kind;
     const auto megabytes = [](std::uint64_t bytes) {
         return wxString::Format("%llu MB", static_cast<unsigned long long>(bytes >> 20));
+    };
+    // A size for the user, in the largest unit that keeps it above one.
+    const auto amount = [](std::uint64_t bytes) {
+        if (bytes >= (std::uint64_t{1} << 20)) {
+            return wxString::Format("%.1f MB", static_cast<double>(bytes) / (1 << 20));
+        }
+        return wxString::Format("%llu KB", static_cast<unsigned long long>((bytes + 1023) >> 10));
     };
     const wxString reason = failure.error != 0 ? wxString::FromUTF8(std::strerror(failure.error))
                                                : wxString("unknown error");
@@ -178,7 +209,19 @@ wxString DescribeUnzipFailure(const UnzipFailure& failure, const wxString& zipPa
         return zipPath + " was refused: its part " + failure.part + " unpacks to more than " +
                megabytes(limits.maxXmlEntryBytes);
     case Kind::PackageTooLarge:
+        if (failure.declared > limits.maxTotalBytes) {
+            return zipPath + " was refused: its parts would unpack to " + amount(failure.declared) +
+                   ", more than the " + megabytes(limits.maxTotalBytes) + " a document may take";
+        }
         return zipPath + " was refused: it unpacks to more than " + megabytes(limits.maxTotalBytes);
+    case Kind::TooDense:
+        return wxString::Format("%s was refused: its %s would unpack to %s, more than %llu times "
+                                "its size, which no document needs",
+                                zipPath, amount(failure.packed), amount(failure.declared),
+                                static_cast<unsigned long long>(limits.maxRatio));
+    case Kind::LargerThanDeclared:
+        return zipPath + " was refused: its part " + failure.part +
+               " unpacks to more than the size the package declares for it";
     case Kind::CannotWrite:
         return "Cannot write the unpacked part " + failure.part + " of " + zipPath + ": " + reason;
     case Kind::None:
@@ -198,8 +241,36 @@ bool Fail(UnzipFailure& why, UnzipFailure::Kind kind, const wxString& part = wxS
     return false;
 }
 
+// The sizes the package declares, checked before anything is unpacked: each XML part within
+// its limit, all entries together within theirs, and not so many times the file's size that
+// only repeated bytes can make them.
+bool CheckDeclaredSizes(const std::vector<DeclaredEntry>& entries, std::uint64_t fileSize,
+                        const UnzipLimits& limits, UnzipFailure& why)
+{
+    using Kind = UnzipFailure::Kind;
+    std::uint64_t total = 0;
+    for (const DeclaredEntry& entry : entries) {
+        const wxString name = wxString::FromUTF8(entry.name.c_str(), entry.name.size());
+        if (IsXmlPartName(name) && entry.unpacked > limits.maxXmlEntryBytes) {
+            return Fail(why, Kind::PartTooLarge, name);
+        }
+        total += entry.unpacked;
+    }
+    why.declared = total;
+    why.packed = fileSize;
+    if (total > limits.maxTotalBytes) {
+        return Fail(why, Kind::PackageTooLarge);
+    }
+    if (total > limits.denseFloorBytes &&
+        total / std::max<std::uint64_t>(fileSize, 1) >= limits.maxRatio) {
+        return Fail(why, Kind::TooDense);
+    }
+    return true;
+}
+
 // The package's file before it is opened as a stream: there, readable, a file, and a
-// central directory of safe names within the limit of entries.
+// central directory of safe names within the limit of entries, declaring sizes within the
+// limits.
 bool CheckPackageFile(const wxString& zipPath, const UnzipLimits& limits, UnzipFailure& why)
 {
     using Kind = UnzipFailure::Kind;
@@ -214,7 +285,9 @@ bool CheckPackageFile(const wxString& zipPath, const UnzipLimits& limits, UnzipF
     if (!wxFileName::FileExists(zipPath)) {
         return Fail(why, Kind::NotAPackage);
     }
-    switch (CheckCentralDirectory(zipPath, limits.maxEntries, why.part)) {
+    std::vector<DeclaredEntry> declared;
+    std::uint64_t fileSize = 0;
+    switch (CheckCentralDirectory(zipPath, limits.maxEntries, why.part, declared, fileSize)) {
     case DirectoryCheck::Safe:
         break;
     case DirectoryCheck::TooManyEntries:
@@ -224,14 +297,14 @@ bool CheckPackageFile(const wxString& zipPath, const UnzipLimits& limits, UnzipF
     case DirectoryCheck::Unreadable:
         return Fail(why, Kind::NotAPackage);
     }
-    return true;
+    return CheckDeclaredSizes(declared, fileSize, limits, why);
 }
 
 // The zip's current entry written to `targetPath`, its bytes counted into `total` against
 // the limits (an XML part has a limit of its own).
-bool WriteEntry(wxZipInputStream& zip, const wxString& targetPath, const wxString& relative,
-                const UnzipLimits& limits, std::uint64_t& total, std::vector<char>& buffer,
-                UnzipFailure& why)
+bool WriteEntry(wxZipInputStream& zip, const wxZipEntry& entry, const wxString& targetPath,
+                const wxString& relative, const UnzipLimits& limits, std::uint64_t& total,
+                std::vector<char>& buffer, UnzipFailure& why)
 {
     using Kind = UnzipFailure::Kind;
     int fd = ::open(targetPath.utf8_str().data(),
@@ -239,7 +312,9 @@ bool WriteEntry(wxZipInputStream& zip, const wxString& targetPath, const wxStrin
     if (fd < 0) {
         return Fail(why, Kind::CannotWrite, relative, errno);
     }
-    const bool xmlPart = relative.Lower().EndsWith(".xml") || relative.Lower().EndsWith(".rels");
+    const bool xmlPart = IsXmlPartName(relative);
+    // What the entry declares was checked before; the bytes it unpacks to may be more.
+    const wxFileOffset declared = entry.GetSize();
     std::uint64_t entryBytes = 0;
     bool ok = true;
     while (ok) {
@@ -257,6 +332,11 @@ bool WriteEntry(wxZipInputStream& zip, const wxString& targetPath, const wxStrin
         }
         if (xmlPart && entryBytes > limits.maxXmlEntryBytes) {
             Fail(why, Kind::PartTooLarge, relative);
+            ok = false;
+            break;
+        }
+        if (declared >= 0 && entryBytes > static_cast<std::uint64_t>(declared)) {
+            Fail(why, Kind::LargerThanDeclared, relative);
             ok = false;
             break;
         }
@@ -331,7 +411,7 @@ bool UnzipPackage(const wxString& zipPath, const wxString& folder, const UnzipLi
         if (!MakeFolders(target.GetPath())) {
             return Fail(why, Kind::CannotWrite, relative, errno);
         }
-        if (!WriteEntry(zip, targetPath, relative, limits, total, buffer, why)) {
+        if (!WriteEntry(zip, *entry, targetPath, relative, limits, total, buffer, why)) {
             return false;
         }
         // A damaged entry (bad data, wrong checksum) ends in an error other than end of file.

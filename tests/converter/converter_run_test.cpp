@@ -23,7 +23,9 @@
 namespace varek {
 namespace {
 
+using testing::ContentTypesXml;
 using testing::DocumentXml;
+using testing::PackageRelationshipsXml;
 using testing::Paragraph;
 using testing::TempFolder;
 using testing::WriteZip;
@@ -112,6 +114,8 @@ TEST_F(ConverterRun, FailuresShowTheirMessageAndGiveNonZero)
         const char* message;         // followed by the input path
     };
     const std::string body = DocumentXml(Paragraph({"x"}));
+    const std::string kSheetType =
+        "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml";
     std::string deepTables;
     for (int i = 0; i < 100; ++i) {
         deepTables = "<w:tbl><w:tr><w:tc>" + (deepTables.empty() ? "<w:p/>" : deepTables) +
@@ -125,7 +129,8 @@ TEST_F(ConverterRun, FailuresShowTheirMessageAndGiveNonZero)
          "{} was refused: its part \"../../escaped.xml\" would be unpacked outside its folder"},
         {"zip bomb",
          {{"word/document.xml", body}, {"word/media/big.bin", std::string(8 << 20, 0)}},
-         "{} was refused: it unpacks to more than 4 MB"},
+         "{} was refused: its parts would unpack to 8.0 MB, more than the 4 MB a document may "
+         "take"},
         {"an over-large part",
          {{"word/document.xml", body + std::string(3 << 20, ' ')}},
          "{} was refused: its part word/document.xml unpacks to more than 2 MB"},
@@ -133,6 +138,22 @@ TEST_F(ConverterRun, FailuresShowTheirMessageAndGiveNonZero)
          {{"word/document.xml", DocumentXml("<w:sectPr/>")}},
          "Nothing to import from {}"},
         {"not a package", {{"", ""}}, "{} is not a DOCX document, or it is damaged"},
+        {"a main part named by the package and missing",
+         {{"_rels/.rels", PackageRelationshipsXml("word/document2.xml")},
+          {"word/document.xml", body}},
+         "{} cannot be converted: its document part word/document2.xml, which the package's "
+         "relationships name, is missing from it."},
+        {"no document part",
+         {{"word/styles.xml", testing::StylesXml("")}},
+         "{} cannot be converted: it has no document part (word/document.xml), and no "
+         "relationship of the package names another."},
+        {"a spreadsheet",
+         {{"[Content_Types].xml", ContentTypesXml("/xl/workbook.xml", kSheetType)},
+          {"_rels/.rels", PackageRelationshipsXml("xl/workbook.xml")},
+          {"xl/workbook.xml", "<workbook/>"}},
+         "{} cannot be converted: its main part xl/workbook.xml is not a word-processing "
+         "document but "
+         "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml."},
         // The limit, and that the document goes past it: not the depth where it was met as
         // the document's.
         {"tables nested a hundred deep",
@@ -256,22 +277,23 @@ TEST_F(ConverterRun, RemovesTheWorkFoldersOfRunsNoLongerAlive)
     EXPECT_TRUE(wxFileName::DirExists(root + "kept-other"));
 }
 
-// The parts' messages name the document the user gave, not the part in the work folder.
-TEST_F(ConverterRun, MissingPartsSayErrorOpeningFile)
+// A package need not have a styles part: its template is written and nothing is told. One
+// without its document part is told which part is missing, and no template is written.
+TEST_F(ConverterRun, AMissingStylesPartIsNoFaultAndAMissingDocumentIsNamed)
 {
     const wxString input = temp.path + "parts.docx";
-    // No styles part: its message, and the template is still written.
     ASSERT_TRUE(WriteZip(input, {{"word/document.xml", DocumentXml(Paragraph({"x"}))}}));
     EXPECT_EQ(Run(input), 0);
-    EXPECT_EQ(messages.messages, std::vector<wxString>{"Error opening file: " + input});
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
     EXPECT_TRUE(wxFileName::FileExists(temp.path + "parts.kvr"));
     wxRemoveFile(temp.path + "parts.kvr");
 
-    // No document part: its message alone, no template.
-    messages.messages.clear();
     ASSERT_TRUE(WriteZip(input, {{"word/styles.xml", testing::StylesXml("")}}));
     EXPECT_NE(Run(input), 0);
-    EXPECT_EQ(messages.messages, std::vector<wxString>{"Error opening file: " + input});
+    EXPECT_EQ(messages.messages,
+              std::vector<wxString>{input + " cannot be converted: it has no document part "
+                                            "(word/document.xml), and no relationship of the "
+                                            "package names another."});
     EXPECT_FALSE(wxFileName::Exists(temp.path + "parts.kvr"));
     EXPECT_TRUE(WorkRootIsEmpty());
 }
@@ -951,6 +973,94 @@ TEST_F(ConverterRun, ALetterheadIsATemplateWithAnEmptyBody)
                                   "</w:r></w:fldSimple></w:p>")}}));
     EXPECT_NE(Run(numbered), 0);
     EXPECT_EQ(messages.messages, std::vector<wxString>{"Nothing to import from " + numbered});
+}
+
+} // namespace
+} // namespace varek
+
+namespace varek {
+namespace {
+
+// The main part is the one the package's relationships name, whatever its name (Word for the
+// web names it word/document2.xml); its styles, lists and header are the parts its own
+// relationships name. A package without relationships is read through its content types. Part
+// names match whatever their case.
+TEST_F(ConverterRun, PartsAreFoundThroughThePackagesRelationships)
+{
+    const std::string r =
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+    const std::string document =
+        std::string("<?xml version=\"1.0\"?><w:document ") + testing::kWordNamespace + " " + r +
+        "><w:body>" + Paragraph({"Terms of lease"}, "<w:pStyle w:val=\"Clause\"/>") +
+        Paragraph({"Body text"}) +
+        "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rId9\"/></w:sectPr>"
+        "</w:body></w:document>";
+    // The clause style numbers its paragraph in a list, which then opens a group.
+    const std::string styles = testing::StylesXml(
+        "<w:style w:type=\"paragraph\" w:styleId=\"Clause\"><w:pPr><w:numPr><w:numId "
+        "w:val=\"1\"/></w:numPr></w:pPr></w:style>");
+    const std::string numbering = testing::PartXml(
+        "numbering", "<w:abstractNum w:abstractNumId=\"0\">" +
+                         testing::ListLevelXml(0, "decimal", "%1.") +
+                         "</w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/>"
+                         "</w:num>");
+    const std::string type = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    const auto relationships = [&](const std::string& headerTarget) {
+        return "<?xml version=\"1.0\"?><Relationships "
+               "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+               "<Relationship Id=\"rId3\" Type=\"" +
+               type + "styles\" Target=\"web%20styles.xml\"/><Relationship Id=\"rId4\" Type=\"" +
+               type + "numbering\" Target=\"./lists.xml\"/><Relationship Id=\"rId9\" Type=\"" +
+               type + "header\" Target=\"" + headerTarget + "\"/></Relationships>";
+    };
+    const std::string header = testing::PartXml("hdr", Paragraph({"Acme letterhead"}));
+    struct Case {
+        const char* what;
+        testing::ZipEntries entries;
+    };
+    const Case cases[] = {
+        {"named by the package's relationships",
+         {{"[Content_Types].xml",
+           ContentTypesXml("/word/document2.xml", testing::kDocumentMainType)},
+          {"_rels/.rels", PackageRelationshipsXml("word/document2.xml")},
+          {"word/document2.xml", document},
+          {"word/_rels/document2.xml.rels", relationships("../parts/head.xml")},
+          {"word/web styles.xml", styles},
+          {"word/lists.xml", numbering},
+          {"parts/head.xml", header},
+          // Parts of the usual names that nothing names are not the document's.
+          {"word/document.xml", DocumentXml(Paragraph({"Stale text"}))},
+          {"word/styles.xml", testing::StylesXml("")}}},
+        {"named by the content types alone",
+         {{"[Content_Types].xml", ContentTypesXml("/main/text.xml", testing::kDocumentMainType)},
+          {"main/text.xml", document},
+          {"main/_rels/text.xml.rels", relationships("/parts/head.xml")},
+          {"main/web styles.xml", styles},
+          {"main/lists.xml", numbering},
+          {"parts/head.xml", header}}},
+        {"named in another case",
+         {{"_rels/.rels", PackageRelationshipsXml("Word/Document2.XML")},
+          {"word/document2.xml", document},
+          {"word/_rels/document2.xml.rels", relationships("../Parts/Head.xml")},
+          {"word/Web Styles.xml", styles},
+          {"word/Lists.xml", numbering},
+          {"parts/head.xml", header}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.messages.clear();
+        const wxString input = temp.path + "web.docx";
+        ASSERT_TRUE(WriteZip(input, c.entries));
+        ASSERT_EQ(Run(input), 0);
+        EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+        std::unique_ptr<TemplateContent> body = Load(temp.path + "web.kvr");
+        ASSERT_TRUE(body);
+        EXPECT_EQ(Outline(*body), Lines({"Terms of lease | Body text"}));
+        const TemplateItem& top = body->pageSetup.GetAt(0)->GetAt(0)->format;
+        EXPECT_EQ(ParagraphView(top).Name(), "Acme letterhead");
+        wxRemoveFile(temp.path + "web.kvr");
+    }
+    EXPECT_TRUE(WorkRootIsEmpty());
 }
 
 } // namespace

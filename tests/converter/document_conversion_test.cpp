@@ -172,15 +172,15 @@ TEST(ConvertDocument, BodyIsFoundByName)
     EXPECT_EQ(result.section->groups.GetSize(), 1);
 }
 
-TEST(ConvertDocument, MissingPartsShowTheirMessages)
+// The document part missing is told; the styles part a package need not have is not.
+TEST(ConvertDocument, AMissingDocumentPartShowsItsMessage)
 {
     RecordingMessageSink messages;
     RecordedProgress progress;
     testing::TempFolder temp;
     ConversionResult result;
     ConvertDocument(result, temp.path);
-    EXPECT_EQ(messages.messages,
-              (std::vector<wxString>{"Error opening file", "Error opening file"}));
+    EXPECT_EQ(messages.messages, (std::vector<wxString>{"Error opening file"}));
     EXPECT_FALSE(result.section);
     EXPECT_FALSE(result.documentOpened);
 }

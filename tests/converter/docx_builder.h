@@ -123,6 +123,31 @@ inline std::string RelationshipsXml(const std::vector<std::pair<std::string, std
     return xml + "</Relationships>";
 }
 
+// The package's own relationships, naming the part `mainPart` ("word/document2.xml") its main
+// document, as Word for the web and other writers do with names of their own.
+inline std::string PackageRelationshipsXml(const std::string& mainPart)
+{
+    return "<?xml version=\"1.0\"?><Relationships "
+           "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
+           "Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+           "relationships/officeDocument\" Target=\"/" +
+           mainPart + "\"/></Relationships>";
+}
+
+// The type of a word-processing document's main part.
+inline const char* kDocumentMainType =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+
+// The package's content types: XML by default, the part `partName` ("/word/document2.xml")
+// of the type `type`.
+inline std::string ContentTypesXml(const std::string& partName, const std::string& type)
+{
+    return "<?xml version=\"1.0\"?><Types "
+           "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default "
+           "Extension=\"xml\" ContentType=\"application/xml\"/><Override PartName=\"" +
+           partName + "\" ContentType=\"" + type + "\"/></Types>";
+}
+
 // A section's properties naming header and footer parts: each (element, type, id), the
 // element "headerReference" or "footerReference".
 inline std::string SectionXml(const std::vector<std::vector<std::string>>& references)

@@ -1,0 +1,332 @@
+// Finding a package's parts through its relationships and content types: targets resolved
+// against their source part's folder, percent escapes decoded, names matched without regard
+// to case, as the package format has part names compared.
+
+#include "converter/package_parts.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/tokenzr.h>
+
+#include "converter/conversion_result.h"
+#include "converter/docx_xml_tree.h"
+
+namespace varek {
+
+namespace {
+
+// The last segment of a relationship type: "styles" for
+// ".../officeDocument/2006/relationships/styles" (and for the strict form's own namespace).
+wxString TypeName(const wxString& type)
+{
+    return type.AfterLast('/');
+}
+
+// "%20" and the like decoded; an escape that is no byte stays as written.
+wxString DecodePercents(const wxString& uri)
+{
+    if (!uri.Contains("%")) {
+        return uri;
+    }
+    std::string bytes = uri.utf8_string();
+    std::string out;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '%' && i + 2 < bytes.size() &&
+            std::isxdigit(static_cast<unsigned char>(bytes[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(bytes[i + 2]))) {
+            out += static_cast<char>(std::stoi(bytes.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += bytes[i];
+        }
+    }
+    const wxString decoded = wxString::FromUTF8(out);
+    return decoded.empty() && !out.empty() ? uri : decoded;
+}
+
+// The part name `target` points at from a part in the folder `base` ("" for the package's own
+// relationships, "word/" for the main part's): absolute targets from the package's root,
+// relative ones from `base`. Empty when it climbs out of the package or names no part.
+wxString ResolveTarget(const wxString& base, const wxString& target)
+{
+    wxString path = DecodePercents(target.BeforeFirst('#'));
+    path.Replace("\\", "/");
+    if (path.empty() || path.Contains("://")) {
+        return wxString();
+    }
+    path = path.StartsWith("/") ? path.Mid(1) : base + path;
+    std::vector<wxString> segments;
+    wxStringTokenizer parts(path, "/", wxTOKEN_STRTOK);
+    while (parts.HasMoreTokens()) {
+        const wxString segment = parts.GetNextToken();
+        if (segment == ".") {
+            continue;
+        }
+        if (segment == "..") {
+            if (segments.empty()) {
+                return wxString();
+            }
+            segments.pop_back();
+            continue;
+        }
+        segments.push_back(segment);
+    }
+    wxString name;
+    for (const wxString& segment : segments) {
+        name += (name.empty() ? "" : "/") + segment;
+    }
+    return name;
+}
+
+// The name of the part `name` as it lies in `folder`: the name itself, or one that differs
+// from it only in case (part names are compared without it). Empty when there is none.
+wxString ExistingPart(const wxString& folder, const wxString& name)
+{
+    if (name.empty()) {
+        return wxString();
+    }
+    if (wxFileName::FileExists(folder + name)) {
+        return name;
+    }
+    wxString found;
+    wxStringTokenizer parts(name, "/", wxTOKEN_STRTOK);
+    while (parts.HasMoreTokens()) {
+        const wxString wanted = parts.GetNextToken();
+        wxDir dir(folder + found);
+        if (!dir.IsOpened()) {
+            return wxString();
+        }
+        wxString entry;
+        bool matched = false;
+        for (bool more = dir.GetFirst(&entry); more; more = dir.GetNext(&entry)) {
+            if (entry.IsSameAs(wanted, false)) {
+                found += entry;
+                matched = true;
+                break;
+            }
+        }
+        if (!matched) {
+            return wxString();
+        }
+        if (parts.HasMoreTokens()) {
+            found += "/";
+        }
+    }
+    return wxFileName::FileExists(folder + found) ? found : wxString();
+}
+
+// The relationships part of the part `name`: "word/_rels/document.xml.rels" for
+// "word/document.xml", "_rels/.rels" for the package (an empty name).
+wxString RelationshipsPartOf(const wxString& name)
+{
+    const wxString folder = name.Contains("/") ? name.BeforeLast('/') + "/" : wxString();
+    const wxString file = name.Contains("/") ? name.AfterLast('/') : name;
+    return folder + "_rels/" + file + ".rels";
+}
+
+struct Relationship {
+    wxString id;
+    wxString type; // the last segment of its type
+    wxString part; // the target within the package; empty for an external one
+};
+
+// The relationships of the part `source` (empty: of the package); `found` tells whether its
+// relationships part is there.
+std::vector<Relationship> ReadRelationships(const wxString& folder, const wxString& source,
+                                            bool& found)
+{
+    std::vector<Relationship> relationships;
+    const wxString name = ExistingPart(folder, RelationshipsPartOf(source));
+    found = !name.empty();
+    if (!found) {
+        return relationships;
+    }
+    const DocxXmlTree tree = DocxXmlTree::LoadOptionalPart(folder + name, false);
+    const wxString base = source.Contains("/") ? source.BeforeLast('/') + "/" : wxString();
+    for (const DocxNode& node : tree.Root().children) {
+        const wxString* id = node.FindAttribute(L"Id");
+        const wxString* type = node.FindAttribute(L"Type");
+        const wxString* target = node.FindAttribute(L"Target");
+        const wxString* mode = node.FindAttribute(L"TargetMode");
+        if (!node.Is(L"Relationship") || !target) {
+            continue;
+        }
+        Relationship relationship;
+        relationship.id = id ? *id : wxString();
+        relationship.type = type ? TypeName(*type) : wxString();
+        if (!mode || !mode->IsSameAs("External", false)) {
+            relationship.part = ResolveTarget(base, *target);
+        }
+        relationships.push_back(relationship);
+    }
+    return relationships;
+}
+
+// The content type of each part [Content_Types].xml names, and the defaults by extension.
+struct ContentTypes {
+    std::map<wxString, wxString> overrides; // by part name, lower case
+    std::map<wxString, wxString> defaults;  // by extension, lower case
+
+    wxString Of(const wxString& part) const
+    {
+        if (auto found = overrides.find(part.Lower()); found != overrides.end()) {
+            return found->second;
+        }
+        const wxString extension = part.AfterLast('/').Contains(".") ? part.AfterLast('.') : "";
+        auto found = defaults.find(extension.Lower());
+        return found != defaults.end() ? found->second : wxString();
+    }
+};
+
+ContentTypes ReadContentTypes(const wxString& folder)
+{
+    ContentTypes types;
+    const wxString name = ExistingPart(folder, "[Content_Types].xml");
+    if (name.empty()) {
+        return types;
+    }
+    const DocxXmlTree tree = DocxXmlTree::LoadOptionalPart(folder + name, false);
+    for (const DocxNode& node : tree.Root().children) {
+        const wxString* type = node.FindAttribute(L"ContentType");
+        if (!type) {
+            continue;
+        }
+        if (const wxString* part = node.FindAttribute(L"PartName"); part && node.Is(L"Override")) {
+            types.overrides[ResolveTarget(wxString(), *part).Lower()] = *type;
+        } else if (const wxString* extension = node.FindAttribute(L"Extension");
+                   extension && node.Is(L"Default")) {
+            types.defaults[extension->Lower()] = *type;
+        }
+    }
+    return types;
+}
+
+// A word-processing document's main part, as a template, with macros, or as a template with
+// macros ("...wordprocessingml.document.main+xml", "application/vnd.ms-word...main+xml").
+bool IsDocumentMainType(const wxString& type)
+{
+    const wxString lower = type.Lower();
+    return lower.EndsWith(".main+xml") &&
+           (lower.Contains("wordprocessingml") || lower.Contains("ms-word"));
+}
+
+} // namespace
+
+wxString PackageParts::PathOf(const wxString& name) const
+{
+    return name.empty() ? wxString() : folder + name;
+}
+
+wxString PackageParts::Related(const wxString& id) const
+{
+    const auto found = related.find(id);
+    return found != related.end() ? found->second : wxString();
+}
+
+PackageParts FindPackageParts(const wxString& folder)
+{
+    PackageParts parts;
+    parts.folder = folder.EndsWith("/") ? folder : folder + "/";
+    const ContentTypes types = ReadContentTypes(parts.folder);
+
+    bool packageRelationships = false;
+    for (const Relationship& relationship :
+         ReadRelationships(parts.folder, wxString(), packageRelationships)) {
+        if (relationship.type == "officeDocument" && !relationship.part.empty()) {
+            parts.document = relationship.part;
+            parts.documentNamed = true;
+            break;
+        }
+    }
+    if (!parts.documentNamed) {
+        for (const auto& [name, type] : types.overrides) {
+            if (IsDocumentMainType(type)) {
+                parts.document = name;
+                break;
+            }
+        }
+    }
+    if (parts.document.empty()) {
+        parts.document = "word/document.xml";
+    }
+    if (const wxString existing = ExistingPart(parts.folder, parts.document); !existing.empty()) {
+        parts.document = existing;
+    }
+    parts.documentType = types.Of(parts.document);
+
+    bool documentRelationships = false;
+    const std::vector<Relationship> relationships =
+        ReadRelationships(parts.folder, parts.document, documentRelationships);
+    struct Kind {
+        const char* type;
+        const char* usualName;
+        wxString PackageParts::*part;
+    };
+    const Kind kinds[] = {
+        {"styles", "styles.xml", &PackageParts::styles},
+        {"numbering", "numbering.xml", &PackageParts::numbering},
+        {"footnotes", "footnotes.xml", &PackageParts::footnotes},
+        {"endnotes", "endnotes.xml", &PackageParts::endnotes},
+        {"theme", "theme/theme1.xml", &PackageParts::theme},
+    };
+    for (const Relationship& relationship : relationships) {
+        if (relationship.part.empty()) {
+            continue;
+        }
+        const wxString existing = ExistingPart(parts.folder, relationship.part);
+        const wxString part = existing.empty() ? relationship.part : existing;
+        parts.related.emplace(relationship.id, part);
+        for (const Kind& kind : kinds) {
+            if (relationship.type == kind.type && (parts.*kind.part).empty()) {
+                parts.*kind.part = part;
+            }
+        }
+    }
+    // The usual names beside the main part stand in where its relationships name no part of
+    // a kind (packages written without them).
+    const wxString beside =
+        parts.document.Contains("/") ? parts.document.BeforeLast('/') + "/" : wxString();
+    for (const Kind& kind : kinds) {
+        if ((parts.*kind.part).empty()) {
+            parts.*kind.part = ExistingPart(parts.folder, beside + kind.usualName);
+        }
+    }
+    return parts;
+}
+
+wxString DescribeMissingMainPart(const PackageParts& parts, const wxString& inputPath)
+{
+    if (!wxFileName::FileExists(parts.PathOf(parts.document))) {
+        if (parts.documentNamed) {
+            return inputPath + " cannot be converted: its document part " + parts.document +
+                   ", which the package's relationships name, is missing from it.";
+        }
+        return inputPath + " cannot be converted: it has no document part (" + parts.document +
+               "), and no relationship of the package names another.";
+    }
+    const wxString type = parts.documentType.Lower();
+    if (type.EndsWith(".main+xml") && !IsDocumentMainType(type)) {
+        return inputPath + " cannot be converted: its main part " + parts.document +
+               " is not a word-processing document but " + parts.documentType + ".";
+    }
+    if (!wxFileName::IsFileReadable(parts.PathOf(parts.document))) {
+        return inputPath + " cannot be converted: its document part " + parts.document +
+               " cannot be read.";
+    }
+    return wxString();
+}
+
+const PackageParts& PackagePartsOf(ConversionResult& result, const wxString& folder)
+{
+    const wxString base = folder.EndsWith("/") ? folder : folder + "/";
+    if (!result.package || result.package->folder != base) {
+        result.package = std::make_shared<const PackageParts>(FindPackageParts(base));
+    }
+    return *result.package;
+}
+
+} // namespace varek
