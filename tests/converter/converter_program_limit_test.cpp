@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -138,6 +140,137 @@ TEST(Docx2kvrProgram, ListPicturesOfManyPlaceholdersStayWithinMemoryAndTime)
     EXPECT_LT(told.size(), 4096u);
     // Each label holds at most 300 characters.
     EXPECT_LT(fs::file_size(folder / "labels.kvr"), 2000u * 4 * 400 + (1u << 20));
+}
+
+// A package whose document is one paragraph, with `copies` more entries of `bytes` zeros each,
+// named as XML parts. The zeros are packed once and copied packed, so that the package costs
+// the test no more than packing them once.
+bool WriteZipBomb(const wxString& path, int copies, size_t bytes)
+{
+    const wxString one = path + ".one";
+    if (!testing::WriteZip(one, {{"customXml/item.xml", std::string(bytes, '\0')}})) {
+        return false;
+    }
+    bool ok = false;
+    {
+        wxFFileOutputStream file(path);
+        wxZipOutputStream zip(file);
+        const std::string document = testing::DocumentXml(testing::Paragraph({"Text"}));
+        ok = zip.PutNextEntry("word/document.xml") &&
+             zip.Write(document.data(), document.size()).IsOk();
+        for (int i = 0; ok && i < copies; ++i) {
+            wxFFileInputStream in(one);
+            wxZipInputStream source(in);
+            std::unique_ptr<wxZipEntry> entry(source.GetNextEntry());
+            if (!entry) {
+                ok = false;
+                break;
+            }
+            entry->SetName(wxString::Format("customXml/item%d.xml", i));
+            ok = zip.CopyEntry(entry.release(), source);
+        }
+        ok = zip.Close() && file.Close() && ok;
+    }
+    wxRemoveFile(one);
+    return ok;
+}
+
+// A package whose `part` ("numbering" or "styles") is about `megabytes` MB of small elements,
+// packed to a few per cent of that, and whose document uses it.
+bool WriteLargePartDocx(const wxString& path, const std::string& part, size_t megabytes)
+{
+    std::string xml;
+    xml.reserve((megabytes << 20) + 4096);
+    if (part == "numbering") {
+        std::string levels;
+        for (int ilvl = 0; ilvl < 9; ++ilvl) {
+            levels += testing::ListLevelXml(ilvl, "decimal", "%" + std::to_string(ilvl + 1) + ".",
+                                            720 * (ilvl + 1));
+        }
+        for (int id = 0; xml.size() < (megabytes << 20); ++id) {
+            xml += "<w:abstractNum w:abstractNumId=\"" + std::to_string(id) + "\">" + levels +
+                   "</w:abstractNum>";
+        }
+        xml += "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>";
+    } else {
+        for (int id = 0; xml.size() < (megabytes << 20); ++id) {
+            const std::string n = std::to_string(id);
+            xml += "<w:style w:type=\"paragraph\" w:styleId=\"S" + n + "\"><w:name w:val=\"Style " +
+                   n +
+                   "\"/><w:basedOn w:val=\"Normal\"/><w:pPr><w:spacing w:after=\"120\"/>"
+                   "<w:jc w:val=\"left\"/></w:pPr><w:rPr><w:b/><w:sz w:val=\"24\"/></w:rPr>"
+                   "</w:style>";
+        }
+    }
+    std::string body;
+    for (int i = 0; i < 100; ++i) {
+        body += testing::ListedParagraph("Item " + std::to_string(i), 1, 0);
+    }
+    return testing::WriteDocx(path, body, "",
+                              {{"word/" + part + ".xml", testing::PartXml(part, xml)}});
+}
+
+// Small packages made to cost far more than their size: a numbering part of 94 MB and a
+// styles part of 37 MB (each packed to a megabyte or two), whose trees would take gigabytes,
+// and a zip bomb of 1 000 entries of 10 MB of zeros. docx2kvr refuses each, saying which part
+// and why, within 10 s of processor time and 300 MB; the bomb before anything is unpacked:
+// under a file-size limit of 4 KB, an entry begun would fail its writing instead.
+TEST(Docx2kvrProgram, HostilePackagesAreRefusedWithinTimeAndMemory)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer takes more memory than the limit";
+#endif
+    const std::string program = VAREK_BINARY_DIR "/converter/docx2kvr";
+    ASSERT_TRUE(fs::exists(program));
+    testing::TempFolder temp;
+    const fs::path folder(temp.path.utf8_string());
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<bool(const wxString&)> make;
+        const char* told;
+        rlim_t fileSizeLimit;
+    };
+    const Case cases[] = {
+        {"a numbering part of 94 MB", "numbering.docx",
+         [](const wxString& path) { return WriteLargePartDocx(path, "numbering", 94); },
+         "numbering.docx cannot be converted: reading its part word/numbering.xml would take "
+         "more than the 160 MB of memory a document's parts may take.",
+         RLIM_INFINITY},
+        {"a styles part of 37 MB", "styles.docx",
+         [](const wxString& path) { return WriteLargePartDocx(path, "styles", 37); },
+         "styles.docx cannot be converted: reading its part word/styles.xml would take more "
+         "than the 160 MB of memory a document's parts may take.",
+         RLIM_INFINITY},
+        {"a zip bomb", "bomb.docx",
+         [](const wxString& path) { return WriteZipBomb(path, 1000, 10 << 20); },
+         "bomb.docx was refused: its parts would unpack to 10000.0 MB, more than the 1024 MB a "
+         "document may take",
+         4096},
+    };
+    const std::map<std::string, std::string> environment = {
+        {"XDG_DATA_HOME", (folder / "data").string()},
+        {"VAREK_MESSAGES_TO_STDERR", "1"},
+        {"DISPLAY", ""},
+        {"WAYLAND_DISPLAY", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path input = folder / c.file;
+        ASSERT_TRUE(c.make(wxString::FromUTF8(input.string())));
+        EXPECT_LT(fs::file_size(input), 12u << 20);
+        testing::LimitedProcess process({program, input.string()}, environment, c.fileSizeLimit,
+                                        (folder / "errors.txt").string(), {{RLIMIT_CPU, 10}},
+                                        {std::chrono::seconds(120), rlim_t{300} << 20});
+        ASSERT_TRUE(process.WaitForEnd(std::chrono::seconds(120)));
+        ASSERT_TRUE(process.End().Exited()) << process.End().Describe();
+        EXPECT_EQ(process.End().Code(), 1);
+        const std::string told = process.Errors();
+        EXPECT_EQ(told, input.parent_path().string() + "/" + c.told + "\n");
+        EXPECT_FALSE(fs::exists(input.parent_path() / input.stem().concat(".kvr")));
+        EXPECT_TRUE(Listing(folder / "data" / "varekdocs" / "docx2kvr").empty());
+        fs::remove(input);
+    }
 }
 
 } // namespace

@@ -201,3 +201,99 @@ TEST(UnzipPackage, StopsAtTheLimits)
 
 } // namespace
 } // namespace varek
+
+namespace varek {
+namespace {
+
+// The package `zip` with every size declared for the entry of `actual` unpacked bytes
+// changed to `declared`, in its local header and in its central directory.
+std::string WithDeclaredSize(std::string zip, std::uint32_t actual, std::uint32_t declared)
+{
+    const auto patch = [&](const std::string& signature, size_t offset) {
+        for (size_t at = zip.find(signature); at != std::string::npos;
+             at = zip.find(signature, at + 4)) {
+            std::string bytes;
+            Put32(bytes, actual);
+            if (zip.compare(at + offset, 4, bytes) == 0) {
+                std::string replaced;
+                Put32(replaced, declared);
+                zip.replace(at + offset, 4, replaced);
+            }
+        }
+    };
+    patch(std::string("PK\x03\x04", 4), 22);
+    patch(std::string("PK\x01\x02", 4), 24);
+    return zip;
+}
+
+// The names below `folder`, at any depth.
+std::vector<wxString> FilesBelow(const wxString& folder)
+{
+    wxArrayString found;
+    wxDir::GetAllFiles(folder, &found, wxEmptyString, wxDIR_FILES | wxDIR_DIRS);
+    return std::vector<wxString>(found.begin(), found.end());
+}
+
+// The sizes a package declares are checked before anything is unpacked: a package that
+// declares more than its limits, or a hundred megabytes from a small file, is refused with
+// nothing written; one whose part unpacks to more than it declares is stopped there.
+TEST(UnzipPackage, RefusesByDeclaredSizesBeforeUnpackingAndByActualOnesWhileUnpacking)
+{
+    TempFolder temp;
+    const std::string zeros(4 << 20, '\0');
+    ASSERT_TRUE(WriteZip(temp.path + "bomb.docx", {{"word/document.xml", "<d/>"},
+                                                   {"customXml/a.xml", zeros},
+                                                   {"customXml/b.xml", zeros},
+                                                   {"customXml/c.xml", zeros}}));
+    std::string packed;
+    ASSERT_TRUE(ReadWholeFile(temp.path + "bomb.docx", packed));
+    struct Case {
+        const char* what;
+        std::string package;
+        UnzipLimits limits;
+        UnzipFailure::Kind kind;
+        const char* part;
+    };
+    UnzipLimits small;
+    small.maxTotalBytes = 8 << 20;
+    UnzipLimits smallParts;
+    smallParts.maxXmlEntryBytes = 2 << 20;
+    UnzipLimits dense;
+    dense.denseFloorBytes = 1 << 20;
+    const Case cases[] = {
+        {"more than the package may unpack to", packed, small, UnzipFailure::Kind::PackageTooLarge,
+         ""},
+        {"a part larger than a part may be", packed, smallParts, UnzipFailure::Kind::PartTooLarge,
+         "customXml/a.xml"},
+        {"many times the file's size", packed, dense, UnzipFailure::Kind::TooDense, ""},
+        {"a part declared smaller than it is", WithDeclaredSize(packed, 4 << 20, 1000),
+         UnzipLimits(), UnzipFailure::Kind::LargerThanDeclared, "customXml/a.xml"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString out = temp.path + "out/";
+        wxFileName::Rmdir(out, wxPATH_RMDIR_RECURSIVE);
+        ASSERT_TRUE(wxFileName::Mkdir(out));
+        ASSERT_TRUE(WriteFileAtomically(temp.path + "case.docx", c.package));
+        UnzipFailure failure;
+        EXPECT_FALSE(UnzipPackage(temp.path + "case.docx", out, c.limits, &failure));
+        EXPECT_EQ(failure.kind, c.kind);
+        EXPECT_EQ(failure.part, c.part);
+        if (c.kind == UnzipFailure::Kind::LargerThanDeclared) {
+            // Stopped at the first piece past the declared size.
+            EXPECT_LT(wxFileName::GetSize(out + "customXml/a.xml"), wxULongLong(1 << 17));
+        } else {
+            EXPECT_TRUE(FilesBelow(out).empty()) << FilesBelow(out).front();
+        }
+    }
+    UnzipFailure failure;
+    failure.kind = UnzipFailure::Kind::TooDense;
+    failure.declared = 12 << 20;
+    failure.packed = 40 << 10;
+    EXPECT_EQ(DescribeUnzipFailure(failure, "in.docx"),
+              "in.docx was refused: its 40 KB would unpack to 12.0 MB, more than 200 times its "
+              "size, which no document needs");
+}
+
+} // namespace
+} // namespace varek
