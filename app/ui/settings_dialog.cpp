@@ -23,6 +23,7 @@
 #include "core/text_utils.h"
 #include "core/ui/dialog_buttons.h"
 #include "core/work_folders.h"
+#include "databases/ui/data_files_dialog.h"
 #include "platform/database.h"
 #include "platform/date_format.h"
 #include "platform/messages.h"
@@ -94,6 +95,13 @@ SettingsDialog::SettingsDialog(TemplateTree* tree, wxWindow* parent)
     Bind(wxEVT_BUTTON, &SettingsDialog::OnChooseCurrency, this, kIdChooseCurrency);
     Bind(wxEVT_BUTTON, &SettingsDialog::OnAddChangeName, this, kIdAddName);
     Bind(wxEVT_BUTTON, &SettingsDialog::OnDefaults, this, kIdDefaults);
+    Bind(
+        wxEVT_BUTTON,
+        [](wxCommandEvent&) {
+            DataFilesDialog paths(nullptr);
+            paths.ShowModal();
+        },
+        kIdPaths);
     // The separator boxes are wide enough to click into and type, not only to open the list.
     for (int id : {kIdGrouping, kIdDecimal}) {
         Combo(id)->SetMinSize(wxSize(std::max(Combo(id)->GetBestSize().x, FromDIP(110)), -1));
@@ -206,6 +214,11 @@ wxSizer* SettingsDialog::MakeGenderBox()
 wxSizer* SettingsDialog::MakeButtonRow()
 {
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    // The data files dialog's button is made but never shown: the files in use are always those
+    // of the work folders.
+    auto* paths = new wxButton(this, kIdPaths, "Paths");
+    paths->Hide();
+    buttons->Add(paths);
     buttons->Add(new wxButton(this, kIdDefaults, "&Defaults"), 0, wxRIGHT, 24);
     AddOkCancel(this, buttons);
     return buttons;

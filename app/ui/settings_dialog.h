@@ -49,6 +49,7 @@ public:
         kIdFemale = 1317,
         kIdUnisex = 1319,
         kIdUnspecified = 1320,
+        kIdPaths = 1279,
         kIdDefaults = 1321,
     };
 

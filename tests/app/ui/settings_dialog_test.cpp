@@ -26,10 +26,13 @@
 #include "core/template_model.h"
 #include "core/text_utils.h"
 #include "core/work_folders.h"
+#include "databases/data_paths.h"
+#include "databases/ui/data_files_dialog.h"
 #include "platform/atomic_file.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "tests/app/ui/service_database_fixture.h"
+#include "tests/interview/ui/ui_script.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/dialog_driving.h"
 #include "tests/support/event_pump.h"
@@ -134,6 +137,42 @@ TEST_F(SettingsDialogTest, SettingsShowSamplesStoreNamesAndSave)
     EXPECT_EQ(ProgramSettings().GetString("ShortDateFormat"), lastShort);
     EXPECT_EQ(g_AppOptions.thousandsSeparator, L',');
     EXPECT_EQ(ProgramSettings().GetDword("DelHundred"), static_cast<std::uint32_t>(L'.'));
+}
+
+// The data files dialog hangs on a button the user never sees; its button opens it on its own,
+// and Cancel there keeps the paths.
+TEST_F(SettingsDialogTest, ThePathsButtonIsHiddenAndOpensTheDataFilesDialog)
+{
+    g_PathDb = "/nowhere/tables.mdb";
+    TemplateTree interview;
+    SettingsDialog dlg(&interview, nullptr);
+    dlg.Show();
+    ASSERT_TRUE(varek::testing::PumpUntil([&] { return dlg.IsShownOnScreen(); }));
+    wxWindow* paths = dlg.FindWindow(SettingsDialog::kIdPaths);
+    ASSERT_NE(paths, nullptr);
+    EXPECT_EQ(paths->GetLabel(), "Paths");
+    EXPECT_FALSE(paths->IsShown());
+
+    bool opened = false;
+    varek::testing::StepPlayer player(
+        {[&] { Click(dlg, SettingsDialog::kIdPaths); },
+         [&] {
+             auto* files = varek::testing::ShownDialog<DataFilesDialog>();
+             ASSERT_NE(files, nullptr);
+             opened = files->IsModal();
+             EXPECT_EQ(files->GetParent(), nullptr);
+             EXPECT_EQ(files->GetTitle(), "Dialog");
+             EXPECT_EQ(TextOf(*files, DataFilesDialog::kIdDatabasePath), "/nowhere/tables.mdb");
+             EXPECT_EQ(TextOf(*files, DataFilesDialog::kIdDatabaseAccess), "No Access");
+             Type(*files, DataFilesDialog::kIdDatabasePath, "/elsewhere/tables.mdb");
+             files->EndModal(wxID_CANCEL);
+         }});
+    ASSERT_TRUE(varek::testing::PumpUntil([&] { return player.done == 2; }, 40));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(g_PathDb, "/nowhere/tables.mdb");
+    EXPECT_EQ(ProgramSettings().GetString("PathDb"), "");
+    dlg.Hide();
+    g_PathDb.clear();
 }
 
 TEST_F(SettingsDialogTest, TypedDatePictureIsPreviewedKeptAndShownAgain)

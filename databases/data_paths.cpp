@@ -1,0 +1,71 @@
+#include "databases/data_paths.h"
+
+#include "platform/database.h"
+#include "platform/paths.h"
+
+namespace varek {
+
+wxString g_PathDb;
+wxString g_PathRegisters;
+
+namespace {
+
+bool OpensAndReads(const wxString& path, SqliteDatabase::OpenMode mode)
+{
+    SqliteDatabase db;
+    if (!db.Open(path, mode)) {
+        return false;
+    }
+    try {
+        db.QueryValue("SELECT count(*) FROM sqlite_master");
+        // SQLite quietly falls back to read-only for a file it may not write.
+        return mode == SqliteDatabase::OpenMode::ReadOnly || !db.IsReadOnly();
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+FileAccess CheckAccess(const wxString& path)
+{
+    if (path.empty() || !FileExists(path)) {
+        return FileAccess::None;
+    }
+    if (OpensAndReads(path, SqliteDatabase::OpenMode::ReadWrite)) {
+        return FileAccess::ReadWrite;
+    }
+    if (OpensAndReads(path, SqliteDatabase::OpenMode::ReadOnly)) {
+        return FileAccess::ReadOnly;
+    }
+    return FileAccess::None;
+}
+
+wxString AccessText(FileAccess access)
+{
+    switch (access) {
+    case FileAccess::ReadWrite:
+        return "Read and write";
+    case FileAccess::ReadOnly:
+        return "Only Read";
+    case FileAccess::None:
+        break;
+    }
+    return "No Access";
+}
+
+wxString MissingDataFilesMessage(bool databaseExists, bool registersFileExists)
+{
+    if (databaseExists && registersFileExists) {
+        return {};
+    }
+    if (databaseExists) {
+        return "This file of Registry does not exist.";
+    }
+    if (registersFileExists) {
+        return "This file Databases does not exist.";
+    }
+    return "These filse of Registry and Databases do not exist.";
+}
+
+} // namespace varek
