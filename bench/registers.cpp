@@ -27,6 +27,7 @@
 #include "core/template_document.h"
 #include "core/work_folders.h"
 #include "platform/database.h"
+#include "registers/register_numbers.h"
 #include "registers/register_store.h"
 #include "registers/register_table_reader.h"
 #include "registers/registers_check.h"
@@ -231,6 +232,53 @@ BENCHMARK(BM_FirstStoreCheck)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// A run's first store against a later one, storing as the card does, at 20 000 and 100 000
+// records. As in the program, the file was read before the first store (the register's
+// document asked for its next number, ReadLastNumber), which starts the check of the file
+// where no one waits for it; the user's time on the document and the card is not timed, and
+// the check is done within it. "first_x_later" is the first store's CPU time over a later
+// one's; "check_at_store_ms" the CPU time of a first store that nothing read before, which
+// makes the check at the store itself as every first store did before.
+void BM_FirstStoreOfARun(benchmark::State& state)
+{
+    Registers registers(static_cast<int>(state.range(0)));
+    const wxString body = wxString::FromUTF8(Body());
+    RegisterEntry entry;
+    entry.date = OleDateTime(2026, 6, 1);
+    entry.cardFields = {"Letter of intent", "Smith & Brown Ltd", "signed"};
+    const RegisterCardRun accept = [](SqliteDatabase&, const wxString&, std::int64_t,
+                                      const RegisterCardAccept&) { return true; };
+    const auto store = [&] {
+        if (StoreInRegisterTable(registers.path, kTable, entry, accept, body).outcome !=
+            StoreOutcome::Stored) {
+            state.SkipWithError("the document was not stored");
+        }
+    };
+    Spent first;
+    Spent later;
+    Spent unprepared;
+    for (auto _ : state) {
+        ForgetRegistersChecks();
+        benchmark::DoNotOptimize(ReadLastNumber(registers.path, kTable));
+        AwaitRegistersChecks(); // the user's time on the document and its card
+        state.SetIterationTime(first.Add(store));
+        later.Add(store);
+        ForgetRegistersChecks();
+        unprepared.Add(store);
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["first_cpu_ms"] = first.cpu * 1000 / iterations;
+    state.counters["later_cpu_ms"] = later.cpu * 1000 / iterations;
+    state.counters["first_x_later"] = later.cpu > 0 ? first.cpu / later.cpu : 0;
+    state.counters["check_at_store_ms"] = unprepared.cpu * 1000 / iterations;
+}
+BENCHMARK(BM_FirstStoreOfARun)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // The register template the page is built from: the year 2026, its shown columns as a new
 // register template has them.

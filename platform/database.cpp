@@ -6,9 +6,12 @@
 #include <cwctype>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <system_error>
 
 #include <sqlite3.h>
@@ -19,6 +22,7 @@
 
 #include <wx/filename.h>
 
+#include "platform/side_files.h"
 #include "platform/text_primitives.h"
 
 namespace varek {
@@ -330,8 +334,7 @@ DatabaseError::DatabaseError(const wxString& description, int engineCode, int sy
 {
 }
 
-wxString CannotOpenDatabaseMessage(const wxString& path, const wxString& reason,
-                                   int engineCode)
+wxString CannotOpenDatabaseMessage(const wxString& path, const wxString& reason, int engineCode)
 {
     wxString why;
     switch (TroubleOf(engineCode)) {
@@ -791,6 +794,261 @@ wxString IrregularFileReason(const wxString& filePath)
 
 } // namespace
 
+namespace {
+
+struct SideFileNotes {
+    std::mutex mutex;
+    std::map<std::string, std::vector<wxString>> byFile;
+};
+
+SideFileNotes& Notes()
+{
+    static SideFileNotes notes;
+    return notes;
+}
+
+void AddSideFileNote(const wxString& path, const wxString& note)
+{
+    SideFileNotes& notes = Notes();
+    const std::lock_guard lock(notes.mutex);
+    notes.byFile[ToUtf8(path)].push_back(note);
+}
+
+wxString SetAsideMessage(const wxString& path, const wxString& sideFile, const wxString& why,
+                         const wxString& newName)
+{
+    return "Beside the database file \"" + path + "\" lay \"" + sideFile +
+           "\", which is not its own (" + why +
+           "). It was not played into the file, which is as it was, but set aside as \"" + newName +
+           "\". If the file was put back from a backup copy, the set-aside file is left over "
+           "from before and may be deleted; otherwise keep it and ask whoever looks after the "
+           "file.";
+}
+
+// A name beside `path` that no file has yet.
+wxString FreeNameBeside(const wxString& path, const wxString& ending)
+{
+    for (int n = 1;; ++n) {
+        const wxString name = path + ending + (n == 1 ? wxString() : wxString::Format("-%d", n));
+        if (!wxFileName::Exists(name, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW)) {
+            return name;
+        }
+    }
+}
+
+std::vector<wxString> TablesOfCopy(const wxString& copy)
+{
+    std::vector<wxString> tables;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(ToUtf8(copy).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db,
+                               "SELECT name FROM sqlite_master WHERE type = 'table' AND name "
+                               "NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                               -1, &statement, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                tables.push_back(
+                    FromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))));
+            }
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return tables;
+}
+
+// The copies kept of a file and of a journal or log beside it that is played without its
+// being known to be the file's own.
+struct HeldCopy {
+    wxString file;
+    wxString copy;
+    wxString sideFile;
+    wxString sideCopy;
+    std::vector<wxString> tables; // the tables of the file before
+    void Forget() const;          // removes the copies
+};
+
+} // namespace
+
+wxString TakeSideFileNotes(const wxString& path)
+{
+    SideFileNotes& notes = Notes();
+    const std::lock_guard lock(notes.mutex);
+    const auto found = notes.byFile.find(ToUtf8(path));
+    if (found == notes.byFile.end()) {
+        return {};
+    }
+    wxString text;
+    for (const wxString& note : found->second) {
+        text += (text.empty() ? "" : "\n\n") + note;
+    }
+    notes.byFile.erase(found);
+    return text;
+}
+
+void HeldCopy::Forget() const
+{
+    std::error_code ec;
+    std::filesystem::remove(std::filesystem::path(ToUtf8(copy)), ec);
+    std::filesystem::remove(std::filesystem::path(ToUtf8(sideCopy)), ec);
+}
+
+namespace {
+
+// Sets aside a journal or log beside `filePath` that is not its own (told by a note), and keeps
+// copies (`held`) where that cannot be told. False, with the reason, when the file must not be
+// opened.
+bool LookAfterSideFiles(const wxString& filePath, std::optional<HeldCopy>& held, wxString* error,
+                        int* engineCode)
+{
+    const SideFileLook look = LookBesideDatabase(filePath);
+    const auto refuse = [&](const wxString& why) {
+        if (error != nullptr) {
+            *error = "Cannot open " + filePath + ": beside it lies \"" + look.sideFile + "\", " +
+                     why +
+                     " Move that file elsewhere, or put the database file back from a "
+                     "backup copy, and try again.";
+        }
+        if (engineCode != nullptr) {
+            *engineCode = SQLITE_CANTOPEN;
+        }
+        return false;
+    };
+    switch (look.verdict) {
+    case SideFileVerdict::None:
+    case SideFileVerdict::Own:
+        return true;
+    case SideFileVerdict::Foreign: {
+        const wxString newName = SetSideFileAside(look.sideFile);
+        if (newName.empty()) {
+            return refuse("which is not its own (" + look.why +
+                          "), and it cannot be set aside: its folder cannot be written.");
+        }
+        AddSideFileNote(filePath, SetAsideMessage(filePath, look.sideFile, look.why, newName));
+        // A log may lie beside the file as well as a journal.
+        return LookAfterSideFiles(filePath, held, error, engineCode);
+    }
+    case SideFileVerdict::Uncertain:
+        break;
+    }
+    HeldCopy copy;
+    copy.file = filePath;
+    copy.sideFile = look.sideFile;
+    // The tables of the file as it is, its side file not played.
+    wxString uri = filePath;
+    uri.Replace("%", "%25");
+    uri.Replace("?", "%3f");
+    uri.Replace("#", "%23");
+    copy.tables = TablesOfCopy("file:" + uri + "?immutable=1");
+    const wxString folder = wxFileName(filePath).GetPath();
+    if (::access(ToUtf8(folder.empty() ? wxString(".") : folder).c_str(), W_OK) != 0) {
+        // Nothing can be played into a file in a folder this user cannot write: an open reads
+        // a copy played in its place, which is looked at all the same.
+        held = std::move(copy);
+        return true;
+    }
+    copy.copy = FreeNameBeside(filePath, ".held-copy");
+    copy.sideCopy = FreeNameBeside(look.sideFile, ".held-copy");
+    std::error_code ec;
+    if (!CopyDatabaseFile(filePath, copy.copy) ||
+        !std::filesystem::copy_file(std::filesystem::path(ToUtf8(look.sideFile)),
+                                    std::filesystem::path(ToUtf8(copy.sideCopy)), ec)) {
+        copy.Forget();
+        return refuse("which cannot be told to be its own, and no copy of the file can be kept "
+                      "beside it to undo its being played (the folder cannot be written, or the "
+                      "disk is full).");
+    }
+    held = std::move(copy);
+    return true;
+}
+
+// Empty when the open `db` is still the database `held` was a copy of; else what it became.
+wxString WhatPlayingLeft(SqliteDatabase& db, const HeldCopy& held)
+{
+    sqlite3* handle = db.GetHandle();
+    try {
+        if (!held.tables.empty()) {
+            bool kept = false;
+            for (const wxString& table : held.tables) {
+                kept = kept || db.TableExists(table);
+            }
+            if (!kept) {
+                return "none of the tables it held";
+            }
+        }
+        // Bounded: a file too large to check in that time is taken as sound, as it was found
+        // with its tables.
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
+        sqlite3_progress_handler(
+            handle, 4096,
+            [](void* until) {
+                return Clock::now() >= *static_cast<const Clock::time_point*>(until) ? 1 : 0;
+            },
+            const_cast<Clock::time_point*>(&deadline));
+        wxString answer;
+        try {
+            answer = db.QueryValue("PRAGMA quick_check(1)").AsText();
+        } catch (const DatabaseError& e) {
+            answer = e.EngineCode() == SQLITE_INTERRUPT ? wxString("ok") : e.Description();
+        }
+        sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+        return answer == "ok" ? wxString() : "a damaged file (" + answer + ")";
+    } catch (const DatabaseError& e) {
+        return "a file that cannot be read (" + e.Description() + ")";
+    }
+}
+
+// Puts the copy of `held` back in the file's place (the file was closed) and sets the side
+// file aside, telling what playing it `left`. False, with the reason, when it could not.
+bool PutBack(const HeldCopy& held, const wxString& left, wxString* error, int* engineCode)
+{
+    namespace fs = std::filesystem;
+    const auto fail = [&](const wxString& why) {
+        if (error != nullptr) {
+            *error = why;
+        }
+        if (engineCode != nullptr) {
+            *engineCode = SQLITE_CANTOPEN;
+        }
+        return false;
+    };
+    std::error_code ec;
+    fs::rename(fs::path(ToUtf8(held.copy)), fs::path(ToUtf8(held.file)), ec);
+    if (ec) {
+        return fail("Cannot open " + held.file + ": \"" + held.sideFile +
+                    "\" beside it was played into it and left " + left +
+                    ", and the copy kept of it before could not be put back (" +
+                    FromUtf8(ec.message().c_str()) + "). The copy is \"" + held.copy +
+                    "\": put it in the file's place.");
+    }
+    // The engine removed the played side file (a log is removed when the last connection
+    // closes); its copy takes its place to be set aside.
+    if (!wxFileName::Exists(held.sideFile, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW)) {
+        fs::rename(fs::path(ToUtf8(held.sideCopy)), fs::path(ToUtf8(held.sideFile)), ec);
+    }
+    fs::remove(fs::path(ToUtf8(held.sideCopy)), ec);
+    const wxString newName = SetSideFileAside(held.sideFile);
+    if (newName.empty()) {
+        return fail("Cannot open " + held.file + ": \"" + held.sideFile +
+                    "\" beside it is not its own (played into it, it left " + left +
+                    "; the file was put back as it was), and it cannot be set aside. Move that "
+                    "file elsewhere and try again.");
+    }
+    AddSideFileNote(held.file,
+                    "\"" + held.sideFile + "\" beside the database file \"" + held.file +
+                        "\" was not its own: played into it, it left " + left +
+                        ". The file was put back as it was before, and \"" + held.sideFile +
+                        "\" set aside as \"" + newName +
+                        "\". If the file was put back from a backup copy, the set-aside file is "
+                        "left over from before and may be deleted; otherwise keep it and ask "
+                        "whoever looks after the file.");
+    return true;
+}
+
+} // namespace
+
 bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* error, int* engineCode)
 {
     Close();
@@ -811,6 +1069,11 @@ bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* err
             return false;
         }
     }
+    // A journal or log beside the file that is not its own is never played into it.
+    std::optional<HeldCopy> held;
+    if (filePath != ":memory:" && !LookAfterSideFiles(filePath, held, error, engineCode)) {
+        return false;
+    }
     int flags = 0;
     switch (mode) {
     case OpenMode::ReadOnly:
@@ -827,20 +1090,51 @@ bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* err
         RollBackAnUnfinishedWrite(filePath);
     }
     int code = 0;
-    if (OpenHandle(filePath, flags, error, &code)) {
-        return true;
-    }
+    bool opened = OpenHandle(filePath, flags, error, &code);
     // A journal that is still hot after the rollback above: this user cannot write beside the
     // file, so no one here can put it right; its copy can be.
-    if (mode == OpenMode::ReadOnly && code == SQLITE_READONLY_ROLLBACK &&
-        OpenRolledBackCopy(error, &code)) {
+    if (!opened && mode == OpenMode::ReadOnly && code == SQLITE_READONLY_ROLLBACK) {
+        opened = OpenRolledBackCopy(error, &code);
+    }
+    if (!opened) {
+        Close();
+        if (engineCode != nullptr) {
+            *engineCode = code;
+        }
+    }
+    if (!held) {
+        return opened;
+    }
+    if (!opened && (code & 0xff) == SQLITE_BUSY) {
+        // Nothing was played: another program holds the file.
+        held->Forget();
+        return false;
+    }
+    const wxString left =
+        opened ? WhatPlayingLeft(*this, *held) : wxString("a file that does not open");
+    if (left.empty()) {
+        held->Forget();
         return true;
     }
     Close();
-    if (engineCode != nullptr) {
-        *engineCode = code;
+    if (held->copy.empty()) {
+        if (error != nullptr) {
+            *error = "Cannot open " + filePath + ": \"" + held->sideFile +
+                     "\" beside it is not its own (played into a copy of the file, it left " +
+                     left +
+                     "), and it cannot be set aside: the folder cannot be written. Move that "
+                     "file elsewhere and try again.";
+        }
+        if (engineCode != nullptr) {
+            *engineCode = SQLITE_CANTOPEN;
+        }
+        return false;
     }
-    return false;
+    if (!PutBack(*held, left, error, engineCode)) {
+        return false;
+    }
+    // The side file is set aside now: the file opens as it was.
+    return Open(filePath, mode, error, engineCode);
 }
 
 bool SqliteDatabase::OpenHandle(const wxString& file, int flags, wxString* error, int* engineCode)

@@ -10,6 +10,7 @@
 
 #include "platform/database.h"
 #include "platform/ole_date.h"
+#include "registers/registers_check.h"
 
 namespace varek {
 
@@ -35,21 +36,38 @@ wxString DayText(double day)
 
 namespace {
 
-// The highest number stored as a number (integer or real). Numbers sort below texts whatever
-// the column's declared type, so the bound keeps the texts out and the register's index on the
-// column answers with one step. A fraction counts by its whole part: the next number is above
-// it either way.
+// A real that stands for a whole number a record can hold (5.0, as a column another program
+// declared as real keeps every number); any other real (a fraction, 1e19, an infinity) is
+// nobody's number.
+constexpr const char* kRealIsWholeNumber =
+    "(typeof(\"Number\") = 'real' AND \"Number\" = CAST(\"Number\" AS INTEGER) AND "
+    "abs(\"Number\") < 9.0e18)";
+
+// The highest whole number stored as a number. Numbers sort below texts whatever the column's
+// declared type, so the bound keeps the texts out and the register's index on the column
+// answers with one step (and one more for each stray real above it).
 std::int64_t HighestStoredNumber(SqliteDatabase& db, const wxString& quoted)
 {
     const DbValue top = db.QueryValue("SELECT \"Number\" FROM " + quoted +
-                                      " WHERE \"Number\" < '' ORDER BY \"Number\" DESC LIMIT 1");
+                                      " WHERE \"Number\" < '' AND (typeof(\"Number\") = "
+                                      "'integer' OR " +
+                                      kRealIsWholeNumber + ") ORDER BY \"Number\" DESC LIMIT 1");
     if (top.GetKind() == DbValue::Kind::Integer) {
         return top.AsLong();
     }
     if (top.GetKind() == DbValue::Kind::Real) {
-        const double value = top.AsDouble();
-        constexpr double kLargest = 9.2e18;
-        return value >= 0 ? static_cast<std::int64_t>(std::min(value, kLargest)) : 0;
+        return static_cast<std::int64_t>(top.AsDouble());
+    }
+    return 0;
+}
+
+// How many characters the register's number text ("NumberS") holds; 0 when it is not bounded.
+int NumberTextWidth(SqliteDatabase& db, const wxString& table)
+{
+    for (const FieldInfo& field : db.GetFields(table)) {
+        if (SameName(field.name, "NumberS")) {
+            return field.type == FieldType::Text ? field.size : 0;
+        }
     }
     return 0;
 }
@@ -78,14 +96,22 @@ RegisterNumbering ReadRegisterNumbering(SqliteDatabase& db, const wxString& tabl
     numbering.highest =
         std::max({HighestStoredNumber(db, quoted), HighestNumberText(db, quoted), std::int64_t{0}});
     if (numbering.highest < std::numeric_limits<std::int64_t>::max()) {
-        numbering.next = numbering.highest + 1;
+        const std::int64_t next = numbering.highest + 1;
+        const int width = NumberTextWidth(db, table);
+        // A number whose digits its record's number text cannot hold is none to hand out.
+        if (width > 0 && wxString::Format("%lld", static_cast<long long>(next)).length() >
+                             static_cast<size_t>(width)) {
+            numbering.textWidth = width;
+        } else {
+            numbering.next = next;
+        }
     }
     // The register's index of the records without a whole number (kept in step with the
     // condition here) answers this with the strays alone; without it every record is read.
-    auto rs = db.OpenRecordset("SELECT \"BookID\", \"Number\" FROM " + quoted + " WHERE " +
-                                   kNotWholeNumber + " AND NOT " + kTextIsWholeNumber +
-                                   " ORDER BY \"BookID\" LIMIT ?",
-                               {DbValue(kStraysNamed + 1)});
+    auto rs = db.OpenRecordset(
+        "SELECT \"BookID\", \"Number\" FROM " + quoted + " WHERE " + kNotWholeNumber + " AND NOT " +
+            kTextIsWholeNumber + " AND NOT " + kRealIsWholeNumber + " ORDER BY \"BookID\" LIMIT ?",
+        {DbValue(kStraysNamed + 1)});
     for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
         const DbValue& value = rs->GetValue(1);
         wxString text =
@@ -111,8 +137,22 @@ wxString StrayNumbersMessage(const wxString& registerName, const RegisterNumberi
         names += " and more";
     }
     return "In the register \"" + registerName + "\" the number of" + names +
-           " is not a whole number. Such records are left out of the numbering; open their "
-           "cards from the register's page and give them a number.";
+           " is not a whole number a record can hold. Such records are left out of the "
+           "numbering; open their cards from the register's page and give them a number.";
+}
+
+wxString NoNextNumberMessage(const wxString& registerName, const RegisterNumbering& numbering)
+{
+    if (numbering.textWidth > 0) {
+        return wxString::Format("The next number of the register \"%s\", %lld, does not fit "
+                                "its number, which holds %d characters. Type a number of your "
+                                "own on the card.",
+                                registerName, static_cast<long long>(numbering.highest) + 1,
+                                numbering.textWidth);
+    }
+    return "The register \"" + registerName +
+           "\" has no numbers left: its highest number is the largest one a record can hold. "
+           "Type a number of your own on the card.";
 }
 
 std::optional<NumberHolder> FindNumberHolder(SqliteDatabase& db, const wxString& table,
@@ -151,6 +191,9 @@ std::optional<LastNumber> ReadLastNumber(const wxString& path, const wxString& r
     if (!db.Open(path, SqliteDatabase::OpenMode::ReadOnly)) {
         return std::nullopt;
     }
+    // A document of the register is being made: the check before the run's first write runs
+    // now, where no one waits for it, and is done by the time the document is stored.
+    StartRegistersCheck(path);
     try {
         const std::optional<wxString> table = db.FindTable(registerName);
         if (!table) {

@@ -15,12 +15,16 @@ class DatabaseError;
 class SqliteDatabase;
 
 // What the numbering of a register reads from its table. Only whole numbers in "Number"
-// count, stored as numbers or as texts of digits alike (whatever type the column was declared
-// with); a value that is neither (other text, a fraction) is nobody's number and is named, so
-// the user can mend its record.
+// count, stored as numbers (a real that is a whole number a record holds included) or as texts
+// of digits alike (whatever type the column was declared with); a value that is neither (other
+// text, a fraction, a real too large for a record's number, an infinity) is nobody's number: it
+// is left out of the numbering and named, so the user can mend its record.
 struct RegisterNumbering {
-    std::int64_t highest = 0;         // the highest whole number; 0 for none
-    std::optional<std::int64_t> next; // highest + 1; none when the numbers have run out
+    std::int64_t highest = 0; // the highest whole number; 0 for none
+    // highest + 1; none when the numbers have run out or its digits do not fit the record's
+    // number text ("NumberS")
+    std::optional<std::int64_t> next;
+    int textWidth = 0; // when next is none for its digits: the characters the text holds
     struct Stray {
         std::int64_t recordId = 0;
         wxString value;
@@ -48,6 +52,9 @@ RegisterNumbering ReadRegisterNumbering(SqliteDatabase& db, const wxString& tabl
 
 // The warning about the strays of `numbering` (empty when there are none).
 wxString StrayNumbersMessage(const wxString& registerName, const RegisterNumbering& numbering);
+// Why `numbering` has no next number (the numbers ran out, or the next one does not fit the
+// record's number text) and that the user may type one on the card.
+wxString NoNextNumberMessage(const wxString& registerName, const RegisterNumbering& numbering);
 
 // The record of `table` other than `exceptRecordId` that holds `number`, if any.
 struct NumberHolder {

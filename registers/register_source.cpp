@@ -4,10 +4,12 @@
 #include "registers/register_source.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include <wx/filename.h>
 
+#include "platform/side_files.h"
 #include "registers/register_numbers.h"
 #include "registers/registers_check.h"
 
@@ -45,7 +47,12 @@ RegisterTableSource::Status RegisterTableSource::Open(const wxString& registersF
         }
         return Status::NoRegisters;
     }
+    // The check before the run's first write runs now, where no one waits for it.
+    StartRegistersCheck(file);
     note = db.RecoveryNote();
+    if (const wxString sideFiles = TakeSideFileNotes(file); !sideFiles.empty()) {
+        note += (note.empty() ? "" : " ") + sideFiles;
+    }
     std::optional<wxString> found;
     std::vector<FieldInfo> fields;
     try {
@@ -90,6 +97,10 @@ RegisterTableSource::Status RegisterTableSource::Open(const wxString& registersF
         " FROM " + QuoteIdentifier(*found) + " WHERE \"Date\" >= ? AND \"Date\" <= ?";
     period = {firstDay, lastDay};
     rowsQuery = "SELECT " + shown + from + order;
+    shownColumns = shown;
+    this->table = QuoteIdentifier(*found);
+    this->order = order;
+    unreadableIds.clear();
     try {
         expectedRows = static_cast<long>(db.QueryValue("SELECT count(*)" + from, period).AsLong());
     } catch (const DatabaseError& e) {
@@ -98,23 +109,141 @@ RegisterTableSource::Status RegisterTableSource::Open(const wxString& registersF
     return Status::Ready;
 }
 
+wxString RegisterTableSource::UnreadableRecordNote(std::int64_t recordId)
+{
+    return wxString::Format("Record %lld cannot be read: the registers file is damaged there. "
+                            "The other records are shown; nothing more is stored into the file. "
+                            "Restore it from a backup copy, or choose another registers folder "
+                            "(Data Sources).",
+                            static_cast<long long>(recordId));
+}
+
+namespace {
+
+constexpr size_t kMostUnreadable = 500;
+
+DbParams Limits(size_t first, size_t count)
+{
+    // A limit of -1 is none.
+    return {DbValue(count == SIZE_MAX ? std::int64_t{-1} : static_cast<std::int64_t>(count)),
+            DbValue(static_cast<std::int64_t>(first))};
+}
+
+} // namespace
+
+void RegisterTableSource::FindUnreadable(SqliteDatabase& db) const
+{
+    // Every record in the order of its id, with the columns the page reads: a record whose
+    // bytes cannot be read stops the scan after the last one read; the next id (read from the
+    // table's tree, not the record) is that record, and the scan goes on after it.
+    const wxString scan = "SELECT rowid, " + shownColumns + ", \"Number\" FROM " + table +
+                          " WHERE rowid > ? ORDER BY rowid";
+    std::int64_t last = std::numeric_limits<std::int64_t>::min();
+    for (;;) {
+        try {
+            db.ForEachRow(scan, {DbValue(last)},
+                          [&last](const std::vector<DbValue>& row) { last = row[0].AsLong(); });
+            return;
+        } catch (const DatabaseError& e) {
+            if (e.Trouble() != DbTrouble::Damaged || unreadableIds.size() >= kMostUnreadable) {
+                throw;
+            }
+        }
+        const DbValue next =
+            db.QueryValue("SELECT rowid FROM " + table + " WHERE rowid > ? ORDER BY rowid LIMIT 1",
+                          {DbValue(last)});
+        if (next.IsNull()) {
+            return;
+        }
+        last = next.AsLong();
+        if (std::find(unreadableIds.begin(), unreadableIds.end(), last) == unreadableIds.end()) {
+            unreadableIds.push_back(last);
+        }
+    }
+}
+
+void RegisterTableSource::ReadRowsLeavingOut(
+    SqliteDatabase& db, size_t first, size_t count, bool useIndexes,
+    const std::function<void(const std::vector<DbValue>&)>& row) const
+{
+    // The records left out are tested first, by their id alone, so that their bytes are
+    // never read.
+    wxString query = "SELECT " + shownColumns + " FROM " + table +
+                     (useIndexes ? "" : " NOT INDEXED") + " WHERE ";
+    DbParams params;
+    if (!unreadableIds.empty()) {
+        query += "rowid NOT IN (";
+        for (size_t i = 0; i < unreadableIds.size(); ++i) {
+            query += i == 0 ? "?" : ", ?";
+            params.emplace_back(unreadableIds[i]);
+        }
+        query += ") AND ";
+    }
+    query += "\"Date\" >= ? AND \"Date\" <= ?" + order + " LIMIT ? OFFSET ?";
+    params.insert(params.end(), period.begin(), period.end());
+    const DbParams limits = Limits(first, count);
+    params.insert(params.end(), limits.begin(), limits.end());
+    db.ForEachRow(query, params, row);
+}
+
 void RegisterTableSource::ReadRows(
-    size_t first, size_t count, const std::function<void(const std::vector<DbValue>&)>& row) const
+    size_t first, size_t count, const std::function<void(const std::vector<DbValue>&)>& row,
+    const std::function<void(std::int64_t recordId)>& unreadable) const
 {
     SqliteDatabase db;
     if (!db.Open(file, SqliteDatabase::OpenMode::ReadOnly)) {
         throw DatabaseError("the registers cannot be opened");
     }
-    wxString query = rowsQuery;
-    DbParams params = period;
-    if (first > 0 || count != SIZE_MAX) {
-        // A limit of -1 is none.
-        query += " LIMIT ? OFFSET ?";
-        params.emplace_back(count == SIZE_MAX ? std::int64_t{-1}
-                                              : static_cast<std::int64_t>(count));
-        params.emplace_back(static_cast<std::int64_t>(first));
+    size_t delivered = 0;
+    const auto counted = [&](const std::vector<DbValue>& values) {
+        ++delivered;
+        row(values);
+    };
+    if (unreadableIds.empty()) {
+        try {
+            wxString query = rowsQuery;
+            DbParams params = period;
+            if (first > 0 || count != SIZE_MAX) {
+                query += " LIMIT ? OFFSET ?";
+                const DbParams limits = Limits(first, count);
+                params.insert(params.end(), limits.begin(), limits.end());
+            }
+            db.ForEachRow(query, params, counted);
+            return;
+        } catch (const DatabaseError& e) {
+            if (e.Trouble() != DbTrouble::Damaged) {
+                throw;
+            }
+            // The rows read so far stand; the damaged records are found and left out, and the
+            // rows go on after the last one read.
+            const size_t known = unreadableIds.size();
+            FindUnreadable(db);
+            if (unreadableIds.size() == known) {
+                // No record is damaged: a damaged index; the records are read without it.
+                ReadRowsLeavingOut(db, first + delivered,
+                                   count == SIZE_MAX ? SIZE_MAX : count - delivered, false,
+                                   counted);
+                NoteDamaged(file, e.Description());
+                return;
+            }
+            NoteDamaged(file, e.Description());
+            for (size_t i = known; i < unreadableIds.size(); ++i) {
+                if (unreadable) {
+                    unreadable(unreadableIds[i]);
+                }
+            }
+        }
     }
-    db.ForEachRow(query, params, row);
+    const size_t rest = count == SIZE_MAX ? SIZE_MAX : count - delivered;
+    try {
+        ReadRowsLeavingOut(db, first + delivered, rest, true, counted);
+    } catch (const DatabaseError& e) {
+        if (e.Trouble() != DbTrouble::Damaged) {
+            throw;
+        }
+        ReadRowsLeavingOut(db, first + delivered, count == SIZE_MAX ? SIZE_MAX : count - delivered,
+                           false, counted);
+    }
 }
 
 } // namespace varek

@@ -45,9 +45,16 @@ public:
 
     // Reads `count` rows from row `first` on (all of them by default) from the registers file,
     // read-only, handing each row's values, in the order of Columns() after the id, to `row`.
-    // Throws DatabaseError.
+    // A record whose bytes are damaged is left out and the others read on where the file allows:
+    // `unreadable` is handed the id of each such record, once, where the rows met it, and the
+    // file is known damaged from then on (nothing is stored into it). Throws DatabaseError when
+    // the rows cannot be read at all.
     void ReadRows(size_t first, size_t count,
-                  const std::function<void(const std::vector<DbValue>&)>& row) const;
+                  const std::function<void(const std::vector<DbValue>&)>& row,
+                  const std::function<void(std::int64_t recordId)>& unreadable = {}) const;
+
+    // What to tell about the record `recordId` that could not be read, and what to do.
+    static wxString UnreadableRecordNote(std::int64_t recordId);
 
     const wxString& File() const { return file; }
     const wxString& RowsQuery() const { return rowsQuery; }
@@ -64,8 +71,18 @@ private:
     // file is damaged).
     Status Unreadable(const DatabaseError& error);
 
+    // The ids of the records found unreadable, in a file that had a damaged record: the
+    // scan of its records for them, and the rows read with them left out.
+    void FindUnreadable(SqliteDatabase& db) const;
+    void ReadRowsLeavingOut(SqliteDatabase& db, size_t first, size_t count, bool useIndexes,
+                            const std::function<void(const std::vector<DbValue>&)>& row) const;
+
     wxString file;
     wxString rowsQuery;
+    wxString shownColumns; // the SELECT's columns
+    wxString table;        // quoted
+    wxString order;        // " ORDER BY …"
+    mutable std::vector<std::int64_t> unreadableIds;
     DbParams period;
     long expectedRows = 0;
     std::vector<Column> columns;

@@ -9,6 +9,7 @@
 
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "platform/side_files.h"
 #include "platform/text_primitives.h"
 #include "registers/register_numbers.h"
 #include "registers/register_table_reader.h"
@@ -26,13 +27,6 @@ wxString RecordNumberText(const wxString& proposed, std::int64_t number)
 }
 
 namespace {
-
-wxString RunOutMessage(const wxString& table)
-{
-    return "The register \"" + table +
-           "\" has no numbers left: its highest number is the largest one a record can hold. "
-           "Give the record a number of its own on the card.";
-}
 
 // The pending record of the card: a table of the register's layout in a database in memory.
 struct PendingRecord {
@@ -59,7 +53,8 @@ void MakePending(PendingRecord& pending, SqliteDatabase& registers, const wxStri
 class RegisterWriter {
 public:
     RegisterWriter(SqliteDatabase& registers, const wxString& table, PendingRecord& pending,
-                   std::int64_t proposed, const RegisterEntry& entry, const wxString& body)
+                   std::optional<std::int64_t> proposed, const RegisterEntry& entry,
+                   const wxString& body)
         : registers(registers), table(table), pending(pending), proposed(proposed), entry(entry),
           body(body)
     {
@@ -106,15 +101,19 @@ private:
         // commit; its look-ups then stop reading the whole table.
         EnsureRegisterIndexes(registers, table);
         std::int64_t chosen = cardNumber;
+        if (!proposed && cardNumber == 0) {
+            // The register had no number to propose and none was typed.
+            return NoNextNumberMessage(table, ReadRegisterNumbering(registers, table));
+        }
         if (cardNumber == proposed) {
             // The number the register proposed: still its own unless another program took it.
             if (FindNumberHolder(registers, table, chosen, 0)) {
                 const RegisterNumbering numbering = ReadRegisterNumbering(registers, table);
                 if (!numbering.next) {
-                    return RunOutMessage(table);
+                    return NoNextNumberMessage(table, numbering);
                 }
                 chosen = *numbering.next;
-                if (LeadingInteger(numberText) == proposed) {
+                if (LeadingInteger(numberText) == *proposed) {
                     numberText = RecordNumberText(entry.numberText, chosen);
                 }
             }
@@ -146,7 +145,7 @@ private:
     SqliteDatabase& registers;
     const wxString& table;
     PendingRecord& pending;
-    std::int64_t proposed;
+    std::optional<std::int64_t> proposed;
     const RegisterEntry& entry;
     const wxString& body;
 };
@@ -165,13 +164,18 @@ StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
         result.error = DescribeRegisterOpenFailure(dbPath, reason, code);
         return result;
     }
+    // A journal or log that was not the file's own, set aside as this open (or an earlier one
+    // that told no one) found it.
+    if (const wxString note = TakeSideFileNotes(dbPath); !note.empty()) {
+        ShowMessage(note, MessageKind::Warning);
+    }
     // Checked before the run first writes into it: a damaged file takes no record.
     if (const wxString refusal = RefusalToWrite(db); !refusal.empty()) {
         result.error = refusal;
         return result;
     }
     PendingRecord pending;
-    std::int64_t proposed = 0;
+    std::optional<std::int64_t> proposed;
     wxString stored;
     try {
         const std::optional<wxString> found = db.FindTable(table);
@@ -191,14 +195,15 @@ StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
             // Told as the register opens, before the card: the user may still leave the card.
             ShowMessage(result.notice, MessageKind::Warning);
         }
-        if (!numbering.next) {
-            result.error = RunOutMessage(stored);
-            return result;
-        }
-        proposed = *numbering.next;
         std::vector<std::pair<wxString, DbValue>> values;
-        values.emplace_back("Number", DbValue(proposed));
-        values.emplace_back("NumberS", DbValue(RecordNumberText(entry.numberText, proposed)));
+        if (numbering.next) {
+            proposed = *numbering.next;
+            values.emplace_back("Number", DbValue(*proposed));
+            values.emplace_back("NumberS", DbValue(RecordNumberText(entry.numberText, *proposed)));
+        } else {
+            // No number to hand out: the card opens without one, for the user to type one.
+            ShowMessage(NoNextNumberMessage(stored, numbering), MessageKind::Warning);
+        }
         if (entry.date.IsValid()) {
             values.emplace_back("Date", DbValue(entry.date.GetValue()));
         }

@@ -3,6 +3,7 @@
 
 #include "registers/register_table_reader.h"
 
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -106,32 +107,78 @@ bool CreateRegisterTable(SqliteDatabase& db, const wxString& name)
     return true;
 }
 
-void EnsureRegisterIndexes(SqliteDatabase& db, const wxString& table)
+namespace {
+
+struct RegisterIndex {
+    const char* suffix;
+    wxString columns;
+};
+
+std::vector<RegisterIndex> RegisterIndexes()
 {
-    const std::optional<wxString> stored = db.FindTable(table);
-    if (!stored) {
-        return;
-    }
-    const wxString quoted = QuoteIdentifier(*stored);
-    const struct {
-        const char* suffix;
-        wxString columns;
-    } indexes[] = {
+    return {
         {" by number", "(\"Number\")"},
         {" by date", "(\"Date\", \"Number\")"},
         // Only the records whose number is not a whole number, usually none: a store looks
         // for them to warn of them, and without this index that look-up reads every record.
         {" not numbered", wxString("(\"BookID\") WHERE ") + kNotWholeNumber},
     };
-    for (const auto& index : indexes) {
+}
+
+// The table the index `name` is on; none when there is no such index.
+std::optional<wxString> TableOfIndex(SqliteDatabase& db, const wxString& name)
+{
+    const DbValue table = db.QueryValue(
+        "SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = ?", {DbValue(name)});
+    return table.IsNull() ? std::nullopt : std::optional<wxString>(table.AsText());
+}
+
+void EnsureIndexesOf(SqliteDatabase& db, const wxString& stored, int depth)
+{
+    const wxString quoted = QuoteIdentifier(stored);
+    for (const RegisterIndex& index : RegisterIndexes()) {
+        const wxString name = stored + index.suffix;
         try {
-            db.Execute("CREATE INDEX IF NOT EXISTS " + QuoteIdentifier(*stored + index.suffix) +
-                       " ON " + quoted + " " + index.columns);
+            // An index of this name on another register was left there when that register
+            // was renamed from this name: it goes to its own table under its own name, and
+            // this register gets its index.
+            const std::optional<wxString> owner = TableOfIndex(db, name);
+            if (owner && *owner != stored && depth < 8 &&
+                MissingRegisterColumns(db, *owner).empty()) {
+                db.Execute("DROP INDEX " + QuoteIdentifier(name));
+                EnsureIndexesOf(db, *owner, depth + 1);
+            }
+            db.Execute("CREATE INDEX IF NOT EXISTS " + QuoteIdentifier(name) + " ON " + quoted +
+                       " " + index.columns);
         } catch (const DatabaseError&) {
-            // A read-only file, or a table that already uses the index's name: the register
-            // works without the index, only slower.
+            // A read-only file, or a table of another program that uses the index's name: the
+            // register works without the index, only slower.
         }
     }
+}
+
+} // namespace
+
+void EnsureRegisterIndexes(SqliteDatabase& db, const wxString& table)
+{
+    if (const std::optional<wxString> stored = db.FindTable(table)) {
+        EnsureIndexesOf(db, *stored, 0);
+    }
+}
+
+void MoveRegisterIndexes(SqliteDatabase& db, const wxString& oldName, const wxString& newName)
+{
+    const std::optional<wxString> stored = db.FindTable(newName);
+    if (!stored) {
+        return;
+    }
+    for (const RegisterIndex& index : RegisterIndexes()) {
+        const wxString name = oldName + index.suffix;
+        if (TableOfIndex(db, name) == stored) {
+            db.Execute("DROP INDEX " + QuoteIdentifier(name));
+        }
+    }
+    EnsureIndexesOf(db, *stored, 0);
 }
 
 namespace {

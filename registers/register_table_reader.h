@@ -62,6 +62,11 @@ bool CreateRegisterTable(SqliteDatabase& db, const wxString& name);
 // file that refuses them (read-only, a name already taken) keeps working without them.
 void EnsureRegisterIndexes(SqliteDatabase& db, const wxString& table);
 
+// After the register `oldName` (its stored name) was renamed `newName`: its indexes, named
+// after the old name, take the new one, so that a new register of the old name gets its own.
+// Throws DatabaseError.
+void MoveRegisterIndexes(SqliteDatabase& db, const wxString& oldName, const wxString& newName);
+
 struct NumberedRecord {
     std::int64_t recordId = 0;
     std::int64_t number = 0;

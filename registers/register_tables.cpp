@@ -95,8 +95,10 @@ bool RenameRegisterTable(const wxString& dbPath, const wxString& oldName, const 
             SetError(why, "The register \"" + newName + "\" exists already.");
             return false;
         }
-        if (db.TableExists(oldName) && oldName != newName) {
-            db.RenameTable(oldName, newName);
+        const std::optional<wxString> stored = db.FindTable(oldName);
+        if (stored && oldName != newName) {
+            db.RenameTable(*stored, newName);
+            MoveRegisterIndexes(db, *stored, newName);
         }
         return true;
     };

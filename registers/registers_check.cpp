@@ -5,14 +5,20 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <sqlite3.h>
 
 #include "platform/database.h"
+#include "platform/messages.h"
 #include "registers/register_numbers.h"
 
 namespace varek {
@@ -25,15 +31,39 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
+std::atomic<std::chrono::milliseconds::rep> g_patience{kFileCheckPatience.count()};
+
+enum class CheckState {
+    Checking, // a check runs on a thread of its own
+    Sound,
+    Damaged,
+    Unchecked, // the check ran out of time: stores go on without it this run
+};
+
 struct CheckedFile {
     FileIdentity identity;
-    bool damaged = false;
+    CheckState state = CheckState::Sound;
     wxString finding;
+    bool told = false; // an unchecked file was told to the user
 };
 
 struct RunKnowledge {
     std::mutex mutex;
+    std::condition_variable settled;
     std::map<std::string, CheckedFile> files; // by path
+    std::vector<std::thread> checks;
+    std::atomic<bool> ending{false};
+
+    ~RunKnowledge()
+    {
+        // A check under way gives up at its next step: the program's end waits for no check.
+        ending = true;
+        for (std::thread& check : checks) {
+            if (check.joinable()) {
+                check.join();
+            }
+        }
+    }
 };
 
 RunKnowledge& Knowledge()
@@ -51,34 +81,56 @@ std::optional<FileIdentity> IdentityOf(const wxString& path)
     return FileIdentity{info.st_dev, info.st_ino};
 }
 
-// What the run knows of `path` as it is now on disk; none when it was not checked (or another
-// file took its place).
-std::optional<CheckedFile> Known(const wxString& path)
+// What the run knows of `path` as it is now on disk (the knowledge's lock held); none when it
+// was not checked (or another file took its place).
+CheckedFile* KnownLocked(RunKnowledge& knowledge, const wxString& path)
 {
     const std::optional<FileIdentity> identity = IdentityOf(path);
-    RunKnowledge& knowledge = Knowledge();
-    const std::lock_guard lock(knowledge.mutex);
     const auto found = knowledge.files.find(path.utf8_string());
     if (!identity || found == knowledge.files.end() || !(found->second.identity == *identity)) {
-        return std::nullopt;
+        return nullptr;
     }
-    return found->second;
+    return &found->second;
 }
 
-void Remember(const wxString& path, bool damaged, const wxString& finding)
+std::optional<CheckedFile> Known(const wxString& path)
+{
+    RunKnowledge& knowledge = Knowledge();
+    const std::lock_guard lock(knowledge.mutex);
+    const CheckedFile* known = KnownLocked(knowledge, path);
+    return known ? std::optional<CheckedFile>(*known) : std::nullopt;
+}
+
+void Remember(const wxString& path, CheckState state, const wxString& finding)
 {
     const std::optional<FileIdentity> identity = IdentityOf(path);
     RunKnowledge& knowledge = Knowledge();
-    const std::lock_guard lock(knowledge.mutex);
-    if (!identity) {
-        knowledge.files.erase(path.utf8_string());
-        return;
+    {
+        const std::lock_guard lock(knowledge.mutex);
+        if (!identity) {
+            knowledge.files.erase(path.utf8_string());
+        } else {
+            knowledge.files[path.utf8_string()] = {*identity, state, finding, false};
+        }
     }
-    knowledge.files[path.utf8_string()] = {*identity, damaged, finding};
+    knowledge.settled.notify_all();
 }
 
-// Checks the file at `path` as it is now and remembers what was found; the finding when damaged.
-std::optional<wxString> CheckAndRemember(const wxString& path, SqliteDatabase* open)
+void Forget(const wxString& path)
+{
+    RunKnowledge& knowledge = Knowledge();
+    {
+        const std::lock_guard lock(knowledge.mutex);
+        knowledge.files.erase(path.utf8_string());
+    }
+    knowledge.settled.notify_all();
+}
+
+// Checks the file at `path` (through `open`, or a read-only connection of its own) and
+// remembers what was found: sound, damaged, or unchecked when the check ran out of time. A
+// check that learnt nothing else (the file held by another program) is remembered not at all:
+// asked again before the next write.
+void CheckAndRemember(const wxString& path, SqliteDatabase* open)
 {
     SqliteDatabase own;
     SqliteDatabase* db = open;
@@ -87,20 +139,41 @@ std::optional<wxString> CheckAndRemember(const wxString& path, SqliteDatabase* o
         int code = 0;
         if (!own.Open(path, SqliteDatabase::OpenMode::ReadOnly, &reason, &code)) {
             if (TroubleOf(code) == DbTrouble::Damaged) {
-                Remember(path, true, reason);
-                return reason;
+                Remember(path, CheckState::Damaged, reason);
+            } else {
+                Forget(path);
             }
-            return std::nullopt;
+            return;
         }
         db = &own;
     }
-    const FileCheck check = CheckRegistersFile(*db);
-    if (check.outcome == FileCheck::Outcome::Unknown) {
-        return std::nullopt; // nothing known: asked again before the next write
+    const FileCheck check = CheckRegistersFile(*db, std::chrono::milliseconds(g_patience.load()));
+    switch (check.outcome) {
+    case FileCheck::Outcome::Sound:
+        Remember(path, CheckState::Sound, {});
+        break;
+    case FileCheck::Outcome::Damaged:
+        Remember(path, CheckState::Damaged, check.finding);
+        break;
+    case FileCheck::Outcome::Unknown:
+        if (check.outOfTime && !Knowledge().ending) {
+            Remember(path, CheckState::Unchecked, {});
+        } else {
+            Forget(path);
+        }
+        break;
     }
-    const bool damaged = check.outcome == FileCheck::Outcome::Damaged;
-    Remember(path, damaged, check.finding);
-    return damaged ? std::optional<wxString>(check.finding) : std::nullopt;
+}
+
+wxString UncheckedFileMessage(const wxString& path)
+{
+    return wxString::Format(
+        "The registers file \"%s\" could not be checked for damage: the check takes longer "
+        "than %lld seconds (a large file, or a slow disk). Records are stored into it without "
+        "that check for the rest of this run. If it may be damaged, restore it from a backup "
+        "copy.",
+        path,
+        static_cast<long long>(std::max<std::chrono::milliseconds::rep>(g_patience / 1000, 1)));
 }
 
 } // namespace
@@ -108,14 +181,18 @@ std::optional<wxString> CheckAndRemember(const wxString& path, SqliteDatabase* o
 FileCheck CheckRegistersFile(SqliteDatabase& db, std::chrono::milliseconds limit)
 {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + limit;
-    const auto pastDeadline = [](void* until) {
-        return Clock::now() >= *static_cast<const Clock::time_point*>(until) ? 1 : 0;
+    struct Bounds {
+        Clock::time_point deadline;
+        bool outOfTime = false;
+    } bounds{Clock::now() + limit};
+    const auto stop = [](void* data) {
+        Bounds& b = *static_cast<Bounds*>(data);
+        b.outOfTime = b.outOfTime || Clock::now() >= b.deadline;
+        return b.outOfTime || Knowledge().ending ? 1 : 0;
     };
     // The handler is asked every few thousand steps of the engine: cheap, and often enough
     // to stop within a few milliseconds of the deadline.
-    sqlite3_progress_handler(db.GetHandle(), 4096, pastDeadline,
-                             const_cast<Clock::time_point*>(&deadline));
+    sqlite3_progress_handler(db.GetHandle(), 4096, stop, &bounds);
     FileCheck check;
     try {
         // The first finding is enough: a file with one is damaged.
@@ -130,11 +207,92 @@ FileCheck CheckRegistersFile(SqliteDatabase& db, std::chrono::milliseconds limit
             check = {FileCheck::Outcome::Damaged, e.Description()};
         } else {
             check.outcome = FileCheck::Outcome::Unknown;
+            check.outOfTime = bounds.outOfTime;
         }
     }
     sqlite3_progress_handler(db.GetHandle(), 0, nullptr, nullptr);
     return check;
 }
+
+void StartRegistersCheck(const wxString& path)
+{
+    const std::optional<FileIdentity> identity = IdentityOf(path);
+    if (!identity) {
+        return;
+    }
+    RunKnowledge& knowledge = Knowledge();
+    const std::lock_guard lock(knowledge.mutex);
+    if (knowledge.ending || KnownLocked(knowledge, path) != nullptr) {
+        return;
+    }
+    knowledge.files[path.utf8_string()] = {*identity, CheckState::Checking, {}, false};
+    knowledge.checks.emplace_back([path = path.Clone()] { CheckAndRemember(path, nullptr); });
+}
+
+namespace {
+
+std::function<void(bool)>& WaitShown()
+{
+    static std::function<void(bool)> show;
+    return show;
+}
+
+// Shows the wait while it lives (ShowChecksWaitWith).
+class ShownWait {
+public:
+    ShownWait()
+    {
+        if (WaitShown()) {
+            WaitShown()(true);
+        }
+    }
+    ~ShownWait()
+    {
+        if (WaitShown()) {
+            WaitShown()(false);
+        }
+    }
+    ShownWait(const ShownWait&) = delete;
+    ShownWait& operator=(const ShownWait&) = delete;
+};
+
+} // namespace
+
+void ShowChecksWaitWith(std::function<void(bool waiting)> show)
+{
+    WaitShown() = std::move(show);
+}
+
+namespace {
+
+// What the run knows of the file of `db` once the check before its first write is done: the
+// check under way waited out, or made now when there is none.
+std::optional<CheckedFile> AfterTheCheck(SqliteDatabase& db)
+{
+    const wxString& path = db.GetPath();
+    RunKnowledge& knowledge = Knowledge();
+    std::unique_lock lock(knowledge.mutex);
+    // A check that began when the file was first read (the register's page, a document's
+    // number) is waited out: it is usually long done by the time a record is stored.
+    knowledge.settled.wait(lock, [&] {
+        const CheckedFile* known = KnownLocked(knowledge, path);
+        return known == nullptr || known->state != CheckState::Checking;
+    });
+    if (KnownLocked(knowledge, path) == nullptr) {
+        lock.unlock();
+        CheckAndRemember(path, &db);
+        lock.lock();
+    }
+    CheckedFile* known = KnownLocked(knowledge, path);
+    if (known == nullptr) {
+        return std::nullopt;
+    }
+    const CheckedFile found = *known;
+    known->told = true;
+    return found;
+}
+
+} // namespace
 
 wxString RefusalToWrite(SqliteDatabase& db)
 {
@@ -143,13 +301,56 @@ wxString RefusalToWrite(SqliteDatabase& db)
         return {};
     }
     std::optional<CheckedFile> known = Known(path);
-    if (!known) {
-        if (const std::optional<wxString> finding = CheckAndRemember(path, &db)) {
-            return DamagedFileMessage(path, *finding);
+    if (!known || known->state == CheckState::Checking || known->state == CheckState::Unchecked) {
+        std::optional<ShownWait> shown;
+        if (!known || known->state == CheckState::Checking) {
+            shown.emplace();
         }
+        known = AfterTheCheck(db);
+    }
+    if (!known) {
         return {};
     }
-    return known->damaged ? DamagedFileMessage(path, known->finding) : wxString();
+    switch (known->state) {
+    case CheckState::Damaged:
+        return DamagedFileMessage(path, known->finding);
+    case CheckState::Unchecked:
+        if (!known->told) {
+            ShowMessage(UncheckedFileMessage(path), MessageKind::Warning);
+        }
+        break;
+    case CheckState::Checking:
+    case CheckState::Sound:
+        break;
+    }
+    return {};
+}
+
+void SetFileCheckPatience(std::chrono::milliseconds patience)
+{
+    g_patience = patience.count();
+}
+
+void AwaitRegistersChecks()
+{
+    RunKnowledge& knowledge = Knowledge();
+    std::unique_lock lock(knowledge.mutex);
+    knowledge.settled.wait(lock, [&] {
+        for (const auto& [name, file] : knowledge.files) {
+            if (file.state == CheckState::Checking) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+void ForgetRegistersChecks()
+{
+    AwaitRegistersChecks();
+    RunKnowledge& knowledge = Knowledge();
+    const std::lock_guard lock(knowledge.mutex);
+    knowledge.files.clear();
 }
 
 wxString CheckAfterFailedRead(const wxString& path, const DatabaseError& error)
@@ -159,8 +360,11 @@ wxString CheckAfterFailedRead(const wxString& path, const DatabaseError& error)
     }
     // Where the check finds no fault in the pages (an index that disagrees with its table is
     // found by reading only), the read's own error is the finding: the file is damaged anyway.
-    const wxString finding = CheckAndRemember(path, nullptr).value_or(error.Description());
-    Remember(path, true, finding);
+    CheckAndRemember(path, nullptr);
+    const std::optional<CheckedFile> known = Known(path);
+    const wxString finding =
+        known && known->state == CheckState::Damaged ? known->finding : error.Description();
+    Remember(path, CheckState::Damaged, finding);
     return DamagedFileMessage(path, finding);
 }
 
@@ -170,10 +374,15 @@ wxString ExplainRegisterError(const wxString& path, const DatabaseError& error)
     return damaged.empty() ? DescribeRegisterError(path, error) : damaged;
 }
 
+void NoteDamaged(const wxString& path, const wxString& finding)
+{
+    Remember(path, CheckState::Damaged, finding);
+}
+
 bool FoundDamaged(const wxString& path)
 {
     const std::optional<CheckedFile> known = Known(path);
-    return known && known->damaged;
+    return known && known->state == CheckState::Damaged;
 }
 
 wxString DamagedFileMessage(const wxString& path, const wxString& finding)

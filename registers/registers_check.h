@@ -4,6 +4,7 @@
 // name and kept read-only: nothing is stored into it, its readable records stay readable.
 
 #include <chrono>
+#include <functional>
 
 #include <wx/string.h>
 
@@ -24,6 +25,7 @@ struct FileCheck {
     };
     Outcome outcome = Outcome::Sound;
     wxString finding;
+    bool outOfTime = false; // Unknown because the check ran out of time
 };
 
 // Checks the pages of the open file `db` (the engine's quick check), giving up after `limit`.
@@ -31,12 +33,32 @@ struct FileCheck {
 FileCheck CheckRegistersFile(SqliteDatabase& db,
                              std::chrono::milliseconds limit = kFileCheckPatience);
 
+// Starts the check of the registers file `path` on a thread of its own, where no one waits for
+// it, unless this run knows the file already or checks it: the program calls it as soon as it
+// reads the file (a register's page, the number of a register's document), so that a store
+// finds it done.
+void StartRegistersCheck(const wxString& path);
+
+// How the program shows the user that it waits for a check before a write (a busy cursor):
+// `show` is called with true as the wait begins and false as it ends. None by default.
+void ShowChecksWaitWith(std::function<void(bool waiting)> show);
+
 // Empty when `db`, open on a registers file, may be written; otherwise the message telling
 // that the file is damaged (DamagedFileMessage). A file is checked before the first write of
-// the run, again when another file took its place or a read found it damaged; once found
-// damaged it stays so for the run unless another file takes its place. A database in memory
-// (the card's pending record) is never checked.
+// the run (a check under way is waited out; none yet is made here), again when another file
+// took its place or a read found it damaged; once found damaged it stays so for the run unless
+// another file takes its place. A check that runs out of time leaves the file unchecked for the
+// run: told once (ShowMessage), and never tried again. A database in memory (the card's
+// pending record) is never checked.
 wxString RefusalToWrite(SqliteDatabase& db);
+
+// How long the checks before a write may take from now on (kFileCheckPatience unless set).
+void SetFileCheckPatience(std::chrono::milliseconds patience);
+
+// Waits for the checks under way to end; then forgets what this run learnt of every registers
+// file: for benchmarks of a run's first store.
+void AwaitRegistersChecks();
+void ForgetRegistersChecks();
 
 // After a read of the registers file `path` failed with `error`: an error that says the file is
 // damaged has the file checked. The message telling that it is damaged, or empty (another
@@ -46,6 +68,10 @@ wxString CheckAfterFailedRead(const wxString& path, const DatabaseError& error);
 // What to tell about the error `error` of the registers file `path`: an error that says the
 // file is damaged as CheckAfterFailedRead tells it, any other as DescribeRegisterError does.
 wxString ExplainRegisterError(const wxString& path, const DatabaseError& error);
+
+// Remembers for the run that a read found the registers file `path` damaged (`finding`: the
+// read's error), without checking it again.
+void NoteDamaged(const wxString& path, const wxString& finding);
 
 // Whether this run found the registers file `path` damaged (nothing is written into it).
 bool FoundDamaged(const wxString& path);

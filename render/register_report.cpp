@@ -209,28 +209,38 @@ public:
         }
         const size_t start = out.length();
         size_t row = 0;
-        plan.source.ReadRows(first, count, [&](const std::vector<DbValue>& record) {
-            const std::wstring id = std::to_wstring(record[0].AsLong());
-            for (size_t c = 0; c < plan.source.Columns().size(); ++c) {
-                MakeValue(c, record);
-            }
-            for (const Piece& piece : pieces[(first + row) % 2 == 0 ? 1 : 0]) {
-                if (piece.slot == kLiteral) {
-                    out += piece.text;
-                } else if (piece.slot == kId) {
-                    out.append(id.data(), id.size());
-                } else {
-                    out += values[static_cast<size_t>(piece.slot)];
+        plan.source.ReadRows(
+            first, count,
+            [&](const std::vector<DbValue>& record) {
+                const std::wstring id = std::to_wstring(record[0].AsLong());
+                for (size_t c = 0; c < plan.source.Columns().size(); ++c) {
+                    MakeValue(c, record);
                 }
-            }
-            if (row == 0 && expected > 1) {
-                // The rows of a register are much alike: room for all of them at once spares
-                // the text's copies as it grows.
-                const size_t rowLength = out.length() - start;
-                out.reserve(out.length() + rowLength * expected * 9 / 8 + tail);
-            }
-            ++row;
-        });
+                for (const Piece& piece : pieces[(first + row) % 2 == 0 ? 1 : 0]) {
+                    if (piece.slot == kLiteral) {
+                        out += piece.text;
+                    } else if (piece.slot == kId) {
+                        out.append(id.data(), id.size());
+                    } else {
+                        out += values[static_cast<size_t>(piece.slot)];
+                    }
+                }
+                if (row == 0 && expected > 1) {
+                    // The rows of a register are much alike: room for all of them at once spares
+                    // the text's copies as it grows.
+                    const size_t rowLength = out.length() - start;
+                    out.reserve(out.length() + rowLength * expected * 9 / 8 + tail);
+                }
+                ++row;
+            },
+            [&](std::int64_t recordId) {
+                // A record the file cannot give is told in its place; the rows go on after it.
+                out += L"<TR><TD COLSPAN=";
+                out += wxString::Format("%zu", plan.source.Columns().size());
+                out += L"><FONT COLOR=red>";
+                out += EscapeHtmlText(RegisterTableSource::UnreadableRecordNote(recordId));
+                out += L"</FONT></TD></TR>";
+            });
         return row;
     }
 

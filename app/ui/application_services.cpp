@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <wx/utils.h>
+
 #include "app/ui/main_frame.h"
 #include "app/ui/settings_dialog.h"
 #include "app/ui/window_fonts_dialog.h"
@@ -18,6 +20,7 @@
 #include "editor/ui/document_window.h"
 #include "editor/ui/header_footer_dialog.h"
 #include "platform/paths.h"
+#include "registers/registers_check.h"
 #include "render/document_renderer.h"
 
 namespace varek {
@@ -254,6 +257,8 @@ void ApplicationServices::Install()
     installed->Install<ProgramDialogs>(&dialogs);
     installed->Install<InterviewDefineEditor>(&defineEditor);
     installed->Install<RegistersFolderFiller>(&registersFolder);
+    // A store that waits for the check of the registers file shows it.
+    ShowChecksWaitWith([](bool waiting) { waiting ? wxBeginBusyCursor() : wxEndBusyCursor(); });
 }
 
 } // namespace varek

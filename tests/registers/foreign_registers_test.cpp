@@ -119,6 +119,71 @@ TEST_F(ForeignRegistersTest, NumbersThatCannotBeReadAreToldBeforeAnythingIsStore
     }
 }
 
+// Numbers of another program that no record's number can follow (a real too large for a
+// number, an infinity) are left out of the numbering as the warning says: the store takes the
+// next sound number. A highest number whose next one does not fit the record's number text,
+// or the largest number a record holds, leaves none to propose: told, and the card opens
+// without one for the user to type one.
+TEST_F(ForeignRegistersTest, StrayNumbersNeverBlockAStore)
+{
+    const struct {
+        const char* numberType;
+        const char* values;
+        std::int64_t next; // the number the card proposes; 0 for none
+        const char* told;  // what the message before the card says
+    } cases[] = {
+        {"INTEGER", "(5), (1e19)", 6, "record 2"},
+        {"INTEGER", "(5), (9e999), (-9e999)", 6, "record 2"},
+        {"REAL", "(5.0), (7.0), (1e300)", 8, "record 3"},
+        {"INTEGER", "(9999999999)", 0, "does not fit"},
+        {"REAL", "(9999999999.0)", 0, "does not fit"},
+        {"TEXT", "('3'), ('9999999999')", 0, "does not fit"},
+        {"INTEGER", "(9223372036854775807)", 0, "no numbers left"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.values);
+        {
+            SqliteDatabase db;
+            ASSERT_TRUE(db.Open(path));
+            db.Execute("DROP TABLE Contracts");
+            wxString columns = "BookID INTEGER PRIMARY KEY AUTOINCREMENT, Number " +
+                               wxString(c.numberType) +
+                               ", NumberS VARCHAR(10), Date REAL, Body TEXT";
+            for (int i = 1; i <= 28; ++i) {
+                columns += wxString::Format(", f%d TEXT", i);
+            }
+            db.Execute("CREATE TABLE Contracts (" + columns + ")");
+            db.Execute(wxString("INSERT INTO Contracts (Number) VALUES ") + c.values);
+        }
+        messages.messages.clear();
+        const long before = Count();
+        bool cardRan = false;
+        const StoreResult result = StoreInRegisterTable(
+            path, "Contracts", Entry(),
+            [&](SqliteDatabase& pending, const wxString& table, std::int64_t id,
+                const RegisterCardAccept& accept) {
+                cardRan = true;
+                EXPECT_EQ(ReadRegisterRecord(pending, table, id)->GetLong("Number"), c.next);
+                if (c.next == 0) {
+                    // OK without a number keeps the card open, saying why.
+                    EXPECT_TRUE(accept().Contains(c.told));
+                    pending.Execute("UPDATE Contracts SET Number = 12, NumberS = '12' WHERE "
+                                    "BookID = ?",
+                                    {DbValue(id)});
+                }
+                return true;
+            },
+            "page");
+        EXPECT_TRUE(cardRan);
+        ASSERT_EQ(result.outcome, StoreOutcome::Stored) << result.error;
+        EXPECT_EQ(result.number, c.next == 0 ? 12 : c.next);
+        EXPECT_EQ(Count(), before + 1);
+        ASSERT_FALSE(messages.messages.empty());
+        EXPECT_TRUE(messages.messages[0].Contains(c.told)) << messages.messages[0];
+        EXPECT_TRUE(messages.messages[0].Contains("card")) << messages.messages[0];
+    }
+}
+
 // A registers file with a page of random bytes is told as damaged, by its name and as read-only,
 // before anything is written: no store of any door goes into it, every byte stays, and the
 // records that can still be read open. A read that meets the damage finds it first.
@@ -181,6 +246,131 @@ TEST_F(ForeignRegistersTest, ADamagedFileIsToldAndTakesNoRecord)
     const StoredRecord first = ReadStoredRecord("Contracts", static_cast<std::int32_t>(ids[0]));
     EXPECT_EQ(first.outcome, StoredRecord::Outcome::Found);
     EXPECT_EQ(first.body, wxString(wxUniChar('a'), 1500));
+}
+
+// The run's first write into a damaged file that nothing read or checked before: the check
+// before it finds the damage (on a page the store itself would never read), and nothing is
+// written.
+TEST_F(ForeignRegistersTest, AFirstWriteIntoADamagedFileNobodyCheckedIsRefused)
+{
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        for (int i = 0; i < 40; ++i) {
+            AddNumberedRecord(db, "Contracts", {{"Body", wxString(wxUniChar('a' + i % 26), 1500)}});
+        }
+    }
+    // A new file in this place: the run knows nothing of it.
+    fs::copy_file(path.utf8_string(), path.utf8_string() + ".new");
+    fs::rename(path.utf8_string() + ".new", path.utf8_string());
+    {
+        // A page of records halfway through the file, far from the last records and the
+        // indexes a store reads and writes.
+        std::fstream file(path.utf8_string(), std::ios::in | std::ios::out | std::ios::binary);
+        const auto pages = static_cast<std::streamoff>(fs::file_size(path.utf8_string()) / 4096);
+        std::mt19937 random(81);
+        std::string page(4096, '\0');
+        for (char& byte : page) {
+            byte = static_cast<char>(random());
+        }
+        file.seekp(pages / 2 * 4096);
+        file.write(page.data(), static_cast<std::streamsize>(page.size()));
+    }
+    const std::string bytes = Bytes();
+    bool cardRan = false;
+    const StoreResult stored = StoreInRegisterTable(
+        path, "Contracts", Entry(),
+        [&](SqliteDatabase&, const wxString&, std::int64_t, const RegisterCardAccept&) {
+            cardRan = true;
+            return true;
+        },
+        "page");
+    EXPECT_EQ(stored.outcome, StoreOutcome::Failed);
+    EXPECT_FALSE(cardRan);
+    EXPECT_TRUE(stored.error.Contains("damaged")) << stored.error;
+    EXPECT_EQ(Bytes(), bytes);
+    EXPECT_TRUE(FoundDamaged(path));
+}
+
+// Another program holding the file locked while the check before the first write runs: the
+// check learns nothing, the file is not taken as damaged, the user is told the file is in use,
+// and once the lock is gone the file is checked and written.
+TEST_F(ForeignRegistersTest, ALockMeetingTheCheckIsNoDamage)
+{
+    // A new file in this place: the run knows nothing of it.
+    fs::copy_file(path.utf8_string(), path.utf8_string() + ".new");
+    fs::rename(path.utf8_string() + ".new", path.utf8_string());
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path));
+    db.SetBusyTimeout(50);
+    SqliteDatabase other;
+    ASSERT_TRUE(other.Open(path));
+    other.Execute("BEGIN EXCLUSIVE");
+    other.Execute("INSERT INTO Contracts (Number, NumberS, f1) VALUES (1, '1', 'Other')");
+
+    const FileCheck check = CheckRegistersFile(db);
+    EXPECT_EQ(check.outcome, FileCheck::Outcome::Unknown);
+    EXPECT_FALSE(check.outOfTime);
+    EXPECT_TRUE(RefusalToWrite(db).empty());
+    EXPECT_FALSE(FoundDamaged(path));
+
+    const StoreResult held = StoreInRegisterTable(
+        path, "Contracts", Entry(),
+        [](SqliteDatabase&, const wxString&, std::int64_t, const RegisterCardAccept&) {
+            return true;
+        },
+        "page");
+    EXPECT_EQ(held.outcome, StoreOutcome::Failed);
+    EXPECT_TRUE(held.error.Contains("in use by another program")) << held.error;
+    EXPECT_FALSE(held.error.Contains("damaged")) << held.error;
+    EXPECT_FALSE(FoundDamaged(path));
+    for (const wxString& told : messages.messages) {
+        EXPECT_FALSE(told.Contains("damaged")) << told;
+    }
+
+    other.Execute("COMMIT");
+    const StoreResult stored = StoreInRegisterTable(
+        path, "Contracts", Entry(),
+        [](SqliteDatabase&, const wxString&, std::int64_t, const RegisterCardAccept&) {
+            return true;
+        },
+        "page");
+    ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
+    EXPECT_EQ(stored.number, 2);
+    EXPECT_EQ(Count(), 2);
+}
+
+// A check that runs out of time leaves the file unchecked for the run: told once, and the
+// stores go in without it.
+TEST_F(ForeignRegistersTest, AFileTooLargeToCheckInTimeIsToldOnceAndWritten)
+{
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        for (int i = 0; i < 200; ++i) {
+            AddNumberedRecord(db, "Contracts", {{"Body", wxString('x', 2000)}});
+        }
+    }
+    fs::copy_file(path.utf8_string(), path.utf8_string() + ".new");
+    fs::rename(path.utf8_string() + ".new", path.utf8_string());
+    SetFileCheckPatience(std::chrono::milliseconds(0));
+    std::vector<StoreResult> stores;
+    for (int i = 0; i < 3; ++i) {
+        stores.push_back(StoreInRegisterTable(
+            path, "Contracts", Entry(),
+            [](SqliteDatabase&, const wxString&, std::int64_t, const RegisterCardAccept&) {
+                return true;
+            },
+            "page"));
+    }
+    SetFileCheckPatience(kFileCheckPatience);
+    for (const StoreResult& stored : stores) {
+        EXPECT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
+    }
+    EXPECT_EQ(Count(), 203);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].Contains("could not be checked")) << messages.messages[0];
+    EXPECT_TRUE(messages.messages[0].Contains(path)) << messages.messages[0];
 }
 
 // A sound file is checked once a run and found sound: stores go in.

@@ -17,6 +17,7 @@
 #include "platform/database.h"
 #include "registers/register_numbers.h"
 #include "registers/register_table_reader.h"
+#include "registers/register_tables.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/limited_process.h"
 
@@ -351,7 +352,9 @@ TEST_F(RegisterStoreTest, ARefusedValueNamesItsOwnCauseOnly)
         wxString cardWrites;
         wxString expected;
     } cases[] = {
-        {"a field longer than its column", wxString('x', 1 << 20), {},
+        {"a field longer than its column",
+         wxString('x', 1 << 20),
+         {},
          SqliteDatabase::TextTooLongMessage("f1")},
         {"a NUL in a field", nul, {}, SqliteDatabase::NulInTextMessage("f1")},
         {"the card writes past the column", "Smith", wxString('y', 1 << 20),
@@ -374,7 +377,8 @@ TEST_F(RegisterStoreTest, ARefusedValueNamesItsOwnCauseOnly)
             "p");
         EXPECT_EQ(result.outcome, StoreOutcome::Failed);
         EXPECT_TRUE(result.error.StartsWith(c.expected)) << result.error;
-        for (const char* wrong : {"cannot be opened", "missing", "not reachable", "gave an error"}) {
+        for (const char* wrong :
+             {"cannot be opened", "missing", "not reachable", "gave an error"}) {
             EXPECT_FALSE(result.error.Contains(wrong)) << result.error;
         }
         EXPECT_EQ(Count(), 0);
@@ -522,6 +526,48 @@ TEST_F(RegisterStoreTest, TwoProcessesStoringAtOnceNeverShareANumber)
     }
     EXPECT_EQ(numbers.size(), 2u * kEach);
     EXPECT_EQ(*numbers.rbegin(), 2 * kEach);
+}
+
+// A register's indexes follow it when it is renamed: a new register of the old name gets its
+// own, and so does one whose older namesake was renamed before the indexes followed.
+TEST_F(RegisterStoreTest, IndexesFollowTheirRegisterWhenItIsRenamed)
+{
+    const auto indexesOf = [this](const char* table) {
+        SqliteDatabase db;
+        EXPECT_TRUE(db.Open(path, SqliteDatabase::OpenMode::ReadOnly));
+        std::set<wxString> names;
+        auto rs = db.OpenRecordset("SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                                   "tbl_name = ? AND sql IS NOT NULL",
+                                   {DbValue(table)});
+        for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
+            names.insert(rs->GetText(0));
+        }
+        return names;
+    };
+    const std::set<wxString> contracts = indexesOf("Contracts");
+    ASSERT_EQ(contracts.size(), 3u);
+
+    wxString error;
+    ASSERT_TRUE(RenameRegisterTable(path, "contracts", "Leases", nullptr, &error)) << error;
+    ASSERT_TRUE(AddRegisterTable(path, "Contracts", nullptr, &error)) << error;
+    EXPECT_EQ(indexesOf("Contracts"), contracts);
+    const std::set<wxString> leases = {"Leases by number", "Leases by date", "Leases not numbered"};
+    EXPECT_EQ(indexesOf("Leases"), leases);
+
+    // A register renamed by an older version kept the old names; a new register of that name
+    // takes its own back as it is made, the renamed one gets its own, and stores go on.
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        db.Execute("DROP TABLE Leases");
+        db.Execute("ALTER TABLE Contracts RENAME TO Leases");
+        EXPECT_EQ(indexesOf("Leases"), contracts);
+        ASSERT_TRUE(CreateRegisterTable(db, "Contracts"));
+    }
+    const StoreResult stored = StoreInRegisterTable(path, "Contracts", Entry(), AcceptAll(), "p");
+    ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
+    EXPECT_EQ(indexesOf("Contracts"), contracts);
+    EXPECT_EQ(indexesOf("Leases"), leases);
 }
 
 TEST(RecordNumberText, KeepsTheUsersTextOnlyForTheGivenNumber)
