@@ -23,8 +23,10 @@
 #include <benchmark/benchmark.h>
 #include <wx/filename.h>
 #include <wx/wfstream.h>
+#include <wx/zipstrm.h>
 
 #include "converter/conversion_result.h"
+#include "converter/converter_run.h"
 #include "converter/document_conversion.h"
 #include "converter/docx_xml_tree.h"
 #include "converter/header_footer_conversion.h"
@@ -32,6 +34,7 @@
 #include "converter/progress.h"
 #include "core/paragraph_view.h"
 #include "core/template_model.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -434,5 +437,178 @@ BENCHMARK(BM_LongHeaderParagraph)
     ->Range(1 << 20, 16 << 20)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+// Packages made to cost far more than their size, each run through the whole converter as
+// docx2kvr runs it: a numbering part and a styles part of many megabytes of small elements,
+// refused once their trees would pass the memory the trees may hold, and a zip bomb, refused
+// by the sizes it declares before anything is unpacked. Each reports the time of a refusal and
+// the peak memory of one (peak_MB; per byte of the package file: peak_per_byte).
+
+// Keeps the run's last message instead of showing it.
+class KeptMessage : public varek::MessageSink {
+public:
+    KeptMessage() : previous(varek::SetMessageSink(this)) {}
+    ~KeptMessage() override { varek::SetMessageSink(previous); }
+    KeptMessage(const KeptMessage&) = delete;
+    KeptMessage& operator=(const KeptMessage&) = delete;
+    void Message(const wxString& text, varek::MessageKind) override { last = text; }
+    varek::Answer Ask(const wxString&, varek::QuestionButtons) override
+    {
+        return varek::Answer::Cancel;
+    }
+    wxString last;
+
+private:
+    varek::MessageSink* previous;
+};
+
+const char* const kBenchWordNamespace =
+    "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+
+// A package of a one-paragraph document and the parts `more`, each packed.
+bool WriteBenchPackage(const wxString& path,
+                       const std::vector<std::pair<std::string, std::string>>& more)
+{
+    wxFFileOutputStream file(path);
+    wxZipOutputStream zip(file);
+    const std::string document = std::string("<?xml version=\"1.0\"?><w:document ") +
+                                 kBenchWordNamespace +
+                                 "><w:body><w:p><w:r><w:t>Text</w:t></w:r></w:p></w:body>"
+                                 "</w:document>";
+    zip.PutNextEntry("word/document.xml");
+    zip.Write(document.data(), document.size());
+    for (const auto& [name, bytes] : more) {
+        zip.PutNextEntry(wxString::FromUTF8(name));
+        zip.Write(bytes.data(), bytes.size());
+    }
+    return zip.Close() && file.Close();
+}
+
+// A numbering or styles part of about `megabytes` MB of small elements.
+std::string LargeBenchPart(const std::string& part, size_t megabytes)
+{
+    std::string xml = "<?xml version=\"1.0\"?><w:" + part + " " + kBenchWordNamespace + ">";
+    xml.reserve((megabytes << 20) + 4096);
+    std::string levels;
+    for (int ilvl = 0; ilvl < 9; ++ilvl) {
+        const std::string n = std::to_string(ilvl);
+        levels += "<w:lvl w:ilvl=\"" + n +
+                  "\"><w:start w:val=\"1\"/><w:numFmt w:val=\"decimal\"/>"
+                  "<w:lvlText w:val=\"%1.\"/><w:pPr><w:ind w:left=\"720\" w:hanging=\"360\"/>"
+                  "</w:pPr></w:lvl>";
+    }
+    for (int id = 0; xml.size() < (megabytes << 20); ++id) {
+        const std::string n = std::to_string(id);
+        xml += part == "numbering"
+                   ? "<w:abstractNum w:abstractNumId=\"" + n + "\">" + levels + "</w:abstractNum>"
+                   : "<w:style w:type=\"paragraph\" w:styleId=\"S" + n +
+                         "\"><w:name w:val=\"Style " + n +
+                         "\"/><w:basedOn w:val=\"Normal\"/><w:pPr><w:spacing w:after=\"120\"/>"
+                         "</w:pPr><w:rPr><w:b/><w:sz w:val=\"24\"/></w:rPr></w:style>";
+    }
+    return xml + "</w:" + part + ">";
+}
+
+// Runs the converter on the package `make` writes until it is refused with a message that
+// holds `told`.
+void MeasureRefusal(benchmark::State& state, const std::function<bool(const wxString&)>& make,
+                    const char* told)
+{
+    char pattern[] = "/tmp/varek-bench-hostile-XXXXXX";
+    if (!mkdtemp(pattern)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const wxString folder = wxString::FromUTF8(pattern) + "/";
+    const wxString input = folder + "hostile.docx";
+    if (!make(input)) {
+        state.SkipWithError("the package could not be made");
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+        return;
+    }
+    KeptMessage message;
+    varek::ConverterRunOptions options;
+    options.workRoot = folder + "work";
+    const auto run = [&] { return varek::RunConverter(input, options); };
+    int code = 0;
+    for (auto _ : state) {
+        code = run();
+    }
+    if (code != 1 || !message.last.Contains(told)) {
+        state.SkipWithError(("not refused as it should be: " + message.last).utf8_str().data());
+    } else {
+        const auto size = static_cast<size_t>(wxFileName::GetSize(input).GetValue());
+        CountPeakMemory(
+            state, [&run] { run(); }, size);
+        state.counters["package_MB"] = static_cast<double>(size) / (1 << 20);
+    }
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+}
+
+void BM_HugeNumberingPart(benchmark::State& state)
+{
+    const auto megabytes = static_cast<size_t>(state.range(0));
+    MeasureRefusal(
+        state,
+        [megabytes](const wxString& path) {
+            return WriteBenchPackage(
+                path, {{"word/numbering.xml", LargeBenchPart("numbering", megabytes)}});
+        },
+        "word/numbering.xml would take more than");
+}
+
+BENCHMARK(BM_HugeNumberingPart)->Arg(94)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_HugeStylesPart(benchmark::State& state)
+{
+    const auto megabytes = static_cast<size_t>(state.range(0));
+    MeasureRefusal(
+        state,
+        [megabytes](const wxString& path) {
+            return WriteBenchPackage(path,
+                                     {{"word/styles.xml", LargeBenchPart("styles", megabytes)}});
+        },
+        "word/styles.xml would take more than");
+}
+
+BENCHMARK(BM_HugeStylesPart)->Arg(37)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// `entries` entries of 10 MB of zeros, named as XML parts; packed once and copied packed.
+void BM_ZipBomb(benchmark::State& state)
+{
+    const int entries = static_cast<int>(state.range(0));
+    MeasureRefusal(
+        state,
+        [entries](const wxString& path) {
+            const wxString one = path + ".one";
+            if (!WriteBenchPackage(one, {{"customXml/item.xml", std::string(10 << 20, '\0')}})) {
+                return false;
+            }
+            wxFFileOutputStream file(path);
+            wxZipOutputStream zip(file);
+            bool ok = true;
+            for (int i = 0; ok && i < entries; ++i) {
+                wxFFileInputStream in(one);
+                wxZipInputStream source(in);
+                std::unique_ptr<wxZipEntry> entry(source.GetNextEntry());
+                // The first entry is the document, kept once; the zeros are copied each time.
+                if (i > 0 && entry) {
+                    entry.reset(source.GetNextEntry());
+                }
+                if (!entry) {
+                    return false;
+                }
+                if (i > 0) {
+                    entry->SetName(wxString::Format("customXml/item%d.xml", i));
+                }
+                ok = zip.CopyEntry(entry.release(), source);
+            }
+            wxRemoveFile(one);
+            return zip.Close() && file.Close() && ok;
+        },
+        "was refused: its parts would unpack to");
+}
+
+BENCHMARK(BM_ZipBomb)->Arg(1001)->Unit(benchmark::kMicrosecond);
 
 } // namespace
