@@ -172,8 +172,20 @@ void MeasureParagraph(benchmark::State& state, const std::string& xml, size_t ch
                       size_t bytes)
 {
     size_t stored = 0;
+    bool refused = false;
     for (auto _ : state) {
-        stored = ConvertOnce(xml);
+        try {
+            stored = ConvertOnce(xml);
+        } catch (const varek::DocxPartTooLarge& tooLarge) {
+            // A paragraph whose tree would pass the memory the trees may hold is refused
+            // whole.
+            state.SkipWithError(tooLarge.what());
+            refused = true;
+            break;
+        }
+    }
+    if (refused) {
+        return;
     }
     if (stored < characters) {
         state.SkipWithError("the paragraph lost text");
@@ -375,8 +387,19 @@ void MeasureHeader(benchmark::State& state, const std::string& header, size_t le
         return headers.header[1].size();
     };
     size_t shown = 0;
+    bool refused = false;
     for (auto _ : state) {
-        shown = convert();
+        try {
+            shown = convert();
+        } catch (const varek::DocxPartTooLarge& tooLarge) {
+            state.SkipWithError(tooLarge.what());
+            refused = true;
+            break;
+        }
+    }
+    if (refused) {
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+        return;
     }
     if (shown < least) {
         state.SkipWithError("the header lost its text");
