@@ -4,6 +4,7 @@
 
 #include "converter/conversion_notes.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <map>
 
@@ -175,23 +176,32 @@ wxString Were(int count)
     return count == 1 ? " was" : " were";
 }
 
-// The list numbers written otherwise than the document shows them, by format: how, and for
-// how many items; the first few formats named, the rest counted.
+// The list numbers written in decimal digits for want of their format, by format: each named
+// as the word processor's numbering menu shows it, with how many items; the first few named,
+// the rest counted.
 wxString OtherFormsSentence(const ConversionResult& result)
 {
     constexpr size_t kNamedFormats = 5;
-    const std::vector<ListLabels::OtherForm>& forms = result.listLabels.OtherForms();
+    // Formats a user sees alike (the counting forms of one script) are named once.
+    std::vector<std::pair<wxString, int>> forms;
+    for (const ListLabels::OtherForm& form : result.listLabels.OtherForms()) {
+        const auto same = std::find_if(forms.begin(), forms.end(),
+                                       [&](const auto& named) { return named.first == form.name; });
+        if (same == forms.end()) {
+            forms.emplace_back(form.name, form.items);
+        } else {
+            same->second += form.items;
+        }
+    }
     wxString named;
     int restItems = 0;
     for (size_t i = 0; i < forms.size(); ++i) {
-        const ListLabels::OtherForm& form = forms[i];
+        const auto& [name, items] = forms[i];
         if (i >= kNamedFormats) {
-            restItems += form.items;
+            restItems += items;
             continue;
         }
-        named += (i == 0 ? "" : ", ") + form.format.Left(40) +
-                 (form.form == ListNumberForm::Words ? " in words" : " in decimal digits") + " (" +
-                 Counted(form.items, "item", "items") + ")";
+        named += (i == 0 ? "" : ", ") + name + " (" + Counted(items, "item", "items") + ")";
     }
     if (forms.size() > kNamedFormats) {
         named += wxString::Format(" and %zu more formats (%s)", forms.size() - kNamedFormats,
@@ -200,7 +210,7 @@ wxString OtherFormsSentence(const ConversionResult& result)
     const NoteCause& items = result.otherForms;
     return Counted(items.count, "list number", "list numbers") +
            " in formats a template has no form for" + Were(items.count) +
-           " written otherwise: " + named + FirstIn(items) + ".";
+           " written in decimal digits: " + named + FirstIn(items) + ".";
 }
 
 // The headers and footers of the document that the template has no place for.

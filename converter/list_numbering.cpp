@@ -5,6 +5,7 @@
 #include "converter/list_numbering.h"
 
 #include <algorithm>
+#include <climits>
 #include <cwchar>
 
 #include "converter/package_parts.h"
@@ -120,16 +121,86 @@ std::unique_ptr<ListNumbering> ListNumbering::Load(const wxString& folder)
     return std::make_unique<ListNumbering>(std::move(tree));
 }
 
+namespace {
+
+// The level number an "ilvl" attribute gives, when it is one a paragraph can ask for: written
+// as a number is written ("3", never "03" or "+3").
+bool LevelNumber(const wxString* text, int& ilvl)
+{
+    long value = 0;
+    if (!text || text->size() > 11 || !text->ToLong(&value) || value < INT_MIN || value > INT_MAX) {
+        return false;
+    }
+    ilvl = static_cast<int>(value);
+    return *text == wxString::Format("%d", ilvl);
+}
+
+// The "val" of the first child `child` of `node` that has one, as FindChildValue finds it,
+// not copied.
+const wxString* ChildValue(const DocxNode& node, const wchar_t* child)
+{
+    for (const DocxNode& element : node.children) {
+        if (element.Is(child)) {
+            if (const wxString* value = element.FindAttribute(L"val")) {
+                return value;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// At most `limit` characters of the value of `node`'s child `child`: a damaged or hostile
+// part may give a book where a word is asked for.
+wxString BoundedValue(const DocxNode& node, const wchar_t* child, size_t limit, bool& cut)
+{
+    cut = false;
+    const wxString* value = ChildValue(node, child);
+    if (!value) {
+        return wxString();
+    }
+    cut = value->size() > limit;
+    return cut ? value->substr(0, limit) : *value;
+}
+
+} // namespace
+
 ListNumbering::ListNumbering(DocxXmlTree part) : tree(std::move(part))
 {
     for (const DocxNode& child : tree.Root().children) {
-        if (child.Is(L"num")) {
-            if (const wxString* id = child.FindAttribute(L"numId")) {
-                nums.emplace(*id, &child);
+        if (child.Is(L"abstractNum")) {
+            const wxString* id = child.FindAttribute(L"abstractNumId");
+            if (!id || !abstracts.emplace(*id, &child).second) {
+                continue;
             }
-        } else if (child.Is(L"abstractNum")) {
-            if (const wxString* id = child.FindAttribute(L"abstractNumId")) {
-                abstracts.emplace(*id, &child);
+            Levels& own = levels[&child];
+            for (const DocxNode& level : child.children) {
+                int ilvl = 0;
+                if (level.Is(L"lvl") && LevelNumber(level.FindAttribute(L"ilvl"), ilvl)) {
+                    own.emplace(ilvl, &level);
+                }
+            }
+        }
+    }
+    for (const DocxNode& child : tree.Root().children) {
+        const wxString* id = child.Is(L"num") ? child.FindAttribute(L"numId") : nullptr;
+        if (!id || nums.count(*id) != 0) {
+            continue;
+        }
+        List& list = nums[*id];
+        const auto abstract = abstracts.find(Value(child, L"abstractNumId"));
+        list.abstract = abstract == abstracts.end() ? nullptr : abstract->second;
+        for (const DocxNode& override : child.children) {
+            int ilvl = 0;
+            if (!override.Is(L"lvlOverride") ||
+                !LevelNumber(override.FindAttribute(L"ilvl"), ilvl)) {
+                continue;
+            }
+            // The last override of a level gives its level, and the last start given its
+            // start.
+            Override& last = list.overrides[ilvl];
+            last.level = Child(override, L"lvl");
+            if (const wxString* start = ChildValue(override, L"startOverride")) {
+                last.start = start;
             }
         }
     }
@@ -141,13 +212,9 @@ const DocxNode* ListNumbering::FindLevel(const DocxNode* abstract, int ilvl,
     if (!abstract || depth > kMaxLinks) {
         return nullptr;
     }
-    const wxString level = wxString::Format("%d", ilvl);
-    for (const DocxNode& child : abstract->children) {
-        if (child.Is(L"lvl")) {
-            const wxString* at = child.FindAttribute(L"ilvl");
-            if (at && *at == level) {
-                return &child;
-            }
+    if (const auto own = levels.find(abstract); own != levels.end()) {
+        if (const auto level = own->second.find(ilvl); level != own->second.end()) {
+            return level->second;
         }
     }
     // An abstract list that only links to a numbering style takes the list of that style.
@@ -161,10 +228,8 @@ const DocxNode* ListNumbering::FindLevel(const DocxNode* abstract, int ilvl,
     if (num == nums.end()) {
         return nullptr;
     }
-    auto next = abstracts.find(Value(*num->second, L"abstractNumId"));
-    return next == abstracts.end() || next->second == abstract
-               ? nullptr
-               : FindLevel(next->second, ilvl, styles, depth + 1);
+    const DocxNode* next = num->second.abstract;
+    return !next || next == abstract ? nullptr : FindLevel(next, ilvl, styles, depth + 1);
 }
 
 bool ListNumbering::Find(const wxString& numId, int ilvl, const StyleIndex* styles,
@@ -174,35 +239,39 @@ bool ListNumbering::Find(const wxString& numId, int ilvl, const StyleIndex* styl
     if (num == nums.end()) {
         return false;
     }
-    const wxString wanted = wxString::Format("%d", ilvl);
     const DocxNode* lvl = nullptr;
-    wxString startOverride;
-    for (const DocxNode& override : num->second->children) {
-        const wxString* at = override.FindAttribute(L"ilvl");
-        if (override.Is(L"lvlOverride") && at && *at == wanted) {
-            lvl = Child(override, L"lvl");
-            FindChildValue(override, L"startOverride", L"val", startOverride);
-        }
+    const wxString* startOverride = nullptr;
+    if (const auto override = num->second.overrides.find(ilvl);
+        override != num->second.overrides.end()) {
+        lvl = override->second.level;
+        startOverride = override->second.start;
     }
     if (!lvl) {
-        auto abstract = abstracts.find(Value(*num->second, L"abstractNumId"));
-        lvl = FindLevel(abstract == abstracts.end() ? nullptr : abstract->second, ilvl, styles, 0);
+        lvl = FindLevel(num->second.abstract, ilvl, styles, 0);
     }
     if (!lvl) {
         return false;
     }
     level = ListLevel();
-    level.format = Value(*lvl, L"numFmt");
-    // Only the start of a picture is copied: a damaged or hostile one may be a book long.
-    if (const DocxNode* text = Child(*lvl, L"lvlText")) {
-        if (const wxString* picture = text->FindAttribute(L"val")) {
-            level.pictureCut = picture->size() > kMaxListPicture;
-            level.picture = level.pictureCut ? picture->substr(0, kMaxListPicture) : *picture;
+    bool cut = false;
+    level.format = BoundedValue(*lvl, L"numFmt", kMaxListFormat, cut);
+    if (level.format == "custom") {
+        for (const DocxNode& numFmt : lvl->children) {
+            const wxString* sample =
+                numFmt.Is(L"numFmt") ? numFmt.FindAttribute(L"format") : nullptr;
+            if (sample) {
+                level.custom = sample->substr(0, kMaxListFormat);
+                break;
+            }
         }
     }
+    // Only the start of a picture is copied: a damaged or hostile one may be a book long.
+    level.picture = BoundedValue(*lvl, L"lvlText", kMaxListPicture, level.pictureCut);
     level.legal = Child(*lvl, L"isLgl") != nullptr;
     level.code = ListLevelCode(level.format, level.picture, ilvl);
-    const wxString start = startOverride.empty() ? Value(*lvl, L"start") : startOverride;
+    const wxString start = startOverride && !startOverride->empty()
+                               ? *startOverride
+                               : BoundedValue(*lvl, L"start", 32, cut);
     level.start = start.empty() ? 1 : LeadingInt(start);
     if (const DocxNode* pPr = Child(*lvl, L"pPr")) {
         ReadIndent(*pPr, level.left, level.hanging);
@@ -349,6 +418,106 @@ ListNumberForm FormatListNumber(const wxString& format, long value, wxString& ou
     return ListNumberForm::Decimal;
 }
 
+namespace {
+
+// The first labels of the number formats this program cannot write, as the word processor's
+// numbering menu shows them: each format by its own script.
+struct FormatSample {
+    const char* format;
+    const char* sample; // UTF-8
+};
+constexpr FormatSample kFormatSamples[] = {
+    {"cardinalText", "One, Two, Three"},
+    {"ordinalText", "First, Second, Third"},
+    {"numberInDash", "- 1 -, - 2 -, - 3 -"},
+    {"dollarText", "one and 00/100, two and 00/100, three and 00/100"},
+    {"ideographDigital", "一, 二, 三"},
+    {"japaneseCounting", "一, 二, 三"},
+    {"japaneseDigitalTenThousand", "一, 二, 三"},
+    {"japaneseLegal", "壱, 弐, 参"},
+    {"aiueo", "ｱ, ｲ, ｳ"},
+    {"aiueoFullWidth", "ア, イ, ウ"},
+    {"iroha", "ｲ, ﾛ, ﾊ"},
+    {"irohaFullWidth", "イ, ロ, ハ"},
+    {"chineseCounting", "一, 二, 三"},
+    {"chineseCountingThousand", "一, 二, 三"},
+    {"chineseLegalSimplified", "壹, 贰, 叁"},
+    {"taiwaneseCounting", "一, 二, 三"},
+    {"taiwaneseCountingThousand", "一, 二, 三"},
+    {"taiwaneseDigital", "一, 二, 三"},
+    {"ideographLegalTraditional", "壹, 貳, 參"},
+    {"ideographTraditional", "甲, 乙, 丙"},
+    {"ideographZodiac", "子, 丑, 寅"},
+    {"ideographZodiacTraditional", "甲子, 乙丑, 丙寅"},
+    {"koreanDigital", "일, 이, 삼"},
+    {"koreanCounting", "일, 이, 삼"},
+    {"koreanLegal", "하나, 둘, 셋"},
+    {"koreanDigital2", "一, 二, 三"},
+    {"ganada", "가, 나, 다"},
+    {"chosung", "ㄱ, ㄴ, ㄷ"},
+    {"vietnameseCounting", "một, hai, ba"},
+    {"hebrew1", "א, ב, ג"},
+    {"hebrew2", "א, ב, ג"},
+    {"arabicAlpha", "أ, ب, ت"},
+    {"arabicAbjad", "أ, ب, ج"},
+    {"hindiVowels", "अ, आ, इ"},
+    {"hindiConsonants", "क, ख, ग"},
+    {"hindiCounting", "एक, दो, तीन"},
+    {"thaiLetters", "ก, ข, ค"},
+    {"thaiCounting", "หนึ่ง, สอง, สาม"},
+    {"bahtText", "หนึ่งบาทถ้วน, สองบาทถ้วน, สามบาทถ้วน"},
+};
+
+} // namespace
+
+namespace {
+
+// The first labels of `format` ("a, b, c"), as this program or the word processor's menu
+// writes them; empty where neither knows the format.
+wxString FormatSampleOf(const wxString& format, const wxString& custom)
+{
+    for (const FormatSample& known : kFormatSamples) {
+        if (format == known.format) {
+            return wxString::FromUTF8(known.sample);
+        }
+    }
+    wxString sample;
+    if (format == "custom") {
+        // The document's own sample, without the dots that say the list goes on.
+        sample = custom;
+        sample.Trim();
+        while (sample.EndsWith(".") || sample.EndsWith(L"…")) {
+            sample.RemoveLast();
+        }
+        sample.Trim();
+        if (sample.EndsWith(",")) {
+            sample.RemoveLast();
+        }
+        return sample;
+    }
+    for (long value = 1; value <= 3 && !format.empty(); ++value) {
+        wxString label;
+        if (!WriteShownNumber(format, value, label)) {
+            return wxString();
+        }
+        sample += (value == 1 ? "" : ", ") + label;
+    }
+    return sample;
+}
+
+} // namespace
+
+wxString ListFormatName(const wxString& format, const wxString& custom)
+{
+    const wxString sample = FormatSampleOf(format, custom);
+    if (!sample.empty()) {
+        return "\"" + sample + "\"";
+    }
+    constexpr size_t kShown = 40;
+    return "an unknown format \"" + (format.size() > kShown ? format.Left(kShown) + L"…" : format) +
+           "\"";
+}
+
 bool IsNumberInWords(const wxString& label, long& value, bool& ordinal)
 {
     if (label.size() < 3 || (label[0] != kCardinalWordsMark && label[0] != kOrdinalWordsMark) ||
@@ -371,12 +540,15 @@ void ListLabels::SettleWords(bool printed)
     std::vector<wxString> counted;
     std::vector<wxString> formats;
     formats.swap(lastWords);
+    // Words the template's numbering prints are the words the document shows: nothing was
+    // written otherwise.
     for (const wxString& format : formats) {
-        CountForm(format, printed ? ListNumberForm::Words : ListNumberForm::Decimal, counted);
+        CountForm(format, wxString(), printed ? ListNumberForm::AsShown : ListNumberForm::Decimal,
+                  counted);
     }
 }
 
-void ListLabels::CountForm(const wxString& format, ListNumberForm form,
+void ListLabels::CountForm(const wxString& format, const wxString& custom, ListNumberForm form,
                            std::vector<wxString>& counted)
 {
     if (form == ListNumberForm::AsShown || form == ListNumberForm::Nothing ||
@@ -391,7 +563,7 @@ void ListLabels::CountForm(const wxString& format, ListNumberForm form,
             return;
         }
     }
-    otherForms.push_back({format, form, 1});
+    otherForms.push_back({format, ListFormatName(format, custom), form, 1});
 }
 
 namespace {
@@ -403,6 +575,7 @@ struct PlaceFormat {
     bool looked = false;
     bool found = false;
     wxString format;
+    wxString custom;
     long start = 1;
     wxString number;
 };
@@ -451,12 +624,13 @@ bool ListLabels::Expand(const ListNumbering& numbering, const wxString& numId, i
                 return false;
             }
             named.format = own ? level.format : other.format;
+            named.custom = own ? level.custom : other.custom;
             named.start = own ? level.start : other.start;
             const wxString& format = level.legal ? wxString("decimal") : named.format;
             const long value = count[place] == 0 ? named.start : count[place];
             const ListNumberForm form = FormatListNumber(format, value, named.number);
             if (form != ListNumberForm::Words) {
-                CountForm(format, form, counted);
+                CountForm(format, named.custom, form, counted);
             } else if (std::find(lastWords.begin(), lastWords.end(), format) == lastWords.end()) {
                 // Counted by the caller, who knows whether the template prints it.
                 lastWords.push_back(format);
@@ -495,6 +669,18 @@ bool ListLabels::Next(const ListNumbering& numbering, const wxString& numId, int
         lastCut = true;
     }
     return true;
+}
+
+std::int16_t ListItemIndent(const DocxNode& paragraph, const ListLevel& level)
+{
+    long left = level.left;
+    long hanging = level.hanging;
+    for (const DocxNode& pPr : paragraph.children) {
+        if (pPr.Is(L"pPr")) {
+            ReadIndent(pPr, left, hanging);
+        }
+    }
+    return static_cast<std::int16_t>(left > hanging ? std::min((left - hanging) / 50, 32767L) : 0);
 }
 
 bool ParagraphListOf(const DocxNode& pPr, wxString& numId, int& ilvl)

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <wx/string.h>
@@ -30,9 +31,13 @@ struct ListLevel {
     // The level's number format ("decimal", "upperLetter", "bullet") and label picture
     // ("%1.%2."), as the document gives them; `legal` shows every number of the picture in
     // digits.
-    // A picture longer than kMaxListPicture is cut there (`pictureCut`).
+    // A picture longer than kMaxListPicture is cut there (`pictureCut`); a format longer
+    // than kMaxListFormat too, and no format is that long.
     wxString format;
     wxString picture;
+    // A "custom" format's own sample of its labels ("001, 002, 003, ..."), as the document
+    // names it.
+    wxString custom;
     bool legal = false;
     bool pictureCut = false;
 };
@@ -41,6 +46,8 @@ struct ListLevel {
 // reads: a label is a number or a few, and a longer one would only repeat itself.
 constexpr size_t kMaxListLabel = 300;
 constexpr size_t kMaxListPicture = 2 * kMaxListLabel;
+// The longest number format read: the longest a word processor knows has 28 characters.
+constexpr size_t kMaxListFormat = 64;
 
 // The code a template gives a level of the format `numFmt` ("decimal", "lowerLetter",
 // "bullet", ...) whose number reads `lvlText` ("%1.", "%1.%2.", "(%1)") at level `ilvl`.
@@ -62,9 +69,25 @@ private:
     const DocxNode* FindLevel(const DocxNode* abstract, int ilvl, const StyleIndex* styles,
                               int depth) const;
 
+    // A list ("num"): its abstract list and, by level, its last override of the level (the
+    // level it gives, null for none) and the last start it overrides.
+    struct Override {
+        const DocxNode* level = nullptr;
+        const wxString* start = nullptr;
+    };
+    struct List {
+        const DocxNode* abstract = nullptr;
+        std::unordered_map<int, Override> overrides;
+    };
+    // An abstract list's first level of each number ("ilvl").
+    using Levels = std::unordered_map<int, const DocxNode*>;
+
     DocxXmlTree tree;
-    std::map<wxString, const DocxNode*> nums;
+    // Each list and level is found by a hash, never by a walk over the others: a list may
+    // hold thousands of levels or overrides, and each label asks for several.
+    std::map<wxString, List> nums;
     std::map<wxString, const DocxNode*> abstracts;
+    std::unordered_map<const DocxNode*, Levels> levels;
 };
 
 // How a list number is written, against the format the document gives it.
@@ -108,12 +131,14 @@ public:
     // The label given last holds a number written otherwise than the document shows it.
     bool LastHadOtherForm() const { return lastOther; }
     // The numbers in words of the label given last are printed by the template's numbering
-    // (`printed`), or written in digits: counted so.
+    // (`printed`: shown as the document shows them), or written in digits: counted so.
     void SettleWords(bool printed);
 
     // A number format written otherwise than the document shows it, and for how many labels.
+    // `name` is the format as a user of the word processor knows it (ListFormatName).
     struct OtherForm {
         wxString format;
+        wxString name;
         ListNumberForm form = ListNumberForm::Decimal;
         int items = 0;
     };
@@ -128,7 +153,8 @@ private:
                 wxString& label);
     // Counts `format` once per label (`counted` holds those counted for it) where it is written
     // otherwise than shown.
-    void CountForm(const wxString& format, ListNumberForm form, std::vector<wxString>& counted);
+    void CountForm(const wxString& format, const wxString& custom, ListNumberForm form,
+                   std::vector<wxString>& counted);
 
     std::map<wxString, std::array<long, 9>> counts; // 0: the level has not started
     std::vector<OtherForm> otherForms;
@@ -143,6 +169,18 @@ private:
 // program can, else in decimal digits, or a number in words between the marks above; the
 // form says which. An empty or unknown format is written in decimal digits.
 ListNumberForm FormatListNumber(const wxString& format, long value, wxString& out);
+
+// The left indent a template gives the list paragraph `paragraph` of level `level`, in the
+// template's units: where the number stands, from the paragraph's own indent where it gives
+// one, else the level's. Every item of a list keeps it, numbered by the template or with its
+// label as text.
+std::int16_t ListItemIndent(const DocxNode& paragraph, const ListLevel& level);
+
+// The number format `format` named for a sentence as the word processor's numbering menu
+// shows it: a sample of its first labels in its own script, in quotes ("\"1, 2, 3\"",
+// "\"One, Two, Three\"", "\"一, 二, 三\""); a "custom" format by its own sample `custom`;
+// a format no one knows as "an unknown format" with its name.
+wxString ListFormatName(const wxString& format, const wxString& custom = wxString());
 
 // The list of a paragraph's own "numPr" (numId, ilvl); false when it names none.
 bool ParagraphListOf(const DocxNode& pPr, wxString& numId, int& ilvl);

@@ -753,16 +753,7 @@ wxString DefaultRunFont(const ConversionResult& result, const wxString& paragrap
     wxString id = paragraphStyle;
     if (id.empty()) {
         // The paragraph takes the document's default paragraph style.
-        for (const DocxNode& style : styles.Root().children) {
-            const wxString* type = style.FindAttribute(L"type");
-            const wxString* isDefault = style.FindAttribute(L"default");
-            const wxString* styleId = style.FindAttribute(L"styleId");
-            if (style.Is(L"style") && type && *type == "paragraph" && isDefault &&
-                (*isDefault == "1" || *isDefault == "true") && styleId) {
-                id = *styleId;
-                break;
-            }
-        }
+        id = styles.DefaultId(L"paragraph");
     }
     wxString face;
     for (int depth = 0; depth < 16 && !id.empty(); ++depth) {
@@ -849,12 +840,12 @@ wxString TypedLabel(const CutNumber* typed, const wxString& text, const wxString
 
 // The template would print another label (or none) than the document shows: the item is not
 // numbered, its typed number is put back, and the label of its list (`listLabel`, empty for
-// none) stands as text before it.
+// none) stands as text before it, where the list puts its numbers (`listIndent`).
 void KeepLabelAsText(const DocxNode& paragraph, ParagraphEdit& itemEdit, const CutNumber* typed,
-                     const wxString& listLabel, bool bullet)
+                     const wxString& listLabel, bool bullet, std::int16_t listIndent)
 {
     itemEdit.SetNumberingValue(0);
-    itemEdit.SetLeftIndent(0);
+    itemEdit.SetLeftIndent(listIndent);
     if (paragraph.numbering != 0 && typed) {
         // With the number that was cut from it, put back in place.
         itemEdit.EditText().replace(0, typed->kept, typed->cut);
@@ -885,7 +876,12 @@ void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, Temp
     } else if (paragraph.typedNumber) {
         shown = TypedLabel(typed, itemEdit.Text(), typedWord);
     }
+    // A list's item keeps the list's indent however its label is written.
+    const std::int16_t listIndent = inList ? ListItemIndent(paragraph, list.level) : 0;
     if (itemEdit.NumberingValue() == 0 && shown.empty()) {
+        if (inList) {
+            itemEdit.SetLeftIndent(listIndent);
+        }
         return;
     }
     const auto prints = [&](int code, NumberingCounters& counters) {
@@ -906,6 +902,9 @@ void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, Temp
     };
     NumberingCounters counters = result.templateCounters;
     if (prints(itemEdit.NumberingValue(), counters)) {
+        if (inList) {
+            itemEdit.SetLeftIndent(listIndent);
+        }
         result.templateCounters = counters;
         result.printedLabel = paragraph.typedNumber ? shown : wxString();
         settle(true);
@@ -924,7 +923,7 @@ void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, Temp
         result.printedLabel = shown;
         return;
     }
-    KeepLabelAsText(paragraph, itemEdit, typed, inList ? shown : wxString(), bullet);
+    KeepLabelAsText(paragraph, itemEdit, typed, inList ? shown : wxString(), bullet, listIndent);
 }
 
 namespace {
@@ -999,22 +998,7 @@ void ApplyParagraphNumbering(const DocxNode& paragraph, ConversionResult& result
         itemEdit.SetNumberingValue(static_cast<std::int16_t>(TypedNumberStyle(typedWord, kind)));
     }
     if (inList && static_cast<int>(list.level.code) == paragraph.numbering) {
-        // Where the level puts its number: the paragraph's own indent, else the level's.
-        long left = list.level.left;
-        long hanging = list.level.hanging;
-        for (const DocxNode& pPr : paragraph.children) {
-            if (pPr.Is(L"pPr")) {
-                if (const DocxNode* ind = FindChild(pPr, L"ind")) {
-                    const wxString* at = ind->FindAttribute(L"left");
-                    at = at ? at : ind->FindAttribute(L"start");
-                    left = at ? LeadingInt(*at) : left;
-                    at = ind->FindAttribute(L"hanging");
-                    hanging = at ? LeadingInt(*at) : hanging;
-                }
-            }
-        }
-        itemEdit.SetLeftIndent(
-            static_cast<std::int16_t>(left > hanging ? (left - hanging) / 50 : 0));
+        itemEdit.SetLeftIndent(ListItemIndent(paragraph, list.level));
         // The first paragraph of a list starts its numbers afresh, unless the list goes
         // on from an earlier one.
         if (result.listsStarted.insert(list.numId).second &&

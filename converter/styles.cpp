@@ -4,7 +4,7 @@
 #include "converter/styles.h"
 
 #include <cwchar>
-#include <set>
+#include <unordered_map>
 
 namespace varek {
 
@@ -53,6 +53,10 @@ StyleIndex::StyleIndex(const DocxNode& stylesRoot) : root(&stylesRoot)
         firstById.emplace(id, &child);
         if (const wxString* type = child.FindAttribute(L"type")) {
             byType[type->ToStdWstring()][id].push_back(&child);
+            const wxString* isDefault = child.FindAttribute(L"default");
+            if (isDefault && (*isDefault == "1" || *isDefault == "true")) {
+                defaultIds.emplace(type->ToStdWstring(), *styleId);
+            }
         }
     }
 }
@@ -61,6 +65,12 @@ const DocxNode* StyleIndex::FindById(const wxString& id) const
 {
     const auto it = firstById.find(View(id));
     return it == firstById.end() ? nullptr : it->second;
+}
+
+wxString StyleIndex::DefaultId(const wchar_t* type) const
+{
+    const auto it = defaultIds.find(std::wstring_view(type));
+    return it == defaultIds.end() ? wxString() : it->second;
 }
 
 const std::vector<const DocxNode*>* StyleIndex::Find(const wchar_t* type, const wxString& id) const
@@ -145,48 +155,107 @@ bool LookUpStyleValue(const DocxNode& stylesRoot, const wchar_t* type, const wch
     return LookUpStyleValue(StyleIndex(stylesRoot), type, property, attribute, styleId);
 }
 
-bool LookUpStyleValue(const StyleIndex& styles, const wchar_t* type, const wchar_t* property,
-                      const wchar_t* attribute, wxString& styleId)
+StyleIndex::Answers& StyleIndex::AnswersTo(const wchar_t* type, const wchar_t* property,
+                                           const wchar_t* attribute) const
 {
-    // The basedOn chain is walked in a loop; a style met twice means the chain loops.
-    std::set<wxString> asked;
-    for (;;) {
-        if (styleId.empty()) {
-            return LookUpDefaultValue(styles, property, attribute, styleId);
-        }
-        if (!asked.insert(styleId).second) {
-            return false;
-        }
-        bool hasParent = false;
-        wxString parent;
-        // Every style of the type and id, in the table's order: a table that names one
-        // twice is read as it stands.
-        const std::vector<const DocxNode*>* matching = styles.Find(type, styleId);
-        for (size_t m = 0; matching && m < matching->size(); ++m) {
-            const DocxNode& style = *(*matching)[m];
-            for (const DocxNode& child : style.children) {
-                if (child.Is(L"rPr") || child.Is(L"pPr")) {
-                    if (attribute && *attribute) {
-                        if (FindChildValue(child, property, attribute, styleId)) {
-                            return true;
-                        }
-                    } else if (FindChildValue(child, property, attribute, styleId)) {
-                        styleId = property;
-                        return true;
+    std::wstring key = type;
+    key += L'\n';
+    key += property;
+    key += L'\n';
+    key += attribute ? attribute : L"";
+    return answers[key];
+}
+
+namespace {
+
+// The answer of the styles `matching` (one id, in the table's order: a table that names one
+// twice is read as it stands) by their own properties; else their parent, when they name one.
+bool AskOwnProperties(const std::vector<const DocxNode*>& matching, const wchar_t* property,
+                      const wchar_t* attribute, wxString& value, bool& hasParent, wxString& parent)
+{
+    for (const DocxNode* style : matching) {
+        for (const DocxNode& child : style->children) {
+            if (child.Is(L"rPr") || child.Is(L"pPr")) {
+                if (FindChildValue(child, property, attribute, value)) {
+                    if (!attribute || !*attribute) {
+                        value = property;
                     }
-                } else if (child.Is(L"basedOn")) {
-                    if (const wxString* val = child.FindAttribute(L"val")) {
-                        parent = *val;
-                        hasParent = true;
-                    }
+                    return true;
+                }
+            } else if (child.Is(L"basedOn")) {
+                if (const wxString* val = child.FindAttribute(L"val")) {
+                    parent = *val;
+                    hasParent = true;
                 }
             }
         }
-        if (!hasParent) {
-            return LookUpDefaultValue(styles, property, attribute, styleId);
-        }
-        styleId = parent;
     }
+    return false;
+}
+
+StyleIndex::Answer DefaultAnswer(const StyleIndex& styles, const wchar_t* property,
+                                 const wchar_t* attribute, const wxString& styleId)
+{
+    wxString value = styleId;
+    const bool found = LookUpDefaultValue(styles, property, attribute, value);
+    return {found, std::make_shared<const wxString>(value)};
+}
+
+} // namespace
+
+bool LookUpStyleValue(const StyleIndex& styles, const wchar_t* type, const wchar_t* property,
+                      const wchar_t* attribute, wxString& styleId)
+{
+    // The chain is walked only up to a style whose answer is known; every style walked
+    // keeps the answer, so that each style is asked once per question however long the
+    // chains and however many paragraphs ask.
+    StyleIndex::Answers& known = styles.AnswersTo(type, property, attribute);
+    std::vector<const std::vector<const DocxNode*>*> walked;
+    std::unordered_map<const void*, size_t> places;
+    size_t loopStart = walked.max_size();
+    StyleIndex::Answer answer;
+    wxString id = styleId;
+    for (;;) {
+        const std::vector<const DocxNode*>* matching = id.empty() ? nullptr : styles.Find(type, id);
+        if (!matching) {
+            answer = DefaultAnswer(styles, property, attribute, id);
+            break;
+        }
+        if (const auto it = known.find(matching); it != known.end()) {
+            answer = it->second;
+            if (!answer.value) {
+                // A style of a loop: the chain came into the loop there.
+                answer.value = std::make_shared<const wxString>(id);
+            }
+            break;
+        }
+        if (const auto [place, added] = places.emplace(matching, walked.size()); !added) {
+            // A style met twice: the chain loops, and answers no with the style it came back
+            // to.
+            loopStart = place->second;
+            answer = {false, std::make_shared<const wxString>(id)};
+            break;
+        }
+        walked.push_back(matching);
+        wxString value;
+        bool hasParent = false;
+        wxString parent;
+        if (AskOwnProperties(*matching, property, attribute, value, hasParent, parent)) {
+            answer = {true, std::make_shared<const wxString>(value)};
+            break;
+        }
+        if (!hasParent) {
+            answer = DefaultAnswer(styles, property, attribute, id);
+            break;
+        }
+        id = parent;
+    }
+    for (size_t i = 0; i < walked.size(); ++i) {
+        // A style inside a loop comes back to itself: its answer names it (no value kept).
+        known[walked[i]] = i > loopStart ? StyleIndex::Answer{false, nullptr} : answer;
+    }
+    styleId = *answer.value;
+    return answer.found;
 }
 
 } // namespace varek

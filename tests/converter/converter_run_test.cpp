@@ -582,7 +582,8 @@ TEST_F(ConverterRun, WordListsKeepTheirNumbers)
         // The upper letters count on with the upper Roman numbers in a template ("B." after
         // "I."): the letter the document shows stays text.
         {0, 4, 8, 21},
-        {0, 5, 0, 0},
+        // A label that stays text stays where its list puts it.
+        {0, 5, 0, 28},
         {0, 6, 0, 0},
         {1, -1, 1, 7},
         {1, 0, 0, 0},

@@ -139,6 +139,125 @@ TEST(StyleListOf, FollowsTheBasedOnChainAndEndsALoop)
     EXPECT_FALSE(StyleListOf(styles, "Missing", numId, ilvl));
 }
 
+// Every number format a document can give is named as the word processor's numbering menu
+// shows it, by its first labels: never by the name the file gives it, which a user does not
+// know.
+TEST(ListFormatName, NamesEveryFormatByItsFirstLabels)
+{
+    struct Case {
+        const char* format;
+        const char* name; // empty: any sample that does not give the format's name
+    };
+    const Case cases[] = {
+        {"decimal", "\"1, 2, 3\""},
+        {"upperRoman", "\"I, II, III\""},
+        {"lowerLetter", "\"a, b, c\""},
+        {"cardinalText", "\"One, Two, Three\""},
+        {"ordinalText", "\"First, Second, Third\""},
+        {"russianUpper", "\"А, Б, В\""},
+        {"chineseCountingThousand", "\"一, 二, 三\""},
+        {"decimalEnclosedCircle", "\"①, ②, ③\""},
+        {"aiueoFullWidth", "\"ア, イ, ウ\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ListFormatName(c.format), wxString::FromUTF8(c.name)) << c.format;
+    }
+    // Each format of the file format's list.
+    for (const char* format : {"decimal",
+                               "upperRoman",
+                               "lowerRoman",
+                               "upperLetter",
+                               "lowerLetter",
+                               "ordinal",
+                               "cardinalText",
+                               "ordinalText",
+                               "hex",
+                               "chicago",
+                               "ideographDigital",
+                               "japaneseCounting",
+                               "aiueo",
+                               "iroha",
+                               "decimalFullWidth",
+                               "decimalHalfWidth",
+                               "japaneseLegal",
+                               "japaneseDigitalTenThousand",
+                               "decimalEnclosedCircle",
+                               "decimalFullWidth2",
+                               "aiueoFullWidth",
+                               "irohaFullWidth",
+                               "decimalZero",
+                               "ganada",
+                               "chosung",
+                               "decimalEnclosedFullstop",
+                               "decimalEnclosedParen",
+                               "decimalEnclosedCircleChinese",
+                               "ideographEnclosedCircle",
+                               "ideographTraditional",
+                               "ideographZodiac",
+                               "ideographZodiacTraditional",
+                               "taiwaneseCounting",
+                               "ideographLegalTraditional",
+                               "taiwaneseCountingThousand",
+                               "taiwaneseDigital",
+                               "chineseCounting",
+                               "chineseLegalSimplified",
+                               "chineseCountingThousand",
+                               "koreanDigital",
+                               "koreanCounting",
+                               "koreanLegal",
+                               "koreanDigital2",
+                               "vietnameseCounting",
+                               "russianLower",
+                               "russianUpper",
+                               "numberInDash",
+                               "hebrew1",
+                               "hebrew2",
+                               "arabicAlpha",
+                               "arabicAbjad",
+                               "hindiVowels",
+                               "hindiConsonants",
+                               "hindiNumbers",
+                               "hindiCounting",
+                               "thaiLetters",
+                               "thaiNumbers",
+                               "thaiCounting",
+                               "bahtText",
+                               "dollarText"}) {
+        const wxString name = ListFormatName(format);
+        EXPECT_TRUE(name.StartsWith("\"") && name.EndsWith("\"") && name.size() > 2)
+            << format << ": " << name;
+        EXPECT_FALSE(name.Contains(format)) << format << ": " << name;
+    }
+    // A custom format by its own sample; a format no one knows by its name, cut.
+    EXPECT_EQ(ListFormatName("custom", "001, 002, 003, ..."), "\"001, 002, 003\"");
+    EXPECT_EQ(ListFormatName("custom"), "an unknown format \"custom\"");
+    EXPECT_EQ(ListFormatName(std::string(100, 'y')),
+              "an unknown format \"" + std::string(40, 'y') + "\u2026\"");
+}
+
+// A number format and a picture longer than any a word processor writes are cut as they are
+// read, and so is a custom format's sample.
+TEST(ListNumbering, CutsLongFormatsAndPictures)
+{
+    const std::string numbering = testing::PartXml(
+        "numbering",
+        "<w:abstractNum w:abstractNumId=\"0\">" +
+            Level(0, std::string(100000, 'y').c_str(), ("%1." + std::string(100000, 'x')).c_str()) +
+            "<w:lvl w:ilvl=\"1\"><w:numFmt w:val=\"custom\" w:format=\"" +
+            std::string(100000, '1') +
+            "\"/><w:lvlText w:val=\"%2\"/></w:lvl></w:abstractNum>"
+            "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>");
+    ListNumbering lists(DocxXmlTree::ParseOptionalPart(numbering, false));
+    ListLevel level;
+    ASSERT_TRUE(lists.Find("1", 0, nullptr, level));
+    EXPECT_EQ(level.format.size(), kMaxListFormat);
+    EXPECT_EQ(level.picture.size(), kMaxListPicture);
+    EXPECT_TRUE(level.pictureCut);
+    ASSERT_TRUE(lists.Find("1", 1, nullptr, level));
+    EXPECT_EQ(level.format, "custom");
+    EXPECT_EQ(level.custom.size(), kMaxListFormat);
+}
+
 TEST(ListNumbering, APackageWithoutListsIsToldNothing)
 {
     testing::TempFolder temp;

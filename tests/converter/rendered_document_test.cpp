@@ -32,6 +32,11 @@ namespace {
 using testing::Paragraph;
 using testing::TempFolder;
 
+// The indent of the lists of these tests (with the hanging indent of 360 the levels give),
+// and the template's indent of their items.
+constexpr int kListLeft = 1440;
+constexpr int kListIndent = (kListLeft - 360) / 50;
+
 class RenderedDocument : public ::testing::Test {
 protected:
     RenderedDocument() { ResetProgressCounters(); }
@@ -72,6 +77,30 @@ protected:
         TemplateInterpreter parser(&renderer);
         return PageText(
             parser.ExpandPageText(BuildHeaderFooterDiv(doc->body.pageSetup, 1, footer), 1));
+    }
+
+    // Each paragraph item of the template converted last, in order: its text and left indent.
+    struct ItemLayout {
+        wxString text;
+        int leftIndent = 0;
+    };
+    std::vector<ItemLayout> ItemLayouts() const
+    {
+        std::vector<ItemLayout> items;
+        if (!doc) {
+            return items;
+        }
+        const TemplatePart& main = *doc->body.templateText.GetAt(1);
+        for (int g = 0; g < main.GetCount(); ++g) {
+            const TemplateGroup& group = *main.GetAt(g);
+            for (int i = -1; i < group.GetCount(); ++i) {
+                const TemplateItem& item = i < 0 ? group.format : *group.GetAt(i);
+                if (!ParagraphView(item).Text().empty()) {
+                    items.push_back({ParagraphView(item).Text(), ParagraphView(item).LeftIndent()});
+                }
+            }
+        }
+        return items;
     }
 
     std::unique_ptr<TemplateDocument> doc;
@@ -200,8 +229,9 @@ TEST_F(RenderedDocument, ListLabelsRenderAsTheDocumentShowsThem)
 // Every number format of a word list level reaches the finished page: as the document shows
 // it where a template can write it, in words where the format is words and the template's
 // numbering prints the label (a label of the number alone), else in decimal digits, which the
-// message names with their counts; the level's own text stays around the number, and no
-// label is silently empty.
+// message names with their counts, each format as the word processor's menu shows it; the
+// level's own text stays around the number, no label is silently empty, and every item keeps
+// its list's indent.
 enum class NumberWriting { Shown, Decimal, Words, Nothing };
 // Each level's picture is "No %1 of", but a bullet's (its character) and a level in words
 // ("%1": the number alone, which the template's numbering prints in words).
@@ -296,12 +326,13 @@ TEST_F(RenderedDocument, EveryListNumberFormatIsWrittenOrNamed)
                   testing::ListLevelXml(0, c.format,
                                         bullet           ? "\u2022"
                                         : c.how == Words ? "%1"
-                                                         : "No %1 of") +
+                                                         : "No %1 of",
+                                        kListLeft) +
                   "</w:abstractNum>";
         body +=
             testing::ListedParagraph(std::string(c.format) + " first", static_cast<int>(i + 1), 0) +
             testing::ListedParagraph(std::string(c.format) + " second", static_cast<int>(i + 1), 0);
-        otherItems += c.how == Decimal || c.how == Words ? 2 : 0;
+        otherItems += c.how == Decimal ? 2 : 0;
     }
     for (size_t i = 0; i < std::size(cases); ++i) {
         const std::string id = std::to_string(i + 1);
@@ -324,16 +355,111 @@ TEST_F(RenderedDocument, EveryListNumberFormatIsWrittenOrNamed)
         EXPECT_EQ(lines[2 * i], expected(c.first, "first"));
         EXPECT_EQ(lines[2 * i + 1], expected(c.second, "second"));
     }
+    for (const ItemLayout& item : ItemLayouts()) {
+        SCOPED_TRACE(item.text.ToStdString());
+        EXPECT_EQ(item.leftIndent, kListIndent);
+    }
+    // Words the template prints are not named; the formats written in digits are, as the
+    // menu shows them, one name each.
     ASSERT_EQ(messages.messages.size(), 1u);
     const wxString& told = messages.messages[0];
-    EXPECT_TRUE(told.StartsWith(wxString::Format(
-        "%d list numbers in formats a template has no form for were written otherwise: "
-        "cardinalText in words (2 items), ordinalText in words (2 items), ideographDigital in "
-        "decimal digits (2 items), japaneseCounting in decimal digits (2 items),",
-        otherItems)))
+    EXPECT_TRUE(told.StartsWith(wxString::FromUTF8(wxString::Format(
+        "%d list numbers in formats a template has no form for were written in decimal "
+        "digits: \"一, 二, 三\" (",
+        otherItems))))
+        << told;
+    EXPECT_TRUE(told.Contains(wxString::FromUTF8("\"ｱ, ｲ, ｳ\" (2 items), \"ｲ, ﾛ, ﾊ\" (2 items)")))
         << told;
     EXPECT_TRUE(told.Contains("more formats (")) << told;
-    EXPECT_TRUE(told.EndsWith("(the first in \"cardinalText first\").")) << told;
+    EXPECT_TRUE(told.EndsWith("(the first in \"ideographDigital first\").")) << told;
+    // The paragraphs are named by their words, which are the formats' names here.
+    const wxString names = told.BeforeLast('(');
+    for (const NumberFormatCase& c : cases) {
+        if (c.how == Decimal && std::string(c.format) != "custom") {
+            EXPECT_FALSE(names.Contains(c.format)) << c.format << " in " << told;
+        }
+    }
+    EXPECT_FALSE(told.Contains("in words")) << told;
+}
+
+// A list in words whose label is the number alone is printed in words by the template, as the
+// document shows it: nothing is told. With other text around the number it is written in
+// digits, and the message names the format as the menu shows it.
+TEST_F(RenderedDocument, ListsInWordsAreNamedOnlyWhereWrittenInDigits)
+{
+    const auto numbering = [](const char* picture) {
+        return testing::PartXml("numbering",
+                                "<w:abstractNum w:abstractNumId=\"0\">" +
+                                    testing::ListLevelXml(0, "cardinalText", picture) +
+                                    "</w:abstractNum><w:abstractNum w:abstractNumId=\"1\">" +
+                                    testing::ListLevelXml(0, "ordinalText", picture) +
+                                    "</w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId "
+                                    "w:val=\"0\"/></w:num><w:num w:numId=\"2\"><w:abstractNumId "
+                                    "w:val=\"1\"/></w:num>");
+    };
+    const std::string body = testing::ListedParagraph("apples", 1, 0) +
+                             testing::ListedParagraph("pears", 1, 0) +
+                             testing::ListedParagraph("gold", 2, 0);
+    EXPECT_EQ(Lines(Rendered(body, "", {{"word/numbering.xml", numbering("%1")}})),
+              (std::vector<wxString>{"One apples", "Two pears", "First gold"}));
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+
+    EXPECT_EQ(Lines(Rendered(body, "", {{"word/numbering.xml", numbering("No %1:")}})),
+              (std::vector<wxString>{"No 1: apples", "No 2: pears", "No 1: gold"}));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0],
+              "3 list numbers in formats a template has no form for were written in decimal "
+              "digits: \"One, Two, Three\" (2 items), \"First, Second, Third\" (1 item) (the "
+              "first in \"apples\").");
+}
+
+// A list in Russian letters of any length, lower or upper case, in either label form: every
+// item shows the label the document shows, where the list puts it, and nothing is told (a
+// template counts its own Cyrillic letters otherwise from the tenth on, and has none in upper
+// case: those labels stay text in the list's place).
+TEST_F(RenderedDocument, RussianLetterListsKeepEveryLabelAndIndent)
+{
+    const std::wstring alphabet = L"абвгдежзиклмнопрстуфхцчшщэюя";
+    struct Case {
+        const char* format;
+        const char* picture;
+        bool upper;
+        const char* after;
+    } const cases[] = {
+        {"russianLower", "%1)", false, ")"},
+        {"russianLower", "%1.", false, "."},
+        {"russianUpper", "%1.", true, "."},
+        {"russianUpper", "%1)", true, ")"},
+    };
+    constexpr int kItems = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " " + c.picture);
+        messages.messages.clear();
+        const std::string numbering = testing::PartXml(
+            "numbering", "<w:abstractNum w:abstractNumId=\"0\">" +
+                             testing::ListLevelXml(0, c.format, c.picture, kListLeft) +
+                             "</w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId "
+                             "w:val=\"0\"/></w:num>");
+        std::string body = Paragraph({"Договор"});
+        std::vector<wxString> expected = {"Договор"};
+        for (int i = 0; i < kItems; ++i) {
+            const std::string text = "Пункт " + std::to_string(i + 1);
+            body += testing::ListedParagraph(text, 1, 0);
+            const size_t letters = alphabet.size();
+            wxString label(wxUniChar(alphabet[static_cast<size_t>(i) % letters]),
+                           static_cast<size_t>(i) / letters + 1);
+            expected.push_back((c.upper ? label.Upper() : label) + c.after + " " +
+                               wxString::FromUTF8(text));
+        }
+        EXPECT_EQ(Lines(Rendered(body, "", {{"word/numbering.xml", numbering}})), expected);
+        const std::vector<ItemLayout> items = ItemLayouts();
+        ASSERT_EQ(items.size(), static_cast<size_t>(kItems + 1));
+        for (size_t i = 1; i < items.size(); ++i) {
+            SCOPED_TRACE(items[i].text.ToStdString());
+            EXPECT_EQ(items[i].leftIndent, kListIndent);
+        }
+        EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+    }
 }
 
 // The document is read with every tracked change accepted: inserted text kept, deleted text,

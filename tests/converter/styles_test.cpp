@@ -73,6 +73,46 @@ TEST(StyleLookUp, FollowsStylesChainsAndDefaults)
     }
 }
 
+// One index answers every question as a fresh one does, whichever style of a chain or loop is
+// asked first: the answers it keeps are those of the walk.
+TEST(StyleLookUp, KeptAnswersAreTheAnswersOfTheWalk)
+{
+    DocxXmlTree styles = DocxXmlTree::ParseStyles(testing::StylesXml(
+        std::string(kStyles) + "<w:style w:type=\"paragraph\" w:styleId=\"IntoLoop\"><w:basedOn "
+                               "w:val=\"LoopB\"/></w:style>"
+                               "<w:style w:type=\"paragraph\" w:styleId=\"Orphan\"><w:basedOn "
+                               "w:val=\"Missing\"/></w:style>"));
+    std::vector<StyleCase> cases(std::begin(kStyleCases), std::end(kStyleCases));
+    for (const char* style : {"IntoLoop", "LoopB", "LoopA", "Orphan", "Middle", "Base"}) {
+        for (const wchar_t* property : {L"rFonts", L"jc", L"sz"}) {
+            cases.push_back({L"paragraph", style, property, L"val", false, ""});
+        }
+    }
+    // The answers of a fresh index for each question, then of one index asked in turn
+    // forwards and backwards.
+    std::vector<std::pair<bool, wxString>> fresh;
+    for (const StyleCase& c : cases) {
+        wxString id = c.style;
+        const bool found = LookUpStyleValue(styles.Root(), c.type, c.property, c.attribute, id);
+        fresh.emplace_back(found, id);
+    }
+    for (const bool backwards : {false, true}) {
+        const StyleIndex index(styles.Root());
+        for (size_t k = 0; k < cases.size(); ++k) {
+            const size_t at = backwards ? cases.size() - 1 - k : k;
+            const StyleCase& c = cases[at];
+            SCOPED_TRACE(wxString(c.style) + " " + c.property);
+            wxString id = c.style;
+            EXPECT_EQ(LookUpStyleValue(index, c.type, c.property, c.attribute, id),
+                      fresh[at].first);
+            EXPECT_EQ(id, fresh[at].second);
+        }
+    }
+    wxString id = "IntoLoop";
+    EXPECT_FALSE(LookUpStyleValue(styles.Root(), L"paragraph", L"rFonts", L"ascii", id));
+    EXPECT_EQ(id, "LoopB");
+}
+
 TEST(StyleLookUp, EmptyTableAnswersNo)
 {
     DocxXmlTree empty;
