@@ -2,6 +2,7 @@
 // fail under cleanly, and memory and processor time that a document made to cost more than
 // its size must not exhaust.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -267,7 +268,10 @@ TEST(Docx2kvrProgram, HostilePackagesAreRefusedWithinTimeAndMemory)
         EXPECT_EQ(process.End().Code(), 1);
         const std::string told = process.Errors();
         EXPECT_EQ(told, input.parent_path().string() + "/" + c.told + "\n");
-        EXPECT_FALSE(fs::exists(input.parent_path() / input.stem().concat(".kvr")));
+        // Neither a template nor a part of one is left beside the document.
+        std::vector<std::string> left{"data", "errors.txt", c.file};
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(Listing(folder), left);
         EXPECT_TRUE(Listing(folder / "data" / "varekdocs" / "docx2kvr").empty());
         fs::remove(input);
     }
