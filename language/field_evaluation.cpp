@@ -539,7 +539,7 @@ TemplateInterpreter::FieldValue TemplateInterpreter::ReadFieldValue(InterviewAns
             Take(made, RemoveChar(RemoveChar(made, kPilcrow), '"'));
             t.date.SetFromText(made, reading);
         } else {
-            v.number = FindNumberEnd(made, 0) != -1;
+            v.number = IsNumberValue(made);
         }
         v.leadingInteger = LeadingInteger(made) != 0;
     }

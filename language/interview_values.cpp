@@ -32,6 +32,28 @@ std::wstring NameKey(const wxString& caption)
 
 } // namespace
 
+bool IsNumberValue(const wxString& value)
+{
+    const int end = FindNumberEnd(value, 0);
+    if (end < 0) {
+        return false;
+    }
+    // The token's end counts in the text without its double quotes.
+    int at = 0;
+    for (const wxUniChar c : value) {
+        if (c == '"') {
+            continue;
+        }
+        if (at++ > end) {
+            break;
+        }
+        if (c >= '0' && c <= '9') {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool InterviewValues::SameVariables(const TemplateTree* treeIn) const
 {
     if (!built || treeIn != tree) {
@@ -180,7 +202,7 @@ void InterviewValues::Read(Slot& slot) const
         a.dateText = RemoveChar(RemoveChar(a.value, kPilcrow), '"');
         a.date = TemplateDate(a.dateText, reading).dateTime;
     } else {
-        a.number = FindNumberEnd(a.value, 0) != -1;
+        a.number = IsNumberValue(a.value);
     }
     a.leadingInteger = LeadingInteger(a.isDate ? a.dateText : a.value) != 0;
 }

@@ -48,6 +48,11 @@ struct FormattedField {
 
 // An interview answer as fields read it, worked out when it is first read instead of at
 // every reference: a template names the same few answers in every item.
+// Whether a value is read as a number: it begins with a number token (FindNumberEnd) that holds
+// a digit. A dash, a dot or a run of them ("-", ".", "--", "-.-"), which forms take for "none",
+// is text: it prints as typed, in a case too.
+bool IsNumberValue(const wxString& value);
+
 struct InterviewAnswer {
     // The answer as it stood when it was read: an answer changed since is read again.
     wxString stored;
@@ -60,7 +65,7 @@ struct InterviewAnswer {
     // The value without date marks and quotes, and the date read from it, for a date.
     wxString dateText;
     OleDateTime date;
-    // The value begins with a number (FindNumberEnd), or with a non-zero integer.
+    // The value begins with a number (IsNumberValue), or with a non-zero integer.
     bool number = false;
     bool leadingInteger = false;
     std::vector<FormattedField> formatted;

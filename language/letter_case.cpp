@@ -3,6 +3,7 @@
 #include "language/letter_case.h"
 
 #include <cwchar>
+#include <optional>
 
 #include "core/text_utils.h"
 
@@ -49,6 +50,57 @@ wxString UpperKeepingSpaces(const wxString& text)
         out.Replace(L"&NBSP;", L"&nbsp;");
     }
     return out;
+}
+
+// Whether a word is one initial or several glued ("П.", "П.С."): a capital, then a dot, each.
+bool IsInitialsWord(const wxString& word)
+{
+    if (word.length() < 2 || word.length() % 2 != 0) {
+        return false;
+    }
+    for (size_t i = 0; i < word.length(); i += 2) {
+        if (!IsUpperLetter(word[i].GetValue()) || word[i + 1] != '.') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A name typed initials first ("П.С. Ковалёв", "П. С. Ковалёв") in the order its initials are
+// written in: the surname, then each initial, parted by a no-break space ("Ковалёв П.&nbsp;С.").
+// Nothing for a name typed otherwise.
+std::optional<wxString> SurnameBeforeInitials(const wxString& full)
+{
+    wxString initials;
+    wxString surname;
+    size_t i = 0;
+    const size_t n = full.length();
+    while (i < n) {
+        while (i < n && full[i] == ' ') {
+            ++i;
+        }
+        const size_t start = i;
+        while (i < n && full[i] != ' ') {
+            ++i;
+        }
+        const wxString word = full.Mid(start, i - start);
+        if (word.empty()) {
+            break;
+        }
+        if (surname.empty() && IsInitialsWord(word)) {
+            for (size_t k = 0; k < word.length(); k += 2) {
+                initials << (initials.empty() ? L"" : L"&nbsp;") << word.Mid(k, 2);
+            }
+        } else if (surname.empty() && !initials.empty()) {
+            surname = word;
+        } else {
+            return std::nullopt; // more words than a surname: no such name
+        }
+    }
+    if (initials.empty() || surname.empty()) {
+        return std::nullopt;
+    }
+    return surname + L" " + initials;
 }
 
 } // namespace
@@ -160,6 +212,10 @@ wxString ApplyTransformation(const wxString& value, Transformation transformatio
     if (!value.StartsWith(L"[")) {
         wxString full = value;
         full.Replace(L"&nbsp;", L" ");
+        if (std::optional<wxString> reordered = SurnameBeforeInitials(full)) {
+            full = *reordered;
+            full.Replace(L"&nbsp;", L" ");
+        }
         const wxString a = PersonNamePart(full, FormatCode::FirstWord);
         const wxString b = PersonNamePart(full, FormatCode::MiddleWords);
         const wxString c = PersonNamePart(full, FormatCode::LastWord);

@@ -79,3 +79,42 @@ TEST(TitleAndNameCases, FieldsDeclineWordsByTheirClassAndPrintNoNonWord)
 }
 
 } // namespace
+
+// A dash, a dot or a run of them typed for "none" is no number: a field in any case prints it as
+// typed, as it prints without a case; a number with a sign stays a number.
+TEST(TitleAndNameCases, SignsTypedForNoneStayAsTyped)
+{
+    const FieldCase cases[] = {
+        {"поле", "-", "{GEN:поле}", "-"},
+        {"поле", ".", "{GEN:поле}", "."},
+        {"поле", "--", "{GEN:поле}", "--"},
+        {"поле", "-.-", "{ДАТЕЛЬНЫЙ:поле}", "-.-"},
+        {"поле", "---", "{INS:поле}", "---"},
+        {"поле", "- . -", "{PREP:поле}", "- . -"},
+        {"поле", "$", "{ACC:поле}", "$"},
+        {"поле", "--", "{поле}", "--"},
+        {"поле", "-", "{INWORDS:поле}", "-"},
+        {"поле", "-5", "{поле}", "-5"},
+        {"поле", "-5", "{INWORDS:поле}", "minus five"},
+        {"поле", "12,5 кг", "{INS:поле}", "12,5 кг"},
+    };
+    ExpectFields(cases);
+}
+
+// A full name typed with its initials in front (И.И. Петров, И. И. Петров, one initial, a
+// double surname) under INITIALS is written as one typed surname first is: the surname, then
+// the initials.
+TEST(TitleAndNameCases, InitialsOfANameTypedInitialsFirstFollowTheSurname)
+{
+    const FieldCase cases[] = {
+        {"фио", "П.С. Ковалёв", "{INITIALS:фио}", "Ковалёв П.&nbsp;С."},
+        {"фио", "А. Б. Тер-Петросян", "{INITIALS:фио}", "Тер-Петросян А.&nbsp;Б."},
+        {"фио", "Е.В. Мирошниченко", "{INITIALS:фио}", "Мирошниченко Е.&nbsp;В."},
+        {"фио", "Н. Сидорова", "{INITIALS:фио}", "Сидорова Н."},
+        {"фио", "J.R. Tolkien", "{INITIALS:фио}", "Tolkien J.&nbsp;R."},
+        {"фио", "Ковалёв П.С.", "{INITIALS:фио}", "Ковалёв П.&nbsp;С."},
+        {"фио", "Ковалёв Павел Сергеевич", "{INITIALS:фио}", "Ковалёв П.&nbsp;С."},
+        {"фио", "Ковалёв П. С.", "{INITIALS:фио}", "Ковалёв П.&nbsp;С."},
+    };
+    ExpectFields(cases);
+}
