@@ -244,9 +244,23 @@ std::optional<Group> MarkParticiplePhrase(const wxString& v, const Request& requ
         return std::nullopt;
     const std::size_t at = static_cast<std::size_t>(comma);
     const std::wstring_view rest = View(v).substr(at + 2);
-    const std::wstring_view first = rest.substr(0, rest.find(L' '));
+    std::wstring_view first = rest.substr(0, rest.find(L' '));
     if (Slice(v, 0, at).Find(L',') != wxNOT_FOUND || first.empty())
         return std::nullopt;
+    // Adverbs in front of the participle stay and tell nothing of it (лицо, временно
+    // замещающее должность): the participle behind them decides.
+    for (std::size_t word = 0, length = first.size();
+         AdjectiveGender(rest.substr(word, length)) == GenderCode::Unset &&
+         word + length < rest.size();) {
+        const std::size_t next = word + length + 1;
+        const std::wstring_view behind = rest.substr(next, rest.find(L' ', next) - next);
+        if (behind.empty() || !IsAdverbBefore(rest.substr(word, length), behind, request.sources))
+            break;
+        word = next;
+        length = behind.size();
+        if (AdjectiveGender(behind) != GenderCode::Unset)
+            first = behind;
+    }
     const GenderCode gender = AdjectiveGender(first);
     const bool listPart = gender == GenderCode::Unset || !IsLowerLetter(first[0]);
     if (listPart && !OpensAListPart(first, request.sources))
