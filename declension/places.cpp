@@ -185,6 +185,27 @@ bool IsLoneNameOfWords(std::wstring_view words, const DeclensionSources& sources
     return false;
 }
 
+// Whether a word in lower case is a common adjective in the nominative singular (лесной,
+// снежный, светлая, заречное) by the tagged lexicon's readings, else the dictionary's: typed
+// alone with its capital, it is a town's name.
+bool IsSingularAdjectiveName(std::wstring_view lower, const DeclensionSources& sources)
+{
+    const GenderCode gender = AdjectiveGender(lower);
+    if (gender == GenderCode::Unset || gender == GenderCode::Plural || lower.size() < 5)
+        return false;
+    if (const WordGrammar* grammar = sources.grammar) {
+        WordReadings readings;
+        if (grammar->Analyse(lower, readings))
+            return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
+                return r.tags.part == PartOfSpeech::Adjective &&
+                       r.tags.number == GrammarNumber::Singular &&
+                       r.tags.HasCase(GrammaticalCase::Nominative);
+            });
+    }
+    const RussianWordList* list = sources.dictionary;
+    return list != nullptr && list->IsEntry(lower);
+}
+
 } // namespace
 
 bool IsLoneSurname(std::wstring_view word, const DeclensionSources& sources)
@@ -231,9 +252,13 @@ bool IsLonePlaceName(std::wstring_view word, const DeclensionSources& sources)
     }
     const wxString lowerText = ToLower(wxString(word.data(), word.size()));
     const std::wstring_view lower = View(lowerText);
-    if (AdjectiveGender(lower) != GenderCode::Unset || IsBuiltInFirstName(lower) ||
-        FindFirstName(lower))
+    if (IsBuiltInFirstName(lower) || FindFirstName(lower))
         return false;
+    // A common adjective alone is a town's name (Лесной, Снежный, Светлая): a thing. Any other
+    // adjective's shape is a surname's or a phrase's.
+    if (AdjectiveGender(lower) != GenderCode::Unset)
+        return word.find(L'-') == std::wstring_view::npos &&
+               IsSingularAdjectiveName(lower, sources);
     // A plural's shape no source knows as a noun is a place's name (Яреги, Люберцы), not the
     // plural of a person's noun the rules would take it for.
     if (IsPluralOfUnknownForms(lower, sources))

@@ -349,6 +349,25 @@ TEST_P(PhraseClasses, AParticipleWithAnAdverbInFrontAgreesWithItsNoun)
         GetParam());
 }
 
+// A common adjective typed alone with its capital is a town's name, a thing: its accusative is
+// its nominative (a feminine's in -ую). A surname no adjective's nominative shares (Толстой) stays
+// a person's.
+TEST_P(PhraseClasses, ATownOfAnAdjectivesShapeAloneIsAThing)
+{
+    ExpectEitherWay(
+        {
+            {L"Лесной", {L"Лесного", L"Лесному", L"Лесной", L"Лесным", L"Лесном"}},
+            {L"Снежный", {L"Снежного", L"Снежному", L"Снежный", L"Снежным", L"Снежном"}},
+            {L"Заречный", {L"Заречного", L"Заречному", L"Заречный", L"Заречным", L"Заречном"}},
+            {L"Полярный", {L"Полярного", L"Полярному", L"Полярный", L"Полярным", L"Полярном"}},
+            {L"Радужный", {L"Радужного", L"Радужному", L"Радужный", L"Радужным", L"Радужном"}},
+            {L"Светлая", {L"Светлой", L"Светлой", L"Светлую", L"Светлой", L"Светлой"}},
+            {L"Заречное", {L"Заречного", L"Заречному", L"Заречное", L"Заречным", L"Заречном"}},
+            {L"Толстой", {L"Толстого", L"Толстому", L"Толстого", L"Толстым", L"Толстом"}},
+        },
+        GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheDictionary, PhraseClasses, ::testing::Bool());
 
 } // namespace
