@@ -21,12 +21,25 @@ constexpr std::array<PlaceCaseEndings, 6> kFeminineRows = {{
 
 // A short possessive's masculine endings, a thing's accusative.
 constexpr PlaceCaseEndings kPossessive = {L"а"sv, L"у"sv, L""sv, L"ым"sv, L"ом"sv};
+// A feminine's and a neuter's, added to the masculine's form.
+constexpr PlaceCaseEndings kFemininePossessive = {L"ой"sv, L"ой"sv, L"у"sv, L"ой"sv, L"ой"sv};
+constexpr PlaceCaseEndings kNeuterPossessive = {L"а"sv, L"у"sv, L"о"sv, L"ым"sv, L"ом"sv};
 
 } // namespace
 
 const PlaceCaseEndings& PossessivePlaceEndings()
 {
     return kPossessive;
+}
+
+const PlaceCaseEndings& FemininePossessivePlaceEndings()
+{
+    return kFemininePossessive;
+}
+
+const PlaceCaseEndings& NeuterPossessivePlaceEndings()
+{
+    return kNeuterPossessive;
 }
 
 const PlaceCaseEndings& FemininePlaceEndings(FemininePlaceRow row)

@@ -21,6 +21,10 @@ const PlaceCaseEndings& FemininePlaceEndings(FemininePlaceRow row);
 // the noun of a town's name (Сергиев Посад: Сергиева, Сергиеву, Сергиев, Сергиевым, Сергиевом),
 // added to it.
 const PlaceCaseEndings& PossessivePlaceEndings();
+// The same of a feminine possessive (Кузьмина Гать: Кузьминой, Кузьмину) and a neuter one
+// (Царёво Займище: Царёва, Царёво), added to the masculine's form, the word without its -а, -о.
+const PlaceCaseEndings& FemininePossessivePlaceEndings();
+const PlaceCaseEndings& NeuterPossessivePlaceEndings();
 // The ending of the Iya row's names (Ния, Колумбия), whose и stays in every case.
 std::wstring_view IyaEnding();
 

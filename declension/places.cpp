@@ -135,25 +135,49 @@ bool IsPluralOfUnknownForms(std::wstring_view lower, const DeclensionSources& so
     });
 }
 
-// Whether a capitalised word of a man's name's possessive shape (Сергиев, Павлов, Петров) stands
-// in front of a capitalised word the lexicon knows as a thing's masculine noun (Посад, Вал): the
-// two are a town's name, the first a short possessive adjective.
+// The gender of a capitalised short possessive of a name by its ending: a man's surname's
+// possessive ending (Сергиев, Ильин) is a masculine's, with -а behind it a feminine's (Кузьмина),
+// with -о a neuter's (Царёво); Unset for a word of no such ending.
+GenderCode PossessiveGender(std::wstring_view lower, const DeclensionSources& sources)
+{
+    const Lexicon& words = WordsOf(sources);
+    if (!words.EndingOf(WordClass::PossessiveSurnameEnding, lower).empty())
+        return GenderCode::Masculine;
+    if (lower.size() < 5 || (lower.back() != L'а' && lower.back() != L'о') ||
+        words.EndingOf(WordClass::PossessiveSurnameEnding, lower.substr(0, lower.size() - 1))
+            .empty())
+        return GenderCode::Unset;
+    return lower.back() == L'а' ? GenderCode::Feminine : GenderCode::Neuter;
+}
+
+GrammarGender GrammarGenderOf(GenderCode gender)
+{
+    return gender == GenderCode::Masculine  ? GrammarGender::Masculine
+           : gender == GenderCode::Feminine ? GrammarGender::Feminine
+                                            : GrammarGender::Neuter;
+}
+
+// Whether a capitalised word of a name's possessive shape (Сергиев, Кузьмина, Царёво, Ильин)
+// stands in front of a word the lexicon knows as a thing's noun of its gender in the singular
+// (Посад, Гать, Займище, день), no first name: the two are a name of a place or a thing (a
+// town, a feast), the first a short possessive adjective, not a surname.
 bool IsPossessiveBeforeATownsNoun(std::wstring_view word, std::wstring_view next,
                                   const DeclensionSources& sources)
 {
-    if (word.size() < 4 || next.size() < 3 || !IsUpperLetter(word[0]) || !IsUpperLetter(next[0]))
+    if (word.size() < 4 || next.size() < 3 || !IsUpperLetter(word[0]) || !IsLetter(next[0]))
         return false;
     const LowerText lower(word);
     const LowerText noun(next);
-    if (WordsOf(sources).EndingOf(WordClass::PossessiveSurnameEnding, lower.View()).empty() ||
-        IsBuiltInFirstName(noun.View()) || FindFirstName(noun.View()))
+    const GenderCode gender = PossessiveGender(lower.View(), sources);
+    if (gender == GenderCode::Unset || IsBuiltInFirstName(noun.View()) ||
+        FindFirstName(noun.View()))
         return false;
     const WordGrammar* grammar = sources.grammar;
     if (grammar == nullptr || grammar->NounOf(noun.View(), ProperKind::FirstName))
         return false; // a first name that is a word too (Роман, Мир): a person's
     const std::optional<WordReading> reading = grammar->NounOf(noun.View());
     return reading && reading->tags.animacy == GrammarAnimacy::Inanimate &&
-           reading->tags.gender == GrammarGender::Masculine &&
+           reading->tags.gender == GrammarGenderOf(gender) &&
            reading->tags.number == GrammarNumber::Singular;
 }
 
@@ -327,10 +351,16 @@ wxString DeclinePlaceNameBefore(const wxString& word, std::wstring_view next,
     if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional ||
         !IsPossessiveBeforeATownsNoun(View(word), next, sources))
         return DeclinePlaceName(word, caseCode, sources);
+    const GenderCode gender = PossessiveGender(LowerText(View(word)).View(), sources);
+    const PlaceCaseEndings& endings =
+        gender == GenderCode::Feminine ? FemininePossessivePlaceEndings()
+        : gender == GenderCode::Neuter ? NeuterPossessivePlaceEndings()
+                                       : PossessivePlaceEndings();
     const std::wstring_view ending =
-        PossessivePlaceEndings()[static_cast<std::size_t>(c) -
-                                 static_cast<std::size_t>(GrammaticalCase::Genitive)];
-    return word + wxString(ending.data(), ending.size());
+        endings[static_cast<std::size_t>(c) - static_cast<std::size_t>(GrammaticalCase::Genitive)];
+    const wxString masculine =
+        gender == GenderCode::Masculine ? word : Slice(word, 0, word.length() - 1);
+    return masculine + wxString(ending.data(), ending.size());
 }
 
 wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode,

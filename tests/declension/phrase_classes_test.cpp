@@ -368,6 +368,37 @@ TEST_P(PhraseClasses, ATownOfAnAdjectivesShapeAloneIsAThing)
         GetParam());
 }
 
+// A capitalised short possessive of a name (-ов, -ев, -ин; -а, -о behind them) in front of a
+// thing's noun of its gender, with its capital or not, is an adjective with its noun, no
+// surname: both decline as a thing's. With a first name behind it, it stays a surname.
+TEST_P(PhraseClasses, ACapitalisedPossessiveBeforeItsNounDeclinesWithIt)
+{
+    ExpectEitherWay(
+        {
+            {L"Кузьмина Гать",
+             {L"Кузьминой Гати", L"Кузьминой Гати", L"Кузьмину Гать", L"Кузьминой Гатью",
+              L"Кузьминой Гати"}},
+            {L"Ильин день",
+             {L"Ильина дня", L"Ильину дню", L"Ильин день", L"Ильиным днем", L"Ильином дне"}},
+            {L"Марьина Роща",
+             {L"Марьиной Рощи", L"Марьиной Роще", L"Марьину Рощу", L"Марьиной Рощей",
+              L"Марьиной Роще"}},
+            {L"Царёво Займище",
+             {L"Царёва Займища", L"Царёву Займищу", L"Царёво Займище", L"Царёвым Займищем",
+              L"Царёвом Займище"}},
+            {L"Ноев ковчег",
+             {L"Ноева ковчега", L"Ноеву ковчегу", L"Ноев ковчег", L"Ноевым ковчегом",
+              L"Ноевом ковчеге"}},
+            {L"Мамаево побоище",
+             {L"Мамаева побоища", L"Мамаеву побоищу", L"Мамаево побоище", L"Мамаевым побоищем",
+              L"Мамаевом побоище"}},
+            {L"Кузьмина Анна",
+             {L"Кузьминой Анны", L"Кузьминой Анне", L"Кузьмину Анну", L"Кузьминой Анной",
+              L"Кузьминой Анне"}},
+        },
+        GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheDictionary, PhraseClasses, ::testing::Bool());
 
 } // namespace
