@@ -45,6 +45,29 @@ bool IsEndingClass(WordClass wordClass)
            wordClass == WordClass::PersonsDerivative || wordClass == WordClass::ThingsDerivative;
 }
 
+// What a row of a class holds past the word and the class: nothing, the five oblique forms
+// (always, or where the rules decline the word wrongly), or a paradigm's row.
+enum class RowKind : std::uint8_t { WordOnly, Forms, FormsOrNone, Rule };
+
+RowKind RowKindOf(WordClass wordClass)
+{
+    switch (wordClass) {
+    case WordClass::NumeralEnding:
+    case WordClass::Determiner:
+    case WordClass::FleetingVowelName:
+    case WordClass::CountedPlural:
+        return RowKind::Forms;
+    case WordClass::Numeral: // a number word without forms is told as one all the same
+    case WordClass::PersonNoun:
+    case WordClass::CollectiveNumeral:
+        return RowKind::FormsOrNone;
+    case WordClass::ShortWord:
+        return RowKind::Rule;
+    default:
+        return RowKind::WordOnly;
+    }
+}
+
 constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"numeral",
     L"numeral-ending",
@@ -118,14 +141,18 @@ struct Hash {
 };
 
 // The fields of a line parted by tabs, kept in place: a line has a few, and the file some
-// thousands of lines, each read without an allocation of its own. Fields past the eighth are
-// dropped (no class has so many).
+// thousands of lines, each read without an allocation of its own. No class has more than eight
+// fields: a line with more is told by `overflow`.
 class LineFields {
 public:
     explicit LineFields(std::wstring_view line)
     {
-        for (std::size_t at = 0; count_ < fields_.size();) {
+        for (std::size_t at = 0;;) {
             const std::size_t tab = line.find(L'\t', at);
+            if (count_ == fields_.size()) {
+                overflow_ = true;
+                break;
+            }
             fields_[count_++] =
                 line.substr(at, tab == std::wstring_view::npos ? line.npos : tab - at);
             if (tab == std::wstring_view::npos)
@@ -134,11 +161,13 @@ public:
         }
     }
     std::size_t size() const { return count_; }
+    bool overflow() const { return overflow_; }
     std::wstring_view operator[](std::size_t i) const { return fields_[i]; }
 
 private:
     std::array<std::wstring_view, 8> fields_{};
     std::size_t count_ = 0;
+    bool overflow_ = false;
 };
 
 // The file's text in wide characters, decoded in one pass; empty when it is no UTF-8 (a
@@ -263,25 +292,40 @@ struct Lexicon::Data {
             slots[at] = i + 1;
         }
     }
-    // One line of the file: the word, its class and the class's fields.
-    void AddLine(std::wstring_view line)
+    // One line of the file: the word, its class and the class's fields. A row that cannot
+    // serve (no word or class, a class this program does not know, forms cut short or too
+    // many fields, a paradigm's row it cannot read, a second row of a word) is left out, and
+    // what is wrong with it returned; an empty text for a row taken.
+    std::wstring_view AddLine(std::wstring_view line)
     {
         const LineFields fields(line);
-        if (fields.size() < 2 || fields[0].empty())
-            return;
+        if (fields.size() < 2 || fields[0].empty() || fields[1].empty())
+            return L"no word and class";
         std::size_t wordClass = 0;
         while (wordClass < kWordClassCount && kClassNames[wordClass] != fields[1])
             ++wordClass;
         if (wordClass == kWordClassCount)
-            return;                          // a class this program does not know yet
+            return L"a class this program does not know";
+        const RowKind kind = RowKindOf(static_cast<WordClass>(wordClass));
+        bool withForms = fields.size() == 7 && !fields.overflow();
+        for (std::size_t i = 2; withForms && i < 7; ++i)
+            withForms = !fields[i].empty();
+        if (kind == RowKind::Forms && !withForms)
+            return L"its five forms wanted";
+        if (kind == RowKind::FormsOrNone && fields.size() != 2 && !withForms)
+            return L"five forms or none wanted";
+        if (kind == RowKind::WordOnly && fields.size() != 2)
+            return L"fields past its class";
+        if (words[wordClass].contains(fields[0]))
+            return L"a second row of the word";
         std::size_t at = std::wstring::npos; // where its forms or its rule are kept
-        if (static_cast<WordClass>(wordClass) == WordClass::ShortWord) {
+        if (kind == RowKind::Rule) {
             const std::optional<EndingRule> rule = RuleFrom(fields);
             if (!rule)
-                return; // a row this program cannot read: the word is not of the class
+                return L"a paradigm, gender, animacy or flag this program does not know";
             at = rules.size();
             rules.push_back(*rule);
-        } else if (fields.size() >= 7) {
+        } else if (withForms) {
             at = forms.size();
             for (std::size_t i = 2; i < 7; ++i)
                 forms.emplace_back(fields[i] == L"-" ? std::wstring_view() : fields[i]);
@@ -293,16 +337,12 @@ struct Lexicon::Data {
                     ? ~std::uint64_t{0}
                     : std::uint64_t{1} << (static_cast<std::uint32_t>(fields[0].back()) % 64);
         }
-        const auto [placed, added] = words[wordClass].emplace(std::wstring(fields[0]), at);
-        if (!added) {
-            if (at != std::wstring::npos && !rules.empty() && at == rules.size() - 1)
-                rules.pop_back(); // the first line of a word stands
-            return;
-        }
-        if (at != std::wstring::npos && static_cast<WordClass>(wordClass) == WordClass::ShortWord)
+        const auto placed = words[wordClass].emplace(std::wstring(fields[0]), at).first;
+        if (kind == RowKind::Rule)
             rules[at].ending = placed->first; // the map's keys stay where they are
         ++entries;
         Index(fields[0], wordClass);
+        return {};
     }
 
     // A row naming a paradigm, a gender (m, f, n, pl, -), an animacy (animate, inanimate, -)
@@ -310,7 +350,7 @@ struct Lexicon::Data {
     // rows of one paradigm stand together.
     std::optional<EndingRule> RuleFrom(const LineFields& fields)
     {
-        if (fields.size() < 5)
+        if (fields.size() < 5 || fields.overflow())
             return std::nullopt;
         if (fields[2] != lastParadigmName) {
             const std::string ascii(fields[2].begin(), fields[2].end());
@@ -353,7 +393,8 @@ struct Lexicon::Data {
 
     const EndingRule* RuleOf(std::size_t wordClass, std::wstring_view word) const
     {
-        if (!Has(wordClass, word))
+        // The index a word of another class keeps is one into its forms.
+        if (RowKindOf(static_cast<WordClass>(wordClass)) != RowKind::Rule || !Has(wordClass, word))
             return nullptr;
         const auto found = words[wordClass].find(word);
         return found == words[wordClass].end() || found->second == std::wstring::npos
@@ -409,6 +450,32 @@ void TellOnceTheListIsMissing(const wxString& path)
     ShowMessage(text, MessageKind::Warning);
 }
 
+// Tells once a process, in the log and the message window, the rows of the word list at
+// `path` that were left out, by their line numbers (the first few of many): the file was
+// changed by hand or damaged, and the words of those rows decline by the rules.
+void TellOnceOfRowsLeftOut(const wxString& path, const std::vector<std::wstring>& rows)
+{
+    static std::mutex mutex;
+    static std::set<wxString> told;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (!told.insert(path).second)
+            return;
+    }
+    constexpr std::size_t kMostNamed = 10;
+    wxString list;
+    for (std::size_t i = 0; i < rows.size() && i < kMostNamed; ++i)
+        list += (i == 0 ? "" : "; ") + wxString(rows[i]);
+    if (rows.size() > kMostNamed)
+        list += wxString::Format("; and %zu rows more", rows.size() - kMostNamed);
+    const wxString text = "The Russian word list " + path +
+                          " has rows that cannot serve, left out: " + list +
+                          ". Their words are declined by the rules. Reinstall the program to "
+                          "restore the list.";
+    std::fprintf(stderr, "%s\n", text.utf8_str().data());
+    ShowMessage(text, MessageKind::Warning);
+}
+
 } // namespace
 
 const Lexicon::Data* Lexicon::Loaded() const
@@ -417,21 +484,27 @@ const Lexicon::Data* Lexicon::Loaded() const
         return ready;
     // Told once the load is done: the message window may run events that decline again.
     bool missing = false;
-    std::call_once(loadOnce_, [this, &missing] {
+    std::vector<std::wstring> leftOut; // "line N (why)"
+    std::call_once(loadOnce_, [this, &missing, &leftOut] {
         auto data = std::make_unique<Data>();
         std::string bytes;
         if (!path_.empty() &&
             ReadBoundedFile(path_, kMostBytes, bytes) == BoundedFileResult::Read) {
             const std::wstring text = WideFromUtf8(bytes);
             const std::wstring_view view(text);
+            std::size_t number = 0;
             for (std::size_t at = 0; at < view.size();) {
                 const std::size_t end = std::min(view.find(L'\n', at), view.size());
                 std::wstring_view line = view.substr(at, end - at);
                 at = end + 1;
+                ++number;
                 if (!line.empty() && line.back() == L'\r')
                     line.remove_suffix(1);
-                if (!line.empty() && line.front() != L'#')
-                    data->AddLine(line);
+                if (line.empty() || line.front() == L'#')
+                    continue;
+                if (const std::wstring_view why = data->AddLine(line); !why.empty())
+                    leftOut.push_back(L"line " + std::to_wstring(number) + L" (" +
+                                      std::wstring(why) + L")");
             }
         }
         if (data->slots.empty())
@@ -442,6 +515,8 @@ const Lexicon::Data* Lexicon::Loaded() const
     });
     if (missing)
         TellOnceTheListIsMissing(path_);
+    else if (!leftOut.empty())
+        TellOnceOfRowsLeftOut(path_, leftOut);
     return data_.get();
 }
 
@@ -454,6 +529,9 @@ std::optional<std::wstring_view> Lexicon::FormOf(WordClass wordClass, std::wstri
                                                  GrammaticalCase grammaticalCase) const
 {
     const Data* data = Loaded();
+    // A paradigm's row keeps an index into the rules, not the forms.
+    if (RowKindOf(wordClass) == RowKind::Rule)
+        return std::nullopt;
     const auto& words = data->words[static_cast<std::size_t>(wordClass)];
     const auto found = words.find(word);
     if (found == words.end() || found->second == std::wstring::npos)

@@ -235,6 +235,20 @@ int main(int argc, char** argv)
             folder, "word_grammar",
             {std::string("\x00", 1) + lines, "\x01" + declension::MakeRussianGrammarImage(lines)});
     }
+    // Words files: sound rows of each kind (forms, a paradigm's row, a word alone) and rows cut
+    // short or overlong, which the reader leaves out.
+    WriteAll(folder, "word_file",
+             {"# words\n"
+              "ьсот\tnumeral-ending\tисот\tистам\t-\tьюстами\tистах\n"
+              "тысяча\tnumeral\tтысячи\tтысяче\tтысячу\tтысячей\tтысяче\n"
+              "ёрш\tshort-word\tDeclSgMascAnim_0_a_Iom\tm\tanimate\tyo-to-ye\n"
+              "город\tplace-word\r\n"
+              "этот\tdeterminer\tэтого\tэтому\t-\tэтим\tэтом\n",
+              "ьдесят\tnumeral-ending\n"
+              "цать\tnumeral-ending\tцати\tцати\t-\n"
+              "двое\tcollective-numeral\tдвух\t\t-\tдвумя\tдвух\n"
+              "два\tnumeral\tдвух\tдвум\t-\tдвумя\tдвух\tещё\tещё\n"
+              "\tpreposition\nнечто\tno-such-class\n"});
     WriteAll(folder, "library_file", Libraries());
     WriteAll(folder, "style_gallery", Galleries());
     WriteAll(folder, "user_words",

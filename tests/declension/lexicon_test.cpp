@@ -240,6 +240,72 @@ TEST(Lexicon, AFileThatIsNoUtf8HoldsNoWords)
     EXPECT_TRUE(lexicon->Has(WordClass::CollectiveNumeral, L"€𝄞"));
 }
 
+// A row that cannot serve (forms cut short or empty, fields past its class or past the most a
+// row has, no word, a class or paradigm this program does not know, a second row of a word) is
+// left out and told once with its line number; the rows around it are read. The fixture's
+// numeral ending -ьдесят lacks its forms: the number word it ends is printed whole, never cut
+// at the ending (шест рублями).
+TEST(Lexicon, ARowThatCannotServeIsLeftOutAndToldByItsLine)
+{
+    RecordingMessageSink messages;
+    const wxString path = wxString::FromUTF8(VAREK_FIXTURES "/declension/words_cut_short.tsv");
+    const auto lexicon = Lexicon::Open(path);
+    ASSERT_TRUE(lexicon->Load());
+    EXPECT_EQ(lexicon->EntryCount(), 3u);
+    EXPECT_EQ(lexicon->EndingOf(WordClass::NumeralEnding, L"семьсот"), L"ьсот");
+    EXPECT_EQ(lexicon->FormOf(WordClass::NumeralEnding, L"ьсот", GrammaticalCase::Dative),
+              std::optional<std::wstring_view>(L"истам"));
+    EXPECT_TRUE(lexicon->Has(WordClass::CollectiveNumeral, L"двое"));
+    EXPECT_EQ(lexicon->FormOf(WordClass::CollectiveNumeral, L"пятеро", GrammaticalCase::Genitive),
+              std::optional<std::wstring_view>(L"пяти"));
+    for (const std::wstring_view ending : {L"шестьдесят", L"двадцать"})
+        EXPECT_EQ(lexicon->EndingOf(WordClass::NumeralEnding, ending), L"");
+    EXPECT_FALSE(lexicon->Has(WordClass::Numeral, L"тысяча"));
+    EXPECT_FALSE(lexicon->Has(WordClass::Numeral, L"два"));
+    EXPECT_FALSE(lexicon->Has(WordClass::PersonNoun, L"рубль"));
+    EXPECT_FALSE(lexicon->Has(WordClass::PlaceWord, L"город"));
+    EXPECT_EQ(lexicon->RuleOf(WordClass::ShortWord, L"ёрш"), nullptr);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    const wxString& told = messages.messages[0];
+    EXPECT_NE(told.Find(path), wxNOT_FOUND);
+    for (int line = 3; line <= 12; ++line)
+        EXPECT_NE(told.Find(wxString::Format("line %d (", line)), wxNOT_FOUND) << line;
+    for (const char* served : {"line 2 (", "line 13 (", "line 14 ("})
+        EXPECT_EQ(told.Find(served), wxNOT_FOUND) << served;
+    lexicon->Has(WordClass::Numeral, L"два");
+    EXPECT_EQ(messages.messages.size(), 1u);
+
+    const auto previous = SetLexicon(lexicon);
+    for (const FieldCaseCode caseCode :
+         {FieldCaseCode::Genitive, FieldCaseCode::Dative, FieldCaseCode::Instrumental,
+          FieldCaseCode::Prepositional}) {
+        EXPECT_EQ(DeclineNumeralWord(L"шестьдесят", caseCode), L"шестьдесят");
+        const wxString printed =
+            DeclineFieldValue(L"шестьдесят рублей", ValueType::Phrase, NumberWordGender::Masculine,
+                              caseCode, Animacy::Inanimate);
+        EXPECT_GE(printed.find(L' '), wxString(L"шестьдесят").length()) << printed;
+    }
+    EXPECT_EQ(DeclineNumeralWord(L"семьсот", FieldCaseCode::Dative), L"семистам");
+    SetLexicon(previous);
+}
+
+// The index a row keeps is one into the forms or one into the paradigms' rows, by its class:
+// a question of the other kind is refused rather than read from the wrong table.
+TEST(Lexicon, AQuestionOfTheOtherKindIsRefused)
+{
+    const LexiconFile file("тысяча\tnumeral\tтысячи\tтысяче\tтысячу\tтысячей\tтысяче\n"
+                           "дом\tshort-word\tDeclSgMasc_0_a_Iom\tm\tinanimate\n"
+                           "тысяча\tshort-word\tDeclSgFem_a_i_Ioy\tf\tinanimate\n");
+    const auto lexicon = Lexicon::Open(file.Path());
+    ASSERT_EQ(lexicon->EntryCount(), 3u);
+    EXPECT_EQ(lexicon->RuleOf(WordClass::Numeral, L"тысяча"), nullptr);
+    EXPECT_EQ(lexicon->FormOf(WordClass::ShortWord, L"дом", GrammaticalCase::Genitive),
+              std::nullopt);
+    ASSERT_NE(lexicon->RuleOf(WordClass::ShortWord, L"тысяча"), nullptr);
+    EXPECT_EQ(lexicon->FormOf(WordClass::Numeral, L"тысяча", GrammaticalCase::Instrumental),
+              std::optional<std::wstring_view>(L"тысячей"));
+}
+
 // Each paradigm is found by its name, as the file writes it.
 TEST(Lexicon, EveryParadigmIsFoundByItsName)
 {
