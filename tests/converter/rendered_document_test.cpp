@@ -34,8 +34,8 @@ using testing::TempFolder;
 
 // The indent of the lists of these tests (with the hanging indent of 360 the levels give),
 // and the template's indent of their items.
-constexpr int kListLeft = 1440;
-constexpr int kListIndent = (kListLeft - 360) / 50;
+constexpr int kRenderedListLeft = 1440;
+constexpr int kRenderedListIndent = (kRenderedListLeft - 360) / 50;
 
 class RenderedDocument : public ::testing::Test {
 protected:
@@ -327,7 +327,7 @@ TEST_F(RenderedDocument, EveryListNumberFormatIsWrittenOrNamed)
                                         bullet           ? "\u2022"
                                         : c.how == Words ? "%1"
                                                          : "No %1 of",
-                                        kListLeft) +
+                                        kRenderedListLeft) +
                   "</w:abstractNum>";
         body +=
             testing::ListedParagraph(std::string(c.format) + " first", static_cast<int>(i + 1), 0) +
@@ -357,7 +357,7 @@ TEST_F(RenderedDocument, EveryListNumberFormatIsWrittenOrNamed)
     }
     for (const ItemLayout& item : ItemLayouts()) {
         SCOPED_TRACE(item.text.ToStdString());
-        EXPECT_EQ(item.leftIndent, kListIndent);
+        EXPECT_EQ(item.leftIndent, kRenderedListIndent);
     }
     // Words the template prints are not named; the formats written in digits are, as the
     // menu shows them, one name each.
@@ -437,7 +437,7 @@ TEST_F(RenderedDocument, RussianLetterListsKeepEveryLabelAndIndent)
         messages.messages.clear();
         const std::string numbering = testing::PartXml(
             "numbering", "<w:abstractNum w:abstractNumId=\"0\">" +
-                             testing::ListLevelXml(0, c.format, c.picture, kListLeft) +
+                             testing::ListLevelXml(0, c.format, c.picture, kRenderedListLeft) +
                              "</w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId "
                              "w:val=\"0\"/></w:num>");
         std::string body = Paragraph({"Договор"});
@@ -456,7 +456,7 @@ TEST_F(RenderedDocument, RussianLetterListsKeepEveryLabelAndIndent)
         ASSERT_EQ(items.size(), static_cast<size_t>(kItems + 1));
         for (size_t i = 1; i < items.size(); ++i) {
             SCOPED_TRACE(items[i].text.ToStdString());
-            EXPECT_EQ(items[i].leftIndent, kListIndent);
+            EXPECT_EQ(items[i].leftIndent, kRenderedListIndent);
         }
         EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
     }

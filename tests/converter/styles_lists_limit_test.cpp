@@ -30,7 +30,7 @@ std::string HostileNumbering(const std::string& levels, const std::string& overr
 
 // Paragraphs of list 1, each on the level its place gives (0 to 8), so that every label
 // names the levels above its own.
-std::string ListBody()
+std::string HostileListBody()
 {
     std::string body;
     for (int i = 0; i < kHostileParagraphs; ++i) {
@@ -40,7 +40,7 @@ std::string ListBody()
 }
 
 // The nine levels a list's labels are made of: "%1.", "%1.%2.", ...
-std::string NineLevels()
+std::string HostileNineLevels()
 {
     std::string levels;
     std::string picture;
@@ -119,8 +119,9 @@ HostileDocument TenThousandLevels()
     for (int i = 0; i < 10000 - 9; ++i) {
         levels += testing::ListLevelXml(100 + i, "lowerRoman", "%1.%2.%3.", 360);
     }
-    levels += NineLevels();
-    return {"10 000 levels", ListBody(), "", {{"word/numbering.xml", HostileNumbering(levels)}}};
+    levels += HostileNineLevels();
+    return {
+        "10 000 levels", HostileListBody(), "", {{"word/numbering.xml", HostileNumbering(levels)}}};
 }
 
 // 10 000 overrides in one list, each with its level.
@@ -136,9 +137,9 @@ HostileDocument TenThousandOverrides()
                      "</w:lvlOverride>";
     }
     return {"10 000 overrides",
-            ListBody(),
+            HostileListBody(),
             "",
-            {{"word/numbering.xml", HostileNumbering(NineLevels(), overrides)}}};
+            {{"word/numbering.xml", HostileNumbering(HostileNineLevels(), overrides)}}};
 }
 
 TEST(Docx2kvrProgram, HostileStylesAndListsConvertWithinTenSecondsAnd300MB)
