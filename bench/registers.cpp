@@ -346,6 +346,8 @@ struct PagePeak {
 
 PagePeak PeakMegabytesOfOnePage(TemplateDocument& doc)
 {
+    // No check of the file may hold the engine's locks as the process forks.
+    AwaitRegistersChecks();
     int pipes[2];
     if (::pipe(pipes) != 0) {
         return {};

@@ -1069,10 +1069,16 @@ bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* err
             return false;
         }
     }
-    // A journal or log beside the file that is not its own is never played into it.
+    // A journal or log beside the file that is not its own is never played into it. One
+    // thread at a time looks, and keeps the look while a copy it kept is at stake.
+    static std::recursive_mutex looking;
+    std::unique_lock lookingLock(looking);
     std::optional<HeldCopy> held;
     if (filePath != ":memory:" && !LookAfterSideFiles(filePath, held, error, engineCode)) {
         return false;
+    }
+    if (!held) {
+        lookingLock.unlock();
     }
     int flags = 0;
     switch (mode) {
