@@ -130,6 +130,7 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"persons-feminine-derivative",
     L"persons-derivative",
     L"things-derivative",
+    L"rank",
 };
 
 struct Hash {

@@ -100,8 +100,10 @@ enum class WordClass : std::uint8_t {
     PersonsFeminineDerivative, // -ерша, -тельница, -ничиха: only a person's noun has it
     PersonsDerivative, // -ерский, -тельство, -ница: a person's noun has it
     ThingsDerivative,  // -ерный, -ничек: a thing's noun has it
+    // The word engine's compounds.
+    Rank, // капитан, лейтенант: in front of another rank it stays (капитан-лейтенант)
 };
-inline constexpr std::size_t kWordClassCount = 61;
+inline constexpr std::size_t kWordClassCount = 62;
 
 // The class's name in the file ("numeral", "place-word").
 std::wstring_view WordClassName(WordClass wordClass);

@@ -673,6 +673,10 @@ bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commo
     if (sources.words->Has(WordClass::FixedPersonHead, head) ||
         sources.words->Has(WordClass::FixedCompoundHead, head))
         return true;
+    // A rank in front of another names one rank (капитан-лейтенант); in front of another noun
+    // it declines with it (капитан-наставник).
+    if (sources.words->Has(WordClass::Rank, head) && sources.words->Has(WordClass::Rank, tail))
+        return true;
     if (head.size() < 2)
         return false;
     if (IsActivityBeforeAPerson(head, tail, sources))
@@ -914,9 +918,83 @@ wxString DeclineBothNouns(const wxString& lower, std::size_t hyphen, FieldCaseCo
     return head + L"-" + tailForm;
 }
 
+// Whether a noun behind a hyphen never changes (вагон-кафе, юбка-мини, автомобиль-такси): a word
+// of the file's classes that never change, a noun the tagged lexicon knows whose genitive is its
+// nominative, or, where it knows no noun of the word, a word in a vowel the dictionary holds as
+// an entry without endings (макси), else one the file has as a first part that never changes.
+bool NeverChangesBehindAHyphen(std::wstring_view tail, const DeclensionSources& sources)
+{
+    const Lexicon& words = *sources.words;
+    if (words.Has(WordClass::NounThatNeverChanges, tail) ||
+        words.Has(WordClass::PersonThatNeverChanges, tail))
+        return true;
+    if (tail.size() < 3 || kVowelLetters.View().find(tail.back()) == std::wstring_view::npos)
+        return false;
+    if (const WordGrammar* grammar = sources.grammar) {
+        if (const WordReadings* readings = ReadingsOf(tail, grammar)) {
+            bool noun = false;
+            for (const WordReading& r : *readings) {
+                if (r.tags.part != PartOfSpeech::Noun ||
+                    !r.tags.HasCase(GrammaticalCase::Nominative))
+                    continue;
+                noun = true;
+                const std::optional<wxString> genitive =
+                    grammar->FormOf(r, {GrammaticalCase::Genitive, r.tags.number});
+                if (!genitive || View(*genitive) != tail)
+                    return false;
+            }
+            if (noun)
+                return true;
+        }
+    }
+    if (const RussianWordList* list = sources.dictionary)
+        return list->IsEntryWithoutEndings(tail);
+    return words.Has(WordClass::FixedCompoundHead, tail);
+}
+
+// A compound of three nouns or more, each in apposition to the one in front of it as two nouns
+// are (инженер-технолог-конструктор, врач-педиатр-неонатолог): each declines as the first does
+// with it. nullopt where a pair of them is no such compound.
+std::optional<wxString> DeclineEveryNoun(const wxString& lower, FieldCaseCode caseCode,
+                                         Animacy animacy, FormCheck check,
+                                         const DeclensionSources& sources)
+{
+    const std::wstring_view text = View(lower);
+    std::vector<std::wstring_view> parts;
+    for (std::size_t at = 0;;) {
+        const std::size_t hyphen = text.find(L'-', at);
+        parts.push_back(
+            text.substr(at, hyphen == std::wstring_view::npos ? text.npos : hyphen - at));
+        if (hyphen == std::wstring_view::npos)
+            break;
+        at = hyphen + 1;
+    }
+    const auto pair = [&](std::size_t first, std::size_t second) {
+        wxString two(parts[first].data(), parts[first].size());
+        two += L'-';
+        two.append(parts[second].data(), parts[second].size());
+        return two;
+    };
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+        const wxString two = pair(i, i + 1);
+        if (parts[i].size() < 3 || parts[i + 1].size() < 3 ||
+            IsFixedFirstPart(parts[i], parts[i + 1], check == FormCheck::Dictionary, sources) ||
+            !HasDecliningHead(View(two), parts[i].size(), sources))
+            return std::nullopt;
+    }
+    wxString form = DeclineBothNouns(pair(0, 1), parts[0].size(), caseCode, animacy, sources);
+    for (std::size_t i = 2; i < parts.size(); ++i) {
+        const wxString two =
+            DeclineBothNouns(pair(0, i), parts[0].size(), caseCode, animacy, sources);
+        form += Slice(two, two.find(L'-'));
+    }
+    return form;
+}
+
 // A word with a hyphen that declines as a compound: two plurals the table of nouns holds, a noun
-// behind a first part that stays, or two nouns. `form` receives the form; returns false where the
-// word is no such compound. `checked` tells a form whose parts were checked already.
+// behind a first part that stays, a noun in front of one that never changes, two nouns or more.
+// `form` receives the form; returns false where the word is no such compound. `checked` tells a
+// form whose parts were checked already.
 bool DeclineCompound(const wxString& lower, std::size_t hyphen, FieldCaseCode caseCode,
                      Animacy animacy, FormCheck check, wxString& form, bool& checked,
                      const DeclensionSources& sources)
@@ -934,6 +1012,19 @@ bool DeclineCompound(const wxString& lower, std::size_t hyphen, FieldCaseCode ca
                          sources)) {
         form = DeclineBehindFixedFirstPart(lower, hyphen, caseCode, animacy, check, sources);
         checked = true;
+        return true;
+    }
+    if (tail.find(L'-') != std::wstring_view::npos) {
+        std::optional<wxString> every = DeclineEveryNoun(lower, caseCode, animacy, check, sources);
+        if (every)
+            form.swap(*every);
+        return every.has_value();
+    }
+    if (tail.size() >= 2 && NeverChangesBehindAHyphen(tail, sources) && hyphen >= 3 &&
+        DeclinesAsNoun(View(lower).substr(0, hyphen), sources)) {
+        // The noun in front declines, as in front of a noun that does; the one behind stays.
+        const wxString both = DeclineBothNouns(lower, hyphen, caseCode, animacy, sources);
+        form = Slice(both, 0, both.find(L'-')) + Slice(lower, hyphen);
         return true;
     }
     if (HasDecliningHead(View(lower), hyphen, sources)) {
