@@ -2,6 +2,7 @@
 // case: what a contract prints for "в лице {GEN:должность} {GEN:фио}".
 #include <gtest/gtest.h>
 
+#include "declension/noun_table.h"
 #include "declension/word_list.h"
 #include "language/template_interpreter.h"
 #include "tests/language/interpreter_test_host.h"
@@ -17,6 +18,20 @@ struct FieldCase {
     const char* field;
     const char* expected;
 };
+
+template <std::size_t N> void ExpectFields(const FieldCase (&cases)[N]);
+
+// The same with the spelling dictionary and the table of nouns the program installs, and with
+// neither: the fields print the same either way.
+template <std::size_t N> void ExpectFieldsEitherWay(const FieldCase (&cases)[N])
+{
+    ExpectFields(cases);
+    const auto list = declension::SetRussianWordList(nullptr);
+    const auto nouns = declension::SetRussianNounTable(nullptr);
+    ExpectFields(cases);
+    declension::SetRussianWordList(list);
+    declension::SetRussianNounTable(nouns);
+}
 
 template <std::size_t N> void ExpectFields(const FieldCase (&cases)[N])
 {
@@ -98,7 +113,7 @@ TEST(TitleAndNameCases, SignsTypedForNoneStayAsTyped)
         {"поле", "-5", "{INWORDS:поле}", "minus five"},
         {"поле", "12,5 кг", "{INS:поле}", "12,5 кг"},
     };
-    ExpectFields(cases);
+    ExpectFieldsEitherWay(cases);
 }
 
 // A full name typed with its initials in front (И.И. Петров, И. И. Петров, one initial, a
@@ -116,5 +131,5 @@ TEST(TitleAndNameCases, InitialsOfANameTypedInitialsFirstFollowTheSurname)
         {"фио", "Ковалёв Павел Сергеевич", "{INITIALS:фио}", "Ковалёв П.&nbsp;С."},
         {"фио", "Ковалёв П. С.", "{INITIALS:фио}", "Ковалёв П.&nbsp;С."},
     };
-    ExpectFields(cases);
+    ExpectFieldsEitherWay(cases);
 }
