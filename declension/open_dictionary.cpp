@@ -316,48 +316,48 @@ std::string OpenCorporaTagsAsAnalysers(std::string_view tag)
     const auto has = [&names](std::string_view name) {
         return std::find(names.begin(), names.end(), name) != names.end();
     };
-    // Forms the dictionary marks as wrong, distorted, archaic, and the cases the declension
-    // never asks (the second genitive чаю, the vocative, the counting form): not kept.
+    // Forms the dictionary marks as wrong, distorted, archaic, abbreviated (гос), informal
+    // (братий beside братьев), a variant of
+    // another form of the same tags (водою beside водой), and the cases
+    // the declension never asks (the second genitive чаю, the vocative, the counting form): not
+    // kept, so that the form printed is the common one.
     for (const std::string_view dropped :
-         {"Erro", "Dist", "Arch", "gen2", "acc2", "voct", "Coun", "Init"}) {
+         {"Erro", "Dist", "Arch", "Abbr", "Infr", "gen2", "acc2", "voct", "Coun", "Init"}) {
         if (has(dropped))
             return {};
     }
+    if (std::any_of(names.begin(), names.end(),
+                    [](std::string_view name) { return name.starts_with("V-"); }))
+        return {};
     if (names.empty())
         return {};
     std::string out;
     const std::string_view part = names.front();
+    // Proper names (of places, people, organisations) are left to the other lexicon and the
+    // name and place steps' own tables: the dictionary files many a name under one kind only
+    // (Пушкин a town, Спартак a first name) where the steps weigh every kind a name has.
+    if (part == "NOUN" &&
+        (has("Geox") || has("Name") || has("Surn") || has("Patr") || has("Orgn") || has("Trad")))
+        return {};
     if (part == "NOUN") {
-        static constexpr std::pair<std::string_view, std::string_view> kKinds[] = {
-            {"Geox", "top"}, {"Name", "ant"}, {"Surn", "cog"},
-            {"Patr", "pat"}, {"Orgn", "org"}, {"Trad", "al"}};
-        for (const auto& [name, kind] : kKinds) {
-            if (has(name)) {
-                out.append("<np><").append(kind).append(">");
-                break;
-            }
-        }
-        if (out.empty())
-            out = "<n>";
+        out = "<n>";
     } else if (part == "ADJF") {
-        if (has("Anum"))
-            out = "<det><ord>";
-        else if (has("Apro"))
-            out = "<det>";
-        else
-            out = "<adj>";
+        // The closed classes (ordinals, determiners, numerals, pronouns) are left to the other
+        // lexicon and the word file, whose finer tags (двое: collective) the steps read.
+        if (has("Anum") || has("Apro"))
+            return {};
+        out = "<adj>";
         if (has("Poss"))
             out += "<pos>";
+        // A superlative (ближайший) is filed under its adjective: a word of its own here.
+        if (has("Supr"))
+            out += "<sup>";
     } else if (part == "PRTF") {
         out = has("pres") ? "<vblex><pprs>" : "<vblex><pp>";
         if (has("actv"))
             out += "<actv>";
         if (has("tran"))
             out += "<tv>";
-    } else if (part == "NUMR") {
-        out = "<num>";
-    } else if (part == "NPRO") {
-        out = "<prn>";
     } else {
         return {};
     }
@@ -523,6 +523,16 @@ std::optional<std::string> ReadOpenDictionary(const OpenDictionaryFiles& files, 
         }
         const std::string_view stem =
             form.substr(prefix.size(), form.size() - prefix.size() - suffix.size());
+        // A possessive of a person's name (Иванов день, Ильин) is the name steps' to read.
+        const std::string& lemmaEnding = (*suffixes)[paradigm.Suffix(0)];
+        const auto lemmaEnds = [&](std::string_view end) {
+            return lemmaEnding.ends_with(end) ||
+                   (lemmaEnding.size() < end.size() &&
+                    std::string(stem).append(lemmaEnding).ends_with(end));
+        };
+        if (tag.starts_with("<adj><pos>") &&
+            (lemmaEnds("ов") || lemmaEnds("ев") || lemmaEnds("ин") || lemmaEnds("ын")))
+            return;
         out.append((*prefixes)[paradigm.Prefix(0)])
             .append(stem)
             .append((*suffixes)[paradigm.Suffix(0)])

@@ -342,7 +342,6 @@ bool WordGrammar::Analyse(std::wstring_view word, WordReadings& readings) const
 {
     readings.Clear();
     if (inOrder_) {
-        // The first lexicon's readings of a form it has, its lexemes marked as its own.
         if (first_ != nullptr && first_->Analyse(word, readings)) {
             WordReadings own = readings;
             readings.Clear();

@@ -22,15 +22,15 @@
 // A form the lexicon holds twice for one reading (водой, водою) comes back as its first, the
 // shorter one.
 //
-// The lexicon is two images of one byte form, asked in order: the open dictionary of Russian
-// (OpenCorpora's, make_lexicon_image opendict; ru_RU.opencorpora.bin) answers for the words it
-// has, and the image the build lays out from the Russian analysers of the Apertium packages
-// (resources/lexicon/make_grammar_table.sh; make_lexicon_image grammar; ru_RU.grammar.bin) for
-// the words only it has (InOrder). A build without the open dictionary has the second alone.
-// The program maps each on the first question (OpenImage); a missing or damaged file is told
-// once and leaves that image empty. One process-wide lexicon (CurrentWordGrammar: the installed
-// one, else the program's file) is handed to the pipeline as a member of its sources: hold the
-// pointer CurrentWordGrammar() gives, it stays valid while no other lexicon is installed.
+// The lexicon is the image the build lays out from the Russian analysers of the Apertium
+// packages (resources/lexicon/make_grammar_table.sh; make_lexicon_image grammar). The program
+// maps it on the first question (OpenImage); a missing or damaged file is told once and leaves
+// the lexicon empty. The build also lays out the open dictionary of Russian (OpenCorpora's,
+// make_lexicon_image opendict; ru_RU.opencorpora.bin) in the same byte form, as a file of its
+// own: InOrder asks one lexicon and, for the words it lacks, another. One process-wide lexicon
+// (CurrentWordGrammar: the installed one, else the program's file) is handed to the pipeline as a
+// member of its sources: hold the pointer CurrentWordGrammar() gives, it stays valid while no other
+// lexicon is installed.
 
 #include "declension/declension_codes.h"
 
