@@ -241,6 +241,56 @@ wxString HeadersSentence(const NoteCause& parts)
     return wxString::Format("%d %s were not imported: ", parts.count, what) + list + ".";
 }
 
+// " (the first begins \"...\")" for a cause whose examples are the first words of what it
+// names; empty without one.
+wxString FirstBegins(const NoteCause& cause)
+{
+    return cause.examples.empty() ? wxString()
+                                  : " (the first begins \"" + cause.examples[0] + "\")";
+}
+
+// What the template holds elsewhere or otherwise than the document, because it has no place
+// of that kind: one sentence for each cause met.
+std::vector<wxString> ElsewhereSentences(const ConversionResult& result)
+{
+    std::vector<wxString> sentences;
+    const NoteCause& boxes = result.textBoxesMoved;
+    if (boxes.count > 0) {
+        sentences.push_back(Counted(boxes.count, "text box", "text boxes") + Were(boxes.count) +
+                            " imported as ordinary paragraphs after the paragraph " +
+                            (boxes.count == 1 ? "it is" : "each is") +
+                            " anchored in: a template has no text boxes" + FirstBegins(boxes) +
+                            ".");
+    }
+    const NoteCause& footnotes = result.footnotesMoved;
+    const NoteCause& endnotes = result.endnotesMoved;
+    if (footnotes.count > 0 || endnotes.count > 0) {
+        const int count = footnotes.count + endnotes.count;
+        const wxString what = footnotes.count > 0 && endnotes.count > 0
+                                  ? Counted(footnotes.count, "footnote", "footnotes") + " and " +
+                                        Counted(endnotes.count, "endnote", "endnotes")
+                              : footnotes.count > 0
+                                  ? Counted(footnotes.count, "footnote", "footnotes")
+                                  : Counted(endnotes.count, "endnote", "endnotes");
+        sentences.push_back(what + Were(count) + " moved to the end of the template, with " +
+                            (count == 1 ? "its number in brackets where the text refers to it"
+                                        : "their numbers in brackets where the text refers to "
+                                          "them") +
+                            ": a template has no notes" +
+                            FirstBegins(footnotes.count > 0 ? footnotes : endnotes) + ".");
+    }
+    const NoteCause& tables = result.tablesFlattened;
+    if (tables.count > 0) {
+        sentences.push_back(
+            Counted(tables.count, "table inside a table cell", "tables inside table cells") +
+            Were(tables.count) +
+            " written as lines of text, the cells of a row separated by \"|\": "
+            "a template's table cannot hold another table" +
+            FirstBegins(tables) + ".");
+    }
+    return sentences;
+}
+
 } // namespace
 
 wxString ClosingNotes(const ConversionResult& result, const wxString& inputPath)
@@ -289,6 +339,9 @@ wxString ClosingNotes(const ConversionResult& result, const wxString& inputPath)
     }
     if (result.headersLeftOut.count > 0) {
         notes.push_back(HeadersSentence(result.headersLeftOut));
+    }
+    for (wxString& sentence : ElsewhereSentences(result)) {
+        notes.push_back(sentence);
     }
     return JoinNotes(notes);
 }

@@ -5,7 +5,9 @@
 // message will tell (what was left out, changed or written otherwise, with examples).
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -44,11 +46,27 @@ struct LeftOut {
     // Tracked changes (insertions, deletions, moves, changed paragraph marks): the text is
     // read with every one accepted. Not counted as left out.
     int trackedChanges = 0;
+    // Text boxes (and shapes holding text): their paragraphs follow the paragraph they are
+    // anchored in. Not counted as left out.
+    int textBoxes = 0;
 
     int Count() const { return pictures + equations + charts + comments; }
     bool Any() const { return Count() > 0; }
     // "2 pictures and 1 equation": each kind met, with its count.
     wxString Describe() const;
+};
+
+// The visible formatting a style gives the text of its paragraphs: unset where neither the
+// style, the styles it is based on, its linked character style nor the document's defaults
+// give it.
+struct StyleLook {
+    std::optional<bool> bold;
+    std::optional<bool> italic;
+    int size = 0;       // points; 0 when unset
+    int alignment = -1; // the item's alignment value; -1 when unset
+
+    // Fills what this look leaves unset from `under`.
+    void FillFrom(const StyleLook& under);
 };
 
 // A footnote or endnote referred to from the text; its number is its place in the list of
@@ -142,6 +160,18 @@ public:
     wxString printedLabel;
     // The notes referred to, in the order their references were read.
     std::vector<NoteReference> notes;
+    // What the template holds elsewhere or otherwise than the document: the text boxes whose
+    // paragraphs follow their anchors, the footnotes and endnotes put after the text, and the
+    // tables inside table cells written as lines; each named by its first words.
+    NoteCause textBoxesMoved;
+    NoteCause footnotesMoved;
+    NoteCause endnotesMoved;
+    NoteCause tablesFlattened;
+    // The looks of the styles asked for so far, each worked out once, by type and id.
+    // Kept for the style table `looksOf`: cleared when `styles` is replaced.
+    mutable std::map<wxString, StyleLook> paragraphLooks;
+    mutable std::map<wxString, StyleLook> characterLooks;
+    mutable const DocxNode* looksOf = nullptr;
     // The number of the note whose text is being converted; 0 in the body.
     int currentNote = 0;
     // The number of the note `id` (1 for the first referred to), given on its first reference.

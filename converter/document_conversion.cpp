@@ -137,7 +137,9 @@ void ScanBlock(DocxNode& node, LeftOut& left, std::vector<DocxNode*>& boxes)
                 continue; // a run's text
             }
             if (child.Is(L"txbxContent")) {
+                const size_t before = boxes.size();
                 CollectBlocks(child, boxes);
+                left.textBoxes += boxes.size() > before ? 1 : 0;
                 continue;
             }
             break;
@@ -442,6 +444,18 @@ void ConvertBlockList(const std::vector<DocxNode*>& blocks, ConversionResult& re
     builder.Finish();
 }
 
+// The first words of the first of `blocks` that shows any.
+wxString FirstWordsOfAny(const std::vector<DocxNode*>& blocks)
+{
+    for (const DocxNode* block : blocks) {
+        wxString words = FirstWords(*block);
+        if (!words.empty()) {
+            return words;
+        }
+    }
+    return wxString();
+}
+
 // The notes referred to in the text, each after the other in the order of their first
 // references; a note's own references add notes at the end.
 void ConvertNotes(ConversionResult& result, const wxString& base,
@@ -471,6 +485,8 @@ void ConvertNotes(ConversionResult& result, const wxString& base,
         }
         std::vector<DocxNode*> blocks;
         CollectBlocks(*note, blocks);
+        NoteCause& moved = reference.endnote ? result.endnotesMoved : result.footnotesMoved;
+        moved.Add(moved.examples.empty() ? FirstWordsOfAny(blocks) : wxString());
         result.currentNote = static_cast<int>(i) + 1;
         for (DocxNode* block : blocks) {
             convert(*block);
@@ -565,6 +581,11 @@ void ConvertDocument(ConversionResult& result, const wxString& folder,
         const LeftOut before = result.leftOut;
         ScanBlock(block, result.leftOut, boxes);
         NoteWhereLeftOut(block, before, result);
+        if (const int moved = result.leftOut.textBoxes - before.textBoxes; moved > 0) {
+            NoteCause& boxesMoved = result.textBoxesMoved;
+            boxesMoved.Add(boxesMoved.examples.empty() ? FirstWordsOfAny(boxes) : wxString(),
+                           moved);
+        }
         AnnotateBlock(block, styles, result);
         result.printedLabel.clear();
         if (const TemplateItem* item = builder.Add(block)) {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <optional>
+#include <set>
 #include <string_view>
 
 #include "converter/styles.h"
@@ -645,11 +647,10 @@ void CollectRunFormat(DocxNode& block, const DocxNode& run, const ConversionResu
             block.fontName = id;
         }
     }
-    if (block.fontSize == 0) {
-        wxString id = characterStyle;
-        if (LookUpStyleValue(styles, L"character", L"sz", L"val", id)) {
-            block.fontSize = static_cast<int>(LeadingInt(id) / 2);
-        }
+    // A size no run gives comes from the paragraph's style, or the document's defaults, when
+    // the paragraph is converted: not from the defaults here, which would hide its style's.
+    if (block.fontSize == 0 && !characterStyle.empty()) {
+        block.fontSize = CharacterStyleLook(result, characterStyle).size;
     }
     if (!characterStyle.empty()) {
         if (!block.bold) {
@@ -926,6 +927,227 @@ void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, Temp
     KeepLabelAsText(paragraph, itemEdit, typed, inList ? shown : wxString(), bullet, listIndent);
 }
 
+void StyleLook::FillFrom(const StyleLook& under)
+{
+    if (!bold) {
+        bold = under.bold;
+    }
+    if (!italic) {
+        italic = under.italic;
+    }
+    if (size == 0) {
+        size = under.size;
+    }
+    if (alignment < 0) {
+        alignment = under.alignment;
+    }
+}
+
+namespace {
+
+// The item's alignment value of a "jc" value: left, centred, right, justified.
+int AlignmentOf(const wxString& value)
+{
+    if (value == "center") {
+        return 1;
+    }
+    if (value == "right") {
+        return 2;
+    }
+    return value == "both" ? 3 : 0;
+}
+
+// What run properties (`rPr`) give of a look: bold, italic and size (in half-points).
+void ReadRunLook(const DocxNode& rPr, StyleLook& look)
+{
+    for (const DocxNode& property : rPr.children) {
+        if (property.Is(L"b")) {
+            look.bold = IsSwitchedOn(property);
+        } else if (property.Is(L"i")) {
+            look.italic = IsSwitchedOn(property);
+        }
+    }
+    wxString value;
+    if (FindChildValue(rPr, L"sz", L"val", value) || FindChildValue(rPr, L"szCs", L"val", value)) {
+        // The file format's own bounds: 1 to 1638 points.
+        const long points = LeadingInt(value) / 2;
+        look.size = points >= 1 && points <= 1638 ? static_cast<int>(points) : 0;
+    }
+}
+
+// The look a style element gives by itself.
+StyleLook OwnLook(const DocxNode& style)
+{
+    StyleLook look;
+    for (const DocxNode& child : style.children) {
+        if (child.Is(L"rPr")) {
+            ReadRunLook(child, look);
+        } else if (child.Is(L"pPr")) {
+            wxString value;
+            if (FindChildValue(child, L"jc", L"val", value)) {
+                look.alignment = AlignmentOf(value);
+            }
+        }
+    }
+    return look;
+}
+
+// The document's defaults of run and paragraph properties.
+StyleLook DefaultsLook(const StyleIndex& styles)
+{
+    StyleLook look;
+    for (const DocxNode* defaults : styles.Defaults()) {
+        for (const DocxNode& group : defaults->children) {
+            if (group.Is(L"rPrDefault") || group.Is(L"pPrDefault")) {
+                StyleLook own = OwnLook(group);
+                own.FillFrom(look);
+                look = own;
+            }
+        }
+    }
+    return look;
+}
+
+// The look of the style `styleId` of `type`, worked out along the styles it is based on: the
+// styles not yet in `looks` are read once each, from the chain's end down, each over the one
+// it is based on, and kept. A paragraph style's linked character style comes between its own
+// properties and those of the style it is based on.
+const StyleLook& ResolveLook(const ConversionResult& result, const wchar_t* type,
+                             const wxString& styleId, std::map<wxString, StyleLook>& looks)
+{
+    if (const auto known = looks.find(styleId); known != looks.end()) {
+        return known->second;
+    }
+    const bool paragraph = std::wcscmp(type, L"paragraph") == 0;
+    const StyleIndex& styles = result.StyleTable();
+    std::vector<std::pair<wxString, const DocxNode*>> chain;
+    std::set<wxString> seen;
+    std::optional<StyleLook> base;
+    for (wxString at = styleId; !at.empty();) {
+        if (const auto known = looks.find(at); known != looks.end()) {
+            base = known->second;
+            break;
+        }
+        const std::vector<const DocxNode*>* found = styles.Find(type, at);
+        if (!seen.insert(at).second || !found || found->empty()) {
+            break;
+        }
+        chain.emplace_back(at, found->front());
+        at.clear();
+        FindChildValue(*found->front(), L"basedOn", L"val", at);
+    }
+    if (!base) {
+        base = paragraph ? DefaultsLook(styles) : StyleLook();
+    }
+    for (size_t k = chain.size(); k-- > 0;) {
+        StyleLook look = OwnLook(*chain[k].second);
+        wxString link;
+        if (paragraph && FindChildValue(*chain[k].second, L"link", L"val", link)) {
+            look.FillFrom(CharacterStyleLook(result, link));
+        }
+        look.FillFrom(*base);
+        base = look;
+        looks[chain[k].first] = look;
+    }
+    return looks.emplace(styleId, *base).first->second;
+}
+
+// The looks kept belong to the style table they were read from.
+void KeepLooksOf(const ConversionResult& result)
+{
+    if (result.looksOf != &result.Styles()) {
+        result.paragraphLooks.clear();
+        result.characterLooks.clear();
+        result.looksOf = &result.Styles();
+    }
+}
+
+} // namespace
+
+const StyleLook& CharacterStyleLook(const ConversionResult& result, const wxString& styleId)
+{
+    KeepLooksOf(result);
+    return ResolveLook(result, L"character", styleId, result.characterLooks);
+}
+
+const StyleLook& ParagraphStyleLook(const ConversionResult& result, const wxString& styleId)
+{
+    KeepLooksOf(result);
+    if (!styleId.empty()) {
+        return ResolveLook(result, L"paragraph", styleId, result.paragraphLooks);
+    }
+    if (const auto known = result.paragraphLooks.find(styleId);
+        known != result.paragraphLooks.end()) {
+        return known->second;
+    }
+    // A paragraph that names no style has the document's default paragraph style.
+    wxString id = result.StyleTable().DefaultId(L"paragraph");
+    if (id.empty()) {
+        id = "Normal";
+    }
+    const StyleLook look = ResolveLook(result, L"paragraph", id, result.paragraphLooks);
+    return result.paragraphLooks.emplace(wxString(), look).first->second;
+}
+
+namespace {
+
+// Whether the first run of the paragraph that shows text switches `property` ("b", "i") off,
+// by itself or through its character style: it then shows without what its paragraph's style
+// gives.
+bool FirstRunSwitchesOff(const DocxNode& paragraph, const ConversionResult& result,
+                         const wchar_t* property)
+{
+    std::vector<const DocxNode*> runs;
+    CollectParagraphRuns(paragraph, runs);
+    for (const DocxNode* run : runs) {
+        if (!run->Is(L"r") || !FindChild(*run, L"t")) {
+            continue;
+        }
+        wxString characterStyle;
+        if (const DocxNode* rPr = FindChild(*run, L"rPr")) {
+            if (const DocxNode* own = FindChild(*rPr, property)) {
+                return !IsSwitchedOn(*own);
+            }
+            FindChildValue(*rPr, L"rStyle", L"val", characterStyle);
+        }
+        if (characterStyle.empty()) {
+            return false;
+        }
+        const StyleLook& look = CharacterStyleLook(result, characterStyle);
+        const std::optional<bool>& on = std::wcscmp(property, L"b") == 0 ? look.bold : look.italic;
+        return on.has_value() && !*on;
+    }
+    return false;
+}
+
+// What the paragraph's style shows that the paragraph and its runs do not say otherwise: its
+// alignment, bold, italic and size. True when the size came from the style.
+bool ApplyStyleLook(const DocxNode& paragraph, const ConversionResult& result,
+                    ParagraphEdit& itemEdit)
+{
+    const StyleLook& look = ParagraphStyleLook(result, itemEdit.StyleId());
+    const DocxNode* pPr = FindChild(paragraph, L"pPr");
+    wxString value;
+    if (look.alignment >= 0 && !(pPr && FindChildValue(*pPr, L"jc", L"val", value))) {
+        itemEdit.SetAlignmentValue(static_cast<std::int16_t>(look.alignment));
+    }
+    if (!paragraph.bold && look.bold.value_or(false) &&
+        !FirstRunSwitchesOff(paragraph, result, L"b")) {
+        itemEdit.SetBold(700);
+    }
+    if (!paragraph.italic && look.italic.value_or(false) &&
+        !FirstRunSwitchesOff(paragraph, result, L"i")) {
+        itemEdit.SetItalic(1);
+    }
+    if (itemEdit.FontSize() == 0 && look.size > 0) {
+        itemEdit.SetFontSize(static_cast<std::int16_t>(look.size));
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 namespace {
 
 // The alignment, style, indent and spacing of the paragraph's properties, and the font of its
@@ -939,10 +1161,7 @@ void ReadParagraphProperties(const DocxNode& paragraph, ConversionContext& carri
         }
         wxString value;
         if (FindChildValue(pPr, L"jc", L"val", value)) {
-            itemEdit.SetAlignmentValue(value == "center"  ? 1
-                                       : value == "right" ? 2
-                                       : value == "both"  ? 3
-                                                          : 0);
+            itemEdit.SetAlignmentValue(static_cast<std::int16_t>(AlignmentOf(value)));
         }
         wxString styleId = itemEdit.StyleId();
         FindChildValue(pPr, L"pStyle", L"val", styleId);
@@ -964,15 +1183,15 @@ void ReadParagraphProperties(const DocxNode& paragraph, ConversionContext& carri
         }
         long after = Attribute(pPr, L"spacing", L"after", found);
         carried.previousSpacingAfter = found ? static_cast<int>(after / 48) : 0;
-
-        itemEdit.SetFontFace(paragraph.fontName);
-        itemEdit.SetFontSize(static_cast<std::int16_t>(paragraph.fontSize));
-        if (paragraph.bold) {
-            itemEdit.SetBold(700);
-        }
-        if (paragraph.italic) {
-            itemEdit.SetItalic(1);
-        }
+    }
+    // What the runs give, whether or not the paragraph has properties of its own.
+    itemEdit.SetFontFace(paragraph.fontName);
+    itemEdit.SetFontSize(static_cast<std::int16_t>(paragraph.fontSize));
+    if (paragraph.bold) {
+        itemEdit.SetBold(700);
+    }
+    if (paragraph.italic) {
+        itemEdit.SetItalic(1);
     }
 }
 
@@ -1040,6 +1259,7 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
     ConversionContext& carried = result.context;
     const StyleIndex& styles = result.StyleTable();
     ReadParagraphProperties(paragraph, carried, itemEdit);
+    const bool sizeOfStyle = ApplyStyleLook(paragraph, result, itemEdit);
     if (itemEdit.FontFace().empty()) {
         // No run names a face: the paragraph's style, else the document's default, gives it,
         // so that every paragraph shows in the face the document shows it in.
@@ -1079,7 +1299,10 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
 
     itemEdit.SetIncludedValue(1);
     if (itemEdit.FontSize() != 0) {
-        carried.lastFontSize = itemEdit.FontSize();
+        // Only a size the paragraph gives itself goes on to the paragraphs that give none.
+        if (!sizeOfStyle) {
+            carried.lastFontSize = itemEdit.FontSize();
+        }
     } else {
         itemEdit.SetFontSize(static_cast<std::int16_t>(carried.lastFontSize));
     }

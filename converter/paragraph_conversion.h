@@ -107,6 +107,16 @@ void KeepLabelsAsShown(const DocxNode& paragraph, ConversionResult& result, Temp
 // defaults, theme fonts read through the package's theme.
 wxString DefaultRunFont(const ConversionResult& result, const wxString& paragraphStyle);
 
+// The look the paragraph style `styleId` (empty: the document's default paragraph style)
+// gives its text: its own properties, then its linked character style's, then those of the
+// styles it is based on, then the document's defaults. Each style is worked out once, so a
+// long chain of styles costs its length once, not once per paragraph; a chain that loops
+// ends where it meets itself.
+const StyleLook& ParagraphStyleLook(const ConversionResult& result, const wxString& styleId);
+// The look the character style `styleId` gives, with the styles it is based on; nothing of
+// the document's defaults.
+const StyleLook& CharacterStyleLook(const ConversionResult& result, const wxString& styleId);
+
 // Removes every "{:u}{u:}", then "{:i}{i:}", then "{:b}{b:}".
 void RemoveEmptyFormatPairs(wxString& text);
 

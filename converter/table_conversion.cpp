@@ -245,6 +245,10 @@ void AppendCellLines(const DocxNode& container, ConversionResult* result,
 // labels, and the rows of the tables inside it) stay lines, at any depth.
 void AppendTableLines(const DocxNode& table, ConversionResult* result, std::vector<CellLine>& lines)
 {
+    if (result) {
+        NoteCause& flattened = result->tablesFlattened;
+        flattened.Add(flattened.examples.empty() ? FirstWords(table) : wxString());
+    }
     std::vector<const DocxNode*> rows;
     CollectWrapped(table, L"tr", rows);
     for (const DocxNode* row : rows) {
@@ -433,7 +437,9 @@ void ConvertTable(const DocxNode& table, TemplateItem& item, ConversionResult* r
     if (itemEdit.FontFace().empty() && result) {
         itemEdit.SetFontFace(DefaultRunFont(*result, wxString()));
     }
-    itemEdit.SetFontSize(static_cast<std::int16_t>(table.fontSize));
+    // Where no run gives a size, the document's default paragraph style gives it.
+    itemEdit.SetFontSize(static_cast<std::int16_t>(
+        table.fontSize != 0 || !result ? table.fontSize : ParagraphStyleLook(*result, "").size));
     if (table.bold) {
         itemEdit.SetBold(700);
     }

@@ -448,12 +448,16 @@ TEST_F(ConverterRun, NotesFollowTheBodyAndCommentsAreNamed)
                      "Second paragraph of the note. | [2] The end."}));
     EXPECT_EQ(messages.messages,
               std::vector<wxString>{"1 comment was not imported from " + input +
-                                    " (the first in \"Signed in May.[2] Paid later.\")."});
+                                    " (the first in \"Signed in May.[2] Paid later.\"). 1 "
+                                    "footnote and 1 endnote were moved to the end of the "
+                                    "template, with their numbers in brackets where the text "
+                                    "refers to them: a template has no notes (the first begins "
+                                    "\"At the notary's.\")."});
 }
 
 // A text box's paragraphs follow the paragraph that anchors it, read once although the box
-// is written twice (as a drawing and as its older form); a document of text boxes alone
-// converts.
+// is written twice (as a drawing and as its older form), and the message says so; a document
+// of text boxes alone converts.
 TEST_F(ConverterRun, TextBoxesAreConvertedInPlace)
 {
     const std::string box =
@@ -474,13 +478,15 @@ TEST_F(ConverterRun, TextBoxesAreConvertedInPlace)
         const char* what;
         std::string body;
         std::vector<wxString> outline;
+        const char* firstWords;
     };
     const Case cases[] = {
         {"anchored in a paragraph", anchored + Paragraph({"After"}),
-         Lines({" | Anchor | Box one | Box two | After"})},
-        {"only a text box", frameOnly, Lines({" | Important!"})},
+         Lines({" | Anchor | Box one | Box two | After"}), "Box one"},
+        {"only a text box", frameOnly, Lines({" | Important!"}), "Important!"},
         {"in a table cell", "<w:tbl><w:tr><w:tc>" + frameOnly + "</w:tc></w:tr></w:tbl>",
-         Lines({" | {таблица:}\r\n   {строка:}\r\n      {ячейка:}\r\n{:таблица} | Important!"})},
+         Lines({" | {таблица:}\r\n   {строка:}\r\n      {ячейка:}\r\n{:таблица} | Important!"}),
+         "Important!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -492,7 +498,11 @@ TEST_F(ConverterRun, TextBoxesAreConvertedInPlace)
         std::unique_ptr<TemplateContent> body = Load(temp.path + "boxes.kvr");
         ASSERT_TRUE(body);
         EXPECT_EQ(Outline(*body), c.outline);
-        EXPECT_TRUE(messages.messages.empty());
+        EXPECT_EQ(messages.messages,
+                  std::vector<wxString>{wxString::Format(
+                      "1 text box was imported as ordinary paragraphs after the paragraph it is "
+                      "anchored in: a template has no text boxes (the first begins \"%s\").",
+                      c.firstWords)});
     }
 }
 

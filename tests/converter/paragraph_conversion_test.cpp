@@ -235,9 +235,10 @@ TEST(ConvertParagraph, FontsFromRunsStylesAndCarry)
          "Normal Font", 14, 0, 0},
         {"run bold switched off", R("a", "<w:b w:val=\"0\"/><w:sz w:val=\"20\"/>"), true,
          "Normal Font", 10, 0, 0},
-        // A paragraph shows in the document's default face even without properties.
-        {"no properties: the default font, the carried size", R("a", "<w:sz w:val=\"40\"/>"), false,
-         "Normal Font", 10, 0, 0},
+        // A paragraph shows in the document's default face, and its runs' size, even without
+        // properties.
+        {"no properties: the default font, the run's size", R("a", "<w:sz w:val=\"40\"/>"), false,
+         "Normal Font", 20, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

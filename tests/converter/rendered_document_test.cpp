@@ -62,7 +62,8 @@ protected:
         }
         doc->templateType = PageSetupView(doc->body.pageSetup).Type();
         DocumentRenderer renderer(*doc);
-        return PageText(renderer.RenderDocumentHtml(ContentTable::LeftOut));
+        html = renderer.RenderDocumentHtml(ContentTable::LeftOut);
+        return PageText(html);
     }
 
     // The text of the header (or footer) of the first printed page of the document converted
@@ -104,6 +105,8 @@ protected:
     }
 
     std::unique_ptr<TemplateDocument> doc;
+    // The finished page's markup of the document converted last.
+    wxString html;
 
     testing::TempHome home;
     TempFolder temp;
@@ -504,8 +507,8 @@ TEST_F(RenderedDocument, BraceExpressionsAreNamed)
 }
 
 // The converter counts the words the document shows and those the template holds: a
-// document rich in what it converts loses none and says nothing, while words it cannot read
-// (here a phonetic guide) are named.
+// document rich in what it converts loses none and says only that its inner table became
+// lines, while words it cannot read (here a phonetic guide) are named.
 TEST_F(RenderedDocument, TheConverterChecksItsOwnWords)
 {
     const std::string numbering = testing::PartXml(
@@ -524,7 +527,10 @@ TEST_F(RenderedDocument, TheConverterChecksItsOwnWords)
         Paragraph({"Body copy"}) + "</w:tc></w:sdtContent></w:sdt></w:tr></w:tbl>" +
         Paragraph({"а) первое"}) + Paragraph({"Статья 1. Цена"});
     const wxString text = Rendered(rich, "", {{"word/numbering.xml", numbering}});
-    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+    EXPECT_EQ(messages.messages,
+              std::vector<wxString>{"1 table inside a table cell was written as lines of text, the "
+                                    "cells of a row separated by \"|\": a template's table cannot "
+                                    "hold another table (the first begins \"Inner cell\")."});
     for (const char* words :
          {"Terms of the lease", "6.2 Price is fixed.", "Listed item", "Bold and split apart",
           "Fish & chips <b>", "Inner cell", "Body copy", "а) первое", "Статья 1. Цена"}) {
@@ -610,7 +616,9 @@ TEST_F(RenderedDocument, LoneBracesRenderAsTyped)
               "1 brace expression was read as template commands ({x}). 7 braces open or close "
               "no template command and were kept as text (\"Draft {v2 of the lease\", "
               "\"SPECIAL {ROVISIONS PERTAINING TO\", \"Price {x} and { more bold words\" and 4 "
-              "more).");
+              "more). 1 footnote was moved to the end of the template, with its number in "
+              "brackets where the text refers to it: a template has no notes (the first begins "
+              "\"See clause 4} of the deed.\").");
 }
 
 // A table in a table cell keeps its lines at any depth: a line per row, its cells joined by
@@ -640,7 +648,10 @@ TEST_F(RenderedDocument, TablesInCellsKeepTheirLines)
               (std::vector<wxString>{"Outer 1. Apples", "2. Pears | First line", "Second line",
                                      "Deep A | Deep B", "Deep C | Deep D | Beside", "After"}))
         << text;
-    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+    EXPECT_EQ(messages.messages,
+              std::vector<wxString>{"2 tables inside table cells were written as lines of text, "
+                                    "the cells of a row separated by \"|\": a template's table "
+                                    "cannot hold another table (the first begins \"Apples\")."});
 }
 
 // The converter's check of itself counts the words the finished document shows of a stored
@@ -701,6 +712,206 @@ TEST(WordCheck, CountsEachOccurrenceOfManyDistinctWords)
     words.clear();
     EXPECT_TRUE(words.empty());
     EXPECT_EQ(MissingWords(words), 0);
+}
+
+// How the page's markup shows the text that starts with `text`: the size, weight and slant of
+// the font tags opened last before it, and the alignment of its paragraph.
+struct ShownLook {
+    wxString size;
+    bool bold = false;
+    bool italic = false;
+    wxString align;
+};
+
+ShownLook LookOf(const wxString& html, const wxString& text)
+{
+    ShownLook look;
+    const size_t at = html.find(text);
+    if (at == wxString::npos) {
+        return look;
+    }
+    const wxString before = html.substr(0, at);
+    const size_t font = before.rfind("<font style='font-size: ");
+    if (font != wxString::npos) {
+        const size_t from = font + wxStrlen("<font style='font-size: ");
+        look.size = before.substr(from, before.find("pt", from) - from);
+        const wxString tags = before.substr(font);
+        look.bold = tags.Contains("<b>");
+        look.italic = tags.Contains("<i>");
+    }
+    const size_t paragraph = before.rfind("<DIV");
+    const size_t align =
+        paragraph == wxString::npos ? wxString::npos : before.find("text-align:", paragraph);
+    if (align != wxString::npos) {
+        look.align = before.substr(align + wxStrlen("text-align:")).BeforeFirst(';');
+    }
+    return look;
+}
+
+// Styles as the word processors write them: the document's defaults, the default paragraph
+// style, and the heading styles with their linked character styles.
+std::string HeadingStyles(const std::string& defaultSize, const std::string& headingOne,
+                          const std::string& headingOneChar, const std::string& more = "")
+{
+    return "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:asciiTheme=\"minorHAnsi\" "
+           "w:hAnsiTheme=\"minorHAnsi\" w:cstheme=\"minorBidi\"/><w:sz w:val=\"" +
+           defaultSize + "\"/><w:szCs w:val=\"" + defaultSize +
+           "\"/><w:lang w:val=\"en-US\"/></w:rPr></w:rPrDefault><w:pPrDefault/>"
+           "</w:docDefaults>"
+           "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\">"
+           "<w:name w:val=\"Normal\"/><w:qFormat/></w:style>"
+           "<w:style w:type=\"character\" w:default=\"1\" w:styleId=\"DefaultParagraphFont\">"
+           "<w:name w:val=\"Default Paragraph Font\"/><w:uiPriority w:val=\"1\"/>"
+           "<w:semiHidden/><w:unhideWhenUsed/></w:style>"
+           "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:name w:val=\"heading 1\"/>"
+           "<w:basedOn w:val=\"Normal\"/><w:next w:val=\"Normal\"/>"
+           "<w:link w:val=\"Heading1Char\"/><w:uiPriority w:val=\"9\"/><w:qFormat/><w:pPr>"
+           "<w:keepNext/><w:keepLines/><w:spacing w:before=\"480\" w:after=\"0\"/>"
+           "<w:outlineLvl w:val=\"0\"/></w:pPr>" +
+           headingOne +
+           "</w:style>"
+           "<w:style w:type=\"character\" w:customStyle=\"1\" w:styleId=\"Heading1Char\">"
+           "<w:name w:val=\"Heading 1 Char\"/><w:basedOn w:val=\"DefaultParagraphFont\"/>"
+           "<w:link w:val=\"Heading1\"/><w:uiPriority w:val=\"9\"/>" +
+           headingOneChar + "</w:style>" + more;
+}
+
+// A heading keeps what its paragraph style shows, bold, italic, size and alignment, wherever
+// the style holds it: in itself, in its linked character style, or in the style it is based
+// on; the paragraph after it keeps the size of its own style.
+TEST_F(RenderedDocument, HeadingsKeepTheLookOfTheirStyle)
+{
+    // Word 2007 and 2010, and python-docx's own template, write bold headings.
+    const std::string bold14 = "<w:rPr><w:rFonts w:asciiTheme=\"majorHAnsi\"/><w:b/><w:bCs/>"
+                               "<w:color w:val=\"365F91\"/><w:sz w:val=\"28\"/>"
+                               "<w:szCs w:val=\"28\"/></w:rPr>";
+    const std::string headingTwo =
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading2\"><w:name w:val=\"heading 2\"/>"
+        "<w:basedOn w:val=\"Normal\"/><w:next w:val=\"Normal\"/><w:link w:val=\"Heading2Char\"/>"
+        "<w:pPr><w:keepNext/><w:spacing w:before=\"200\" w:after=\"0\"/>"
+        "<w:outlineLvl w:val=\"1\"/></w:pPr><w:rPr><w:b/><w:bCs/><w:color w:val=\"4F81BD\"/>"
+        "<w:sz w:val=\"26\"/><w:szCs w:val=\"26\"/></w:rPr></w:style>";
+    // Word 2013 and later write headings larger, in colour, not bold.
+    const std::string plain16 = "<w:rPr><w:rFonts w:asciiTheme=\"majorHAnsi\"/>"
+                                "<w:color w:val=\"2F5496\"/><w:sz w:val=\"32\"/>"
+                                "<w:szCs w:val=\"32\"/></w:rPr>";
+    // A style based on a heading, centred and in italics.
+    const std::string subtitle =
+        "<w:style w:type=\"paragraph\" w:customStyle=\"1\" w:styleId=\"Lead\">"
+        "<w:name w:val=\"Lead\"/><w:basedOn w:val=\"Heading1\"/><w:pPr><w:jc w:val=\"center\"/>"
+        "</w:pPr><w:rPr><w:i/></w:rPr></w:style>";
+    struct Case {
+        const char* what;
+        std::string styles;
+        const char* style;
+        ShownLook heading;
+        const char* bodySize;
+    };
+    const Case cases[] = {
+        {"Word 2010 and python-docx, heading 1",
+         HeadingStyles("24", bold14, bold14),
+         "Heading1",
+         {"14.0", true, false, ""},
+         "12.0"},
+        {"Word 2010 and python-docx, heading 2",
+         HeadingStyles("24", bold14, bold14, headingTwo),
+         "Heading2",
+         {"13.0", true, false, ""},
+         "12.0"},
+        {"Word 2013 and later",
+         HeadingStyles("22", plain16, plain16),
+         "Heading1",
+         {"16.0", false, false, ""},
+         "11.0"},
+        {"the look in the linked character style only",
+         HeadingStyles("22", "", bold14),
+         "Heading1",
+         {"14.0", true, false, ""},
+         "11.0"},
+        {"a centred italic style based on a heading",
+         HeadingStyles("24", bold14, bold14, subtitle),
+         "Lead",
+         {"14.0", true, true, "center"},
+         "12.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string body =
+            Paragraph({"Terms of delivery"}, std::string("<w:pStyle w:val=\"") + c.style + "\"/>") +
+            Paragraph({"The goods are delivered within ten days."});
+        const wxString text = Rendered(body, c.styles);
+        ASSERT_TRUE(text.Contains("Terms of delivery")) << text;
+        const ShownLook heading = LookOf(html, "Terms of delivery");
+        EXPECT_EQ(heading.size, c.heading.size) << html;
+        EXPECT_EQ(heading.bold, c.heading.bold) << html;
+        EXPECT_EQ(heading.italic, c.heading.italic) << html;
+        EXPECT_EQ(heading.align, c.heading.align.empty() ? "left" : c.heading.align) << html;
+        const ShownLook after = LookOf(html, "The goods are delivered");
+        EXPECT_EQ(after.size, c.bodySize) << html;
+        EXPECT_FALSE(after.bold) << html;
+    }
+}
+
+// What the template holds elsewhere or otherwise than the document is named in the closing
+// message, one sentence for each, with its first words: a text box, a footnote, an endnote and
+// a table inside a table.
+TEST_F(RenderedDocument, WhatATemplateCannotHoldIsNamed)
+{
+    const std::string textBox =
+        "<w:p><w:r><mc:AlternateContent "
+        "xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\">"
+        "<mc:Choice Requires=\"wps\"><w:drawing><wp:anchor "
+        "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\">"
+        "<wp:docPr id=\"1\" name=\"Text Box 1\"/><a:graphic "
+        "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><a:graphicData "
+        "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\"><wps:wsp "
+        "xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
+        "<wps:txbx><w:txbxContent>" +
+        Paragraph({"Boxed figures for the quarter"}) +
+        "</w:txbxContent></wps:txbx></wps:wsp></a:graphicData></a:graphic></wp:anchor>"
+        "</w:drawing></mc:Choice><mc:Fallback><w:pict><v:shape "
+        "xmlns:v=\"urn:schemas-microsoft-com:vml\"><v:textbox><w:txbxContent>" +
+        Paragraph({"Boxed figures for the quarter"}) +
+        "</w:txbxContent></v:textbox></v:shape></w:pict></mc:Fallback></mc:AlternateContent>"
+        "</w:r><w:r><w:t>The report follows.</w:t></w:r></w:p>";
+    const std::string noted =
+        "<w:p><w:r><w:t>Prices apply</w:t></w:r><w:r><w:rPr><w:rStyle "
+        "w:val=\"FootnoteReference\"/></w:rPr><w:footnoteReference w:id=\"1\"/></w:r>"
+        "<w:r><w:t xml:space=\"preserve\"> from May</w:t></w:r><w:r>"
+        "<w:endnoteReference w:id=\"2\"/></w:r></w:p>";
+    const auto notesPart = [](const char* kind, const char* id, const char* text) {
+        const std::string element = std::string("w:") + kind;
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:" + std::string(kind) + "s " +
+               testing::kWordNamespace + "><" + element +
+               " w:type=\"separator\" w:id=\"-1\"><w:p><w:r><w:separator/></w:r></w:p></" +
+               element + "><" + element + " w:id=\"" + id + "\"><w:p><w:r><w:" + kind +
+               "Ref/></w:r><w:r><w:t xml:space=\"preserve\"> " + text + "</w:t></w:r></w:p></" +
+               element + "></w:" + kind + "s>";
+    };
+    const auto cell = [](const std::string& inner) { return "<w:tc>" + inner + "</w:tc>"; };
+    const std::string nested = "<w:tbl><w:tr>" + cell(Paragraph({"Outer cell"})) +
+                               cell("<w:tbl><w:tr>" + cell(Paragraph({"Inner left"})) +
+                                    cell(Paragraph({"Inner right"})) + "</w:tr></w:tbl><w:p/>") +
+                               "</w:tr></w:tbl>";
+    const wxString text = Rendered(
+        textBox + noted + nested + Paragraph({"End"}), "",
+        {{"word/footnotes.xml", notesPart("footnote", "1", "See the annex for the rates.")},
+         {"word/endnotes.xml", notesPart("endnote", "2", "Rates are net of tax.")}});
+    ASSERT_TRUE(text.Contains("Boxed figures for the quarter")) << text;
+    ASSERT_EQ(messages.messages.size(), 1u);
+    const wxString& message = messages.messages[0];
+    for (const char* said :
+         {"1 text box was imported as ordinary paragraphs after the paragraph it is anchored "
+          "in: a template has no text boxes (the first begins \"Boxed figures for the "
+          "quarter\").",
+          "1 footnote and 1 endnote were moved to the end of the template, with their numbers "
+          "in brackets where the text refers to them: a template has no notes (the first "
+          "begins \"See the annex for the rates.\").",
+          "1 table inside a table cell was written as lines of text, the cells of a row "
+          "separated by \"|\": a template's table cannot hold another table (the first begins "
+          "\"Inner left\")."}) {
+        EXPECT_TRUE(message.Contains(said)) << said << "\nin: " << message;
+    }
 }
 
 } // namespace
