@@ -251,7 +251,10 @@ WordConversionOutcome ConvertDocument(const wxString& converter, const wxString&
     const wxCharBuffer program = converter.utf8_str();
     const wxCharBuffer document = docxPath.utf8_str();
     const char* argv[] = {program.data(), document.data(), nullptr};
-    const long code = wxExecute(const_cast<char**>(argv), wxEXEC_SYNC | wxEXEC_NOEVENTS);
+    // The program's windows are disabled meanwhile but go on drawing themselves: the
+    // converter's progress window and message boxes stand over them, and an undrawn window
+    // would keep whatever stood there before (the file chooser).
+    const long code = wxExecute(const_cast<char**>(argv), wxEXEC_SYNC);
     result.ok = code == 0 && FileExists(result.templatePath);
     if (!result.ok) {
         result.message = "The document " + docxPath + " could not be converted into a template.";

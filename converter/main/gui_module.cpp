@@ -65,7 +65,9 @@ void CloseProgressWindow(void* window)
 
 MessageBoxSink& Boxes()
 {
-    static MessageBoxSink boxes("docx2kvr");
+    // The converter is a part of the program, started by its Add Template command: its boxes
+    // carry the program's name.
+    static MessageBoxSink boxes("Varekdocs");
     return boxes;
 }
 

@@ -125,8 +125,10 @@ void TemplateLibraryDialog::InstallDefaultPrompts()
         return dlg.deleteFlag;
     };
     askTemplateFile = [this](const wxString& folder) {
+        // A Word document is what the command mostly takes: its filter is the one shown first.
         wxFileDialog dlg(this, "Choose a Template to Add", folder, wxString(),
-                         "Document Template (*.kvr)|*.kvr|Word document (*.docx)|*.docx",
+                         "Word documents (*.docx, *.dotx)|*.docx;*.dotx|"
+                         "Document Template (*.kvr)|*.kvr",
                          wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         return dlg.ShowModal() == wxID_OK ? dlg.GetPath() : wxString();
     };
@@ -616,16 +618,9 @@ void TemplateLibraryDialog::OnSelectionChanged(wxTreeEvent& event)
 {
     event.Skip();
     const wxTreeItemId item = tree->GetSelectedItem();
+    // The window keeps its own name whatever is chosen: the name of a chosen template's folder
+    // after it read as the name of a library.
     UpdateButtons(!item.IsOk());
-    // The dialog's own name, and the name of the chosen item's folder where it lies outside the
-    // library's own folder: never a bare path, never an untitled window.
-    const wxString folder = item.IsOk() ? TextsOf(item).folderText : wxString();
-    wxString folderName = wxString(folder).Trim(true).Trim(false);
-    while (folderName.EndsWith("/")) {
-        folderName.RemoveLast();
-    }
-    folderName = folderName.AfterLast('/');
-    SetTitle(folderName.empty() ? OwnTitle() : OwnTitle() + " - " + folderName);
 }
 
 // --- editing -----------------------------------------------------------------------------------
@@ -960,7 +955,8 @@ void TemplateLibraryDialog::OnBnClickedAddTemplate()
     if (chosen.empty()) {
         return;
     }
-    if (ExtensionOfPath(chosen).Lower() == "docx") {
+    if (const wxString extension = ExtensionOfPath(chosen).Lower();
+        extension == "docx" || extension == "dotx") {
         wxBusyCursor busy;
         const WordConversionOutcome result =
             ConvertDocument(g_WorkFolders.GetConverterPath(), chosen);

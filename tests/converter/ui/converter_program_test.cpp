@@ -375,7 +375,7 @@ TEST(Docx2kvrProgram, ShowsAMessageBoxOnTheDisplay)
     // Looks again every 100 ms, at once when the program ends (the box then never comes).
     while (!drawn() && std::chrono::steady_clock::now() < end &&
            !process.WaitForEnd(std::chrono::milliseconds(100))) {
-        const Window box = FindTopLevel(display, "docx2kvr");
+        const Window box = FindTopLevel(display, "Varekdocs");
         XWindowAttributes attributes;
         if (!box || !XGetWindowAttributes(display, box, &attributes)) {
             continue;
@@ -397,7 +397,7 @@ TEST(Docx2kvrProgram, ShowsAMessageBoxOnTheDisplay)
 
     EXPECT_TRUE(stillRunning) << "the box waits for its OK, but docx2kvr "
                               << process.End().Describe() << ": " << process.Errors();
-    ASSERT_TRUE(shot.IsOk()) << "no window titled docx2kvr appeared";
+    ASSERT_TRUE(shot.IsOk()) << "no window titled Varekdocs appeared";
     EXPECT_GT(where.width, where.height);
     EXPECT_GE(where.height, 40);
     // Mostly the light face of the box, with a line of text and a button's label on it.
