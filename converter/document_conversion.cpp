@@ -4,6 +4,8 @@
 
 #include "converter/document_conversion.h"
 
+#include <algorithm>
+#include <cwctype>
 #include <functional>
 #include <vector>
 
@@ -444,12 +446,15 @@ void ConvertBlockList(const std::vector<DocxNode*>& blocks, ConversionResult& re
     builder.Finish();
 }
 
-// The first words of the first of `blocks` that shows any.
+// The first words of the first of `blocks` that shows a letter or a digit: a box of a form's
+// punctuation alone (", ,") would tell the user nothing to find it by.
 wxString FirstWordsOfAny(const std::vector<DocxNode*>& blocks)
 {
     for (const DocxNode* block : blocks) {
         wxString words = FirstWords(*block);
-        if (!words.empty()) {
+        if (std::any_of(words.begin(), words.end(), [](const wxUniChar c) {
+                return std::iswalnum(static_cast<wint_t>(c.GetValue())) != 0;
+            })) {
             return words;
         }
     }

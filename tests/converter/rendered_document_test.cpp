@@ -853,8 +853,8 @@ TEST_F(RenderedDocument, HeadingsKeepTheLookOfTheirStyle)
 }
 
 // What the template holds elsewhere or otherwise than the document is named in the closing
-// message, one sentence for each, with its first words: a text box, a footnote, an endnote and
-// a table inside a table.
+// message, one sentence for each, with the first words of the first that shows any: text
+// boxes, a footnote, an endnote and a table inside a table.
 TEST_F(RenderedDocument, WhatATemplateCannotHoldIsNamed)
 {
     const std::string textBox =
@@ -893,16 +893,21 @@ TEST_F(RenderedDocument, WhatATemplateCannotHoldIsNamed)
                                cell("<w:tbl><w:tr>" + cell(Paragraph({"Inner left"})) +
                                     cell(Paragraph({"Inner right"})) + "</w:tr></w:tbl><w:p/>") +
                                "</w:tr></w:tbl>";
+    // A box of a form's punctuation alone names nothing to find it by: the next one is named.
+    const std::string punctuation =
+        "<w:p><w:r><w:pict><v:shape xmlns:v=\"urn:schemas-microsoft-com:vml\"><v:textbox>"
+        "<w:txbxContent>" +
+        Paragraph({", ,"}) + "</w:txbxContent></v:textbox></v:shape></w:pict></w:r></w:p>";
     const wxString text = Rendered(
-        textBox + noted + nested + Paragraph({"End"}), "",
+        punctuation + textBox + noted + nested + Paragraph({"End"}), "",
         {{"word/footnotes.xml", notesPart("footnote", "1", "See the annex for the rates.")},
          {"word/endnotes.xml", notesPart("endnote", "2", "Rates are net of tax.")}});
     ASSERT_TRUE(text.Contains("Boxed figures for the quarter")) << text;
     ASSERT_EQ(messages.messages.size(), 1u);
     const wxString& message = messages.messages[0];
     for (const char* said :
-         {"1 text box was imported as ordinary paragraphs after the paragraph it is anchored "
-          "in: a template has no text boxes (the first begins \"Boxed figures for the "
+         {"2 text boxes were imported as ordinary paragraphs after the paragraph each is "
+          "anchored in: a template has no text boxes (the first begins \"Boxed figures for the "
           "quarter\").",
           "1 footnote and 1 endnote were moved to the end of the template, with their numbers "
           "in brackets where the text refers to them: a template has no notes (the first "
