@@ -6,37 +6,39 @@
 #include "core/text_utils.h"
 #include "language/number_words_ru.h"
 #include "platform/database.h"
+#include "servicedb/currency_records.h"
 
 namespace varek {
 
 namespace {
 
-constexpr const char* kTable = "currencyAll";
-
-void WriteColumns(Recordset& rs, const CurrencyFormatTexts& t)
+CurrencyRecord RecordOf(long id, const CurrencyFormatTexts& t)
 {
-    rs.SetValue(2, t.symbol);
-    rs.SetValue(3, t.unit1);
-    rs.SetValue(4, t.unit2);
-    rs.SetValue(5, t.unit3);
-    rs.SetValue(6, t.fraction1);
-    rs.SetValue(7, t.fraction2);
-    rs.SetValue(8, t.fraction3);
-    rs.SetValue(9, t.placement);
-    if (rs.GetFieldCount() >= 12) {
-        rs.SetValue(10, t.unitGender);
-        rs.SetValue(11, t.fractionGender);
-    }
+    CurrencyRecord record;
+    record.id = id;
+    record.symbol = t.symbol;
+    record.unitWords = {t.unit1, t.unit2, t.unit3};
+    record.fractionWords = {t.fraction1, t.fraction2, t.fraction3};
+    record.placement = t.placement;
+    record.unitGender = t.unitGender;
+    record.fractionGender = t.fractionGender;
+    return record;
 }
 
-std::unique_ptr<Recordset> OpenRow(SqliteDatabase& serv, long id)
+CurrencyFormatTexts TextsOf(const CurrencyRecord& record)
 {
-    auto rs = serv.OpenTable(kTable, "lang=? AND id=?", {0, id});
-    if (rs->IsEmpty()) {
-        return nullptr;
-    }
-    rs->MoveFirst();
-    return rs;
+    CurrencyFormatTexts t;
+    t.symbol = record.symbol;
+    t.unit1 = record.unitWords[0];
+    t.unit2 = record.unitWords[1];
+    t.unit3 = record.unitWords[2];
+    t.fraction1 = record.fractionWords[0];
+    t.fraction2 = record.fractionWords[1];
+    t.fraction3 = record.fractionWords[2];
+    t.placement = record.placement;
+    t.unitGender = record.unitGender;
+    t.fractionGender = record.fractionGender;
+    return t;
 }
 
 } // namespace
@@ -44,84 +46,58 @@ std::unique_ptr<Recordset> OpenRow(SqliteDatabase& serv, long id)
 std::vector<CurrencyEntry> ListCurrencies(SqliteDatabase& serv)
 {
     std::vector<CurrencyEntry> entries;
-    auto rs = serv.OpenRecordset("SELECT * FROM \"currencyAll\" WHERE lang=?", {0});
-    for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
-        try {
-            entries.push_back({static_cast<long>(rs->GetLong(0)),
-                               rs->GetText(3) + "  ( " + rs->GetText(2) + " )"});
-        } catch (const DatabaseError&) {
-            // a row that cannot be read is left out of the list
-        }
+    for (const CurrencyRecord& record : ReadCurrencyRecords(serv, 0)) {
+        entries.push_back({record.id, record.unitWords[0] + "  ( " + record.symbol + " )"});
     }
     return entries;
 }
 
 bool ReadCurrency(SqliteDatabase& serv, long id, CurrencyFormatTexts& t)
 {
-    auto rs = OpenRow(serv, id);
-    if (!rs) {
+    const std::optional<CurrencyRecord> record = ReadCurrencyRecord(serv, id);
+    if (!record) {
         return false;
     }
-    t.symbol = rs->GetText(2);
-    t.unit1 = rs->GetText(3);
-    t.unit2 = rs->GetText(4);
-    t.unit3 = rs->GetText(5);
-    t.fraction1 = rs->GetText(6);
-    t.fraction2 = rs->GetText(7);
-    t.fraction3 = rs->GetText(8);
-    t.placement = static_cast<int>(rs->GetLong(9));
-    const bool genders = rs->GetFieldCount() >= 12;
-    t.unitGender = genders ? static_cast<int>(rs->GetLong(10)) : 0;
-    t.fractionGender = genders ? static_cast<int>(rs->GetLong(11)) : 0;
+    t = TextsOf(*record);
     return true;
 }
 
 long AddCurrency(SqliteDatabase& serv, const CurrencyFormatTexts& texts)
 {
-    auto rs = serv.OpenTable(kTable);
-    rs->AddNew();
-    WriteColumns(*rs, texts);
-    rs->SetValue(1, 0);
-    rs->Update();
-    return static_cast<long>(rs->GetLong(0));
+    return AddCurrencyRecord(serv, RecordOf(0, texts));
 }
 
 void UpdateCurrency(SqliteDatabase& serv, long id, const CurrencyFormatTexts& texts)
 {
-    if (auto rs = OpenRow(serv, id)) {
-        // A gender kept for words that changed no longer holds, unless it was chosen anew: the
-        // new words decide it.
-        const bool genders = rs->GetFieldCount() >= 12;
-        const bool staleUnit =
-            genders && rs->GetText(3) != texts.unit1 && rs->GetLong(10) == texts.unitGender;
-        const bool staleFraction =
-            genders && rs->GetText(6) != texts.fraction1 && rs->GetLong(11) == texts.fractionGender;
-        rs->Edit();
-        WriteColumns(*rs, texts);
-        if (staleUnit) {
-            rs->SetValue(10, 0);
-        }
-        if (staleFraction) {
-            rs->SetValue(11, 0);
-        }
-        rs->Update();
+    const std::optional<CurrencyRecord> stored = ReadCurrencyRecord(serv, id);
+    if (!stored) {
+        return;
     }
+    CurrencyRecord record = RecordOf(id, texts);
+    // A gender kept for words that changed no longer holds, unless it was chosen anew: the new
+    // words decide it.
+    if (stored->unitWords[0] != texts.unit1 && stored->unitGender == texts.unitGender) {
+        record.unitGender = 0;
+    }
+    if (stored->fractionWords[0] != texts.fraction1 &&
+        stored->fractionGender == texts.fractionGender) {
+        record.fractionGender = 0;
+    }
+    UpdateCurrencyRecord(serv, record);
 }
 
 void DeleteCurrency(SqliteDatabase& serv, long id)
 {
-    if (auto rs = OpenRow(serv, id)) {
-        rs->Delete();
-    }
+    DeleteCurrencyRecord(serv, id);
 }
 
 bool ChooseCurrency(SqliteDatabase& serv, long id, AppOptions& options)
 {
-    auto rs = OpenRow(serv, id);
-    if (!rs) {
+    const std::optional<CurrencyRecord> record = ReadCurrencyRecord(serv, id);
+    if (!record) {
         return false;
     }
-    options.SetCurrencyFrom(*rs);
+    options.SetCurrencyFrom(*record);
     options.currencyId = static_cast<int>(id);
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include "core/program_settings.h"
 #include "platform/database.h"
+#include "servicedb/currency_records.h"
 
 namespace varek {
 
@@ -291,22 +292,20 @@ std::optional<long> FindOrAddCurrencyRow(SqliteDatabase& serv, const RegionalCur
             if (form == nullptr) {
                 continue;
             }
-            const DbValue id = serv.QueryValue(
-                "SELECT \"id\" FROM \"currencyAll\" WHERE \"lang\" = 0 AND \"symbol\" = ? AND "
-                "\"unit1\" = ? ORDER BY \"id\"",
-                {Utf8(form->symbol), Utf8(form->unit1)});
-            if (!id.IsNull()) {
-                return id.AsLong();
+            if (const std::optional<long> id =
+                    FindCurrencyRecord(serv, Utf8(form->symbol), Utf8(form->unit1))) {
+                return id;
             }
         }
         const CurrencyForm& f = *currency.preferred;
-        serv.Execute("INSERT INTO \"currencyAll\" (\"lang\", \"symbol\", \"unit1\", \"unit2\", "
-                     "\"unit3\", \"fraction1\", \"fraction2\", \"fraction3\", \"placement\", "
-                     "\"unitGender\", \"fractionGender\") VALUES (0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                     {Utf8(f.symbol), Utf8(f.unit1), Utf8(f.unit2), Utf8(f.unit3),
-                      Utf8(f.fraction1), Utf8(f.fraction2), Utf8(f.fraction3), f.placement,
-                      f.unitGender, f.fractionGender});
-        return serv.QueryValue("SELECT last_insert_rowid()", {}).AsLong();
+        CurrencyRecord record;
+        record.symbol = Utf8(f.symbol);
+        record.unitWords = {Utf8(f.unit1), Utf8(f.unit2), Utf8(f.unit3)};
+        record.fractionWords = {Utf8(f.fraction1), Utf8(f.fraction2), Utf8(f.fraction3)};
+        record.placement = f.placement;
+        record.unitGender = f.unitGender;
+        record.fractionGender = f.fractionGender;
+        return AddCurrencyRecord(serv, record);
     } catch (const DatabaseError&) {
         return std::nullopt;
     }
@@ -350,10 +349,7 @@ bool TakeDesktopFormatsOnFirstRun(const LocaleEnvironment& environment, const wx
                 if (std::strcmp(currency->code, "EUR") == 0 &&
                     WritesEuroAfterTheAmount(parts.territory)) {
                     try {
-                        serv.Execute(
-                            "UPDATE \"currencyAll\" SET \"placement\" = 2 WHERE \"id\" = ? "
-                            "AND \"placement\" = 0",
-                            {*id});
+                        PlaceCurrencySymbolBehind(serv, *id);
                     } catch (const DatabaseError&) {
                         // The symbol stays in front.
                     }

@@ -12,6 +12,7 @@
 #include "core/text_utils.h"
 #include "declension/declension.h"
 #include "platform/database.h"
+#include "servicedb/first_name_records.h"
 
 namespace varek {
 
@@ -120,23 +121,15 @@ std::optional<NameOutcome> AddOrChangeName(SqliteDatabase& serv, const wxString&
                                            NameGenderCode gender)
 {
     try {
-        auto rs = serv.OpenTable("names", "uid=?", {key});
-        const auto code = static_cast<int>(gender);
-        if (!rs->IsEmpty()) {
-            rs->MoveFirst();
-            if (rs->GetLong(1) == code) {
-                return NameOutcome::AlreadyThere;
-            }
-            rs->Edit();
-            rs->SetValue(1, code);
-            rs->Update();
+        switch (WriteFirstNameGender(serv, key, static_cast<int>(gender))) {
+        case FirstNameWrite::AlreadyThere:
+            return NameOutcome::AlreadyThere;
+        case FirstNameWrite::Changed:
             RefreshDeclensionNames(serv);
             return NameOutcome::Changed;
+        case FirstNameWrite::Added:
+            break;
         }
-        rs->AddNew();
-        rs->SetValue(0, key);
-        rs->SetValue(1, code);
-        rs->Update();
         RefreshDeclensionNames(serv);
         return NameOutcome::Added;
     } catch (const DatabaseError&) {

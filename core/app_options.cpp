@@ -8,6 +8,7 @@
 #include "core/work_folders.h"
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "servicedb/currency_records.h"
 
 namespace varek {
 
@@ -20,19 +21,18 @@ AppOptions::AppOptions()
 {
 }
 
-void AppOptions::SetCurrencyFrom(const Recordset& record)
+void AppOptions::SetCurrencyFrom(const CurrencyRecord& record)
 {
-    currencySymbol = record.GetText(2);
-    unitWord1 = record.GetText(3);
-    unitWord2 = record.GetText(4);
-    unitWord3 = record.GetText(5);
-    fractionWord1 = record.GetText(6);
-    fractionWord2 = record.GetText(7);
-    fractionWord3 = record.GetText(8);
-    symbolPlacement = static_cast<int>(record.GetLong(9));
-    const bool genders = record.GetFieldCount() >= 12;
-    unitGender = genders ? static_cast<int>(record.GetLong(10)) : 0;
-    fractionGender = genders ? static_cast<int>(record.GetLong(11)) : 0;
+    currencySymbol = record.symbol;
+    unitWord1 = record.unitWords[0];
+    unitWord2 = record.unitWords[1];
+    unitWord3 = record.unitWords[2];
+    fractionWord1 = record.fractionWords[0];
+    fractionWord2 = record.fractionWords[1];
+    fractionWord3 = record.fractionWords[2];
+    symbolPlacement = record.placement;
+    unitGender = record.unitGender;
+    fractionGender = record.fractionGender;
 }
 
 void AppOptions::Load()
@@ -73,18 +73,17 @@ void AppOptions::Load()
         return;
     }
     try {
-        auto rs = db.OpenRecordset("SELECT * FROM [currencyAll] WHERE lang=?", {0});
+        const std::vector<CurrencyRecord> records = ReadCurrencyRecords(db, 0);
         bool matched = false;
-        for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
-            if (rs->GetLong(0) == requested) {
-                SetCurrencyFrom(*rs);
+        for (const CurrencyRecord& record : records) {
+            if (record.id == requested) {
+                SetCurrencyFrom(record);
                 currencyId = requested;
                 matched = true;
             }
         }
-        if (!matched && !rs->IsEmpty()) {
-            rs->MoveFirst();
-            SetCurrencyFrom(*rs);
+        if (!matched && !records.empty()) {
+            SetCurrencyFrom(records.front());
             currencyId = requested;
         }
     } catch (const DatabaseError&) {

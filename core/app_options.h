@@ -6,7 +6,7 @@
 
 namespace varek {
 
-class Recordset;
+struct CurrencyRecord;
 
 // The user's formatting and display options: currency symbol and words, digit separators,
 // the editor's and the structure tree's fonts. Built with the defaults of a US-dollar setting,
@@ -21,9 +21,8 @@ public:
     void Load();
     void Save() const;
 
-    // Takes the symbol, the six words and the placement from a `currencyAll` record (columns 2
-    // to 9), and the two genders (10 and 11) when it has them.
-    void SetCurrencyFrom(const Recordset& record);
+    // Takes the symbol, the six words, the placement and the two genders of a currency format.
+    void SetCurrencyFrom(const CurrencyRecord& record);
 
     wxString currencySymbol;
     wchar_t thousandsSeparator; // one UTF-16 code unit; 0 means none
@@ -35,8 +34,8 @@ public:
     wxString fractionWord2;
     wxString fractionWord3;
     int symbolPlacement; // 0 before the amount, 1 right after it, 2 after it with a blank
-    // The grammatical gender of the unit and of the hundredth (columns 10 and 11 where the table
-    // has them): 0 judged from the words, 1 masculine, 2 feminine.
+    // The grammatical gender of the unit and of the hundredth: 0 judged from the words, 1
+    // masculine, 2 feminine.
     int unitGender = 0;
     int fractionGender = 0;
     wxString editorFontFace;

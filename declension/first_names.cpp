@@ -6,6 +6,7 @@
 #include "declension/name_rules.h"
 #include "declension/text_utils.h"
 #include "platform/database.h"
+#include "servicedb/first_name_records.h"
 
 #include <wx/filename.h>
 
@@ -62,10 +63,8 @@ std::shared_ptr<const FirstNameTable> LoadFirstNameTable(const wxString& service
     if (!database.Open(servicePath, SqliteDatabase::OpenMode::ReadOnly))
         return nullptr;
     try {
-        const auto records = database.OpenRecordset(L"SELECT uid, gender FROM names", {});
-        for (records->MoveFirst(); !records->IsEOF(); records->MoveNext()) {
-            const wxString name = records->GetText(0);
-            table->Add(View(name), NameGenderCode{static_cast<int>(records->GetLong(1))});
+        for (const FirstNameRecord& record : ReadFirstNameRecords(database)) {
+            table->Add(View(record.name), NameGenderCode{record.gender});
         }
     } catch (const DatabaseError&) {
         return nullptr;

@@ -7,6 +7,7 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/text_primitives.h"
+#include "servicedb/abbreviation_records.h"
 
 #include <wx/filename.h>
 
@@ -69,13 +70,7 @@ AbbreviationLookup MakeServiceDatabaseLookup(const wxString& servicePath)
             return abbreviation;
         }
         try {
-            // The value is bound: an abbreviation never becomes part of the SQL text.
-            const auto records =
-                database.OpenRecordset(L"SELECT * FROM abbr WHERE uid = ?", {abbreviation});
-            if (records->IsEmpty() || records->GetFieldCount() < 2)
-                return abbreviation;
-            records->MoveFirst();
-            return records->GetText(1);
+            return ReadFullForm(database, abbreviation).value_or(abbreviation);
         } catch (const DatabaseError&) {
             return abbreviation;
         }

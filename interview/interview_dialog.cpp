@@ -19,6 +19,8 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/text_primitives.h"
+#include "servicedb/first_name_records.h"
+#include "servicedb/record_links.h"
 
 namespace varek {
 
@@ -1023,15 +1025,7 @@ std::int64_t InterviewDialog::ReadRecordLink(const wxString& owner, const wxStri
         return -1;
     }
     try {
-        std::unique_ptr<Recordset> rs = db->OpenRecordset(
-            "SELECT * FROM \"MSysl\" WHERE \"own\" = ? AND \"sat\" = ? AND \"uid\" = ?",
-            {owner, sat, ownerId});
-        if (rs->IsEmpty() || rs->GetFieldCount() <= column) {
-            return -1;
-        }
-        rs->MoveFirst();
-        const DbValue& value = rs->GetValue(column);
-        return value.IsNull() ? -1 : value.AsLong();
+        return varek::ReadRecordLink(*db, owner, sat, ownerId, column).value_or(-1);
     } catch (const DatabaseError&) {
         return -1;
     }
@@ -1047,22 +1041,7 @@ void InterviewDialog::WriteRecordLink(const wxString& owner, const wxString& sat
         return;
     }
     try {
-        std::vector<FieldInfo> fields = db->GetFields("MSysl");
-        if (static_cast<int>(fields.size()) <= column) {
-            return;
-        }
-        const wxString columnName = QuoteIdentifier(fields[static_cast<size_t>(column)].name);
-        const wxString where = "\"own\" = ? AND \"sat\" = ? AND \"uid\" = ?";
-        const DbValue exists =
-            db->QueryValue("SELECT COUNT(*) FROM \"MSysl\" WHERE " + where, {owner, sat, ownerId});
-        if (exists.AsLong() > 0) {
-            db->Execute("UPDATE \"MSysl\" SET " + columnName + " = ? WHERE " + where,
-                        {linkedId, owner, sat, ownerId});
-        } else {
-            db->Execute("INSERT INTO \"MSysl\" (\"own\", \"sat\", \"uid\", " + columnName +
-                            ") VALUES (?, ?, ?, ?)",
-                        {owner, sat, ownerId, linkedId});
-        }
+        varek::WriteRecordLink(*db, owner, sat, ownerId, column, linkedId);
     } catch (const DatabaseError&) {
         // A database without the link table keeps no links.
     }
@@ -1085,13 +1064,7 @@ int InterviewDialog::GenderOfName(const wxString& value)
         return 0;
     }
     try {
-        std::unique_ptr<Recordset> rs =
-            serviceDb->OpenRecordset("SELECT * FROM \"names\" WHERE \"uid\" = ?", {key});
-        if (rs->IsEmpty() || rs->GetFieldCount() < 2) {
-            return 0;
-        }
-        rs->MoveFirst();
-        return static_cast<int>(rs->GetLong(1));
+        return ReadFirstNameGender(*serviceDb, key).value_or(0);
     } catch (const DatabaseError&) {
         return 0;
     }

@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 
 #include "platform/database.h"
+#include "servicedb/currency_records.h"
 
 namespace varek {
 
@@ -20,24 +21,18 @@ bool CurrencyTable::Load(const wxString& servDbPath, int language, wxString* err
                 *error = openError;
             return false;
         }
-        auto records = db.OpenRecordset(
-            "SELECT * FROM " + QuoteIdentifier("currencyAll") + " WHERE lang=?", {language});
-        if (records->GetFieldCount() < 10)
-            throw DatabaseError("The table currencyAll has fewer than ten columns.");
-        for (records->MoveFirst(); !records->IsEOF(); records->MoveNext()) {
+        for (const CurrencyRecord& record : ReadCurrencyRecords(db, language)) {
             CurrencyRow row;
-            row.id = static_cast<int>(records->GetLong(0));
-            row.language = static_cast<int>(records->GetLong(1));
-            row.format.symbol = records->GetText(2);
-            for (int i = 0; i < 3; ++i) {
-                row.format.unitWords[i] = records->GetText(3 + i);
-                row.format.fractionWords[i] = records->GetText(6 + i);
+            row.id = static_cast<int>(record.id);
+            row.language = record.language;
+            row.format.symbol = record.symbol;
+            for (size_t i = 0; i < 3; ++i) {
+                row.format.unitWords[i] = record.unitWords[i];
+                row.format.fractionWords[i] = record.fractionWords[i];
             }
-            row.format.symbolPlacement = static_cast<int>(records->GetLong(9));
-            if (records->GetFieldCount() >= 12) {
-                row.format.unitGender = CurrencyGenderOf(records->GetLong(10));
-                row.format.fractionGender = CurrencyGenderOf(records->GetLong(11));
-            }
+            row.format.symbolPlacement = record.placement;
+            row.format.unitGender = CurrencyGenderOf(record.unitGender);
+            row.format.fractionGender = CurrencyGenderOf(record.fractionGender);
             rows.push_back(std::move(row));
         }
         return true;

@@ -9,9 +9,7 @@
 
 namespace varek {
 
-// One row of the service table `currencyAll` of "serv.mdb". Columns by position: 0 id,
-// 1 language, 2 symbol, 3 to 5 unit words, 6 to 8 hundredth words, 9 symbol placement, and in
-// tables that have them 10 and 11 the genders of the unit and of the hundredth (CurrencyGender).
+// One row of the service table `currencyAll` of "serv.mdb" as the formatters use it.
 struct CurrencyRow {
     int id = 0;
     int language = 0;

@@ -27,6 +27,7 @@
 #include "platform/database.h"
 #include "platform/date_format.h"
 #include "platform/messages.h"
+#include "servicedb/currency_records.h"
 
 namespace varek {
 
@@ -345,12 +346,15 @@ void SettingsDialog::OnDefaults(wxCommandEvent&)
             if (const auto currency = CurrencyOfLocale(desktop.Of("LC_MONETARY"))) {
                 id = FindOrAddCurrencyRow(*serv, *currency);
             }
-            auto rs = id ? serv->OpenRecordset("SELECT * FROM [currencyAll] WHERE id=?", {*id})
-                         : serv->OpenRecordset("SELECT * FROM [currencyAll] WHERE lang=?", {0});
-            if (!rs->IsEmpty()) {
-                rs->MoveFirst();
-                defaultCurrency->SetCurrencyFrom(*rs);
-                defaultCurrency->currencyId = static_cast<int>(rs->GetLong(0));
+            std::optional<CurrencyRecord> chosen;
+            if (id) {
+                chosen = ReadCurrencyRecord(*serv, *id);
+            } else if (const auto records = ReadCurrencyRecords(*serv, 0); !records.empty()) {
+                chosen = records.front();
+            }
+            if (chosen) {
+                defaultCurrency->SetCurrencyFrom(*chosen);
+                defaultCurrency->currencyId = static_cast<int>(chosen->id);
             }
         } catch (const DatabaseError&) {
             // The dollar of a fresh setting stays.

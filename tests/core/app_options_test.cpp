@@ -33,9 +33,10 @@ protected:
     {
         varek::SqliteDatabase db;
         ASSERT_TRUE(db.Open(folder + "serv.mdb", varek::SqliteDatabase::OpenMode::Create));
-        db.Execute("CREATE TABLE currencyAll (id INTEGER PRIMARY KEY AUTOINCREMENT, lang INTEGER,"
-                   " symbol TEXT, u1 TEXT, u2 TEXT, u3 TEXT, f1 TEXT, f2 TEXT, f3 TEXT,"
-                   " placement INTEGER)");
+        db.Execute(
+            "CREATE TABLE currencyAll (id INTEGER PRIMARY KEY AUTOINCREMENT, lang INTEGER,"
+            " symbol TEXT, unit1 TEXT, unit2 TEXT, unit3 TEXT, fraction1 TEXT, fraction2 TEXT,"
+            " fraction3 TEXT, placement INTEGER)");
         const char* rows[][10] = {
             {"3", "1", "?", "x", "x", "x", "x", "x", "x", "0"}, // another language: never read
             {"5", "0", "руб.", "рубль", "рублей", "рубля", "копейка", "копеек", "копейки", "2"},
