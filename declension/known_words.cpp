@@ -1,4 +1,4 @@
-// A single word's form read from the tagged lexicon: the readings of the typed nominative, the
+// A single word's form read from the dictionaries: the readings of the typed nominative, the
 // form of their lemma in the case asked, and the typed capitals and ё put back on it.
 
 #include "declension/known_words.h"
@@ -140,35 +140,37 @@ struct KeptNominative {
 };
 
 // The nominative readings of a typed word. A value is mostly asked in several cases one after
-// another: the last few words' readings are kept.
-const KeptNominative& NominativeReadingsOf(std::wstring_view typed, const WordGrammar& grammar)
+// another: the last few words' choices are kept.
+const KeptNominative& NominativeReadingsOf(std::wstring_view typed,
+                                           const DeclensionSources& sources)
 {
     thread_local std::array<KeptNominative, 8> kept;
     const std::uint64_t installs = WordGrammarInstalls() + 1;
     thread_local std::size_t next = 0;
     auto found = std::find_if(kept.begin(), kept.end(), [&](const KeptNominative& k) {
-        return k.grammar == &grammar && k.installs == installs && k.word == typed;
+        return k.grammar == sources.grammar && k.installs == installs && k.word == typed;
     });
     if (found == kept.end()) {
         found = kept.begin() + static_cast<std::ptrdiff_t>(next);
         next = (next + 1) % kept.size();
-        WordReadings all;
-        found->grammar = &grammar;
+        found->grammar = sources.grammar;
         found->installs = installs;
         found->word.assign(typed);
-        grammar.Analyse(typed, all);
-        NominativeReadings(all, found->readings, found->twoParts);
+        const WordAnalysis analysis = AnalyseWord(typed, sources);
+        WordReadings none;
+        NominativeReadings(analysis.dictionaries != nullptr ? *analysis.dictionaries : none,
+                           found->readings, found->twoParts);
     }
     return *found;
 }
 
 std::optional<KnownWord> AnswerOfTheLexicon(const wxString& word, GrammaticalCase grammaticalCase,
-                                            Animacy animacy, const WordGrammar* grammar)
+                                            Animacy animacy, const DeclensionSources& sources)
 {
     const std::wstring_view typed(word.wx_str(), word.length());
-    if (grammar == nullptr)
+    if (sources.grammar == nullptr)
         return std::nullopt;
-    const KeptNominative& found = NominativeReadingsOf(typed, *grammar);
+    const KeptNominative& found = NominativeReadingsOf(typed, sources);
     const WordReadings& readings = found.readings;
     const bool twoParts = found.twoParts;
     if (readings.empty())
@@ -192,17 +194,17 @@ std::optional<KnownWord> AnswerOfTheLexicon(const wxString& word, GrammaticalCas
         return known;
     for (const WordReading& reading : readings) {
         // A word of two sets of forms (сыны, сыновья) gives those of the typed one alone.
-        const std::optional<wxString> nominative =
-            grammar->FormOf(reading, WantedOf(reading.tags, GrammaticalCase::Nominative, animacy));
+        const std::optional<wxString> nominative = FormOfReading(
+            reading, WantedOf(reading.tags, GrammaticalCase::Nominative, animacy), sources);
         if (!nominative || !IsTyped(*nominative, typed)) {
             known.form.reset();
             return known;
         }
         if (grammaticalCase == GrammaticalCase::Accusative) {
-            const auto genitive = grammar->FormOf(
-                reading, WantedOf(reading.tags, GrammaticalCase::Genitive, animacy));
-            const auto accusative = grammar->FormOf(
-                reading, WantedOf(reading.tags, GrammaticalCase::Accusative, animacy));
+            const auto genitive = FormOfReading(
+                reading, WantedOf(reading.tags, GrammaticalCase::Genitive, animacy), sources);
+            const auto accusative = FormOfReading(
+                reading, WantedOf(reading.tags, GrammaticalCase::Accusative, animacy), sources);
             // Only a masculine singular's and a plural's (мать, папа have their own).
             const bool either = reading.tags.number == GrammarNumber::Plural ||
                                 reading.tags.gender == GrammarGender::Masculine;
@@ -210,7 +212,7 @@ std::optional<KnownWord> AnswerOfTheLexicon(const wxString& word, GrammaticalCas
                 known.animate || (either && (accusative == nominative || accusative == genitive));
         }
         const std::optional<wxString> form =
-            grammar->FormOf(reading, WantedOf(reading.tags, grammaticalCase, animacy));
+            FormOfReading(reading, WantedOf(reading.tags, grammaticalCase, animacy), sources);
         if (!form || (known.form && *known.form != *form)) {
             known.form.reset();
             return known;
@@ -224,17 +226,12 @@ std::optional<KnownWord> AnswerOfTheLexicon(const wxString& word, GrammaticalCas
 } // namespace
 
 std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase grammaticalCase,
-                                       Animacy animacy)
+                                       Animacy animacy, const DeclensionSources& sources)
 {
-    return KnownWordForm(word, grammaticalCase, animacy, CurrentWordGrammar());
-}
-
-std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase grammaticalCase,
-                                       Animacy animacy, const WordGrammar* grammar)
-{
+    const WordGrammar* grammar = sources.grammar;
     const int c = static_cast<int>(grammaticalCase);
     if (grammar == nullptr || c < 0 || c > 7)
-        return AnswerOfTheLexicon(word, grammaticalCase, animacy, grammar);
+        return AnswerOfTheLexicon(word, grammaticalCase, animacy, sources);
     // The same words come back in one value's cases and in the values of one document: each
     // word's answer is kept by its case and animacy until another lexicon is installed (or the
     // words kept grow many).
@@ -262,22 +259,16 @@ std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase gra
     std::optional<std::optional<KnownWord>>& answer =
         found->second[static_cast<std::size_t>(c) * 2 + (animacy == Animacy::Inanimate ? 0 : 1)];
     if (!answer)
-        answer = AnswerOfTheLexicon(word, grammaticalCase, animacy, grammar);
+        answer = AnswerOfTheLexicon(word, grammaticalCase, animacy, sources);
     return *answer;
 }
 
 std::optional<wxString> KnownPluralPlaceForm(std::wstring_view typed,
-                                             GrammaticalCase grammaticalCase)
-{
-    return KnownPluralPlaceForm(typed, grammaticalCase, CurrentWordGrammar());
-}
-
-std::optional<wxString> KnownPluralPlaceForm(std::wstring_view typed,
                                              GrammaticalCase grammaticalCase,
-                                             const WordGrammar* grammar)
+                                             const DeclensionSources& sources)
 {
-    WordReadings all;
-    if (grammar == nullptr || !grammar->Analyse(typed, all))
+    const WordAnalysis all = AnalyseWord(typed, sources);
+    if (!all.InDictionaries())
         return std::nullopt;
     std::optional<wxString> shortest;
     std::optional<wxString> form;
@@ -288,10 +279,12 @@ std::optional<wxString> KnownPluralPlaceForm(std::wstring_view typed,
             return std::nullopt;
         const WantedForm plural{GrammaticalCase::Genitive, GrammarNumber::Plural,
                                 GrammarGender::None, GrammarAnimacy::Inanimate};
-        const std::optional<wxString> genitive = grammar->FormOf(reading, plural);
+        const std::optional<wxString> genitive = FormOfReading(reading, plural, sources);
         const std::optional<wxString> wanted =
-            grammar->FormOf(reading, {grammaticalCase, GrammarNumber::Plural, GrammarGender::None,
-                                      GrammarAnimacy::Inanimate});
+            FormOfReading(reading,
+                          {grammaticalCase, GrammarNumber::Plural, GrammarGender::None,
+                           GrammarAnimacy::Inanimate},
+                          sources);
         if (!genitive || !wanted || (shortest && shortest->length() <= genitive->length()))
             continue;
         shortest = genitive;

@@ -1,11 +1,11 @@
 #pragma once
 
-// A single word's form read from the tagged lexicon (word_grammar.h) where it knows the word:
-// the form of its lemma and tags in the case asked, its gender and animacy told; the ending
-// rules are asked only for the words it lacks.
+// A single word's form read from the dictionaries' readings (word_analysis.h) where they know
+// the word: the form of its lemma and tags in the case asked, its gender and animacy told.
 
 #include "declension/declension_codes.h"
-#include "declension/word_grammar.h"
+#include "declension/declension_sources.h"
+#include "declension/word_analysis.h"
 
 #include <optional>
 #include <string_view>
@@ -27,23 +27,18 @@ struct KnownWord {
     bool possessive = false; // an adjective of an animal's or a person's (козий, лисья)
     bool twoParts = false; // a noun that is an adjective too (рабочий): the phrase tells which
 };
-// Nullopt where no lexicon is installed or it has no nominative noun or adjective reading of
-// the word; a form only where every reading gives the same.
+// Nullopt where the sources have no lexicon or it has no nominative noun or adjective reading
+// of the word; a form only where every reading gives the same.
 std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase grammaticalCase,
-                                       Animacy animacy);
-// The same from the given lexicon (null: none).
-std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase grammaticalCase,
-                                       Animacy animacy, const WordGrammar* grammar);
+                                       Animacy animacy, const DeclensionSources& sources);
 
 // A place's name that is a plural noun the lexicon knows (Луки, Берега, Воды) in the case, as a
 // thing; nullopt where the word has a singular nominative or no noun reading. Where the plural
 // is two nouns' (луки: лук, лука), a place is named after a feature of the land, whose plural
 // genitive has no ending (Великих Лук): the shorter genitive's noun.
 std::optional<wxString> KnownPluralPlaceForm(std::wstring_view typed,
-                                             GrammaticalCase grammaticalCase);
-std::optional<wxString> KnownPluralPlaceForm(std::wstring_view typed,
                                              GrammaticalCase grammaticalCase,
-                                             const WordGrammar* grammar);
+                                             const DeclensionSources& sources);
 
 // The form with the capitals of the typed word (a capital first letter, or every letter).
 wxString WithTypedLetters(std::wstring_view typed, const wxString& form);

@@ -5,6 +5,7 @@
 #include "declension/letter_sets.h"
 #include "declension/lexicon.h"
 #include "declension/text_utils.h"
+#include "declension/word_analysis.h"
 #include "declension/word_grammar.h"
 
 #include <algorithm>
@@ -399,10 +400,10 @@ GenderCode GenderOfGrammar(GrammarGender gender)
 
 // The tagged lexicon's readings of the word: a first name's or a surname's in the nominative
 // singular (Петров is also a plural genitive of Пётр: no first name), a common word's in any.
-void AddLexiconFacts(std::wstring_view lower, const WordGrammar& grammar, NameFacts& facts)
+void AddLexiconFacts(std::wstring_view lower, const DeclensionSources& sources, NameFacts& facts)
 {
-    WordReadings readings;
-    if (!grammar.Analyse(lower, readings))
+    const WordAnalysis readings = AnalyseWord(lower, sources);
+    if (!readings.InDictionaries())
         return;
     facts.known = true;
     for (const WordReading& reading : readings) {
@@ -443,8 +444,9 @@ struct LexiconFactsCache {
     const WordGrammar* grammar = nullptr;
 };
 
-NameFacts LexiconFactsOf(std::wstring_view lower, const WordGrammar& grammar)
+NameFacts LexiconFactsOf(std::wstring_view lower, const DeclensionSources& sources)
 {
+    const WordGrammar& grammar = *sources.grammar;
     thread_local LexiconFactsCache cache;
     const std::uint64_t installs = WordGrammarInstalls();
     if (cache.installs != installs || cache.grammar != &grammar) {
@@ -457,7 +459,7 @@ NameFacts LexiconFactsOf(std::wstring_view lower, const WordGrammar& grammar)
             return entry.facts;
     }
     NameFacts facts;
-    AddLexiconFacts(lower, grammar, facts);
+    AddLexiconFacts(lower, sources, facts);
     LexiconFactsCache::Entry& slot = cache.entries[cache.next];
     cache.next = (cache.next + 1) % LexiconFactsCache::kWords;
     slot.word.assign(lower);
@@ -477,7 +479,7 @@ NameFacts NameFactsOf(std::wstring_view lower, const DeclensionSources& sources)
         }
     }
     if (sources.grammar != nullptr && !lower.empty()) {
-        const NameFacts known = LexiconFactsOf(lower, *sources.grammar);
+        const NameFacts known = LexiconFactsOf(lower, sources);
         facts.firstName = facts.firstName || known.firstName;
         if (facts.gender == GenderCode::Unset)
             facts.gender = known.gender;

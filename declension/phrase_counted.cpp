@@ -13,6 +13,7 @@
 #include "declension/phrase_head.h"
 #include "declension/places.h"
 #include "declension/text_utils.h"
+#include "declension/word_analysis.h"
 #include "declension/word_classes.h"
 #include "declension/word_forms.h"
 #include "declension/word_grammar.h"
@@ -287,19 +288,20 @@ bool IsCountedReading(const WordTags& tags, bool noun, Count count)
 WordReadings CountedReadings(std::wstring_view lower, bool noun, Count count,
                              const DeclensionSources& sources)
 {
-    WordReadings all;
     WordReadings counted;
-    const WordGrammar* grammar = sources.grammar;
-    if (grammar == nullptr || !grammar->Analyse(lower, all))
+    const WordAnalysis all = AnalyseWord(lower, sources);
+    if (!all.InDictionaries())
         return counted;
     std::wstring typed(lower);
     std::replace(typed.begin(), typed.end(), L'ё', L'е'); // the lexicon writes е
     for (const WordReading& reading : all) {
         if (!IsCountedReading(reading.tags, noun, count))
             continue;
-        const std::optional<wxString> own = grammar->FormOf(
-            reading, {static_cast<GrammaticalCase>(reading.tags.gramCase), reading.tags.number,
-                      reading.tags.gender, reading.tags.animacy});
+        const std::optional<wxString> own =
+            FormOfReading(reading,
+                          {static_cast<GrammaticalCase>(reading.tags.gramCase), reading.tags.number,
+                           reading.tags.gender, reading.tags.animacy},
+                          sources);
         if (own && View(*own) == std::wstring_view(typed))
             counted.Add(reading);
     }
@@ -370,8 +372,9 @@ std::optional<wxString> PluralInCase(const wxString& typed, const CountedWord& w
     if (!word.readings.empty()) {
         std::optional<wxString> form;
         for (const WordReading& reading : word.readings) {
-            const std::optional<wxString> one = sources.grammar->FormOf(
-                reading, {c, GrammarNumber::Plural, reading.tags.gender, reading.tags.animacy});
+            const std::optional<wxString> one = FormOfReading(
+                reading, {c, GrammarNumber::Plural, reading.tags.gender, reading.tags.animacy},
+                sources);
             if (!one || (form && *form != *one))
                 return std::nullopt;
             form = one;
@@ -456,12 +459,10 @@ bool IsDeterminerWord(std::wstring_view lower, const DeclensionSources& sources)
 {
     if (IsOfClass(WordClass::Determiner, lower) || IsOfClass(WordClass::DeterminerAsWord, lower))
         return true;
-    WordReadings readings;
-    const WordGrammar* grammar = sources.grammar;
-    return grammar != nullptr && grammar->Analyse(lower, readings) &&
-           std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
-               return r.tags.part == PartOfSpeech::Determiner;
-           });
+    const WordAnalysis readings = AnalyseWord(lower, sources);
+    return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
+        return r.tags.part == PartOfSpeech::Determiner;
+    });
 }
 
 // The words behind the determiner and its particle (документ in один и тот же документ); empty

@@ -13,6 +13,7 @@
 #include "declension/phrase_pipeline.h"
 #include "declension/places.h"
 #include "declension/text_utils.h"
+#include "declension/word_analysis.h"
 #include "declension/word_classes.h"
 #include "declension/word_list.h"
 
@@ -383,8 +384,7 @@ bool IsNounInTheNominative(const wxString& inner, const DeclensionSources& sourc
     const RussianWordList* list = sources.dictionary;
     GenderCode gender = GenderCode::Unset;
     Animacy rowsAnimacy = Animacy::Inanimate;
-    return (nouns != nullptr && (nouns->Readings(View(last)).singular != NounAnimacy::Unknown ||
-                                 nouns->Readings(View(last)).plural != NounAnimacy::Unknown)) ||
+    return AnalyseWord(View(last), sources, Analysers::NounTable).InNounTable() ||
            (list != nullptr && list->IsEntry(View(last))) ||
            (nouns == nullptr && list == nullptr &&
             DeclineWord(last, FieldCaseCode::Genitive, gender, rowsAnimacy) != last);

@@ -13,6 +13,7 @@
 #include "declension/phrase_readings.h"
 #include "declension/places.h"
 #include "declension/text_utils.h"
+#include "declension/word_analysis.h"
 #include "declension/word_classes.h"
 #include "declension/word_forms.h"
 #include "declension/word_list.h"
@@ -118,9 +119,10 @@ bool IsObliqueOfAFeminineInAya(std::wstring_view lower, const DeclensionSources&
 {
     std::wstring other(lower.substr(0, lower.size() - 2));
     const std::size_t stem = other.size();
-    if (const RussianNounTable* nouns = sources.nouns; nouns != nullptr) {
+    if (sources.nouns != nullptr) {
         other.append(L"ая");
-        if (nouns->Readings(other).singular != NounAnimacy::Unknown)
+        if (AnalyseWord(other, sources, Analysers::NounTable).nouns.singular !=
+            NounAnimacy::Unknown)
             return true;
     }
     const RussianWordList* list = sources.dictionary;
@@ -147,8 +149,7 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
     // санаторий), a word of an adjective's ending is the noun.
     if (AdjectiveGender(noun) != GenderCode::Unset || IsGenitivePluralInIy(next, sources))
         return false;
-    if (const RussianNounTable* nouns = sources.nouns;
-        nouns != nullptr && nouns->Readings(next).singular != NounAnimacy::Unknown)
+    if (AnalyseWord(next, sources, Analysers::NounTable).nouns.singular != NounAnimacy::Unknown)
         return false;
     // -ой is as often a feminine's oblique case in front of its own noun (первой категории,
     // Российской Федерации): only as the last word is it the noun's, and not even there when it

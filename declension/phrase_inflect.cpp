@@ -132,7 +132,7 @@ std::optional<wxString> FormInFrontOfTheHead(const PhraseReading& read, std::siz
     // A pronoun of the word file has its forms there with the ё the lexicon writes as е (всём).
     if (sources.words->FormOf(WordClass::Determiner, lower.View(), c))
         return std::nullopt;
-    std::optional<wxString> form = AgreeingForm(*word, c, animacy, *sources.grammar);
+    std::optional<wxString> form = AgreeingForm(*word, c, animacy, sources);
     // A modifier's oblique case but the accusative never is its nominative: the lexicon's
     // answer is then no form of it, and the rules decide.
     if (!form || (c != GrammaticalCase::Accusative && IsTypedWord(*form, lower.View())))
@@ -162,7 +162,7 @@ bool IsUnknownHeadBehindAdjectives(std::wstring_view whole, std::size_t lastStar
 {
     const std::wstring_view last = whole.substr(lastStart);
     if (sources.grammar == nullptr || AdjectiveGender(last, sources) == GenderCode::Unset ||
-        ReadingsOf(last, sources.grammar) != nullptr)
+        AnalyseWord(last, sources).InDictionaries())
         return false;
     // The dictionary knows a real adjective's genitive (not Уренгого).
     if (const RussianWordList* list = sources.dictionary; list != nullptr) {

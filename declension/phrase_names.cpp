@@ -12,6 +12,7 @@
 #include "declension/phrase_pipeline.h"
 #include "declension/places.h"
 #include "declension/text_utils.h"
+#include "declension/word_analysis.h"
 #include "declension/word_classes.h"
 #include "declension/word_forms.h"
 #include "declension/word_grammar.h"
@@ -183,8 +184,7 @@ bool IsNameOfTwoWordsNoNounTells(std::wstring_view a, std::wstring_view b,
         const NameFacts facts = NameFactsOf(View(first), sources);
         return !NameFactsOf(View(surname), sources).known && (facts.firstName || !facts.commonNoun);
     }
-    const NounReadings readings = nouns->Readings(View(surname));
-    return readings.singular == NounAnimacy::Unknown && readings.plural == NounAnimacy::Unknown;
+    return !AnalyseWord(View(surname), sources, Analysers::NounTable).InNounTable();
 }
 
 // A lower-case particle inside a foreign name (де, ван, фон).
@@ -263,8 +263,8 @@ bool NameFollowsInApposition(const wxString& words)
 // директор) or a thing's (улица, управление): nullopt where it reads no such noun, or both.
 std::optional<bool> PersonByTheLexicon(std::wstring_view lower, const DeclensionSources& sources)
 {
-    WordReadings readings;
-    if (sources.grammar == nullptr || !sources.grammar->Analyse(lower, readings))
+    const WordAnalysis readings = AnalyseWord(lower, sources);
+    if (!readings.InDictionaries())
         return std::nullopt;
     bool animate = false;
     bool inanimate = false;

@@ -7,6 +7,7 @@
 #include "declension/known_words.h"
 #include "declension/lexicon.h"
 #include "declension/text_utils.h"
+#include "declension/word_analysis.h"
 #include "declension/word_classes.h"
 
 #include <algorithm>
@@ -19,31 +20,10 @@ namespace varek::declension {
 
 namespace {
 
-struct KeptReadings {
-    WordReadings readings;
-    bool known = false;
-};
-
 struct WordHash {
     using is_transparent = void;
     std::size_t operator()(std::wstring_view v) const { return std::hash<std::wstring_view>{}(v); }
 };
-
-using ReadingsKept = std::unordered_map<std::wstring, KeptReadings, WordHash, std::equal_to<>>;
-
-// The readings kept for this thread, emptied when another lexicon is installed or when they
-// grow many (only between two phrases: a phrase's pointers stay good while it is read).
-ReadingsKept& Kept(bool phraseStarts)
-{
-    thread_local ReadingsKept kept;
-    thread_local std::uint64_t keptInstalls = 0;
-    const std::uint64_t installs = WordGrammarInstalls() + 1;
-    if (keptInstalls != installs || (phraseStarts && kept.size() >= 2048)) {
-        kept.clear();
-        keptInstalls = installs;
-    }
-    return kept;
-}
 
 bool IsNoun(const WordTags& tags)
 {
@@ -192,19 +172,6 @@ struct Cursor {
 
 } // namespace
 
-const WordReadings* ReadingsOf(std::wstring_view word, const WordGrammar* grammar)
-{
-    if (grammar == nullptr || word.empty())
-        return nullptr;
-    ReadingsKept& kept = Kept(false);
-    auto found = kept.find(word);
-    if (found == kept.end()) {
-        found = kept.emplace(std::wstring(word), KeptReadings{}).first;
-        found->second.known = grammar->Analyse(word, found->second.readings);
-    }
-    return found->second.known ? &found->second.readings : nullptr;
-}
-
 namespace {
 
 // A word the lexicon has only as a noun though it ends as an adjective does (учёный), in front
@@ -234,7 +201,7 @@ const WordReadings* NextReadings(Cursor cursor, const DeclensionSources& sources
     while (!next.empty() && Stays(LowerText(next).View(), false, *sources.words))
         next = cursor.Next();
     none = next.empty();
-    return ReadingsOf(next, sources.grammar);
+    return AnalyseWord(next, sources).dictionaries;
 }
 
 // Reads the last word of `reading` (its readings `own`): a modifier where the next word that
@@ -275,7 +242,7 @@ bool ReadWord(PhraseReading& reading, std::vector<const WordReadings*>& readings
 PhraseReading ReadPhraseNow(std::wstring_view phrase, const DeclensionSources& sources)
 {
     PhraseReading reading;
-    Kept(true);
+    ForgetManyAnalyses();
     std::vector<const WordReadings*> readings;
     Cursor cursor{phrase};
     for (std::wstring_view word = cursor.Next(); !word.empty() && !reading.head;
@@ -284,7 +251,7 @@ PhraseReading ReadPhraseNow(std::wstring_view phrase, const DeclensionSources& s
         AnalysedWord analysed;
         analysed.start = static_cast<std::size_t>(word.data() - phrase.data());
         analysed.length = word.size();
-        const WordReadings* own = ReadingsOf(word, sources.grammar);
+        const WordReadings* own = AnalyseWord(word, sources).dictionaries;
         if (Stays(lower.View(), reading.words.empty(), *sources.words))
             analysed.role = WordRole::Stays;
         else if (own == nullptr ||
@@ -336,7 +303,7 @@ std::shared_ptr<const PhraseReading> ReadPhrase(std::wstring_view phrase,
 }
 
 std::optional<wxString> AgreeingForm(const AnalysedWord& word, GrammaticalCase grammaticalCase,
-                                     Animacy animacy, const WordGrammar& grammar)
+                                     Animacy animacy, const DeclensionSources& sources)
 {
     // A feminine's oblique cases but the accusative are one form (третьей, козьей, этой): the
     // genitive's, where the analysers file a form of another case under one of them (третью).
@@ -348,7 +315,7 @@ std::optional<wxString> AgreeingForm(const AnalysedWord& word, GrammaticalCase g
     const WantedForm wanted{asked, word.number, word.gender,
                             animacy == Animacy::Animate ? GrammarAnimacy::Animate
                                                         : GrammarAnimacy::Inanimate};
-    return grammar.FormOf(word.reading, wanted);
+    return FormOfReading(word.reading, wanted, sources);
 }
 
 } // namespace varek::declension

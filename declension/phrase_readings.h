@@ -5,6 +5,7 @@
 // readings those words agree with it by.
 
 #include "declension/declension_sources.h"
+#include "declension/word_analysis.h"
 #include "declension/word_grammar.h"
 
 #include <cstddef>
@@ -14,11 +15,6 @@
 #include <vector>
 
 namespace varek::declension {
-
-// The readings the lexicon has of a word (any letter case); null where it has none or no
-// lexicon is given. Kept per thread by the word until another lexicon is installed: the
-// pointer is good until the next AnalysePhrase.
-const WordReadings* ReadingsOf(std::wstring_view word, const WordGrammar* grammar);
 
 // What a word of a phrase is to its head.
 enum class WordRole : unsigned char {
@@ -62,6 +58,6 @@ std::shared_ptr<const PhraseReading> ReadPhrase(std::wstring_view phrase,
 // The form of a modifier agreeing with its head in the case (the head's animacy for the
 // accusative), in lower case; nullopt where the lexicon has none.
 std::optional<wxString> AgreeingForm(const AnalysedWord& word, GrammaticalCase grammaticalCase,
-                                     Animacy animacy, const WordGrammar& grammar);
+                                     Animacy animacy, const DeclensionSources& sources);
 
 } // namespace varek::declension

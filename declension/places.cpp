@@ -3,6 +3,7 @@
 
 #include "declension/places.h"
 #include "declension/letter_sets.h"
+#include "declension/word_analysis.h"
 
 #include "declension/declension.h"
 #include "declension/engine.h"
@@ -71,11 +72,7 @@ namespace {
 // A word the table of nouns knows as a common noun (Магазин, Машина typed with a capital).
 bool IsKnownNoun(std::wstring_view lower, const DeclensionSources& sources)
 {
-    const RussianNounTable* nouns = sources.nouns;
-    if (nouns == nullptr)
-        return false;
-    const NounReadings readings = nouns->Readings(lower);
-    return readings.singular != NounAnimacy::Unknown || readings.plural != NounAnimacy::Unknown;
+    return AnalyseWord(lower, sources, Analysers::NounTable).InNounTable();
 }
 
 // Whether the spelling dictionary declines a masculine word of a surname's shape as a noun, not
@@ -110,11 +107,8 @@ struct ProperNameKinds {
 
 ProperNameKinds KnownProperKinds(std::wstring_view lower, const DeclensionSources& sources)
 {
-    const WordGrammar* grammar = sources.grammar;
-    if (grammar == nullptr)
-        return {};
-    return {grammar->NounOf(lower, ProperKind::Place).has_value(),
-            grammar->NounOf(lower, ProperKind::Surname).has_value()};
+    return {LemmaNounReading(lower, ProperKind::Place, sources).has_value(),
+            LemmaNounReading(lower, ProperKind::Surname, sources).has_value()};
 }
 
 // Whether a name of a plural's shape (-ы, -и behind a consonant) is one the lexicon lacks as a
@@ -125,9 +119,8 @@ bool IsPluralOfUnknownForms(std::wstring_view lower, const DeclensionSources& so
     if (lower.size() < 4 || (lower.back() != L'ы' && lower.back() != L'и') ||
         IsVowel(lower[lower.size() - 2]))
         return false;
-    WordReadings readings;
-    const WordGrammar* grammar = sources.grammar;
-    if (grammar == nullptr || !grammar->Analyse(lower, readings))
+    const WordAnalysis readings = AnalyseWord(lower, sources);
+    if (!readings.InDictionaries())
         return true;
     return std::none_of(readings.begin(), readings.end(), [](const WordReading& r) {
         return (r.tags.part == PartOfSpeech::Noun || r.tags.part == PartOfSpeech::ProperNoun) &&
@@ -172,10 +165,10 @@ bool IsPossessiveBeforeATownsNoun(std::wstring_view word, std::wstring_view next
     if (gender == GenderCode::Unset || IsBuiltInFirstName(noun.View()) ||
         FindFirstName(noun.View()))
         return false;
-    const WordGrammar* grammar = sources.grammar;
-    if (grammar == nullptr || grammar->NounOf(noun.View(), ProperKind::FirstName))
+    if (sources.grammar == nullptr || LemmaNounReading(noun.View(), ProperKind::FirstName, sources))
         return false; // a first name that is a word too (Роман, Мир): a person's
-    const std::optional<WordReading> reading = grammar->NounOf(noun.View());
+    const std::optional<WordReading> reading =
+        LemmaNounReading(noun.View(), ProperKind::None, sources);
     return reading && reading->tags.animacy == GrammarAnimacy::Inanimate &&
            reading->tags.gender == GrammarGenderOf(gender) &&
            reading->tags.number == GrammarNumber::Singular;
@@ -202,8 +195,7 @@ bool IsLoneNameOfWords(std::wstring_view words, const DeclensionSources& sources
         if (i + 1 < parts.size() ? gender != GenderCode::Plural : gender != GenderCode::Unset)
             return false;
         if (i + 1 == parts.size())
-            return KnownPluralPlaceForm(part, GrammaticalCase::Genitive, sources.grammar)
-                       .has_value() ||
+            return KnownPluralPlaceForm(part, GrammaticalCase::Genitive, sources).has_value() ||
                    IsPluralOfUnknownForms(lower, sources);
     }
     return false;
@@ -314,14 +306,14 @@ namespace {
 std::optional<wxString> KnownPlaceForm(std::wstring_view typed, GrammaticalCase c,
                                        const DeclensionSources& sources)
 {
-    const WordGrammar* grammar = sources.grammar;
     const LowerText lower(typed);
     const std::optional<WordReading> reading =
-        grammar != nullptr ? grammar->NounOf(lower.View(), ProperKind::Place) : std::nullopt;
+        LemmaNounReading(lower.View(), ProperKind::Place, sources);
     if (!reading)
         return std::nullopt;
-    const std::optional<wxString> form = grammar->FormOf(
-        *reading, {c, reading->tags.number, reading->tags.gender, GrammarAnimacy::Inanimate});
+    const std::optional<wxString> form = FormOfReading(
+        *reading, {c, reading->tags.number, reading->tags.gender, GrammarAnimacy::Inanimate},
+        sources);
     // The analysers' data holds a few wrong forms (Израиль as a feminine): where the dictionary
     // is installed, a form it does not know is left to the rules it checks.
     const RussianWordList* list = sources.dictionary;
@@ -387,7 +379,7 @@ wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode,
         return *known;
     if (const std::optional<wxString> asSurname = DeclinePlaceNamedAsASurname(View(word), caseCode))
         return *asSurname;
-    if (const std::optional<wxString> plural = KnownPluralPlaceForm(View(word), c, sources.grammar))
+    if (const std::optional<wxString> plural = KnownPluralPlaceForm(View(word), c, sources))
         return *plural;
     // A plural name no source confirms a form of stays as typed (посёлка Яреги), as official
     // texts write such names.
@@ -438,8 +430,7 @@ bool DropsAFleetingVowelOfAnUnknownName(std::wstring_view lower, std::wstring_vi
         rest.remove_prefix(1);
     if (rest.empty() || rest.front() != stem.back())
         return false;
-    WordReadings readings;
-    if (sources.grammar != nullptr && sources.grammar->Analyse(lower, readings))
+    if (AnalyseWord(lower, sources).InDictionaries())
         return false;
     return (sources.dictionary == nullptr || !sources.dictionary->Knows(lower)) &&
            (sources.nouns == nullptr || !IsKnownNoun(lower, sources));

@@ -13,6 +13,7 @@
 #include "declension/phrase_head.h"
 #include "declension/places.h"
 #include "declension/text_utils.h"
+#include "declension/word_analysis.h"
 #include "declension/word_classes.h"
 #include "declension/word_forms.h"
 #include "declension/word_grammar.h"
@@ -126,10 +127,9 @@ std::optional<bool> PersonByNounTable(std::wstring_view word)
 
 std::optional<bool> PersonByNounTable(std::wstring_view word, const DeclensionSources& sources)
 {
-    const RussianNounTable* nouns = sources.nouns;
-    if (nouns == nullptr)
+    if (sources.nouns == nullptr)
         return std::nullopt;
-    const NounReadings readings = nouns->Readings(word);
+    const NounReadings readings = AnalyseWord(word, sources, Analysers::NounTable).nouns;
     NounAnimacy animacy = readings.singular;
     if (animacy == NounAnimacy::Unknown)
         animacy = readings.plural;
@@ -161,9 +161,7 @@ std::optional<bool> LeadOfALoanIsAPerson(std::wstring_view word, const Declensio
     const LowerText lower(word);
     if (!HasAgentSuffix(lower.View(), sources))
         return std::nullopt;
-    WordReadings readings;
-    const WordGrammar* grammar = sources.grammar;
-    if (grammar != nullptr && grammar->Analyse(lower.View(), readings))
+    if (AnalyseWord(lower.View(), sources).InDictionaries())
         return std::nullopt;
     return true;
 }
@@ -229,7 +227,7 @@ std::optional<Animacy> AnimacyOfAKnownNoun(std::wstring_view word, const Declens
         return std::nullopt;
     const wxString lower(word.data(), word.size());
     const std::optional<KnownWord> known =
-        KnownWordForm(lower, GrammaticalCase::Nominative, Animacy::Inanimate, sources.grammar);
+        KnownWordForm(lower, GrammaticalCase::Nominative, Animacy::Inanimate, sources);
     if (!known || known->adjective || known->twoParts || !known->animacy)
         return std::nullopt;
     if (*known->animacy != Animacy::Animate && IsListedPersonNoun(word, sources))

@@ -4,6 +4,7 @@
 #include "declension/word_classes.h"
 #include "declension/declension_sources.h"
 #include "declension/noun_table.h"
+#include "declension/word_analysis.h"
 
 #include "declension/engine.h"
 #include "declension/letter_sets.h"
@@ -222,8 +223,8 @@ bool IsGovernedAfter(GenderCode gender, std::wstring_view next, const Declension
     // An adjective in an oblique case: "заведующий родильным домом", "ведущий ночного эфира";
     // not a noun of those letters that the table of nouns knows (густой дым, жмых).
     if (!WordsOf(sources).EndingOf(WordClass::GovernedAdjectiveEnding, next).empty()) {
-        const RussianNounTable* nouns = sources.nouns;
-        return nouns == nullptr || nouns->Readings(next).singular == NounAnimacy::Unknown;
+        return AnalyseWord(next, sources, Analysers::NounTable).nouns.singular ==
+               NounAnimacy::Unknown;
     }
     const GenderCode nextGender = AdjectiveGender(next, sources);
     if (nextGender != GenderCode::Unset && nextGender == gender)
@@ -253,8 +254,9 @@ bool IsGovernedAfter(GenderCode gender, std::wstring_view next, const Declension
     // A masculine adjective stands beside a noun in -а, -я only when it names a man (мировой
     // судья); a thing of that ending is the governed genitive (управляющий банка).
     const std::wstring_view noun = next.substr(next.rfind(L'-') + 1);
-    if (const RussianNounTable* nouns = sources.nouns) {
-        const NounAnimacy singular = nouns->Readings(noun).singular;
+    if (sources.nouns != nullptr) {
+        const NounAnimacy singular =
+            AnalyseWord(noun, sources, Analysers::NounTable).nouns.singular;
         if (gender == GenderCode::Masculine && (noun.ends_with(L'а') || noun.ends_with(L'я')) &&
             singular == NounAnimacy::Thing)
             return true;

@@ -17,6 +17,7 @@
 #include "declension/phrase_readings.h"
 #include "declension/places.h"
 #include "declension/text_utils.h"
+#include "declension/word_analysis.h"
 #include "declension/word_classes.h"
 #include "declension/word_list.h"
 #include "platform/text_primitives.h"
@@ -245,7 +246,7 @@ void TakeKnownNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode&
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     if (c <= GrammaticalCase::Nominative || c > GrammaticalCase::Prepositional)
         return;
-    std::optional<KnownWord> known = KnownWordForm(word, c, animacy, sources.grammar);
+    std::optional<KnownWord> known = KnownWordForm(word, c, animacy, sources);
     if (!known || known->adjective || known->twoParts || !known->form || !known->gender)
         return;
     gender = *known->gender;
@@ -260,7 +261,7 @@ void TakeKnownNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode&
         known = KnownWordForm(word,
                               animacy == Animacy::Animate ? GrammaticalCase::Genitive
                                                           : GrammaticalCase::Nominative,
-                              animacy, sources.grammar);
+                              animacy, sources);
         if (!known || !known->form)
             return;
     }
@@ -357,7 +358,7 @@ std::optional<wxString> PluralByNounTable(const wxString& lower, FieldCaseCode c
     if (nouns == nullptr || c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional ||
         lower.empty() || kNominativePluralLast.View().find(lower.Last()) == std::wstring_view::npos)
         return std::nullopt;
-    const NounReadings readings = nouns->Readings(View(lower));
+    const NounReadings readings = AnalyseWord(View(lower), sources, Analysers::NounTable).nouns;
     if (readings.plural == NounAnimacy::Unknown || readings.singular != NounAnimacy::Unknown)
         return std::nullopt;
     const std::optional<PluralForms> forms = nouns->PluralOf(View(lower));
@@ -597,7 +598,7 @@ bool ArePersonsInApposition(std::wstring_view head, std::wstring_view tail,
 // nominative is animate and masculine. A word it lacks: by the rows.
 bool IsMasculinePersonsNoun(std::wstring_view word, const DeclensionSources& sources)
 {
-    const WordReadings* readings = ReadingsOf(word, sources.grammar);
+    const WordReadings* readings = AnalyseWord(word, sources).dictionaries;
     if (readings == nullptr) {
         GenderCode gender = GenderCode::Unset;
         Animacy animacy = Animacy::Inanimate;
@@ -637,10 +638,9 @@ bool IsPersonByTheRules(std::wstring_view word, const DeclensionSources& sources
 bool IsActivityBeforeAPerson(std::wstring_view head, std::wstring_view tail,
                              const DeclensionSources& sources)
 {
-    const WordGrammar* grammar = sources.grammar;
-    if (grammar == nullptr || head.size() < 3 || !IsMasculinePersonsNoun(tail, sources))
+    if (sources.grammar == nullptr || head.size() < 3 || !IsMasculinePersonsNoun(tail, sources))
         return false;
-    const WordReadings* readings = ReadingsOf(head, grammar);
+    const WordReadings* readings = AnalyseWord(head, sources).dictionaries;
     bool nominative = false;
     if (readings != nullptr) {
         for (const WordReading& r : *readings) {
@@ -648,9 +648,9 @@ bool IsActivityBeforeAPerson(std::wstring_view head, std::wstring_view tail,
                 continue;
             nominative = true;
             const std::optional<wxString> genitive =
-                grammar->FormOf(r, {GrammaticalCase::Genitive, r.tags.number});
+                FormOfReading(r, {GrammaticalCase::Genitive, r.tags.number}, sources);
             const std::optional<wxString> own =
-                grammar->FormOf(r, {GrammaticalCase::Nominative, r.tags.number});
+                FormOfReading(r, {GrammaticalCase::Nominative, r.tags.number}, sources);
             if (genitive && own && *genitive == *own)
                 return true; // indeclinable
         }
@@ -930,8 +930,8 @@ bool NeverChangesBehindAHyphen(std::wstring_view tail, const DeclensionSources& 
         return true;
     if (tail.size() < 3 || kVowelLetters.View().find(tail.back()) == std::wstring_view::npos)
         return false;
-    if (const WordGrammar* grammar = sources.grammar) {
-        if (const WordReadings* readings = ReadingsOf(tail, grammar)) {
+    if (sources.grammar != nullptr) {
+        if (const WordReadings* readings = AnalyseWord(tail, sources).dictionaries) {
             bool noun = false;
             for (const WordReading& r : *readings) {
                 if (r.tags.part != PartOfSpeech::Noun ||
@@ -939,7 +939,7 @@ bool NeverChangesBehindAHyphen(std::wstring_view tail, const DeclensionSources& 
                     continue;
                 noun = true;
                 const std::optional<wxString> genitive =
-                    grammar->FormOf(r, {GrammaticalCase::Genitive, r.tags.number});
+                    FormOfReading(r, {GrammaticalCase::Genitive, r.tags.number}, sources);
                 if (!genitive || View(*genitive) != tail)
                     return false;
             }
@@ -1050,9 +1050,8 @@ void DeclineSingleWord(const wxString& lower, bool capital, FieldCaseCode caseCo
     const bool possessiveShape =
         view.size() > 3 && (view.ends_with(L"ий"sv) || view[view.size() - 2] == L'ь');
     if (std::optional<KnownWord> known =
-            possessiveShape
-                ? KnownWordForm(lower, ToGrammaticalCase(caseCode), cell, sources.grammar)
-                : std::nullopt;
+            possessiveShape ? KnownWordForm(lower, ToGrammaticalCase(caseCode), cell, sources)
+                            : std::nullopt;
         known && known->form && known->possessive && !known->twoParts) {
         form.swap(*known->form);
         checked = true;
