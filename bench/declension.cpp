@@ -13,6 +13,7 @@
 #include "declension/word_list.h"
 
 #include <benchmark/benchmark.h>
+#include <wx/filefn.h>
 
 #include <ctime>
 #include <fstream>
@@ -37,10 +38,18 @@ std::shared_ptr<const declension::RussianNounTable> ShippedNounTable()
         wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.nouns.bin"));
 }
 
+// The tagged lexicon as the program opens it: the open dictionary, where the build laid it out,
+// asked before Apertium's image.
 std::shared_ptr<const declension::WordGrammar> ShippedGrammar()
 {
-    return declension::WordGrammar::OpenImage(
+    auto apertium = declension::WordGrammar::OpenImage(
         wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.grammar.bin"));
+    const wxString open =
+        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.opencorpora.bin");
+    if (!wxFileExists(open))
+        return apertium;
+    return declension::WordGrammar::InOrder(declension::WordGrammar::OpenImage(open),
+                                            std::move(apertium));
 }
 
 double ProcessCpuMilliseconds()
@@ -347,5 +356,100 @@ void BM_DeclineNamePhrase(benchmark::State& state)
     state.SetItemsProcessed(words);
 }
 BENCHMARK(BM_DeclineNamePhrase);
+
+// Real values of a field, longer than the short phrases above: positions as staff lists write
+// them, organisations' and bodies' names, full names with patronymics, each declined into the
+// six cases with the program's word lists and lexicon (installed before timing starts). One item
+// is one value declined into one case; `phrases` counts them too, `words` their words.
+const std::vector<wxString>& RealPhrases()
+{
+    static const std::vector<wxString> phrases = {
+        L"заместитель начальника отдела кадров и делопроизводства",
+        L"главный специалист-эксперт отдела государственной регистрации",
+        L"ведущий инженер по охране труда и промышленной безопасности",
+        L"начальник управления информационных технологий",
+        L"старший инспектор по особым поручениям",
+        L"генеральный директор общества с ограниченной ответственностью",
+        L"председатель комитета по управлению муниципальным имуществом",
+        L"заведующий кафедрой гражданского права и процесса",
+        L"руководитель группы сопровождения договоров",
+        L"помощник судьи Арбитражного суда Московской области",
+        L"исполняющий обязанности главы администрации района",
+        L"первый заместитель министра финансов",
+        L"инженер-технолог первой категории",
+        L"оператор котельной установки",
+        L"врач-терапевт участковый",
+        L"водитель автомобиля",
+        L"бухгалтер по расчету заработной платы",
+        L"специалист по закупкам",
+        L"юрисконсульт правового управления",
+        L"менеджер по работе с ключевыми клиентами",
+        L"Министерство экономического развития Российской Федерации",
+        L"Федеральная налоговая служба",
+        L"Управление Федеральной службы судебных приставов по Тульской области",
+        L"Государственное бюджетное учреждение здравоохранения городская клиническая больница",
+        L"Администрация муниципального образования город Новомосковск",
+        L"акционерное общество Северная строительная компания",
+        L"Центральный банк Российской Федерации",
+        L"областное государственное казенное учреждение Центр занятости населения",
+        L"Иванов Иван Иванович",
+        L"Петрова Анна Сергеевна",
+        L"Кузнецов Николай Александрович",
+        L"Смирнова-Белова Ольга Викторовна",
+        L"Алиев Ильхам Гейдар оглы",
+        L"Ковалёв Пётр Семёнович",
+        L"Соболева Людмила Павловна",
+        L"Шевченко Тарас Григорьевич",
+    };
+    return phrases;
+}
+
+void BM_DeclineRealPhrases(benchmark::State& state)
+{
+    auto list = ShippedWordList();
+    auto nouns = ShippedNounTable();
+    if (!list->Load() || !nouns->Load()) {
+        state.SkipWithError(
+            "no Russian spelling dictionary or table of nouns: build the data files");
+        return;
+    }
+    const auto previous = declension::SetRussianWordList(list);
+    const auto previousNouns = declension::SetRussianNounTable(nouns);
+    const auto grammar = ShippedGrammar();
+    const auto previousGrammar = declension::SetWordGrammar(grammar);
+    if (!grammar->Load()) {
+        state.SkipWithError("no tagged lexicon: build the data files");
+        return;
+    }
+    std::int64_t words = 0;
+    std::vector<std::int64_t> wordCounts;
+    for (const wxString& phrase : RealPhrases())
+        wordCounts.push_back(static_cast<std::int64_t>(phrase.Freq(L' ')) + 1);
+    // A value of three words whose last ends as a patronymic is a person's full name.
+    std::vector<ValueType> types;
+    for (const wxString& phrase : RealPhrases())
+        types.push_back(phrase.EndsWith(L"вич") || phrase.EndsWith(L"вна") ||
+                                phrase.EndsWith(L"оглы")
+                            ? ValueType::PersonName
+                            : ValueType::Phrase);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < RealPhrases().size(); ++i) {
+            for (const FieldCaseCode c : kCases) {
+                benchmark::DoNotOptimize(DeclineFieldValue(RealPhrases()[i], types[i],
+                                                           NumberWordGender::Masculine, c,
+                                                           Animacy::Inanimate));
+                words += wordCounts[i];
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() *
+                            static_cast<std::int64_t>(RealPhrases().size() * std::size(kCases)));
+    state.counters["words"] =
+        benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsRate);
+    declension::SetWordGrammar(previousGrammar);
+    declension::SetRussianWordList(previous);
+    declension::SetRussianNounTable(previousNouns);
+}
+BENCHMARK(BM_DeclineRealPhrases);
 
 } // namespace

@@ -186,8 +186,9 @@ GenderCode GenderOfFirstNameEnding(std::wstring_view lower, const Lexicon& words
 // Appends one word declined in its role; hyphenated parts (Петров-Водкин, Анна-Мария) are
 // declined each by itself.
 void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine,
-                FieldCaseCode caseCode, const Lexicon& words)
+                FieldCaseCode caseCode, const DeclensionSources& sources)
 {
+    const Lexicon& words = *sources.words;
     if (role == Role::Kept || role == Role::Particle) {
         out.append(word.data(), word.size());
         return;
@@ -198,7 +199,7 @@ void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine
     if (IsSurnameRole(role) && word.find(L'-') != std::wstring_view::npos) {
         const std::wstring_view last = word.substr(word.rfind(L'-') + 1);
         const std::wstring_view first = word.substr(0, word.find(L'-'));
-        if (last.size() >= 2 && !IsSurnameByItsShape(first) &&
+        if (last.size() >= 2 && !IsSurnameByItsShape(first, sources) &&
             ChooseSurnamePattern(LowerWord(last).View(), masculine, words) ==
                 NamePatternId::NotDeclined) {
             out.append(word.data(), word.size());
@@ -534,7 +535,7 @@ wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode cas
         const Word& word = words[i];
         out.append(text.data() + at, word.nameBegin - at);
         AppendWord(out, text.substr(word.nameBegin, word.end - word.nameBegin), word.role,
-                   masculine, caseCode, *sources.words);
+                   masculine, caseCode, sources);
         at = word.end;
     }
     out.append(text.data() + at, text.size() - at);

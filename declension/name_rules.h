@@ -87,36 +87,34 @@ const NameEnding* PatronymicEndingOf(std::wstring_view lower);
 // Letters compared with the word as given: a rule text names lower-case letters only, while
 // the letter classes hold capitals too (a name in capitals keeps its old, partial treatment
 // through DeclinePersonNamePart; the full-name path lower-cases its copy first).
-NamePatternId ChooseSurnamePattern(std::wstring_view word, bool masculine,
-                                   const Lexicon& words = CurrentLexicon());
+NamePatternId ChooseSurnamePattern(std::wstring_view word, bool masculine, const Lexicon& words);
 
 // A first name, lower case. `stem` receives the stem the endings follow when the name loses a
 // fleeting vowel (Павел -> Павл-), else stays as it was.
 NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
-                                     std::wstring_view& stem,
-                                     const Lexicon& words = CurrentLexicon());
+                                     std::wstring_view& stem, const Lexicon& words);
 
 // The gender the word after a Turkic father's name gives (оглы, улы: a man; кызы: a woman),
 // lower case; Unset for any other word.
-GenderCode GenderOfParticle(std::wstring_view lower, const Lexicon& words = CurrentLexicon());
+GenderCode GenderOfParticle(std::wstring_view lower, const Lexicon& words);
 
 // Whether a lower-case patronymic in -ич takes its stress on the ending (Ильич, Фомич,
 // Кузьмич, Лукич): its instrumental is then -ом, not -ем.
-bool IsStressedPatronymic(std::wstring_view lower, const Lexicon& words = CurrentLexicon());
+bool IsStressedPatronymic(std::wstring_view lower, const Lexicon& words);
 
 // Whether a lower-case word (of a double surname, any of its parts) has an ending that first
 // names do not have and surnames do:
 // Петров, Чайковский, Аветисян, Шеварднадзе, Шевченко, Богданович.
-bool HasSurnameEnding(std::wstring_view lower, const Lexicon& words = CurrentLexicon());
+bool HasSurnameEnding(std::wstring_view lower, const Lexicon& words);
 
 // Whether a surname in -а or -я never declines: a vowel before the ending (Дюбуа, Гарсиа,
 // Моруа; not -ия: Берия declines) or a French surname stressed on the ending (Дюма, Золя).
-bool IsIndeclinableForeign(std::wstring_view w, const Lexicon& words = CurrentLexicon());
+bool IsIndeclinableForeign(std::wstring_view w, const Lexicon& words);
 
 // Whether a lower-case name is one the rules know as a first name by itself: the names with a
 // fleeting vowel and the women's names in ь.
-bool IsBuiltInFirstName(std::wstring_view lower, const Lexicon& words = CurrentLexicon());
-bool IsFeminineSoftSignName(std::wstring_view lower, const Lexicon& words = CurrentLexicon());
+bool IsBuiltInFirstName(std::wstring_view lower, const Lexicon& words);
+bool IsFeminineSoftSignName(std::wstring_view lower, const Lexicon& words);
 
 // The gender of a lower-case name in the installed first names, nullopt when it is not there.
 std::optional<NameGenderCode> FindFirstName(std::wstring_view lower);
@@ -138,7 +136,7 @@ NameFacts NameFactsOf(std::wstring_view lower, const DeclensionSources& sources)
 
 // Whether a lower-case part of a double surname is a fixed first part that never declines:
 // Тер-Петросян, Бонч-Бруевич, Грум-Гржимайло, Семёнов-Тян-Шанский.
-bool IsFixedSurnamePart(std::wstring_view lower, const Lexicon& words = CurrentLexicon());
+bool IsFixedSurnamePart(std::wstring_view lower, const Lexicon& words);
 
 // The gender a lower-case surname shows by its ending (a double surname, by the first of its
 // parts whose ending tells one), Unset when no ending tells one.

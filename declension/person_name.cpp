@@ -23,7 +23,8 @@ namespace {
 
 // Appends a patronymic in a field case: the endings of -ич (-ом where the ending is stressed:
 // Ильичом, Фомичом) and of -вна, -чна; any other word as it is.
-void AppendPatronymic(wxString& out, std::wstring_view p, FieldCaseCode caseCode)
+void AppendPatronymic(wxString& out, std::wstring_view p, FieldCaseCode caseCode,
+                      const Lexicon& words)
 {
     const LowerWord lower(p);
     const NameEnding* ending = PatronymicEndingOf(lower.View());
@@ -32,7 +33,7 @@ void AppendPatronymic(wxString& out, std::wstring_view p, FieldCaseCode caseCode
         return;
     }
     const NamePatternId id =
-        ending->pattern == NamePatternId::Ich && IsStressedPatronymic(lower.View())
+        ending->pattern == NamePatternId::Ich && IsStressedPatronymic(lower.View(), words)
             ? NamePatternId::Hard
             : ending->pattern;
     AppendNameForm(out, p, id, caseCode, lower.WrittenInCapitals());
@@ -77,7 +78,7 @@ wxString DeclinePatronymic(const wxString& patronymic, FieldCaseCode caseCode)
         return patronymic;
     wxString result;
     result.reserve(p.length() + 2);
-    AppendPatronymic(result, View(p), caseCode);
+    AppendPatronymic(result, View(p), caseCode, CurrentLexicon());
     return result;
 }
 
@@ -91,16 +92,17 @@ wxString DeclineNamePhrase(const wxString& phrase, FieldCaseCode caseCode)
     while (!view.empty() && IsWhiteSpace(view.back()))
         view.remove_suffix(1);
     const std::size_t space = view.find(L' ');
+    const DeclensionSources sources = DeclensionSources::Installed();
     if (space == std::wstring_view::npos)
         return DeclineWordPreservingCase(wxString(view.data(), view.size()), caseCode,
-                                         Animacy::Inanimate, FormCheck::None);
+                                         Animacy::Inanimate, FormCheck::None, sources);
     // The first name, a space and the patronymic with its ending, built in one text.
     wxString result = DeclineWordPreservingCase(wxString(view.data(), space), caseCode,
-                                                Animacy::Inanimate, FormCheck::None);
+                                                Animacy::Inanimate, FormCheck::None, sources);
     const std::wstring_view rest = view.substr(space + 1);
     result.reserve(result.length() + rest.size() + 3);
     result += L' ';
-    AppendPatronymic(result, rest, caseCode);
+    AppendPatronymic(result, rest, caseCode, *sources.words);
     return result;
 }
 
@@ -160,7 +162,7 @@ wxString WithPlaceNames(const wxString& v, const wxString& declined, FieldCaseCo
         if (i >= kept)
             result.append(typed[i].data(), typed[i].size());
         else if (i > 0 && IsUpperLetter(typed[i][0]) &&
-                 AdjectiveGender(View(lower)) == GenderCode::Unset)
+                 AdjectiveGender(View(lower), sources) == GenderCode::Unset)
             result += DeclinePlaceNameBefore(wxString(typed[i].data(), typed[i].size()),
                                              i + 1 < typed.size() ? typed[i + 1] : L"", caseCode,
                                              sources);

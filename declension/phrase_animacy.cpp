@@ -27,27 +27,29 @@ using namespace std::literals;
 
 namespace declension {
 
-bool NamesPerson(std::wstring_view word)
+bool NamesPerson(std::wstring_view word, const DeclensionSources& sources)
 {
     const LowerText lower(Trimmed(word));
     const std::wstring_view w = lower.View();
-    if (IsPersonAdjective(w) || IsSubstantivisedMasculine(w) || IsLoanManNoun(w))
+    if (IsPersonAdjective(w, sources) || IsSubstantivisedMasculine(w, sources) ||
+        IsLoanManNoun(w, sources))
         return true;
     const std::size_t hyphen = w.find(L'-');
     if (hyphen == std::wstring_view::npos || !IsFixedPersonHead(w.substr(0, hyphen)))
         return false;
     if (IsPersonOnlyHead(w.substr(0, hyphen)))
-        return hyphen + 2 < w.size() && AdjectiveGender(w.substr(hyphen + 1)) == GenderCode::Unset;
+        return hyphen + 2 < w.size() &&
+               AdjectiveGender(w.substr(hyphen + 1), sources) == GenderCode::Unset;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
-    DeclineWord(ToWxString(w.substr(hyphen + 1)), FieldCaseCode{0}, gender, animacy);
-    return animacy == Animacy::Animate || IsPersonAdjective(w.substr(hyphen + 1));
+    DeclineWord(ToWxString(w.substr(hyphen + 1)), FieldCaseCode{0}, gender, animacy, sources);
+    return animacy == Animacy::Animate || IsPersonAdjective(w.substr(hyphen + 1), sources);
 }
 
-void ProbeAnimacy(const wxString& probe, Animacy& found)
+void ProbeAnimacy(const wxString& probe, Animacy& found, const DeclensionSources& sources)
 {
     GenderCode gender = GenderCode::Unset;
-    DeclineWord(probe, FieldCaseCode{0}, gender, found);
+    DeclineWord(probe, FieldCaseCode{0}, gender, found, sources);
     if (found == Animacy::Animate)
         return;
     const std::wstring_view view = View(probe);
@@ -56,7 +58,8 @@ void ProbeAnimacy(const wxString& probe, Animacy& found)
         space == std::wstring_view::npos ? view : view.substr(space + 1);
     // A noun no classifier knows names a person by its agent suffix ("копирайтер").
     // Plurals in -ане, -яне are of persons (граждане, россияне).
-    if (NamesPerson(lastView) || (gender == GenderCode::Unset && HasAgentSuffix(lastView)) ||
+    if (NamesPerson(lastView, sources) ||
+        (gender == GenderCode::Unset && HasAgentSuffix(lastView, sources)) ||
         (lastView.size() > 5 && (EndsWith(lastView, L"ане"sv) || EndsWith(lastView, L"яне"sv))))
         found = Animacy::Animate;
 }
@@ -81,14 +84,16 @@ bool AccusativeIsItsGenitive(std::wstring_view noun, FieldCaseCode caseCode,
 
 // A masculine adjective in front of a noun in -а or -я: the noun is a man's or of common
 // gender ("мировой судья", "главный староста"), a person.
-bool IsCommonGenderHead(std::wstring_view adjective, const wxString& probe)
+bool IsCommonGenderHead(std::wstring_view adjective, const wxString& probe,
+                        const DeclensionSources& sources)
 {
-    if (AdjectiveGender(adjective) != GenderCode::Masculine)
+    if (AdjectiveGender(adjective, sources) != GenderCode::Masculine)
         return false;
     const std::wstring_view view = View(probe);
     const std::wstring_view noun = view.substr(view.rfind(L' ') + 1);
     return noun.size() > 2 && (noun.ends_with(L'а') || noun.ends_with(L'я')) &&
-           !EndsWith(noun, L"ая"sv) && !EndsWith(noun, L"яя"sv) && !IsPossessiveAdjective(noun);
+           !EndsWith(noun, L"ая"sv) && !EndsWith(noun, L"яя"sv) &&
+           !IsPossessiveAdjective(noun, sources);
 }
 
 // The animacy of the head noun a phrase's remainder ends in: what the word engine says of it, or
@@ -105,16 +110,16 @@ Animacy HeadAnimacy(const wxString& current, std::wstring_view rest, bool adject
                                                 ? rest.substr(0, restLength - 2)
                                                 : rest);
     Animacy found = Animacy::Inanimate;
-    ProbeAnimacy(probe, found);
+    ProbeAnimacy(probe, found, sources);
     const std::wstring_view probeView = View(probe);
     const std::wstring_view head = probeView.substr(probeView.rfind(L' ') + 1);
-    if (const std::optional<bool> person = PersonByWordClass(head, caseCode))
+    if (const std::optional<bool> person = PersonByWordClass(head, caseCode, sources))
         found = AnimacyOf(*person);
     else if (const std::optional<Animacy> known = AnimacyOfAKnownNoun(head, sources))
         found = *known; // the noun itself declines so (TakeKnownNounForm)
     else if (found != Animacy::Animate && AccusativeIsItsGenitive(head, caseCode, sources))
         found = Animacy::Animate;
-    if (found != Animacy::Animate && IsCommonGenderHead(View(current), probe))
+    if (found != Animacy::Animate && IsCommonGenderHead(View(current), probe, sources))
         found = Animacy::Animate;
     return found;
 }
@@ -129,7 +134,7 @@ Animacy AnimacyInFrontOf(const wxString& current, std::wstring_view rest, bool a
     const std::size_t restLength = rest.size();
     const bool cutOff = restLength <= 1 || (restLength == 2 && rest[1] == L'.');
     if (cutOff)
-        return NamesPerson(View(current)) ? Animacy::Animate : animacy;
+        return NamesPerson(View(current), sources) ? Animacy::Animate : animacy;
     if (!head)
         head = HeadAnimacy(current, rest, adjectiveAfterNoun, caseCode, sources);
     if (found != Animacy::Animate)
@@ -141,8 +146,9 @@ Animacy AnimacyInFrontOf(const wxString& current, std::wstring_view rest, bool a
 
 NumberWordGender GetNounGender(const wxString& phrase, Animacy& animacy)
 {
+    const DeclensionSources sources = DeclensionSources::Installed();
     wxString head = phrase;
-    const int split = FindPhraseSplit(phrase);
+    const int split = FindPhraseSplit(phrase, sources);
     if (split != -1) {
         head = Slice(phrase, 0, static_cast<std::size_t>(split));
         const std::size_t length = head.length();
@@ -150,7 +156,7 @@ NumberWordGender GetNounGender(const wxString& phrase, Animacy& animacy)
             head = Slice(head, 0, length - 2);
     }
     GenderCode gender = GenderCode::Masculine;
-    DeclineWord(ToLower(head), FieldCaseCode{0}, gender, animacy);
+    DeclineWord(ToLower(head), FieldCaseCode{0}, gender, animacy, sources);
     return ToNumberWordGender(gender);
 }
 

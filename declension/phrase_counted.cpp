@@ -84,7 +84,7 @@ std::optional<wxString> PluralOfCountedNoun(const wxString& lower, Count count,
     const RussianNounTable* nouns = sources.nouns;
     if (count != Count::Few && nouns != nullptr) {
         if (const std::optional<PluralForms> forms = nouns->PluralByGenitive(w))
-            return WithTypedYo(w, forms->nominative);
+            return WithTypedYo(w, forms->nominative, sources);
     }
     std::vector<wxString> candidates;
     const auto replace = [&](std::span<const PluralsOfAGenitive> table) {
@@ -124,8 +124,8 @@ std::optional<wxString> PluralOfCountedNoun(const wxString& lower, Count count,
     for (const wxString& c : candidates) {
         if (!IsInstalledWord(View(c)))
             continue;
-        const wxString genitive =
-            DeclineWordPreservingCase(c, FieldCaseCode::Genitive, Animacy::Inanimate);
+        const wxString genitive = DeclineWordPreservingCase(
+            c, FieldCaseCode::Genitive, Animacy::Inanimate, FormCheck::Dictionary, sources);
         if (genitive != c && IsInstalledWord(View(genitive)) &&
             (count == Count::Few || genitive == lower))
             return c;
@@ -153,7 +153,8 @@ std::optional<wxString> DeclineNumberWord(const NumberWords& numbers, const wxSt
     if (!numbers.collective)
         return DeclineNumeralWord(number, caseCode);
     if (persons)
-        return DeclineWordPreservingCase(number, caseCode, Animacy::Inanimate);
+        return DeclineWordPreservingCase(number, caseCode, Animacy::Inanimate,
+                                         FormCheck::Dictionary, sources);
     const std::optional<std::wstring_view> form = WordsOf(sources).FormOf(
         WordClass::CollectiveNumeral, View(ToLower(number)), ToGrammaticalCase(caseCode));
     if (!form || *form == View(ToLower(number)))
@@ -349,14 +350,14 @@ std::optional<std::vector<CountedWord>> ReadCountedWords(const std::vector<wxStr
 
 // Whether the counted noun is a person's: by the lexicon's readings where it has them, else by
 // the rules' accusative plural.
-bool IsAnimateCounted(const CountedWord& noun)
+bool IsAnimateCounted(const CountedWord& noun, const DeclensionSources& sources)
 {
     if (!noun.readings.empty())
         return std::all_of(noun.readings.begin(), noun.readings.end(), [](const WordReading& r) {
             return r.tags.animacy == GrammarAnimacy::Animate;
         });
-    return DeclineWordPreservingCase(noun.plural, FieldCaseCode::Accusative, Animacy::Inanimate) !=
-           noun.plural;
+    return DeclineWordPreservingCase(noun.plural, FieldCaseCode::Accusative, Animacy::Inanimate,
+                                     FormCheck::Dictionary, sources) != noun.plural;
 }
 
 // A counted word's plural in the case: the class's form, else the one form every reading of the
@@ -381,10 +382,11 @@ std::optional<wxString> PluralInCase(const wxString& typed, const CountedWord& w
         }
         // The lexicon writes е for ё: the dictionary, where installed, tells where ё stands.
         return WithTypedLetters(View(typed), sources.dictionary != nullptr
-                                                 ? WithTypedYo(View(lower), *form)
+                                                 ? WithTypedYo(View(lower), *form, sources)
                                                  : WithYoInPlace(View(lower), *form));
     }
-    const wxString form = DeclineWordPreservingCase(word.plural, asked, Animacy::Inanimate);
+    const wxString form = DeclineWordPreservingCase(word.plural, asked, Animacy::Inanimate,
+                                                    FormCheck::Dictionary, sources);
     if (!IsInstalledWord(View(form)))
         return std::nullopt;
     return WithTypedLetters(View(typed), form);
@@ -401,7 +403,7 @@ wxString DeclineCountedInPlural(const wxString& phrase, const NumberWords& numbe
     if (!read)
         return phrase;
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
-    const bool animate = IsAnimateCounted(read->back());
+    const bool animate = IsAnimateCounted(read->back(), sources);
     if (c == GrammaticalCase::Accusative &&
         !(animate && (numbers.count == Count::Few || numbers.collective) &&
           numbers.words.size() == 1))
@@ -437,10 +439,10 @@ bool IsOrdinalInFigures(const NumberWords& numbers, const wxString& counted,
         return false;
     const RussianWordList* list = sources.dictionary;
     const wxString first = ToLower(Slice(counted, 0, View(counted).find(L' ')));
-    const wxString genitive =
-        DeclineWordPreservingCase(first, FieldCaseCode::Genitive, Animacy::Inanimate);
+    const wxString genitive = DeclineWordPreservingCase(
+        first, FieldCaseCode::Genitive, Animacy::Inanimate, FormCheck::Dictionary, sources);
     return list != nullptr && list->IsEntry(View(first)) &&
-           AdjectiveGender(View(first)) == GenderCode::Unset && genitive != first &&
+           AdjectiveGender(View(first), sources) == GenderCode::Unset && genitive != first &&
            list->Knows(View(genitive));
 }
 
@@ -541,7 +543,7 @@ std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCo
     // stay, and so does a number in figures in front of a noun in the nominative; the rest
     // declines as a phrase.
     const std::wstring_view countedView = View(counted);
-    const GenderCode next = AdjectiveGender(countedView.substr(0, countedView.find(L' ')));
+    const GenderCode next = AdjectiveGender(countedView.substr(0, countedView.find(L' ')), sources);
     if ((numbers.count != Count::One &&
          (next == GenderCode::Masculine || next == GenderCode::Feminine ||
           next == GenderCode::Neuter)) ||

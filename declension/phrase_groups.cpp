@@ -214,7 +214,7 @@ std::optional<Group> MarkQuotedNameAtEnd(const wxString& v, const Request& reque
 // own rules tell whether they apply by declining the value, so the form comes with the mark.
 std::optional<Group> MarkFigure(const wxString& v, const Request& request)
 {
-    std::optional<wxString> form = DeclineAfterAFigure(v, request.caseCode);
+    std::optional<wxString> form = DeclineAfterAFigure(v, request.caseCode, request.sources);
     if (!form)
         form = DeclineCountedPhrase(v, request.caseCode, request.sources);
     if (!form)
@@ -232,7 +232,7 @@ bool OpensAListPart(std::wstring_view first, const DeclensionSources& sources)
     const wxString lowerFirst = ToLower(wxString(first.data(), first.size()));
     const bool shortened = first.size() >= 2 && first.size() <= 5 && first.back() == L'.';
     return shortened || (list != nullptr && list->IsEntry(View(lowerFirst)) &&
-                         AdjectiveGender(first) == GenderCode::Unset);
+                         AdjectiveGender(first, sources) == GenderCode::Unset);
 }
 
 // A noun and, behind a comma, the participle or adjective that qualifies it with its own words
@@ -251,7 +251,7 @@ std::optional<Group> MarkParticiplePhrase(const wxString& v, const Request& requ
     // Adverbs in front of the participle stay and tell nothing of it (лицо, временно
     // замещающее должность): the participle behind them decides.
     for (std::size_t word = 0, length = first.size();
-         AdjectiveGender(rest.substr(word, length)) == GenderCode::Unset &&
+         AdjectiveGender(rest.substr(word, length), request.sources) == GenderCode::Unset &&
          word + length < rest.size();) {
         const std::size_t next = word + length + 1;
         const std::wstring_view behind = rest.substr(next, rest.find(L' ', next) - next);
@@ -259,10 +259,10 @@ std::optional<Group> MarkParticiplePhrase(const wxString& v, const Request& requ
             break;
         word = next;
         length = behind.size();
-        if (AdjectiveGender(behind) != GenderCode::Unset)
+        if (AdjectiveGender(behind, request.sources) != GenderCode::Unset)
             first = behind;
     }
-    const GenderCode gender = AdjectiveGender(first);
+    const GenderCode gender = AdjectiveGender(first, request.sources);
     const bool listPart = gender == GenderCode::Unset || !IsLowerLetter(first[0]);
     if (listPart && !OpensAListPart(first, request.sources))
         return std::nullopt;
@@ -376,7 +376,7 @@ bool IsNounInTheNominative(const wxString& inner, const DeclensionSources& sourc
         const wxString lower = ToLower(wxString(words[i].data(), words[i].size()));
         if (!std::all_of(words[i].begin(), words[i].end(),
                          [](wchar_t c) { return IsLetter(c) || c == L'-'; }) ||
-            (i + 1 < words.size() && AdjectiveGender(View(lower)) == GenderCode::Unset))
+            (i + 1 < words.size() && AdjectiveGender(View(lower), sources) == GenderCode::Unset))
             return false;
     }
     const wxString last = ToLower(Slice(inner, View(inner).rfind(L' ') + 1));
@@ -387,7 +387,7 @@ bool IsNounInTheNominative(const wxString& inner, const DeclensionSources& sourc
     return AnalyseWord(View(last), sources, Analysers::NounTable).InNounTable() ||
            (list != nullptr && list->IsEntry(View(last))) ||
            (nouns == nullptr && list == nullptr &&
-            DeclineWord(last, FieldCaseCode::Genitive, gender, rowsAnimacy) != last);
+            DeclineWord(last, FieldCaseCode::Genitive, gender, rowsAnimacy, sources) != last);
 }
 
 // A name in brackets right behind the head noun is another name of the same person or thing

@@ -70,7 +70,7 @@ bool IsComplementOf(std::wstring_view participle, std::wstring_view next,
         return !next.empty();
     if (!sources.words->EndingOf(WordClass::InstrumentalEnding, next).empty())
         return true;
-    return IsGovernedAfter(AdjectiveGender(participle), next);
+    return IsGovernedAfter(AdjectiveGender(participle, sources), next, sources);
 }
 
 } // namespace
@@ -142,12 +142,12 @@ bool IsObliqueOfAFeminineInAya(std::wstring_view lower, const DeclensionSources&
 bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, bool nextIsLast,
                              const DeclensionSources& sources)
 {
-    const GenderCode adjective = AdjectiveGender(next);
+    const GenderCode adjective = AdjectiveGender(next, sources);
     if (adjective == GenderCode::Unset || adjective == GenderCode::Plural || next.size() < 5)
         return false;
     // Behind an adjective (новый крематорий) and as a noun the table of nouns knows (конвой,
     // санаторий), a word of an adjective's ending is the noun.
-    if (AdjectiveGender(noun) != GenderCode::Unset || IsGenitivePluralInIy(next, sources))
+    if (AdjectiveGender(noun, sources) != GenderCode::Unset || IsGenitivePluralInIy(next, sources))
         return false;
     if (AnalyseWord(next, sources, Analysers::NounTable).nouns.singular != NounAnimacy::Unknown)
         return false;
@@ -171,7 +171,7 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
     Animacy adjectiveAnimacy = Animacy::Inanimate;
     const wxString genitive =
         DeclineWord(wxString(next.data(), next.size()), FieldCaseCode::Genitive, adjectiveGender,
-                    adjectiveAnimacy);
+                    adjectiveAnimacy, sources);
     return list->Knows(View(genitive)) && View(genitive) != next;
 }
 
@@ -251,7 +251,7 @@ std::size_t FindLeadingWordsThatStay(const wxString& phrase, const DeclensionSou
     while (at < s.size()) {
         const std::size_t end = std::min(s.find(L' ', at), s.size());
         const std::wstring_view word = s.substr(at, end - at);
-        if (AdjectiveGender(word) != GenderCode::Unset)
+        if (AdjectiveGender(word, sources) != GenderCode::Unset)
             return abbreviation || StartsTheHeadInTheNominative(s, at, end, sources) ? at : 0;
         if (word.size() >= 3 && word.size() <= 6 && word.back() == L'.' && IsLowerLetter(word[0]) &&
             word.find(L'.') == word.size() - 1) {
@@ -300,7 +300,7 @@ int SplitByTheRules(const wxString& phrase, const DeclensionSources& sources)
             continue;
         }
         // то, все, as often words of their own, are determiners in front of a particle (то же).
-        if (IsAdverbBefore(word, next) || IsThirdPersonPossessive(word, sources) ||
+        if (IsAdverbBefore(word, next, sources) || IsThirdPersonPossessive(word, sources) ||
             IsDeterminer(word, sources) || sources.words->Has(WordClass::ParticleThatStays, word) ||
             (sources.words->Has(WordClass::DeterminerAsWord, word) &&
              sources.words->Has(WordClass::ParticleThatStays, next)))
@@ -311,7 +311,7 @@ int SplitByTheRules(const wxString& phrase, const DeclensionSources& sources)
         if (IsPersonAdjective(word, sources) && next.size() > 1 &&
             kPersonNounLast.View().find(next.back()) != std::wstring_view::npos &&
             !((next.ends_with(L'а') || next.ends_with(L'я')) &&
-              PersonByNounTable(next).value_or(false)))
+              PersonByNounTable(next, sources).value_or(false)))
             return static_cast<int>(i) + 2;
         const wchar_t c1 = before(i, 1);
         const wchar_t c2 = before(i, 2);
@@ -323,15 +323,15 @@ int SplitByTheRules(const wxString& phrase, const DeclensionSources& sources)
         const bool adjectiveYa =
             (c1 == L'й' && (c2 == L'ы' || c2 == L'и' || c2 == L'о')) ||
             (c1 == L'я' && (c2 == L'а' || c2 == L'я')) ||
-            (EndsWith(word, L"ся"sv) && AdjectiveGender(word) != GenderCode::Unset);
+            (EndsWith(word, L"ся"sv) && AdjectiveGender(word, sources) != GenderCode::Unset);
         const bool adjectiveE =
             c1 == L'е' && !(c2 == L'и' && c3 == L'н' && (c4 == L'е' || c4 == L'а'));
         if (wordStart > 0 && sources.words->Has(WordClass::Conjunction, word))
             continue;
-        if (adjectiveYa || adjectiveE || IsPossessiveAdjective(word)) {
+        if (adjectiveYa || adjectiveE || IsPossessiveAdjective(word, sources)) {
             // An adjective that no noun follows stands for one and governs the next word
             // ("ведущая новостей", "дежурный по этажу").
-            if (!IsGovernedAfter(AdjectiveGender(word), next))
+            if (!IsGovernedAfter(AdjectiveGender(word, sources), next, sources))
                 continue;
         } else if (IsAdjectiveAfterItsNoun(word, next, nextEnd == s.size(), sources)) {
             continue;

@@ -28,11 +28,11 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
 // Whether a word that no noun follows names a person: an adjective or participle used as a
 // noun, a loan in -мен, or a title with a first part that only a person takes ("экс-коуч") or
 // with a fixed first part whose noun is animate ("генерал-майор").
-bool NamesPerson(std::wstring_view word);
+bool NamesPerson(std::wstring_view word, const DeclensionSources& sources);
 
 // The animacy probe of a phrase: the word engine on the remainder, then the last word of it
 // when it is a person the engine does not know as such.
-void ProbeAnimacy(const wxString& probe, Animacy& found);
+void ProbeAnimacy(const wxString& probe, Animacy& found, const DeclensionSources& sources);
 
 // The animacy a word in front of the phrase's remainder declines with: a person once one was
 // found (`found` keeps it), else the animacy of the head the remainder ends in, asked once for

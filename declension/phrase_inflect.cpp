@@ -65,15 +65,16 @@ wxString DeclinePhraseWord(const wxString& word, std::wstring_view next, FieldCa
     if (next.size() > 1 && !word.empty()) {
         // The endings the tests read are lower case whatever the first letter is.
         const std::wstring_view nextWord = next.substr(0, next.find(L' '));
-        const GenderCode nextGender = AdjectiveGender(nextWord);
+        const GenderCode nextGender = AdjectiveGender(nextWord, sources);
         const wchar_t last = ToLowerChar(word.Last());
         if (nextGender != GenderCode::Unset || last == L'е' || last == L'я' || last == L'и') {
             const wxString lower = ToLower(word);
             // An adverb stands in front of an adjective, a possessive in front of its noun.
-            if (nextGender != GenderCode::Unset && IsAdverbBefore(View(lower), nextWord))
+            if (nextGender != GenderCode::Unset && IsAdverbBefore(View(lower), nextWord, sources))
                 return word;
-            if (IsPossessiveAdjective(View(lower)) &&
-                (nextGender == GenderCode::Unset || nextGender == AdjectiveGender(View(lower)))) {
+            if (IsPossessiveAdjective(View(lower), sources) &&
+                (nextGender == GenderCode::Unset ||
+                 nextGender == AdjectiveGender(View(lower), sources))) {
                 const wxString declined = DeclinePossessiveAdjective(lower, caseCode, animacy);
                 return IsUpperLetter(word[0]) ? CapitalizeFirst(declined) : declined;
             }
@@ -148,7 +149,8 @@ std::optional<wxString> FormInFrontOfTheHead(const PhraseReading& read, std::siz
 bool EndsInAnAdjectiveAfterItsNoun(const wxString& current, std::wstring_view rest,
                                    const DeclensionSources& sources)
 {
-    if (rest.find(L' ') != std::wstring_view::npos || AdjectiveGender(rest) == GenderCode::Unset)
+    if (rest.find(L' ') != std::wstring_view::npos ||
+        AdjectiveGender(rest, sources) == GenderCode::Unset)
         return false;
     return IsAdjectiveAfterItsNoun(View(ToLower(current)), View(ToLower(ToWxString(rest))), true,
                                    sources);
@@ -168,8 +170,8 @@ bool IsUnknownHeadBehindAdjectives(std::wstring_view whole, std::size_t lastStar
     if (const RussianWordList* list = sources.dictionary; list != nullptr) {
         GenderCode gender = GenderCode::Unset;
         Animacy animacy = Animacy::Inanimate;
-        const wxString genitive =
-            DeclineWord(ToLower(ToWxString(last)), FieldCaseCode::Genitive, gender, animacy);
+        const wxString genitive = DeclineWord(ToLower(ToWxString(last)), FieldCaseCode::Genitive,
+                                              gender, animacy, sources);
         if (list->Knows(View(genitive)))
             return false;
     }
@@ -195,7 +197,7 @@ std::optional<wxString> UnknownHeadForm(const wxString& last, FieldCaseCode case
     GenderCode gender = GenderCode::Unset;
     Animacy own = animacy;
     const wxString lower = ToLower(last);
-    if (ToLower(form) == DeclineWord(lower, caseCode, gender, own))
+    if (ToLower(form) == DeclineWord(lower, caseCode, gender, own, sources))
         return std::nullopt;
     return form;
 }
@@ -251,7 +253,7 @@ wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode c
         result += DeclineNumeralWord(last, caseCode);
         return result;
     }
-    if (found == Animacy::Animate || (!adjectiveAfterNoun && NamesPerson(View(last))))
+    if (found == Animacy::Animate || (!adjectiveAfterNoun && NamesPerson(View(last), sources)))
         a = Animacy::Animate;
     if (IsUnknownHeadBehindAdjectives(whole, static_cast<std::size_t>(rest.data() - whole.data()),
                                       sources)) {
@@ -284,9 +286,9 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
         return DeclineWords(phrase, space, caseCode, numerals, animacy, sources);
     if (numerals)
         return DeclineNumeralWord(phrase, caseCode);
-    return DeclineWordPreservingCase(phrase, caseCode,
-                                     NamesPerson(View(phrase)) ? Animacy::Animate : animacy,
-                                     FormCheck::Dictionary, sources);
+    return DeclineWordPreservingCase(
+        phrase, caseCode, NamesPerson(View(phrase), sources) ? Animacy::Animate : animacy,
+        FormCheck::Dictionary, sources);
 }
 
 } // namespace varek

@@ -98,7 +98,7 @@ bool IsNoCommonWord(std::wstring_view lower, const NameFacts& facts,
                     const DeclensionSources& sources)
 {
     return sources.grammar != nullptr && !facts.commonWord &&
-           AdjectiveGender(lower) == GenderCode::Unset;
+           AdjectiveGender(lower, sources) == GenderCode::Unset;
 }
 
 // Whether a lower-case word reads as a genitive: the tagged lexicon has a genitive reading of it
@@ -171,7 +171,7 @@ bool IsNameOfTwoWordsNoNounTells(std::wstring_view a, std::wstring_view b,
         return false;
     for (const std::wstring_view word : {a, b}) {
         const wxString lower = ToLower(wxString(word.data(), word.size()));
-        if (AdjectiveGender(View(lower)) != GenderCode::Unset ||
+        if (AdjectiveGender(View(lower), sources) != GenderCode::Unset ||
             word.find(L'-') != std::wstring_view::npos ||
             (list != nullptr && list->Knows(View(lower)) && !list->IsEntry(View(lower))))
             return false;
@@ -227,10 +227,10 @@ bool IsNameOrAbbreviation(std::wstring_view w, bool& inQuotes)
 // abbreviations and names in quotes follow the head (гражданка РФ, генеральный директор ООО
 // «Ромашка», ИП), or the head names a person (директор по развитию). Behind a thing's complement
 // the name is the complement's (доверенность на имя ...).
-bool NameFollowsInApposition(const wxString& words)
+bool NameFollowsInApposition(const wxString& words, const DeclensionSources& sources)
 {
     wxString head = words;
-    const int split = FindPhraseSplit(words);
+    const int split = FindPhraseSplit(words, sources);
     if (split != -1) {
         head = TrimWhiteSpace(Slice(words, 0, static_cast<std::size_t>(split)));
         const std::size_t length = head.length();
@@ -248,12 +248,13 @@ bool NameFollowsInApposition(const wxString& words)
         }
         if (!onlyNames) {
             Animacy animacy = Animacy::Inanimate;
-            ProbeAnimacy(ToLower(head), animacy);
+            ProbeAnimacy(ToLower(head), animacy, sources);
             if (animacy == Animacy::Animate)
                 return true;
             const std::wstring_view headView = View(head);
             const wxString last = ToLower(Slice(head, headView.rfind(L' ') + 1));
-            return PersonByWordClass(View(last), FieldCaseCode::Accusative).value_or(false);
+            return PersonByWordClass(View(last), FieldCaseCode::Accusative, sources)
+                .value_or(false);
         }
     }
     return true;
@@ -309,16 +310,17 @@ bool IsPersonBeforeALoneSurname(const wxString& before, const DeclensionSources&
     if (last.empty() || !IsLowerLetter(last[0]))
         return false;
     wxString head = words;
-    if (const int split = FindPhraseSplit(words); split != -1)
+    if (const int split = FindPhraseSplit(words, sources); split != -1)
         head = TrimWhiteSpace(Slice(words, 0, static_cast<std::size_t>(split) - 1));
     const std::wstring_view headView = View(head);
     const std::wstring_view headWord = headView.substr(headView.rfind(L' ') + 1);
     if (const std::optional<bool> person = PersonByTheLexicon(headWord, sources))
         return *person; // улица Ленина: a thing's complement; гражданка Петрова
-    if (const std::optional<bool> person = PersonByWordClass(headWord, FieldCaseCode::Accusative))
+    if (const std::optional<bool> person =
+            PersonByWordClass(headWord, FieldCaseCode::Accusative, sources))
         return *person;
     Animacy animacy = Animacy::Inanimate;
-    ProbeAnimacy(ToLower(head), animacy);
+    ProbeAnimacy(ToLower(head), animacy, sources);
     return animacy == Animacy::Animate;
 }
 
@@ -383,7 +385,7 @@ bool IsNameOfThreeWords(std::span<const std::wstring_view> three, const Declensi
         const bool name = facts.firstName || facts.surname;
         if (facts.patronymic || (!name && (facts.commonWord || facts.otherProper)) ||
             (word.data() == three[0].data() && IsSurnameFirst(View(lower), facts, sources)) ||
-            AdjectiveGender(View(lower)) != GenderCode::Unset ||
+            AdjectiveGender(View(lower), sources) != GenderCode::Unset ||
             word.find(L'-') != std::wstring_view::npos ||
             (!name && list != nullptr && list->Knows(View(lower)) && !list->IsEntry(View(lower))))
             return false;
@@ -458,8 +460,9 @@ PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase, const DeclensionSour
         return {};
     PersonNameAtEnd found;
     found.start = split.starts[first];
-    found.declines = first == 0 ||
-                     NameFollowsInApposition(TrimWhiteSpace(Slice(phrase, 0, split.starts[first])));
+    found.declines =
+        first == 0 ||
+        NameFollowsInApposition(TrimWhiteSpace(Slice(phrase, 0, split.starts[first])), sources);
     return found;
 }
 

@@ -162,7 +162,7 @@ bool IsPossessiveBeforeATownsNoun(std::wstring_view word, std::wstring_view next
     const LowerText lower(word);
     const LowerText noun(next);
     const GenderCode gender = PossessiveGender(lower.View(), sources);
-    if (gender == GenderCode::Unset || IsBuiltInFirstName(noun.View()) ||
+    if (gender == GenderCode::Unset || IsBuiltInFirstName(noun.View(), WordsOf(sources)) ||
         FindFirstName(noun.View()))
         return false;
     if (sources.grammar == nullptr || LemmaNounReading(noun.View(), ProperKind::FirstName, sources))
@@ -191,7 +191,7 @@ bool IsLoneNameOfWords(std::wstring_view words, const DeclensionSources& sources
             return false;
         const wxString lowerText = ToLower(wxString(part.data(), part.size()));
         const std::wstring_view lower = View(lowerText);
-        const GenderCode gender = AdjectiveGender(lower);
+        const GenderCode gender = AdjectiveGender(lower, sources);
         if (i + 1 < parts.size() ? gender != GenderCode::Plural : gender != GenderCode::Unset)
             return false;
         if (i + 1 == parts.size())
@@ -268,11 +268,11 @@ bool IsLonePlaceName(std::wstring_view word, const DeclensionSources& sources)
     }
     const wxString lowerText = ToLower(wxString(word.data(), word.size()));
     const std::wstring_view lower = View(lowerText);
-    if (IsBuiltInFirstName(lower) || FindFirstName(lower))
+    if (IsBuiltInFirstName(lower, WordsOf(sources)) || FindFirstName(lower))
         return false;
     // A common adjective alone is a town's name (Лесной, Снежный, Светлая): a thing. Any other
     // adjective's shape is a surname's or a phrase's.
-    if (AdjectiveGender(lower) != GenderCode::Unset)
+    if (AdjectiveGender(lower, sources) != GenderCode::Unset)
         return word.find(L'-') == std::wstring_view::npos &&
                IsSingularAdjectiveName(lower, sources);
     // A plural's shape no source knows as a noun is a place's name (Яреги, Люберцы), not the
@@ -285,7 +285,7 @@ bool IsLonePlaceName(std::wstring_view word, const DeclensionSources& sources)
         return !IsKnownNoun(lower, sources);
     // A noun of an agent's suffix (электрогазосварщик, копирайтер) names a person the table
     // may not know; a name of two parts with their capitals (Улан-Батор) is a name all the same.
-    if (lower.find(L'-') == std::wstring_view::npos && HasAgentSuffix(lower))
+    if (lower.find(L'-') == std::wstring_view::npos && HasAgentSuffix(lower, sources))
         return false;
     if (sources.nouns != nullptr)
         return !IsKnownNoun(lower, sources);
@@ -295,8 +295,8 @@ bool IsLonePlaceName(std::wstring_view word, const DeclensionSources& sources)
     // is no place; any other proper name is a thing's (Оренбург, not Оренбурга).
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
-    DeclineWord(lowerText, FieldCaseCode::None, gender, animacy);
-    return animacy != Animacy::Animate && !IsListedPersonNoun(lower);
+    DeclineWord(lowerText, FieldCaseCode::None, gender, animacy, sources);
+    return animacy != Animacy::Animate && !IsListedPersonNoun(lower, sources);
 }
 
 namespace {
@@ -332,7 +332,8 @@ bool IsUnconfirmedPlaceName(std::wstring_view word, FieldCaseCode caseCode,
         !IsPluralOfUnknownForms(LowerText(word).View(), sources))
         return false;
     const wxString form =
-        DeclineWordPreservingCase(wxString(word.data(), word.size()), caseCode, Animacy::Inanimate);
+        DeclineWordPreservingCase(wxString(word.data(), word.size()), caseCode, Animacy::Inanimate,
+                                  FormCheck::Dictionary, sources);
     return !IsInstalledWord(LowerText(View(form)).View());
 }
 
@@ -394,7 +395,8 @@ wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode,
     if (hyphen != std::wstring_view::npos) {
         // Йошкар-Ола, Улан-Батор: where the rules leave the name as typed, its last part
         // declines as a name of its own.
-        const wxString whole = DeclineWordPreservingCase(word, caseCode, Animacy::Inanimate);
+        const wxString whole = DeclineWordPreservingCase(word, caseCode, Animacy::Inanimate,
+                                                         FormCheck::Dictionary, sources);
         if (whole != word)
             return whole;
         return Slice(word, 0, hyphen + 1) +
@@ -408,7 +410,8 @@ wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode,
         const std::size_t stem = word.length() - 1;
         return Slice(word, 0, stem) + wxString(ending.data(), ending.size());
     }
-    return DeclineWordPreservingCase(word, caseCode, Animacy::Inanimate);
+    return DeclineWordPreservingCase(word, caseCode, Animacy::Inanimate, FormCheck::Dictionary,
+                                     sources);
 }
 
 bool DropsAFleetingVowelOfAnUnknownName(std::wstring_view lower, std::wstring_view form,

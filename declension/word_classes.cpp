@@ -150,7 +150,8 @@ GenderCode AdjectiveGender(std::wstring_view word)
         gender == GenderCode::Unset && word.size() >= 3 ? PossessiveEndingOf(word) : nullptr;
     if (possessive == nullptr)
         return gender;
-    return IsPossessiveAdjective(word) ? possessive->gender : GenderCode::Unset;
+    return IsPossessiveAdjective(word, DeclensionSources::Installed()) ? possessive->gender
+                                                                       : GenderCode::Unset;
 }
 
 GenderCode AdjectiveGender(std::wstring_view word, const DeclensionSources& sources)
@@ -165,10 +166,10 @@ GenderCode AdjectiveGender(std::wstring_view word, const DeclensionSources& sour
 
 bool IsAdverbBefore(std::wstring_view word, std::wstring_view next)
 {
-    // Most words stand in front of no adjective: told before the sources are taken.
-    if (word.size() < 2 || AdjectiveGender(next) == GenderCode::Unset)
+    const DeclensionSources sources = DeclensionSources::Installed();
+    if (word.size() < 2 || AdjectiveGender(next, sources) == GenderCode::Unset)
         return false;
-    return IsAdverbBefore(word, next, DeclensionSources::Installed());
+    return IsAdverbBefore(word, next, sources);
 }
 
 bool IsAdverbBefore(std::wstring_view word, std::wstring_view next,

@@ -180,7 +180,7 @@ bool DeclineNounTheRowsMiss(const wxString& word, FieldCaseCode caseCode, Gender
         SpellYoAsYe(plain);
         Animacy plainAnimacy = animacy;
         GenderCode plainGender = GenderCode::Unset;
-        wxString form = DeclineWord(plain, caseCode, plainGender, plainAnimacy);
+        wxString form = DeclineWord(plain, caseCode, plainGender, plainAnimacy, sources);
         for (std::size_t i = 0; i < std::min(form.length(), word.length()); ++i) {
             if (word[i] == L'ё' && form[i] == L'е' && Slice(form, 0, i) == Slice(word, 0, i))
                 form[i] = L'ё';
@@ -192,14 +192,14 @@ bool DeclineNounTheRowsMiss(const wxString& word, FieldCaseCode caseCode, Gender
             return true;
         }
     }
-    if (std::optional<wxString> form = DeclineUnknownMasculine(word, caseCode, animacy)) {
+    if (std::optional<wxString> form = DeclineUnknownMasculine(word, caseCode, animacy, sources)) {
         gender = GenderCode::Masculine;
         declined.swap(*form);
         return true;
     }
     if (list == nullptr)
         return false;
-    if (std::optional<wxString> form = DeclineUnknownFeminine(word, caseCode, animacy, *list)) {
+    if (std::optional<wxString> form = DeclineUnknownFeminine(word, caseCode, animacy, sources)) {
         gender = GenderCode::Feminine;
         declined.swap(*form);
         return true;
@@ -218,7 +218,7 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
 {
     const GenderCode before = gender;
     gender = GenderCode::Unset;
-    wxString declined = DeclineWord(word, caseCode, gender, animacy);
+    wxString declined = DeclineWord(word, caseCode, gender, animacy, sources);
     const bool missed = declined == word && gender == GenderCode::Unset &&
                         DeclineNounTheRowsMiss(word, caseCode, gender, animacy, declined, sources);
     if (!missed && gender == GenderCode::Unset)
@@ -228,7 +228,7 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
     // in lower case (любовь, надежда), and where the word file has no noun row of its own for
     // it (лев: льва).
     if (word.empty() || !IsLowerLetter(word[0]) ||
-        ((IsBuiltInFirstName(View(word)) || FindFirstName(View(word))) &&
+        ((IsBuiltInFirstName(View(word), *sources.words) || FindFirstName(View(word))) &&
          (!typedInLowerCase || sources.words->RuleOf(WordClass::ShortWord, View(word)) != nullptr)))
         return declined;
     TakeKnownNounForm(word, caseCode, gender, animacy, sources, declined);
@@ -375,7 +375,7 @@ std::optional<wxString> PluralByNounTable(const wxString& lower, FieldCaseCode c
     case GrammaticalCase::Accusative: {
         // As the adjectives in front of it take it (новых дворников: the table's wiper is a
         // thing, the person's feminine makes it a person).
-        const std::optional<bool> person = PersonByWordClass(View(lower), caseCode);
+        const std::optional<bool> person = PersonByWordClass(View(lower), caseCode, sources);
         if (!person)
             return std::nullopt;
         form = *person ? &forms->genitive : &lower;
@@ -449,7 +449,7 @@ void TakeAccusativeByWordClass(const wxString& lowerWord, wxString& declined,
                                FieldCaseCode caseCode, GenderCode& gender,
                                const DeclensionSources& sources)
 {
-    const std::optional<bool> person = PersonByWordClass(View(lowerWord), caseCode);
+    const std::optional<bool> person = PersonByWordClass(View(lowerWord), caseCode, sources);
     const std::wstring_view word = View(lowerWord);
     if (!person || word.ends_with(L'а') || word.ends_with(L'я'))
         return;
@@ -509,12 +509,12 @@ bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen, const Declens
     const std::wstring_view tail = lower.substr(hyphen + 1);
     // An adjective's first part ends in its linking vowel: научно-технический, северо-западный.
     const bool adjective = (head.ends_with(L'о') || head.ends_with(L'е')) &&
-                           AdjectiveGender(tail) != GenderCode::Unset;
+                           AdjectiveGender(tail, sources) != GenderCode::Unset;
     // An adjective made of a two-part name (нарьян-марский of Нарьян-Мар) declines as one word;
     // a noun with an adjective of its own behind it (петропавловск-камчатский) declines both.
     // The dictionary knows the adjectives that stand on their own; without it, such a noun is
     // a town's name, which ends as towns' names do.
-    if (AdjectiveGender(tail) != GenderCode::Unset) {
+    if (AdjectiveGender(tail, sources) != GenderCode::Unset) {
         const RussianWordList* list = sources.dictionary;
         if (list != nullptr ? !list->Knows(tail) : !HasTownNameEnding(head, sources))
             return false;
@@ -620,7 +620,7 @@ bool IsMasculinePersonsNoun(std::wstring_view word, const DeclensionSources& sou
 // Whether the rows or the word's class take a word the lexicon lacks for a person (няня, тётя).
 bool IsPersonByTheRules(std::wstring_view word, const DeclensionSources& sources)
 {
-    if (PersonByWordClass(word, FieldCaseCode::Accusative).value_or(false))
+    if (PersonByWordClass(word, FieldCaseCode::Accusative, sources).value_or(false))
         return true;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
@@ -689,7 +689,7 @@ bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commo
         return true;
     // A long agent noun declines with the agent behind it, whether the dictionary has it or not
     // (электромонтажник-наладчик, аппаратчик-оператор).
-    if (head.size() >= 7 && HasAgentSuffix(head) && DeclinesAsNoun(head, sources) &&
+    if (head.size() >= 7 && HasAgentSuffix(head, sources) && DeclinesAsNoun(head, sources) &&
         DeclinesAsNoun(tail, sources))
         return false;
     const RussianWordList* list = sources.dictionary;
@@ -760,11 +760,11 @@ std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode
         form = wxString(f.data(), f.size());
     } else if (!suffix.empty() || !prefix.empty()) {
         // какой-либо, кое-какие: the adjective in front of the particle declines as one.
-        if (AdjectiveGender(base) == GenderCode::Unset)
+        if (AdjectiveGender(base, sources) == GenderCode::Unset)
             return std::nullopt;
         GenderCode gender = GenderCode::Unset;
         Animacy cell = animacy;
-        form = DeclineWord(wxString(base.data(), base.size()), caseCode, gender, cell);
+        form = DeclineWord(wxString(base.data(), base.size()), caseCode, gender, cell, sources);
     } else {
         return std::nullopt;
     }
@@ -863,8 +863,8 @@ wxString DeclineBehindFixedFirstPart(const wxString& lower, std::size_t hyphen,
     // the genitive (экс-коуча, шоу-мена).
     const bool person =
         (sources.words->Has(WordClass::PersonOnlyHead, View(lower).substr(0, hyphen)) &&
-         AdjectiveGender(tailView) == GenderCode::Unset) ||
-        IsLoanManNoun(View(lower));
+         AdjectiveGender(tailView, sources) == GenderCode::Unset) ||
+        IsLoanManNoun(View(lower), sources);
     const bool asGenitive = person && ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative;
     GenderCode gender = GenderCode::Unset;
     Animacy cell = person ? Animacy::Animate : animacy;
@@ -894,7 +894,7 @@ wxString DeclineBothNouns(const wxString& lower, std::size_t hyphen, FieldCaseCo
     const wxString headWord = Slice(lower, 0, hyphen);
     wxString head = DeclineNoun(headWord, caseCode, gender, headAnimacy, sources);
     // The head's class, where it tells, over the rows (роман-газету: a роман is a thing).
-    if (const std::optional<bool> person = PersonByWordClass(View(headWord), caseCode)) {
+    if (const std::optional<bool> person = PersonByWordClass(View(headWord), caseCode, sources)) {
         headAnimacy = AnimacyOf(*person);
         TakeAccusativeByWordClass(headWord, head, caseCode, gender, sources);
     }
@@ -1057,9 +1057,11 @@ void DeclineSingleWord(const wxString& lower, bool capital, FieldCaseCode caseCo
         checked = true;
         return;
     }
-    if (View(lower).ends_with(L"ся"sv) && AdjectiveGender(View(lower)) != GenderCode::Unset) {
+    if (View(lower).ends_with(L"ся"sv) &&
+        AdjectiveGender(View(lower), sources) != GenderCode::Unset) {
         // A reflexive participle declines as the participle before its -ся ("подписавшегося").
-        form = DeclineWord(Slice(lower, 0, lower.length() - 2), caseCode, gender, cell) + L"ся";
+        form = DeclineWord(Slice(lower, 0, lower.length() - 2), caseCode, gender, cell, sources) +
+               L"ся";
         return;
     }
     // A word typed in lower case that is also a first name is the common noun (DeclineNounForm).

@@ -141,11 +141,11 @@ TEST(Lexicon, AWordAddedToANameClassChangesTheNameRules)
     EXPECT_EQ(
         DeclinePersonNamePart(L"Скворец", NumberWordGender::Masculine, FieldCaseCode::Instrumental),
         L"Скворцом");
-    EXPECT_EQ(GenderOfParticle(L"оглан"), GenderCode::Masculine);
-    EXPECT_EQ(GenderOfParticle(L"оглы"), GenderCode::Unset);
+    EXPECT_EQ(GenderOfParticle(L"оглан", CurrentLexicon()), GenderCode::Masculine);
+    EXPECT_EQ(GenderOfParticle(L"оглы", CurrentLexicon()), GenderCode::Unset);
     SetLexicon(previous);
-    EXPECT_EQ(GenderOfParticle(L"оглы"), GenderCode::Masculine);
-    EXPECT_EQ(GenderOfParticle(L"кызы"), GenderCode::Feminine);
+    EXPECT_EQ(GenderOfParticle(L"оглы", CurrentLexicon()), GenderCode::Masculine);
+    EXPECT_EQ(GenderOfParticle(L"кызы", CurrentLexicon()), GenderCode::Feminine);
 }
 
 // A surname in -яц of the class takes й before ц (Заяц: Зайцем); others keep their я.
