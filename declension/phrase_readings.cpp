@@ -20,9 +20,21 @@ namespace varek::declension {
 
 namespace {
 
-struct WordHash {
+// A phrase's hash by its length and its first and last letters: a long phrase is asked for
+// several times a value, and hashing it whole cost more than reading it; phrases alike there
+// are told apart by comparing them.
+struct PhraseHash {
     using is_transparent = void;
-    std::size_t operator()(std::wstring_view v) const { return std::hash<std::wstring_view>{}(v); }
+    std::size_t operator()(std::wstring_view v) const
+    {
+        std::size_t hash = v.size() * 0x9E3779B97F4A7C15ull;
+        const std::size_t ends = std::min<std::size_t>(v.size(), 8);
+        for (std::size_t i = 0; i < ends; ++i) {
+            hash = (hash ^ static_cast<std::size_t>(v[i])) * 0x100000001B3ull;
+            hash = (hash ^ static_cast<std::size_t>(v[v.size() - 1 - i])) * 0x100000001B3ull;
+        }
+        return hash;
+    }
 };
 
 bool IsNoun(const WordTags& tags)
@@ -277,7 +289,7 @@ std::shared_ptr<const PhraseReading> ReadPhrase(std::wstring_view phrase,
     if (sources.grammar == nullptr || sources.words == nullptr)
         return none;
     struct KeptPhrases {
-        std::unordered_map<std::wstring, std::shared_ptr<const PhraseReading>, WordHash,
+        std::unordered_map<std::wstring, std::shared_ptr<const PhraseReading>, PhraseHash,
                            std::equal_to<>>
             phrases;
         const WordGrammar* grammar = nullptr;
