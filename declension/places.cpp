@@ -206,18 +206,15 @@ bool IsLoneNameOfWords(std::wstring_view words, const DeclensionSources& sources
 // alone with its capital, it is a town's name.
 bool IsSingularAdjectiveName(std::wstring_view lower, const DeclensionSources& sources)
 {
-    const GenderCode gender = AdjectiveGender(lower);
+    const GenderCode gender = AdjectiveGender(lower, sources);
     if (gender == GenderCode::Unset || gender == GenderCode::Plural || lower.size() < 5)
         return false;
-    if (const WordGrammar* grammar = sources.grammar) {
-        WordReadings readings;
-        if (grammar->Analyse(lower, readings))
-            return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
-                return r.tags.part == PartOfSpeech::Adjective &&
-                       r.tags.number == GrammarNumber::Singular &&
-                       r.tags.HasCase(GrammaticalCase::Nominative);
-            });
-    }
+    if (const WordAnalysis readings = AnalyseWord(lower, sources); readings.InDictionaries())
+        return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
+            return r.tags.part == PartOfSpeech::Adjective &&
+                   r.tags.number == GrammarNumber::Singular &&
+                   r.tags.HasCase(GrammaticalCase::Nominative);
+        });
     const RussianWordList* list = sources.dictionary;
     return list != nullptr && list->IsEntry(lower);
 }
