@@ -8,25 +8,6 @@ namespace varek {
 wxString g_PathDb;
 wxString g_PathRegisters;
 
-namespace {
-
-bool OpensAndReads(const wxString& path, SqliteDatabase::OpenMode mode)
-{
-    SqliteDatabase db;
-    if (!db.Open(path, mode)) {
-        return false;
-    }
-    try {
-        db.QueryValue("SELECT count(*) FROM sqlite_master");
-        // SQLite quietly falls back to read-only for a file it may not write.
-        return mode == SqliteDatabase::OpenMode::ReadOnly || !db.IsReadOnly();
-    } catch (const DatabaseError&) {
-        return false;
-    }
-}
-
-} // namespace
-
 FileAccess CheckAccess(const wxString& path)
 {
     if (path.empty() || !FileExists(path)) {

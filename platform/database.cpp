@@ -1558,4 +1558,18 @@ bool TableExistsLessTrailingDigits(SqliteDatabase* db, const wxString& name)
     }
 }
 
+bool OpensAndReads(const wxString& path, SqliteDatabase::OpenMode mode)
+{
+    SqliteDatabase db;
+    if (!db.Open(path, mode)) {
+        return false;
+    }
+    try {
+        db.QueryValue("SELECT count(*) FROM sqlite_master");
+        return mode == SqliteDatabase::OpenMode::ReadOnly || !db.IsReadOnly();
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
 } // namespace varek

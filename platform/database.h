@@ -340,4 +340,9 @@ private:
 // ("Table12" looks for "Table"); false for a null or closed database and on any error.
 bool TableExistsLessTrailingDigits(SqliteDatabase* db, const wxString& name);
 
+// Whether the file at `path` opens in `mode` and its schema reads (the engine opens files
+// lazily: a file that is no database fails only on its first read). A read-write open that the
+// engine quietly turned read-only does not count.
+bool OpensAndReads(const wxString& path, SqliteDatabase::OpenMode mode);
+
 } // namespace varek
