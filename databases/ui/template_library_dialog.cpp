@@ -618,9 +618,16 @@ void TemplateLibraryDialog::OnSelectionChanged(wxTreeEvent& event)
 {
     event.Skip();
     const wxTreeItemId item = tree->GetSelectedItem();
-    // The window keeps its own name whatever is chosen: the name of a chosen template's folder
-    // after it read as the name of a library.
     UpdateButtons(!item.IsOk());
+    // The dialog's own name, and the name of the chosen item's folder where it lies outside the
+    // library's own folder: never a bare path, never an untitled window.
+    const wxString folder = item.IsOk() ? TextsOf(item).folderText : wxString();
+    wxString folderName = wxString(folder).Trim(true).Trim(false);
+    while (folderName.EndsWith("/")) {
+        folderName.RemoveLast();
+    }
+    folderName = folderName.AfterLast('/');
+    SetTitle(folderName.empty() ? OwnTitle() : OwnTitle() + " - " + folderName);
 }
 
 // --- editing -----------------------------------------------------------------------------------

@@ -305,7 +305,8 @@ TEST_F(AddTemplateTest, AWordDocumentIsImportedAsByOneProgram)
     EXPECT_FALSE(box.IsEmpty()) << "no box titled Varekdocs came from the converter";
     EXPECT_LE(undrawnUnderBox, 0.02) << "the library was not drawn while the box was up";
     EXPECT_EQ(titleBefore, "Template Library");
-    EXPECT_EQ(titleAfter, "Template Library");
+    // The caption names the chosen template's folder, here the document's own.
+    EXPECT_EQ(titleAfter, "Template Library - In");
     EXPECT_EQ(selectedAfter, "Offer");
     EXPECT_TRUE(std::filesystem::exists(folder / "Offer.kvr"));
 }

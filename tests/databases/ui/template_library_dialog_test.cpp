@@ -433,8 +433,8 @@ TEST_F(TemplateLibraryDialogTest, ARefusedRegisterNameComesBackForCorrection)
     EXPECT_TRUE(Exists("reg/Acme deals.kvr"));
 }
 
-// A template added from a folder outside the library leaves the window its own name: neither
-// that folder's path nor its name.
+// A template added from a folder outside the library keeps the window named for what it is,
+// with the name of that folder, never its path.
 TEST_F(TemplateLibraryDialogTest, AddTemplateKeepsTheWindowsTitle)
 {
     fs::create_directories(home.Root() / "elsewhere/Offers");
@@ -450,7 +450,7 @@ TEST_F(TemplateLibraryDialogTest, AddTemplateKeepsTheWindowsTitle)
     dlg.OnBnClickedAddTemplate();
     ASSERT_TRUE(Find(dlg, "Offer").IsOk());
     EXPECT_EQ(dlg.GetTree()->GetItemText(dlg.GetTree()->GetSelection()), "Offer");
-    EXPECT_EQ(dlg.GetTitle(), "Template Library");
+    EXPECT_EQ(dlg.GetTitle(), "Template Library - Offers");
     dlg.GetTree()->SelectItem(Find(dlg, "Memo"));
     EXPECT_EQ(dlg.GetTitle(), "Template Library");
 }
