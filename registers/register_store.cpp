@@ -84,6 +84,7 @@ public:
     bool written = false;
     std::int64_t recordId = 0;
     std::int64_t number = 0;
+    wxString writtenText;
 
 private:
     wxString WriteOnce()
@@ -138,6 +139,7 @@ private:
         recordId = rs->GetLong("BookID");
         transaction.Commit();
         number = chosen;
+        writtenText = numberText;
         written = true;
         return {};
     }
@@ -237,6 +239,7 @@ StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
     }
     result.recordId = writer.recordId;
     result.number = writer.number;
+    result.numberText = writer.writtenText;
     result.outcome = StoreOutcome::Stored;
     return result;
 }
