@@ -1,6 +1,7 @@
 // A table's fields read from the schema, and fields created, changed and deleted.
 #include "databases/table_definition.h"
 
+#include "platform/message_text.h"
 #include "platform/messages.h"
 
 namespace varek {
@@ -9,7 +10,8 @@ void TableDefinition::Open(const wxString& tableName)
 {
     const auto real = db.FindTable(tableName);
     if (!real) {
-        throw DatabaseError("Item '" + tableName + "' not found in this collection.");
+        throw DatabaseError("Item '" + ValueForMessage(tableName) +
+                            "' not found in this collection.");
     }
     name = *real;
     fields.reset();
@@ -74,7 +76,8 @@ bool TableDefinition::ChangeField(const wxString& fieldName, const wxString& val
     try {
         LoadFields();
         if (FindField(fieldName) < 0) {
-            throw DatabaseError("Item '" + fieldName + "' not found in this collection.");
+            throw DatabaseError("Item '" + ValueForMessage(fieldName) +
+                                "' not found in this collection.");
         }
         if (what == 0) {
             db.RenameField(name, fieldName, value);

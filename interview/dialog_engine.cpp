@@ -13,6 +13,7 @@
 #include "language/number_parts.h"
 #include "language/template_date.h"
 #include "language/user_formats.h"
+#include "platform/message_text.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 
@@ -944,7 +945,8 @@ bool DialogEngine::RefuseImpossibleDate()
         if (field.empty()) {
             field = itemHooks->GetItemName(i);
         }
-        wxString message = wxString::Format("\"%s\" in \"%s\" is not a date", typed, field);
+        wxString message = wxString::Format("\"%s\" in \"%s\" is not a date",
+                                            ValueForMessage(typed), ValueForMessage(field));
         message += reason->empty() ? wxString(".") : ": " + *reason;
         ShowMessage(message, MessageKind::Warning);
         FocusValue(i);

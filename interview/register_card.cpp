@@ -16,6 +16,7 @@
 #include "language/user_formats.h"
 #include "platform/database.h"
 #include "platform/date_format.h"
+#include "platform/message_text.h"
 #include "platform/messages.h"
 #include "platform/text_primitives.h"
 #include "registers/register_numbers.h"
@@ -194,7 +195,8 @@ wxString RegisterCard::TooLongMessage(ItemIndex k, size_t length, size_t limit)
     name.Trim(true).Trim(false);
     return wxString::Format("The field \"%s\" of the card can keep at most %zu characters; it "
                             "holds %zu. Shorten it and press OK again. Nothing was saved.",
-                            name.empty() ? ColumnOf(PositionOf(k)) : name, limit, length);
+                            name.empty() ? ColumnOf(PositionOf(k)) : ValueForMessage(name), limit,
+                            length);
 }
 
 bool RegisterCard::SaveCard()
@@ -249,7 +251,8 @@ std::optional<RecordEdit> RegisterCard::EditOf(const std::vector<wxString>& text
         } else if (position == 1) {
             const TemplateDate date(text, GetUserDateReading());
             if (!date.dateTime.IsValid()) {
-                ShowMessage(wxString::Format("\"%s\" is not a date.", text), MessageKind::Warning);
+                ShowMessage(wxString::Format("\"%s\" is not a date.", ValueForMessage(text)),
+                            MessageKind::Warning);
                 return std::nullopt;
             }
             edit.date = date.dateTime.GetValue();

@@ -22,6 +22,7 @@
 
 #include <wx/filename.h>
 
+#include "platform/message_text.h"
 #include "platform/side_files.h"
 #include "platform/text_primitives.h"
 
@@ -604,7 +605,7 @@ int Recordset::RequireField(const wxString& name) const
 {
     const int index = FindField(name);
     if (index < 0) {
-        throw DatabaseError("Item '" + name + "' not found in this collection.");
+        throw DatabaseError("Item '" + ValueForMessage(name) + "' not found in this collection.");
     }
     return index;
 }

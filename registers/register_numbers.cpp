@@ -9,6 +9,7 @@
 #include <wx/filefn.h>
 
 #include "platform/database.h"
+#include "platform/message_text.h"
 #include "platform/ole_date.h"
 #include "registers/registers_check.h"
 
@@ -130,8 +131,9 @@ wxString StrayNumbersMessage(const wxString& registerName, const RegisterNumberi
     const size_t shown = std::min<size_t>(numbering.strays.size(), kStraysNamed);
     for (size_t i = 0; i < shown; ++i) {
         const RegisterNumbering::Stray& stray = numbering.strays[i];
-        names += wxString::Format("%s record %lld (number \"%s\")", i == 0 ? "" : ",",
-                                  static_cast<long long>(stray.recordId), stray.value);
+        names +=
+            wxString::Format("%s record %lld (number \"%s\")", i == 0 ? "" : ",",
+                             static_cast<long long>(stray.recordId), ValueForMessage(stray.value));
     }
     if (numbering.strays.size() > shown) {
         names += " and more";
@@ -224,7 +226,7 @@ wxString TakenNumberMessage(const wxString& registerName, std::int64_t number,
         details += (details.empty() ? "" : " ") + wxString("of ") + day;
     }
     if (!holder.firstField.empty()) {
-        details += (details.empty() ? "" : ", ") + holder.firstField;
+        details += (details.empty() ? "" : ", ") + ValueForMessage(holder.firstField);
     }
     if (!details.empty()) {
         record += " (" + details + ")";

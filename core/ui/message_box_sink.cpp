@@ -2,6 +2,7 @@
 #include "core/ui/message_box_sink.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/arrstr.h>
@@ -12,6 +13,8 @@
 // After the message dialog's base, which it needs.
 #include <wx/generic/msgdlgg.h>
 
+#include "platform/message_text.h"
+
 namespace varek {
 
 namespace {
@@ -21,72 +24,44 @@ wxWindow* Parent()
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
 
-// The longest start of `word` that fits `width` (at least one character), ending after a '/'
-// where one is in it.
-size_t FittingCut(const wxString& word, int width,
-                  const std::function<int(const wxString&)>& measure)
-{
-    size_t fits = 1;
-    while (fits < word.length() && measure(word.Left(fits + 1)) <= width) {
-        ++fits;
-    }
-    const size_t slash = word.Left(fits).find_last_of("/\\");
-    return slash != wxString::npos && slash > 0 && slash + 1 < fits ? slash + 1 : fits;
-}
-
 // The text of `dialog` wrapped to its width: some 70 characters of the font its text shows in,
-// at most half of the screen it shows on. The box makes its window only as it is shown: the
-// text is measured on the screen in that font.
+// at most half of the screen it shows on; and no more lines than half the screen's height
+// holds, the last of them "…" when some are left out. The box makes its window only as it is
+// shown: the text is measured on the screen in that font.
 void WrapMessageOf(wxGenericMessageDialog& dialog)
 {
     wxScreenDC screenDc;
     screenDc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     wxWindow* parent = dialog.GetParent();
     const int shownOn = parent != nullptr ? wxDisplay::GetFromWindow(parent) : wxNOT_FOUND;
-    const int screenWidth = wxDisplay(static_cast<unsigned>(shownOn == wxNOT_FOUND ? 0 : shownOn))
-                                .GetClientArea()
-                                .GetWidth();
+    const wxRect screen =
+        wxDisplay(static_cast<unsigned>(shownOn == wxNOT_FOUND ? 0 : shownOn)).GetClientArea();
     int width = screenDc.GetCharWidth() * 70;
-    if (screenWidth > 0) {
-        width = std::min(width, screenWidth / 2);
+    if (screen.GetWidth() > 0) {
+        width = std::min(width, screen.GetWidth() / 2);
     }
-    dialog.SetMessage(WrapToWidth(dialog.GetMessage(), width, [&screenDc](const wxString& text) {
-        return screenDc.GetTextExtent(text).GetWidth();
-    }));
+    wxString text = WrapToWidth(dialog.GetMessage(), width, [&screenDc](const wxString& line) {
+        wxArrayInt widths;
+        screenDc.GetPartialTextExtents(line, widths);
+        return std::vector<int>(widths.begin(), widths.end());
+    });
+    const int lineHeight = std::max(1, screenDc.GetCharHeight());
+    const size_t most = static_cast<size_t>(
+        std::max(3, (screen.GetHeight() > 0 ? screen.GetHeight() : 600) / 2 / lineHeight));
+    size_t lines = 1;
+    for (size_t at = text.find('\n'); at != wxString::npos; at = text.find('\n', at + 1)) {
+        if (++lines > most) {
+            // The lines that fit, the last of them standing for those left out.
+            const size_t cut = text.rfind('\n', at - 1);
+            text.erase(cut == wxString::npos ? 0 : cut + 1);
+            text += wxUniChar(0x2026);
+            break;
+        }
+    }
+    dialog.SetMessage(text);
 }
 
 } // namespace
-
-wxString WrapToWidth(const wxString& text, int width,
-                     const std::function<int(const wxString&)>& measure)
-{
-    wxString out;
-    const auto paragraphs = wxSplit(text, '\n', '\0');
-    for (size_t p = 0; p < paragraphs.size(); ++p) {
-        wxString line;
-        for (wxString word : wxSplit(paragraphs[p], ' ', '\0')) {
-            const wxString joined = line.empty() ? word : line + " " + word;
-            if (measure(joined) <= width) {
-                line = joined;
-                continue;
-            }
-            if (!line.empty()) {
-                out += line + "\n";
-            }
-            while (word.length() > 1 && measure(word) > width) {
-                const size_t cut = FittingCut(word, width, measure);
-                out += word.Left(cut) + "\n";
-                word = word.Mid(cut);
-            }
-            line = word;
-        }
-        out += line;
-        if (p + 1 < paragraphs.size()) {
-            out += "\n";
-        }
-    }
-    return out;
-}
 
 void MessageBoxSink::Message(const wxString& text, MessageKind kind)
 {

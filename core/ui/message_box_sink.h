@@ -1,15 +1,14 @@
 // MessageBoxSink, a program's messages and questions in message boxes under its caption.
 #pragma once
 
-#include <functional>
-
 #include "platform/messages.h"
 
 namespace varek {
 
 // Shows the messages and questions of a program in message boxes titled `caption`, over the
 // program's top window when it has one. A long text is wrapped to the box's width (some 70
-// characters, at most half the screen), so that no line runs past the box or the screen.
+// characters, at most half the screen), so that no line runs past the box or the screen, and
+// cut with "…" after as many lines as fit half the screen's height.
 class MessageBoxSink : public MessageSink {
 public:
     explicit MessageBoxSink(const wxString& caption) : caption(caption) {}
@@ -19,11 +18,5 @@ public:
 private:
     wxString caption;
 };
-
-// `text` broken into lines no wider than `width` as `measure` measures them: at the spaces
-// between words, its own line ends kept, and a word wider than a line (a long path) cut after
-// its last '/' that fits, or where it fits.
-wxString WrapToWidth(const wxString& text, int width,
-                     const std::function<int(const wxString&)>& measure);
 
 } // namespace varek

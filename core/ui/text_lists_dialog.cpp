@@ -8,6 +8,7 @@
 
 #include "core/ui/line_entry_dialog.h"
 #include "core/ui/list_text_dialog.h"
+#include "platform/message_text.h"
 #include "platform/messages.h"
 
 namespace varek {
@@ -119,10 +120,12 @@ bool TextListsDialog::ReportRefusal(TextListFolder::Result result, const wxStrin
     case TextListFolder::Result::Done:
         return false;
     case TextListFolder::Result::InvalidName:
-        ShowMessage("\"" + name + "\" cannot be the name of a list.", MessageKind::Warning);
+        ShowMessage("\"" + ValueForMessage(name) + "\" cannot be the name of a list.",
+                    MessageKind::Warning);
         break;
     case TextListFolder::Result::AlreadyExists:
-        ShowMessage("A list named \"" + name + "\" already exists.", MessageKind::Warning);
+        ShowMessage("A list named \"" + ValueForMessage(name) + "\" already exists.",
+                    MessageKind::Warning);
         break;
     case TextListFolder::Result::Failed:
         ShowMessage(error.empty() ? wxString("Cannot open the file of the list.") : error,

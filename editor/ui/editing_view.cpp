@@ -46,6 +46,7 @@
 #include "editor/word_export.h"
 #include "interview/ui/interview_window.h"
 #include "interview/ui/register_period_dialog.h"
+#include "platform/message_text.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "render/header_footer_css.h"
@@ -463,7 +464,8 @@ void EditingView::OnFindEvent(wxFindDialogEvent& event)
         flags |= wxWEBVIEW_FIND_ENTIRE_WORD;
     }
     if (page->Find(event.GetFindString(), flags) == wxNOT_FOUND) {
-        ShowMessage("Cannot find \"" + event.GetFindString() + "\".", MessageKind::Info);
+        ShowMessage("Cannot find \"" + ValueForMessage(event.GetFindString()) + "\".",
+                    MessageKind::Info);
     }
 }
 

@@ -27,6 +27,7 @@
 #include "interview/dialog_editing.h"
 #include "interview/ui/variable_dialog.h"
 #include "interview/variable_picker.h"
+#include "platform/message_text.h"
 #include "platform/messages.h"
 
 namespace varek {
@@ -375,9 +376,11 @@ bool DialogEditor::RefuseTakenName(const wxTreeItemId& pageItem, const wxString&
         tree->EnsureVisible(existing);
     }
     ShowMessage(
-        wxString::Format("There is already a variable named \"%s\" in these dialogs. "
-                         "Choose another name.",
-                         VariableView(*level->GetAt(place.page.value)->GetAt(place.index.value)).Name()),
+        wxString::Format(
+            "There is already a variable named \"%s\" in these dialogs. "
+            "Choose another name.",
+            ValueForMessage(
+                VariableView(*level->GetAt(place.page.value)->GetAt(place.index.value)).Name())),
         MessageKind::Warning);
     return false;
 }

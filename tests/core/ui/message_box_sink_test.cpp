@@ -3,14 +3,21 @@
 
 #include <cstddef>
 #include <dlfcn.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/arrstr.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/image.h>
+#include <wx/msgdlg.h>
+// After the message dialog's base, which it needs.
+#include <wx/generic/msgdlgg.h>
+#include <wx/stattext.h>
 #include <wx/timer.h>
 
+#include "platform/message_text.h"
 #include "tests/support/screen_image.h"
 
 namespace varek {
@@ -140,6 +147,13 @@ TEST(MessageBoxSink, AWarningShowsItsSign)
 TEST(MessageBoxSink, LongTextsAreWrappedToTheWidth)
 {
     const auto tenEach = [](const wxString& text) { return static_cast<int>(text.length()) * 10; };
+    const auto extents = [](const wxString& text) {
+        std::vector<int> ends;
+        for (size_t i = 1; i <= text.length(); ++i) {
+            ends.push_back(static_cast<int>(i) * 10);
+        }
+        return ends;
+    };
     const struct {
         const char* text;
         const char* wrapped;
@@ -150,13 +164,69 @@ TEST(MessageBoxSink, LongTextsAreWrappedToTheWidth)
         {"file /home/user/registers/archives.mdb is",
          "file\n/home/\nuser/\nregisters/\narchives.m\ndb is"},
         {"abcdefghijklmnop", "abcdefghij\nklmnop"},
+        {"ab abcdefghijklmnopqrstuvwxy z", "ab\nabcdefghij\nklmnopqrst\nuvwxy z"},
+        {"a/b/c/d/e/f/g/h/i/j/k", "a/b/c/d/e/\nf/g/h/i/j/\nk"},
+        {"", ""},
+        {"\n", "\n"},
     };
     for (const auto& c : cases) {
-        const wxString wrapped = WrapToWidth(c.text, 100, tenEach);
+        const wxString wrapped = WrapToWidth(c.text, 100, extents);
         EXPECT_EQ(wrapped, c.wrapped) << c.text;
         for (const wxString& line : wxSplit(wrapped, '\n', '\0')) {
             EXPECT_LE(tenEach(line), 100) << line;
         }
+    }
+}
+
+// A message of any length shows in a box that fits the screen, its lines inside the box and as
+// many as half the screen holds, the last "…" when some are left out: an unbroken run of
+// letters (a value another program wrote), many words, many lines.
+TEST(MessageBoxSink, AMessageOfAnyLengthFitsTheScreen)
+{
+    const wxString letters(wxUniChar('x'), 100000);
+    wxString words;
+    for (int i = 0; i < 20000; ++i) {
+        words += "word ";
+    }
+    wxString lines;
+    for (int i = 0; i < 3000; ++i) {
+        lines += "line\n";
+    }
+    MessageBoxSink boxes("Varekdocs");
+    for (const wxString& text : {letters, words, lines}) {
+        SCOPED_TRACE(text.Left(12));
+        bool seen = false;
+        wxTimer look;
+        look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            for (wxWindow* w : wxTopLevelWindows) {
+                auto* box = dynamic_cast<wxGenericMessageDialog*>(w);
+                if (box == nullptr || !box->IsShown() || !box->IsModal() || seen) {
+                    continue;
+                }
+                seen = true;
+                look.Stop();
+                const wxRect boxRect = box->GetScreenRect();
+                const wxRect screen = wxDisplay(0u).GetGeometry();
+                EXPECT_TRUE(screen.Contains(boxRect)) << boxRect.x << "," << boxRect.y << " "
+                                                      << boxRect.width << "x" << boxRect.height;
+                EXPECT_LE(boxRect.height, screen.height * 3 / 4);
+                wxString shown;
+                for (wxWindow* child : box->GetChildren()) {
+                    if (auto* label = dynamic_cast<wxStaticText*>(child)) {
+                        EXPECT_TRUE(boxRect.Contains(label->GetScreenRect())) << label->GetLabel();
+                        shown += label->GetLabel() + "\n";
+                    }
+                }
+                EXPECT_TRUE(shown.StartsWith(text.Left(3))) << shown.Left(40);
+                EXPECT_TRUE(shown.Contains(wxString(wxUniChar(0x2026)))) << shown.Right(40);
+                box->EndModal(wxID_OK);
+                return;
+            }
+        });
+        look.Start(20);
+        boxes.Message(text, MessageKind::Warning);
+        look.Stop();
+        EXPECT_TRUE(seen) << "no box came up";
     }
 }
 

@@ -1,6 +1,9 @@
 // Tests of the register card in a window.
 #include "interview/ui/register_card_window.h"
 
+#include <chrono>
+#include <string>
+
 #include <gtest/gtest.h>
 #include <wx/display.h>
 #include <wx/msgdlg.h>
@@ -12,7 +15,9 @@
 #include "core/text_utils.h"
 #include "core/ui/message_box_sink.h"
 #include "interview/ui/dialog_window.h"
+#include "platform/message_text.h"
 #include "platform/messages.h"
+#include "registers/register_store.h"
 #include "registers/register_table_reader.h"
 #include "tests/interview/interview_fixture.h"
 #include "tests/interview/ui/engine_pages.h"
@@ -214,6 +219,60 @@ TEST_F(RegisterCardWindowTest, TheLockedFileMessageFitsItsBox)
     EXPECT_TRUE(told.Contains("in use by another program")) << told;
     EXPECT_TRUE(told.Contains("Nothing was written.")) << told;
     EXPECT_EQ(registers.QueryValue("SELECT f1 FROM Contracts").AsText(), "");
+}
+
+// A register whose number another program wrote as 100 000 letters: the warning before the
+// card quotes it cut, in a box that fits the screen and comes up at once; the card follows.
+TEST_F(RegisterCardWindowTest, AStrayNumberOfAnyLengthIsToldInABoxThatFitsTheScreen)
+{
+    const wxString file = g_WorkFolders.databases.current + "archives.mdb";
+    const wxString stray(wxUniChar('x'), 100000);
+    {
+        SqliteDatabase registers;
+        ASSERT_TRUE(registers.Open(file, SqliteDatabase::OpenMode::Create));
+        ASSERT_TRUE(CreateRegisterTable(registers, "Contracts"));
+        registers.Execute("INSERT INTO Contracts (Number) VALUES (?)", {stray});
+    }
+    MessageBoxSink boxes("Varekdocs");
+    MessageSink* kept = SetMessageSink(&boxes);
+    const auto started = std::chrono::steady_clock::now();
+    double secondsToBox = -1;
+    wxString shown;
+    StepPlayer player({[&] {
+        auto* box = varek::testing::ShownDialog<wxGenericMessageDialog>();
+        ASSERT_NE(box, nullptr) << "no message box came up";
+        secondsToBox =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const wxRect boxRect = box->GetScreenRect();
+        const wxRect screen = wxDisplay(0u).GetGeometry();
+        EXPECT_TRUE(screen.Contains(boxRect))
+            << boxRect.x << "," << boxRect.y << " " << boxRect.width << "x" << boxRect.height;
+        EXPECT_LT(boxRect.height, screen.height / 2);
+        for (wxWindow* child : box->GetChildren()) {
+            if (auto* label = dynamic_cast<wxStaticText*>(child)) {
+                EXPECT_TRUE(boxRect.Contains(label->GetScreenRect())) << label->GetLabel();
+                shown += label->GetLabel() + " ";
+            }
+        }
+        box->EndModal(wxID_OK);
+    }});
+    bool cardRan = false;
+    const StoreResult result = StoreInRegisterTable(
+        file, "Contracts", RegisterEntry{},
+        [&](SqliteDatabase&, const wxString&, std::int64_t, const RegisterCardAccept&) {
+            cardRan = true;
+            return false;
+        },
+        "page");
+    SetMessageSink(kept);
+    EXPECT_EQ(player.done, 1u);
+    EXPECT_TRUE(cardRan);
+    EXPECT_EQ(result.outcome, StoreOutcome::Cancelled);
+    ::testing::Test::RecordProperty("seconds_to_box", std::to_string(secondsToBox));
+    const wxString told = Words(shown);
+    const wxString quoted = wxString(wxUniChar('x'), kQuotedValueLength) + wxUniChar(0x2026);
+    EXPECT_TRUE(told.Contains("(number \"" + quoted + "\")")) << told.Left(300);
+    EXPECT_LT(told.length(), 600u) << told.Left(300);
 }
 
 } // namespace
