@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <wx/arrstr.h>
+
 #include "core/globals.h"
 #include "core/html_text.h"
 #include "core/page_setup_view.h"
@@ -27,7 +29,7 @@ EditorController::EditorController(TemplateDocument& doc, EditorPage& page, Page
 {
     viewMode = GetViewFrame().GetSelectedViewMode().value_or(ViewMode::Home);
     doc.SetView(this);
-    page.SetBeforeWholePage([this] { SendRegisterRows(true); });
+    page.SetBeforeWholePage([this] { SendAllRegisterRows(); });
 }
 
 EditorController::~EditorController()
@@ -264,9 +266,10 @@ bool EditorController::OnPageLoaded(bool blank)
     ++loadCount;
     edited = false;
     pageLoading = false;
-    if (rowsAsked) {
-        rowsAsked = false;
-        SendRegisterRows(false);
+    const std::vector<wxString> asked = std::move(rowsAsked);
+    rowsAsked.clear();
+    for (const wxString& ask : asked) {
+        SendRegisterRows(ask);
     }
     return true;
 }
@@ -339,54 +342,42 @@ void EditorController::ForgetKeptEdits()
 
 void EditorController::StartRegisterRows()
 {
-    rowsPart = 200;
-    rowsAsked = false;
-    nextRows.reset();
+    rowsAsked.clear();
 }
 
-std::optional<std::string> EditorController::BuildRowsCall()
+void EditorController::SendRegisterRows(const wxString& ask)
 {
-    std::optional<RegisterRowsPart> part = renderer.TakeRegisterRows(rowsPart);
-    if (!part) {
-        return std::nullopt;
+    const unsigned feed = renderer.RegisterRowsFeed();
+    const wxArrayString parts = wxSplit(ask, ':', '\0');
+    unsigned long asked = 0;
+    unsigned long first = 0;
+    unsigned long count = 0;
+    if (feed == 0 || parts.size() != 4 || !parts[1].ToULong(&asked) || asked != feed ||
+        !parts[2].ToULong(&first) || !parts[3].ToULong(&count)) {
+        return;
     }
-    // Larger parts, up to a limit, spare the page its rounds of asking; smaller ones keep it
-    // answering the user while it lays each out.
-    rowsPart = std::min<size_t>(rowsPart * 2, 3200);
+    // A page asks for a part near what it shows; more than a few parts at once is no ask of
+    // ours.
+    count = std::min<unsigned long>(count, kRegisterRowsAtLoad * 4);
+    const std::optional<wxString> rows = renderer.RegisterRowsAt(first, count);
+    if (!rows) {
+        return;
+    }
     // Kept in UTF-8 until it goes: the wide call would hold four bytes a character.
-    return ScriptCallUtf8("addRows", {part->rows, part->notice});
+    page.PostScriptUtf8(
+        ScriptCallUtf8("putRows", {static_cast<int>(feed), static_cast<int>(first), *rows}));
 }
 
-void EditorController::SendRegisterRows(bool all)
+void EditorController::SendAllRegisterRows()
 {
-    if (pageLoading) {
+    const unsigned feed = renderer.RegisterRowsFeed();
+    if (pageLoading || feed == 0) {
         return;
     }
-    if (all) {
-        // The part already built goes first, then all the others at once.
-        if (nextRows) {
-            static_cast<void>(
-                page.RunScript(wxString::FromUTF8(nextRows->data(), nextRows->size())));
-            nextRows.reset();
-        }
-        std::optional<RegisterRowsPart> rest = renderer.TakeRegisterRows(SIZE_MAX);
-        if (rest) {
-            static_cast<void>(page.RunScript(ScriptCall("addRows", {rest->rows, rest->notice})));
-        }
-        return;
+    if (const std::optional<wxString> rows = renderer.RegisterRowsAt(0, SIZE_MAX)) {
+        static_cast<void>(
+            page.RunScript(ScriptCall("putAllRows", {static_cast<int>(feed), *rows})));
     }
-    std::optional<std::string> call = std::move(nextRows);
-    nextRows.reset();
-    if (!call) {
-        call = BuildRowsCall();
-    }
-    if (!call) {
-        return;
-    }
-    page.PostScriptUtf8(*call);
-    call.reset();
-    // The page parses and lays out this part meanwhile.
-    nextRows = BuildRowsCall();
 }
 
 void EditorController::MarkEdited()
@@ -399,16 +390,18 @@ void EditorController::MarkEdited()
 
 bool EditorController::OnPageMessage(const wxString& message)
 {
-    if (message == "rows") {
+    if (message.StartsWith("rows:")) {
         if (EditsDocument() || pageLoaded != 1) {
             return false;
         }
         // The page may ask before the program has heard that it loaded: it gets its rows then.
         if (pageLoading || loadCount == 0) {
-            rowsAsked = true;
+            if (rowsAsked.size() < 64) {
+                rowsAsked.push_back(message);
+            }
             return false;
         }
-        SendRegisterRows(false);
+        SendRegisterRows(message);
         return false;
     }
     if (message == "edited") {

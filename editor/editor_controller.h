@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -154,9 +155,9 @@ public:
     // The page changed by a command of the program that is a user edit: the page is asked for
     // a fresh copy of its body.
     void MarkEdited();
-    // Sends the register rows the page still waits for: the next part (each part larger than
-    // the one before, up to a limit), or all of them.
-    void SendRegisterRows(bool all);
+    // Before the page is read or searched whole: its register table gets all its rows, which it
+    // then keeps.
+    void SendAllRegisterRows();
 
     EditorPage& GetPage() const { return page; }
     // The page shown is a register's list of documents, loaded: nothing is typed into it, and
@@ -191,11 +192,11 @@ private:
     bool KeepEditsBeforeRebuild();
     // The page or the template holds edits made in the Edit tab.
     bool HoldsEdits();
-    // A new page or body is in the page: its register rows start again with a small part.
+    // A new page or body is in the page: asks for rows of the one before count for nothing.
     void StartRegisterRows();
-    // The call that sends the next `rowsPart` rows the page waits for; nothing when it waits
-    // for none.
-    std::optional<std::string> BuildRowsCall();
+    // The page's ask "rows:FEED:FIRST:COUNT" for a part of its register table, answered with the
+    // part; an ask of a page the view no longer shows does nothing.
+    void SendRegisterRows(const wxString& ask);
 
     TemplateDocument& doc;
     EditorPage& page;
@@ -214,15 +215,10 @@ private:
     std::optional<wxString> restoreBody;
     bool restoreCurrent = false;
     PageStatus status;
-    // The rows of the next part of a register the page waits for; and whether a page was
-    // handed over whose load has not completed (a page's ask for rows before that comes from
-    // the page it replaces).
-    size_t rowsPart = 0;
+    // A page was handed over whose load has not completed; the asks for rows that came
+    // meanwhile, answered once the load is heard of (the page may ask before that).
     bool pageLoading = false;
-    // The page asked for rows before its load was heard of.
-    bool rowsAsked = false;
-    // The call that sends the next part, built while the page lays out the part before.
-    std::optional<std::string> nextRows;
+    std::vector<wxString> rowsAsked;
 };
 
 } // namespace varek

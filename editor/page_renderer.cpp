@@ -39,14 +39,10 @@ public:
     wxString CurrentPageStamp() override { return renderer.CurrentPageStamp(); }
     void SetApplicationLook(int look) override { renderer.SetApplicationLook(look); }
     int GetRenderedLook() const override { return renderer.GetRenderedLook(); }
-    std::optional<RegisterRowsPart> TakeRegisterRows(size_t count) override
+    unsigned RegisterRowsFeed() const override { return renderer.RegisterRowsFeed(); }
+    std::optional<wxString> RegisterRowsAt(size_t first, size_t count) override
     {
-        if (!renderer.HasRegisterRowsToCome()) {
-            return std::nullopt;
-        }
-        RegisterRowsPart part;
-        part.rows = renderer.TakeRegisterRows(count, part.notice);
-        return part;
+        return renderer.RegisterRowsAt(first, count);
     }
 
 private:

@@ -13,17 +13,11 @@ namespace varek {
 
 class TemplateDocument;
 
-// The rows of a register table the view's design page holds at its load, a screenful; the view
-// sends it the others after its load, a part at a time (a table of thousands of rows takes the
-// program seconds to build and the web engine seconds to lay out).
+// The rows of a register table the view's design page holds at its load, a screenful, and the
+// part the page asks for at a time as it scrolls to the others (a table of thousands of rows
+// takes the program seconds to build, and the web engine seconds to lay out and hundreds of
+// megabytes to hold). The page holds the parts near what it shows and lets the others go.
 inline constexpr size_t kRegisterRowsAtLoad = 60;
-
-// Register rows a design page waits for, as the page's table rows, and the text of the row
-// that then says how many are still to come (empty after the last part).
-struct RegisterRowsPart {
-    wxString rows;
-    wxString notice;
-};
 
 // The pages of one document as the editing view loads them: the design page (Home and
 // Design) and the finished document (Edit).
@@ -39,9 +33,12 @@ public:
     // The look the pages are coloured with, and the look of the last rendering.
     virtual void SetApplicationLook(int look) = 0;
     virtual int GetRenderedLook() const = 0;
-    // The next `count` rows (all with SIZE_MAX) of those the last design page still waits
-    // for; nothing when it waits for none.
-    virtual std::optional<RegisterRowsPart> TakeRegisterRows(size_t count) = 0;
+    // The feed of the register table the last design page shows in parts (its table names
+    // it); 0 when it shows none so.
+    virtual unsigned RegisterRowsFeed() const = 0;
+    // The rows of that table from `first` on, `count` at most (all with SIZE_MAX), as the
+    // page's rows; nothing when there is no feed or the register can no longer be read.
+    virtual std::optional<wxString> RegisterRowsAt(size_t first, size_t count) = 0;
 };
 
 std::unique_ptr<PageRenderer> MakePageRenderer(TemplateDocument& doc);

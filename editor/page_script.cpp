@@ -260,12 +260,17 @@ function keepSoon() {
     keepTimer = setTimeout(keepNow, Math.max(0, due - now));
 }
 
-// The rows of a register table still to come after those the page showed at its load: the
-// row "varek-later-rows" after the last row shown says how many. The program sends them a part
-// at a time, each when the page asks after it laid out and painted the part before: the first
-// rows show at once and the page answers meanwhile.
+// A register table of many rows is shown in parts: the page holds the rows near what it shows
+// and lets the others go, each part it does not hold standing as an empty part of the table of
+// the height it had (or of its rows at the height of the first rows), so that the table and
+// its scroll bar keep their length. The row "varek-later-rows" after the rows the page showed
+// at its load names the table's feed, the rows in all and the rows of a part; the page asks the
+// program for a part ("rows:FEED:FIRST:COUNT") as it comes near the window, and the program
+// answers with putRows. Held whole, the engine takes hundreds of megabytes for a register of
+// thousands of records.
 var rowsAtLoad = -1;
-var rowsAsked = false;
+var feed = null;
+var feedScheduled = false;
 function laterRows() { return document.getElementById("varek-later-rows"); }
 // The rows of the table that holds rows to come, the captions' row counted, that row not.
 function tableRows() {
@@ -277,46 +282,135 @@ function tableRows() {
 function afterPaint(then) {
     requestAnimationFrame(function () { setTimeout(then, 0); });
 }
-function askRows() {
-    if (rowsAsked || !laterRows()) { return; }
-    rowsAsked = true;
-    requestAnimationFrame(function () {
-        setTimeout(function () {
-            rowsAsked = false;
-            if (laterRows()) { post("rows"); }
-        }, 0);
-    });
+function partRows(k) { return Math.min(feed.part, feed.total - k * feed.part); }
+// The part `k` as an empty part of the table `height` pixels high.
+function emptyPart(k, height) {
+    var body = feed.parts[k];
+    body.textContent = "";
+    var cell = body.insertRow().insertCell();
+    cell.colSpan = feed.columns;
+    cell.style.cssText = "height:" + Math.max(0, Math.round(height)) +
+        "px;padding:0;border:none;";
+    feed.held[k] = false;
 }
-// The row of those to come goes to the table's foot, where it still shows after every row,
-// so that the rows sent go at the end of the table's body: the engine puts rows in before a
-// row ever more slowly as the table grows, and at the end at a cost of their own only.
-function rowsToFoot() {
+// Makes the table of the row "varek-later-rows" one of parts.
+function setUpParts() {
+    feed = null;
     var holder = laterRows();
-    var body = holder && holder.parentNode;
-    if (!body || body.tagName !== "TBODY") { return; }
-    body.parentNode.createTFoot().appendChild(holder);
-}
-// Puts the rows `text` at the end of the table's body, before the row of those to come,
-// which then says `notice`, or goes when there is none.
-function addRows(text, notice) {
-    rowsToFoot();
-    var holder = laterRows();
-    if (!holder) { return "no"; }
+    if (!holder) { return; }
+    var body = holder.parentNode;
     var table = holder.closest("table");
-    var body = table.tBodies[table.tBodies.length - 1];
-    // Parsed as rows of the table's body, straight into the page: no copy of them is made.
-    body.insertAdjacentHTML("beforeend", text);
-    if (notice === "") {
-        holder.parentNode.removeChild(holder);
-    } else {
-        holder.cells[0].textContent = notice;
-        askRows();
+    var id = +holder.getAttribute("data-feed");
+    var total = +holder.getAttribute("data-total");
+    var part = +holder.getAttribute("data-part");
+    var columns = holder.cells[0].colSpan;
+    body.removeChild(holder);
+    if (!table || body.tagName !== "TBODY" || !(part > 0) || !(total > 0)) { return; }
+    var shown = body.rows.length;
+    var rowHeight = shown > 0 ? body.getBoundingClientRect().height / shown : 20;
+    feed = { id: id, total: total, part: part, columns: columns, parts: [body], held: [true],
+             asked: [false], rowHeight: rowHeight || 20, whole: false };
+    var rest = document.createDocumentFragment();
+    for (var k = 1; k * part < total; ++k) {
+        var next = document.createElement("tbody");
+        feed.parts.push(next);
+        feed.held.push(false);
+        feed.asked.push(false);
+        rest.appendChild(next);
     }
+    if (body.nextSibling) {
+        table.insertBefore(rest, body.nextSibling);
+    } else {
+        table.appendChild(rest);
+    }
+    for (var n = 1; n < feed.parts.length; ++n) { emptyPart(n, partRows(n) * feed.rowHeight); }
+}
+// The parts near the window are asked for (a window's height above and below it), those far
+// from it let go.
+function feedParts() {
+    feedScheduled = false;
+    if (!feed || feed.whole) { return; }
+    var height = window.innerHeight || 600;
+    for (var k = 0; k < feed.parts.length; ++k) {
+        var r = feed.parts[k].getBoundingClientRect();
+        if (r.bottom >= -height && r.top <= 2 * height) {
+            if (!feed.held[k] && !feed.asked[k]) {
+                feed.asked[k] = true;
+                post("rows:" + feed.id + ":" + k * feed.part + ":" + partRows(k));
+            }
+        } else if (feed.held[k] && (r.bottom < -4 * height || r.top > 5 * height)) {
+            // Let go at the height it had: what the window shows stays where it is.
+            emptyPart(k, r.height);
+            if (r.bottom < 0) {
+                window.scrollBy(0, feed.parts[k].getBoundingClientRect().height - r.height);
+            }
+        }
+    }
+}
+function scheduleParts() {
+    if (feedScheduled || !feed || feed.whole) { return; }
+    feedScheduled = true;
+    requestAnimationFrame(function () { setTimeout(feedParts, 0); });
+}
+function atEnd() {
+    var scroller = document.scrollingElement || document.documentElement;
+    return window.scrollY + window.innerHeight >= scroller.scrollHeight - 2;
+}
+// The rows `text` of the table's feed `id` from row `first` on: the part they make is held
+// (a part held already, or of another page's feed, stays as it is). A part above the window
+// moves what the window shows by none of its height; a window at the table's end stays there.
+function putRows(id, first, text) {
+    if (!feed || feed.whole || id !== feed.id || first % feed.part !== 0) { return "no"; }
+    var k = first / feed.part;
+    if (k >= feed.parts.length || feed.held[k]) { return "no"; }
+    var body = feed.parts[k];
+    var before = body.getBoundingClientRect();
+    var end = atEnd() && window.scrollY > 0;
+    body.textContent = "";
+    // Parsed as rows of the part, straight into the page: no copy of them is made.
+    body.insertAdjacentHTML("beforeend", text);
+    feed.held[k] = true;
+    feed.asked[k] = false;
+    if (end) {
+        var scroller = document.scrollingElement || document.documentElement;
+        window.scrollTo(0, scroller.scrollHeight);
+    } else if (before.bottom <= 0) {
+        window.scrollBy(0, body.getBoundingClientRect().height - before.height);
+    }
+    scheduleParts();
     return "ok";
 }
+// All the rows of the table's feed `id`, which the page then keeps whole: it is read or
+// searched whole.
+function putAllRows(id, text) {
+    if (!feed || feed.whole || id !== feed.id) { return "no"; }
+    var first = feed.parts[0];
+    for (var k = 1; k < feed.parts.length; ++k) {
+        feed.parts[k].parentNode.removeChild(feed.parts[k]);
+    }
+    first.textContent = "";
+    first.insertAdjacentHTML("beforeend", text);
+    feed.parts = [first];
+    feed.whole = true;
+    return "ok";
+}
+// Whether a part near the window is still to come.
+function rowsPending() {
+    if (!feed || feed.whole) { return false; }
+    if (feedScheduled) { return true; }
+    var height = window.innerHeight || 600;
+    for (var k = 0; k < feed.parts.length; ++k) {
+        var r = feed.parts[k].getBoundingClientRect();
+        if (r.bottom >= -height && r.top <= 2 * height && !feed.held[k]) { return true; }
+    }
+    return false;
+}
+window.addEventListener("scroll", scheduleParts, { passive: true });
+window.addEventListener("resize", scheduleParts);
 window.addEventListener("load", function () {
     rowsAtLoad = tableRows();
-    askRows();
+    setUpParts();
+    scheduleParts();
     // The page tells when its first screen is painted (the empty page says nothing).
     if (location.href === "about:blank") { return; }
     afterPaint(function () { post("shown"); });
@@ -388,17 +482,19 @@ window.VarekEditor = {
         if (!document.body) { return "no body"; }
         document.body.innerHTML = html;
         lastRange = null;
-        askRows();
+        setUpParts();
+        scheduleParts();
         queueStatus();
         return "ok";
     },
     hasBody: function () { return document.body ? "yes" : "no"; },
-    addRows: addRows,
+    putRows: putRows,
+    putAllRows: putAllRows,
     // Whether the page was typed in since it loaded (asked when its note may not be in yet).
     wasEdited: function () { return userEdited ? "yes" : "no"; },
     // The rows of the register table at the page's load, and whether rows are still to come.
     rowsAtLoad: function () { return rowsAtLoad; },
-    rowsPending: function () { return laterRows() ? "yes" : "no"; },
+    rowsPending: function () { return rowsPending() ? "yes" : "no"; },
     keepSoon: function () { keepSoon(); return "ok"; },
     exec: function (command, value) { return exec(command, value) ? "ok" : "no"; },
     replaceSelectionText: function (text) { return replaceSelectionText(text) ? "ok" : "no"; },

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <wx/string.h>
@@ -95,8 +96,10 @@ public:
     wxString GetCurrentHtml();
     // RenderHtml(page) and RenderDocumentHtml() adapted for the web view. With
     // `shownRows`, the page's (first) register table holds only its first `shownRows` rows and
-    // then a row saying how many are still to come: the view takes them with TakeRegisterRows
-    // and sends them to the page after its load.
+    // then a row saying how many are still to come, which names the table's feed
+    // (RegisterRowsFeed), the rows in all and the page's part (`shownRows`): the page asks for
+    // the others a part at a time as it scrolls to them, and the view takes them with
+    // RegisterRowsAt.
     wxString RenderHtmlForView(PageKind page, size_t shownRows = SIZE_MAX);
     wxString RenderDocumentHtmlForView();
     // The stamp of the document page the Edit tab would make now (DocumentPageStamp), and
@@ -106,12 +109,13 @@ public:
     // The Edit mode shows the finished document as the user edits it; a register's page lists
     // the register in every mode.
     bool EditsFinishedDocument() const;
-    // The last page for the view left rows of its register table to come.
-    bool HasRegisterRowsToCome() const;
-    // The next `count` of those rows (all of them with SIZE_MAX), each as the page's rows are;
-    // `notice` gets the text of the row that says how many are then still to come, empty when
-    // none are (or the register can no longer be read).
-    wxString TakeRegisterRows(size_t count, wxString& notice);
+    // The feed of the register table the last page for the view shows in parts: a number
+    // unique in the run, which the page's table names; 0 when it shows none so.
+    unsigned RegisterRowsFeed() const;
+    // The rows from `first` on, `count` of them at most (all with SIZE_MAX), of that table,
+    // each as the page's rows are; nothing when there is no feed or the register can no longer
+    // be read.
+    std::optional<wxString> RegisterRowsAt(size_t first, size_t count);
     void DropRegisterRows();
 
     // --- paragraphs

@@ -140,7 +140,7 @@ const wxUniChar kRowsMarkerEnd(0xFDDF);
 // for the rows still to come: the program sends them to the page a part at a time, and the
 // row says how many are left. It stays in sight at the window's foot while the table runs
 // past it.
-const wchar_t* const kLaterRowsStart = L"<TR ID=\"varek-later-rows\"><TD COLSPAN=\"";
+const wchar_t* const kLaterRowsStart = L"<TR ID=\"varek-later-rows\" DATA-FEED=\"";
 const wchar_t* const kLaterRowsStyle =
     L"\" STYLE=\"position:sticky;bottom:0;background-color:lightyellow;text-align:center;"
     L"font-style:italic;border:1px solid black;\">";
@@ -345,12 +345,13 @@ struct RegisterRows {
     std::vector<PagePass> passes;
 };
 
-// The rows of the view's page's register table still to be sent to the page: the first of
-// them and how many there are.
+// The rows of the view's page's register table, which the page asks for a part at a time as
+// it scrolls to them (and may ask for again after it let them go): how many there are, and
+// the feed's number, which the page's table names.
 struct RegisterRowFeed {
     RegisterRows rows;
-    size_t next = 0;
     size_t total = 0;
+    unsigned id = 0;
 };
 
 namespace {
@@ -647,14 +648,17 @@ bool DocumentRenderer::WriteRegisterRows(const wxString& page, wxString& out)
             if (shown < rowsShownAtLoad) {
                 continue;
             }
+            // Numbers a run's feeds, so that no page takes rows meant for another.
+            static unsigned feeds = 0;
+            rowFeed = std::make_unique<RegisterRowFeed>();
+            rowFeed->id = ++feeds;
             out += kLaterRowsStart;
-            out += wxString::Format("%zu", rows.plan.source.Columns().size());
+            out += wxString::Format("%u\" DATA-TOTAL=\"%zu\" DATA-PART=\"%zu\"><TD COLSPAN=\"%zu",
+                                    rowFeed->id, total, shown, rows.plan.source.Columns().size());
             out += kLaterRowsStyle;
             out += LaterRowsNotice(total - shown);
             out += kLaterRowsEnd;
-            rowFeed = std::make_unique<RegisterRowFeed>();
             rowFeed->rows = std::move(rows);
-            rowFeed->next = shown;
             rowFeed->total = total;
         } catch (const DatabaseError&) {
             return false;
@@ -669,31 +673,23 @@ void DocumentRenderer::DropRegisterRows()
     rowFeed.reset();
 }
 
-bool DocumentRenderer::HasRegisterRowsToCome() const
+unsigned DocumentRenderer::RegisterRowsFeed() const
 {
-    return rowFeed != nullptr;
+    return rowFeed ? rowFeed->id : 0;
 }
 
-wxString DocumentRenderer::TakeRegisterRows(size_t count, wxString& notice)
+std::optional<wxString> DocumentRenderer::RegisterRowsAt(size_t first, size_t count)
 {
-    notice.clear();
-    wxString out;
-    if (!rowFeed) {
-        return out;
+    if (!rowFeed || first >= rowFeed->total) {
+        return std::nullopt;
     }
     RegisterRowFeed& feed = *rowFeed;
-    size_t read = 0;
+    wxString out;
     try {
-        read = RowWriter(feed.rows.plan, feed.rows.passes).Write(out, 0, feed.next, count);
+        RowWriter(feed.rows.plan, feed.rows.passes).Write(out, 0, first, count);
     } catch (const DatabaseError&) {
         // The register went away under the page: it keeps the rows it has.
-        read = 0;
-    }
-    feed.next += read;
-    if (read == 0 || read < count || feed.next >= feed.total) {
-        rowFeed.reset();
-    } else {
-        notice = LaterRowsNotice(feed.total - feed.next);
+        return std::nullopt;
     }
     return out;
 }

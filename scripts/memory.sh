@@ -7,6 +7,11 @@
 # ended and came back fresh, which would hold little) and no warning or message window of the
 # program was shown. The script says which run broke that and ends with status 1.
 #   scripts/memory.sh [BUILD_DIR] [N] [SECONDS]    (defaults: build, 6, 20)
+# With "register" first, the page of a register instead, once for each number of records
+# (a fresh user whose registers folder holds a register of that many documents, made by the
+# build's register_sample, and the program opened on its register template):
+#   scripts/memory.sh register [BUILD_DIR] [RECORDS...]    (defaults: build, 200 20000)
+# Each run also says what the web process alone takes.
 # Each template asks its interview when it opens, and the next file waits for that dialog:
 # the script answers every interview with Enter (xdotool and xprop are needed) until the main
 # window shows the last template finished (its title names it without ".kvr") with no dialog
@@ -37,7 +42,7 @@ if [ "${1:-}" = "--measure" ]; then
     webProcesses() {
         local p
         for p in $(pgrep -P "$pid" 2>/dev/null || true); do
-            if tr '\0' ' ' <"/proc/$p/cmdline" 2>/dev/null | grep -q WebKitWebProcess; then
+            if tr '\0' ' ' 2>/dev/null <"/proc/$p/cmdline" | grep -q WebKitWebProcess; then
                 echo "$p"
             fi
         done
@@ -88,6 +93,12 @@ if [ "${1:-}" = "--measure" ]; then
     if [ "$(echo $webSeen | wc -w)" -eq 1 ] && [ " $alive" = "$webSeen" ]; then
         same=yes
     fi
+    # Every web process seen still alive at the end (a register's window keeps a second view
+    # ready for its next page, in a process of its own).
+    kept=yes
+    for p in $webSeen; do
+        case " $alive" in *" $p "*) ;; *) kept=no ;; esac
+    done
     pids=("$pid")
     queue=("$pid")
     while [ ${#queue[@]} -gt 0 ]; do
@@ -100,11 +111,13 @@ if [ "${1:-}" = "--measure" ]; then
     done
     total=0
     processes=0
+    web=0
     for p in "${pids[@]}"; do
         if [ -r "/proc/$p/smaps_rollup" ]; then
             kb=$(awk '/^Pss:/ {print $2}' "/proc/$p/smaps_rollup")
             total=$((total + ${kb:-0}))
             processes=$((processes + 1))
+            case " $alive" in *" $p "*) web=$((web + ${kb:-0})) ;; esac
         fi
     done
     kill "$pid" 2>/dev/null || true
@@ -112,11 +125,17 @@ if [ "${1:-}" = "--measure" ]; then
     if [ -n "$manager" ]; then
         kill "$manager" 2>/dev/null || true
     fi
-    echo "$templates $((total / 1024)) $processes $opened $same $warnings $(echo $webSeen | tr ' ' ',')"
+    echo "$templates $((total / 1024)) $processes $opened $same $warnings $kept $((web / 1024))" \
+        "$(echo $webSeen | tr ' ' ',')"
     exit 0
 fi
 
 cd "$(dirname "$0")/.."
+registerPage=no
+if [ "${1:-}" = "register" ]; then
+    registerPage=yes
+    shift
+fi
 build=${1:-build}
 count=${2:-6}
 settle=${3:-20}
@@ -128,20 +147,53 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+# A fresh user in `$work/$1`.
+freshUser() {
+    export HOME="$work/$1/home" XDG_CONFIG_HOME="$work/$1/config" XDG_DATA_HOME="$work/$1/data"
+    export XDG_RUNTIME_DIR="$work/$1/runtime"
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+}
+
+measure() {
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$PWD/scripts/memory.sh" --measure "$settle" \
+        "$program" "$@"
+}
+
+if [ "$registerPage" = yes ]; then
+    sample="$build/bench/register_sample"
+    [ -x "$sample" ] || { echo "no $sample: build it first" >&2; exit 2; }
+    records=("${@:2}")
+    [ ${#records[@]} -gt 0 ] || records=(200 20000)
+    settle=20
+    failed=0
+    for n in "${records[@]}"; do
+        freshUser "register-$n"
+        # The registers folder a fresh user gets, made before the program's first run: what is
+        # there already is kept.
+        registers="$HOME/Documents/Varekdocs/Registers"
+        mkdir -p "$registers"
+        "$sample" "$registers" "$n"
+        read -r _ all processes opened _ warnings kept web seen < <(measure "$registers/Letters.kvr")
+        told="all open"
+        [ "$opened" = yes ] || told="NOT OPEN within the time: the figure is too low"
+        told="$told, web processes $seen"
+        [ "$kept" = yes ] || told="$told, A WEB PROCESS ENDED: the figure does not count"
+        [ "$warnings" -eq 0 ] || told="$told, $warnings WARNING WINDOW(S) SHOWN"
+        echo "register of $n records: $all MB PSS in $processes processes, the web processes" \
+            "$web MB, the program and the rest $((all - web)) MB ($told)"
+        [ "$opened" = yes ] && [ "$kept" = yes ] && [ "$warnings" -eq 0 ] || failed=1
+    done
+    exit "$failed"
+fi
+
+freshUser templates
 files=()
 for i in $(seq "$count"); do
     cp tests/fixtures/converter/contract.kvr "$work/template-$i.kvr"
     files+=("$work/template-$i.kvr")
 done
 
-measure() {
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$PWD/scripts/memory.sh" --measure "$settle" \
-        "$program" "$@"
-}
 failed=0
 # How a run ended: all templates open in the one web process with no warning, or not (then its
 # figure does not count).
@@ -167,12 +219,12 @@ state() {
 counts() {
     [ "$1" = yes ] && [ "$2" = yes ] && [ "$3" -eq 0 ]
 }
-read -r _ one oneProcesses oneOpened oneSame oneWarnings oneSeen < <(measure "${files[0]}")
+read -r _ one oneProcesses oneOpened oneSame oneWarnings _ _ oneSeen < <(measure "${files[0]}")
 echo "1 template: $one MB PSS in $oneProcesses processes" \
     "($(state "$oneOpened" "$oneSame" "$oneWarnings" "$oneSeen"))"
 counts "$oneOpened" "$oneSame" "$oneWarnings" || failed=1
 if [ "$count" -gt 1 ]; then
-    read -r _ all allProcesses allOpened allSame allWarnings allSeen < <(measure "${files[@]}")
+    read -r _ all allProcesses allOpened allSame allWarnings _ _ allSeen < <(measure "${files[@]}")
     echo "$count templates: $all MB PSS in $allProcesses processes" \
         "($(state "$allOpened" "$allSame" "$allWarnings" "$allSeen"))"
     counts "$allOpened" "$allSame" "$allWarnings" || failed=1

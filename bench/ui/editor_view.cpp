@@ -160,7 +160,8 @@ private:
     wxString saved;
 };
 
-// Waits until the register page has every row.
+// Waits until the register page holds the rows near what it shows (it asks for the others as
+// it scrolls to them).
 void WaitForAllRows(EditingView& view)
 {
     PumpUntil(

@@ -594,32 +594,39 @@ TEST_F(ControllerTest, ResetDropsTheEditsAndRendersThePageOfTheMode)
 }
 
 } // namespace
-// A register page asks for its rows as soon as it has loaded, which may be before the program
-// hears of the load: the rows come all the same, in parts, the first of the page's size; a page
-// still loading gets none of the page before it.
-TEST_F(ControllerTest, ARegisterPageGetsItsRowsWhenItAsksBeforeItsLoadIsHeard)
+// A register page asks for the parts of its table as it scrolls to them, from its load on,
+// which may be before the program hears of the load: each part asked for comes all the same,
+// the rows asked for and no others; an ask naming another page's feed, or a part past the
+// table's end, gets nothing.
+TEST_F(ControllerTest, ARegisterPageGetsThePartsItAsksFor)
 {
-    renderer.rowsToCome = 1000;
+    renderer.rows = 1000;
     host.tab = 0;
     EditorController controller(doc, page, renderer);
     controller.OnInitialUpdate();
     controller.OnPageLoaded(true); // the empty page: the register page goes in
     const auto parts = [&] {
         return std::count_if(page.scripts.begin(), page.scripts.end(), [](const wxString& s) {
-            return s.StartsWith("VarekEditor.addRows(");
+            return s.StartsWith("VarekEditor.putRows(");
         });
     };
-    controller.OnPageMessage("rows");
+    controller.OnPageMessage("rows:7:60:60");
     EXPECT_EQ(parts(), 0) << "sent before the page is known to be there";
     controller.OnPageLoaded(false);
-    EXPECT_EQ(parts(), 1);
-    EXPECT_TRUE(page.scripts.back().Contains("row200;")) << page.scripts.back();
-    EXPECT_FALSE(page.scripts.back().Contains("row201;"));
-    EXPECT_TRUE(page.scripts.back().Contains("800 to come"));
-    controller.OnPageMessage("rows");
-    EXPECT_EQ(parts(), 2);
-    EXPECT_TRUE(page.scripts.back().Contains("row600;"));
-    EXPECT_TRUE(page.scripts.back().Contains("400 to come"));
+    ASSERT_EQ(parts(), 1);
+    EXPECT_TRUE(page.scripts.back().StartsWith("VarekEditor.putRows(7, 60, "))
+        << page.scripts.back();
+    EXPECT_TRUE(page.scripts.back().Contains("'row61;")) << page.scripts.back();
+    EXPECT_TRUE(page.scripts.back().Contains("row120;'"));
+    EXPECT_FALSE(page.scripts.back().Contains("row121;"));
+    controller.OnPageMessage("rows:7:960:60");
+    ASSERT_EQ(parts(), 2);
+    EXPECT_TRUE(page.scripts.back().Contains("'row961;"));
+    EXPECT_TRUE(page.scripts.back().Contains("row1000;'"));
+    for (const char* ask : {"rows:6:120:60", "rows:7:1000:60", "rows:7:x:60", "rows:7:120"}) {
+        controller.OnPageMessage(ask);
+        EXPECT_EQ(parts(), 2) << ask;
+    }
 }
 
 } // namespace varek

@@ -115,24 +115,24 @@ public:
     wxString CurrentPageStamp() override { return "stamp"; }
     void SetApplicationLook(int value) override { look = value; }
     int GetRenderedLook() const override { return renderedLook; }
-    // Parts of `rowsToCome` rows named "rowN", while there are any.
-    std::optional<RegisterRowsPart> TakeRegisterRows(size_t count) override
+    // A table of `rows` rows named "rowN" (from row1) in the feed `feed` (none while 0).
+    unsigned RegisterRowsFeed() const override { return rows > 0 ? feed : 0; }
+    std::optional<wxString> RegisterRowsAt(size_t first, size_t count) override
     {
-        if (rowsToCome == 0) {
+        if (rows == 0 || first >= rows) {
             return std::nullopt;
         }
-        RegisterRowsPart part;
-        for (; count > 0 && rowsToCome > 0; --count, --rowsToCome) {
-            part.rows += wxString::Format("row%zu;", ++rowsSent);
+        wxString part;
+        for (size_t r = first; r < rows && r - first < count; ++r) {
+            part += wxString::Format("row%zu;", r + 1);
         }
-        part.notice = rowsToCome > 0 ? wxString::Format("%zu to come", rowsToCome) : wxString();
         return part;
     }
 
     int look = 5840;
     int renderedLook = 0;
-    size_t rowsToCome = 0;
-    size_t rowsSent = 0;
+    size_t rows = 0;
+    unsigned feed = 7;
 };
 
 // A main frame: its tab, zoom, look, option switches, spelling languages and missing-folder

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -114,10 +115,14 @@ TEST_F(DamagedRegisterPageTest, EveryOtherRecordIsShownAndTheDamagedOneNamed)
     {
         DocumentRenderer renderer(doc);
         wxString html = renderer.RenderHtmlForView(PageKind::Design, 50);
-        ASSERT_TRUE(renderer.HasRegisterRowsToCome());
-        wxString notice;
-        while (renderer.HasRegisterRowsToCome()) {
-            html += renderer.TakeRegisterRows(40, notice);
+        ASSERT_NE(renderer.RegisterRowsFeed(), 0u);
+        // The parts the page asks for as it scrolls, one after another.
+        for (size_t first = 50;; first += 40) {
+            const std::optional<wxString> part = renderer.RegisterRowsAt(first, 40);
+            if (!part) {
+                break;
+            }
+            html += *part;
         }
         EXPECT_EQ(RowsOf(html), static_cast<size_t>(kDamagedPageRecords - 1));
         ExpectEveryOtherRecord(html);

@@ -412,7 +412,7 @@ TEST_F(RegisterReportTest, RowsWrittenLastMakeThePageTheWholeTableMade)
 // The view's page with its first rows: after them a row says how many are still to come, the
 // rest come in parts, and the page with those parts in place of that row is the page built
 // with all rows in its table. The row saying how many are left is no record's row.
-TEST_F(RegisterReportTest, TheViewsPageHoldsItsFirstRowsAndTheRestComeInParts)
+TEST_F(RegisterReportTest, TheViewsPageHoldsItsFirstRowsAndTheRestComeInTheParts)
 {
     SqliteDatabase db;
     ASSERT_TRUE(db.Open(RegistersPath()));
@@ -426,7 +426,7 @@ TEST_F(RegisterReportTest, TheViewsPageHoldsItsFirstRowsAndTheRestComeInParts)
         transaction.Commit();
     }
     db.Close();
-    const wxString start = "<TR ID=\"varek-later-rows\">";
+    const wxString start = "<TR ID=\"varek-later-rows\" DATA-FEED=\"";
     const wxString end = "</TD></TR>";
     for (int viewMode : {0, 1}) {
         SCOPED_TRACE(::testing::Message() << "view mode " << viewMode);
@@ -434,7 +434,7 @@ TEST_F(RegisterReportTest, TheViewsPageHoldsItsFirstRowsAndTheRestComeInParts)
         DocumentRenderer renderer(doc);
         const wxString whole = renderer.RenderHtmlForView(PageKind::Design);
         EXPECT_FALSE(whole.Contains(start));
-        EXPECT_FALSE(renderer.HasRegisterRowsToCome());
+        EXPECT_EQ(renderer.RegisterRowsFeed(), 0u);
         size_t records = 0;
         for (size_t p = whole.find("external.Direc("); p != wxString::npos;
              p = whole.find("external.Direc(", p + 1)) {
@@ -445,7 +445,8 @@ TEST_F(RegisterReportTest, TheViewsPageHoldsItsFirstRowsAndTheRestComeInParts)
             return wxString::Format("%zu more rows are still coming...", rows);
         };
         const wxString split = renderer.RenderHtmlForView(PageKind::Design, 100);
-        ASSERT_TRUE(renderer.HasRegisterRowsToCome());
+        const unsigned feed = renderer.RegisterRowsFeed();
+        ASSERT_NE(feed, 0u);
         const size_t at = split.find(start);
         ASSERT_NE(at, wxString::npos);
         EXPECT_EQ(split.find(start, at + 1), wxString::npos);
@@ -461,30 +462,36 @@ TEST_F(RegisterReportTest, TheViewsPageHoldsItsFirstRowsAndTheRestComeInParts)
         EXPECT_TRUE(split.Mid(close).StartsWith(end + "</TABLE>"));
         EXPECT_TRUE(split.Mid(at, close - at).EndsWith(">" + coming(records - 100)))
             << split.Mid(at, close - at);
+        // The row names the feed, the rows in all and the page's part.
+        EXPECT_TRUE(split.Mid(at).StartsWith(
+            start + wxString::Format("%u\" DATA-TOTAL=\"%zu\" DATA-PART=\"100\">", feed, records)))
+            << split.Mid(at, 120);
 
-        wxString rows;
-        std::vector<wxString> notices;
-        for (size_t part : {size_t{1}, size_t{50}, SIZE_MAX}) {
-            wxString notice;
-            rows += renderer.TakeRegisterRows(part, notice);
-            notices.push_back(notice);
-        }
-        EXPECT_EQ(notices,
-                  (std::vector<wxString>{coming(records - 101), coming(records - 151), ""}));
-        EXPECT_FALSE(renderer.HasRegisterRowsToCome());
+        // Parts asked for in any order, and again: the rows of each as the whole page has them.
+        const auto part = [&](size_t first, size_t count) {
+            return renderer.RegisterRowsAt(first, count).value_or("(none)");
+        };
+        const wxString last = part(151, SIZE_MAX);
+        const wxString rows = part(100, 1) + part(101, 50) + last;
+        EXPECT_TRUE(part(151, SIZE_MAX) == last);
+        EXPECT_EQ(renderer.RegisterRowsFeed(), feed);
+        EXPECT_EQ(part(records, 1), "(none)");
         wxString joined = split;
         joined.replace(at, close + end.length() - at, rows);
         EXPECT_TRUE(joined == whole);
         // A register of no more rows than are shown keeps them all in its table.
         EXPECT_TRUE(renderer.RenderHtmlForView(PageKind::Design, 100000) == whole);
-        EXPECT_FALSE(renderer.HasRegisterRowsToCome());
-        // The page's other forms keep all rows in the table.
+        EXPECT_EQ(renderer.RegisterRowsFeed(), 0u);
+        // Each page of the view has a feed of its own.
         static_cast<void>(renderer.RenderHtmlForView(PageKind::Design, 100));
+        const unsigned next = renderer.RegisterRowsFeed();
+        EXPECT_NE(next, 0u);
+        EXPECT_NE(next, feed);
+        // The page's other forms keep all rows in the table,
         EXPECT_FALSE(renderer.RenderHtml(PageKind::Design).Contains(start));
-        // and leave the rows still to come of the view's page as they were.
-        wxString notice;
-        EXPECT_TRUE(renderer.TakeRegisterRows(1, notice).StartsWith("<TR "));
-        EXPECT_EQ(notice, coming(records - 101));
+        // and leave the feed of the view's page as it was.
+        EXPECT_EQ(renderer.RegisterRowsFeed(), next);
+        EXPECT_TRUE(part(100, 1).StartsWith("<TR "));
     }
 }
 
@@ -493,7 +500,7 @@ TEST_F(RegisterReportTest, TheViewsPageHoldsItsFirstRowsAndTheRestComeInParts)
 // leave nothing to come and no such row.
 TEST_F(RegisterReportTest, TheViewsPageSplitsRightAtItsShownRowsCount)
 {
-    const wxString start = "<TR ID=\"varek-later-rows\">";
+    const wxString start = "<TR ID=\"varek-later-rows\"";
     DocumentRenderer renderer(doc);
     const wxString whole = renderer.RenderHtmlForView(PageKind::Design);
     long count = 0;
@@ -509,7 +516,7 @@ TEST_F(RegisterReportTest, TheViewsPageSplitsRightAtItsShownRowsCount)
         const wxString page = renderer.RenderHtmlForView(PageKind::Design, c.shown);
         if (c.later == 0) {
             EXPECT_FALSE(page.Contains(start));
-            EXPECT_FALSE(renderer.HasRegisterRowsToCome());
+            EXPECT_EQ(renderer.RegisterRowsFeed(), 0u);
             EXPECT_TRUE(page == whole);
             continue;
         }
@@ -524,14 +531,12 @@ TEST_F(RegisterReportTest, TheViewsPageSplitsRightAtItsShownRowsCount)
                                                : wxString::Format("%zu more rows are still "
                                                                   "coming...",
                                                                   c.later)));
-        wxString notice = "unset";
-        const wxString later = renderer.TakeRegisterRows(SIZE_MAX, notice);
+        const wxString later = renderer.RegisterRowsAt(c.shown, SIZE_MAX).value_or("");
         size_t found = 0;
         for (size_t p = later.find("<TR "); p != wxString::npos; p = later.find("<TR ", p + 1)) {
             ++found;
         }
         EXPECT_EQ(found, c.later);
-        EXPECT_EQ(notice, "");
-        EXPECT_FALSE(renderer.HasRegisterRowsToCome());
+        EXPECT_FALSE(renderer.RegisterRowsAt(rows, 1).has_value());
     }
 }

@@ -172,6 +172,14 @@ protected:
         transaction.Commit();
     }
 
+    // A register page of a few more rows than it shows at its load, scrolled to its end: the
+    // page then holds the rows of its load and those after them.
+    template <class Scripts> static void ShowEveryRow(const Scripts& js)
+    {
+        js("window.scrollTo(0, document.scrollingElement.scrollHeight); 1");
+        ASSERT_TRUE(PumpUntil([&] { return js(ScriptCall("rowsPending")) == "no"; }, 60));
+    }
+
     long RecordCount()
     {
         SqliteDatabase db;
@@ -436,10 +444,10 @@ TEST_F(RegisterCommandsTest, RowLinksOpenTheCardAndTheStoredDocument)
     {
         SqliteDatabase db;
         ASSERT_TRUE(db.Open(RegistersFilePath()));
-        recordId = AddNumberedRecord(
-                   db, "Contracts",
-                   {{"Date", DbValue(OleDateTime(2026, 3, 5).GetValue())}, {"f1", DbValue("Bolt")}})
-                   .recordId;
+        recordId = AddNumberedRecord(db, "Contracts",
+                                     {{"Date", DbValue(OleDateTime(2026, 3, 5).GetValue())},
+                                      {"f1", DbValue("Bolt")}})
+                       .recordId;
     }
     view->OnInitialUpdate();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
@@ -526,41 +534,48 @@ TEST_F(RegisterCommandsTest, ADoubleClickOnARowOpensOneCard)
     EXPECT_TRUE(shownCards().empty());
 }
 
-// A register of thousands of records: the page loads with its first rows only, so that it
-// shows at once, and adds the others after its load; then every row is there, a late row's
-// link works, and a search finds a late row's text.
-TEST_F(RegisterCommandsTest, ALargeRegisterPageShowsItsFirstRowsAndAddsTheRest)
+// A register of many thousands of records: the page loads with its first rows only, so that
+// it shows at once, and holds only the rows near what it shows, so that it stays small; the
+// user scrolls to the end and sees the last rows, in the register's order and colours, and a
+// late row's link works; back at the start the first rows are there again.
+TEST_F(RegisterCommandsTest, ALargeRegisterPageShowsItsFirstRowsAndReachesTheLastByScrolling)
 {
-    testing::MakeContractsRegister("{client}&nbsp;");
-    ASSERT_TRUE(doc.LoadStoreFile(g_WorkFolders.GetRegisterTemplatePath("Contracts"),
-                                  FileDirection::Load, false));
-    doc.templateType = TemplateType::Register;
-    doc.SetTitle("Contracts");
-    constexpr int kRecords = 3000;
-    {
-        SqliteDatabase db;
-        ASSERT_TRUE(db.Open(RegistersFilePath()));
-        Transaction transaction(db);
-        for (int i = 1; i <= kRecords; ++i) {
-            db.Execute("INSERT INTO Contracts (Number, NumberS, Date, f1) VALUES (?, ?, ?, ?)",
-                       {i, wxString::Format("%d", i), OleDateTime(2026, 3, 5).GetValue(),
-                        wxString::Format("Client %d", i)});
-        }
-        transaction.Commit();
-    }
+    constexpr int kRecords = 20000;
+    MakeRegisterOf(kRecords);
     ASSERT_TRUE(LoadPage(*view));
     const auto js = ScriptsOf(*view);
     // The page's table at its load: the captions' row and the first rows.
     EXPECT_EQ(js(ScriptCall("rowsAtLoad")), wxString::Format("%zu", kRegisterRowsAtLoad + 1));
+    ASSERT_TRUE(PumpUntil([&] { return js(ScriptCall("rowsPending")) == "no"; }, 60));
 
-    ASSERT_TRUE(PumpUntil([&] { return js(ScriptCall("rowsPending")) == "no"; }, 120));
     const wxString rows = "document.querySelectorAll('td[onclick*=CardKontr]:last-child')";
-    EXPECT_EQ(js(rows + ".length"), wxString::Format("%d", kRecords));
-    EXPECT_EQ(js(rows + "[" + wxString::Format("%d", kRecords - 1) + "].textContent"),
-              wxString::Format("Client %d", kRecords));
-    // The rows stand in the register's order.
-    EXPECT_EQ(js(rows + "[2000].textContent"), "Client 2001");
-    // Across the first row added, the colours go on alternating.
+    const auto held = [&] {
+        long count = 0;
+        js(rows + ".length").ToLong(&count);
+        return count;
+    };
+    // The rows the window shows: the client of the first and of the last in sight.
+    const wxString inSight =
+        "(function () { var all = " + rows +
+        ", first = '', last = ''; "
+        "for (var i = 0; i < all.length; ++i) { var r = all[i].getBoundingClientRect(); "
+        "if (r.bottom > 0 && r.top < window.innerHeight) { if (!first) { first = "
+        "all[i].textContent; } last = all[i].textContent; } } return first + '|' + last; })()";
+    EXPECT_TRUE(js(inSight).StartsWith("Client 1|")) << js(inSight);
+    EXPECT_GE(held(), static_cast<long>(kRegisterRowsAtLoad));
+    EXPECT_LT(held(), 1000L) << "the page holds rows far from what it shows";
+    // Down to the last row of the load: the next part comes, the colours alternating across.
+    js("window.scrollTo(0, " + rows + wxString::Format("[%zu]", kRegisterRowsAtLoad - 1) +
+       ".getBoundingClientRect().top + window.scrollY); 1");
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return js(ScriptCall("rowsPending")) == "no" &&
+                   held() > static_cast<long>(kRegisterRowsAtLoad);
+        },
+        60))
+        << js(inSight);
+    EXPECT_EQ(js(rows + wxString::Format("[%zu].textContent", kRegisterRowsAtLoad)),
+              wxString::Format("Client %zu", kRegisterRowsAtLoad + 1));
     const auto colour = [&](size_t row) {
         return js(rows + wxString::Format("[%zu].parentNode.style.backgroundColor", row));
     };
@@ -568,46 +583,82 @@ TEST_F(RegisterCommandsTest, ALargeRegisterPageShowsItsFirstRowsAndAddsTheRest)
     EXPECT_NE(colour(added - 1), colour(added));
     EXPECT_EQ(colour(added - 2), colour(added));
     EXPECT_EQ(colour(added - 1), colour(added + 1));
+    // The table is as long as all its rows: the scroll bar reaches over them.
+    long scrollHeight = 0;
+    js("document.scrollingElement.scrollHeight").ToLong(&scrollHeight);
+    EXPECT_GT(scrollHeight, kRecords * 10L);
+
+    // To the end, as the user drags the scroll bar there.
+    js("window.scrollTo(0, document.scrollingElement.scrollHeight); 1");
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return js(ScriptCall("rowsPending")) == "no" &&
+                   js(inSight).EndsWith(wxString::Format("|Client %d", kRecords));
+        },
+        60))
+        << js(inSight);
+    EXPECT_LT(held(), 1000L);
+    const wxString lastRow = rows + "[" + rows + ".length - 1]";
+    EXPECT_EQ(js(rows + "[" + rows + ".length - 2].textContent"),
+              wxString::Format("Client %d", kRecords - 1));
+    EXPECT_NE(js(rows + "[" + rows + ".length - 2].parentNode.style.backgroundColor"),
+              js(lastRow + ".parentNode.style.backgroundColor"));
 
     // The link of the last row, clicked as the user would.
-    js(rows + "[" + wxString::Format("%d", kRecords - 1) + "].click(); 1");
+    js(lastRow + ".click(); 1");
     ASSERT_TRUE(PumpUntil([&] { return !host.pageCalls.empty(); }, 20));
-    SqliteDatabase db;
-    ASSERT_TRUE(db.Open(RegistersFilePath()));
-    const long lastId =
-        db.QueryValue("SELECT BookID FROM Contracts WHERE Number = ?", {kRecords}).AsLong();
-    EXPECT_EQ(host.pageCalls.back(), wxString::Format("[\"CardKontr\",%ld]", lastId));
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(RegistersFilePath()));
+        const long lastId =
+            db.QueryValue("SELECT BookID FROM Contracts WHERE Number = ?", {kRecords}).AsLong();
+        EXPECT_EQ(host.pageCalls.back(), wxString::Format("[\"CardKontr\",%ld]", lastId));
+    }
+
+    // Back to the start.
+    js("window.scrollTo(0, 0); 1");
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return js(ScriptCall("rowsPending")) == "no" && js(inSight).StartsWith("Client 1|");
+        },
+        60))
+        << js(inSight);
+    EXPECT_LT(held(), 1000L);
 }
 
-// A register page loaded again while its rows are still arriving (a refresh, another period)
-// ends up with every row of the register once, in its order: no part meant for the page it
-// replaced comes into it.
+// A register page loaded again while the parts it asked for are on their way (a refresh after
+// a record came in) shows every row of the register once, in its order: no part meant for the
+// page it replaced comes into it.
 TEST_F(RegisterCommandsTest, ARegisterPageLoadedAgainWhileItsRowsArriveHoldsEachRowOnce)
 {
-    // Enough records for many parts: on a busy machine a few parts may come in between two
-    // looks at the page.
     constexpr int kRecords = 12000;
     MakeRegisterOf(kRecords);
     ASSERT_TRUE(LoadPage(*view));
     const auto js = ScriptsOf(*view);
-    const wxString rows = "document.querySelectorAll('td[onclick*=CardKontr]:last-child')";
-    const auto rowCount = [&] {
-        long count = 0;
-        js(rows + ".length").ToLong(&count);
-        return count;
-    };
-    // Loaded again once the first part came in, while the others are still to come.
-    ASSERT_TRUE(PumpUntil([&] { return rowCount() > static_cast<long>(kRegisterRowsAtLoad); }, 60));
-    ASSERT_EQ(js(ScriptCall("rowsPending")), "yes");
+    ASSERT_TRUE(PumpUntil([&] { return js(ScriptCall("rowsPending")) == "no"; }, 60));
+    // The page asks for parts near its end, and a record comes in at the register's start
+    // before they arrive: the page loaded again shows it first.
+    js("window.scrollTo(0, document.scrollingElement.scrollHeight / 2); 1");
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(RegistersFilePath()));
+        db.Execute("INSERT INTO Contracts (Number, NumberS, Date, f1) VALUES (?, ?, ?, ?)",
+                   {0, wxString("0"), OleDateTime(2026, 3, 5).GetValue(), wxString("Client 0")});
+    }
     const int loads = view->GetLoadCount();
     view->LoadEditor(ViewMode::Home);
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }, 60));
-    ASSERT_TRUE(PumpUntil([&] { return js(ScriptCall("rowsPending")) == "no"; }, 120));
-    EXPECT_EQ(rowCount(), kRecords);
-    for (int row : {0, static_cast<int>(kRegisterRowsAtLoad), 260, 1000, kRecords - 1}) {
-        EXPECT_EQ(js(rows + wxString::Format("[%d].textContent", row)),
-                  wxString::Format("Client %d", row + 1));
+    // The page scrolled as the last one was, then back at its start.
+    for (const char* to : {"document.scrollingElement.scrollHeight / 2", "0"}) {
+        js(wxString("window.scrollTo(0, ") + to + "); 1");
+        ASSERT_TRUE(PumpUntil([&] { return js(ScriptCall("rowsPending")) == "no"; }, 60));
     }
+    // The rows held stand one after another from the register's first, each once.
+    const wxString firstAmiss =
+        "(function () { var all = document.querySelectorAll('td[onclick*=CardKontr]:last-child'); "
+        "for (var i = 0; i < all.length; ++i) { if (all[i].textContent !== 'Client ' + i) { "
+        "return i + ': ' + all[i].textContent; } } return all.length > 0 ? 'none' : 'empty'; })()";
+    EXPECT_EQ(js(firstAmiss), "none");
 }
 
 // A record whose text looks like the old engine's styles shows as it was written, in a row laid
@@ -634,7 +685,7 @@ TEST_F(RegisterCommandsTest, ARecordThatLooksLikeAStyleShowsAsWritten)
     }
     ASSERT_TRUE(LoadPage(*view));
     const auto js = ScriptsOf(*view);
-    ASSERT_TRUE(PumpUntil([&] { return js(ScriptCall("rowsPending")) == "no"; }, 120));
+    ShowEveryRow(js);
     const wxString rows = "document.querySelectorAll('td[onclick*=CardKontr]:last-child')";
     EXPECT_EQ(js(rows + ".length"), wxString::Format("%d", records));
     for (int row : {0, records - 1}) {
@@ -652,7 +703,8 @@ TEST_F(RegisterCommandsTest, AControlCharacterInAFieldHidesNothingAfterIt)
 {
     const int records = static_cast<int>(kRegisterRowsAtLoad) + 5;
     const wxString nul = wxString("Cl") + wxUniChar(0) + "ient";
-    const wxString controls = wxString("a") + wxUniChar(1) + wxUniChar(0x1B) + wxUniChar(0x7F) + "b";
+    const wxString controls =
+        wxString("a") + wxUniChar(1) + wxUniChar(0x1B) + wxUniChar(0x7F) + "b";
     const auto shown = [&](int i) {
         if (i == 2 || i == records - 1) {
             return wxString("Cl") + wxUniChar(0x2400) + "ient";
@@ -663,11 +715,13 @@ TEST_F(RegisterCommandsTest, AControlCharacterInAFieldHidesNothingAfterIt)
         return wxString::Format("Client %d", i);
     };
     MakeRegisterOf(records, [&](int i) {
-        return i == 2 || i == records - 1 ? nul : i == 3 ? controls : wxString::Format("Client %d", i);
+        return i == 2 || i == records - 1 ? nul
+               : i == 3                   ? controls
+                                          : wxString::Format("Client %d", i);
     });
     ASSERT_TRUE(LoadPage(*view));
     const auto js = ScriptsOf(*view);
-    ASSERT_TRUE(PumpUntil([&] { return js(ScriptCall("rowsPending")) == "no"; }, 120));
+    ShowEveryRow(js);
     const wxString rows = "document.querySelectorAll('td[onclick*=CardKontr]:last-child')";
     EXPECT_EQ(js(rows + ".length"), wxString::Format("%d", records));
     for (int i : {1, 2, 3, 4, records - 1, records}) {
@@ -679,35 +733,24 @@ TEST_F(RegisterCommandsTest, AControlCharacterInAFieldHidesNothingAfterIt)
     EXPECT_EQ(js(count), wxString::Format("Number of Records: %d", records));
 }
 
-// A search made while a register page is still adding its rows looks through all of them;
-// meanwhile the row at the window's foot says how many are still coming.
+// A search on a register page that holds only the rows near what it shows looks through all
+// of them: the page takes the whole table first.
 TEST_F(RegisterCommandsTest, ASearchOnALargeRegisterPageFindsItsLastRow)
 {
     MakeRegisterOf(2000, [](int i) { return i == 2000 ? "Zanzibar Trading" : "Client"; });
     ASSERT_TRUE(LoadPage(*view));
     const auto js = ScriptsOf(*view);
-    // The page asks for no more rows: only the search can bring the last row in.
-    js("window.requestAnimationFrame = function () {}; 1");
-    ASSERT_EQ(js(ScriptCall("rowsPending")), "yes");
-    // The rows the page has, and the row that stands for the others at the window's foot, read
-    // in one script: a part asked for before the page stopped asking may still come in between.
-    const wxString shown =
-        js("document.querySelectorAll('td[onclick*=CardKontr]:last-child').length + '|' + "
-           "document.getElementById('varek-later-rows').textContent");
-    long rows = 0;
-    ASSERT_TRUE(shown.BeforeFirst('|').ToLong(&rows)) << shown;
-    EXPECT_GE(rows, static_cast<long>(kRegisterRowsAtLoad));
-    EXPECT_EQ(shown.AfterFirst('|'),
-              wxString::Format("%ld more rows are still coming...", 2000 - rows));
-    // The row's cell keeps to the window's foot while the table runs on past it.
-    EXPECT_EQ(js("var r = document.getElementById('varek-later-rows').cells[0]"
-                 ".getBoundingClientRect(); r.top >= 0 && r.bottom <= window.innerHeight && "
-                 "r.height > 5 && r.bottom < document.scrollingElement.scrollHeight / 2"),
-              "true");
+    ASSERT_TRUE(PumpUntil([&] { return js(ScriptCall("rowsPending")) == "no"; }, 60));
+    const wxString rows = "document.querySelectorAll('td[onclick*=CardKontr]:last-child')";
+    long held = 0;
+    ASSERT_TRUE(js(rows + ".length").ToLong(&held));
+    EXPECT_GE(held, static_cast<long>(kRegisterRowsAtLoad));
+    EXPECT_LT(held, 2000L);
 
     EXPECT_NE(view->GetPage().Find("Zanzibar", 0), wxNOT_FOUND);
     EXPECT_EQ(js(ScriptCall("rowsPending")), "no");
-    EXPECT_EQ(js("document.querySelectorAll('td[onclick*=CardKontr]:last-child').length"), "2000");
+    EXPECT_EQ(js(rows + ".length"), "2000");
+    EXPECT_EQ(js(rows + "[1999].textContent"), "Zanzibar Trading");
 }
 
 // The user's click on a register row opens its card in every ribbon tab the register was
