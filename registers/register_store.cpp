@@ -84,7 +84,6 @@ public:
     bool written = false;
     std::int64_t recordId = 0;
     std::int64_t number = 0;
-    wxString writtenText;
 
 private:
     wxString WriteOnce()
@@ -139,7 +138,6 @@ private:
         recordId = rs->GetLong("BookID");
         transaction.Commit();
         number = chosen;
-        writtenText = numberText;
         written = true;
         return {};
     }
@@ -239,7 +237,6 @@ StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
     }
     result.recordId = writer.recordId;
     result.number = writer.number;
-    result.numberText = writer.writtenText;
     result.outcome = StoreOutcome::Stored;
     return result;
 }

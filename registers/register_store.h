@@ -32,8 +32,7 @@ struct StoreResult {
     StoreOutcome outcome = StoreOutcome::Failed;
     std::int64_t recordId = 0;
     std::int64_t number = 0;
-    wxString numberText; // for Stored: the number as the record keeps it ("NumberS")
-    wxString error;      // for Failed: what to tell the user
+    wxString error; // for Failed: what to tell the user
     // A warning about the register (numbers that are not), told (ShowMessage) as the register
     // was opened, before the card ran.
     wxString notice;

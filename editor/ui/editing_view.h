@@ -157,7 +157,7 @@ public:
     void OnStoreInRegister();
     // Stored; Cancelled when the user gave up; Failed when the register could not take the
     // record (the user was told).
-    StoreOutcome StoreInRegister(StoreResult* result = nullptr);
+    StoreOutcome StoreInRegister();
     // What a new record of the register gets before its card opens: the document's number
     // and date, and the card fields as the register template's first interview page computes
     // them from the document.

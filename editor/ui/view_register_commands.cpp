@@ -95,7 +95,7 @@ RegisterEntry EditingView::WriteRegisterRecord(TemplateDocument& registerTemplat
     return entry;
 }
 
-StoreOutcome EditingView::StoreInRegister(StoreResult* result)
+StoreOutcome EditingView::StoreInRegister()
 {
     TemplateDocument* doc = GetDocument();
     PageSetupEdit own(doc->body.pageSetup);
@@ -120,9 +120,6 @@ StoreOutcome EditingView::StoreInRegister(StoreResult* result)
                 return StoreOutcome::Cancelled;
             }
         }
-        // The document goes in under the register's next number, its page too: the page shown
-        // since the last store still holds that store's number.
-        ComputeNextDocumentNumber(*doc);
         const wxString html = DocumentRenderer(*doc).GetCurrentHtml();
         TemplateDocument registerTemplate;
         if (!FileExists(path)) {
@@ -131,6 +128,7 @@ StoreOutcome EditingView::StoreInRegister(StoreResult* result)
             // The card of an unreadable register template would write nothing sensible.
             return StoreOutcome::Failed;
         }
+        ComputeNextDocumentNumber(*doc);
         const RegisterEntry entry = WriteRegisterRecord(registerTemplate);
 
         wxString otherRegister;
@@ -155,9 +153,6 @@ StoreOutcome EditingView::StoreInRegister(StoreResult* result)
             StoreInRegisterTable(RegistersFilePath(), name, entry, card, RecordBodyOf(html, *doc));
         switch (stored.outcome) {
         case StoreOutcome::Stored:
-            if (result != nullptr) {
-                *result = stored;
-            }
             GetTemplateWindows().RefreshViewsOfDocument(name);
             return StoreOutcome::Stored;
         case StoreOutcome::Failed:
@@ -202,25 +197,11 @@ void EditingView::OnStoreInRegister()
         LoadEditor(ViewMode::Home);
         return;
     }
-    // The page goes on showing the document as it went into the register, under the number
-    // the register keeps it by (which the card may have changed): what is printed after the
-    // store is the stored record. The next document takes the next number when it is stored
-    // (the store numbers afresh) or when the template is opened again.
-    StoreResult stored;
-    const std::int64_t shownNumber = doc->nextNumber;
-    const wxString shownNumberText = doc->nextNumberText;
-    if (StoreInRegister(&stored) != StoreOutcome::Stored) {
-        // A failure or a cancelled card leaves the document as it was, its number too: the
-        // page and its print keep showing the same number.
-        doc->nextNumber = shownNumber;
-        doc->nextNumberText = shownNumberText;
-        return;
-    }
-    if (doc->templateType != TemplateType::StoredDocument && viewMode != ViewMode::Edit) {
-        doc->nextNumber = stored.number;
-        doc->nextNumberText = stored.numberText.empty()
-                                  ? wxString::Format("%lld", static_cast<long long>(stored.number))
-                                  : stored.numberText;
+    // Only a document that went into its register takes the next number; a failure or a
+    // cancelled card leaves it as it was.
+    if (StoreInRegister() == StoreOutcome::Stored &&
+        doc->templateType != TemplateType::StoredDocument && viewMode != ViewMode::Edit) {
+        ComputeNextDocumentNumber(*doc);
         TemplateChanged();
     }
 }

@@ -259,8 +259,7 @@ protected:
         EXPECT_EQ(cardClient, "Acme Ltd");
         EXPECT_EQ(RecordCount(), 1);
         EXPECT_TRUE(StoredBody().Contains("Lease for Acme Ltd"));
-        // The document keeps the number it was stored under.
-        EXPECT_EQ(leaseWindow.GetDocument().nextNumber, 1);
+        EXPECT_EQ(leaseWindow.GetDocument().nextNumber, 2);
     }
 
     // The register's window shows its table of records: the record's text, and what the user
