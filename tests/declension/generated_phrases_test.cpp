@@ -7,6 +7,7 @@
 #include "tests/support/wx_printing.h"
 
 #include <gtest/gtest.h>
+#include <wx/wxcrt.h>
 
 #include <wx/arrstr.h>
 
