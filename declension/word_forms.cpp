@@ -145,7 +145,7 @@ void SpellEndStress(const wxString& word, wxString& declined)
 wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
                          Animacy& animacy, const DeclensionSources& sources,
                          bool typedInLowerCase = false);
-void TakeKnownNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
+bool TakeKnownNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
                        Animacy& animacy, const DeclensionSources& sources, wxString& declined);
 
 } // namespace
@@ -212,10 +212,26 @@ bool DeclineNounTheRowsMiss(const wxString& word, FieldCaseCode caseCode, Gender
     return false;
 }
 
-// The noun's form is built in the string returned (one return: no copy on the way out).
+// The noun's form, asked of the analysers in their order (word_analysis.h): a noun the
+// dictionaries know takes their form and gender (TakeKnownNounForm); the ending rules decline
+// only a word they do not know, or one whose readings give no single form.
 wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
                          Animacy& animacy, const DeclensionSources& sources, bool typedInLowerCase)
 {
+    // A name (Любовь, Лев) is no common noun: a word lowered here may have been typed with a
+    // capital, so a first name's spelling is looked up only where its caller knows it was typed
+    // in lower case (любовь, надежда), and where the word file has no noun row of its own for
+    // it (лев: льва).
+    const bool common =
+        !word.empty() && IsLowerLetter(word[0]) &&
+        !((IsBuiltInFirstName(View(word), *sources.words) || FindFirstName(View(word))) &&
+          (!typedInLowerCase ||
+           sources.words->RuleOf(WordClass::ShortWord, View(word)) != nullptr));
+    if (common) {
+        wxString known;
+        if (TakeKnownNounForm(word, caseCode, gender, animacy, sources, known))
+            return known;
+    }
     const GenderCode before = gender;
     gender = GenderCode::Unset;
     wxString declined = DeclineWord(word, caseCode, gender, animacy, sources);
@@ -223,50 +239,62 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
                         DeclineNounTheRowsMiss(word, caseCode, gender, animacy, declined, sources);
     if (!missed && gender == GenderCode::Unset)
         gender = before;
-    // A name (Любовь, Лев) is no common noun: a word lowered here may have been typed with a
-    // capital, so a first name's spelling is looked up only where its caller knows it was typed
-    // in lower case (любовь, надежда), and where the word file has no noun row of its own for
-    // it (лев: льва).
-    if (word.empty() || !IsLowerLetter(word[0]) ||
-        ((IsBuiltInFirstName(View(word), *sources.words) || FindFirstName(View(word))) &&
-         (!typedInLowerCase || sources.words->RuleOf(WordClass::ShortWord, View(word)) != nullptr)))
-        return declined;
-    TakeKnownNounForm(word, caseCode, gender, animacy, sources, declined);
     return declined;
 }
 
-// A noun the lexicon knows (and no adjective too: рабочий) takes the form of its lemma and tags
-// (свистка, ножом, строгалем) and its gender; its animacy stays the one the table of nouns and
-// the rows tell, which weigh a word's senses (тур, рак). An accusative that is the nominative
-// or the genitive is the animacy's, which the rows chose.
-void TakeKnownNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
+// The animacy of a noun the dictionaries know. Their readings do not weigh its senses (they
+// hold тур, the aurochs, and not the tour; the table of nouns says a person), and neither does
+// the table: the rows' animacy of the word stands, which the word's class corrects later
+// (TakeAccusativeByWordClass). Without the table, in the accusative, the dictionaries' own
+// where every reading agrees (компрессор, выключатель are things, строгаль a person).
+Animacy AnimacyOfAKnownWord(const wxString& word, const KnownWord& known, bool accusative,
+                            Animacy handed, const DeclensionSources& sources)
+{
+    if (accusative && sources.nouns == nullptr && known.animacy) {
+        if (*known.animacy != Animacy::Animate && IsListedPersonNoun(View(word), sources))
+            return Animacy::Animate;
+        return *known.animacy;
+    }
+    GenderCode gender = GenderCode::Unset;
+    DeclineWord(word, FieldCaseCode::Nominative, gender, handed, sources);
+    return handed;
+}
+
+// A noun the dictionaries know (and no adjective too: рабочий) takes the form of its lemma and
+// tags (свистка, ножом, строгалем) into `declined`, its gender and animacy (AnimacyOfAKnownWord,
+// which chooses an accusative that is the nominative or the genitive). False where they do not
+// know it as such a noun or their readings give no single form in the case asked.
+bool TakeKnownNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
                        Animacy& animacy, const DeclensionSources& sources, wxString& declined)
 {
-    // A probe (no case) and the nominative print the word as typed: nothing to look up.
+    if (sources.grammar == nullptr)
+        return false;
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
-    if (c <= GrammaticalCase::Nominative || c > GrammaticalCase::Prepositional)
-        return;
-    std::optional<KnownWord> known = KnownWordForm(word, c, animacy, sources);
-    if (!known || known->adjective || known->twoParts || !known->form || !known->gender)
-        return;
-    gender = *known->gender;
+    // A probe (no case) and the nominative print the word as typed: only its gender and
+    // animacy are read.
+    const bool asTyped = c <= GrammaticalCase::Nominative || c > GrammaticalCase::Prepositional;
+    std::optional<KnownWord> known =
+        KnownWordForm(word, asTyped ? GrammaticalCase::Nominative : c, animacy, sources);
+    if (!known || known->adjective || known->twoParts || !known->form || !known->gender ||
+        *known->gender == GenderCode::Unset)
+        return false;
+    const Animacy own =
+        AnimacyOfAKnownWord(word, *known, c == GrammaticalCase::Accusative, animacy, sources);
     if (c == GrammaticalCase::Accusative && known->animate) {
-        // Without the table of nouns (which weighs a word's senses: тур, рак) the lexicon's
-        // animacy chooses (компрессор, выключатель are things, строгаль a person), as it did
-        // for the head's words in front (AnimacyOfAKnownNoun).
-        const std::optional<Animacy> own = AnimacyOfAKnownNoun(View(word), sources);
-        if (!own)
-            return;
-        animacy = *own;
-        known = KnownWordForm(word,
-                              animacy == Animacy::Animate ? GrammaticalCase::Genitive
-                                                          : GrammaticalCase::Nominative,
-                              animacy, sources);
+        known = KnownWordForm(
+            word, own == Animacy::Animate ? GrammaticalCase::Genitive : GrammaticalCase::Nominative,
+            own, sources);
         if (!known || !known->form)
-            return;
+            return false;
     }
-    declined = sources.dictionary != nullptr ? WithTypedYo(View(word), *known->form, sources)
-                                             : WithYoInPlace(View(word), *known->form);
+    gender = *known->gender;
+    animacy = own;
+    if (asTyped)
+        declined = word;
+    else
+        declined = sources.dictionary != nullptr ? WithTypedYo(View(word), *known->form, sources)
+                                                 : WithYoInPlace(View(word), *known->form);
+    return true;
 }
 
 // A dictionary noun the rows take for another declension than the dictionary holds it in
@@ -659,6 +687,54 @@ bool IsActivityBeforeAPerson(std::wstring_view head, std::wstring_view tail,
            !IsPersonByTheRules(head, sources);
 }
 
+// Whether the dictionaries read a word as a noun in the nominative.
+bool NominativeNounOf(const WordAnalysis& word)
+{
+    return std::any_of(word.begin(), word.end(), [](const WordReading& r) {
+        return r.tags.part == PartOfSpeech::Noun && r.tags.HasCase(GrammaticalCase::Nominative);
+    });
+}
+
+// Whether the readings of a first part make it a qualifier of the noun behind it, which stays
+// (теннис-корт, джаз-оркестр, регби-команда, кибер-атака): a noun the dictionaries know only in
+// the singular, as a sport, a kind of music or a trade is (a noun in apposition names a thing
+// or a person that can be counted: вагон-ресторан, инженер-технолог), a noun or adjective that
+// never declines, or a word of the spelling dictionary they hold no noun of, which it spells
+// without endings and with no genitive (онлайн, кибер). False where the readings cannot tell:
+// the other steps decide (a first part no dictionary knows at all stays there too).
+bool QualifiesByItsReadings(std::wstring_view head, std::wstring_view tail,
+                            const DeclensionSources& sources)
+{
+    if (sources.grammar == nullptr || head.size() < 3)
+        return false;
+    const WordAnalysis word =
+        AnalyseWord(head, sources, Analysers::Dictionaries | Analysers::SpellingDictionary);
+    if (AdjectiveGender(tail, sources) != GenderCode::Unset)
+        return false; // a noun with its adjective (Петропавловск-Камчатский)
+    if (word.spelled.value_or(false) && !NominativeNounOf(word)) {
+        // A word of the spelling dictionary they have no noun of: one it holds without endings
+        // and with no genitive of its own never declines (онлайн, кибер).
+        return sources.dictionary->IsEntryWithoutEndings(head) &&
+               !HasGenitiveTheDictionaryKnows(head, sources);
+    }
+    bool noun = false;
+    for (const WordReading& r : word) {
+        if (r.tags.part != PartOfSpeech::Noun || !r.tags.HasCase(GrammaticalCase::Nominative))
+            continue;
+        noun = true;
+        const std::optional<wxString> own =
+            FormOfReading(r, {GrammaticalCase::Nominative, r.tags.number}, sources);
+        const std::optional<wxString> genitive =
+            FormOfReading(r, {GrammaticalCase::Genitive, r.tags.number}, sources);
+        if (own && genitive && *own == *genitive)
+            return true; // never declines
+        if (r.tags.number == GrammarNumber::Plural ||
+            FormOfReading(r, {GrammaticalCase::Genitive, GrammarNumber::Plural}, sources))
+            return false; // a noun that counts: in apposition, or as the other steps tell
+    }
+    return noun;
+}
+
 // A first part that never changes in front of the noun it qualifies: a fixed rank or qualifier
 // (вице-, шеф-, интернет-, бизнес-), or an indeclinable loan ending in a vowel (кафе-бар,
 // шоу-программа, мини-отель, радио-час, эко-отель), which no noun rule declines. A declining
@@ -679,6 +755,8 @@ bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commo
         return true;
     if (head.size() < 2)
         return false;
+    if (commonNoun && QualifiesByItsReadings(head, tail, sources))
+        return true;
     if (IsActivityBeforeAPerson(head, tail, sources))
         return true;
     if (kVowelsOfAFixedHead.View().find(head.back()) != std::wstring_view::npos)
@@ -991,7 +1069,8 @@ std::optional<wxString> DeclineEveryNoun(const wxString& lower, FieldCaseCode ca
     return form;
 }
 
-// A word with a hyphen that declines as a compound: two plurals the table of nouns holds, a noun
+// A word with a hyphen that declines as a compound: its own forms where the dictionaries know it
+// whole, two plurals the table of nouns holds, a noun
 // behind a first part that stays, a noun in front of one that never changes, two nouns or more.
 // `form` receives the form; returns false where the word is no such compound. `checked` tells a
 // form whose parts were checked already.
@@ -1001,6 +1080,14 @@ bool DeclineCompound(const wxString& lower, std::size_t hyphen, FieldCaseCode ca
 {
     const std::wstring_view tail = View(lower).substr(hyphen + 1);
     if (check == FormCheck::Dictionary) {
+        // A compound the dictionaries know whole (генерал-майор, штаб-квартира, рок-группа)
+        // declines by its own forms: they tell which of its parts change.
+        GenderCode gender = GenderCode::Unset;
+        Animacy own = animacy;
+        if (TakeKnownNounForm(lower, caseCode, gender, own, sources, form)) {
+            checked = true;
+            return true;
+        }
         if (std::optional<wxString> plurals =
                 PluralCompoundByNounTable(lower, hyphen, caseCode, sources)) {
             form = *plurals; // a dictionary's forms, checked as a compound would be

@@ -1,0 +1,92 @@
+// Hyphenated compounds typed as a field's value, declined through the template interpreter with
+// the Russian spelling dictionary on and off: a first part its readings make a qualifier stays,
+// one that counts declines with the noun behind it, and a compound the open dictionary knows
+// whole declines by its own forms.
+#include <gtest/gtest.h>
+
+#include "declension/word_grammar.h"
+#include "declension/word_list.h"
+#include "language/template_interpreter.h"
+#include "tests/language/interpreter_test_host.h"
+
+using namespace varek;
+using namespace varek::testing;
+
+namespace {
+
+std::shared_ptr<const declension::WordGrammar> BuiltLexiconHc(const char* name)
+{
+    return declension::WordGrammar::OpenImage(
+        wxString::FromUTF8(std::string(VAREK_BINARY_DIR "/share/varekdocs/lexicon/") + name));
+}
+
+struct CompoundCaseHc {
+    const char* value;
+    const char* field;
+    const char* expected;
+};
+
+class HyphenatedCompounds : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        previousList = declension::SetRussianWordList(
+            GetParam() ? declension::RussianWordList::Open(L"/usr/share/hunspell/ru_RU.aff",
+                                                           L"/usr/share/hunspell/ru_RU.dic")
+                       : nullptr);
+    }
+    void TearDown() override { declension::SetRussianWordList(previousList); }
+
+    template <std::size_t N> void Expect(const CompoundCaseHc (&cases)[N])
+    {
+        for (const CompoundCaseHc& c : cases) {
+            FakeHost host;
+            host.AddVariable(U8("значение"), U8(c.value));
+            TemplateInterpreter parser(&host);
+            EXPECT_EQ(parser.ExpandText(U8(c.field)), U8(c.expected)) << c.value << " " << c.field;
+        }
+    }
+
+    std::shared_ptr<const declension::RussianWordList> previousList;
+};
+
+TEST_P(HyphenatedCompounds, AQualifyingFirstPartStaysAndOneThatCountsDeclines)
+{
+    const CompoundCaseHc cases[] = {
+        {"теннис-корт", "{GEN:значение}", "теннис-корта"},
+        {"покер-клуб", "{INS:значение}", "покер-клубом"},
+        {"хоккей-клуб", "{DAT:значение}", "хоккей-клубу"},
+        {"джаз-оркестр", "{PREP:значение}", "джаз-оркестре"},
+        {"рок-группа", "{GEN:значение}", "рок-группы"},
+        {"регби-команда", "{INS:значение}", "регби-командой"},
+        {"Рок-группа «Алиса»", "{GEN:значение}", "Рок-группы «Алиса»"},
+        {"изба-читальня", "{INS:значение}", "избой-читальней"},
+        {"ковёр-самолёт", "{GEN:значение}", "ковра-самолёта"},
+        {"врач-педиатр-неонатолог", "{DAT:значение}", "врачу-педиатру-неонатологу"},
+    };
+    Expect(cases);
+}
+
+// The open dictionary asked after the Apertium lexicon knows some compounds whole, whose parts
+// the rules would decline otherwise (каюта-компании).
+TEST_P(HyphenatedCompounds, ACompoundTheDictionaryKnowsWholeDeclinesByItsOwnForms)
+{
+    const auto open = BuiltLexiconHc("ru_RU.opencorpora.bin");
+    if (!open->Load())
+        GTEST_SKIP() << "built without the open dictionary (scripts/install-deps.sh)";
+    const auto previous = declension::SetWordGrammar(
+        declension::WordGrammar::InOrder(BuiltLexiconHc("ru_RU.grammar.bin"), open));
+    const CompoundCaseHc cases[] = {
+        {"кают-компания", "{GEN:значение}", "кают-компании"},
+        {"кают-компания", "{INS:значение}", "кают-компанией"},
+        {"штаб-квартира", "{PREP:значение}", "штаб-квартире"},
+        {"генерал-майор", "{ACC:значение}", "генерал-майора"},
+    };
+    Expect(cases);
+    declension::SetWordGrammar(previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, HyphenatedCompounds,
+                         ::testing::Bool());
+
+} // namespace
