@@ -28,6 +28,7 @@
 #include "core/work_folders.h"
 #include "platform/database.h"
 #include "registers/register_numbers.h"
+#include "registers/register_source.h"
 #include "registers/register_store.h"
 #include "registers/register_table_reader.h"
 #include "registers/registers_check.h"
@@ -105,22 +106,22 @@ public:
         std::filesystem::create_directories(folder);
         g_WorkFolders.registers.current = wxString::FromUTF8(folder.string() + "/");
         path = RegistersFilePath();
-        {
-            SqliteDatabase db;
-            db.Open(path, SqliteDatabase::OpenMode::Create);
-            CreateRegisterTable(db, kTable);
-        }
-        sqlite3* db = Open();
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* stmt = Prepare(db);
-        for (int i = 1; i <= records; ++i) {
-            Bind(stmt, i, OleDateTime(2026, 1, 1).GetValue() + i % 365);
-            sqlite3_step(stmt);
-            sqlite3_reset(stmt);
-        }
-        sqlite3_finalize(stmt);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
+        SqliteDatabase db;
+        db.Open(path, SqliteDatabase::OpenMode::Create);
+        CreateRegisterTable(db, kTable);
+        const wxString body = wxString::FromUTF8(Body());
+        AddRegisterRecords(db, kTable, records, [&body](int i) {
+            RegisterRecordValues record;
+            record.number = i + 1;
+            record.numberText = wxString::Format("%d", i + 1);
+            record.date = OleDateTime(2026, 1, 1).GetValue() + (i + 1) % 365;
+            record.body = body;
+            record.cardFields = {"Letter of intent", "Smith & Brown Ltd", "signed"};
+            return record;
+        });
+        db.Close();
+        // The file's check ran before the first write; a run's first store starts afresh.
+        ForgetRegistersChecks();
     }
     ~Registers() { std::filesystem::remove_all(folder); }
 
@@ -131,13 +132,13 @@ public:
         return db;
     }
 
+    // The statement that writes a whole record with three card fields, as the registers write
+    // it.
     static sqlite3_stmt* Prepare(sqlite3* db)
     {
+        static const std::string insert = RegisterRecordInsert(kTable, 3).utf8_string();
         sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO \"Letters\" (\"Number\", \"NumberS\", \"Date\", \"Body\", "
-                           "\"f1\", \"f2\", \"f3\") VALUES (?, ?, ?, ?, ?, ?, ?)",
-                           -1, &stmt, nullptr);
+        sqlite3_prepare_v2(db, insert.c_str(), -1, &stmt, nullptr);
         return stmt;
     }
 
@@ -291,18 +292,15 @@ void MakeRegisterTemplate(TemplateDocument& doc)
 }
 
 // The floor of a page: the shown columns of the period's records, read to the end in the
-// page's order.
-size_t RawQuery(const Registers& registers, double first, double last)
+// page's order, by the statement of the page's own source run on the engine alone.
+size_t RawQuery(const Registers& registers, const RegisterTableSource& source)
 {
     sqlite3* db = registers.Open();
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT \"BookID\", \"NumberS\", \"Date\", \"f1\", \"f2\", \"f3\" FROM "
-                       "\"Letters\" WHERE \"Date\" >= ? AND \"Date\" <= ? ORDER BY \"Date\", "
-                       "\"Number\"",
-                       -1, &stmt, nullptr);
-    sqlite3_bind_double(stmt, 1, first);
-    sqlite3_bind_double(stmt, 2, last);
+    sqlite3_prepare_v2(db, source.RowsQuery().utf8_str(), -1, &stmt, nullptr);
+    for (size_t i = 0; i < source.Period().size(); ++i) {
+        sqlite3_bind_double(stmt, static_cast<int>(i + 1), source.Period()[i].AsDouble());
+    }
     size_t bytes = 0;
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         bytes += static_cast<size_t>(sqlite3_column_int64(stmt, 0));
@@ -387,13 +385,19 @@ void BM_RegisterPage(benchmark::State& state)
     TemplateDocument doc;
     MakeRegisterTemplate(doc);
     const RegisterPeriod period = PageSetupView(doc.body.pageSetup).Period();
-    const double first = period.first;
-    const double last = period.last;
+    // The page's columns: the number, the date and the three card fields.
+    RegisterTableSource source;
+    if (source.Open(registers.path, kTable, doc.templateType, {0, 1, 2, 3, 4}, period.first,
+                    period.last) != RegisterTableSource::Status::Ready) {
+        state.SkipWithError("the register's rows cannot be read");
+        return;
+    }
+    AwaitRegistersChecks();
     Spent page;
     Spent raw;
     size_t length = 0;
     for (auto _ : state) {
-        raw.Add([&] { benchmark::DoNotOptimize(RawQuery(registers, first, last)); });
+        raw.Add([&] { benchmark::DoNotOptimize(RawQuery(registers, source)); });
         state.SetIterationTime(page.Add([&] {
             DocumentRenderer renderer(doc);
             length = renderer.RenderDocumentHtml().length();

@@ -240,7 +240,17 @@ std::optional<wxString> ProposeRegisterNumber(const wxString& dbPath, const wxSt
     if (!last) {
         return std::nullopt;
     }
-    return ProposeNextNumber(last->number, last->text);
+    if (!last->next) {
+        // No number the store could give: none is shown, and the card asks for one.
+        return wxString();
+    }
+    wxString proposal = ProposeNextNumber(last->number, last->text);
+    // The last record's leading zeros are kept only as far as the record's text holds them.
+    while (last->textWidth > 0 && proposal.length() > static_cast<size_t>(last->textWidth) &&
+           proposal[0] == '0') {
+        proposal.erase(0, 1);
+    }
+    return proposal;
 }
 
 namespace {

@@ -139,8 +139,9 @@ wxString CleanCardValue(const wxString& expanded);
 wxString ProposeNextNumber(std::int64_t lastNumber, const wxString& lastNumberText);
 
 // The number the register `registerName` of the registers file `dbPath` proposes for the
-// next document (ProposeNextNumber of its last record; "1" for an empty register). Nothing
-// when the file or the register cannot be read.
+// next document (ProposeNextNumber of its last record, its leading zeros only as far as the
+// record's number text holds them; "1" for an empty register); empty when the register has no
+// number left that its records hold. Nothing when the file or the register cannot be read.
 std::optional<wxString> ProposeRegisterNumber(const wxString& dbPath, const wxString& registerName);
 
 // The Date and Number dialog's date text read as a date: a standalone "г." and "года"

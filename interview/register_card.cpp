@@ -11,7 +11,6 @@
 #include "core/screen_facts.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
-#include "language/number_parts.h"
 #include "language/template_date.h"
 #include "language/user_formats.h"
 #include "platform/database.h"
@@ -247,7 +246,7 @@ std::optional<RecordEdit> RegisterCard::EditOf(const std::vector<wxString>& text
             }
         }
         if (position == 0) {
-            edit.number.emplace(LeadingWholeNumber(text, OptionsNumberFormat()), text);
+            edit.number.emplace(NumberOfNumberText(text), text);
         } else if (position == 1) {
             const TemplateDate date(text, GetUserDateReading());
             if (!date.dateTime.IsValid()) {

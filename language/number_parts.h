@@ -8,6 +8,7 @@
 
 #include <wx/string.h>
 
+#include "core/number_marks.h"
 #include "declension/declension_codes.h"
 
 namespace varek {
@@ -74,29 +75,10 @@ enum AmountMode : int {
 // The text without double quotes, cut after the number it begins with; "" when it has none.
 wxString CutAfterNumber(const wxString& text);
 
-// The one reading of the marks of a typed number, shared by the formatters, the arithmetic,
-// the conditions and the answers kept across a change of the settings. `number` is the number's
-// own text (digits, '.', ',', blanks, a sign or a currency symbol); returns the index of its
-// decimal mark, or its length when it has none:
-// - a point and a comma both: the last mark is the decimal mark when it stands once, behind
-//   every mark of the other kind ("1.250,50" and "1,250.50" are 1250.5 under any settings);
-// - the settings' decimal mark standing once is the decimal mark; standing several times it
-//   marks groups ("1,234,567" under a decimal comma);
-// - another mark standing several times marks groups; standing once it marks a group when
-//   exactly three digits follow it ("1.250" under a decimal comma is 1250) and is the decimal
-//   mark otherwise ("37.50", "2,5").
-// Blanks between digits always mark groups.
-size_t FindDecimalMark(std::wstring_view number, wchar_t decimal);
-
 // Whether the settings could read the number another way: a single mark that is neither the
 // settings' decimal mark nor their grouping mark, with three digits behind it, read as grouping
 // ("1.250" under a decimal comma and a blank for grouping).
 bool IsAmbiguousNumber(std::wstring_view number, const NumberFormat& format);
-
-// The length of the typed number that begins at `i` of `text`: digits, and points, commas and
-// blanks (or "&nbsp;") that stand between digits ("1 250,50", "1.234.567"); 0 when no digit or
-// mark followed by a digit begins there.
-size_t TypedNumberLength(std::wstring_view text, size_t i);
 
 // A typed number read by FindDecimalMark in the calculator's form: digits, a point and the
 // fraction digits ("1.250,50" gives "1250.50"). Empty when its group marks do not stand between
@@ -143,11 +125,6 @@ wxString WithPlainNumbers(std::wstring_view text, const NumberFormat& format, Ot
     }
     return out;
 }
-
-// The whole part of the number a text begins with (after blanks and a sign), its marks read by
-// FindDecimalMark: "1.250" under a decimal comma gives 1250, "12a/2024" 12; digits where the
-// number's marks are none of these settings are read as LeadingInteger reads them.
-long long LeadingWholeNumber(const wxString& text, const NumberFormat& format);
 
 // The whole part and the fraction digits of a text that CutAfterNumber already cut, with the
 // rules of IntegerPartOf and FractionPartOf (the formatters split once instead of cutting the

@@ -46,7 +46,9 @@ void ComputeNextDocumentNumber(TemplateDocument& doc)
         return;
     }
     doc.nextNumber = next;
-    doc.nextNumberText = wxString::Format("%lld", static_cast<long long>(doc.nextNumber));
+    // A register with no number left to give shows none: the store's card asks for one.
+    doc.nextNumberText =
+        next == 0 ? wxString() : wxString::Format("%lld", static_cast<long long>(next));
 }
 
 bool StoreTextInRegister(TemplateDocument& doc, std::int32_t recordId, const wxString& table)

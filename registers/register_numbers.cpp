@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include <wx/filefn.h>
 
+#include "core/app_options.h"
+#include "core/number_marks.h"
 #include "platform/database.h"
 #include "platform/message_text.h"
 #include "platform/ole_date.h"
@@ -84,6 +87,55 @@ std::int64_t HighestNumberText(SqliteDatabase& db, const wxString& quoted)
 }
 
 } // namespace
+
+std::int64_t NumberOfNumberText(const wxString& text)
+{
+    const std::wstring_view t(text.wc_str(), text.length());
+    size_t i = 0;
+    while (i < t.size() && (t[i] == L' ' || t[i] == L'\t' || t[i] == L'\u00A0')) {
+        ++i;
+    }
+    if (i >= t.size() || t[i] < L'0' || t[i] > L'9') {
+        return 0;
+    }
+    const std::wstring_view n = t.substr(i, TypedNumberLength(t, i));
+    const wchar_t decimal = g_AppOptions.decimalSeparator ? g_AppOptions.decimalSeparator : L'.';
+    const size_t mark = FindDecimalMark(n, decimal);
+    // A group mark stands before a group of three digits, and none after the decimal mark;
+    // a number of other marks is read as far as its first digits go.
+    const auto digitsFrom = [&n](size_t k) {
+        size_t count = 0;
+        while (k + count < n.size() && n[k + count] >= L'0' && n[k + count] <= L'9') {
+            ++count;
+        }
+        return count;
+    };
+    size_t end = mark;
+    for (size_t k = 0; k < n.size(); ++k) {
+        if ((n[k] >= L'0' && n[k] <= L'9') || k == mark) {
+            continue;
+        }
+        const size_t width = n[k] == L'&' ? 6 : 1;
+        if (k > mark || digitsFrom(k + width) != 3) {
+            end = digitsFrom(0);
+            break;
+        }
+        k += width - 1;
+    }
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    std::int64_t value = 0;
+    for (size_t k = 0; k < end && k < n.size(); ++k) {
+        if (n[k] < L'0' || n[k] > L'9') {
+            continue;
+        }
+        const int digit = static_cast<int>(n[k] - L'0');
+        if (value > (kLargest - digit) / 10) {
+            return 0;
+        }
+        value = value * 10 + digit;
+    }
+    return value;
+}
 
 wxString NumberOfText()
 {
@@ -202,7 +254,10 @@ std::optional<LastNumber> ReadLastNumber(const wxString& path, const wxString& r
             return std::nullopt;
         }
         LastNumber last;
-        last.number = ReadRegisterNumbering(db, *table).highest;
+        const RegisterNumbering numbering = ReadRegisterNumbering(db, *table);
+        last.number = numbering.highest;
+        last.next = numbering.next;
+        last.textWidth = NumberTextWidth(db, *table);
         if (last.number > 0) {
             if (const auto holder = FindNumberHolder(db, *table, last.number, 0)) {
                 last.text = holder->numberText;

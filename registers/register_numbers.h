@@ -47,6 +47,13 @@ inline constexpr const char* kTextIsWholeNumber =
 // The number a text of kTextIsWholeNumber reads (SQL).
 wxString NumberOfText();
 
+// The number a record's number text names, as the card, the store and the document's number
+// read it: blanks, then digits in groups (a blank, a point or a comma before each group of
+// three), read with the decimal mark of the options and cut at it; what follows the number
+// ("12a/2024") is not read. A text that begins with no digit (a sign, a letter) names no
+// number, nor one past the largest number a record holds: 0 for those.
+std::int64_t NumberOfNumberText(const wxString& text);
+
 // Reads the numbering of the register table `table` (its stored name). Throws DatabaseError.
 RegisterNumbering ReadRegisterNumbering(SqliteDatabase& db, const wxString& table);
 
@@ -72,6 +79,10 @@ std::optional<NumberHolder> FindNumberHolder(SqliteDatabase& db, const wxString&
 struct LastNumber {
     std::int64_t number = 0; // 0 for an empty register
     wxString text;
+    // The number a store hands out next (RegisterNumbering::next): none when the numbers ran
+    // out or its digits do not fit the record's number text.
+    std::optional<std::int64_t> next;
+    int textWidth = 0; // the characters the record's number text holds; 0 for no bound
 };
 std::optional<LastNumber> ReadLastNumber(const wxString& path, const wxString& registerName);
 

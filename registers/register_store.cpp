@@ -12,15 +12,17 @@
 #include "platform/side_files.h"
 #include "platform/text_primitives.h"
 #include "registers/register_numbers.h"
+#include "registers/register_records.h"
 #include "registers/register_table_reader.h"
 #include "registers/registers_check.h"
 
 namespace varek {
 
-wxString RecordNumberText(const wxString& proposed, std::int64_t number)
+wxString RecordNumberText(const wxString& proposed, std::int64_t number, size_t width)
 {
     const wxString text = TrimWhiteSpace(proposed);
-    if (!text.empty() && LeadingInteger(text) == number) {
+    if (!text.empty() && NumberOfNumberText(text) == number &&
+        (width == 0 || text.length() <= width)) {
         return text;
     }
     return wxString::Format("%lld", static_cast<long long>(number));
@@ -113,8 +115,9 @@ private:
                     return NoNextNumberMessage(table, numbering);
                 }
                 chosen = *numbering.next;
-                if (LeadingInteger(numberText) == *proposed) {
-                    numberText = RecordNumberText(entry.numberText, chosen);
+                if (NumberOfNumberText(numberText) == *proposed) {
+                    numberText = RecordNumberText(entry.numberText, chosen,
+                                                  RegisterTextLimit(registers, table, "NumberS"));
                 }
             }
         } else if (cardNumber != 0) {
@@ -199,7 +202,9 @@ StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
         if (numbering.next) {
             proposed = *numbering.next;
             values.emplace_back("Number", DbValue(*proposed));
-            values.emplace_back("NumberS", DbValue(RecordNumberText(entry.numberText, *proposed)));
+            values.emplace_back(
+                "NumberS", DbValue(RecordNumberText(entry.numberText, *proposed,
+                                                    RegisterTextLimit(db, stored, "NumberS"))));
         } else {
             // No number to hand out: the card opens without one, for the user to type one.
             ShowMessage(NoNextNumberMessage(stored, numbering), MessageKind::Warning);

@@ -63,7 +63,8 @@ StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
                                  const wxString& body);
 
 // The number text a new record keeps: the document's own text when it names the number the
-// register gave ("007" for 7), else that number.
-wxString RecordNumberText(const wxString& proposed, std::int64_t number);
+// register gave ("007" for 7, "1 000" for 1000) and the record's number text holds its `width`
+// characters (0: any length), else that number's digits.
+wxString RecordNumberText(const wxString& proposed, std::int64_t number, size_t width = 0);
 
 } // namespace varek

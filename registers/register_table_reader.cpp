@@ -1,11 +1,9 @@
-// The register's table made with its indexes, the reader of its last record or count, and the
-// numbered addition retried while another program holds the file.
+// The register's table made with its indexes, the reader of its last record or count, and
+// records written many at once.
 
 #include "registers/register_table_reader.h"
 
 #include <optional>
-#include <random>
-#include <thread>
 
 #include <wx/filefn.h>
 
@@ -181,56 +179,49 @@ void MoveRegisterIndexes(SqliteDatabase& db, const wxString& oldName, const wxSt
     EnsureIndexesOf(db, *stored, 0);
 }
 
-namespace {
-
-NumberedRecord AddNumberedRecordOnce(SqliteDatabase& db, const wxString& table,
-                                     const std::vector<std::pair<wxString, DbValue>>& fields)
+wxString RegisterRecordInsert(const wxString& table, size_t cardFields)
 {
-    Transaction transaction(db, SqliteDatabase::TransactionKind::Immediate);
-    EnsureRegisterIndexes(db, table);
-    auto rs = db.OpenTable(table, "0 = 1"); // no rows: only the field names are needed
-    NumberedRecord record;
-    const RegisterNumbering numbering = ReadRegisterNumbering(db, *db.FindTable(table));
-    if (!numbering.next) {
-        throw DatabaseError("The register \"" + table + "\" has no numbers left.");
+    wxString columns = "\"Number\", \"NumberS\", \"Date\", \"Body\"";
+    wxString marks = "?, ?, ?, ?";
+    for (size_t i = 1; i <= cardFields; ++i) {
+        columns += ", " + QuoteIdentifier(wxString::Format("f%zu", i));
+        marks += ", ?";
     }
-    record.number = *numbering.next;
-    rs->AddNew();
-    rs->SetValue("Number", record.number);
-    rs->SetValue("NumberS", wxString::Format("%lld", static_cast<long long>(record.number)));
-    for (const auto& [name, value] : fields) {
-        rs->SetValue(name, value);
-    }
-    rs->Update();
-    record.recordId = rs->GetLong(0);
-    transaction.Commit();
-    return record;
+    return "INSERT INTO " + QuoteIdentifier(table) + " (" + columns + ") VALUES (" + marks + ")";
 }
 
-} // namespace
-
-NumberedRecord AddNumberedRecord(SqliteDatabase& db, const wxString& table,
-                                 const std::vector<std::pair<wxString, DbValue>>& fields,
-                                 std::chrono::milliseconds patience)
+void AddRegisterRecords(SqliteDatabase& db, const wxString& table, int count,
+                        const std::function<RegisterRecordValues(int)>& record)
 {
     if (const wxString refusal = RefusalToWrite(db); !refusal.empty()) {
         throw DatabaseError(refusal);
     }
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + patience;
-    std::minstd_rand jitter(static_cast<unsigned>(Clock::now().time_since_epoch().count()));
-    for (;;) {
-        try {
-            return AddNumberedRecordOnce(db, table, fields);
-        } catch (const DatabaseError& e) {
-            // A busy file rolled the whole attempt back; anything else is final.
-            if (!e.IsBusy() || Clock::now() >= deadline) {
-                throw;
-            }
-        }
-        // A short pause of varying length, so that the waiting programs do not retry in step.
-        std::this_thread::sleep_for(std::chrono::milliseconds(5 + jitter() % 20));
+    const std::optional<wxString> stored = db.FindTable(table);
+    if (!stored) {
+        throw DatabaseError("The register \"" + table + "\" is not in the registers file \"" +
+                            db.GetPath() + "\".");
     }
+    Transaction transaction(db);
+    wxString statement;
+    size_t statementFields = 0;
+    DbParams params;
+    for (int i = 0; i < count; ++i) {
+        const RegisterRecordValues values = record(i);
+        if (statement.empty() || values.cardFields.size() != statementFields) {
+            statementFields = values.cardFields.size();
+            statement = RegisterRecordInsert(*stored, statementFields);
+        }
+        params.clear();
+        params.emplace_back(values.number);
+        params.emplace_back(values.numberText);
+        params.emplace_back(values.date);
+        params.emplace_back(values.body);
+        for (const wxString& field : values.cardFields) {
+            params.emplace_back(field);
+        }
+        db.Execute(statement, params);
+    }
+    transaction.Commit();
 }
 
 } // namespace varek

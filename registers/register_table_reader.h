@@ -1,9 +1,10 @@
 #pragma once
 // A register table's layout and indexes, the last record or the count read from a register, and
-// the addition of a numbered record under the file's write lock.
+// records written many at once.
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -67,24 +68,30 @@ void EnsureRegisterIndexes(SqliteDatabase& db, const wxString& table);
 // Throws DatabaseError.
 void MoveRegisterIndexes(SqliteDatabase& db, const wxString& oldName, const wxString& newName);
 
-struct NumberedRecord {
-    std::int64_t recordId = 0;
-    std::int64_t number = 0;
-};
-
-// How long an addition keeps trying while other programs hold the register: a few seconds,
-// then the user is told which file is held.
+// How long a store keeps trying while other programs hold the register: a few seconds, then
+// the user is told which file is held.
 inline constexpr std::chrono::milliseconds kNumberingPatience{5000};
 
-// Adds a record to the register `table` numbered the highest whole "Number" + 1 (1 in an empty
-// register; values that are not whole numbers do not count), with "NumberS" its text and the
-// further `fields` (names resolved against the table), inside one IMMEDIATE transaction: two
-// programs storing into one register at once wait for each other and never get the same number. An
-// attempt that finds the file busy past the connection's busy timeout is rolled back and made again
-// until `patience` has passed. Throws DatabaseError (at once for any other error; when the numbers
-// have run out).
-NumberedRecord AddNumberedRecord(SqliteDatabase& db, const wxString& table,
-                                 const std::vector<std::pair<wxString, DbValue>>& fields = {},
-                                 std::chrono::milliseconds patience = kNumberingPatience);
+// A whole record of the register layout as a register filled at once keeps it (a register
+// brought in from elsewhere, a sample register): its number and number text, its date (an OLE
+// day number), its page and its first card fields.
+struct RegisterRecordValues {
+    std::int64_t number = 0;
+    wxString numberText;
+    double date = 0;
+    wxString body;
+    std::vector<wxString> cardFields; // "f1", "f2", ...
+};
+
+// The statement that writes one such record with `cardFields` card fields into the register
+// `table` (its stored name): a '?' for "Number", "NumberS", "Date", "Body", then "f1" on, in
+// that order.
+wxString RegisterRecordInsert(const wxString& table, size_t cardFields);
+
+// Writes `count` records into the register `table` (its stored name), record i (from 0) as
+// `record(i)` gives it, all in one transaction. A damaged file takes none. Throws
+// DatabaseError, with nothing written.
+void AddRegisterRecords(SqliteDatabase& db, const wxString& table, int count,
+                        const std::function<RegisterRecordValues(int)>& record);
 
 } // namespace varek

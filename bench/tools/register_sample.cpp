@@ -34,16 +34,20 @@ int main(int argc, char** argv)
         return 1;
     }
     const wxString body(' ', 1024);
-    {
-        Transaction transaction(db);
-        for (int i = 1; i <= records; ++i) {
-            db.Execute("INSERT INTO Letters (Number, NumberS, Date, Body, f1, f2, f3) VALUES (?, "
-                       "?, ?, ?, ?, ?, ?)",
-                       {i, wxString::Format("%d", i), OleDateTime(2026, 1, 1).GetValue() + i % 365,
-                        body, wxString::Format("Letter of intent %d", i),
-                        wxString("Smith & Brown Ltd"), wxString("signed")});
-        }
-        transaction.Commit();
+    try {
+        AddRegisterRecords(db, "Letters", records, [&body](int i) {
+            RegisterRecordValues record;
+            record.number = i + 1;
+            record.numberText = wxString::Format("%d", i + 1);
+            record.date = OleDateTime(2026, 1, 1).GetValue() + (i + 1) % 365;
+            record.body = body;
+            record.cardFields = {wxString::Format("Letter of intent %d", i + 1),
+                                 "Smith & Brown Ltd", "signed"};
+            return record;
+        });
+    } catch (const DatabaseError& e) {
+        std::fprintf(stderr, "cannot fill the register: %s\n", e.what());
+        return 1;
     }
     TemplateDocument doc;
     doc.body.SetDefaults(2, 2026);

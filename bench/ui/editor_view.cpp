@@ -139,15 +139,15 @@ public:
         db.Open(RegistersFilePath(), SqliteDatabase::OpenMode::Create);
         CreateRegisterTable(db, "Letters");
         const wxString body(' ', 8 * 1024);
-        Transaction transaction(db);
-        for (int i = 1; i <= records; ++i) {
-            db.Execute("INSERT INTO Letters (Number, NumberS, Date, Body, f1, f2, f3) VALUES (?, "
-                       "?, ?, ?, ?, ?, ?)",
-                       {i, wxString::Format("%d", i), OleDateTime(2026, 1, 1).GetValue() + i % 365,
-                        body, wxString("Letter of intent"), wxString("Smith & Brown Ltd"),
-                        wxString("signed")});
-        }
-        transaction.Commit();
+        AddRegisterRecords(db, "Letters", records, [&body](int i) {
+            RegisterRecordValues record;
+            record.number = i + 1;
+            record.numberText = wxString::Format("%d", i + 1);
+            record.date = OleDateTime(2026, 1, 1).GetValue() + (i + 1) % 365;
+            record.body = body;
+            record.cardFields = {"Letter of intent", "Smith & Brown Ltd", "signed"};
+            return record;
+        });
     }
     ~RegisterFolder()
     {

@@ -22,32 +22,10 @@
 #include "interview/ui/calendar_dialog.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "registers/register_numbers.h"
 #include "registers/registers_file.h"
 
 namespace varek {
-
-namespace {
-
-// The leading decimal integer of the number text (0 when it has none).
-std::int32_t LeadingNumber(const wxString& text)
-{
-    size_t at = 0;
-    while (at < text.length() && (text[at] == ' ' || text[at] == '\t')) {
-        ++at;
-    }
-    const bool negative = at < text.length() && text[at] == '-';
-    if (at < text.length() && (text[at] == '-' || text[at] == '+')) {
-        ++at;
-    }
-    long long value = 0;
-    for (int digits = 0; at < text.length() && text[at] >= '0' && text[at] <= '9' && digits < 9;
-         ++at, ++digits) {
-        value = value * 10 + (text[at].GetValue() - '0');
-    }
-    return static_cast<std::int32_t>(negative ? -value : value);
-}
-
-} // namespace
 
 DateAndNumberDialog::DateAndNumberDialog(TemplateDocument& document, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Date and Number"), doc(document)
@@ -202,7 +180,7 @@ void DateAndNumberDialog::OnOk(wxCommandEvent&)
     }
     doc.documentDate = *date;
     doc.nextNumberText = numberEdit->GetValue();
-    doc.nextNumber = LeadingNumber(doc.nextNumberText);
+    doc.nextNumber = NumberOfNumberText(doc.nextNumberText);
     PageSetupEdit(doc.body.pageSetup).SetRegisterName(registerEdit->GetValue());
     doc.modified = true;
     FinishDialog(*this, wxID_OK);

@@ -381,6 +381,34 @@ TEST(RegisterNumberProposal, FollowsTheLastRecordOfTheRegister)
             db.Execute("INSERT INTO Contracts (Number, NumberS) VALUES (?, ?)", {number, text});
         }
         db.Execute("INSERT INTO Letters (Number, NumberS) VALUES (?, ?)", {99, "0099"});
+        // Registers near the end of what a record's number text (10 characters) holds.
+        for (const char* name : {"Padded", "Full", "Last"}) {
+            ASSERT_TRUE(CreateRegisterTable(db, name));
+        }
+        db.Execute("INSERT INTO Padded (Number, NumberS) VALUES (99999999, '0099999999')");
+        db.Execute("INSERT INTO Full (Number, NumberS) VALUES (9999999999, '9999999999')");
+        db.Execute("INSERT INTO Last (Number, NumberS) VALUES (9223372036854775807, 'x')");
+    }
+    // The proposal is what the store then keeps: its zeros only as far as the text holds them,
+    // and none when no number is left (the card asks for one).
+    EXPECT_EQ(ProposeRegisterNumber(path, "Padded"), wxString("0100000000"));
+    EXPECT_EQ(ProposeRegisterNumber(path, "Full"), wxString());
+    EXPECT_EQ(ProposeRegisterNumber(path, "Last"), wxString());
+    {
+        RecordingMessageSink messages;
+        RegisterEntry entry;
+        entry.numberText = *ProposeRegisterNumber(path, "Padded");
+        const StoreResult stored = StoreInRegisterTable(
+            path, "Padded", entry,
+            [](SqliteDatabase&, const wxString&, std::int64_t, const RegisterCardAccept&) {
+                return true;
+            },
+            "page");
+        ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(path));
+        EXPECT_EQ(db.QueryValue("SELECT NumberS FROM Padded WHERE Number = 100000000").AsText(),
+                  "0100000000");
     }
     EXPECT_EQ(ProposeRegisterNumber(path, "contracts"), wxString("008"));
     EXPECT_EQ(ProposeRegisterNumber(path, "Letters"), wxString("00100"));

@@ -9,6 +9,7 @@
 #include "registers/register_table_reader.h"
 #include "tests/interview/engine_fixture.h"
 #include "tests/interview/interview_fixture.h"
+#include "tests/support/register_rows.h"
 
 namespace varek {
 namespace {
@@ -28,8 +29,10 @@ protected:
         ASSERT_TRUE(db.Open(TempHome::Text(home.Root() / "archives.mdb"),
                             SqliteDatabase::OpenMode::Create));
         ASSERT_TRUE(CreateRegisterTable(db, "Contracts"));
-        first = AddNumberedRecord(db, "Contracts", {{"f1", wxString("first")}}).recordId;
-        second = AddNumberedRecord(db, "Contracts", {{"f1", wxString("<b>Acme</b>")}}).recordId;
+        first =
+            varek::testing::AddTestRecord(db, "Contracts", {{"f1", wxString("first")}}).recordId;
+        second = varek::testing::AddTestRecord(db, "Contracts", {{"f1", wxString("<b>Acme</b>")}})
+                     .recordId;
         TemplatePart* page = AddPage(doc.body.interview, "Card", 0, 0);
         for (const char* name : {"Number", "Date", "Client{/}{}Name", "Notes"}) {
             VariableEdit(*AddInterviewVariable(page, VariableKind::Text, name)).SetOnCardFlag(1);

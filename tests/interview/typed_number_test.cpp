@@ -14,6 +14,7 @@
 #include "registers/register_table_reader.h"
 #include "tests/interview/interview_fixture.h"
 #include "tests/language/interpreter_test_host.h"
+#include "tests/support/register_rows.h"
 
 namespace varek {
 namespace {
@@ -33,7 +34,7 @@ protected:
         ASSERT_TRUE(db.Open(testing::TempHome::Text(home.Root() / "archives.mdb"),
                             SqliteDatabase::OpenMode::Create));
         ASSERT_TRUE(CreateRegisterTable(db, "Contracts"));
-        record = AddNumberedRecord(db, "Contracts", {}).recordId;
+        record = varek::testing::AddTestRecord(db, "Contracts", {}).recordId;
         TemplatePart* page = testing::AddPage(doc.body.interview, "Card", 0, 0);
         VariableEdit(*testing::AddInterviewVariable(page, VariableKind::Text, "Number"))
             .SetOnCardFlag(1);

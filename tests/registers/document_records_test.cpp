@@ -20,9 +20,10 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/settings_store.h"
+#include "registers/register_table_reader.h"
+#include "registers/registers_file.h"
 #include "tests/core/document_folders.h"
 #include "tests/platform/temp_home.h"
-#include "registers/registers_file.h"
 
 namespace fs = std::filesystem;
 using namespace varek;
@@ -79,6 +80,25 @@ TEST_F(DocumentRecordsRegisterTest, EmptyRegisterGivesOneAndMissingFileChangesNo
     MakeRegister({});
     ComputeNextDocumentNumber(doc);
     EXPECT_EQ(doc.nextNumber, 1);
+}
+
+// A register whose next number its records' number text cannot hold shows no number on the
+// document's page, never one the store would refuse.
+TEST_F(DocumentRecordsRegisterTest, NoNumberIsShownWhenNoneIsLeft)
+{
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(RegistersFilePath(), SqliteDatabase::OpenMode::Create));
+        ASSERT_TRUE(CreateRegisterTable(db, "Contracts"));
+        db.Execute("INSERT INTO Contracts (Number, NumberS) VALUES (9999999999, '9999999999')");
+    }
+    TemplateDocument doc;
+    doc.nextNumber = 5;
+    doc.nextNumberText = "5";
+    PageSetupEdit(doc.body.pageSetup).SetRegisterName("Contracts");
+    ComputeNextDocumentNumber(doc);
+    EXPECT_EQ(doc.nextNumber, 0);
+    EXPECT_EQ(doc.nextNumberText, "");
 }
 
 TEST_F(DocumentRecordsRegisterTest, EditedTextIsStoredIntoTheRecordOfTheTitle)
@@ -216,8 +236,8 @@ TEST(RegistersFolderTest, ANewFolderIsFilledFromTheMasterCopy)
     const fs::path folder = home.Root() / "Registers";
     fs::create_directories(master / "sub");
     fs::create_directories(folder);
-    for (const char* name : {"archives.mdb", "ARCHIVES.LTR", "Contracts.kvr", "notes.txt",
-                             "sub/inner.mdb"}) {
+    for (const char* name :
+         {"archives.mdb", "ARCHIVES.LTR", "Contracts.kvr", "notes.txt", "sub/inner.mdb"}) {
         std::ofstream(master / name) << name;
     }
     std::ofstream(folder / "Contracts.kvr") << "mine";

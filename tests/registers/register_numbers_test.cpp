@@ -1,4 +1,5 @@
-// Tests of the registers' error messages: the file, what it means and what to do.
+// Tests of the registers' error messages (the file, what it means and what to do) and of the
+// number a record's number text names.
 #include "registers/register_numbers.h"
 
 #include <cerrno>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "core/app_options.h"
 #include "platform/database.h"
 
 namespace varek {
@@ -63,10 +65,57 @@ TEST(RegisterErrors, TheProgramsOwnRefusalIsToldByItsCauseAlone)
     const wxString path = "/data/reg/archives.mdb";
     const wxString tooLong = SqliteDatabase::TextTooLongMessage("f1");
     EXPECT_EQ(DescribeRegisterError(path, DatabaseError(tooLong)), tooLong);
-    EXPECT_EQ(DescribeRegisterError(path, DatabaseError("Record is deleted.")), "Record is deleted.");
+    EXPECT_EQ(DescribeRegisterError(path, DatabaseError("Record is deleted.")),
+              "Record is deleted.");
     const wxString open = DescribeRegisterOpenFailure(path, "No such file or directory.", 0);
     EXPECT_TRUE(open.Contains("cannot be opened")) << open;
     EXPECT_TRUE(open.EndsWith("(No such file or directory.)")) << open;
+}
+
+// One reading of a number text for the card, the store and the document's number: group
+// marks between groups of three, the options' decimal mark, nothing read after the number, no
+// sign, and no number past what a record holds.
+TEST(NumberOfNumberText, ReadsTheNumberATextNames)
+{
+    const wchar_t decimalMark = g_AppOptions.decimalSeparator;
+    const struct {
+        const char* text;
+        wchar_t decimal;
+        long long number;
+    } cases[] = {
+        {"1000", L'.', 1000},
+        {"1 000", L'.', 1000},
+        {"1\xC2\xA0"
+         "000",
+         L'.', 1000},
+        {"  1 000 000", L',', 1000000},
+        {"1,000", L'.', 1000},
+        {"1,000", L',', 1},
+        {"1.000", L',', 1000},
+        {"1.000", L'.', 1},
+        {"1.250,50", L'.', 1250},
+        {"1,25,000", L'.', 1}, // groups not of three: read as far as its first digits
+        {"1 2345", L'.', 1},
+        {"12a", L'.', 12},
+        {"12a/2024", L'.', 12},
+        {"0012", L'.', 12},
+        {"0", L'.', 0},
+        {"-3", L'.', 0},
+        {"+3", L'.', 0},
+        {"No. 4", L'.', 0},
+        {"", L'.', 0},
+        {"2147483648", L'.', 2147483648LL},
+        {"99999999999", L'.', 99999999999LL},
+        {"9223372036854775807", L'.', 9223372036854775807LL},
+        {"9223372036854775808", L'.', 0},
+        {"99999999999999999999999", L'.', 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(wxString::FromUTF8(c.text) + " " + wxString(c.decimal, 1));
+        g_AppOptions.decimalSeparator = c.decimal;
+        EXPECT_EQ(NumberOfNumberText(wxString::FromUTF8(c.text)), c.number);
+    }
+    g_AppOptions.decimalSeparator = decimalMark;
 }
 
 } // namespace

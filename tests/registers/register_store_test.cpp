@@ -8,8 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <set>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -528,6 +531,56 @@ TEST_F(RegisterStoreTest, TwoProcessesStoringAtOnceNeverShareANumber)
     EXPECT_EQ(*numbers.rbegin(), 2 * kEach);
 }
 
+// Another program holding the register past the busy timeout does not cost the store: it is
+// tried again until the holder lets go, and given up only at its patience's end, told with the
+// file, nothing written.
+TEST_F(RegisterStoreTest, AStoreWaitsOutAnotherProgramHoldingTheRegister)
+{
+    const wxString otherPath = home.Text(home.Root() / "other.mdb");
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(otherPath, SqliteDatabase::OpenMode::Create));
+        ASSERT_TRUE(CreateRegisterTable(db, "Contracts"));
+    }
+    SqliteDatabase kept;
+    ASSERT_TRUE(kept.Open(path));
+    SqliteDatabase released;
+    ASSERT_TRUE(released.Open(otherPath));
+    std::promise<void> cardRan;
+    const auto store = [this](const wxString& file, std::promise<void>* ran) {
+        return StoreInRegisterTable(
+            file, "Contracts", Entry(),
+            [ran](SqliteDatabase&, const wxString&, std::int64_t, const RegisterCardAccept&) {
+                if (ran != nullptr) {
+                    ran->set_value();
+                }
+                return true;
+            },
+            "p");
+    };
+    // Both are held before their stores write; one holder lets go after the busy timeout,
+    // within the patience.
+    kept.BeginTransaction(SqliteDatabase::TransactionKind::Immediate);
+    released.BeginTransaction(SqliteDatabase::TransactionKind::Immediate);
+    auto givenUp = std::async(std::launch::async, store, path, nullptr);
+    auto waited = std::async(std::launch::async, store, otherPath, &cardRan);
+    cardRan.get_future().wait();
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(SqliteDatabase::kBusyTimeoutMs) +
+        (kNumberingPatience - std::chrono::milliseconds(SqliteDatabase::kBusyTimeoutMs)) / 2);
+    released.Commit();
+    const StoreResult afterWait = waited.get();
+    EXPECT_EQ(afterWait.outcome, StoreOutcome::Stored) << afterWait.error;
+    EXPECT_EQ(afterWait.number, 1);
+
+    const StoreResult refused = givenUp.get();
+    kept.Rollback();
+    EXPECT_EQ(refused.outcome, StoreOutcome::Failed);
+    EXPECT_TRUE(refused.error.Contains(path)) << refused.error;
+    EXPECT_TRUE(refused.error.Contains("another program")) << refused.error;
+    EXPECT_EQ(Count(), 0);
+}
+
 // A register's indexes follow it when it is renamed: a new register of the old name gets its
 // own, and so does one whose older namesake was renamed before the indexes followed.
 TEST_F(RegisterStoreTest, IndexesFollowTheirRegisterWhenItIsRenamed)
@@ -576,6 +629,9 @@ TEST(RecordNumberText, KeepsTheUsersTextOnlyForTheGivenNumber)
     EXPECT_EQ(RecordNumberText("15/a", 15), "15/a");
     EXPECT_EQ(RecordNumberText("007", 9), "9");
     EXPECT_EQ(RecordNumberText("", 3), "3");
+    EXPECT_EQ(RecordNumberText("1 000", 1000), "1 000");
+    EXPECT_EQ(RecordNumberText("1 000 000 000", 1000000000, 10), "1000000000");
+    EXPECT_EQ(RecordNumberText("0000000012", 12, 10), "0000000012");
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 #include "registers/register_table_reader.h"
 
 #include <filesystem>
-#include <set>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -121,94 +119,51 @@ TEST_F(RegisterTableReaderTest, PeriodCountIncludesBothEnds)
     EXPECT_EQ(period.GetResult(), 4);
 }
 
-TEST_F(RegisterTableReaderTest, NumberingAddsTheNextNumberWithItsText)
+// Records written many at once keep their numbers, texts and fields as given, every value
+// bound, never read as SQL; a batch that fails anywhere writes nothing.
+TEST_F(RegisterTableReaderTest, RecordsWrittenAtOnceKeepTheirValuesOrNoneIsWritten)
 {
     SqliteDatabase db;
     MakeRegister(db, "Contracts");
     Add(db, "Contracts", 41, "41", 45000);
-    const auto record = varek::AddNumberedRecord(
-        db, "Contracts", {{"f1", DbValue("Robert'); DROP TABLE Contracts;--")}, {"DATE", 45001.0}});
-    EXPECT_EQ(record.number, 42);
-    EXPECT_EQ(record.recordId, 2);
-    auto rs = db.OpenTable("Contracts", "BookID = ?", {record.recordId});
-    ASSERT_EQ(rs->GetRecordCount(), 1);
-    EXPECT_EQ(rs->GetText("NumberS"), "42");
-    EXPECT_EQ(rs->GetText("f1"), "Robert'); DROP TABLE Contracts;--");
-    EXPECT_THROW(varek::AddNumberedRecord(db, "Contracts", {{"NoSuchField", 1}}),
-                 varek::DatabaseError);
-    EXPECT_EQ(db.QueryValue("SELECT count(*) FROM Contracts").AsLong(), 2); // rolled back
-}
-
-TEST_F(RegisterTableReaderTest, TwoConnectionsNumberingAtOnceNeverShareANumber)
-{
-    {
-        SqliteDatabase db;
-        MakeRegister(db, "Contracts");
-    }
-    constexpr int kPerWriter = 40;
-    std::vector<int> numbers[2];
-    auto writer = [&](int index) {
-        SqliteDatabase db;
-        if (!db.Open(path)) {
-            return;
-        }
-        for (int i = 0; i < kPerWriter; ++i) {
-            numbers[index].push_back(varek::AddNumberedRecord(db, "Contracts").number);
-        }
+    const auto record = [](int i) {
+        varek::RegisterRecordValues values;
+        values.number = 42 + i;
+        values.numberText = wxString::Format("0%d", 42 + i);
+        values.date = 45001.0 + i;
+        values.body = "<DIV>page</DIV>";
+        values.cardFields = {"Robert'); DROP TABLE Contracts;--", "", "signed"};
+        return values;
     };
-    std::thread first(writer, 0);
-    std::thread second(writer, 1);
-    first.join();
-    second.join();
-    std::set<int> all(numbers[0].begin(), numbers[0].end());
-    all.insert(numbers[1].begin(), numbers[1].end());
-    ASSERT_EQ(numbers[0].size() + numbers[1].size(), 2u * kPerWriter);
-    EXPECT_EQ(all.size(), 2u * kPerWriter);
-    EXPECT_EQ(*all.rbegin(), 2 * kPerWriter);
-}
+    varek::AddRegisterRecords(db, "contracts", 3, record);
+    auto rs = db.OpenTable("Contracts", "Number = ?", {44});
+    ASSERT_EQ(rs->GetRecordCount(), 1);
+    EXPECT_EQ(rs->GetText("NumberS"), "044");
+    EXPECT_DOUBLE_EQ(rs->GetValue("Date").AsDouble(), 45003.0);
+    EXPECT_EQ(rs->GetText("Body"), "<DIV>page</DIV>");
+    EXPECT_EQ(rs->GetText("f1"), "Robert'); DROP TABLE Contracts;--");
+    EXPECT_EQ(rs->GetText("f3"), "signed");
 
-// Another program holding the register longer than the busy timeout must not cost the
-// addition: it is tried again until the holder lets go, and given up only at its deadline.
-TEST_F(RegisterTableReaderTest, NumberingWaitsOutABusyRegister)
-{
-    {
-        SqliteDatabase db;
-        MakeRegister(db, "Contracts");
-    }
-    SqliteDatabase holder;
-    ASSERT_TRUE(holder.Open(path));
-    holder.BeginTransaction(SqliteDatabase::TransactionKind::Immediate);
-    SqliteDatabase adder;
-    ASSERT_TRUE(adder.Open(path));
-    adder.SetBusyTimeout(10);
-
-    using namespace std::chrono_literals;
-    try {
-        varek::AddNumberedRecord(adder, "Contracts", {}, 100ms);
-        ADD_FAILURE() << "added while the register was held";
-    } catch (const varek::DatabaseError& e) {
-        EXPECT_TRUE(e.IsBusy());
-    }
-
-    std::thread release([&holder] {
-        std::this_thread::sleep_for(150ms);
-        holder.Commit();
-    });
-    const auto record = varek::AddNumberedRecord(adder, "Contracts");
-    release.join();
-    EXPECT_EQ(record.number, 1);
-    EXPECT_EQ(adder.QueryValue("SELECT count(*) FROM Contracts").AsLong(), 1);
+    // The third record's number text is longer than the field: the two before it go too.
+    const auto tooLong = [&record](int i) {
+        varek::RegisterRecordValues values = record(i);
+        values.numberText = i == 2 ? wxString('9', 11) : values.numberText;
+        return values;
+    };
+    EXPECT_THROW(varek::AddRegisterRecords(db, "Contracts", 3, tooLong), varek::DatabaseError);
+    EXPECT_THROW(varek::AddRegisterRecords(db, "Missing", 1, record), varek::DatabaseError);
+    EXPECT_EQ(db.QueryValue("SELECT count(*) FROM Contracts").AsLong(), 4);
 }
 
 // The next number and a period's records are found through indexes, also in a register made
-// before the indexes existed: its first addition adds them.
+// before the indexes existed once they are added (as its next store does).
 TEST_F(RegisterTableReaderTest, LookUpsUseTheRegisterIndexes)
 {
     SqliteDatabase db;
     MakeRegister(db, "Contracts");
     ASSERT_TRUE(db.Open(path));
     db.CreateTable("Old", db.GetFields("Contracts"));
-    varek::AddNumberedRecord(db, "old");
+    varek::EnsureRegisterIndexes(db, "old");
     // The steps SQLite plans for a query of `table` (written where the query says TABLE).
     const auto plan = [&db](const wxString& table, wxString query) {
         query.Replace("TABLE", table);

@@ -18,6 +18,7 @@
 #include "registers/registers_check.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/limited_process.h"
+#include "tests/support/register_rows.h"
 
 namespace varek {
 namespace {
@@ -57,7 +58,8 @@ protected:
         ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
         ASSERT_TRUE(CreateRegisterTable(db, "Contracts"));
         for (int i = 0; i < 12; ++i) {
-            AddNumberedRecord(db, "Contracts", {{"f1", wxString::Format("client %d", i)}});
+            varek::testing::AddTestRecord(db, "Contracts",
+                                          {{"f1", wxString::Format("client %d", i)}});
         }
     }
 

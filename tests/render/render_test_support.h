@@ -23,6 +23,7 @@
 #include "registers/register_table_reader.h"
 #include "registers/registers_file.h"
 #include "tests/platform/temp_home.h"
+#include "tests/support/register_rows.h"
 #include "tests/support/wx_printing.h"
 
 namespace varek::testing {
@@ -48,11 +49,11 @@ inline void WriteLettersRegister(const wxString& path, std::initializer_list<Let
     ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
     ASSERT_TRUE(CreateRegisterTable(db, "Letters"));
     for (const LetterRecord& r : records) {
-        AddNumberedRecord(db, "Letters",
-                          {{"NumberS", wxString(r.numberText)},
-                           {"Date", r.date},
-                           {"f1", wxString(r.document)},
-                           {"f2", wxString(r.contact)}});
+        varek::testing::AddTestRecord(db, "Letters",
+                                      {{"NumberS", wxString(r.numberText)},
+                                       {"Date", r.date},
+                                       {"f1", wxString(r.document)},
+                                       {"f2", wxString(r.contact)}});
     }
 }
 

@@ -51,7 +51,7 @@ protected:
     {
         SqliteDatabase db;
         EXPECT_TRUE(db.Open(RegistersPath()));
-        return AddNumberedRecord(db, "Letters", {{"Body", body}, {"f1", f1}}).recordId;
+        return varek::testing::AddTestRecord(db, "Letters", {{"Body", body}, {"f1", f1}}).recordId;
     }
     // Opens the record in a new window's document, as the register's link does, and renders it.
     wxString Open(TemplateDocument& doc, std::int64_t recordId, PageKind page = PageKind::Document,
@@ -177,8 +177,8 @@ TEST_F(StoredDocumentTest, AStoredDocumentRendersItsOwnRecordAfterAnotherOpens)
         SqliteDatabase db;
         ASSERT_TRUE(db.Open(RegistersPath()));
         ASSERT_TRUE(CreateRegisterTable(db, "Contracts"));
-        ASSERT_EQ(AddNumberedRecord(db, "Contracts",
-                                    {{"Body", "<DIV>contract text</DIV>"}, {"f1", "Acme"}})
+        ASSERT_EQ(varek::testing::AddTestRecord(
+                      db, "Contracts", {{"Body", "<DIV>contract text</DIV>"}, {"f1", "Acme"}})
                       .recordId,
                   letter);
     }

@@ -5,18 +5,23 @@
 #include <gtest/gtest.h>
 #include <wx/textctrl.h>
 
+#include "core/app_options.h"
 #include "core/date_picture.h"
+#include "core/interview_view.h"
 #include "core/page_setup_view.h"
 #include "core/program_settings.h"
 #include "core/template_document.h"
 #include "core/work_folders.h"
 #include "editor/ui/date_and_number_dialog.h"
+#include "interview/register_card.h"
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "registers/register_store.h"
 #include "registers/register_table_reader.h"
 #include "registers/registers_file.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/dialog_driving.h"
+#include "tests/support/model_builders.h"
 #include "tests/support/screen_image.h"
 #include "tests/support/tree_test_util.h"
 
@@ -125,6 +130,93 @@ TEST_F(DateAndNumberTest, RefusesAnUnreadableDateProposesTheRegistersNumberAndWr
     EXPECT_EQ(doc.nextNumberText, "008");
     EXPECT_EQ(doc.nextNumber, 8);
     EXPECT_NE(doc.modified, 0);
+}
+
+// A number typed as text is one number wherever the user types it: in this dialog, on the
+// register's card, and in the store that keeps the dialog's text with the number it names.
+TEST_F(DateAndNumberTest, ANumberTextIsOneNumberInTheDialogOnTheCardAndInTheStore)
+{
+    const wchar_t grouping = g_AppOptions.thousandsSeparator;
+    const wchar_t decimalMark = g_AppOptions.decimalSeparator;
+    g_AppOptions.thousandsSeparator = L',';
+    g_AppOptions.decimalSeparator = L'.';
+    TemplateDocument cardDoc;
+    TemplatePart* page = testing::AddPage(cardDoc.body.interview, "Card", 0, 0);
+    VariableEdit(*testing::AddInterviewVariable(page, VariableKind::Text, "Number"))
+        .SetOnCardFlag(1);
+    const struct {
+        const char* typed;
+        std::int64_t number; // 0: names none
+    } cases[] = {
+        {"1 000", 1000},
+        {"1\xC2\xA0"
+         "000",
+         1000},
+        {"1,000", 1000},
+        {"1.5", 1},
+        {"12a", 12},
+        {"0012", 12},
+        {"-3", 0},
+        {"No. 4", 0},
+        {"9999999999", 9999999999},
+        // Past a 32-bit number, and longer than the record's number text: the store keeps its
+        // digits, the card refuses it whole.
+        {"2 147 483 648", 2147483648},
+    };
+    for (const auto& c : cases) {
+        const wxString typed = wxString::FromUTF8(c.typed);
+        SCOPED_TRACE(typed);
+        {
+            DateAndNumberDialog dialog(doc, nullptr);
+            dialog.Show();
+            dialog.GetNumberEdit()->SetValue(typed);
+            PressOk(dialog);
+            ASSERT_EQ(dialog.GetReturnCode(), wxID_OK);
+        }
+        EXPECT_EQ(doc.nextNumber, c.number);
+        EXPECT_EQ(doc.nextNumberText, typed);
+
+        // The store proposes the number the text names: the document's text is kept with it.
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(RegistersFilePath()));
+        db.Execute("DELETE FROM Contracts");
+        if (c.number > 1) {
+            db.Execute("INSERT INTO Contracts (Number, NumberS) VALUES (?, '')",
+                       {DbValue(c.number - 1)});
+        }
+        db.Close();
+        RegisterEntry entry;
+        entry.numberText = doc.nextNumberText;
+        const StoreResult stored = StoreInRegisterTable(
+            RegistersFilePath(), "Contracts", entry,
+            [](SqliteDatabase&, const wxString&, std::int64_t, const RegisterCardAccept&) {
+                return true;
+            },
+            "page");
+        ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
+        ASSERT_TRUE(db.Open(RegistersFilePath()));
+        const wxString keptText =
+            db.QueryValue("SELECT NumberS FROM Contracts WHERE BookID = ?", {stored.recordId})
+                .AsText();
+        EXPECT_EQ(keptText == typed, c.number != 0 && typed.length() <= 10) << keptText;
+
+        // The card saves the text as the record's number text and the number it names.
+        const size_t shown = messages.messages.size();
+        RegisterCard card(db, "Contracts", stored.recordId, cardDoc, false, {});
+        card.PrepareHeader();
+        const bool saved = card.SaveValues({typed});
+        EXPECT_EQ(saved, typed.length() <= 10);
+        if (saved) {
+            EXPECT_EQ(
+                db.QueryValue("SELECT Number FROM Contracts WHERE BookID = ?", {stored.recordId})
+                    .AsLong(),
+                c.number);
+        } else {
+            EXPECT_EQ(messages.messages.size(), shown + 1);
+        }
+    }
+    g_AppOptions.thousandsSeparator = grouping;
+    g_AppOptions.decimalSeparator = decimalMark;
 }
 
 TEST_F(DateAndNumberTest, ARegisterWithoutItsTemplateIsDroppedAndClearingIsAtOnce)

@@ -47,6 +47,7 @@
 #include "tests/support/dialog_driving.h"
 #include "tests/support/event_pump.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/register_rows.h"
 #include "tests/support/screen_image.h"
 
 namespace varek {
@@ -384,10 +385,11 @@ TEST_F(RegisterCommandsTest, RowLinksOpenTheCardAndTheStoredDocument)
     {
         SqliteDatabase db;
         ASSERT_TRUE(db.Open(RegistersFilePath()));
-        recordId = AddNumberedRecord(db, "Contracts",
-                                     {{"Date", DbValue(OleDateTime(2026, 3, 5).GetValue())},
-                                      {"f1", DbValue("Bolt")}})
-                       .recordId;
+        recordId =
+            varek::testing::AddTestRecord(
+                db, "Contracts",
+                {{"Date", DbValue(OleDateTime(2026, 3, 5).GetValue())}, {"f1", DbValue("Bolt")}})
+                .recordId;
     }
     view->OnInitialUpdate();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
@@ -433,7 +435,8 @@ TEST_F(RegisterCommandsTest, ADoubleClickOnARowOpensOneCard)
     {
         SqliteDatabase db;
         ASSERT_TRUE(db.Open(RegistersFilePath()));
-        recordId = static_cast<std::int32_t>(AddNumberedRecord(db, "Contracts").recordId);
+        recordId =
+            static_cast<std::int32_t>(varek::testing::AddTestRecord(db, "Contracts").recordId);
     }
     view->OnInitialUpdate();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));

@@ -24,6 +24,7 @@
 #include "tests/interview/ui/interview_window_fixture.h"
 #include "tests/interview/ui/ui_script.h"
 #include "tests/support/dialog_driving.h"
+#include "tests/support/register_rows.h"
 
 using namespace varek;
 using varek::testing::AddInterviewVariable;
@@ -44,7 +45,7 @@ TEST_F(RegisterCardWindowTest, TheCardWritesItsRegisterRowAndDeletesIt)
     ASSERT_TRUE(registers.Open(g_WorkFolders.databases.current + "archives.mdb",
                                SqliteDatabase::OpenMode::Create));
     ASSERT_TRUE(CreateRegisterTable(registers, "Contracts"));
-    const std::int64_t recordId = AddNumberedRecord(registers, "Contracts").recordId;
+    const std::int64_t recordId = varek::testing::AddTestRecord(registers, "Contracts").recordId;
     TemplatePart* page = AddPage(doc.body.interview, "Card", 0, 0);
     for (const char* name : {"Number", "Date", "Client Name"}) {
         VariableEdit(*AddInterviewVariable(page, VariableKind::Text, name)).SetOnCardFlag(1);
@@ -98,7 +99,7 @@ TEST_F(RegisterCardWindowTest, TheBoxShowsTheStoredTextAndStoresWhatIsTyped)
                                SqliteDatabase::OpenMode::Create));
     ASSERT_TRUE(CreateRegisterTable(registers, "Contracts"));
     const wxString stored = wxString("ACME <Europe>") + wxUniChar(0) + " & Co";
-    const std::int64_t recordId = AddNumberedRecord(registers, "Contracts").recordId;
+    const std::int64_t recordId = varek::testing::AddTestRecord(registers, "Contracts").recordId;
     // As another program writes it: the store itself refuses a NUL.
     registers.Execute("UPDATE Contracts SET f1 = CAST(X'41434D45203C4575726F70653E00202620436F' "
                       "AS TEXT)");
@@ -171,7 +172,7 @@ TEST_F(RegisterCardWindowTest, TheLockedFileMessageFitsItsBox)
     const wxString file = g_WorkFolders.databases.current + "archives.mdb";
     ASSERT_TRUE(registers.Open(file, SqliteDatabase::OpenMode::Create));
     ASSERT_TRUE(CreateRegisterTable(registers, "Contracts"));
-    const std::int64_t recordId = AddNumberedRecord(registers, "Contracts").recordId;
+    const std::int64_t recordId = varek::testing::AddTestRecord(registers, "Contracts").recordId;
     registers.SetBusyTimeout(50);
     SqliteDatabase other;
     ASSERT_TRUE(other.Open(file));
