@@ -132,6 +132,26 @@ TEST_F(DateAndNumberTest, RefusesAnUnreadableDateProposesTheRegistersNumberAndWr
     EXPECT_NE(doc.modified, 0);
 }
 
+// A register whose next number its records' number text cannot hold proposes none: the
+// dialog never shows a number that the store would then refuse.
+TEST_F(DateAndNumberTest, ARegisterWithNoNumberLeftProposesNone)
+{
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(RegistersFilePath()));
+        ASSERT_TRUE(CreateRegisterTable(db, "Full"));
+        db.Execute("INSERT INTO Full (Number, NumberS) VALUES (9999999999, '9999999999')");
+    }
+    std::ofstream(home.Root() / "Full.kvr") << "x";
+    DateAndNumberDialog dialog(doc, nullptr);
+    dialog.chooseRegister = [] { return std::optional<wxString>("Full"); };
+    dialog.Show();
+    EXPECT_EQ(dialog.GetNumberEdit()->GetValue(), "5");
+    testing::Click(dialog, DateAndNumberDialog::kIdChooseRegister);
+    EXPECT_EQ(dialog.GetRegisterEdit()->GetValue(), "Full");
+    EXPECT_EQ(dialog.GetNumberEdit()->GetValue(), "");
+}
+
 // A number typed as text is one number wherever the user types it: in this dialog, on the
 // register's card, and in the store that keeps the dialog's text with the number it names.
 TEST_F(DateAndNumberTest, ANumberTextIsOneNumberInTheDialogOnTheCardAndInTheStore)
