@@ -5,6 +5,11 @@
 // table of nouns and the tagged lexicon included, as the program makes it: processor time and how
 // much the resident size grew (first_cpu_ms, first_rss_MB). It must run first (it is registered
 // first).
+// BM_DeclinePositionsThroughTemplate writes a thousand positions as contracts and orders type
+// them (bench/data/ru_positions.txt) through the template interpreter's case fields, as a
+// document does. Instructions per field: run it under `valgrind --tool=callgrind
+// --toggle-collect='*ExpandPositionsMeasured*' --benchmark_min_time=0` and divide the function's
+// inclusive count by its calls times `fields_per_pass`.
 
 #include "declension/declension.h"
 #include "declension/engine.h"
@@ -12,12 +17,17 @@
 #include "declension/word_grammar.h"
 #include "declension/word_list.h"
 
+#include "core/interview_view.h"
+#include "core/template_model.h"
+#include "language/template_interpreter.h"
+
 #include <benchmark/benchmark.h>
 #include <wx/filefn.h>
 
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -453,5 +463,173 @@ void BM_DeclineRealPhrases(benchmark::State& state)
         benchmark::Counter(static_cast<double>(words), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DeclineRealPhrases);
+
+// A thousand positions as users type them in contracts and orders, one a line.
+const std::vector<wxString>& Positions()
+{
+    static const std::vector<wxString> positions = [] {
+        std::vector<wxString> read;
+        std::ifstream in(VAREK_BENCH_DATA_DIR "/ru_positions.txt");
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty())
+                read.push_back(wxString::FromUTF8(line));
+        }
+        return read;
+    }();
+    return positions;
+}
+
+// A document whose interview holds one answer, the position, answered afresh for each value.
+class PositionDocument : public AssembledDocument, public RenderedParagraph, public UserFormats {
+public:
+    PositionDocument()
+    {
+        interview.parts.AddNew();
+        position = interview.GetAt(0)->groups.AddNew();
+        VariableEdit(*position).SetName(L"должность");
+    }
+    void Answer(const wxString& value) { VariableEdit(*position).SetValue(value); }
+    TemplateTree* GetInterviewTemplateTree() override { return &interview; }
+    TemplateGroup* GetAssignedVariables() override { return &assigned; }
+    OleDateTime GetDocumentDate() const override { return OleDateTime(2013, 3, 5); }
+    ParagraphFormatTexts GetParagraphFormat() const override
+    {
+        return {"Arial", "12.0", "400", "", ""};
+    }
+    unsigned long GetFormatsVersion() const override { return 1; }
+
+private:
+    TemplateTree interview;
+    TemplateGroup assigned;
+    TemplateGroup* position = nullptr;
+};
+
+// The cases a contract writes a position in ("в лице {GEN:должность}", "{DAT:должность}
+// Петрову", "назначить {INS:должность}"...), one field each, parted by bars.
+constexpr const wchar_t* kPositionFields =
+    L"{GEN:должность}|{DAT:должность}|{ACC:должность}|{INS:должность}|{PREP:должность}";
+constexpr std::size_t kFieldsPerPosition = 5;
+
+// Every position answered in turn and its fields expanded into `outputs`.
+[[gnu::noinline]] void ExpandPositions(PositionDocument& document, TemplateInterpreter& parser,
+                                       std::vector<wxString>& outputs)
+{
+    outputs.clear();
+    for (const wxString& position : Positions()) {
+        document.Answer(position);
+        outputs.push_back(parser.ExpandText(kPositionFields));
+    }
+}
+
+// The pass that is measured, apart from the first, so that its instructions can be counted
+// alone.
+[[gnu::noinline]] void ExpandPositionsMeasured(PositionDocument& document,
+                                               TemplateInterpreter& parser,
+                                               std::vector<wxString>& outputs)
+{
+    ExpandPositions(document, parser, outputs);
+}
+
+// Whether every field of every position printed something and none printed the mark of a
+// failing expression; `changed` counts the fields that differ from the typed value.
+bool PositionFieldsSound(const std::vector<wxString>& outputs, std::size_t& changed)
+{
+    if (outputs.size() != Positions().size())
+        return false;
+    changed = 0;
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        if (outputs[i].find(L"<FONT COLOR=RED>") != wxString::npos)
+            return false;
+        std::size_t fields = 0;
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t bar = outputs[i].find(L'|', start);
+            const wxString field =
+                outputs[i].substr(start, bar == wxString::npos ? wxString::npos : bar - start);
+            if (field.empty())
+                return false;
+            if (field != Positions()[i])
+                ++changed;
+            ++fields;
+            if (bar == wxString::npos)
+                break;
+            start = bar + 1;
+        }
+        if (fields != kFieldsPerPosition)
+            return false;
+    }
+    return true;
+}
+
+// With the argument 0 the tagged lexicon is Apertium's alone, with 1 the open dictionary is
+// asked before it (skipped where the build laid none out). The word lists and lexicon are read
+// and a first pass over the positions made before timing starts: the figure is a document's
+// fields after the first. One item is one field.
+void BM_DeclinePositionsThroughTemplate(benchmark::State& state)
+{
+    if (Positions().size() < 1000) {
+        state.SkipWithError("no positions: bench/data/ru_positions.txt is missing");
+        return;
+    }
+    const auto list = ShippedWordList();
+    const auto nouns = ShippedNounTable();
+    auto grammar = declension::WordGrammar::OpenImage(
+        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.grammar.bin"));
+    if (state.range(0) == 1) {
+        const wxString open =
+            wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.opencorpora.bin");
+        if (!wxFileExists(open)) {
+            state.SkipWithError("no open dictionary: the build laid none out");
+            return;
+        }
+        grammar = declension::WordGrammar::InOrder(declension::WordGrammar::OpenImage(open),
+                                                   std::move(grammar));
+    }
+    if (!list->Load() || !nouns->Load() || !grammar->Load()) {
+        state.SkipWithError("no word lists or lexicon: build the data files");
+        return;
+    }
+    const auto previousList = declension::SetRussianWordList(list);
+    const auto previousNouns = declension::SetRussianNounTable(nouns);
+    const auto previousGrammar = declension::SetWordGrammar(grammar);
+    const std::uint64_t asTypedBefore = CountOfValuesPrintedAsTyped();
+
+    PositionDocument document;
+    std::vector<wxString> outputs;
+    outputs.reserve(Positions().size());
+    std::size_t changed = 0;
+    bool sound = true;
+    {
+        TemplateInterpreter parser(&document);
+        ExpandPositions(document, parser, outputs);
+        sound = PositionFieldsSound(outputs, changed);
+    }
+    for (auto _ : state) {
+        if (!sound)
+            break;
+        TemplateInterpreter parser(&document);
+        ExpandPositionsMeasured(document, parser, outputs);
+        state.PauseTiming();
+        sound = PositionFieldsSound(outputs, changed);
+        state.ResumeTiming();
+    }
+    declension::SetRussianWordList(previousList);
+    declension::SetRussianNounTable(previousNouns);
+    declension::SetWordGrammar(previousGrammar);
+    if (!sound) {
+        state.SkipWithError("a position's field printed nothing or a failing expression");
+        return;
+    }
+    const auto fieldsPerPass = static_cast<std::int64_t>(Positions().size() * kFieldsPerPosition);
+    state.SetItemsProcessed(state.iterations() * fieldsPerPass);
+    state.counters["fields_per_pass"] = static_cast<double>(fieldsPerPass);
+    // The share of fields printed otherwise than typed (a position's words declined).
+    state.counters["changed"] = static_cast<double>(changed) / static_cast<double>(fieldsPerPass);
+    // Values the self-check printed as typed because the rules lost a word.
+    state.counters["printed_as_typed"] =
+        static_cast<double>(CountOfValuesPrintedAsTyped() - asTypedBefore);
+}
+BENCHMARK(BM_DeclinePositionsThroughTemplate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
