@@ -4,6 +4,7 @@
 
 #include "declension/declension.h"
 #include "declension/engine.h"
+#include "declension/kept_answers.h"
 #include "declension/lexicon.h"
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
@@ -46,7 +47,9 @@ bool NamesPerson(std::wstring_view word, const DeclensionSources& sources)
     return animacy == Animacy::Animate || IsPersonAdjective(w.substr(hyphen + 1), sources);
 }
 
-void ProbeAnimacy(const wxString& probe, Animacy& found, const DeclensionSources& sources)
+namespace {
+
+void ProbeAnimacyNow(const wxString& probe, Animacy& found, const DeclensionSources& sources)
 {
     GenderCode gender = GenderCode::Unset;
     DeclineWord(probe, FieldCaseCode{0}, gender, found, sources);
@@ -62,6 +65,26 @@ void ProbeAnimacy(const wxString& probe, Animacy& found, const DeclensionSources
         (gender == GenderCode::Unset && HasAgentSuffix(lastView, sources)) ||
         (lastView.size() > 5 && (EndsWith(lastView, L"ане"sv) || EndsWith(lastView, L"яне"sv))))
         found = Animacy::Animate;
+}
+
+} // namespace
+
+// A phrase's remainder is probed in each case its value is asked in: the last few answers are
+// kept, by the animacy the probe starts from and the remainder.
+void ProbeAnimacy(const wxString& probe, Animacy& found, const DeclensionSources& sources)
+{
+    thread_local KeptAnswers<Animacy> kept;
+    thread_local std::wstring asked;
+    asked.assign(1, found == Animacy::Animate ? L'a' : L'i');
+    asked.append(View(probe));
+    if (const Animacy* answer = kept.Find(asked, sources)) {
+        found = *answer;
+        return;
+    }
+    // The probe may ask again with another remainder before its answer is kept.
+    const std::wstring key = asked;
+    ProbeAnimacyNow(probe, found, sources);
+    kept.Keep(key, found, sources);
 }
 
 namespace {

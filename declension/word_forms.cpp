@@ -6,6 +6,7 @@
 #include "declension/word_forms.h"
 #include "declension/declension.h"
 #include "declension/engine.h"
+#include "declension/kept_answers.h"
 #include "declension/known_words.h"
 #include "declension/letter_sets.h"
 #include "declension/lexicon.h"
@@ -501,7 +502,7 @@ void TakeAccusativeByWordClass(const wxString& lowerWord, wxString& declined,
 
 // Whether a word declines as a noun of one gender: it changes in the genitive and tells its
 // gender.
-bool DeclinesAsNoun(std::wstring_view word, const DeclensionSources& sources)
+bool DeclinesAsNounNow(std::wstring_view word, const DeclensionSources& sources)
 {
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
@@ -509,6 +510,18 @@ bool DeclinesAsNoun(std::wstring_view word, const DeclensionSources& sources)
     return DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy, sources) != text &&
            (gender == GenderCode::Masculine || gender == GenderCode::Feminine ||
             gender == GenderCode::Neuter);
+}
+
+// A compound's parts are asked whether they decline as nouns by several of its steps, and again
+// in each case its value is asked in: the last few answers are kept.
+bool DeclinesAsNoun(std::wstring_view word, const DeclensionSources& sources)
+{
+    thread_local KeptAnswers<bool> kept;
+    if (const bool* declines = kept.Find(word, sources))
+        return *declines;
+    const bool declines = DeclinesAsNounNow(word, sources);
+    kept.Keep(word, declines, sources);
+    return declines;
 }
 
 // Whether the dictionary, where one is installed, knows the genitive the rows give a word: a
@@ -743,8 +756,8 @@ bool QualifiesByItsReadings(std::wstring_view head, std::wstring_view tail,
 // apposition (тур-агент, ген-директор, мед-сестра), one the dictionary does not know
 // (лайф-коуч), or one it writes solid with the noun behind it (строй-материал, as
 // стройматериал).
-bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commonNoun,
-                      const DeclensionSources& sources)
+bool IsFixedFirstPartNow(std::wstring_view head, std::wstring_view tail, bool commonNoun,
+                         const DeclensionSources& sources)
 {
     if (sources.words->Has(WordClass::FixedPersonHead, head) ||
         sources.words->Has(WordClass::FixedCompoundHead, head))
@@ -780,6 +793,26 @@ bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commo
     if (!list->Knows(head))
         return head.size() < 5 || !ArePersonsInApposition(head, tail, sources);
     return head.size() <= 3 && !IsNounInApposition(head, tail, *list, sources);
+}
+
+// A compound is asked whether its first part is fixed in each case its value is asked in: the
+// last few answers are kept, by the kind of noun and the two parts (the first has no hyphen).
+bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commonNoun,
+                      const DeclensionSources& sources)
+{
+    thread_local KeptAnswers<bool> kept;
+    thread_local std::wstring asked;
+    asked.assign(1, commonNoun ? L'c' : L'n');
+    asked.append(head);
+    asked += L'-';
+    asked.append(tail);
+    if (const bool* fixed = kept.Find(asked, sources))
+        return *fixed;
+    // The answer may ask again with other words before it is kept.
+    const std::wstring key = asked;
+    const bool fixed = IsFixedFirstPartNow(head, tail, commonNoun, sources);
+    kept.Keep(key, fixed, sources);
+    return fixed;
 }
 
 } // namespace
