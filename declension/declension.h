@@ -87,6 +87,8 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
 
 // One Russian numeral word ("пятьсот", "двадцать", "тысяча", "миллиона").
 wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode);
+wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode,
+                            const declension::DeclensionSources& sources);
 
 // A phrase that starts with number words and the words they count, in a field case: один
 // agrees with its noun (одного экземпляра, одну копию); after the others the noun and its
@@ -114,7 +116,7 @@ int FindPhraseSplit(const wxString& phrase, const declension::DeclensionSources&
 
 // Whether the words after a phrase's head part (FindPhraseSplit gave `split`) are a proper
 // name in apposition to it that declines with it: "город Москва" -> "города Москвы".
-bool IsApposition(const wxString& phrase, int split);
+bool IsApposition(const wxString& phrase, int split, const declension::DeclensionSources& sources);
 
 // A place's name of a surname's shape (Ростов, Пушкин, Королёв, with a capital) declines as a
 // noun: -а, -у, -ом, -е (городом Ростовом, not the surname's Ростовым); the accusative is the

@@ -289,7 +289,7 @@ NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
 {
     // Павел, Пётр, Лев: the genitive the file gives shows the stem without its vowel.
     if (const std::optional<std::wstring_view> genitive =
-            words.FormOf(WordClass::FleetingVowelName, lower, GrammaticalCase::Genitive)) {
+            WordFileForm(words, WordClass::FleetingVowelName, lower, GrammaticalCase::Genitive)) {
         stem = genitive->substr(0, genitive->size() - 1);
         return NamePatternId::Hard;
     }

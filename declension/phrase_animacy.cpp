@@ -36,9 +36,9 @@ bool NamesPerson(std::wstring_view word, const DeclensionSources& sources)
         IsLoanManNoun(w, sources))
         return true;
     const std::size_t hyphen = w.find(L'-');
-    if (hyphen == std::wstring_view::npos || !IsFixedPersonHead(w.substr(0, hyphen)))
+    if (hyphen == std::wstring_view::npos || !IsFixedPersonHead(w.substr(0, hyphen), sources))
         return false;
-    if (IsPersonOnlyHead(w.substr(0, hyphen)))
+    if (IsPersonOnlyHead(w.substr(0, hyphen), sources))
         return hyphen + 2 < w.size() &&
                AdjectiveGender(w.substr(hyphen + 1), sources) == GenderCode::Unset;
     GenderCode gender = GenderCode::Unset;

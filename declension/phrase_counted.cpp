@@ -41,9 +41,9 @@ enum class Count { NotANumber, One, Few, Many };
 
 // двое, трое, четверо ... десятеро: they count as пять does (трое суток), and in the
 // accusative take the genitive with persons (троих детей) as два does.
-bool IsCollectiveNumeral(std::wstring_view lower)
+bool IsCollectiveNumeral(std::wstring_view lower, const DeclensionSources& sources)
 {
-    return IsOfClass(WordClass::CollectiveNumeral, lower);
+    return IsOfClass(WordClass::CollectiveNumeral, lower, sources);
 }
 
 Count CountOfNumberWord(std::wstring_view lower, const DeclensionSources& sources)
@@ -57,14 +57,14 @@ Count CountOfNumberWord(std::wstring_view lower, const DeclensionSources& source
             return Count::Many;
         return last == 1 ? Count::One : last >= 2 && last <= 4 ? Count::Few : Count::Many;
     }
-    if (IsOfClass(WordClass::CountsOne, lower))
+    if (IsOfClass(WordClass::CountsOne, lower, sources))
         return Count::One;
-    if (IsCollectiveNumeral(lower))
+    if (IsCollectiveNumeral(lower, sources))
         return Count::Many;
-    if (IsOfClass(WordClass::CountsFew, lower))
+    if (IsOfClass(WordClass::CountsFew, lower, sources))
         return Count::Few;
-    if (IsOfClass(WordClass::Numeral, lower))
-        return IsOfClass(WordClass::NumeralNoun, lower)
+    if (IsOfClass(WordClass::Numeral, lower, sources))
+        return IsOfClass(WordClass::NumeralNoun, lower, sources)
                    ? Count::NotANumber // nouns: тысяча рублей declines as a noun phrase
                    : Count::Many;
     if (!WordsOf(sources).EndingOf(WordClass::NumeralEnding, lower).empty())
@@ -151,12 +151,13 @@ std::optional<wxString> DeclineNumberWord(const NumberWords& numbers, const wxSt
                                           const DeclensionSources& sources)
 {
     if (!numbers.collective)
-        return DeclineNumeralWord(number, caseCode);
+        return DeclineNumeralWord(number, caseCode, sources);
     if (persons)
         return DeclineWordPreservingCase(number, caseCode, Animacy::Inanimate,
                                          FormCheck::Dictionary, sources);
-    const std::optional<std::wstring_view> form = WordsOf(sources).FormOf(
-        WordClass::CollectiveNumeral, View(ToLower(number)), ToGrammaticalCase(caseCode));
+    const std::optional<std::wstring_view> form =
+        WordFileForm(WordsOf(sources), WordClass::CollectiveNumeral, View(ToLower(number)),
+                     ToGrammaticalCase(caseCode));
     if (!form || *form == View(ToLower(number)))
         return std::nullopt;
     return WithTypedLetters(View(number), wxString(form->data(), form->size()));
@@ -174,14 +175,14 @@ NumberWords FindNumberWords(const wxString& phrase, const DeclensionSources& sou
         const std::wstring_view word = s.substr(found.end, end - found.end);
         Count next = CountOfNumberWord(word, sources);
         // тысяча, миллион behind other number words count on (две тысячи двадцать).
-        const bool noun = IsOfClass(WordClass::NumeralNoun, word);
+        const bool noun = IsOfClass(WordClass::NumeralNoun, word, sources);
         if (next == Count::NotANumber && noun && !found.words.empty())
             next = Count::Many;
         if (next == Count::NotANumber)
             break;
         found.count = next;
         found.byNoun = noun;
-        found.collective = IsCollectiveNumeral(word);
+        found.collective = IsCollectiveNumeral(word, sources);
         found.words.push_back(Slice(phrase, found.end, end - found.end));
         found.end = end + 1;
     }
@@ -199,9 +200,10 @@ wxString DeclineAsPhrase(const wxString& text, FieldCaseCode caseCode)
 bool HasItsOwnAccusative(const wxString& number, const DeclensionSources& sources)
 {
     const wxString lower = ToLower(number);
-    const std::optional<std::wstring_view> accusative =
-        WordsOf(sources).FormOf(WordClass::Numeral, View(lower), GrammaticalCase::Accusative);
-    return IsOfClass(WordClass::CountsOne, View(lower)) && accusative && *accusative != View(lower);
+    const std::optional<std::wstring_view> accusative = WordFileForm(
+        WordsOf(sources), WordClass::Numeral, View(lower), GrammaticalCase::Accusative);
+    return IsOfClass(WordClass::CountsOne, View(lower), sources) && accusative &&
+           *accusative != View(lower);
 }
 
 // один agrees with its noun as an adjective does: одного экземпляра, одну копию.
@@ -215,7 +217,7 @@ wxString DeclineCountedByOne(const NumberWords& numbers, const wxString& counted
     wxString result;
     for (const wxString& number : numbers.words) {
         const wxString form =
-            DeclineNumeralWord(number, animate ? FieldCaseCode::Genitive : caseCode);
+            DeclineNumeralWord(number, animate ? FieldCaseCode::Genitive : caseCode, sources);
         result +=
             (HasItsOwnAccusative(number, sources) || animate || c != GrammaticalCase::Accusative
                  ? form
@@ -332,8 +334,9 @@ std::optional<std::vector<CountedWord>> ReadCountedWords(const std::vector<wxStr
         const bool noun = i + 1 == words.size();
         // A noun whose plural is another word (года: годы, лет): its nominative plural, which
         // is a thing's accusative; its forms are the class's.
-        if (const std::optional<std::wstring_view> plural = WordsOf(sources).FormOf(
-                WordClass::CountedPlural, View(word), GrammaticalCase::Accusative)) {
+        if (const std::optional<std::wstring_view> plural =
+                WordFileForm(WordsOf(sources), WordClass::CountedPlural, View(word),
+                             GrammaticalCase::Accusative)) {
             counted[i].plural = wxString(plural->data(), plural->size());
             continue;
         }
@@ -368,7 +371,7 @@ std::optional<wxString> PluralInCase(const wxString& typed, const CountedWord& w
     const wxString lower = ToLower(typed);
     const GrammaticalCase c = ToGrammaticalCase(asked);
     if (const std::optional<std::wstring_view> own =
-            WordsOf(sources).FormOf(WordClass::CountedPlural, View(lower), c))
+            WordFileForm(WordsOf(sources), WordClass::CountedPlural, View(lower), c))
         return WithTypedLetters(View(typed), wxString(own->data(), own->size()));
     if (!word.readings.empty()) {
         std::optional<wxString> form;
@@ -459,7 +462,8 @@ std::pair<wxString, wxString> FirstTwoWords(const wxString& counted)
 
 bool IsDeterminerWord(std::wstring_view lower, const DeclensionSources& sources)
 {
-    if (IsOfClass(WordClass::Determiner, lower) || IsOfClass(WordClass::DeterminerAsWord, lower))
+    if (IsOfClass(WordClass::Determiner, lower, sources) ||
+        IsOfClass(WordClass::DeterminerAsWord, lower, sources))
         return true;
     const WordAnalysis readings = AnalyseWord(lower, sources);
     return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
@@ -469,14 +473,15 @@ bool IsDeterminerWord(std::wstring_view lower, const DeclensionSources& sources)
 
 // The words behind the determiner and its particle (документ in один и тот же документ); empty
 // where none stands there (одно и то же).
-wxString WordsBehindTheDeterminer(const wxString& counted)
+wxString WordsBehindTheDeterminer(const wxString& counted, const DeclensionSources& sources)
 {
     const std::wstring_view v = View(counted);
     std::size_t word = 0;
     for (std::size_t i = 0; i < v.size();) {
         const std::size_t end = std::min(v.find(L' ', i), v.size());
         if (end > i && ++word > 2 &&
-            !IsOfClass(WordClass::ParticleThatStays, View(ToLower(Slice(counted, i, end - i)))))
+            !IsOfClass(WordClass::ParticleThatStays, View(ToLower(Slice(counted, i, end - i))),
+                       sources))
             return Slice(counted, i);
         i = end + 1;
     }
@@ -486,9 +491,10 @@ wxString WordsBehindTheDeterminer(const wxString& counted)
 // The accusative of один и тот же with its noun: the genitive where the noun's is (a person's),
 // as typed where the noun's accusative is as typed (a thing's; одно и то же alone, whose kind no
 // word tells); nullopt for the phrase's step to decline (одну и ту же сторону).
-std::optional<wxString> AccusativeOfTheSame(const wxString& phrase, const wxString& counted)
+std::optional<wxString> AccusativeOfTheSame(const wxString& phrase, const wxString& counted,
+                                            const DeclensionSources& sources)
 {
-    const wxString behind = WordsBehindTheDeterminer(counted);
+    const wxString behind = WordsBehindTheDeterminer(counted, sources);
     const wxString accusative = DeclineAsPhrase(behind, FieldCaseCode::Accusative);
     if (behind.empty() || accusative == behind)
         return phrase;
@@ -506,12 +512,12 @@ std::optional<std::optional<wxString>> JoinedByAConjunction(const wxString& phra
                                                             const DeclensionSources& sources)
 {
     const auto [first, second] = FirstTwoWords(counted);
-    if (!IsOfClass(WordClass::Conjunction, View(first)))
+    if (!IsOfClass(WordClass::Conjunction, View(first), sources))
         return std::nullopt;
     if (!IsDeterminerWord(View(second), sources))
         return std::optional<wxString>{phrase};
     if (c == GrammaticalCase::Accusative)
-        return std::optional<wxString>{AccusativeOfTheSame(phrase, counted)};
+        return std::optional<wxString>{AccusativeOfTheSame(phrase, counted, sources)};
     return std::optional<wxString>{};
 }
 
@@ -552,7 +558,7 @@ std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCo
     if (numbers.byNoun) {
         wxString numbersForm;
         for (const wxString& number : numbers.words)
-            numbersForm += DeclineNumeralWord(number, caseCode) + L' ';
+            numbersForm += DeclineNumeralWord(number, caseCode, sources) + L' ';
         return numbersForm + counted;
     }
     if (numbers.count == Count::One)

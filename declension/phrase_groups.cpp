@@ -181,14 +181,14 @@ std::optional<Group> MarkPlace(const wxString& v, const Request& request)
         return std::nullopt;
     if (const std::size_t at = FindConjunction(s, space, request.sources);
         at != std::wstring_view::npos) {
-        if (!IsApposition(Slice(v, 0, at), static_cast<int>(space) + 2))
+        if (!IsApposition(Slice(v, 0, at), static_cast<int>(space) + 2, request.sources))
             return std::nullopt;
         const Request thing{ValueType::Phrase, request.gender, request.caseCode, Animacy::Inanimate,
                             request.sources};
         const std::size_t second = s.find(L' ', at + 1) + 1;
         return WithParts(ValuePart(v, 0, at, thing), ValuePart(v, second, s.size(), thing));
     }
-    if (!IsApposition(v, static_cast<int>(space) + 2))
+    if (!IsApposition(v, static_cast<int>(space) + 2, request.sources))
         return std::nullopt;
     return Whole(Strategy::Place);
 }
@@ -422,7 +422,7 @@ Group MarkHeadOf(const wxString& v, Request& request)
     Group head = Whole(strategy);
     if (request.valueType != ValueType::NumberInWords) {
         const int split = FindPhraseSplit(v, request.sources);
-        if (split != -1 && !IsApposition(v, split)) {
+        if (split != -1 && !IsApposition(v, split, request.sources)) {
             const std::size_t at = static_cast<std::size_t>(split);
             if (std::optional<Group> joined = MarkConjunctionBehindHead(v, at, request))
                 return std::move(*joined);

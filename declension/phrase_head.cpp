@@ -197,11 +197,11 @@ bool IsDeterminer(std::wstring_view lower, const DeclensionSources& sources)
         kDeterminerFirstLetters.View().find(lower[0]) == std::wstring_view::npos)
         return false;
     if (const std::size_t hyphen = lower.rfind(L'-');
-        hyphen != std::wstring_view::npos && hyphen > 2 && IsPronounSuffix(lower, hyphen))
+        hyphen != std::wstring_view::npos && hyphen > 2 && IsPronounSuffix(lower, hyphen, sources))
         return true;
     if (const std::size_t hyphen = lower.find(L'-'); hyphen != std::wstring_view::npos &&
                                                      lower.size() > hyphen + 3 &&
-                                                     IsPronounPrefix(lower, hyphen))
+                                                     IsPronounPrefix(lower, hyphen, sources))
         return true;
     return !sources.words->Has(WordClass::DeterminerAsWord, lower) &&
            sources.words->Has(WordClass::Determiner, lower);
@@ -367,7 +367,7 @@ int FindPhraseSplit(const wxString& phrase, const DeclensionSources& sources)
     return static_cast<int>(end) + 2;
 }
 
-bool IsApposition(const wxString& phrase, int split)
+bool IsApposition(const wxString& phrase, int split, const DeclensionSources& sources)
 {
     if (split < 2)
         return false;
@@ -375,7 +375,7 @@ bool IsApposition(const wxString& phrase, int split)
     const std::size_t space = static_cast<std::size_t>(split) - 2;
     const std::size_t headStart = space == 0 ? 0 : s.rfind(L' ', space - 1) + 1;
     const wxString head = ToLower(Slice(phrase, headStart, space));
-    if (!IsOfClass(WordClass::PlaceWord, View(head)))
+    if (!IsOfClass(WordClass::PlaceWord, View(head), sources))
         return false;
     // The name: up to three words, each a capital letter followed by letters and hyphens.
     int words = 0;

@@ -38,6 +38,7 @@
 #include "declension/phrase_readings.h"
 #include "declension/places.h"
 #include "declension/text_utils.h"
+#include "declension/word_analysis.h"
 #include "declension/word_classes.h"
 #include "declension/word_forms.h"
 #include "declension/word_list.h"
@@ -131,7 +132,7 @@ std::optional<wxString> FormInFrontOfTheHead(const PhraseReading& read, std::siz
         return std::nullopt;
     const LowerText lower(View(typed));
     // A pronoun of the word file has its forms there with the ё the lexicon writes as е (всём).
-    if (sources.words->FormOf(WordClass::Determiner, lower.View(), c))
+    if (WordFileForm(*sources.words, WordClass::Determiner, lower.View(), c))
         return std::nullopt;
     std::optional<wxString> form = AgreeingForm(*word, c, animacy, sources);
     // A modifier's oblique case but the accusative never is its nominative: the lexicon's
@@ -225,7 +226,7 @@ wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode c
         rest = Trimmed(rest.substr(space + 1));
         adjectiveAfterNoun = !numerals && EndsInAnAdjectiveAfterItsNoun(current, rest, sources);
         if (numerals) {
-            result += DeclineNumeralWord(current, caseCode);
+            result += DeclineNumeralWord(current, caseCode, sources);
         } else {
             a = AnimacyInFrontOf(current, rest, adjectiveAfterNoun, caseCode, a, found, head,
                                  sources);
@@ -250,7 +251,7 @@ wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode c
     // The last word appended to the text built so far, whose room was reserved: no new copy.
     const wxString last = ToWxString(rest);
     if (numerals) {
-        result += DeclineNumeralWord(last, caseCode);
+        result += DeclineNumeralWord(last, caseCode, sources);
         return result;
     }
     if (found == Animacy::Animate || (!adjectiveAfterNoun && NamesPerson(View(last), sources)))
@@ -285,7 +286,7 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
     if (space != std::wstring_view::npos)
         return DeclineWords(phrase, space, caseCode, numerals, animacy, sources);
     if (numerals)
-        return DeclineNumeralWord(phrase, caseCode);
+        return DeclineNumeralWord(phrase, caseCode, sources);
     return DeclineWordPreservingCase(
         phrase, caseCode, NamesPerson(View(phrase), sources) ? Animacy::Animate : animacy,
         FormCheck::Dictionary, sources);

@@ -3,6 +3,7 @@
 // file marks with "-"), never guessed from their letters.
 
 #include "declension/short_words.h"
+#include "declension/word_analysis.h"
 
 #include "declension/lexicon.h"
 
@@ -66,12 +67,13 @@ ShortWordClass ClassOfRow(const EndingRule& rule)
 // The row of a word: the word itself, else (four letters) its last three marked as an ending.
 const EndingRule* RowOf(const Lexicon& lexicon, std::wstring_view word)
 {
-    if (const EndingRule* rule = lexicon.RuleOf(WordClass::ShortWord, word))
+    if (const EndingRule* rule = WordFileRule(lexicon, WordClass::ShortWord, word))
         return rule;
     if (word.size() != 4)
         return nullptr;
     const std::array<wchar_t, 4> ending = {L'-', word[1], word[2], word[3]};
-    return lexicon.RuleOf(WordClass::ShortWord, std::wstring_view(ending.data(), ending.size()));
+    return WordFileRule(lexicon, WordClass::ShortWord,
+                        std::wstring_view(ending.data(), ending.size()));
 }
 
 } // namespace

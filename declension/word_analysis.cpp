@@ -1,5 +1,6 @@
 // The ordered analysers of one word (word_analysis.h): the only place in declension/ that asks
-// the dictionaries and the table of nouns for a word's readings.
+// the dictionaries and the table of nouns for a word's readings, and the word file for its
+// classes' forms.
 
 #include "declension/word_analysis.h"
 
@@ -145,6 +146,23 @@ std::optional<WordReading> LemmaNounReading(std::wstring_view lemma, ProperKind 
     if (sources.grammar == nullptr)
         return std::nullopt;
     return sources.grammar->NounOf(lemma, kind);
+}
+
+bool IsOfClass(WordClass wordClass, std::wstring_view lower, const DeclensionSources& sources)
+{
+    return sources.words->Has(wordClass, lower);
+}
+
+std::optional<std::wstring_view> WordFileForm(const Lexicon& words, WordClass wordClass,
+                                              std::wstring_view word,
+                                              GrammaticalCase grammaticalCase)
+{
+    return words.FormOf(wordClass, word, grammaticalCase);
+}
+
+const EndingRule* WordFileRule(const Lexicon& words, WordClass wordClass, std::wstring_view word)
+{
+    return words.RuleOf(wordClass, word);
 }
 
 void ForgetManyAnalyses()

@@ -22,6 +22,7 @@
 
 #include "declension/declension_codes.h"
 #include "declension/declension_sources.h"
+#include "declension/lexicon.h"
 #include "declension/noun_table.h"
 #include "declension/word_grammar.h"
 
@@ -114,6 +115,16 @@ std::optional<wxString> FormOfReading(const WordReading& reading, const WantedFo
 // the dictionaries; nullopt where they have none.
 std::optional<WordReading> LemmaNounReading(std::wstring_view lemma, ProperKind kind,
                                             const DeclensionSources& sources);
+
+// The word file (lexicon.h) is asked here too, and nowhere else in declension/, for its classes'
+// forms and rows: whether a word is of a class (IsOfClass), its form in a case (WordFileForm,
+// nullopt where it is not of the class) and its row of a paradigm (WordFileRule, null where it
+// is not of the class). The name rules hand the word file they read.
+bool IsOfClass(WordClass wordClass, std::wstring_view lower, const DeclensionSources& sources);
+std::optional<std::wstring_view> WordFileForm(const Lexicon& words, WordClass wordClass,
+                                              std::wstring_view word,
+                                              GrammaticalCase grammaticalCase);
+const EndingRule* WordFileRule(const Lexicon& words, WordClass wordClass, std::wstring_view word);
 
 // Lets the readings kept for this thread go once they grow many; a step that holds no analysis
 // calls it between two values (a value's pointers stay good while it is read).

@@ -44,7 +44,7 @@ bool IsLoanManNoun(std::wstring_view lower, const DeclensionSources& sources)
     std::wstring_view first = lower.substr(0, lower.size() - 3);
     if (first.ends_with(L'-'))
         first.remove_suffix(1);
-    if (IsFixedCompoundHead(first))
+    if (IsFixedCompoundHead(first, sources))
         return true;
     const RussianWordList* list = sources.dictionary;
     if (list == nullptr || first.size() < 5)

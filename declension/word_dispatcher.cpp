@@ -6,6 +6,7 @@
 #include "declension/long_words.h"
 #include "declension/short_words.h"
 #include "declension/text_utils.h"
+#include "declension/word_analysis.h"
 #include "declension/word_classes.h"
 
 #include <algorithm>
@@ -96,8 +97,9 @@ wxString DeclineWordWith(const wxString& word, FieldCaseCode caseCode, GenderCod
     if (const std::optional<std::size_t> start = FindPersonNoun(View(trimmed), lexicon)) {
         // A listed noun with forms of its own takes them (бенефициара, баристу).
         if (*start != std::wstring_view::npos) {
-            if (const std::optional<std::wstring_view> own = lexicon.FormOf(
-                    WordClass::PersonNoun, View(trimmed).substr(*start), grammaticalCase)) {
+            if (const std::optional<std::wstring_view> own =
+                    WordFileForm(lexicon, WordClass::PersonNoun, View(trimmed).substr(*start),
+                                 grammaticalCase)) {
                 gender = GenderCode::Masculine;
                 animacy = Animacy::Animate;
                 return Slice(trimmed, 0, *start) + wxString(own->data(), own->size());

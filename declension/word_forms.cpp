@@ -111,19 +111,19 @@ void CheckForm(std::wstring_view typed, wxString& declined, FieldCaseCode caseCo
     declined.swap(checked);
 }
 
-bool IsFixedCompoundHead(std::wstring_view lowerHead)
+bool IsFixedCompoundHead(std::wstring_view lowerHead, const DeclensionSources& sources)
 {
-    return IsOfClass(WordClass::FixedCompoundHead, lowerHead);
+    return IsOfClass(WordClass::FixedCompoundHead, lowerHead, sources);
 }
 
-bool IsPersonOnlyHead(std::wstring_view lowerHead)
+bool IsPersonOnlyHead(std::wstring_view lowerHead, const DeclensionSources& sources)
 {
-    return IsOfClass(WordClass::PersonOnlyHead, lowerHead);
+    return IsOfClass(WordClass::PersonOnlyHead, lowerHead, sources);
 }
 
-bool IsFixedPersonHead(std::wstring_view lowerHead)
+bool IsFixedPersonHead(std::wstring_view lowerHead, const DeclensionSources& sources)
 {
-    return IsOfClass(WordClass::FixedPersonHead, lowerHead);
+    return IsOfClass(WordClass::FixedPersonHead, lowerHead, sources);
 }
 
 namespace {
@@ -227,7 +227,7 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
         !word.empty() && IsLowerLetter(word[0]) &&
         !((IsBuiltInFirstName(View(word), *sources.words) || FindFirstName(View(word))) &&
           (!typedInLowerCase ||
-           sources.words->RuleOf(WordClass::ShortWord, View(word)) != nullptr));
+           WordFileRule(*sources.words, WordClass::ShortWord, View(word)) != nullptr));
     if (common) {
         wxString known;
         if (TakeKnownNounForm(word, caseCode, gender, animacy, sources, known))
@@ -817,14 +817,14 @@ bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commo
 
 } // namespace
 
-bool IsPronounPrefix(std::wstring_view lower, std::size_t hyphen)
+bool IsPronounPrefix(std::wstring_view lower, std::size_t hyphen, const DeclensionSources& sources)
 {
-    return IsOfClass(WordClass::PronounPrefix, lower.substr(0, hyphen));
+    return IsOfClass(WordClass::PronounPrefix, lower.substr(0, hyphen), sources);
 }
 
-bool IsPronounSuffix(std::wstring_view lower, std::size_t hyphen)
+bool IsPronounSuffix(std::wstring_view lower, std::size_t hyphen, const DeclensionSources& sources)
 {
-    return IsOfClass(WordClass::PronounSuffix, lower.substr(hyphen + 1));
+    return IsOfClass(WordClass::PronounSuffix, lower.substr(hyphen + 1), sources);
 }
 
 namespace {
@@ -859,15 +859,15 @@ std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode
     wxString form;
     const Lexicon& lexicon = *sources.words;
     if (const std::optional<std::wstring_view> own =
-            lexicon.FormOf(WordClass::Determiner, base, c)) {
+            WordFileForm(lexicon, WordClass::Determiner, base, c)) {
         // The pronouns that agree with a noun without an adjective's endings (этот, наш, весь,
         // чей); the accusative the lexicon gives is a thing's, a person's of the masculine and
         // the plural is the genitive.
         const bool asGenitive = c == GrammaticalCase::Accusative && animacy == Animacy::Animate &&
                                 *own == base && !base.ends_with(L'о') && !base.ends_with(L'ё');
-        const std::wstring_view f =
-            asGenitive ? *lexicon.FormOf(WordClass::Determiner, base, GrammaticalCase::Genitive)
-                       : *own;
+        const std::wstring_view f = asGenitive ? *WordFileForm(lexicon, WordClass::Determiner, base,
+                                                               GrammaticalCase::Genitive)
+                                               : *own;
         form = wxString(f.data(), f.size());
     } else if (!suffix.empty() || !prefix.empty()) {
         // какой-либо, кое-какие: the adjective in front of the particle declines as one.
@@ -1269,13 +1269,20 @@ wxString DeclineWordPreservingCase(const wxString& word, FieldCaseCode caseCode,
 
 wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode)
 {
+    return DeclineNumeralWord(word, caseCode, DeclensionSources::Installed());
+}
+
+wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode,
+                            const DeclensionSources& sources)
+{
     const wxString trimmed = TrimWhiteSpaceEnd(word);
     const std::wstring_view w = View(trimmed);
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
-    const Lexicon& lexicon = CurrentLexicon();
+    const Lexicon& lexicon = *sources.words;
     // Irregular number words, compared whole; the accusative of a number is its nominative (the
     // things numbers count in fields are inanimate), apart from "одна" and "тысяча".
-    if (const std::optional<std::wstring_view> form = lexicon.FormOf(WordClass::Numeral, w, c))
+    if (const std::optional<std::wstring_view> form =
+            WordFileForm(lexicon, WordClass::Numeral, w, c))
         return wxString(form->data(), form->size());
     // Hundreds in -ьсот, the teens and tens in -цать, the tens in -ьдесят.
     const std::wstring_view ending = lexicon.EndingOf(WordClass::NumeralEnding, w);
@@ -1284,7 +1291,7 @@ wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode)
     if (c == GrammaticalCase::Nominative || c == GrammaticalCase::Accusative ||
         c > GrammaticalCase::Prepositional)
         return trimmed;
-    const std::wstring_view form = *lexicon.FormOf(WordClass::NumeralEnding, ending, c);
+    const std::wstring_view form = *WordFileForm(lexicon, WordClass::NumeralEnding, ending, c);
     wxString result(w.data(), w.size() - ending.size());
     result.append(form.data(), form.size());
     return result;

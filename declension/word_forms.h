@@ -16,12 +16,6 @@
 
 namespace varek::declension {
 
-// The closed classes of words: a look-up in the lexicon.
-inline bool IsOfClass(WordClass wordClass, std::wstring_view lower)
-{
-    return CurrentLexicon().Has(wordClass, lower);
-}
-
 inline wxString ToWxString(std::wstring_view chars)
 {
     return wxString(chars.data(), chars.size());
@@ -34,14 +28,14 @@ void CheckForm(std::wstring_view typed, wxString& declined, FieldCaseCode caseCo
 
 // First parts of compounds that qualify the noun behind them and never decline themselves
 // ("интернет-магазин", "пресс-служба"), of place names too ("Санкт-Петербург").
-bool IsFixedCompoundHead(std::wstring_view lowerHead);
+bool IsFixedCompoundHead(std::wstring_view lowerHead, const DeclensionSources& sources);
 
 // First parts that stand only in front of a person (экс-коуч, вице-мэр).
-bool IsPersonOnlyHead(std::wstring_view lowerHead);
+bool IsPersonOnlyHead(std::wstring_view lowerHead, const DeclensionSources& sources);
 
 // First parts that stay in front of a person: ranks and titles (генерал-майор, вице-президент);
 // the noun behind them declines by itself.
-bool IsFixedPersonHead(std::wstring_view lowerHead);
+bool IsFixedPersonHead(std::wstring_view lowerHead, const DeclensionSources& sources);
 
 // A noun by the word engine, or, where no classifier knows it and it ends in a consonant, as a
 // masculine noun ("коуч", "копирайтер", "сайт"); the gender cell is then masculine.
@@ -58,10 +52,10 @@ wxString WithTypedYo(std::wstring_view typed, const wxString& form,
 
 // Whether the part of a pronoun in front of its hyphen at `hyphen` is a particle that stays
 // (кое-какие).
-bool IsPronounPrefix(std::wstring_view lower, std::size_t hyphen);
+bool IsPronounPrefix(std::wstring_view lower, std::size_t hyphen, const DeclensionSources& sources);
 
 // Whether the part behind the hyphen at `hyphen` is a particle that stays (чей-то, какой-либо).
-bool IsPronounSuffix(std::wstring_view lower, std::size_t hyphen);
+bool IsPronounSuffix(std::wstring_view lower, std::size_t hyphen, const DeclensionSources& sources);
 
 // A loan noun in -мен, the English "-man", names a person: its first part is a fixed one or,
 // by the dictionary, a word of its own (шоумен, шоу-мен, бизнесмен, спортсмен, конгрессмен);
