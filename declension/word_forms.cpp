@@ -248,6 +248,24 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
 // the table: the rows' animacy of the word stands, which the word's class corrects later
 // (TakeAccusativeByWordClass). Without the table, in the accusative, the dictionaries' own
 // where every reading agrees (компрессор, выключатель are things, строгаль a person).
+// The animacy the rows tell of a word, starting from `handed`. A word is asked in each case its
+// value is asked in: the last few answers are kept.
+Animacy RowsAnimacy(const wxString& word, Animacy handed, const DeclensionSources& sources)
+{
+    thread_local KeptAnswers<Animacy> kept;
+    thread_local std::wstring asked;
+    asked.assign(1, handed == Animacy::Animate ? L'a' : L'i');
+    asked.append(View(word));
+    if (const Animacy* animacy = kept.Find(asked, sources))
+        return *animacy;
+    // The rows may ask again of other words before the answer is kept.
+    const std::wstring key = asked;
+    GenderCode gender = GenderCode::Unset;
+    DeclineWord(word, FieldCaseCode::Nominative, gender, handed, sources);
+    kept.Keep(key, handed, sources);
+    return handed;
+}
+
 Animacy AnimacyOfAKnownWord(const wxString& word, const KnownWord& known, bool accusative,
                             Animacy handed, const DeclensionSources& sources)
 {
@@ -256,9 +274,7 @@ Animacy AnimacyOfAKnownWord(const wxString& word, const KnownWord& known, bool a
             return Animacy::Animate;
         return *known.animacy;
     }
-    GenderCode gender = GenderCode::Unset;
-    DeclineWord(word, FieldCaseCode::Nominative, gender, handed, sources);
-    return handed;
+    return RowsAnimacy(word, handed, sources);
 }
 
 // A noun the dictionaries know (and no adjective too: рабочий) takes the form of its lemma and
