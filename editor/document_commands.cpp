@@ -233,7 +233,8 @@ wxString ProposeNextNumber(std::int64_t lastNumber, const wxString& lastNumberTe
     return zeros + wxString::Format("%lld", next);
 }
 
-std::optional<wxString> ProposeRegisterNumber(const wxString& dbPath, const wxString& registerName)
+std::optional<wxString> ProposeRegisterNumber(const wxString& dbPath, const wxString& registerName,
+                                              wxString* why)
 {
     // The register's own numbering: the proposal is the number the store will give.
     const std::optional<LastNumber> last = ReadLastNumber(dbPath, registerName);
@@ -242,6 +243,9 @@ std::optional<wxString> ProposeRegisterNumber(const wxString& dbPath, const wxSt
     }
     if (!last->next) {
         // No number the store could give: none is shown, and the card asks for one.
+        if (why != nullptr) {
+            *why = last->noNext;
+        }
         return wxString();
     }
     wxString proposal = ProposeNextNumber(last->number, last->text);

@@ -141,8 +141,10 @@ wxString ProposeNextNumber(std::int64_t lastNumber, const wxString& lastNumberTe
 // The number the register `registerName` of the registers file `dbPath` proposes for the
 // next document (ProposeNextNumber of its last record, its leading zeros only as far as the
 // record's number text holds them; "1" for an empty register); empty when the register has no
-// number left that its records hold. Nothing when the file or the register cannot be read.
-std::optional<wxString> ProposeRegisterNumber(const wxString& dbPath, const wxString& registerName);
+// number left that its records hold, `why` then saying so and what to do. Nothing when the
+// file or the register cannot be read.
+std::optional<wxString> ProposeRegisterNumber(const wxString& dbPath, const wxString& registerName,
+                                              wxString* why = nullptr);
 
 // The Date and Number dialog's date text read as a date: a standalone "г." and "года"
 // removed, the genitive of February made nominative, weekday names removed. Nothing when

@@ -258,6 +258,9 @@ std::optional<LastNumber> ReadLastNumber(const wxString& path, const wxString& r
         last.number = numbering.highest;
         last.next = numbering.next;
         last.textWidth = NumberTextWidth(db, *table);
+        if (!last.next) {
+            last.noNext = NoNextNumberMessage(*table, numbering);
+        }
         if (last.number > 0) {
             if (const auto holder = FindNumberHolder(db, *table, last.number, 0)) {
                 last.text = holder->numberText;

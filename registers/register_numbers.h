@@ -83,6 +83,7 @@ struct LastNumber {
     // out or its digits do not fit the record's number text.
     std::optional<std::int64_t> next;
     int textWidth = 0; // the characters the record's number text holds; 0 for no bound
+    wxString noNext;   // when next is none: why, and what to do (NoNextNumberMessage)
 };
 std::optional<LastNumber> ReadLastNumber(const wxString& path, const wxString& registerName);
 

@@ -140,8 +140,13 @@ void DateAndNumberDialog::OnChooseRegister()
     }
     registerEdit->ChangeValue(*name);
     PageSetupEdit(doc.body.pageSetup).SetRegisterName(*name);
-    if (std::optional<wxString> proposal = ProposeRegisterNumber(RegistersFilePath(), *name)) {
+    wxString noNumber;
+    if (std::optional<wxString> proposal =
+            ProposeRegisterNumber(RegistersFilePath(), *name, &noNumber)) {
         numberEdit->ChangeValue(*proposal);
+        if (!noNumber.empty()) {
+            ShowMessage(noNumber, MessageKind::Warning);
+        }
     }
 }
 

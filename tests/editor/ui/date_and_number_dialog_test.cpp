@@ -150,6 +150,11 @@ TEST_F(DateAndNumberTest, ARegisterWithNoNumberLeftProposesNone)
     testing::Click(dialog, DateAndNumberDialog::kIdChooseRegister);
     EXPECT_EQ(dialog.GetRegisterEdit()->GetValue(), "Full");
     EXPECT_EQ(dialog.GetNumberEdit()->GetValue(), "");
+    // Told why, and what to do.
+    ASSERT_EQ(messages.messages.size(), 1u);
+    for (const char* needed : {"Full", "10000000000", "10 characters", "on the card"}) {
+        EXPECT_TRUE(messages.messages[0].Contains(needed)) << messages.messages[0];
+    }
 }
 
 // A number typed as text is one number wherever the user types it: in this dialog, on the
