@@ -2,6 +2,7 @@
 // the Russian spelling dictionary and the table of nouns installed and without them.
 
 #include "declension/known_words.h"
+#include "declension/word_forms.h"
 
 #include "tests/declension/phrase_forms.h"
 #include "tests/declension/shipped_dictionary.h"
@@ -147,6 +148,25 @@ TEST_P(KnownWords, AnUnknownLoanAgentNounIsAPerson)
         {L"принтер", {L"принтера", L"принтеру", L"принтер", L"принтером", L"принтере"}},
         {L"болид", {L"болида", L"болиду", L"болид", L"болидом", L"болиде"}},
     });
+}
+
+// A noun the dictionaries know is theirs in every case, the nominative and a probe of its
+// gender among them: the ending rules, which take a noun in -ль or -нь for a feminine, are not
+// asked for it.
+TEST_P(KnownWords, ANounTheDictionariesKnowHasTheirGenderInEveryCase)
+{
+    if (!GetParam()) {
+        declension::SetRussianWordList(nullptr);
+        declension::SetRussianNounTable(nullptr);
+    }
+    for (const wchar_t* noun : {L"строгаль", L"тюль", L"шампунь", L"лебедь"}) {
+        for (const int caseCode : {0, 1, 2, 4}) {
+            GenderCode gender = GenderCode::Unset;
+            Animacy animacy = Animacy::Inanimate;
+            declension::DeclineNoun(noun, FieldCaseCode{caseCode}, gender, animacy);
+            EXPECT_EQ(gender, GenderCode::Masculine) << noun << " case " << caseCode;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheDictionary, KnownWords, ::testing::Bool());
