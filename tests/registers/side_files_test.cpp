@@ -145,25 +145,32 @@ TEST_F(SideFilesTest, AnotherDatabasesJournalOrLogIsSetAsideNeverPlayed)
 }
 
 // The file's own journal, left by a program killed in the middle of a write (one that had not
-// reached the file yet, and one so large it had begun to), is played: every committed record
-// stays, the unfinished one is gone, nothing is set aside and nothing is told.
+// reached the file yet, one so large it had begun to, and one made ready whose pages had not
+// reached the file when it stopped), is played: every committed record stays, the unfinished
+// one is gone, nothing is set aside and nothing is told.
 TEST_F(SideFilesTest, TheFilesOwnJournalAfterAKillIsPlayed)
 {
+    constexpr const char* kPastTheCache =
+        "PRAGMA cache_size = 2; BEGIN; INSERT INTO Contracts (Number, NumberS, f1) VALUES (99, "
+        "'99', 'unfinished'); UPDATE Contracts SET Body = hex(randomblob(3000)) WHERE f1 LIKE "
+        "'client %';";
     const struct {
         const char* name;
         const char* write;
+        bool fileAsBefore; // the file put back as it was before the write, its journal kept
     } cases[] = {
-        {"small write", "BEGIN; INSERT INTO Contracts (Number, NumberS, f1) VALUES (99, '99', "
-                        "'unfinished');"},
-        {"write past the cache",
-         "PRAGMA cache_size = 2; BEGIN; INSERT INTO Contracts (Number, NumberS, f1) VALUES (99, "
-         "'99', 'unfinished'); UPDATE Contracts SET Body = hex(randomblob(3000)) WHERE f1 LIKE "
-         "'client %';"},
+        {"small write",
+         "BEGIN; INSERT INTO Contracts (Number, NumberS, f1) VALUES (99, '99', 'unfinished');",
+         false},
+        {"write past the cache", kPastTheCache, false},
+        {"journal made ready, no page written", kPastTheCache, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         messages.messages.clear();
         AwaitRegistersChecks(); // no thread of this process holds a lock as it forks
+        const fs::path before = home.Root() / "before-the-write";
+        fs::copy_file(path.utf8_string(), before, fs::copy_options::overwrite_existing);
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         testing::LimitedChild child([&] {
@@ -187,6 +194,9 @@ TEST_F(SideFilesTest, TheFilesOwnJournalAfterAKillIsPlayed)
         child.Kill();
         EXPECT_TRUE(child.Wait().Signalled(SIGKILL));
         ASSERT_TRUE(fs::exists(File("-journal")));
+        if (c.fileAsBefore) {
+            fs::copy_file(before, path.utf8_string(), fs::copy_options::overwrite_existing);
+        }
 
         const StoreResult stored = Store();
         ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
@@ -199,6 +209,7 @@ TEST_F(SideFilesTest, TheFilesOwnJournalAfterAKillIsPlayed)
                   0);
         EXPECT_EQ(db.QueryValue("PRAGMA quick_check").AsText(), "ok");
         EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+        EXPECT_FALSE(fs::exists(File("-journal")));
         for (const auto& entry : fs::directory_iterator(home.Root())) {
             EXPECT_EQ(entry.path().string().find("set-aside"), std::string::npos) << entry.path();
             EXPECT_EQ(entry.path().string().find("held-copy"), std::string::npos) << entry.path();
