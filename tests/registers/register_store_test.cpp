@@ -602,9 +602,11 @@ TEST_F(RegisterStoreTest, IndexesFollowTheirRegisterWhenItIsRenamed)
 
     wxString error;
     ASSERT_TRUE(RenameRegisterTable(path, "contracts", "Leases", nullptr, &error)) << error;
+    // Renamed with its register, before any other register is made.
+    const std::set<wxString> leases = {"Leases by number", "Leases by date", "Leases not numbered"};
+    EXPECT_EQ(indexesOf("Leases"), leases);
     ASSERT_TRUE(AddRegisterTable(path, "Contracts", nullptr, &error)) << error;
     EXPECT_EQ(indexesOf("Contracts"), contracts);
-    const std::set<wxString> leases = {"Leases by number", "Leases by date", "Leases not numbered"};
     EXPECT_EQ(indexesOf("Leases"), leases);
 
     // A register renamed by an older version kept the old names; a new register of that name
