@@ -126,12 +126,23 @@ void Forget(const wxString& path)
     knowledge.settled.notify_all();
 }
 
+std::mutex g_beforeCheckMutex;
+std::function<void()> g_beforeCheck;
+
 // Checks the file at `path` (through `open`, or a read-only connection of its own) and
 // remembers what was found: sound, damaged, or unchecked when the check ran out of time. A
 // check that learnt nothing else (the file held by another program) is remembered not at all:
 // asked again before the next write.
 void CheckAndRemember(const wxString& path, SqliteDatabase* open)
 {
+    std::function<void()> before;
+    {
+        const std::lock_guard lock(g_beforeCheckMutex);
+        before = g_beforeCheck;
+    }
+    if (before) {
+        before();
+    }
     SqliteDatabase own;
     SqliteDatabase* db = open;
     if (db == nullptr) {
@@ -329,6 +340,12 @@ wxString RefusalToWrite(SqliteDatabase& db)
 void SetFileCheckPatience(std::chrono::milliseconds patience)
 {
     g_patience = patience.count();
+}
+
+void RunBeforeEachCheck(std::function<void()> before)
+{
+    const std::lock_guard lock(g_beforeCheckMutex);
+    g_beforeCheck = std::move(before);
 }
 
 void AwaitRegistersChecks()

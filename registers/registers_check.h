@@ -55,6 +55,11 @@ wxString RefusalToWrite(SqliteDatabase& db);
 // How long the checks before a write may take from now on (kFileCheckPatience unless set).
 void SetFileCheckPatience(std::chrono::milliseconds patience);
 
+// Runs `before` on the thread of every check of a registers file as it begins (none by
+// default; an empty function ends it): tests hold a check there to see what the user is shown
+// while a store waits for it.
+void RunBeforeEachCheck(std::function<void()> before);
+
 // Waits for the checks under way to end; then forgets what this run learnt of every registers
 // file: for benchmarks of a run's first store.
 void AwaitRegistersChecks();

@@ -1,7 +1,11 @@
 // Tests of a register's whole round: interview, store, reopen, edit and store back.
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
@@ -10,6 +14,7 @@
 #include <wx/ribbon/buttonbar.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 #include <wx/webview.h>
 
 #include "app/command_ids.h"
@@ -30,6 +35,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "registers/register_table_reader.h"
+#include "registers/registers_check.h"
 #include "registers/registers_file.h"
 #include "spelling/ui/spelling_check_dialog.h"
 #include "tests/app/ui/app_test_support.h"
@@ -383,6 +389,50 @@ TEST_F(RegisterScenarioTest, InterviewStoreReopenEditAndStoreBack)
 
     ASSERT_NO_FATAL_FAILURE(EditAndStoreBack(*storedWindow));
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+}
+
+// A store that waits for the check of a registers file the run has not seen shows the busy
+// cursor while it waits; the card that follows, and the program after the store, show the
+// usual one.
+TEST_F(RegisterScenarioTest, AStoreWaitingForTheFilesCheckShowsTheBusyCursor)
+{
+    DocumentWindow* leaseWindow = StartWithLease();
+    ASSERT_NE(leaseWindow, nullptr);
+    WaitForPage(*leaseWindow);
+    AwaitRegistersChecks();
+    // Another file in the registers file's place: the run knows nothing of it.
+    const std::string file = RegistersFilePath().utf8_string();
+    std::filesystem::copy_file(file, file + ".new");
+    std::filesystem::rename(file + ".new", file);
+
+    // The check is held as it begins until the program shows that it waits for it (within the
+    // card's script's patience).
+    std::atomic<int> checks{0};
+    std::atomic<bool> busyWhileChecking{false};
+    RunBeforeEachCheck([&] {
+        ++checks;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (!wxIsBusy() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        busyWhileChecking = wxIsBusy();
+    });
+    bool busyOnTheCard = true;
+    StepPlayer store({[&] {
+        busyOnTheCard = wxIsBusy();
+        EnginePageDialog* card = ShownEnginePage();
+        ASSERT_NE(card, nullptr);
+        testing::Click(*card, kIdOk);
+    }});
+    ASSERT_FALSE(wxIsBusy());
+    Press(ID_STORE);
+    RunBeforeEachCheck({});
+    EXPECT_EQ(store.done, 1u);
+    EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(busyWhileChecking) << "no busy cursor while the store waited for the check";
+    EXPECT_FALSE(busyOnTheCard) << "the busy cursor stayed on the card";
+    EXPECT_FALSE(wxIsBusy()) << "the busy cursor stayed after the store";
+    EXPECT_EQ(RecordCount(), 1);
 }
 
 // Pages opened one after another, of different kinds (a template, a second template, the
