@@ -531,6 +531,20 @@ TEST_F(RegisterCommandsTest, ALargeRegisterPageShowsItsFirstRowsAndReachesTheLas
     js("document.scrollingElement.scrollHeight").ToLong(&scrollHeight);
     EXPECT_GT(scrollHeight, kRecords * 10L);
 
+    // Down through some thousands of rows a few windows at a time, as the user pages down: the
+    // page lets go of the rows it left behind.
+    const auto firstInSight = [&] {
+        long client = 0;
+        js(inSight).BeforeFirst('|').AfterLast(' ').ToLong(&client);
+        return client;
+    };
+    for (int step = 0; step < 300 && firstInSight() < 3000; ++step) {
+        js("window.scrollBy(0, 3 * window.innerHeight); 1");
+        ASSERT_TRUE(PumpUntil([&] { return js(ScriptCall("rowsPending")) == "no"; }, 60));
+    }
+    EXPECT_GE(firstInSight(), 3000) << js(inSight);
+    EXPECT_LT(held(), 1000L) << "the page holds the rows it left behind";
+
     // To the end, as the user drags the scroll bar there.
     js("window.scrollTo(0, document.scrollingElement.scrollHeight); 1");
     ASSERT_TRUE(PumpUntil(
