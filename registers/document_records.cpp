@@ -30,6 +30,9 @@ void ComputeNextDocumentNumber(TemplateDocument& doc)
         ShowMessage(DescribeRegisterOpenFailure(file, error, code), MessageKind::Error);
         return;
     }
+    // A document of the register is shown: the check before the run's first write runs now,
+    // off the windows' thread, and is done by the time the document is stored.
+    StartRegistersCheck(file);
     std::int64_t next = 1;
     try {
         const wxString name = PageSetupView(doc.body.pageSetup).RegisterName();

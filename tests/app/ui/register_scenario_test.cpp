@@ -12,6 +12,7 @@
 #include <wx/log.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
+#include <wx/thread.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -409,8 +410,10 @@ TEST_F(RegisterScenarioTest, AStoreWaitingForTheFilesCheckShowsTheBusyCursor)
     // card's script's patience).
     std::atomic<int> checks{0};
     std::atomic<bool> busyWhileChecking{false};
+    std::atomic<bool> checkedOnTheWindowsThread{false};
     RunBeforeEachCheck([&] {
         ++checks;
+        checkedOnTheWindowsThread = wxIsMainThread();
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
         while (!wxIsBusy() && std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -430,6 +433,9 @@ TEST_F(RegisterScenarioTest, AStoreWaitingForTheFilesCheckShowsTheBusyCursor)
     EXPECT_EQ(store.done, 1u);
     EXPECT_EQ(checks, 1);
     EXPECT_TRUE(busyWhileChecking) << "no busy cursor while the store waited for the check";
+    // Begun as the document's number was read, on a thread of its own: the windows stay
+    // painted.
+    EXPECT_FALSE(checkedOnTheWindowsThread);
     EXPECT_FALSE(busyOnTheCard) << "the busy cursor stayed on the card";
     EXPECT_FALSE(wxIsBusy()) << "the busy cursor stayed after the store";
     EXPECT_EQ(RecordCount(), 1);
