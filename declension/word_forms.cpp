@@ -243,11 +243,6 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
     return declined;
 }
 
-// The animacy of a noun the dictionaries know. Their readings do not weigh its senses (they
-// hold тур, the aurochs, and not the tour; the table of nouns says a person), and neither does
-// the table: the rows' animacy of the word stands, which the word's class corrects later
-// (TakeAccusativeByWordClass). Without the table, in the accusative, the dictionaries' own
-// where every reading agrees (компрессор, выключатель are things, строгаль a person).
 // The animacy the rows tell of a word, starting from `handed`. A word is asked in each case its
 // value is asked in: the last few answers are kept.
 Animacy RowsAnimacy(const wxString& word, Animacy handed, const DeclensionSources& sources)
@@ -266,6 +261,11 @@ Animacy RowsAnimacy(const wxString& word, Animacy handed, const DeclensionSource
     return handed;
 }
 
+// The animacy of a noun the dictionaries know. Their readings do not weigh its senses (they
+// hold тур, the aurochs, and not the tour; the table of nouns says a person), and neither does
+// the table: the rows' animacy of the word stands, which the word's class corrects later
+// (TakeAccusativeByWordClass). Without the table, in the accusative, the dictionaries' own
+// where every reading agrees (компрессор, выключатель are things, строгаль a person).
 Animacy AnimacyOfAKnownWord(const wxString& word, const KnownWord& known, bool accusative,
                             Animacy handed, const DeclensionSources& sources)
 {
