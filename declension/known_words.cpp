@@ -182,11 +182,19 @@ std::optional<KnownWord> AnswerOfTheLexicon(const wxString& word, GrammaticalCas
     known.gender = GenderOf(readings[0].tags);
     const GrammarAnimacy own = readings[0].tags.animacy;
     bool sameAnimacy = true;
+    // A noun of either gender (сирота, убийца) is one word read as a man's and as a woman's:
+    // its forms are the same, and it agrees as a man's unless the words in front say otherwise.
+    bool eitherGender = true;
     for (const WordReading& reading : readings) {
-        if (GenderOf(reading.tags) != *known.gender)
+        const GenderCode gender = GenderOf(reading.tags);
+        eitherGender = eitherGender && reading.lexeme == readings[0].lexeme &&
+                       (gender == GenderCode::Masculine || gender == GenderCode::Feminine);
+        if (gender != *known.gender)
             known.gender.reset();
         sameAnimacy = sameAnimacy && reading.tags.animacy == own;
     }
+    if (!known.gender && eitherGender)
+        known.gender = GenderCode::Masculine;
     if (!known.adjective && sameAnimacy && own != GrammarAnimacy::None)
         known.animacy = AnimacyOf(own == GrammarAnimacy::Animate);
     const int c = static_cast<int>(grammaticalCase);

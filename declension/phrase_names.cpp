@@ -261,7 +261,8 @@ bool NameFollowsInApposition(const wxString& words, const DeclensionSources& sou
 }
 
 // Whether the tagged lexicon reads a lower-case noun in the nominative as a person's (гражданка,
-// директор) or a thing's (улица, управление): nullopt where it reads no such noun, or both.
+// директор) or a thing's (улица, управление): nullopt where it reads no such noun. A noun of
+// both senses (гражданка: a citizen, and civil life) names the person in front of a name.
 std::optional<bool> PersonByTheLexicon(std::wstring_view lower, const DeclensionSources& sources)
 {
     const WordAnalysis readings = AnalyseWord(lower, sources);
@@ -276,7 +277,7 @@ std::optional<bool> PersonByTheLexicon(std::wstring_view lower, const Declension
         animate = animate || tags.animacy == GrammarAnimacy::Animate;
         inanimate = inanimate || tags.animacy == GrammarAnimacy::Inanimate;
     }
-    if (animate == inanimate)
+    if (!animate && !inanimate)
         return std::nullopt;
     return animate;
 }
@@ -379,10 +380,17 @@ bool IsSurnameFirst(std::wstring_view lower, const NameFacts& facts,
 bool IsNameOfThreeWords(std::span<const std::wstring_view> three, const DeclensionSources& sources)
 {
     const RussianWordList* list = sources.dictionary;
+    // Behind a first name that is no common word, the last word is a surname before it is a
+    // common noun of the same letters (Мартин Лютер Кинг).
+    const wxString lowerFirst = ToLower(wxString(three[0].data(), three[0].size()));
+    const NameFacts first = NameFactsOf(View(lowerFirst), sources);
+    const bool behindFirstName = first.firstName && !first.commonWord;
     for (const std::wstring_view word : three) {
         const wxString lower = ToLower(wxString(word.data(), word.size()));
         const NameFacts facts = NameFactsOf(View(lower), sources);
-        const bool name = facts.firstName || facts.surname;
+        const bool name = facts.firstName || facts.surname ||
+                          (behindFirstName && word.data() == three[2].data() && facts.commonNoun &&
+                           !facts.otherProper);
         if (facts.patronymic || (!name && (facts.commonWord || facts.otherProper)) ||
             (word.data() == three[0].data() && IsSurnameFirst(View(lower), facts, sources)) ||
             AdjectiveGender(View(lower), sources) != GenderCode::Unset ||

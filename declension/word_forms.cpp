@@ -700,6 +700,23 @@ bool IsActivityBeforeAPerson(std::wstring_view head, std::wstring_view tail,
     const WordReadings* readings = AnalyseWord(head, sources).dictionaries;
     bool nominative = false;
     if (readings != nullptr) {
+        // A thing's noun that is also the genitive of the man who does it names his activity
+        // (йога: of йог), as the word in front of a person's noun.
+        bool doersGenitive = false;
+        bool thing = false;
+        for (const WordReading& r : *readings) {
+            const WordTags& tags = r.tags;
+            doersGenitive = doersGenitive || (tags.part == PartOfSpeech::Noun &&
+                                              tags.HasCase(GrammaticalCase::Genitive) &&
+                                              tags.number == GrammarNumber::Singular &&
+                                              tags.gender == GrammarGender::Masculine &&
+                                              tags.animacy == GrammarAnimacy::Animate);
+            thing = thing ||
+                    (tags.part == PartOfSpeech::Noun && tags.HasCase(GrammaticalCase::Nominative) &&
+                     tags.animacy == GrammarAnimacy::Inanimate);
+        }
+        if (doersGenitive && thing)
+            return true;
         for (const WordReading& r : *readings) {
             if (r.tags.part != PartOfSpeech::Noun || !r.tags.HasCase(GrammaticalCase::Nominative))
                 continue;

@@ -53,6 +53,11 @@ constexpr std::uint32_t kMaxLexemesOfStem = 64;
 constexpr std::uint32_t kMaxEntries = 256;
 constexpr std::uint32_t kMaxEnding = 24;
 
+bool IsNoun(PartOfSpeech part)
+{
+    return part == PartOfSpeech::Noun || part == PartOfSpeech::ProperNoun;
+}
+
 } // namespace
 
 std::uint32_t WordTags::Pack() const
@@ -162,8 +167,18 @@ void WordGrammar::Data::AddMatches(std::uint32_t lexeme, std::string_view ending
         if ((entries.Field(e, kEntrySize, 1) >> 24) != ending.size())
             continue;
         const std::optional<std::string_view> text = Ending(e);
-        if (text && *text == ending)
-            readings.Add({WordTags::Unpack(Tags(e)), lexeme});
+        if (!text || *text != ending)
+            continue;
+        WordTags tags = WordTags::Unpack(Tags(e));
+        if (IsNoun(tags.part) && tags.gender == GrammarGender::Common &&
+            tags.number != GrammarNumber::Plural) {
+            // A noun of either gender (убийца, сирота) reads as a man's and as a woman's, as
+            // the analysers give it: the phrase's words in front tell which.
+            tags.gender = GrammarGender::Masculine;
+            readings.Add({tags, lexeme});
+            tags.gender = GrammarGender::Feminine;
+        }
+        readings.Add({tags, lexeme});
     }
 }
 
@@ -193,11 +208,6 @@ void WordGrammar::Data::Analyse(std::string_view codes, WordReadings& readings) 
 }
 
 namespace {
-
-bool IsNoun(PartOfSpeech part)
-{
-    return part == PartOfSpeech::Noun || part == PartOfSpeech::ProperNoun;
-}
 
 bool NumberFits(GrammarNumber entry, GrammarNumber wanted)
 {
@@ -342,16 +352,38 @@ bool WordGrammar::Analyse(std::wstring_view word, WordReadings& readings) const
 {
     readings.Clear();
     if (inOrder_) {
-        if (first_ != nullptr && first_->Analyse(word, readings)) {
-            WordReadings own = readings;
-            readings.Clear();
-            for (WordReading reading : own) {
-                reading.lexeme |= kFirstSource;
+        WordReadings own;
+        if (first_ == nullptr || !first_->Analyse(word, own))
+            return then_ != nullptr && then_->Analyse(word, readings);
+        // The first answers for the words it has; a word of another part of speech spelt the
+        // same (весь: a village's noun, and the determiner; Роман: a novel, and a first name)
+        // is a word only the other has, where the first leaves out a whole class (the open
+        // dictionary leaves the closed classes and the proper names to the other lexicon). A
+        // closed class's word is the common one: its readings come first.
+        WordReadings other;
+        if (then_ != nullptr)
+            then_->Analyse(word, other);
+        const auto firstHas = [&own](PartOfSpeech part) {
+            return std::any_of(own.begin(), own.end(),
+                               [part](const WordReading& r) { return r.tags.part == part; });
+        };
+        const auto closed = [](PartOfSpeech part) {
+            return part == PartOfSpeech::Pronoun || part == PartOfSpeech::Determiner ||
+                   part == PartOfSpeech::Numeral || part == PartOfSpeech::Ordinal;
+        };
+        for (const WordReading& reading : other) {
+            if (closed(reading.tags.part) && !firstHas(reading.tags.part))
                 readings.Add(reading);
-            }
-            return true;
         }
-        return then_ != nullptr && then_->Analyse(word, readings);
+        for (WordReading reading : own) {
+            reading.lexeme |= kFirstSource;
+            readings.Add(reading);
+        }
+        for (const WordReading& reading : other) {
+            if (!closed(reading.tags.part) && !firstHas(reading.tags.part))
+                readings.Add(reading);
+        }
+        return true;
     }
     const Data* data = Loaded();
     Codes codes;
@@ -454,6 +486,7 @@ std::optional<WordReading> WordGrammar::NounOf(std::wstring_view lemma, ProperKi
 namespace {
 
 constexpr const char* kImageName = "ru_RU.grammar.bin";
+constexpr const char* kOpenImageName = "ru_RU.opencorpora.bin";
 
 std::shared_ptr<const WordGrammar> g_grammar;
 std::atomic<bool> g_installed{false};
@@ -498,6 +531,10 @@ const WordGrammar* CurrentWordGrammar()
         } else {
             g_grammar = WordGrammar::OpenImage(path);
         }
+        // The open dictionary knows many more words: it answers first for the words it has. A
+        // build without it (its package could not be fetched) said so when it was built.
+        if (const wxString open = InstalledLexiconFile(kOpenImageName); !open.empty())
+            g_grammar = WordGrammar::InOrder(WordGrammar::OpenImage(open), std::move(g_grammar));
         g_installed.store(true, std::memory_order_release);
     });
     return g_grammar.get();

@@ -27,10 +27,10 @@
 // maps it on the first question (OpenImage); a missing or damaged file is told once and leaves
 // the lexicon empty. The build also lays out the open dictionary of Russian (OpenCorpora's,
 // make_lexicon_image opendict; ru_RU.opencorpora.bin) in the same byte form, as a file of its
-// own: InOrder asks one lexicon and, for the words it lacks, another. One process-wide lexicon
-// (CurrentWordGrammar: the installed one, else the program's file) is handed to the pipeline as a
-// member of its sources: hold the pointer CurrentWordGrammar() gives, it stays valid while no other
-// lexicon is installed.
+// own: InOrder asks one lexicon and, for the words it lacks, another; the program asks the open
+// dictionary first. One process-wide lexicon (CurrentWordGrammar: the installed one, else the
+// program's files) is handed to the pipeline as a member of its sources: hold the pointer
+// CurrentWordGrammar() gives, it stays valid while no other lexicon is installed.
 
 #include "declension/declension_codes.h"
 
@@ -140,7 +140,9 @@ public:
     // A lexicon over an image in memory (tests, fuzzing).
     static std::shared_ptr<const WordGrammar> FromImage(std::string image);
     // A lexicon that asks `first` about a form and, where `first` has no reading of it, `then`;
-    // a reading is handed back to the lexicon that gave it. Either may be null.
+    // where `first` has the form, `then` adds only its readings of a part of speech `first` has
+    // none of (a closed class's ahead of the others). A reading is handed back to the lexicon
+    // that gave it. Either may be null.
     static std::shared_ptr<const WordGrammar> InOrder(std::shared_ptr<const WordGrammar> first,
                                                       std::shared_ptr<const WordGrammar> then);
 
@@ -195,9 +197,10 @@ void SpellYoAsYe(wxString& text);
 // Installs the lexicon the declension asks (null: none), and returns the previous one. Not for
 // use while another thread declines.
 std::shared_ptr<const WordGrammar> SetWordGrammar(std::shared_ptr<const WordGrammar> grammar);
-// The lexicon installed, else (until one is) the program's image found beside the running
-// program (<prefix>/share/varekdocs/lexicon/ru_RU.grammar.bin, also from the build tree),
-// opened on the first question; a missing file is told once. Null: no lexicon.
+// The lexicon installed, else (until one is) the program's images found beside the running
+// program (<prefix>/share/varekdocs/lexicon/ru_RU.grammar.bin, also from the build tree), the
+// open dictionary's (ru_RU.opencorpora.bin) asked first where the build laid it out, opened on
+// the first question; a missing file is told once. Null: no lexicon.
 const WordGrammar* CurrentWordGrammar();
 // How many times a lexicon was installed: what a cache of its answers is keyed by.
 std::uint64_t WordGrammarInstalls();

@@ -88,8 +88,13 @@ TEST_F(CountedWords, ACollectiveNumeralTakesTheCardinalsFormsCountingThings)
           L"четырех санях"}},
     };
     ExpectForms(confirmed);
+    // Without the spelling dictionary, the table of nouns and the open dictionary (a build
+    // without its package), nothing confirms the plural.
     const auto list = declension::SetRussianWordList(nullptr);
     const auto nouns = declension::SetRussianNounTable(nullptr);
+    ASSERT_NE(declension::CurrentWordGrammar(), nullptr); // the program's, to be put back
+    const auto grammar = declension::SetWordGrammar(declension::WordGrammar::OpenImage(
+        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.grammar.bin")));
     for (const Forms& row : confirmed)
         for (FieldCaseCode c : {FieldCaseCode::Genitive, FieldCaseCode::Dative})
             EXPECT_EQ(DeclineFieldValue(row.typed, ValueType::Phrase, NumberWordGender::Masculine,
@@ -97,6 +102,7 @@ TEST_F(CountedWords, ACollectiveNumeralTakesTheCardinalsFormsCountingThings)
                       row.typed);
     declension::SetRussianWordList(list);
     declension::SetRussianNounTable(nouns);
+    declension::SetWordGrammar(grammar);
 }
 
 // A counting form whose plural in the lexicon is another word's (человек: люди, людей) is no

@@ -359,3 +359,45 @@ TEST(OpenDictionary, LexiconsInOrderAnswerFromTheFirstThatHasTheForm)
     ASSERT_TRUE(alone->Analyse(L"коваль", readings));
     EXPECT_EQ(alone->FormOf(readings[0], {GrammaticalCase::Instrumental}), wxString(L"ковалью"));
 }
+
+// Where the first lexicon has a form, the other adds its readings of the parts of speech the
+// first has none of (the open dictionary leaves the closed classes and the names out): a closed
+// class's first, a name's last; a part both have is the first's alone. A noun of either gender
+// reads as a man's and a woman's.
+TEST(OpenDictionary, LexiconsInOrderAddTheOtherssPartsOfSpeechTheFirstLacks)
+{
+    const auto open = WordGrammar::FromImage(
+        declension::MakeRussianGrammarImage("весь<n><f><nn><sg><nom>:весь\n"
+                                            "весь<n><f><nn><sg><gen>:веси\n"
+                                            "роман<n><m><nn><sg><nom>:роман\n"
+                                            "роман<n><m><nn><sg><gen>:романа\n"
+                                            "убийца<n><mf><aa><sg><nom>:убийца\n"
+                                            "убийца<n><mf><aa><sg><gen>:убийцы\n"));
+    const auto apertium = WordGrammar::FromImage(
+        declension::MakeRussianGrammarImage("весь<det><m><sg><nom>:весь\n"
+                                            "весь<det><m><sg><gen>:всего\n"
+                                            "весь<n><f><nn><sg><nom>:весь\n"
+                                            "роман<np><ant><m><sg><nom>:роман\n"
+                                            "роман<np><ant><m><sg><gen>:романа\n"
+                                            "роман<n><m><nn><sg><nom>:роман\n"));
+    const auto both = WordGrammar::InOrder(open, apertium);
+    WordReadings readings;
+    ASSERT_TRUE(both->Analyse(L"весь", readings));
+    ASSERT_EQ(readings.size(), 2u);
+    EXPECT_EQ(readings[0].tags.part, declension::PartOfSpeech::Determiner);
+    EXPECT_EQ(both->FormOf(readings[0], {GrammaticalCase::Genitive}), wxString(L"всего"));
+    EXPECT_EQ(readings[1].tags.part, declension::PartOfSpeech::Noun);
+    EXPECT_EQ(both->FormOf(readings[1], {GrammaticalCase::Genitive}), wxString(L"веси"));
+    ASSERT_TRUE(both->Analyse(L"Роман", readings));
+    ASSERT_EQ(readings.size(), 2u);
+    EXPECT_EQ(readings[0].tags.part, declension::PartOfSpeech::Noun);
+    EXPECT_EQ(readings[1].tags.part, declension::PartOfSpeech::ProperNoun);
+    EXPECT_EQ(readings[1].tags.proper, declension::ProperKind::FirstName);
+    EXPECT_EQ(both->FormOf(readings[1], {GrammaticalCase::Genitive}), wxString(L"романа"));
+    ASSERT_TRUE(both->Analyse(L"убийца", readings));
+    ASSERT_EQ(readings.size(), 2u);
+    EXPECT_EQ(readings[0].tags.gender, declension::GrammarGender::Masculine);
+    EXPECT_EQ(readings[1].tags.gender, declension::GrammarGender::Feminine);
+    for (const auto& reading : readings)
+        EXPECT_EQ(both->FormOf(reading, {GrammaticalCase::Genitive}), wxString(L"убийцы"));
+}

@@ -378,7 +378,7 @@ TEST_F(Places, AnUnknownNameKeepsItsFleetingVowelOrStaysAsTyped)
         typed(L"Мезень"),
         typed(L"Мурень"),
         typed(L"Пелец"),
-        typed(L"Белец"),
+        typed(L"Шелец"),
         {L"река Мезень",
          {L"реки Мезень", L"реке Мезень", L"реку Мезень", L"рекой Мезень", L"реке Мезень"}},
         {L"Тюмень", {L"Тюмени", L"Тюмени", L"Тюмень", L"Тюменью", L"Тюмени"}},

@@ -1,5 +1,6 @@
 // Tests of word classes in phrases: adverbs, complements, agreement with the head.
 #include "declension/declension.h"
+#include "declension/word_grammar.h"
 #include "declension/word_list.h"
 
 #include "tests/declension/phrase_forms.h"
@@ -186,8 +187,8 @@ TEST_F(WordClasses, PersonsByTheirAgentSuffixTakeTheGenitiveInTheAccusative)
          {L"копирайтера", L"копирайтеру", L"копирайтера", L"копирайтером", L"копирайтере"}},
         {L"спичрайтер",
          {L"спичрайтера", L"спичрайтеру", L"спичрайтера", L"спичрайтером", L"спичрайтере"}},
-        {L"андеррайтер",
-         {L"андеррайтера", L"андеррайтеру", L"андеррайтера", L"андеррайтером", L"андеррайтере"}},
+        {L"хедхантер",
+         {L"хедхантера", L"хедхантеру", L"хедхантера", L"хедхантером", L"хедхантере"}},
         {L"блогер", {L"блогера", L"блогеру", L"блогера", L"блогером", L"блогере"}},
         {L"риелтор", {L"риелтора", L"риелтору", L"риелтора", L"риелтором", L"риелторе"}},
         {L"фрилансер",
@@ -791,11 +792,28 @@ TEST_F(WordClassesWithDictionary, NumberWordsAndWhatTheyCount)
          {L"две тысячи тридцатого года", L"две тысячи тридцатому году", L"две тысячи тридцатый год",
           L"две тысячи тридцатым годом", L"две тысячи тридцатом годе"}},
     });
-    for (const wchar_t* kept : {L"два с половиной", L"пять новых"}) {
+    for (const wchar_t* kept : {L"два с половиной"}) {
         EXPECT_EQ(DeclineFieldValue(kept, ValueType::Phrase, NumberWordGender::Masculine,
                                     FieldCaseCode::Instrumental, Animacy::Inanimate),
                   kept);
     }
+    // An adjective alone behind a number stays where no dictionary reads it as a noun; the open
+    // dictionary reads новых as one (the new ones), and the phrase declines whole.
+    const wchar_t* const lone = L"пять новых";
+    const auto open = declension::WordGrammar::OpenImage(
+        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.opencorpora.bin"));
+    if (open->Load()) {
+        EXPECT_EQ(DeclineFieldValue(lone, ValueType::Phrase, NumberWordGender::Masculine,
+                                    FieldCaseCode::Instrumental, Animacy::Inanimate),
+                  L"пятью новыми");
+    }
+    ASSERT_NE(declension::CurrentWordGrammar(), nullptr); // the program's, to be put back
+    const auto grammar = declension::SetWordGrammar(declension::WordGrammar::OpenImage(
+        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.grammar.bin")));
+    EXPECT_EQ(DeclineFieldValue(lone, ValueType::Phrase, NumberWordGender::Masculine,
+                                FieldCaseCode::Instrumental, Animacy::Inanimate),
+              lone);
+    declension::SetWordGrammar(grammar);
 }
 
 // A shortened adjective stays and the noun it qualifies declines; a shortened noun's complement
