@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <unordered_set>
+#include <utility>
 
 namespace varek::declension {
 
@@ -468,6 +470,21 @@ std::optional<std::vector<std::string>> ReadPrefixes(std::string_view meta)
     return ReadJsonArray(meta);
 }
 
+// The UTF-8 form with each ё written е (the dictionary spells a word either way).
+std::string WithoutYo(std::string_view form)
+{
+    std::string out;
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        if (form.substr(i, 2) == "\xD1\x91") { // ё
+            out.append("\xD0\xB5");            // е
+            ++i;
+        } else {
+            out.push_back(form[i]);
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::optional<std::string> ReadOpenDictionary(const OpenDictionaryFiles& files, std::string& error)
@@ -490,6 +507,9 @@ std::optional<std::string> ReadOpenDictionary(const OpenDictionaryFiles& files, 
     std::string out;
     std::string utf8;
     bool sound = true;
+    // The nominatives of the nouns, and the hyphenated nouns' lines with their first parts.
+    std::unordered_set<std::string> nominatives;
+    std::vector<std::pair<std::string, std::string>> hyphenated;
     const bool walked = ForEachDawgKey(files.words, [&](std::string_view key) {
         const std::size_t separator = key.find('\x01');
         const auto value = separator == std::string_view::npos
@@ -533,14 +553,31 @@ std::optional<std::string> ReadOpenDictionary(const OpenDictionaryFiles& files, 
         if (tag.starts_with("<adj><pos>") &&
             (lemmaEnds("ов") || lemmaEnds("ев") || lemmaEnds("ин") || lemmaEnds("ын")))
             return;
-        out.append((*prefixes)[paradigm.Prefix(0)])
+        std::string line;
+        line.append((*prefixes)[paradigm.Prefix(0)])
             .append(stem)
             .append((*suffixes)[paradigm.Suffix(0)])
             .append(tag)
             .append(":")
             .append(form)
             .push_back('\n');
+        const std::size_t hyphen = form.find('-');
+        if (tag.starts_with("<n>") && hyphen != std::string_view::npos) {
+            hyphenated.push_back({std::move(line), WithoutYo(form.substr(0, hyphen))});
+            return;
+        }
+        if (tag.starts_with("<n>") && tag.find("<nom>") != std::string::npos)
+            nominatives.insert(WithoutYo(form));
+        out.append(line);
     });
+    // A hyphenated noun is filed with its first part unchanged in every form: right where that
+    // part is no noun of its own (кают-компании), often wrong where it is one that declines
+    // (счёт-фактуры, плащ-палатки, бал-маскарада). Those the compound steps decline by each
+    // part's own readings and the word file's fixed first parts.
+    for (const auto& [line, first] : hyphenated) {
+        if (!nominatives.contains(first))
+            out.append(line);
+    }
     if (!walked || !sound) {
         error = "words.dawg is damaged";
         return std::nullopt;

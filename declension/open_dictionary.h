@@ -16,8 +16,9 @@
 //
 // Kept: the forms with a case of nouns, full adjectives, full participles, numerals and
 // pronouns; the forms marked wrong, distorted or archaic, the second genitive, the vocative and
-// the counting form go. Every offset and id read is checked: a damaged file is refused, never
-// read outside its bytes.
+// the counting form go, and so do hyphenated nouns whose first part is a noun of its own (filed
+// with that part unchanged in every form: счёт-фактуры). Every offset and id read is checked: a
+// damaged file is refused, never read outside its bytes.
 
 #include <functional>
 #include <optional>

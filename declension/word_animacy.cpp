@@ -222,8 +222,10 @@ std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode case
 
 std::optional<Animacy> AnimacyOfAKnownNoun(std::wstring_view word, const DeclensionSources& sources)
 {
-    if (sources.nouns != nullptr || sources.grammar == nullptr || word.empty() ||
-        !IsLowerLetter(word[0]))
+    // The table of nouns weighs a word's senses (тур, рак): the lexicon tells the words it lacks.
+    if (sources.grammar == nullptr || word.empty() || !IsLowerLetter(word[0]) ||
+        (sources.nouns != nullptr &&
+         AnalyseWord(word, sources, Analysers::NounTable).InNounTable()))
         return std::nullopt;
     const wxString lower(word.data(), word.size());
     const std::optional<KnownWord> known =

@@ -264,12 +264,15 @@ Animacy RowsAnimacy(const wxString& word, Animacy handed, const DeclensionSource
 // The animacy of a noun the dictionaries know. Their readings do not weigh its senses (they
 // hold тур, the aurochs, and not the tour; the table of nouns says a person), and neither does
 // the table: the rows' animacy of the word stands, which the word's class corrects later
-// (TakeAccusativeByWordClass). Without the table, in the accusative, the dictionaries' own
-// where every reading agrees (компрессор, выключатель are things, строгаль a person).
+// (TakeAccusativeByWordClass). Without the table, or for a word it lacks, in the accusative,
+// the dictionaries' own where every reading agrees (компрессор, выключатель are things,
+// строгаль, геймер persons).
 Animacy AnimacyOfAKnownWord(const wxString& word, const KnownWord& known, bool accusative,
                             Animacy handed, const DeclensionSources& sources)
 {
-    if (accusative && sources.nouns == nullptr && known.animacy) {
+    if (accusative && known.animacy &&
+        (sources.nouns == nullptr ||
+         !AnalyseWord(View(word), sources, Analysers::NounTable).InNounTable())) {
         if (*known.animacy != Animacy::Animate && IsListedPersonNoun(View(word), sources))
             return Animacy::Animate;
         return *known.animacy;

@@ -290,6 +290,27 @@ TEST(OpenDictionary, ReadsTheFormsOfAWordWithTheirLemma)
     EXPECT_EQ(grammar->FormOf(readings[0], {GrammaticalCase::Instrumental}), wxString(L"ковалем"));
 }
 
+// A hyphenated noun is filed with its first part unchanged: kept where that part is no noun
+// (кают-компании), left to the compound steps where it is one (плащ-палатки); a hyphenated
+// adjective is kept.
+TEST(OpenDictionary, LeavesHyphenatedNounsOfADecliningFirstPartOut)
+{
+    declension::OpenDictionaryFiles files;
+    // а = E0, б = E1, в = E2; ы FB, й E9. Nouns а, в-б, а-б; the adjective а-бый.
+    files.words = WriteDawgOd({WordKeyOd("\xE0", 0, 0), WordKeyOd("\xE0-\xE1", 0, 0),
+                               WordKeyOd("\xE0-\xE1\xFB\xE9", 1, 0), WordKeyOd("\xE2-\xE1", 0, 0)});
+    files.paradigms = ParadigmsOd({{0, 0, 0}, {1, 1, 0}});
+    files.suffixes = R"(["", "ый"])";
+    files.gramtab = R"(["NOUN,inan,femn sing,nomn", "ADJF,Qual masc,sing,nomn"])";
+    files.meta = R"([["compile_options", {"paradigm_prefixes": [""]}]])";
+    std::string error;
+    const std::optional<std::string> lines = declension::ReadOpenDictionary(files, error);
+    ASSERT_TRUE(lines) << error;
+    EXPECT_EQ(*lines, "а<n><f><nn><sg><nom>:а\n"
+                      "а-бый<adj><m><sg><nom>:а-бый\n"
+                      "в-б<n><f><nn><sg><nom>:в-б\n");
+}
+
 TEST(OpenDictionary, RefusesDamagedFiles)
 {
     const std::pair<const char*, void (*)(declension::OpenDictionaryFiles&)> damages[] = {
