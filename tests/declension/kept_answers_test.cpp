@@ -1,0 +1,74 @@
+// Tests that the answers the declension keeps for a value asked in several cases follow the
+// sources each value is declined with: a word declined with one word file, then with another
+// handed down, then with the first again, takes each file's answer every time.
+#include "declension/declension.h"
+#include "declension/declension_sources.h"
+#include "declension/lexicon.h"
+
+#include "tests/support/wx_printing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace varek::declension {
+namespace {
+
+// A word file written for one test and removed after it.
+class KeptAnswersWordFile {
+public:
+    explicit KeptAnswersWordFile(const std::string& text)
+    {
+        path_ = std::string(testing::TempDir()) + "kept_answers_test.tsv";
+        std::ofstream(path_, std::ios::binary) << text;
+    }
+    ~KeptAnswersWordFile() { std::remove(path_.c_str()); }
+    wxString Path() const { return wxString::FromUTF8(path_); }
+
+private:
+    std::string path_;
+};
+
+struct KeptAnswersCase {
+    const wchar_t* word;
+    FieldCaseCode caseCode;
+    const wchar_t* withTheProgramsFile; // the installed word file
+    const wchar_t* withTheHandedFile;   // a file without the word's class
+};
+
+TEST(KeptAnswers, EachValueTakesTheAnswersOfTheWordFileItIsHanded)
+{
+    // The handed file knows no rank and no part that stays in front of a compound.
+    const KeptAnswersWordFile file("тык\tshort-word\tDeclSgMasc_0_a_Iom\tm\tinanimate\n");
+    const auto words = Lexicon::Open(file.Path());
+    ASSERT_TRUE(words->Load());
+    const DeclensionSources installed = DeclensionSources::Installed();
+    DeclensionSources handed = installed;
+    handed.words = words.get();
+
+    const KeptAnswersCase cases[] = {
+        // A rank in front of a rank stays (the compound's first part is fixed).
+        {L"генерал-майор", FieldCaseCode::Genitive, L"генерал-майора", L"генерала-майора"},
+        {L"генерал-майор", FieldCaseCode::Dative, L"генерал-майору", L"генералу-майору"},
+        {L"вице-президент", FieldCaseCode::Instrumental, L"вице-президентом", L"вице-президентом"},
+    };
+    // Each word is asked in turn with either file, twice over: a kept answer of one file would
+    // show in the other's.
+    for (int round = 0; round < 2; ++round) {
+        for (const KeptAnswersCase& c : cases) {
+            EXPECT_EQ(DeclineWordPreservingCase(c.word, c.caseCode, Animacy::Animate,
+                                                FormCheck::Dictionary, installed),
+                      c.withTheProgramsFile)
+                << c.word << " round " << round;
+            EXPECT_EQ(DeclineWordPreservingCase(c.word, c.caseCode, Animacy::Animate,
+                                                FormCheck::Dictionary, handed),
+                      c.withTheHandedFile)
+                << c.word << " round " << round;
+        }
+    }
+}
+
+} // namespace
+} // namespace varek::declension
