@@ -136,7 +136,8 @@ protected:
 
     // A document template kept in "Contracts", answered "Acme", its page loaded; its first
     // item in `face` when one is given.
-    void LoadDocumentTemplate(const wxString& face = wxString())
+    void LoadDocumentTemplate(const wxString& face = wxString(),
+                              const wxString& text = "Lease of the warehouse")
     {
         doc.body.SetDefaults(3);
         doc.templateType = TemplateType::Document;
@@ -144,8 +145,7 @@ protected:
         TemplateItem& client = doc.body.interview.GetAt(0)->GetAt(0)->format;
         ParagraphEdit(client).SetName("client");
         ParagraphEdit(client).SetText("Acme");
-        ParagraphEdit(*doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
-            .SetText("Lease of the warehouse");
+        ParagraphEdit(*doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)).SetText(text);
         if (!face.empty()) {
             ParagraphEdit(*doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0)).SetFontFace(face);
         }
@@ -267,7 +267,10 @@ TEST_F(RegisterCommandsTest, TheInterviewRunsOnceAfterOpening)
 TEST_F(RegisterCommandsTest, StoreWritesTheRecordAndNumbersAgain)
 {
     testing::MakeContractsRegister("{client}&nbsp;");
-    LoadDocumentTemplate();
+    LoadDocumentTemplate(wxString(), "Lease No. {DOCUMENTNUMBER} of the warehouse");
+    const auto js = ScriptsOf(*view);
+    const auto shownText = [&] { return js("document.body.textContent"); };
+    ASSERT_TRUE(shownText().Contains("Lease No. 1 of")) << shownText();
     wxString title;
     wxString client;
     StepPlayer player({[&] {
@@ -288,9 +291,13 @@ TEST_F(RegisterCommandsTest, StoreWritesTheRecordAndNumbersAgain)
     EXPECT_EQ(db.QueryValue("SELECT f1 FROM Contracts").AsText(), "Acme");
     const wxString body = db.QueryValue("SELECT Body FROM Contracts").AsText();
     EXPECT_TRUE(body.StartsWith(".HEADERFOOTERI {")) << body.Left(80);
-    EXPECT_TRUE(body.Contains("Lease of the warehouse"));
+    // The record keeps the page as it was shown, under the number it was stored by; the page
+    // then shows the next document's number.
+    EXPECT_TRUE(body.Contains("Lease No. 1 of the warehouse")) << body;
     EXPECT_TRUE(body.Upper().EndsWith("</DIV>"));
     EXPECT_EQ(doc.nextNumber, 2);
+    EXPECT_TRUE(PumpUntil([&] { return shownText().Contains("Lease No. 2 of"); }, 10))
+        << shownText();
     EXPECT_EQ(doc.modified, 1);
     EXPECT_EQ(host.refreshed, std::vector<wxString>{"Contracts"});
 }
