@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace varek::declension {
@@ -17,9 +18,9 @@ namespace {
 // A lexicon file written for one test and removed afterwards.
 class LexiconFile {
 public:
-    explicit LexiconFile(const std::string& text)
+    explicit LexiconFile(const std::string& text, const std::string& name = "lexicon_test.tsv")
     {
-        path_ = std::string(testing::TempDir()) + "lexicon_test.tsv";
+        path_ = std::string(testing::TempDir()) + name;
         std::ofstream(path_, std::ios::binary) << text;
     }
     ~LexiconFile() { std::remove(path_.c_str()); }
@@ -248,7 +249,14 @@ TEST(Lexicon, AFileThatIsNoUtf8HoldsNoWords)
 TEST(Lexicon, ARowThatCannotServeIsLeftOutAndToldByItsLine)
 {
     RecordingMessageSink messages;
-    const wxString path = wxString::FromUTF8(VAREK_FIXTURES "/declension/words_cut_short.tsv");
+    // A copy of its own each run: the rows left out are told once a process for each file, and
+    // the test is to see them told when repeated too.
+    static int runs = 0;
+    std::ifstream fixture(VAREK_FIXTURES "/declension/words_cut_short.tsv", std::ios::binary);
+    ASSERT_TRUE(fixture);
+    const LexiconFile file(std::string(std::istreambuf_iterator<char>(fixture), {}),
+                           "words_cut_short." + std::to_string(++runs) + ".tsv");
+    const wxString path = file.Path();
     const auto lexicon = Lexicon::Open(path);
     ASSERT_TRUE(lexicon->Load());
     EXPECT_EQ(lexicon->EntryCount(), 3u);
