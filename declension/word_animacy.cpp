@@ -9,6 +9,7 @@
 #include "declension/lexicon.h"
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
+#include "declension/paradigms.h"
 #include "declension/paradigms_word_engine.h"
 #include "declension/phrase_head.h"
 #include "declension/places.h"
@@ -166,7 +167,70 @@ std::optional<bool> LeadOfALoanIsAPerson(std::wstring_view word, const Declensio
     return true;
 }
 
+// A noun the dictionaries lack made of a noun they know behind a first part ending in a
+// linking vowel (электроакустик: акустик; электрощиток: щиток), as analysers guess an unknown
+// word by the longest known word that ends it: a person where every nominative noun reading of
+// that word is a person's, a thing where every one is a thing's. nullopt otherwise.
+std::optional<bool> PersonByAKnownNounItEndsIn(std::wstring_view word,
+                                               const DeclensionSources& sources)
+{
+    constexpr std::size_t kShortestFirstPart = 3;
+    constexpr std::size_t kShortestKnownEnd = 4;
+    if (sources.grammar == nullptr || word.size() < kShortestFirstPart + kShortestKnownEnd)
+        return std::nullopt;
+    const LowerText lower(word);
+    const std::wstring_view w = lower.View();
+    if (AnalyseWord(w, sources).InDictionaries())
+        return std::nullopt;
+    for (std::size_t start = kShortestFirstPart; start + kShortestKnownEnd <= w.size(); ++start) {
+        if (!kLinkingVowelLetters.Has(w[start - 1]))
+            continue;
+        bool animate = false;
+        bool inanimate = false;
+        for (const WordReading& reading : AnalyseWord(w.substr(start), sources)) {
+            const WordTags& tags = reading.tags;
+            if (tags.part != PartOfSpeech::Noun || !tags.HasCase(GrammaticalCase::Nominative))
+                continue;
+            animate = animate || tags.animacy == GrammarAnimacy::Animate;
+            inanimate = inanimate || tags.animacy == GrammarAnimacy::Inanimate;
+        }
+        if (animate != inanimate)
+            return animate;
+        if (animate)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+bool IsVerbAgentInL(std::wstring_view word, const DeclensionSources& sources)
+{
+    // коваль, строгаль: the stem of ковать, строгать; a past participle of the verb shows it.
+    if (sources.grammar == nullptr || word.size() < 5 ||
+        !(word.ends_with(L"аль") || word.ends_with(L"яль")) ||
+        !std::all_of(word.begin(), word.end(), IsLowerLetter) ||
+        AnalyseWord(word, sources).InDictionaries())
+        return false;
+    std::wstring participle(word.substr(0, word.size() - 2));
+    participle += L"вший";
+    const WordAnalysis readings = AnalyseWord(participle, sources);
+    return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
+        return r.tags.part == PartOfSpeech::Participle;
+    });
+}
+
+std::optional<wxString> DeclineVerbAgentInL(const wxString& word, FieldCaseCode caseCode,
+                                            const DeclensionSources& sources)
+{
+    GrammaticalCase c = ToGrammaticalCase(caseCode);
+    if (c < GrammaticalCase::Nominative || c > GrammaticalCase::Prepositional ||
+        !IsVerbAgentInL(View(word), sources))
+        return std::nullopt;
+    if (c == GrammaticalCase::Accusative)
+        c = GrammaticalCase::Genitive; // a person's
+    return ApplyParadigm(Paradigm::DeclSgMasc_j_ya, word, c, Animacy::Animate);
+}
 
 std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode caseCode)
 {
@@ -187,6 +251,10 @@ std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode case
     }
     if (word.size() < 5)
         return std::nullopt;
+    if (const std::optional<bool> person = PersonByAKnownNounItEndsIn(word, sources))
+        return person;
+    if (IsVerbAgentInL(LowerText(word).View(), sources))
+        return true;
     const wchar_t last = ToLowerChar(word.back());
     if (last == L'ы' || last == L'и') {
         // A plural tells as its singular does (принтеры, водители, работники, шоумены).

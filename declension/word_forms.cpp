@@ -232,6 +232,11 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
         wxString known;
         if (TakeKnownNounForm(word, caseCode, gender, animacy, sources, known))
             return known;
+        if (std::optional<wxString> agent = DeclineVerbAgentInL(word, caseCode, sources)) {
+            gender = GenderCode::Masculine;
+            animacy = Animacy::Animate;
+            return *agent;
+        }
     }
     const GenderCode before = gender;
     gender = GenderCode::Unset;

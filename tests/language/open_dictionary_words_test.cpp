@@ -1,8 +1,10 @@
-// Fields of words only the open dictionary of Russian knows, declined through the template
-// interpreter with the two lexicons the build lays out asked in order (the Apertium lexicon,
-// then the open dictionary for the words it lacks), the Russian spelling dictionary on and off.
+// Fields of words of the classes the open dictionary of Russian tells, declined through the
+// template interpreter with the lexicons as the program asks them (the open dictionary first,
+// then the Apertium lexicon for the words only it has) and the table of nouns, the Russian
+// spelling dictionary on and off. A build without the open dictionary skips them.
 #include <gtest/gtest.h>
 
+#include "declension/noun_table.h"
 #include "declension/word_grammar.h"
 #include "declension/word_list.h"
 #include "language/template_interpreter.h"
@@ -13,10 +15,9 @@ using namespace varek::testing;
 
 namespace {
 
-std::shared_ptr<const declension::WordGrammar> BuiltLexiconOd(const char* name)
+wxString BuiltLexiconPathOd(const char* name)
 {
-    return declension::WordGrammar::OpenImage(
-        wxString::FromUTF8(std::string(VAREK_BINARY_DIR "/share/varekdocs/lexicon/") + name));
+    return wxString::FromUTF8(std::string(VAREK_BINARY_DIR "/share/varekdocs/lexicon/") + name);
 }
 
 struct OpenWordCase {
@@ -25,15 +26,27 @@ struct OpenWordCase {
     const char* expected;
 };
 
+// A value and its forms in the fields {GEN:...}, {DAT:...}, {ACC:...}, {INS:...}, {PREP:...}.
+struct OpenWordForms {
+    const char* value;
+    const char* forms[5];
+};
+
+constexpr const char* kOpenWordFields[5] = {"{GEN:значение}", "{DAT:значение}", "{ACC:значение}",
+                                            "{INS:значение}", "{PREP:значение}"};
+
 class OpenDictionaryWords : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
-        const auto open = BuiltLexiconOd("ru_RU.opencorpora.bin");
+        const auto open =
+            declension::WordGrammar::OpenImage(BuiltLexiconPathOd("ru_RU.opencorpora.bin"));
         if (!open->Load())
             GTEST_SKIP() << "built without the open dictionary (scripts/install-deps.sh)";
-        previousGrammar = declension::SetWordGrammar(
-            declension::WordGrammar::InOrder(BuiltLexiconOd("ru_RU.grammar.bin"), open));
+        previousGrammar = declension::SetWordGrammar(declension::WordGrammar::InOrder(
+            open, declension::WordGrammar::OpenImage(BuiltLexiconPathOd("ru_RU.grammar.bin"))));
+        previousNouns = declension::SetRussianNounTable(
+            declension::RussianNounTable::OpenImage(BuiltLexiconPathOd("ru_RU.nouns.bin")));
         previousList = declension::SetRussianWordList(
             GetParam() ? declension::RussianWordList::Open(L"/usr/share/hunspell/ru_RU.aff",
                                                            L"/usr/share/hunspell/ru_RU.dic")
@@ -45,7 +58,21 @@ protected:
         if (!installed)
             return;
         declension::SetWordGrammar(previousGrammar);
+        declension::SetRussianNounTable(previousNouns);
         declension::SetRussianWordList(previousList);
+    }
+
+    template <std::size_t N> void Expect(const OpenWordForms (&rows)[N])
+    {
+        for (const OpenWordForms& row : rows) {
+            for (std::size_t i = 0; i < 5; ++i) {
+                FakeHost host;
+                host.AddVariable(U8("значение"), U8(row.value));
+                TemplateInterpreter parser(&host);
+                EXPECT_EQ(parser.ExpandText(U8(kOpenWordFields[i])), U8(row.forms[i]))
+                    << row.value << " " << kOpenWordFields[i];
+            }
+        }
     }
 
     template <std::size_t N> void Expect(const OpenWordCase (&cases)[N])
@@ -59,6 +86,7 @@ protected:
     }
 
     std::shared_ptr<const declension::WordGrammar> previousGrammar;
+    std::shared_ptr<const declension::RussianNounTable> previousNouns;
     std::shared_ptr<const declension::RussianWordList> previousList;
     bool installed = false;
 };
@@ -90,6 +118,96 @@ TEST_P(OpenDictionaryWords, WordsOnlyTheOpenDictionaryHasDeclineByItsForms)
         {"стартер", "{ACC:значение}", "стартер"},
     };
     Expect(cases);
+}
+
+// Possessive adjectives of animals' stems: a soft sign before every ending but the
+// nominative's masculine, in the singular of each gender and the plural.
+TEST_P(OpenDictionaryWords, PossessiveAdjectivesOfAnimalsAgreeInEveryCase)
+{
+    const OpenWordForms rows[] = {
+        {"соболий мех",
+         {"собольего меха", "собольему меху", "соболий мех", "собольим мехом", "собольем мехе"}},
+        {"лисья шапка",
+         {"лисьей шапки", "лисьей шапке", "лисью шапку", "лисьей шапкой", "лисьей шапке"}},
+        {"волчье логово",
+         {"волчьего логова", "волчьему логову", "волчье логово", "волчьим логовом",
+          "волчьем логове"}},
+        {"оленьи рога",
+         {"оленьих рогов", "оленьим рогам", "оленьи рога", "оленьими рогами", "оленьих рогах"}},
+        {"медвежий угол",
+         {"медвежьего угла", "медвежьему углу", "медвежий угол", "медвежьим углом",
+          "медвежьем угле"}},
+        {"птичье перо",
+         {"птичьего пера", "птичьему перу", "птичье перо", "птичьим пером", "птичьем пере"}},
+        {"заячьи уши",
+         {"заячьих ушей", "заячьим ушам", "заячьи уши", "заячьими ушами", "заячьих ушах"}},
+        {"барсучий жир",
+         {"барсучьего жира", "барсучьему жиру", "барсучий жир", "барсучьим жиром",
+          "барсучьем жире"}},
+        {"собольи шкурки",
+         {"собольих шкурок", "собольим шкуркам", "собольи шкурки", "собольими шкурками",
+          "собольих шкурках"}},
+    };
+    Expect(rows);
+}
+
+// Machines and devices: a thing's accusative is as typed, whether or not the noun's suffix is
+// also a doer's.
+TEST_P(OpenDictionaryWords, MachinesTakeTheNominativeInTheAccusative)
+{
+    const OpenWordForms rows[] = {
+        {"тренажёр", {"тренажёра", "тренажёру", "тренажёр", "тренажёром", "тренажёре"}},
+        {"выключатель",
+         {"выключателя", "выключателю", "выключатель", "выключателем", "выключателе"}},
+        {"измеритель", {"измерителя", "измерителю", "измеритель", "измерителем", "измерителе"}},
+        {"датчик", {"датчика", "датчику", "датчик", "датчиком", "датчике"}},
+        {"снегоочиститель",
+         {"снегоочистителя", "снегоочистителю", "снегоочиститель", "снегоочистителем",
+          "снегоочистителе"}},
+        {"стартер", {"стартера", "стартеру", "стартер", "стартером", "стартере"}},
+    };
+    Expect(rows);
+}
+
+// Towns: a plural's name declines as the plural noun it is (Лиски, Великие Луки), and the
+// accusative is as typed.
+TEST_P(OpenDictionaryWords, TownsDeclineAsThePlaceNounsTheyAre)
+{
+    const OpenWordForms rows[] = {
+        {"Лиски", {"Лисок", "Лискам", "Лиски", "Лисками", "Лисках"}},
+        {"Великие Луки",
+         {"Великих Лук", "Великим Лукам", "Великие Луки", "Великими Луками", "Великих Луках"}},
+        {"Ярославль", {"Ярославля", "Ярославлю", "Ярославль", "Ярославлем", "Ярославле"}},
+    };
+    Expect(rows);
+}
+
+// A person's noun made of a known person's noun behind a first part (электро-, гидро-,
+// радио-) is a person's; a thing's noun so made stays a thing.
+TEST_P(OpenDictionaryWords, NounsMadeOfAKnownNounByAFirstPartTellAsItDoes)
+{
+    const OpenWordForms rows[] = {
+        {"электроакустик",
+         {"электроакустика", "электроакустику", "электроакустика", "электроакустиком",
+          "электроакустике"}},
+        {"гидроакустик",
+         {"гидроакустика", "гидроакустику", "гидроакустика", "гидроакустиком", "гидроакустике"}},
+        {"радиомеханик",
+         {"радиомеханика", "радиомеханику", "радиомеханика", "радиомехаником", "радиомеханике"}},
+        {"электрощиток",
+         {"электрощитка", "электрощитку", "электрощиток", "электрощитком", "электрощитке"}},
+    };
+    Expect(rows);
+}
+
+// A man's trade noun in -ль that no dictionary has (коваль: ковать) is a masculine person's.
+TEST_P(OpenDictionaryWords, TradeNounsInLAreMen)
+{
+    const OpenWordForms rows[] = {
+        {"коваль", {"коваля", "ковалю", "коваля", "ковалем", "ковале"}},
+        {"макаль", {"макаля", "макалю", "макаля", "макалем", "макале"}},
+    };
+    Expect(rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, OpenDictionaryWords,
