@@ -56,9 +56,9 @@ class RegisterWriter {
 public:
     RegisterWriter(SqliteDatabase& registers, const wxString& table, PendingRecord& pending,
                    std::optional<std::int64_t> proposed, const RegisterEntry& entry,
-                   const wxString& body)
+                   const RegisterPageOf& page)
         : registers(registers), table(table), pending(pending), proposed(proposed), entry(entry),
-          body(body)
+          page(page)
     {
     }
 
@@ -136,7 +136,8 @@ private:
         }
         rs->SetValue("Number", chosen);
         rs->SetValue("NumberS", numberText);
-        rs->SetValue("Body", body);
+        // The page shows the number the record holds, not the one proposed before the card.
+        rs->SetValue("Body", page(chosen, numberText));
         rs->Update();
         recordId = rs->GetLong("BookID");
         transaction.Commit();
@@ -150,14 +151,14 @@ private:
     PendingRecord& pending;
     std::optional<std::int64_t> proposed;
     const RegisterEntry& entry;
-    const wxString& body;
+    const RegisterPageOf& page;
 };
 
 } // namespace
 
 StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
                                  const RegisterEntry& entry, const RegisterCardRun& card,
-                                 const wxString& body)
+                                 const RegisterPageOf& page)
 {
     StoreResult result;
     SqliteDatabase db;
@@ -222,7 +223,7 @@ StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
         return result;
     }
 
-    RegisterWriter writer(db, stored, pending, proposed, entry, body);
+    RegisterWriter writer(db, stored, pending, proposed, entry, page);
     const RegisterCardAccept accept = [&writer] { return writer.Write(); };
     try {
         if (!card(pending.db, stored, pending.recordId, accept)) {
@@ -244,6 +245,14 @@ StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
     result.number = writer.number;
     result.outcome = StoreOutcome::Stored;
     return result;
+}
+
+StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
+                                 const RegisterEntry& entry, const RegisterCardRun& card,
+                                 const wxString& body)
+{
+    return StoreInRegisterTable(dbPath, table, entry, card,
+                                [&body](std::int64_t, const wxString&) { return body; });
 }
 
 } // namespace varek

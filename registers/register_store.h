@@ -52,12 +52,21 @@ using RegisterCardRun =
     std::function<bool(SqliteDatabase& pending, const wxString& table, std::int64_t recordId,
                        const RegisterCardAccept& accept)>;
 
+// The page a new record keeps, made for the number it is stored under (`number`, and
+// `numberText` as the record keeps it). Asked once the number is settled, inside the write.
+using RegisterPageOf = std::function<wxString(std::int64_t number, const wxString& numberText)>;
+
 // Stores a document in the register `table` of the registers file `dbPath`: the card runs on
 // the proposed record (the next number, the entry's date and fields), and on acceptance the
-// record and `body` (the document's page) go into the register together. The number is the
-// one the card shows when it is still free; a number the card left as proposed but that
-// another program took meanwhile becomes the next free one; a number typed on the card that
-// another record holds is refused. The register's name is resolved against the file's tables.
+// record and `page` of its number (the document's page) go into the register together. The
+// number is the one the card shows when it is still free; a number the card left as proposed
+// but that another program took meanwhile becomes the next free one; a number typed on the
+// card that another record holds is refused. The register's name is resolved against the
+// file's tables.
+StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
+                                 const RegisterEntry& entry, const RegisterCardRun& card,
+                                 const RegisterPageOf& page);
+// The same with one page, whatever number the record takes.
 StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
                                  const RegisterEntry& entry, const RegisterCardRun& card,
                                  const wxString& body);

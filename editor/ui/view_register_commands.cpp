@@ -1,5 +1,7 @@
 // The editing view's register commands: a document stored in a register, its card, its record
 // and its stored text opened.
+#include <optional>
+
 #include <wx/filefn.h>
 
 #include "core/application_host.h"
@@ -69,6 +71,33 @@ wxString RecordBodyOf(const wxString& html, const TemplateDocument& doc)
     return BuildPageCssBlock(doc) + "\r\n" + text;
 }
 
+// The finished page of `doc` made again as it shows under the number `numberText`; nothing
+// when it cannot be: a page edited by hand is the user's, not made from the template.
+std::optional<wxString> PageUnderNumber(TemplateDocument& doc, std::int64_t number,
+                                        const wxString& numberText)
+{
+    if (PageSetupView(doc.body.pageSetup).StoredViewMode() == ViewMode::Edit) {
+        return std::nullopt;
+    }
+    struct Restored {
+        TemplateDocument& doc;
+        std::int64_t number;
+        wxString text;
+        ~Restored()
+        {
+            doc.nextNumber = number;
+            doc.nextNumberText = text;
+        }
+    } restored{doc, doc.nextNumber, doc.nextNumberText};
+    doc.nextNumber = number;
+    doc.nextNumberText = numberText;
+    wxString html = DocumentRenderer(doc).GetCurrentHtml();
+    if (html.empty()) {
+        return std::nullopt;
+    }
+    return html;
+}
+
 } // namespace
 
 RegisterEntry EditingView::WriteRegisterRecord(TemplateDocument& registerTemplate)
@@ -120,7 +149,9 @@ StoreOutcome EditingView::StoreInRegister()
                 return StoreOutcome::Cancelled;
             }
         }
+        // The page as it shows now, and the number it shows; the record may take another.
         const wxString html = DocumentRenderer(*doc).GetCurrentHtml();
+        const wxString pageNumberText = doc->nextNumberText;
         TemplateDocument registerTemplate;
         if (!FileExists(path)) {
             ShowMessage("The template is not linked to a register.");
@@ -149,11 +180,37 @@ StoreOutcome EditingView::StoreInRegister()
             }
             return false;
         };
+        // A number typed on the card, or the next free one when another program took the
+        // proposed one, is not the number the page shows: the record keeps the page made
+        // again under its own number, so that its print never shows another's.
+        std::optional<wxString> pageShowsOther;
+        const RegisterPageOf page = [&](std::int64_t number, const wxString& numberText) {
+            pageShowsOther.reset();
+            if (numberText == pageNumberText) {
+                return RecordBodyOf(html, *doc);
+            }
+            if (const std::optional<wxString> again = PageUnderNumber(*doc, number, numberText)) {
+                return RecordBodyOf(*again, *doc);
+            }
+            pageShowsOther = numberText;
+            return RecordBodyOf(html, *doc);
+        };
         const StoreResult stored =
-            StoreInRegisterTable(RegistersFilePath(), name, entry, card, RecordBodyOf(html, *doc));
+            StoreInRegisterTable(RegistersFilePath(), name, entry, card, page);
         switch (stored.outcome) {
         case StoreOutcome::Stored:
             GetTemplateWindows().RefreshViewsOfDocument(name);
+            if (pageShowsOther) {
+                ShowMessage("The document was stored in the register \"" + name +
+                                "\" under the number " + *pageShowsOther +
+                                ", but its page could not be made again for that number: the "
+                                "stored page shows " +
+                                (pageNumberText.empty() ? wxString("no number")
+                                                        : "the number " + pageNumberText) +
+                                ". Open the record from the register and correct the number "
+                                "on its page before printing it.",
+                            MessageKind::Warning);
+            }
             return StoreOutcome::Stored;
         case StoreOutcome::Failed:
             ShowMessage(stored.error, MessageKind::Error);

@@ -302,6 +302,96 @@ TEST_F(RegisterCommandsTest, StoreWritesTheRecordAndNumbersAgain)
     EXPECT_EQ(host.refreshed, std::vector<wxString>{"Contracts"});
 }
 
+// A record stored under another number than the page showed keeps its page made again under
+// its own number: one typed on the card, or the next free one when another program stored a
+// record before the store or while the card was open. The open page then shows the next.
+TEST_F(RegisterCommandsTest, TheStoredPageShowsTheNumberTheRecordTook)
+{
+    struct Case {
+        const char* name;
+        bool storedBefore;   // another record stored after the page showed "No. 1"
+        bool storedOnCard;   // another record stored while the card was open
+        const char* typed;   // typed on the card over the proposed number
+        std::int64_t number; // the record's
+    };
+    const Case cases[] = {
+        {"typed on the card", false, false, "15", 15},
+        {"taken before the store", true, false, nullptr, 2},
+        {"taken while the card was open", false, true, nullptr, 2},
+    };
+    const auto storeOther = [] {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(RegistersFilePath()));
+        db.Execute("INSERT INTO Contracts (Number, NumberS, f1) VALUES (1, '1', 'Other')");
+    };
+    testing::MakeContractsRegister("{client}&nbsp;");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            SqliteDatabase db;
+            ASSERT_TRUE(db.Open(RegistersFilePath()));
+            db.Execute("DELETE FROM Contracts");
+        }
+        LoadDocumentTemplate(wxString(), "Lease No. {DOCUMENTNUMBER} of the warehouse");
+        const auto js = ScriptsOf(*view);
+        const auto shownText = [&] { return js("document.body.textContent"); };
+        ASSERT_TRUE(PumpUntil([&] { return shownText().Contains("Lease No. 1 of"); }, 10))
+            << shownText();
+        if (c.storedBefore) {
+            storeOther();
+        }
+        StepPlayer player({[&] {
+            EnginePageDialog* card = ShownEnginePage();
+            ASSERT_NE(card, nullptr);
+            if (c.typed != nullptr) {
+                testing::Type(*card, ValueId(ItemIndex{0}), c.typed);
+            }
+            if (c.storedOnCard) {
+                storeOther();
+            }
+            testing::Click(*card, kIdOk);
+        }});
+        view->RunCommand(kCmdStoreInRegister);
+        ASSERT_EQ(player.done, 1u);
+
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(RegistersFilePath()));
+        const wxString mine = " FROM Contracts WHERE f1 = 'Acme'";
+        EXPECT_EQ(db.QueryValue("SELECT Number" + mine).AsLong(), c.number);
+        const wxString body = db.QueryValue("SELECT Body" + mine).AsText();
+        EXPECT_TRUE(body.Contains(wxString::Format("Lease No. %lld of", c.number))) << body;
+        EXPECT_FALSE(body.Contains("Lease No. 1 of")) << body;
+        EXPECT_TRUE(PumpUntil(
+            [&] {
+                return shownText().Contains(wxString::Format("Lease No. %lld of", c.number + 1));
+            },
+            10))
+            << shownText();
+        EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+    }
+}
+
+// A page edited by hand cannot be made again under the number the card typed: the record is
+// kept and the user told that its page shows another number.
+TEST_F(RegisterCommandsTest, AHandEditedPageUnderAnotherNumberIsTold)
+{
+    testing::MakeContractsRegister("{client}&nbsp;");
+    LoadDocumentTemplate(wxString(), "Lease No. {DOCUMENTNUMBER} of the warehouse");
+    PageSetupEdit(doc.body.pageSetup).SetStoredViewMode(ViewMode::Edit);
+    StepPlayer player({[&] {
+        EnginePageDialog* card = ShownEnginePage();
+        ASSERT_NE(card, nullptr);
+        testing::Type(*card, ValueId(ItemIndex{0}), "15");
+        testing::Click(*card, kIdOk);
+    }});
+    view->RunCommand(kCmdStoreInRegister);
+    ASSERT_EQ(player.done, 1u);
+    EXPECT_EQ(RecordCount(), 1);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].Contains("under the number 15")) << messages.messages[0];
+    EXPECT_TRUE(messages.messages[0].Contains("shows the number 1.")) << messages.messages[0];
+}
+
 // A card field calculated only from unanswered values is shown and stored empty, as those
 // values are, never as a zero nobody typed.
 TEST_F(RegisterCommandsTest, ACardFieldCalculatedFromUnansweredValuesStaysEmpty)
