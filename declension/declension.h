@@ -52,6 +52,11 @@ enum class ValueType : int {
 // figures that was typed, in order; one that would not is printed as typed, and counted.
 wxString DeclineFieldValue(const wxString& value, ValueType valueType,
                            NumberWordGender personGender, FieldCaseCode caseCode, Animacy animacy);
+// The same with the sources the words are read from (a value inside another one's declension,
+// "3-й" in front of it, is read from the sources the outer value was handed).
+wxString DeclineFieldValue(const wxString& value, ValueType valueType,
+                           NumberWordGender personGender, FieldCaseCode caseCode, Animacy animacy,
+                           const declension::DeclensionSources& sources);
 
 // How many declined values, since the program started, printed as typed because their
 // declined form had fewer words or lost a number in figures (a fault of the rules to mend).
@@ -138,6 +143,8 @@ PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase);
 // The gender of a noun phrase for the number words; `animacy` receives the head noun's
 // animacy where a rule decides it.
 NumberWordGender GetNounGender(const wxString& phrase, Animacy& animacy);
+NumberWordGender GetNounGender(const wxString& phrase, Animacy& animacy,
+                               const declension::DeclensionSources& sources);
 
 // One surname or first name by the fixed rules for Russian names, by gender (Masculine is
 // masculine, every other value feminine); does not use the word classifiers. A name known as a

@@ -33,4 +33,9 @@ bool DeclensionSources::KnowsFirstName(std::wstring_view lower) const
     return firstNames != nullptr && firstNames->Find(lower).has_value();
 }
 
+bool DeclensionSources::KnowsWord(std::wstring_view word) const
+{
+    return dictionary != nullptr && dictionary->Knows(word);
+}
+
 } // namespace varek::declension

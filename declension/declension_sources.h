@@ -29,6 +29,8 @@ struct DeclensionSources {
     wxString Expand(const wxString& abbreviation) const;
     // Whether the first names know a lower-case name (the rules' own apart).
     bool KnowsFirstName(std::wstring_view lower) const;
+    // Whether the dictionary knows a word; false without one.
+    bool KnowsWord(std::wstring_view word) const;
 };
 
 // The first-name table and the abbreviations' look-up installed now (first_names.cpp,

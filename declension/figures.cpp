@@ -61,16 +61,16 @@ GenderCode OrdinalGender(GenderCode typed, const wxString& rest, const Declensio
         return adjective;
     if (typed == GenderCode::Neuter) {
         Animacy animacy = Animacy::Inanimate;
-        if (GetNounGender(rest, animacy) == NumberWordGender::Plural)
+        if (GetNounGender(rest, animacy, sources) == NumberWordGender::Plural)
             return GenderCode::Plural;
     }
     return typed;
 }
 
-wxString DeclineRest(const wxString& rest, FieldCaseCode caseCode)
+wxString DeclineRest(const wxString& rest, FieldCaseCode caseCode, const DeclensionSources& sources)
 {
     return DeclineFieldValue(rest, ValueType::Phrase, NumberWordGender::Masculine, caseCode,
-                             Animacy::Inanimate);
+                             Animacy::Inanimate, sources);
 }
 
 } // namespace
@@ -97,7 +97,7 @@ std::optional<wxString> DeclineAfterAFigure(const wxString& phrase, FieldCaseCod
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     if (const std::size_t stem = OrdinalStemLength(first); stem > 0) {
         const GenderCode typed = GenderOfOrdinalEnding(first.substr(stem));
-        const wxString restForm = DeclineRest(rest, caseCode);
+        const wxString restForm = DeclineRest(rest, caseCode, sources);
         if (typed == GenderCode::Unset || c < GrammaticalCase::Nominative ||
             c > GrammaticalCase::Prepositional)
             return Slice(phrase, 0, space + 1) + restForm;
@@ -105,7 +105,7 @@ std::optional<wxString> DeclineAfterAFigure(const wxString& phrase, FieldCaseCod
         GrammaticalCase asked = c;
         if (c == GrammaticalCase::Accusative &&
             (gender == GenderCode::Masculine || gender == GenderCode::Plural) && restForm != rest &&
-            restForm == DeclineRest(rest, FieldCaseCode::Genitive))
+            restForm == DeclineRest(rest, FieldCaseCode::Genitive, sources))
             asked = GrammaticalCase::Genitive; // a person: 1-го заместителя
         for (const OrdinalEndings& row : OrdinalShortEndings()) {
             if (row.gender != gender)
@@ -128,7 +128,7 @@ std::optional<wxString> DeclineAfterAFigure(const wxString& phrase, FieldCaseCod
     const GenderCode next = AdjectiveGender(restView.substr(0, restView.find(L' ')), sources);
     if (next != GenderCode::Masculine && next != GenderCode::Feminine && next != GenderCode::Neuter)
         return std::nullopt;
-    return Slice(phrase, 0, space + 1) + DeclineRest(rest, caseCode);
+    return Slice(phrase, 0, space + 1) + DeclineRest(rest, caseCode, sources);
 }
 
 } // namespace varek::declension

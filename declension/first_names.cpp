@@ -72,14 +72,4 @@ std::shared_ptr<const FirstNameTable> LoadFirstNameTable(const wxString& service
     return table;
 }
 
-namespace declension {
-
-std::optional<NameGenderCode> FindFirstName(std::wstring_view lower)
-{
-    const FirstNameTable* table = InstalledTable().get();
-    return table != nullptr ? table->Find(lower) : std::nullopt;
-}
-
-} // namespace declension
-
 } // namespace varek

@@ -546,7 +546,7 @@ wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode cas
 
 wxString DeclineFullName(const wxString& value, FieldCaseCode caseCode)
 {
-    return DeclineFullName(value, GenderCode::Unset, caseCode);
+    return DeclineFullNameWith(value, GenderCode::Unset, caseCode, DeclensionSources::Installed());
 }
 
 wxString DeclineFullName(const wxString& value, GenderCode gender, FieldCaseCode caseCode)
@@ -564,16 +564,12 @@ namespace declension {
 wxString DeclineFullNameWith(const wxString& value, GenderCode gender, FieldCaseCode caseCode,
                              const DeclensionSources& sources)
 {
-    if (!sources.Taken())
-        return DeclineFullName(value, gender, caseCode);
     return PrintedOrTyped(value, DeclineName(value, gender, caseCode, false, sources));
 }
 
 wxString DeclineSurnameWith(const wxString& value, GenderCode gender, FieldCaseCode caseCode,
                             const DeclensionSources& sources)
 {
-    if (!sources.Taken())
-        return DeclineSurname(value, gender, caseCode);
     return PrintedOrTyped(value, DeclineName(value, gender, caseCode, true, sources));
 }
 

@@ -491,7 +491,7 @@ NameFacts NameFactsOf(std::wstring_view lower, const DeclensionSources& sources)
         facts.patronymic = known.patronymic;
         facts.known = known.known;
     }
-    const Lexicon& words = sources.words != nullptr ? *sources.words : CurrentLexicon();
+    const Lexicon& words = *sources.words;
     if (!facts.firstName && IsBuiltInFirstName(lower, words)) {
         facts.firstName = true;
         facts.gender =

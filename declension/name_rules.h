@@ -116,9 +116,6 @@ bool IsIndeclinableForeign(std::wstring_view w, const Lexicon& words);
 bool IsBuiltInFirstName(std::wstring_view lower, const Lexicon& words);
 bool IsFeminineSoftSignName(std::wstring_view lower, const Lexicon& words);
 
-// The gender of a lower-case name in the installed first names, nullopt when it is not there.
-std::optional<NameGenderCode> FindFirstName(std::wstring_view lower);
-
 // What the sources know of a lower-case word as a person's name.
 struct NameFacts {
     bool firstName = false; // the first names' table, the tagged lexicon or the rules know one

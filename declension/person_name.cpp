@@ -196,8 +196,6 @@ wxString DeclinePersonNameWith(const wxString& name, NumberWordGender personGend
                                FieldCaseCode caseCode, int initialsSpace,
                                const DeclensionSources& sources)
 {
-    if (!sources.Taken())
-        return DeclinePersonName(name, personGender, caseCode, initialsSpace);
     wxString v = name;
     wxString initials;
     if (initialsSpace != wxNOT_FOUND) {

@@ -169,7 +169,12 @@ Animacy AnimacyInFrontOf(const wxString& current, std::wstring_view rest, bool a
 
 NumberWordGender GetNounGender(const wxString& phrase, Animacy& animacy)
 {
-    const DeclensionSources sources = DeclensionSources::Installed();
+    return GetNounGender(phrase, animacy, DeclensionSources::Installed());
+}
+
+NumberWordGender GetNounGender(const wxString& phrase, Animacy& animacy,
+                               const DeclensionSources& sources)
+{
     wxString head = phrase;
     const int split = FindPhraseSplit(phrase, sources);
     if (split != -1) {

@@ -122,11 +122,11 @@ std::optional<wxString> PluralOfCountedNoun(const wxString& lower, Count count,
         }
     }
     for (const wxString& c : candidates) {
-        if (!IsInstalledWord(View(c)))
+        if (!sources.KnowsWord(View(c)))
             continue;
         const wxString genitive = DeclineWordPreservingCase(
             c, FieldCaseCode::Genitive, Animacy::Inanimate, FormCheck::Dictionary, sources);
-        if (genitive != c && IsInstalledWord(View(genitive)) &&
+        if (genitive != c && sources.KnowsWord(View(genitive)) &&
             (count == Count::Few || genitive == lower))
             return c;
     }
@@ -189,10 +189,11 @@ NumberWords FindNumberWords(const wxString& phrase, const DeclensionSources& sou
     return found;
 }
 
-wxString DeclineAsPhrase(const wxString& text, FieldCaseCode caseCode)
+wxString DeclineAsPhrase(const wxString& text, FieldCaseCode caseCode,
+                         const DeclensionSources& sources)
 {
     return DeclineFieldValue(text, ValueType::Phrase, NumberWordGender::Masculine, caseCode,
-                             Animacy::Inanimate);
+                             Animacy::Inanimate, sources);
 }
 
 // A number word of один's kind whose accusative is a form of its own (одну), where the others'
@@ -211,9 +212,9 @@ wxString DeclineCountedByOne(const NumberWords& numbers, const wxString& counted
                              FieldCaseCode caseCode, const DeclensionSources& sources)
 {
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
-    const wxString words = DeclineAsPhrase(counted, caseCode);
+    const wxString words = DeclineAsPhrase(counted, caseCode, sources);
     const bool animate = c == GrammaticalCase::Accusative && words != counted &&
-                         words == DeclineAsPhrase(counted, FieldCaseCode::Genitive);
+                         words == DeclineAsPhrase(counted, FieldCaseCode::Genitive, sources);
     wxString result;
     for (const wxString& number : numbers.words) {
         const wxString form =
@@ -390,7 +391,7 @@ std::optional<wxString> PluralInCase(const wxString& typed, const CountedWord& w
     }
     const wxString form = DeclineWordPreservingCase(word.plural, asked, Animacy::Inanimate,
                                                     FormCheck::Dictionary, sources);
-    if (!IsInstalledWord(View(form)))
+    if (!sources.KnowsWord(View(form)))
         return std::nullopt;
     return WithTypedLetters(View(typed), form);
 }
@@ -495,11 +496,11 @@ std::optional<wxString> AccusativeOfTheSame(const wxString& phrase, const wxStri
                                             const DeclensionSources& sources)
 {
     const wxString behind = WordsBehindTheDeterminer(counted, sources);
-    const wxString accusative = DeclineAsPhrase(behind, FieldCaseCode::Accusative);
+    const wxString accusative = DeclineAsPhrase(behind, FieldCaseCode::Accusative, sources);
     if (behind.empty() || accusative == behind)
         return phrase;
-    if (accusative == DeclineAsPhrase(behind, FieldCaseCode::Genitive))
-        return DeclineAsPhrase(phrase, FieldCaseCode::Genitive);
+    if (accusative == DeclineAsPhrase(behind, FieldCaseCode::Genitive, sources))
+        return DeclineAsPhrase(phrase, FieldCaseCode::Genitive, sources);
     return std::nullopt;
 }
 
@@ -554,7 +555,7 @@ std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCo
          (next == GenderCode::Masculine || next == GenderCode::Feminine ||
           next == GenderCode::Neuter)) ||
         IsOrdinalInFigures(numbers, counted, sources))
-        return Slice(phrase, 0, numbers.end) + DeclineAsPhrase(counted, caseCode);
+        return Slice(phrase, 0, numbers.end) + DeclineAsPhrase(counted, caseCode, sources);
     if (numbers.byNoun) {
         wxString numbersForm;
         for (const wxString& number : numbers.words)

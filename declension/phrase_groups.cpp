@@ -485,16 +485,16 @@ Group GroupsOf(wxString& text, const Request& request)
 Group FindGroups(const wxString& text, const Request& request)
 {
     wxString value = text;
-    return TakeGroups(value, request);
+    if (request.sources.Taken())
+        return GroupsOf(value, request);
+    Request asked = request;
+    asked.sources = DeclensionSources::Installed();
+    return GroupsOf(value, asked);
 }
 
 Group TakeGroups(wxString& text, const Request& request)
 {
-    if (request.sources.Taken())
-        return GroupsOf(text, request);
-    Request asked = request;
-    asked.sources = DeclensionSources::Installed();
-    return GroupsOf(text, asked);
+    return GroupsOf(text, request);
 }
 
 } // namespace varek::declension

@@ -69,10 +69,17 @@ using namespace declension;
 wxString DeclineFieldValue(const wxString& value, ValueType valueType,
                            NumberWordGender personGender, FieldCaseCode caseCode, Animacy animacy)
 {
+    return DeclineFieldValue(value, valueType, personGender, caseCode, animacy,
+                             DeclensionSources::Installed());
+}
+
+wxString DeclineFieldValue(const wxString& value, ValueType valueType,
+                           NumberWordGender personGender, FieldCaseCode caseCode, Animacy animacy,
+                           const DeclensionSources& sources)
+{
     const std::wstring_view typed = Trimmed(View(value));
-    std::vector<Token> tokens = SplitIntoTokens(typed); // 1
-    wxString text = MarkWhatStays(typed, tokens);       // 2
-    const DeclensionSources sources = DeclensionSources::Installed();
+    std::vector<Token> tokens = SplitIntoTokens(typed);                                    // 1
+    wxString text = MarkWhatStays(typed, tokens);                                          // 2
     Group group = TakeGroups(text, {valueType, personGender, caseCode, animacy, sources}); // 3
     DecideAnimacyAndGender(group);                                                         // 4
     InflectGroups(group);                                                                  // 5

@@ -55,8 +55,8 @@ struct Request {
     NumberWordGender gender = NumberWordGender::Masculine;
     FieldCaseCode caseCode = FieldCaseCode::Nominative;
     Animacy animacy = Animacy::Inanimate;
-    // What the steps read the words' facts from, taken once for the value (FindGroups takes
-    // the installed ones where none were given).
+    // What the steps read the words' facts from, taken once for the value (FindGroups, for its
+    // tests, takes the installed ones where none were given; TakeGroups needs them given).
     DeclensionSources sources;
 };
 

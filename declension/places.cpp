@@ -163,7 +163,7 @@ bool IsPossessiveBeforeATownsNoun(std::wstring_view word, std::wstring_view next
     const LowerText noun(next);
     const GenderCode gender = PossessiveGender(lower.View(), sources);
     if (gender == GenderCode::Unset || IsBuiltInFirstName(noun.View(), WordsOf(sources)) ||
-        FindFirstName(noun.View()))
+        sources.KnowsFirstName(noun.View()))
         return false;
     if (sources.grammar == nullptr || LemmaNounReading(noun.View(), ProperKind::FirstName, sources))
         return false; // a first name that is a word too (Роман, Мир): a person's
@@ -265,7 +265,7 @@ bool IsLonePlaceName(std::wstring_view word, const DeclensionSources& sources)
     }
     const wxString lowerText = ToLower(wxString(word.data(), word.size()));
     const std::wstring_view lower = View(lowerText);
-    if (IsBuiltInFirstName(lower, WordsOf(sources)) || FindFirstName(lower))
+    if (IsBuiltInFirstName(lower, WordsOf(sources)) || sources.KnowsFirstName(lower))
         return false;
     // A common adjective alone is a town's name (Лесной, Снежный, Светлая): a thing. Any other
     // adjective's shape is a surname's or a phrase's.
@@ -331,7 +331,7 @@ bool IsUnconfirmedPlaceName(std::wstring_view word, FieldCaseCode caseCode,
     const wxString form =
         DeclineWordPreservingCase(wxString(word.data(), word.size()), caseCode, Animacy::Inanimate,
                                   FormCheck::Dictionary, sources);
-    return !IsInstalledWord(LowerText(View(form)).View());
+    return !sources.KnowsWord(LowerText(View(form)).View());
 }
 
 wxString DeclinePlaceNameBefore(const wxString& word, std::wstring_view next,

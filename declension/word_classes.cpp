@@ -23,7 +23,7 @@ using namespace std::literals;
 
 const Lexicon& WordsOf(const DeclensionSources& sources)
 {
-    return sources.words != nullptr ? *sources.words : CurrentLexicon();
+    return *sources.words;
 }
 
 namespace {
@@ -640,8 +640,7 @@ std::optional<wxString> DeclineUnknownNeuter(const wxString& word, FieldCaseCode
 }
 
 std::optional<wxString> SpellingAlternative(std::wstring_view typed, const wxString& declined,
-                                            FieldCaseCode caseCode,
-                                            bool (*isWord)(std::wstring_view))
+                                            FieldCaseCode caseCode, const RussianWordList& list)
 {
     const std::wstring_view d = View(declined);
     std::vector<wxString> candidates;
@@ -685,16 +684,14 @@ std::optional<wxString> SpellingAlternative(std::wstring_view typed, const wxStr
         }
     }
     for (const wxString& candidate : candidates) {
-        if (candidate != declined && isWord(View(candidate)))
+        if (candidate != declined && list.Knows(View(candidate)))
             return candidate;
     }
     // Last, the form of the regular declension whose forms the dictionary all knows (Саратов:
     // Саратовом, not a surname's Саратовым).
-    if (const RussianWordList* list = CurrentRussianWordList()) {
-        if (std::optional<wxString> regular = RegularDeclensionForm(typed, caseCode, *list);
-            regular && *regular != declined && View(*regular) != typed)
-            return regular;
-    }
+    if (std::optional<wxString> regular = RegularDeclensionForm(typed, caseCode, list);
+        regular && *regular != declined && View(*regular) != typed)
+        return regular;
     return std::nullopt;
 }
 
@@ -733,7 +730,7 @@ bool IsSoftFeminineEnding(std::wstring_view ending)
            ending == f.prepositional;
 }
 
-// SoftSignGenderForm by `isWord`, a function or a dictionary's look-up.
+// SoftSignGenderForm by `isWord`, a dictionary's look-up.
 template <class IsWord>
 std::optional<wxString> SoftSignGenderFormBy(std::wstring_view typed, const wxString& declined,
                                              FieldCaseCode caseCode, const IsWord& isWord)
@@ -775,13 +772,6 @@ std::optional<wxString> SoftSignGenderFormBy(std::wstring_view typed, const wxSt
 }
 
 } // namespace
-
-std::optional<wxString> SoftSignGenderForm(std::wstring_view typed, const wxString& declined,
-                                           FieldCaseCode caseCode,
-                                           bool (*isWord)(std::wstring_view))
-{
-    return SoftSignGenderFormBy(typed, declined, caseCode, isWord);
-}
 
 std::optional<wxString> SoftSignGenderForm(std::wstring_view typed, const wxString& declined,
                                            FieldCaseCode caseCode, const RussianWordList& list)

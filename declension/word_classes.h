@@ -22,7 +22,7 @@ struct DeclensionSources;
 
 // The gender an adjective's or participle's nominative ending shows: -ый, -ий, -ой masculine,
 // -ая, -яя, -ья feminine, -ое, -ее, -ье neuter, -ые, -ие, -ьи plural; Unset for other words.
-// The word file the sources hold, or the installed one where they hold none.
+// The word file the sources hold (taken sources always hold one).
 const Lexicon& WordsOf(const DeclensionSources& sources);
 
 GenderCode AdjectiveGender(std::wstring_view word);
@@ -123,18 +123,14 @@ std::optional<wxString> RegularDeclensionForm(std::wstring_view typed, FieldCase
 // The other spellings a declined form may have by the sound before its ending, tried when the
 // rules' form is no word: -ем, -ей for -ом, -ой after ж, ш, ч, щ, ц (unstressed), and the
 // masculine forms with a fleeting vowel of -ень, -ец, -ок, -ек ("перечня", "ремня"). `typed` is
-// the nominative the form was made from.
+// the nominative the form was made from; `list` tells which are words.
 std::optional<wxString> SpellingAlternative(std::wstring_view typed, const wxString& declined,
-                                            FieldCaseCode caseCode,
-                                            bool (*isWord)(std::wstring_view));
+                                            FieldCaseCode caseCode, const RussianWordList& list);
 
 // A noun in -ь is masculine (отель, портфель) or feminine (модель, панель), which its ending
 // does not tell: the form of the other gender, when the dictionary knows that gender's
-// instrumental (отелем, панелью) and not this one's. nullopt when the declined form stands.
-std::optional<wxString> SoftSignGenderForm(std::wstring_view typed, const wxString& declined,
-                                           FieldCaseCode caseCode,
-                                           bool (*isWord)(std::wstring_view));
-// The same by a dictionary the caller holds (its sources').
+// instrumental (отелем, панелью) and not this one's, by the dictionary the caller holds (its
+// sources'). nullopt when the declined form stands.
 std::optional<wxString> SoftSignGenderForm(std::wstring_view typed, const wxString& declined,
                                            FieldCaseCode caseCode, const RussianWordList& list);
 

@@ -91,10 +91,9 @@ wxString CheckedForm(std::wstring_view typed, const wxString& declined, FieldCas
         if (plain != declined && !list->IsEntry(View(declined)) && list->IsEntry(View(plain)))
             return plain;
     }
-    if (std::optional<wxString> form =
-            SoftSignGenderForm(typed, declined, caseCode, IsInstalledWord))
+    if (std::optional<wxString> form = SoftSignGenderForm(typed, declined, caseCode, *list))
         return *form;
-    wxString checked = CheckDeclinedForm(typed, declined, caseCode, SpellingAlternative);
+    wxString checked = CheckDeclinedForm(typed, declined, caseCode, list, SpellingAlternative);
     if (checked != declined && View(checked) == typed &&
         OfAStemTheDictionarySpellsOut(typed, declined, sources))
         return declined;
@@ -225,7 +224,7 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
     // it (лев: льва).
     const bool common =
         !word.empty() && IsLowerLetter(word[0]) &&
-        !((IsBuiltInFirstName(View(word), *sources.words) || FindFirstName(View(word))) &&
+        !((IsBuiltInFirstName(View(word), *sources.words) || sources.KnowsFirstName(View(word))) &&
           (!typedInLowerCase ||
            WordFileRule(*sources.words, WordClass::ShortWord, View(word)) != nullptr));
     if (common) {

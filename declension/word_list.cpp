@@ -660,12 +660,6 @@ std::atomic<std::uint64_t> g_kept{0};
 
 } // namespace
 
-bool IsInstalledWord(std::wstring_view word)
-{
-    const RussianWordList* list = InstalledList().get();
-    return list != nullptr && list->Knows(word);
-}
-
 std::shared_ptr<const RussianWordList>
 SetRussianWordList(std::shared_ptr<const RussianWordList> list)
 {
@@ -686,9 +680,9 @@ WordCheckCounts GetWordCheckCounts()
 }
 
 wxString CheckDeclinedForm(std::wstring_view typed, const wxString& declined,
-                           FieldCaseCode caseCode, FormAlternatives alternatives)
+                           FieldCaseCode caseCode, const RussianWordList* list,
+                           FormAlternatives alternatives)
 {
-    const RussianWordList* list = CurrentRussianWordList();
     const std::wstring_view form(declined.wx_str(), declined.length());
     if (list == nullptr || typed == form)
         return declined;
@@ -696,8 +690,7 @@ wxString CheckDeclinedForm(std::wstring_view typed, const wxString& declined,
     if (list->Knows(form))
         return declined;
     if (alternatives != nullptr) {
-        if (std::optional<wxString> other =
-                alternatives(typed, declined, caseCode, IsInstalledWord)) {
+        if (std::optional<wxString> other = alternatives(typed, declined, caseCode, *list)) {
             g_respelled.fetch_add(1, std::memory_order_relaxed);
             return *other;
         }

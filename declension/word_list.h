@@ -78,8 +78,6 @@ std::string MakeRussianWordListImage(std::string_view affix, std::string_view di
 std::shared_ptr<const RussianWordList>
 SetRussianWordList(std::shared_ptr<const RussianWordList> list);
 const RussianWordList* CurrentRussianWordList();
-// Whether the installed list knows the word; false without a list.
-bool IsInstalledWord(std::wstring_view word);
 
 // How often the phrase declension checked a form it made, how often it printed another
 // spelling of it instead, and how often the typed word.
@@ -91,14 +89,15 @@ struct WordCheckCounts {
 WordCheckCounts GetWordCheckCounts();
 
 // The form to print for a typed word (lower case) that the rules declined: the rules' form when
-// no list is installed or the list knows it; else the first of `alternatives` (another spelling
-// of the form) that the list knows; else the typed word when the list knows it; else the
-// rules' form.
+// there is no list or the list knows it; else the first of `alternatives` (another spelling of
+// the form) that the list knows; else the typed word when the list knows it; else the rules'
+// form.
 using FormAlternatives = std::optional<wxString> (*)(std::wstring_view typed,
                                                      const wxString& declined,
                                                      FieldCaseCode caseCode,
-                                                     bool (*isWord)(std::wstring_view));
+                                                     const RussianWordList& list);
 wxString CheckDeclinedForm(std::wstring_view typed, const wxString& declined,
-                           FieldCaseCode caseCode, FormAlternatives alternatives);
+                           FieldCaseCode caseCode, const RussianWordList* list,
+                           FormAlternatives alternatives);
 
 } // namespace varek::declension

@@ -1,6 +1,7 @@
 // Tests that the word engine reads the word file of the sources its caller hands it, not the
 // installed one: the dispatcher's person nouns and short words, the agent suffixes, and the
 // derivative endings that tell a person's noun from a thing's.
+#include "declension/declension.h"
 #include "declension/declension_sources.h"
 #include "declension/engine.h"
 #include "declension/lexicon.h"
@@ -13,7 +14,10 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace varek::declension {
 namespace {
@@ -99,6 +103,61 @@ TEST_F(WordEngineSourcesWithDictionary, AgentNounsTellByTheHandedDerivativeEndin
     sources.words = thingWords.get();
     EXPECT_EQ(AgentNounIsPerson(L"принтер", sources), std::optional<bool>(false));
     EXPECT_EQ(AgentNounIsPerson(L"тренер", sources), std::nullopt);
+}
+
+// A value declined with sources of its own reads them on every path, also behind a number in
+// figures or in words: the handed word file's person noun and the handed dictionary's forms, with
+// neither installed.
+TEST_F(WordEngineSourcesWithDictionary, AValueReadsOnlyTheSourcesItIsHanded)
+{
+    std::ifstream shipped(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.words.tsv",
+                          std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(shipped),
+                           std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(text.empty());
+    const HandedWordFile file(text + "фронтенд\tperson-noun\n");
+    const auto words = Lexicon::Open(file.Path());
+    ASSERT_TRUE(words->Load());
+    DeclensionSources handed = DeclensionSources::Installed();
+    handed.words = words.get();
+    const auto declined = [](const wxString& value, FieldCaseCode caseCode,
+                             const DeclensionSources& sources) {
+        return DeclineFieldValue(value, ValueType::Phrase, NumberWordGender::Masculine, caseCode,
+                                 Animacy::Inanimate, sources);
+    };
+    // What the handed dictionary gives, for the values that lean on it below.
+    const std::vector<std::pair<wxString, FieldCaseCode>> byDictionary = {
+        {L"клёст", FieldCaseCode::Dative},
+        {L"3-й клёст", FieldCaseCode::Instrumental},
+        {L"один клёст", FieldCaseCode::Prepositional}};
+    std::vector<wxString> withDictionaryInstalled;
+    for (const auto& [value, caseCode] : byDictionary)
+        withDictionaryInstalled.push_back(declined(value, caseCode, handed));
+
+    SetRussianWordList(nullptr);
+    struct Case {
+        const wchar_t* value;
+        FieldCaseCode caseCode;
+        const wchar_t* form;
+    };
+    for (const Case& c : {
+             Case{L"фронтенд", FieldCaseCode::Accusative, L"фронтенда"},
+             Case{L"3-й фронтенд", FieldCaseCode::Accusative, L"3-го фронтенда"},
+             Case{L"один фронтенд", FieldCaseCode::Accusative, L"одного фронтенда"},
+             Case{L"два ежа", FieldCaseCode::Dative, L"двум ежам"},
+             Case{L"3 ежа", FieldCaseCode::Instrumental, L"3 ежами"},
+             Case{L"Химки", FieldCaseCode::Genitive, L"Химок"},
+         }) {
+        EXPECT_EQ(declined(c.value, c.caseCode, handed), c.form) << c.value;
+    }
+    for (std::size_t i = 0; i < byDictionary.size(); ++i) {
+        EXPECT_EQ(declined(byDictionary[i].first, byDictionary[i].second, handed),
+                  withDictionaryInstalled[i])
+            << byDictionary[i].first;
+    }
+    // The installed word file has no such person noun.
+    EXPECT_EQ(declined(L"3-й фронтенд", FieldCaseCode::Accusative, DeclensionSources::Installed()),
+              L"3-й фронтенд");
 }
 
 } // namespace
