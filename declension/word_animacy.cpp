@@ -7,6 +7,7 @@
 #include "declension/known_words.h"
 #include "declension/letter_sets.h"
 #include "declension/lexicon.h"
+#include "declension/lexicon_image.h"
 #include "declension/name_rules.h"
 #include "declension/noun_table.h"
 #include "declension/paradigms.h"
@@ -182,7 +183,10 @@ std::optional<bool> PersonByAKnownNounItEndsIn(std::wstring_view word,
     const std::wstring_view w = lower.View();
     if (AnalyseWord(w, sources).InDictionaries())
         return std::nullopt;
-    for (std::size_t start = kShortestFirstPart; start + kShortestKnownEnd <= w.size(); ++start) {
+    // No known word is longer than the lexicon's longest key: a long value's word costs no more.
+    const std::size_t first =
+        std::max(kShortestFirstPart, w.size() - std::min(w.size(), lexicon_image::kLongestKey));
+    for (std::size_t start = first; start + kShortestKnownEnd <= w.size(); ++start) {
         if (!kLinkingVowelLetters.Has(w[start - 1]))
             continue;
         bool animate = false;
