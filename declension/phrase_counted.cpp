@@ -72,6 +72,33 @@ Count CountOfNumberWord(std::wstring_view lower, const DeclensionSources& source
     return Count::NotANumber;
 }
 
+// Whether `plural` may be the nominative plural of the noun whose genitive singular `genitive`
+// is: where the dictionaries have `plural`, one of its readings is a noun's nominative plural
+// whose genitive singular is `genitive` (электроакустика, a feminine's nominative singular, is
+// no plural of a noun of genitive электроакустика; тонн is a genitive plural); where they lack
+// it, the rules' check stands.
+bool MayBeNominativePluralOf(std::wstring_view plural, std::wstring_view genitive,
+                             const DeclensionSources& sources)
+{
+    const WordAnalysis analysis = AnalyseWord(plural, sources);
+    if (!analysis.InDictionaries())
+        return true;
+    std::wstring typed(genitive);
+    std::replace(typed.begin(), typed.end(), L'ё', L'е'); // the lexicon writes е
+    return std::any_of(analysis.begin(), analysis.end(), [&](const WordReading& reading) {
+        if (reading.tags.part != PartOfSpeech::Noun ||
+            reading.tags.number != GrammarNumber::Plural ||
+            !reading.tags.HasCase(GrammaticalCase::Nominative))
+            return false;
+        const std::optional<wxString> singular =
+            FormOfReading(reading,
+                          {GrammaticalCase::Genitive, GrammarNumber::Singular, reading.tags.gender,
+                           reading.tags.animacy},
+                          sources);
+        return singular && View(*singular) == std::wstring_view(typed);
+    });
+}
+
 // The nominative plural of a counted noun, from the genitive a number gave it (экземпляра,
 // дня, окна after два; экземпляров, дней, окон after пять): the spelling the dictionary knows
 // whose genitive plural the word engine makes and the dictionary knows too.
@@ -122,7 +149,8 @@ std::optional<wxString> PluralOfCountedNoun(const wxString& lower, Count count,
         }
     }
     for (const wxString& c : candidates) {
-        if (!sources.KnowsWord(View(c)))
+        if (!sources.KnowsWord(View(c)) ||
+            (count == Count::Few && !MayBeNominativePluralOf(View(c), w, sources)))
             continue;
         const wxString genitive = DeclineWordPreservingCase(
             c, FieldCaseCode::Genitive, Animacy::Inanimate, FormCheck::Dictionary, sources);
@@ -273,6 +301,9 @@ std::vector<wxString> CountedWords(const wxString& counted, std::size_t& headEnd
 struct CountedWord {
     WordReadings readings;
     wxString plural;
+    // Where the readings are of a known noun the word ends in (электроакустика: акустика), the
+    // first part in front of it, which stays in every form.
+    wxString firstPart;
 };
 
 bool IsCountedReading(const WordTags& tags, bool noun, Count count)
@@ -312,6 +343,50 @@ WordReadings CountedReadings(std::wstring_view lower, bool noun, Count count,
     return counted;
 }
 
+// Whether every reading has its plural in every case in its dictionary (one filed with its
+// singular, or part of its plural, only has none to decline by).
+bool HasPlurals(const WordReadings& readings, const DeclensionSources& sources)
+{
+    constexpr GrammaticalCase kCases[] = {
+        GrammaticalCase::Nominative, GrammaticalCase::Genitive,     GrammaticalCase::Dative,
+        GrammaticalCase::Accusative, GrammaticalCase::Instrumental, GrammaticalCase::Prepositional};
+    return std::all_of(readings.begin(), readings.end(), [&](const WordReading& reading) {
+        return std::all_of(std::begin(kCases), std::end(kCases), [&](GrammaticalCase c) {
+            return FormOfReading(
+                       reading,
+                       {c, GrammarNumber::Plural, reading.tags.gender, reading.tags.animacy},
+                       sources)
+                .has_value();
+        });
+    });
+}
+
+// A noun the dictionaries have in no counted form, or in no plural, read as the longest known noun
+// it ends in behind a first part ending in a linking vowel (гидроакустика: акустика, электрощитка:
+// щитка), as a noun they lack is guessed; the end's counted readings and the first part, or
+// nothing where no end is read so.
+CountedWord CountedReadingsOfAKnownEnd(const wxString& lower, Count count,
+                                       const DeclensionSources& sources)
+{
+    constexpr std::size_t kShortestFirstPart = 3;
+    constexpr std::size_t kShortestKnownEnd = 4;
+    const std::wstring_view w = View(lower);
+    CountedWord guessed;
+    for (std::size_t start = kShortestFirstPart; start + kShortestKnownEnd <= w.size(); ++start) {
+        if (!kLinkingVowelLetters.Has(w[start - 1]))
+            continue;
+        guessed.readings = CountedReadings(w.substr(start), true, count, sources);
+        if (!guessed.readings.empty()) {
+            guessed.firstPart = Slice(lower, 0, start);
+            return guessed;
+        }
+        // A longer known end that is no counted form tells the word is none: no shorter guess.
+        if (AnalyseWord(w.substr(start), sources).InDictionaries())
+            break;
+    }
+    return {};
+}
+
 // The nominative plural of a counted word the lexicon lacks, for the rules; nullopt where it has
 // no form to trust (the phrase as typed then reads as a slip at worst).
 std::optional<wxString> PluralByTheRules(const wxString& word, bool noun,
@@ -342,8 +417,13 @@ std::optional<std::vector<CountedWord>> ReadCountedWords(const std::vector<wxStr
             continue;
         }
         counted[i].readings = CountedReadings(View(word), noun, numbers.count, sources);
-        if (!counted[i].readings.empty())
+        if (!counted[i].readings.empty() && (!noun || HasPlurals(counted[i].readings, sources)))
             continue;
+        if (noun) {
+            counted[i] = CountedReadingsOfAKnownEnd(word, numbers.count, sources);
+            if (!counted[i].readings.empty())
+                continue;
+        }
         std::optional<wxString> plural = PluralByTheRules(word, noun, numbers, sources);
         if (!plural)
             return std::nullopt;
@@ -385,9 +465,11 @@ std::optional<wxString> PluralInCase(const wxString& typed, const CountedWord& w
             form = one;
         }
         // The lexicon writes е for ё: the dictionary, where installed, tells where ё stands.
-        return WithTypedLetters(View(typed), sources.dictionary != nullptr
-                                                 ? WithTypedYo(View(lower), *form, sources)
-                                                 : WithYoInPlace(View(lower), *form));
+        const std::wstring_view end = View(lower).substr(word.firstPart.length());
+        return WithTypedLetters(View(typed),
+                                word.firstPart + (sources.dictionary != nullptr
+                                                      ? WithTypedYo(end, *form, sources)
+                                                      : WithYoInPlace(end, *form)));
     }
     const wxString form = DeclineWordPreservingCase(word.plural, asked, Animacy::Inanimate,
                                                     FormCheck::Dictionary, sources);

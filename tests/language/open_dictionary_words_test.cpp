@@ -200,6 +200,32 @@ TEST_P(OpenDictionaryWords, NounsMadeOfAKnownNounByAFirstPartTellAsItDoes)
     Expect(rows);
 }
 
+// Behind два, три, четыре the genitive singular of a noun no dictionary has is read by the
+// noun's own guess (a person's noun made of a known one), never as the nominative of another
+// noun it looks like; a word that reads as no form of a noun stays as typed.
+TEST_P(OpenDictionaryWords, CountedNounsNoDictionaryHasDeclineAsTheirOwnPlural)
+{
+    const OpenWordForms rows[] = {
+        {"два гидроакустика",
+         {"двух гидроакустиков", "двум гидроакустикам", "двух гидроакустиков",
+          "двумя гидроакустиками", "двух гидроакустиках"}},
+        {"три радиомеханика",
+         {"трех радиомехаников", "трем радиомеханикам", "трех радиомехаников",
+          "тремя радиомеханиками", "трех радиомеханиках"}},
+        {"два электрика",
+         {"двух электриков", "двум электрикам", "двух электриков", "двумя электриками",
+          "двух электриках"}},
+        {"четыре акустика",
+         {"четырех акустиков", "четырем акустикам", "четырех акустиков", "четырьмя акустиками",
+          "четырех акустиках"}},
+        {"два электрощитка",
+         {"двух электрощитков", "двум электрощиткам", "два электрощитка", "двумя электрощитками",
+          "двух электрощитках"}},
+        {"три книг", {"три книг", "три книг", "три книг", "три книг", "три книг"}},
+    };
+    Expect(rows);
+}
+
 // A man's trade noun in -ль that no dictionary has (коваль: ковать) is a masculine person's.
 TEST_P(OpenDictionaryWords, TradeNounsInLAreMen)
 {
