@@ -162,7 +162,8 @@ wxString WithPlaceNames(const wxString& v, const wxString& declined, FieldCaseCo
         if (i >= kept)
             result.append(typed[i].data(), typed[i].size());
         else if (i > 0 && IsUpperLetter(typed[i][0]) &&
-                 AdjectiveGender(View(lower), sources) == GenderCode::Unset)
+                 (AdjectiveGender(View(lower), sources) == GenderCode::Unset ||
+                  IsNounAndItsAdjectiveName(typed[i], sources)))
             result += DeclinePlaceNameBefore(wxString(typed[i].data(), typed[i].size()),
                                              i + 1 < typed.size() ? typed[i + 1] : L"", caseCode,
                                              sources);

@@ -201,6 +201,109 @@ bool IsLoneNameOfWords(std::wstring_view words, const DeclensionSources& sources
     return false;
 }
 
+// The form in the dative, instrumental or prepositional of a plural name no source knows, which
+// its ending tells in every noun's class: hard behind -ы and behind -и after a velar or a hushing
+// letter (Мытищам, Люберцами), soft behind -и after any other consonant (Электроуглям). The
+// genitive (Мытищ, Люберец, Электроуглей) no ending tells: nullopt, as for other cases.
+std::optional<wxString> PluralFormByItsEnding(std::wstring_view typed, GrammaticalCase c)
+{
+    const LowerText lower(typed);
+    const std::wstring_view v = lower.View();
+    if (v.size() < 4 || (v.back() != L'ы' && v.back() != L'и'))
+        return std::nullopt;
+    const wchar_t before = v[v.size() - 2];
+    if (!IsLetter(before) || IsVowel(before) || before == L'ь' || before == L'ъ' || before == L'й')
+        return std::nullopt;
+    const bool hard = v.back() == L'ы' ||
+                      kVelarLetters.View().find(before) != std::wstring_view::npos ||
+                      kHushingAndTseLetters.View().find(before) != std::wstring_view::npos;
+    std::wstring_view ending;
+    if (c == GrammaticalCase::Dative)
+        ending = hard ? L"ам"sv : L"ям"sv;
+    else if (c == GrammaticalCase::Instrumental)
+        ending = hard ? L"ами"sv : L"ями"sv;
+    else if (c == GrammaticalCase::Prepositional)
+        ending = hard ? L"ах"sv : L"ях"sv;
+    else
+        return std::nullopt;
+    std::wstring form(v.substr(0, v.size() - 1));
+    form.append(ending);
+    return WithTypedLetters(typed, wxString(form));
+}
+
+// The form in a case of a masculine thing's noun no source knows, which its ending tells where
+// a consonant stands before its last consonant (Каменск: Каменском, Переславль: Переславлем); a
+// vowel there may drop (Каменец: Каменца), a hushing letter take -ом or -ем by the stress: nullopt.
+std::optional<wxString> MasculineFormByItsEnding(std::wstring_view typed, GrammaticalCase c)
+{
+    const LowerText lower(typed);
+    std::wstring_view stem = lower.View();
+    const bool soft = stem.ends_with(L'ь');
+    if (soft)
+        stem.remove_suffix(1);
+    if (stem.size() < 3)
+        return std::nullopt;
+    const wchar_t last = stem.back();
+    const wchar_t before = stem[stem.size() - 2];
+    const auto consonant = [](wchar_t letter) {
+        return IsLetter(letter) && !IsVowel(letter) && letter != L'ь' && letter != L'ъ' &&
+               letter != L'й';
+    };
+    if (!consonant(last) || !consonant(before) ||
+        kHushingAndTseLetters.View().find(last) != std::wstring_view::npos)
+        return std::nullopt;
+    constexpr std::array<std::wstring_view, 5> kHard = {L"а", L"у", L"", L"ом", L"е"};
+    constexpr std::array<std::wstring_view, 5> kSoft = {L"я", L"ю", L"", L"ем", L"е"};
+    if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional ||
+        c == GrammaticalCase::Accusative)
+        return std::nullopt;
+    const std::size_t row =
+        static_cast<std::size_t>(c) - static_cast<std::size_t>(GrammaticalCase::Genitive);
+    std::wstring form(stem);
+    form.append(soft ? kSoft[row] : kHard[row]);
+    return WithTypedLetters(typed, wxString(form));
+}
+
+} // namespace
+
+bool IsNounAndItsAdjectiveName(std::wstring_view word, const DeclensionSources& sources)
+{
+    const std::size_t hyphen = word.find(L'-');
+    if (hyphen == std::wstring_view::npos || word.find(L'-', hyphen + 1) != std::wstring_view::npos)
+        return false;
+    const std::wstring_view noun = word.substr(0, hyphen);
+    const std::wstring_view adjective = word.substr(hyphen + 1);
+    const auto capitalised = [](std::wstring_view part) {
+        return part.size() >= 3 && IsUpperLetter(part[0]) &&
+               std::all_of(part.begin() + 1, part.end(), IsLowerLetter);
+    };
+    if (!capitalised(noun) || !capitalised(adjective) || adjective.size() < 5)
+        return false;
+    const LowerText lowerNoun(noun);
+    const LowerText lowerAdjective(adjective);
+    const std::wstring_view n = lowerNoun.View();
+    // A first name or a surname's shape in front is a person's double name (Ян-Полонский,
+    // Петров-Соколовский), unless the lexicon knows it as a place's only.
+    if (IsBuiltInFirstName(n, WordsOf(sources)) || sources.KnowsFirstName(n) ||
+        AdjectiveGender(n, sources) != GenderCode::Unset)
+        return false;
+    if (IsSurnameByItsShape(noun, sources)) {
+        const ProperNameKinds kinds = KnownProperKinds(n, sources);
+        if (!kinds.place || kinds.surname)
+            return false;
+    }
+    // The adjective agrees with the noun: a masculine's behind a consonant or -ь, a feminine's
+    // behind -а, -я after a consonant.
+    const GenderCode gender = AdjectiveGender(lowerAdjective.View(), sources);
+    const wchar_t last = n.back();
+    if (gender == GenderCode::Masculine)
+        return !IsVowel(last) && last != L'й' && last != L'ъ';
+    return gender == GenderCode::Feminine && (last == L'а' || last == L'я') &&
+           !IsVowel(n[n.size() - 2]) && n[n.size() - 2] != L'ь';
+}
+
+namespace {
+
 // Whether a word in lower case is a common adjective in the nominative singular (лесной,
 // снежный, светлая, заречное) by the tagged lexicon's readings, else the dictionary's: typed
 // alone with its capital, it is a town's name.
@@ -267,6 +370,9 @@ bool IsLonePlaceName(std::wstring_view word, const DeclensionSources& sources)
     const std::wstring_view lower = View(lowerText);
     if (IsBuiltInFirstName(lower, WordsOf(sources)) || sources.KnowsFirstName(lower))
         return false;
+    // A noun and its adjective (Гусь-Хрустальный, Каменск-Уральский) name a town, a thing.
+    if (IsNounAndItsAdjectiveName(word, sources))
+        return true;
     // A common adjective alone is a town's name (Лесной, Снежный, Светлая): a thing. Any other
     // adjective's shape is a surname's or a phrase's.
     if (AdjectiveGender(lower, sources) != GenderCode::Unset)
@@ -326,7 +432,8 @@ bool IsUnconfirmedPlaceName(std::wstring_view word, FieldCaseCode caseCode,
 {
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional ||
-        !IsPluralOfUnknownForms(LowerText(word).View(), sources))
+        !IsPluralOfUnknownForms(LowerText(word).View(), sources) ||
+        PluralFormByItsEnding(word, c).has_value())
         return false;
     const wxString form =
         DeclineWordPreservingCase(wxString(word.data(), word.size()), caseCode, Animacy::Inanimate,
@@ -379,8 +486,11 @@ wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode,
         return *asSurname;
     if (const std::optional<wxString> plural = KnownPluralPlaceForm(View(word), c, sources))
         return *plural;
-    // A plural name no source confirms a form of stays as typed (посёлка Яреги), as official
-    // texts write such names.
+    // A plural name no source knows takes the forms its ending tells (Мытищам); in the genitive,
+    // one no source confirms stays as typed (посёлка Яреги), as official texts write such names.
+    if (IsPluralOfUnknownForms(LowerText(View(word)).View(), sources))
+        if (const std::optional<wxString> form = PluralFormByItsEnding(View(word), c))
+            return *form;
     if (IsUnconfirmedPlaceName(View(word), caseCode, sources))
         return word;
     const wxString lower = ToLower(word);
@@ -389,6 +499,24 @@ wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode,
     // A thing's accusative is its nominative; a name in -а, -я has one of its own.
     if (c == GrammaticalCase::Accusative && !view.ends_with(L'а') && !view.ends_with(L'я'))
         return word;
+    if (IsNounAndItsAdjectiveName(View(word), sources)) {
+        // Each part declines: the noun as a place's name, a thing (Гусём, not a bird's or a
+        // person's), the adjective as its own word in agreement with it.
+        const wxString noun = Slice(word, 0, hyphen);
+        wxString nounForm = DeclinePlaceName(noun, caseCode, sources);
+        if (nounForm == noun && c != GrammaticalCase::Accusative) {
+            // A noun no source confirms a form of declines by its ending where that tells the
+            // masculine's form the adjective shows; else the whole name stays as typed.
+            const std::optional<wxString> byEnding = MasculineFormByItsEnding(View(noun), c);
+            if (!byEnding || AdjectiveGender(LowerText(View(word).substr(hyphen + 1)).View(),
+                                             sources) != GenderCode::Masculine)
+                return word;
+            nounForm = *byEnding;
+        }
+        return nounForm + L'-' +
+               DeclineWordPreservingCase(Slice(word, hyphen + 1), caseCode, Animacy::Inanimate,
+                                         FormCheck::Dictionary, sources);
+    }
     if (hyphen != std::wstring_view::npos) {
         // Йошкар-Ола, Улан-Батор: where the rules leave the name as typed, its last part
         // declines as a name of its own.

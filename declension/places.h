@@ -52,6 +52,11 @@ bool IsUnconfirmedPlaceName(std::wstring_view word, FieldCaseCode caseCode);
 bool IsUnconfirmedPlaceName(std::wstring_view word, FieldCaseCode caseCode,
                             const DeclensionSources& sources);
 
+// Whether a hyphenated name is a noun and an adjective agreeing with it, each with its capital
+// (Переславль-Залесский, Гусь-Хрустальный, Каменск-Уральский): a town's name, both parts of which
+// decline; a first name or a surname's shape in front makes it a person's double name.
+bool IsNounAndItsAdjectiveName(std::wstring_view word, const DeclensionSources& sources);
+
 // A place's name in a case, a thing in the accusative; a name of several words (Великие Луки)
 // declines each, or stays whole where one of its words has no confirmed form.
 wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode);
