@@ -4,6 +4,7 @@
 #include "registers/register_store.h"
 
 #include <chrono>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -52,6 +53,21 @@ void MakePending(PendingRecord& pending, SqliteDatabase& registers, const wxStri
     pending.recordId = rs->GetLong("BookID");
 }
 
+std::mutex g_busyRetryMutex;
+std::function<void(const wxString&)> g_busyRetry;
+
+void TellBusyRetry(const wxString& path)
+{
+    std::function<void(const wxString&)> retry;
+    {
+        const std::lock_guard lock(g_busyRetryMutex);
+        retry = g_busyRetry;
+    }
+    if (retry) {
+        retry(path);
+    }
+}
+
 class RegisterWriter {
 public:
     RegisterWriter(SqliteDatabase& registers, const wxString& table, PendingRecord& pending,
@@ -79,6 +95,7 @@ public:
                     return ExplainRegisterError(registers.GetPath(), e);
                 }
             }
+            TellBusyRetry(registers.GetPath());
             std::this_thread::sleep_for(std::chrono::milliseconds(5 + jitter() % 20));
         }
     }
@@ -253,6 +270,12 @@ StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
 {
     return StoreInRegisterTable(dbPath, table, entry, card,
                                 [&body](std::int64_t, const wxString&) { return body; });
+}
+
+void RunOnEachBusyRetry(std::function<void(const wxString& path)> retry)
+{
+    const std::lock_guard lock(g_busyRetryMutex);
+    g_busyRetry = std::move(retry);
 }
 
 } // namespace varek

@@ -71,6 +71,11 @@ StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
                                  const RegisterEntry& entry, const RegisterCardRun& card,
                                  const wxString& body);
 
+// Runs `retry` with the registers file's path each time a store finds the file held by another
+// writer and is about to try again (none by default; an empty function ends it): tests let the
+// other writer go once a store has waited out the engine's busy timeout.
+void RunOnEachBusyRetry(std::function<void(const wxString& path)> retry);
+
 // The number text a new record keeps: the document's own text when it names the number the
 // register gave ("007" for 7, "1 000" for 1000) and the record's number text holds its `width`
 // characters (0: any length), else that number's digits.

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -564,16 +565,25 @@ TEST_F(RegisterStoreTest, AStoreWaitsOutAnotherProgramHoldingTheRegister)
     released.BeginTransaction(SqliteDatabase::TransactionKind::Immediate);
     auto givenUp = std::async(std::launch::async, store, path, nullptr);
     auto waited = std::async(std::launch::async, store, otherPath, &cardRan);
+    // The holder of the other file lets go once its store has waited out the busy timeout and
+    // is about to try again: it must then go on trying rather than give up.
+    std::promise<void> retrying;
+    std::once_flag retryingOnce;
+    RunOnEachBusyRetry([&](const wxString& file) {
+        if (file == otherPath) {
+            std::call_once(retryingOnce, [&] { retrying.set_value(); });
+        }
+    });
     cardRan.get_future().wait();
-    std::this_thread::sleep_for(
-        std::chrono::milliseconds(SqliteDatabase::kBusyTimeoutMs) +
-        (kNumberingPatience - std::chrono::milliseconds(SqliteDatabase::kBusyTimeoutMs)) / 2);
+    EXPECT_EQ(retrying.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready)
+        << "the store never tried again";
     released.Commit();
     const StoreResult afterWait = waited.get();
     EXPECT_EQ(afterWait.outcome, StoreOutcome::Stored) << afterWait.error;
     EXPECT_EQ(afterWait.number, 1);
 
     const StoreResult refused = givenUp.get();
+    RunOnEachBusyRetry({});
     kept.Rollback();
     EXPECT_EQ(refused.outcome, StoreOutcome::Failed);
     EXPECT_TRUE(refused.error.Contains(path)) << refused.error;
