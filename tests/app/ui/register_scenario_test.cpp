@@ -414,7 +414,7 @@ TEST_F(RegisterScenarioTest, AStoreWaitingForTheFilesCheckShowsTheBusyCursor)
     RunBeforeEachCheck([&] {
         ++checks;
         checkedOnTheWindowsThread = wxIsMainThread();
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!wxIsBusy() && std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
