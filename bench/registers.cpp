@@ -23,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/sample_letters.h"
 #include "core/page_setup_view.h"
 #include "core/template_document.h"
 #include "core/work_folders.h"
@@ -110,15 +111,8 @@ public:
         db.Open(path, SqliteDatabase::OpenMode::Create);
         CreateRegisterTable(db, kTable);
         const wxString body = wxString::FromUTF8(Body());
-        AddRegisterRecords(db, kTable, records, [&body](int i) {
-            RegisterRecordValues record;
-            record.number = i + 1;
-            record.numberText = wxString::Format("%d", i + 1);
-            record.date = OleDateTime(2026, 1, 1).GetValue() + (i + 1) % 365;
-            record.body = body;
-            record.cardFields = {"Letter of intent", "Smith & Brown Ltd", "signed"};
-            return record;
-        });
+        AddRegisterRecords(db, kTable, records,
+                           [&body](int i) { return bench::SampleLetter(i, body); });
         db.Close();
         // The file's check ran before the first write; a run's first store starts afresh.
         ForgetRegistersChecks();

@@ -11,6 +11,7 @@
 #include <wx/ffile.h>
 #include <wx/init.h>
 
+#include "bench/support/sample_letters.h"
 #include "core/template_document.h"
 #include "platform/database.h"
 #include "registers/register_table_reader.h"
@@ -36,14 +37,7 @@ int main(int argc, char** argv)
     const wxString body(' ', 1024);
     try {
         AddRegisterRecords(db, "Letters", records, [&body](int i) {
-            RegisterRecordValues record;
-            record.number = i + 1;
-            record.numberText = wxString::Format("%d", i + 1);
-            record.date = OleDateTime(2026, 1, 1).GetValue() + (i + 1) % 365;
-            record.body = body;
-            record.cardFields = {wxString::Format("Letter of intent %d", i + 1),
-                                 "Smith & Brown Ltd", "signed"};
-            return record;
+            return bench::SampleLetter(i, body, wxString::Format("Letter of intent %d", i + 1));
         });
     } catch (const DatabaseError& e) {
         std::fprintf(stderr, "cannot fill the register: %s\n", e.what());

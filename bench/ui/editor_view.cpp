@@ -20,6 +20,7 @@
 #include <wx/utils.h>
 
 #include "bench/support/contract_template.h"
+#include "bench/support/sample_letters.h"
 #include "core/page_setup_view.h"
 #include "core/paragraph_view.h"
 #include "core/template_document.h"
@@ -139,15 +140,8 @@ public:
         db.Open(RegistersFilePath(), SqliteDatabase::OpenMode::Create);
         CreateRegisterTable(db, "Letters");
         const wxString body(' ', 8 * 1024);
-        AddRegisterRecords(db, "Letters", records, [&body](int i) {
-            RegisterRecordValues record;
-            record.number = i + 1;
-            record.numberText = wxString::Format("%d", i + 1);
-            record.date = OleDateTime(2026, 1, 1).GetValue() + (i + 1) % 365;
-            record.body = body;
-            record.cardFields = {"Letter of intent", "Smith & Brown Ltd", "signed"};
-            return record;
-        });
+        AddRegisterRecords(db, "Letters", records,
+                           [&body](int i) { return bench::SampleLetter(i, body); });
     }
     ~RegisterFolder()
     {
