@@ -17,8 +17,8 @@
 #include "declension/word_grammar.h"
 #include "declension/word_list.h"
 
+#include "bench/support/answered_document.h"
 #include "core/interview_view.h"
-#include "core/template_model.h"
 #include "language/template_interpreter.h"
 
 #include <benchmark/benchmark.h>
@@ -481,28 +481,13 @@ const std::vector<wxString>& Positions()
 }
 
 // A document whose interview holds one answer, the position, answered afresh for each value.
-class PositionDocument : public AssembledDocument, public RenderedParagraph, public UserFormats {
+class PositionDocument : public varek::bench::AnsweredDocument {
 public:
-    PositionDocument()
-    {
-        interview.parts.AddNew();
-        position = interview.GetAt(0)->groups.AddNew();
-        VariableEdit(*position).SetName(L"должность");
-    }
+    PositionDocument() : position(Add(L"должность", wxString())) {}
     void Answer(const wxString& value) { VariableEdit(*position).SetValue(value); }
-    TemplateTree* GetInterviewTemplateTree() override { return &interview; }
-    TemplateGroup* GetAssignedVariables() override { return &assigned; }
-    OleDateTime GetDocumentDate() const override { return OleDateTime(2013, 3, 5); }
-    ParagraphFormatTexts GetParagraphFormat() const override
-    {
-        return {"Arial", "12.0", "400", "", ""};
-    }
-    unsigned long GetFormatsVersion() const override { return 1; }
 
 private:
-    TemplateTree interview;
-    TemplateGroup assigned;
-    TemplateGroup* position = nullptr;
+    TemplateGroup* position;
 };
 
 // The cases a contract writes a position in ("в лице {GEN:должность}", "{DAT:должность}

@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/answered_document.h"
 #include "core/interview_view.h"
 #include "core/template_model.h"
 #include "language/calculator.h"
@@ -25,11 +26,10 @@ namespace {
 
 using namespace varek;
 
-class BenchHost : public AssembledDocument, public RenderedParagraph, public UserFormats {
+class BenchHost : public bench::AnsweredDocument {
 public:
     BenchHost()
     {
-        interview.parts.AddNew();
         Add(L"Фамилия", L"Петров");
         Add(L"ФИО", L"Иванов Иван Иванович");
         Add(L"Цена", L"1,250.50");
@@ -38,24 +38,6 @@ public:
         Add(L"Клиент", L"ООО Ромашка");
         Add(L"X", L"1");
     }
-    void Add(const wchar_t* name, const wchar_t* value)
-    {
-        TemplateGroup* variable = interview.GetAt(0)->groups.AddNew();
-        VariableEdit(*variable).SetName(name);
-        VariableEdit(*variable).SetValue(value);
-    }
-    TemplateTree* GetInterviewTemplateTree() override { return &interview; }
-    TemplateGroup* GetAssignedVariables() override { return &assigned; }
-    OleDateTime GetDocumentDate() const override { return OleDateTime(2013, 3, 5); }
-    ParagraphFormatTexts GetParagraphFormat() const override
-    {
-        return {"Arial", "12.0", "400", "", ""};
-    }
-    // As the document's renderer: the formats stay as they are while a parser lives.
-    unsigned long GetFormatsVersion() const override { return 1; }
-
-    TemplateTree interview;
-    TemplateGroup assigned;
 };
 
 wxString ItemText(int i)
