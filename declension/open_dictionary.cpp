@@ -7,6 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -582,7 +585,118 @@ std::optional<std::string> ReadOpenDictionary(const OpenDictionaryFiles& files, 
         error = "words.dawg is damaged";
         return std::nullopt;
     }
-    return out;
+    return KeepTheSenseItsCompoundsTake(std::move(out));
+}
+
+namespace {
+
+// A line's lemma, tags and form ("lemma<tag>...:form").
+struct LineParts {
+    std::string_view lemma;
+    std::string_view tags;
+};
+
+std::optional<LineParts> PartsOfLine(std::string_view line)
+{
+    const std::size_t tags = line.find('<');
+    const std::size_t colon = line.find(':', tags == std::string_view::npos ? 0 : tags);
+    if (tags == std::string_view::npos || colon == std::string_view::npos)
+        return std::nullopt;
+    return LineParts{line.substr(0, tags), line.substr(tags, colon - tags)};
+}
+
+// The suffixes of a doer's noun that name a tool as often (водитель, двигатель; переводчик,
+// передатчик; тренер, принтер; работник, чайник).
+constexpr std::string_view kDoersSuffixes[] = {"тель", "чик", "щик", "ер", "ёр", "ор", "ник"};
+
+constexpr unsigned kAnimate = 1;
+constexpr unsigned kInanimate = 2;
+
+} // namespace
+
+std::string KeepTheSenseItsCompoundsTake(std::string lines)
+{
+    // The kinds each common noun is filed under in its nominative singular, by its lemma.
+    std::unordered_map<std::string, unsigned> kinds;
+    for (std::size_t at = 0; at < lines.size();) {
+        const std::size_t end = std::min(lines.find('\n', at), lines.size());
+        const std::optional<LineParts> parts =
+            PartsOfLine(std::string_view(lines).substr(at, end - at));
+        at = end + 1;
+        if (!parts || !parts->tags.starts_with("<n>") ||
+            parts->tags.find("<sg><nom>") == std::string_view::npos)
+            continue;
+        const unsigned kind = parts->tags.find("<aa>") != std::string_view::npos   ? kAnimate
+                              : parts->tags.find("<nn>") != std::string_view::npos ? kInanimate
+                                                                                   : 0;
+        kinds[WithoutYo(parts->lemma)] |= kind;
+    }
+    // The doers' nouns filed both ways, their suffix, and the kinds of the compounds that end in
+    // them.
+    struct TwoKinds {
+        std::size_t suffix = 0; // its length
+        std::array<std::size_t, 3> compounds{};
+    };
+    std::unordered_map<std::string, TwoKinds> twoKinds;
+    for (const auto& [lemma, kind] : kinds) {
+        if (kind != (kAnimate | kInanimate))
+            continue;
+        for (const std::string_view suffix : kDoersSuffixes) {
+            const std::string plain = WithoutYo(suffix);
+            if (std::string_view(lemma).ends_with(plain)) {
+                twoKinds.emplace(lemma, TwoKinds{plain.size(), {}});
+                break;
+            }
+        }
+    }
+    constexpr std::string_view kLinkingO = "\xD0\xBE"; // о
+    constexpr std::string_view kLinkingE = "\xD0\xB5"; // е
+    constexpr std::size_t kShortestFirstPart = 4 * 2;  // four letters with the linking vowel
+    for (const auto& [lemma, kind] : kinds) {
+        if (kind != kAnimate && kind != kInanimate)
+            continue;
+        const std::string_view word = lemma;
+        for (std::size_t at = kShortestFirstPart; at + 2 <= word.size(); at += 2) {
+            const std::string_view vowel = word.substr(at - 2, 2);
+            if (vowel != kLinkingO && vowel != kLinkingE)
+                continue;
+            const auto found = twoKinds.find(std::string(word.substr(at)));
+            // A noun of another noun and the suffix is that noun's (гранатомётчик of
+            // гранатомёт), no compound of the doer's noun it ends in (метчик).
+            if (found != twoKinds.end() &&
+                !kinds.contains(std::string(word.substr(0, word.size() - found->second.suffix))))
+                ++found->second.compounds[kind];
+        }
+    }
+    // The sense to drop, of each noun its compounds decide: all of one kind, or three of one
+    // kind to each of the other at least (преобразователь: six devices to one person; not
+    // прокладчик, two to one).
+    constexpr std::size_t kMajority = 3;
+    std::unordered_map<std::string_view, std::string_view> dropped;
+    for (const auto& [lemma, noun] : twoKinds) {
+        const std::array<std::size_t, 3>& counts = noun.compounds;
+        if (counts[kInanimate] > 0 && counts[kInanimate] >= kMajority * counts[kAnimate])
+            dropped.emplace(lemma, "<aa>");
+        else if (counts[kAnimate] > 0 && counts[kAnimate] >= kMajority * counts[kInanimate])
+            dropped.emplace(lemma, "<nn>");
+    }
+    if (dropped.empty())
+        return lines;
+    std::string kept;
+    kept.reserve(lines.size());
+    for (std::size_t at = 0; at < lines.size();) {
+        const std::size_t end = std::min(lines.find('\n', at), lines.size());
+        const std::string_view line = std::string_view(lines).substr(at, end - at);
+        at = end + 1;
+        if (const std::optional<LineParts> parts = PartsOfLine(line);
+            parts && parts->tags.starts_with("<n>")) {
+            const auto found = dropped.find(WithoutYo(parts->lemma));
+            if (found != dropped.end() && parts->tags.find(found->second) != std::string_view::npos)
+                continue;
+        }
+        kept.append(line).push_back('\n');
+    }
+    return kept;
 }
 
 } // namespace varek::declension

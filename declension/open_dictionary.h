@@ -17,8 +17,9 @@
 // Kept: the forms with a case of nouns, full adjectives, full participles, numerals and
 // pronouns; the forms marked wrong, distorted or archaic, the second genitive, the vocative and
 // the counting form go, and so do hyphenated nouns whose first part is a noun of its own (filed
-// with that part unchanged in every form: счёт-фактуры). Every offset and id read is checked: a
-// damaged file is refused, never read outside its bytes.
+// with that part unchanged in every form: счёт-фактуры), and the rarer sense of a doer's noun
+// filed both as a person's and as a thing's (KeepTheSenseItsCompoundsTake). Every offset and id
+// read is checked: a damaged file is refused, never read outside its bytes.
 
 #include <functional>
 #include <optional>
@@ -38,6 +39,14 @@ struct OpenDictionaryFiles {
 
 // The forms of the words that decline, one line each; nullopt with `error` for a damaged file.
 std::optional<std::string> ReadOpenDictionary(const OpenDictionaryFiles& files, std::string& error);
+
+// A common noun the dictionary files both as a person's and as a thing's (глушитель, счётчик,
+// спасатель) keeps the one sense the compounds it ends take, where they take one: a noun of the
+// doer's suffixes (-тель, -чик, -щик, -ер, -ор, -ник), which name a doer and a tool alike, whose
+// compounds behind a linking vowel (шумоглушитель, электросчётчик; горноспасатель) are of one
+// kind, or of one kind at least three times as often as of the other. The other sense's lines go;
+// every other line is kept as it was, in its place.
+std::string KeepTheSenseItsCompoundsTake(std::string lines);
 
 // Each key of a dawgdic dictionary with its guide, in order; false where the bytes are damaged
 // (a key may have been visited before the fault was found).

@@ -206,6 +206,46 @@ std::optional<bool> PersonByAKnownNounItEndsIn(std::wstring_view word,
     return std::nullopt;
 }
 
+// What the dictionaries say of a noun's kind: a person where every reading of the form as a
+// common noun in the nominative is a person's, a thing where every one is a thing's. nullopt
+// where they lack it as a noun, file it both ways or read it as an adjective too.
+std::optional<bool> PersonByDictionaries(std::wstring_view word, const DeclensionSources& sources)
+{
+    if (sources.grammar == nullptr)
+        return std::nullopt;
+    const LowerText lower(word);
+    bool animate = false;
+    bool inanimate = false;
+    for (const WordReading& reading : AnalyseWord(lower.View(), sources)) {
+        const WordTags& tags = reading.tags;
+        if (!tags.HasCase(GrammaticalCase::Nominative))
+            continue;
+        // An adjective's form is the adjectives' to tell (заключённый договор), though the
+        // dictionaries file it as a noun too (заключённый, the prisoner).
+        if (tags.part == PartOfSpeech::Adjective || tags.part == PartOfSpeech::Participle)
+            return std::nullopt;
+        if (tags.part != PartOfSpeech::Noun || tags.proper != ProperKind::None)
+            continue;
+        animate = animate || tags.animacy == GrammarAnimacy::Animate;
+        inanimate = inanimate || tags.animacy == GrammarAnimacy::Inanimate;
+    }
+    if (animate == inanimate)
+        return std::nullopt;
+    if (animate)
+        return true;
+    // A job's noun the list of persons holds is a person's where the dictionaries keep the sense
+    // of a thing (проводник, проводники).
+    for (const WordReading& reading : AnalyseWord(lower.View(), sources)) {
+        if (reading.tags.part != PartOfSpeech::Noun)
+            continue;
+        const std::optional<wxString> singular =
+            FormOfReading(reading, {GrammaticalCase::Nominative, GrammarNumber::Singular}, sources);
+        if (singular && IsOfClass(WordClass::PersonNoun, View(*singular), sources))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool IsVerbAgentInL(std::wstring_view word, const DeclensionSources& sources)
@@ -248,6 +288,8 @@ std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode case
 {
     if (ToGrammaticalCase(caseCode) != GrammaticalCase::Accusative)
         return std::nullopt;
+    if (const std::optional<bool> person = PersonByDictionaries(word, sources))
+        return person;
     if (const std::optional<bool> person = PersonByNounTable(word, sources)) {
         const LowerText lower(word);
         if (*person || !PersonByItsDerivatives(lower.View(), sources))

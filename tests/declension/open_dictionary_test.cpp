@@ -311,6 +311,89 @@ TEST(OpenDictionary, LeavesHyphenatedNounsOfADecliningFirstPartOut)
                       "в-б<n><f><nn><sg><nom>:в-б\n");
 }
 
+// A doer's noun filed both as a person's and as a thing's keeps the sense its compounds take:
+// all of one kind, or three of one kind to each of the other. A noun made of another noun and the
+// suffix is no compound; nor is one behind a first part under four letters; a noun of no doer's
+// suffix keeps both senses. Every other line stays in its place.
+TEST(OpenDictionary, ADoersNounOfTwoKindsKeepsTheKindOfItsCompounds)
+{
+    struct Noun {
+        const char* lemma;
+        const char* kind; // "aa", "nn"
+    };
+    const auto lines = [](std::initializer_list<Noun> nouns) {
+        std::string text;
+        for (const Noun& noun : nouns) {
+            for (const char* c : {"nom", "acc"})
+                text.append(noun.lemma)
+                    .append("<n><m><")
+                    .append(noun.kind)
+                    .append("><sg><")
+                    .append(c)
+                    .append(">:")
+                    .append(noun.lemma)
+                    .append("\n");
+        }
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string in;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"machines only: the person goes",
+         lines({{"глушитель", "aa"}, {"глушитель", "nn"}, {"шумоглушитель", "nn"}}),
+         lines({{"глушитель", "nn"}, {"шумоглушитель", "nn"}})},
+        {"persons only: the thing goes",
+         lines({{"горноспасатель", "aa"}, {"спасатель", "nn"}, {"спасатель", "aa"}}),
+         lines({{"горноспасатель", "aa"}, {"спасатель", "aa"}})},
+        {"three to one",
+         lines({{"преобразователь", "aa"},
+                {"преобразователь", "nn"},
+                {"вибропреобразователь", "nn"},
+                {"кодопреобразователь", "nn"},
+                {"термопреобразователь", "nn"},
+                {"паропреобразователь", "aa"}}),
+         lines({{"преобразователь", "nn"},
+                {"вибропреобразователь", "nn"},
+                {"кодопреобразователь", "nn"},
+                {"термопреобразователь", "nn"},
+                {"паропреобразователь", "aa"}})},
+        {"two to one keeps both",
+         lines({{"прокладчик", "aa"},
+                {"прокладчик", "nn"},
+                {"автопрокладчик", "nn"},
+                {"курсопрокладчик", "nn"},
+                {"путепрокладчик", "aa"}}),
+         lines({{"прокладчик", "aa"},
+                {"прокладчик", "nn"},
+                {"автопрокладчик", "nn"},
+                {"курсопрокладчик", "nn"},
+                {"путепрокладчик", "aa"}})},
+        {"a noun of another noun and the suffix is no compound",
+         lines({{"метчик", "aa"}, {"метчик", "nn"}, {"гранатомётчик", "aa"}, {"гранатомёт", "nn"}}),
+         lines(
+             {{"метчик", "aa"}, {"метчик", "nn"}, {"гранатомётчик", "aa"}, {"гранатомёт", "nn"}})},
+        {"a first part under four letters",
+         lines({{"счётчик", "aa"}, {"счётчик", "nn"}, {"посчётчик", "nn"}}),
+         lines({{"счётчик", "aa"}, {"счётчик", "nn"}, {"посчётчик", "nn"}})},
+        {"ё and е are one spelling",
+         lines({{"полотёр", "aa"}, {"полотёр", "nn"}, {"электрополотер", "nn"}}),
+         lines({{"полотёр", "nn"}, {"электрополотер", "nn"}})},
+        {"no doer's suffix", lines({{"член", "aa"}, {"член", "nn"}, {"многочлен", "nn"}}),
+         lines({{"член", "aa"}, {"член", "nn"}, {"многочлен", "nn"}})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(declension::KeepTheSenseItsCompoundsTake(c.in), c.out) << c.what;
+    // An adjective's lines of the lemma are no noun's: kept.
+    const std::string adjective = "глушитель<adj><m><sg><nom>:глушитель\n";
+    EXPECT_EQ(
+        declension::KeepTheSenseItsCompoundsTake(
+            lines({{"глушитель", "aa"}, {"глушитель", "nn"}, {"шумоглушитель", "nn"}}) + adjective),
+        lines({{"глушитель", "nn"}, {"шумоглушитель", "nn"}}) + adjective);
+}
+
 TEST(OpenDictionary, RefusesDamagedFiles)
 {
     const std::pair<const char*, void (*)(declension::OpenDictionaryFiles&)> damages[] = {
