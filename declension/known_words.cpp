@@ -75,7 +75,8 @@ WantedForm WantedOf(const WordTags& tags, GrammaticalCase grammaticalCase, Anima
     return wanted;
 }
 
-// Whether the form is the typed word as the lexicon writes it: lower case, ё as е.
+} // namespace
+
 bool IsTyped(const wxString& form, std::wstring_view typed)
 {
     if (form.length() != typed.size())
@@ -91,8 +92,6 @@ bool IsTyped(const wxString& form, std::wstring_view typed)
     }
     return true;
 }
-
-} // namespace
 
 wxString WithTypedLetters(std::wstring_view typed, const wxString& form)
 {

@@ -27,6 +27,9 @@ struct KnownWord {
     bool possessive = false; // an adjective of an animal's or a person's (козий, лисья)
     bool twoParts = false; // a noun that is an adjective too (рабочий): the phrase tells which
 };
+// Whether a form the lexicon gave is the typed word as it writes it: lower case, ё as е.
+bool IsTyped(const wxString& form, std::wstring_view typed);
+
 // Nullopt where the sources have no lexicon or it has no nominative noun or adjective reading
 // of the word; a form only where every reading gives the same.
 std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase grammaticalCase,

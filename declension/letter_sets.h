@@ -43,6 +43,9 @@ inline constexpr auto kVelarAndHushingLetters = Letters(L'г', L'к', L'х', L'�
 // The vowels but ё, which is written as е as often as not.
 inline constexpr auto kVowelButYoLetters =
     Letters(L'а', L'е', L'и', L'о', L'у', L'ы', L'э', L'ю', L'я');
+// The vowels a loan that never changes ends in (кафе, пальто, мини, рагу, меню, каноэ); a
+// Russian noun's nominative singular ends in them only where the dictionaries know it.
+inline constexpr auto kUnchangingLoanEndLetters = Letters(L'е', L'и', L'о', L'у', L'э', L'ю');
 // The vowels that link two parts of a compound word (судостроитель, электродвигатель).
 inline constexpr auto kLinkingVowelLetters = Letters(L'о', L'е', L'а');
 // The letters a pronoun of an adjective's ending starts with (этот, тот, сам, наш, весь, чей,

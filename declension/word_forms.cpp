@@ -1071,36 +1071,51 @@ wxString DeclineBothNouns(const wxString& lower, std::size_t hyphen, FieldCaseCo
 
 // Whether a noun behind a hyphen never changes (вагон-кафе, юбка-мини, автомобиль-такси): a word
 // of the file's classes that never change, a noun the tagged lexicon knows whose genitive is its
-// nominative, or, where it knows no noun of the word, a word in a vowel the dictionary holds as
-// an entry without endings (макси), else one the file has as a first part that never changes.
+// nominative or an adjective that never changes (макси), or, where it knows no such word, a word
+// in a vowel the dictionary holds as an entry without endings, else one the file has as a first
+// part that never changes. A word in a loan's vowel no source knows at all is a loan too.
 bool NeverChangesBehindAHyphen(std::wstring_view tail, const DeclensionSources& sources)
 {
     const Lexicon& words = *sources.words;
     if (words.Has(WordClass::NounThatNeverChanges, tail) ||
         words.Has(WordClass::PersonThatNeverChanges, tail))
         return true;
-    if (tail.size() < 3 || kVowelLetters.View().find(tail.back()) == std::wstring_view::npos)
+    if (tail.size() < 3)
         return false;
+    const WordAnalysis analysis =
+        AnalyseWord(tail, sources, Analysers::Dictionaries | Analysers::NounTable);
+    const bool unknown = !analysis.InDictionaries() && !analysis.InNounTable() &&
+                         kUnchangingLoanEndLetters.Has(tail.back()) &&
+                         std::all_of(tail.begin(), tail.end(), IsLowerLetter);
     if (sources.grammar != nullptr) {
-        if (const WordReadings* readings = AnalyseWord(tail, sources).dictionaries) {
-            bool noun = false;
+        if (const WordReadings* readings = analysis.dictionaries) {
+            // A noun, or an adjective that never changes (миди, макси), in the nominative; a
+            // noun's plural is no reading of a part behind a noun (фри, the plural of фря, in
+            // картофель-фри).
+            bool read = false;
             for (const WordReading& r : *readings) {
-                if (r.tags.part != PartOfSpeech::Noun ||
-                    !r.tags.HasCase(GrammaticalCase::Nominative))
+                if ((r.tags.part != PartOfSpeech::Noun && r.tags.part != PartOfSpeech::Adjective) ||
+                    !r.tags.HasCase(GrammaticalCase::Nominative) ||
+                    (r.tags.part == PartOfSpeech::Noun && r.tags.number == GrammarNumber::Plural))
                     continue;
-                noun = true;
-                const std::optional<wxString> genitive =
-                    FormOfReading(r, {GrammaticalCase::Genitive, r.tags.number}, sources);
-                if (!genitive || View(*genitive) != tail)
+                read = true;
+                const std::optional<wxString> genitive = FormOfReading(
+                    r, {GrammaticalCase::Genitive, r.tags.number, r.tags.gender}, sources);
+                if (!genitive || !IsTyped(*genitive, tail))
                     return false;
             }
-            if (noun)
+            if (read)
                 return true;
         }
     }
-    if (const RussianWordList* list = sources.dictionary)
-        return list->IsEntryWithoutEndings(tail);
-    return words.Has(WordClass::FixedCompoundHead, tail);
+    if (kVowelLetters.View().find(tail.back()) == std::wstring_view::npos)
+        return false;
+    if (const RussianWordList* list = sources.dictionary) {
+        if (list->IsEntryWithoutEndings(tail))
+            return true;
+        return unknown && !list->Knows(tail);
+    }
+    return words.Has(WordClass::FixedCompoundHead, tail) || unknown;
 }
 
 // A compound of three nouns or more, each in apposition to the one in front of it as two nouns

@@ -103,10 +103,12 @@ struct WordReading {
     std::uint32_t lexeme = 0;
 };
 
-// The readings of one form, at most kMaxReadings (the rest are dropped): no allocation.
+// The readings of one form, at most kMaxReadings (the rest are dropped): no allocation. An
+// adjective that never changes is read in each of its 24 cases, genders and numbers, and a form
+// may be a noun's too (электрик, клёш); the open dictionary's most are 39 (пике).
 class WordReadings {
 public:
-    static constexpr std::size_t kMaxReadings = 24;
+    static constexpr std::size_t kMaxReadings = 48;
     void Clear() { count_ = 0; }
     void Add(const WordReading& reading)
     {

@@ -1,7 +1,7 @@
 // Hyphenated compounds typed as a field's value, declined through the template interpreter with
 // the Russian spelling dictionary on and off: a first part its readings make a qualifier stays,
-// one that counts declines with the noun behind it, and a compound the open dictionary knows
-// whole declines by its own forms.
+// one that counts declines with the noun behind it, a noun in front of one that never changes
+// declines alone, and a compound the open dictionary knows whole declines by its own forms.
 #include <gtest/gtest.h>
 
 #include "declension/word_grammar.h"
@@ -63,6 +63,25 @@ TEST_P(HyphenatedCompounds, AQualifyingFirstPartStaysAndOneThatCountsDeclines)
         {"изба-читальня", "{INS:значение}", "избой-читальней"},
         {"ковёр-самолёт", "{GEN:значение}", "ковра-самолёта"},
         {"врач-педиатр-неонатолог", "{DAT:значение}", "врачу-педиатру-неонатологу"},
+    };
+    Expect(cases);
+}
+
+// A noun in front of one that never changes declines alone: behind it a loan noun, an adjective
+// that never changes (миди, беж, фри), or a loan in a vowel no source knows.
+TEST_P(HyphenatedCompounds, ANounInFrontOfOneThatNeverChangesDeclinesAlone)
+{
+    const CompoundCaseHc cases[] = {
+        {"юбка-миди", "{GEN:значение}", "юбки-миди"},
+        {"юбка-миди", "{ACC:значение}", "юбку-миди"},
+        {"платье-беж", "{DAT:значение}", "платью-беж"},
+        {"куртка-сафари", "{PREP:значение}", "куртке-сафари"},
+        {"картофель-фри", "{INS:значение}", "картофелем-фри"},
+        {"платье-бюстье", "{GEN:значение}", "платья-бюстье"},
+        {"платье-шемизье", "{INS:значение}", "платьем-шемизье"},
+        // Both decline where the second changes too.
+        {"кресло-качалка", "{GEN:значение}", "кресла-качалки"},
+        {"юбка-солнце", "{INS:значение}", "юбкой-солнцем"},
     };
     Expect(cases);
 }
