@@ -79,8 +79,10 @@ TEST_P(HyphenatedCompounds, ANounInFrontOfOneThatNeverChangesDeclinesAlone)
         {"картофель-фри", "{INS:значение}", "картофелем-фри"},
         {"платье-бюстье", "{GEN:значение}", "платья-бюстье"},
         {"платье-шемизье", "{INS:значение}", "платьем-шемизье"},
-        // Both decline where the second changes too.
+        // Both decline where the second changes too, and where it is a noun besides an adjective
+        // that never changes (электрик: the electrician and the colour).
         {"кресло-качалка", "{GEN:значение}", "кресла-качалки"},
+        {"инженер-электрик", "{GEN:значение}", "инженера-электрика"},
         {"юбка-солнце", "{INS:значение}", "юбкой-солнцем"},
     };
     Expect(cases);
