@@ -5,6 +5,7 @@
 #include "declension/declension_sources.h"
 #include "declension/name_rules.h"
 #include "declension/text_utils.h"
+#include "declension/word_grammar.h"
 #include "platform/database.h"
 #include "servicedb/first_name_records.h"
 
@@ -51,7 +52,10 @@ const FirstNameTable* InstalledFirstNames()
 
 std::shared_ptr<const FirstNameTable> SetFirstNameTable(std::shared_ptr<const FirstNameTable> table)
 {
-    return std::exchange(InstalledTable(), std::move(table));
+    std::shared_ptr<const FirstNameTable> previous =
+        std::exchange(InstalledTable(), std::move(table));
+    declension::NoteDeclensionSourceInstalled();
+    return previous;
 }
 
 std::shared_ptr<const FirstNameTable> LoadFirstNameTable(const wxString& servicePath)

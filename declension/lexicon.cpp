@@ -2,6 +2,7 @@
 // into one table of every word with its classes, forms, paradigm rows and endings.
 
 #include "declension/lexicon.h"
+#include "declension/word_grammar.h"
 
 #include "platform/bounded_file.h"
 #include "platform/messages.h"
@@ -609,6 +610,7 @@ std::shared_ptr<const Lexicon> SetLexicon(std::shared_ptr<const Lexicon> lexicon
         lexicon = Lexicon::Open(InstalledLexiconFile("ru_RU.words.tsv"));
     std::swap(g_lexicon, lexicon);
     g_current.store(g_lexicon.get(), std::memory_order_release);
+    NoteDeclensionSourceInstalled();
     return lexicon;
 }
 

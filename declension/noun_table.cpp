@@ -2,6 +2,7 @@
 // singular and plural, read from the mapped image or its text form.
 
 #include "declension/noun_table.h"
+#include "declension/word_grammar.h"
 
 #include "declension/lexicon_image.h"
 #include "platform/bounded_file.h"
@@ -404,6 +405,7 @@ SetRussianNounTable(std::shared_ptr<const RussianNounTable> table)
 {
     std::shared_ptr<const RussianNounTable> previous = std::move(InstalledTable());
     InstalledTable() = std::move(table);
+    NoteDeclensionSourceInstalled();
     return previous;
 }
 

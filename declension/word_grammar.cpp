@@ -509,6 +509,11 @@ std::uint64_t WordGrammarInstalls()
     return g_installs.load(std::memory_order_acquire);
 }
 
+void NoteDeclensionSourceInstalled()
+{
+    g_installs.fetch_add(1, std::memory_order_acq_rel);
+}
+
 void SpellYoAsYe(wxString& text)
 {
     for (std::size_t i = 0; i < text.length(); ++i) {

@@ -204,7 +204,11 @@ std::shared_ptr<const WordGrammar> SetWordGrammar(std::shared_ptr<const WordGram
 // open dictionary's (ru_RU.opencorpora.bin) asked first where the build laid it out, opened on
 // the first question; a missing file is told once. Null: no lexicon.
 const WordGrammar* CurrentWordGrammar();
-// How many times a lexicon was installed: what a cache of its answers is keyed by.
+// How many times a lexicon, or another of the declension's sources (the word file, the spelling
+// dictionary, the table of nouns, the first names), was installed: what a cache of their answers
+// is keyed by, so that one never answers for a source that took a freed one's address.
 std::uint64_t WordGrammarInstalls();
+// Counts an install of a source other than the lexicon.
+void NoteDeclensionSourceInstalled();
 
 } // namespace varek::declension

@@ -2,6 +2,7 @@
 // entry, read from the mapped image the build writes or from a user's text files.
 
 #include "declension/word_list.h"
+#include "declension/word_grammar.h"
 
 #include "declension/lexicon_image.h"
 #include "platform/bounded_file.h"
@@ -665,6 +666,7 @@ SetRussianWordList(std::shared_ptr<const RussianWordList> list)
 {
     std::shared_ptr<const RussianWordList> previous = std::move(InstalledList());
     InstalledList() = std::move(list);
+    NoteDeclensionSourceInstalled();
     return previous;
 }
 

@@ -3,7 +3,10 @@
 // handed down, then with the first again, takes each file's answer every time.
 #include "declension/declension.h"
 #include "declension/declension_sources.h"
+#include "declension/kept_answers.h"
 #include "declension/lexicon.h"
+#include "declension/noun_table.h"
+#include "declension/word_list.h"
 
 #include "tests/support/wx_printing.h"
 
@@ -68,6 +71,26 @@ TEST(KeptAnswers, EachValueTakesTheAnswersOfTheWordFileItIsHanded)
                 << c.word << " round " << round;
         }
     }
+}
+
+// A source installed again, even at the address of the one its answers were kept with (a freed
+// table's, say), makes the kept answers go: each install is counted.
+TEST(KeptAnswers, AnswersGoWhenAnySourceIsInstalledAgain)
+{
+    const DeclensionSources installed = DeclensionSources::Installed();
+    KeptAnswers<bool> kept;
+    ASSERT_EQ(kept.Find(L"слово", installed), nullptr);
+    kept.Keep(L"слово", true, installed);
+    ASSERT_NE(kept.Find(L"слово", installed), nullptr);
+    const auto reinstall = [](auto set) { set(set(nullptr)); };
+    reinstall([](std::shared_ptr<const RussianNounTable> t) { return SetRussianNounTable(t); });
+    EXPECT_EQ(kept.Find(L"слово", DeclensionSources::Installed()), nullptr) << "table of nouns";
+    kept.Keep(L"слово", true, DeclensionSources::Installed());
+    reinstall([](std::shared_ptr<const RussianWordList> l) { return SetRussianWordList(l); });
+    EXPECT_EQ(kept.Find(L"слово", DeclensionSources::Installed()), nullptr) << "dictionary";
+    kept.Keep(L"слово", true, DeclensionSources::Installed());
+    reinstall([](std::shared_ptr<const FirstNameTable> t) { return SetFirstNameTable(t); });
+    EXPECT_EQ(kept.Find(L"слово", DeclensionSources::Installed()), nullptr) << "first names";
 }
 
 } // namespace
