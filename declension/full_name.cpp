@@ -194,12 +194,13 @@ void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine
         return;
     }
     // A double surname whose last part never changes keeps its first part too (Сент-Экзюпери,
-    // Жолио-Кюри), unless that part has a Russian surname's shape, which declines (Петрова-Сулим,
-    // Соколов-Остапенко); Петров-Водкин declines both.
+    // Жолио-Кюри), unless that part has a Russian surname's shape or ending, which declines
+    // (Петрова-Сулим, Соколов-Остапенко, Немирович-Данченко); Петров-Водкин declines both.
     if (IsSurnameRole(role) && word.find(L'-') != std::wstring_view::npos) {
         const std::wstring_view last = word.substr(word.rfind(L'-') + 1);
         const std::wstring_view first = word.substr(0, word.find(L'-'));
         if (last.size() >= 2 && !IsSurnameByItsShape(first, sources) &&
+            !HasSurnameEnding(LowerWord(first).View(), words) &&
             ChooseSurnamePattern(LowerWord(last).View(), masculine, words) ==
                 NamePatternId::NotDeclined) {
             out.append(word.data(), word.size());
@@ -219,7 +220,7 @@ void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine
         case Role::ForeignSurname:
             id = !lastPart && IsFixedSurnamePart(lower.View(), words)
                      ? NamePatternId::NotDeclined
-                     : ChooseSurnamePattern(lower.View(), masculine, words);
+                     : SurnamePatternOf(lower.View(), masculine, sources);
             if (role == Role::ForeignSurname)
                 id = AsForeignSurname(id);
             break;

@@ -284,6 +284,37 @@ NamePatternId ChooseSurnamePattern(std::wstring_view word, bool masculine, const
     return masculine ? ChooseMasculineSurname(word, words) : ChooseFeminineSurname(word, words);
 }
 
+namespace {
+
+// Whether the dictionaries read a lower-case word as a masculine noun in the nominative singular
+// and never as an adjective.
+bool ReadsAsAMasculineNounOnly(std::wstring_view lower, const DeclensionSources& sources)
+{
+    const WordAnalysis readings = AnalyseWord(lower, sources);
+    bool noun = false;
+    for (const WordReading& reading : readings) {
+        const WordTags& tags = reading.tags;
+        if (tags.part == PartOfSpeech::Adjective || tags.part == PartOfSpeech::Participle)
+            return false;
+        noun = noun ||
+               (tags.part == PartOfSpeech::Noun && tags.gender == GrammarGender::Masculine &&
+                tags.number != GrammarNumber::Plural && tags.HasCase(GrammaticalCase::Nominative));
+    }
+    return noun;
+}
+
+} // namespace
+
+NamePatternId SurnamePatternOf(std::wstring_view lower, bool masculine,
+                               const DeclensionSources& sources)
+{
+    const NamePatternId id = ChooseSurnamePattern(lower, masculine, *sources.words);
+    if ((id == NamePatternId::AdjY || id == NamePatternId::AdjGkzh) && lower.ends_with(L"ой") &&
+        ReadsAsAMasculineNounOnly(lower, sources))
+        return NamePatternId::Soft;
+    return id;
+}
+
 NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
                                      std::wstring_view& stem, const Lexicon& words)
 {

@@ -89,6 +89,23 @@ const NameEnding* PatronymicEndingOf(std::wstring_view lower);
 // through DeclinePersonNamePart; the full-name path lower-cases its copy first).
 NamePatternId ChooseSurnamePattern(std::wstring_view word, bool masculine, const Lexicon& words);
 
+// A lower-case surname's pattern as ChooseSurnamePattern gives it, but where the dictionaries
+// tell the word's own declension: a surname in -ой they read as a masculine noun and never as an
+// adjective (Прибой, Герой) declines as that noun does (Прибоя), not as Толстой does.
+NamePatternId SurnamePatternOf(std::wstring_view lower, bool masculine,
+                               const DeclensionSources& sources);
+
+// What a word typed alone (no space) is as a person's double surname: one that declines where
+// it has two to four parts, each with its capital; the first reads as a surname by its shape
+// (Петров, Мамин, Римская, Немирович) or is a first part that never changes (Тер, Бонч); every
+// other reads as a surname, or is a word no dictionary has, a first name, or a noun or adjective
+// in the nominative singular (Сибиряк, Седой); none ends as towns' names do or names a place;
+// and the whole is no town of a noun and its adjective (Каменск-Уральский). Such a word whose
+// parts' endings show a man's and a woman's (Петрова-Водкин) is untold: it stays as typed.
+enum class DoubleSurnameReading : std::uint8_t { None, Declines, Untold };
+DoubleSurnameReading ReadLoneDoubleSurname(std::wstring_view word,
+                                           const DeclensionSources& sources);
+
 // A first name, lower case. `stem` receives the stem the endings follow when the name loses a
 // fleeting vowel (Павел -> Павл-), else stays as it was.
 NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,

@@ -58,7 +58,11 @@ wxString DeclineNamePart(std::wstring_view word, NumberWordGender personGender,
         const NamePatternId id = ChooseFirstNamePattern(lower.View(), masculine, stem, file);
         AppendNameForm(result, word, id, caseCode, false, stem);
     } else {
-        AppendNameForm(result, word, ChooseSurnamePattern(word, masculine, file), caseCode);
+        // A name in capitals keeps the rules' reading of the letters as typed.
+        const NamePatternId id = lower.WrittenInCapitals()
+                                     ? ChooseSurnamePattern(word, masculine, file)
+                                     : SurnamePatternOf(lower.View(), masculine, sources);
+        AppendNameForm(result, word, id, caseCode);
     }
     return result;
 }

@@ -159,9 +159,14 @@ std::optional<Group> MarkInsidePunctuation(const wxString& v, const Request& req
 }
 
 // A place's name alone (Ростов, Кусы), or a surname's shape no source knows as a place or a
-// noun, which is a person's.
+// noun, which is a person's. A double surname is asked first, as the place's rules take a
+// hyphenated name for a town's (Мамин-Сибиряк); one whose parts show a man and a woman stays.
 std::optional<Group> MarkLoneName(const wxString& v, const Request& request)
 {
+    if (const DoubleSurnameReading reading = ReadLoneDoubleSurname(View(v), request.sources);
+        reading != DoubleSurnameReading::None)
+        return Whole(reading == DoubleSurnameReading::Declines ? Strategy::LoneSurname
+                                                               : Strategy::Stays);
     if (IsLonePlaceName(View(v), request.sources))
         return Whole(Strategy::LonePlace);
     if (IsLoneSurname(View(v), request.sources))

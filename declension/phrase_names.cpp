@@ -357,7 +357,14 @@ bool IsSurnameInNominative(std::wstring_view word, const DeclensionSources& sour
     if (!IsNameWord(word))
         return false;
     const wxString lower = ToLower(wxString(word.data(), word.size()));
-    return sources.words->EndingOf(WordClass::ObliqueSurnameEnding, View(lower)).empty();
+    if (sources.words->EndingOf(WordClass::ObliqueSurnameEnding, View(lower)).empty())
+        return true;
+    // The last part of a double surname that declines as a noun in -ой (Новиков-Прибой) is that
+    // noun's nominative, not a woman's surname in another case (Петровой).
+    const std::wstring_view l = View(lower);
+    const std::size_t hyphen = l.rfind(L'-');
+    return hyphen != std::wstring_view::npos &&
+           SurnamePatternOf(l.substr(hyphen + 1), true, sources) == NamePatternId::Soft;
 }
 
 // Whether the first of three names is a surname by what the sources know or its ending (Петров,
@@ -448,7 +455,107 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
     return kMostWords;
 }
 
+// What a part of a capitalised hyphenated word is to a person's double surname.
+enum class DoubleSurnamePart : std::uint8_t {
+    None, // no part of one: a place, a town's ending, another case's form, a phrase's word
+    Surname, // a surname by its shape or the dictionaries (Петров, Мамина, Немирович)
+    Fixed, // a first part that never changes (Тер, Бонч)
+    Other, // a word that may be a surname's part: no dictionary has it (Сулим), a first name,
+           // or a noun or adjective in the nominative singular (Сибиряк, Седой)
+};
+
+// Whether the dictionaries read a lower-case word as a noun, an adjective or a name in the
+// nominative singular.
+bool ReadsInTheNominativeSingular(std::wstring_view lower, const DeclensionSources& sources)
+{
+    const WordAnalysis readings = AnalyseWord(lower, sources);
+    return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
+        const PartOfSpeech part = r.tags.part;
+        return (part == PartOfSpeech::Noun || part == PartOfSpeech::Adjective ||
+                part == PartOfSpeech::ProperNoun) &&
+               r.tags.number != GrammarNumber::Plural &&
+               r.tags.HasCase(GrammaticalCase::Nominative);
+    });
+}
+
+DoubleSurnamePart ReadDoubleSurnamePart(std::wstring_view part, bool last,
+                                        const DeclensionSources& sources)
+{
+    if (part.size() < 2 || !IsUpperLetter(part[0]) ||
+        !std::all_of(part.begin() + 1, part.end(), IsLowerLetter))
+        return DoubleSurnamePart::None;
+    const LowerWord lower(part);
+    const std::wstring_view l = lower.View();
+    if (!last && IsFixedSurnamePart(l, *sources.words))
+        return DoubleSurnamePart::Fixed;
+    if (HasTownNameEnding(l, sources))
+        return DoubleSurnamePart::None;
+    const NameFacts facts = NameFactsOf(l, sources);
+    if (facts.otherProper && !facts.surname)
+        return DoubleSurnamePart::None;
+    // A possessive's or an adjective's surname shape reads as a lone surname does: not where a
+    // source knows it as a place or a noun (Ростов, with the dictionary's Ростовом).
+    if (IsSurnameByItsShape(part, sources))
+        return IsLoneSurname(part, sources) ? DoubleSurnamePart::Surname : DoubleSurnamePart::None;
+    if (facts.surname || (HasSurnameEnding(l, *sources.words) && !facts.commonWord))
+        return DoubleSurnamePart::Surname;
+    if (!facts.known || facts.firstName || ReadsInTheNominativeSingular(l, sources))
+        return DoubleSurnamePart::Other;
+    return DoubleSurnamePart::None;
+}
+
+// The gender a part's ending shows as a surname; a noun in -ой declines as that noun (Прибой)
+// and shows none.
+GenderCode GenderOfDoubleSurnamePart(std::wstring_view part, const DeclensionSources& sources)
+{
+    const LowerWord lower(part);
+    if (SurnamePatternOf(lower.View(), true, sources) == NamePatternId::Soft)
+        return GenderCode::Unset;
+    return GenderOfSurnameEnding(lower.View());
+}
+
 } // namespace
+
+DoubleSurnameReading ReadLoneDoubleSurname(std::wstring_view word, const DeclensionSources& sources)
+{
+    // Most values have no hyphen, or a space: they are asked nothing.
+    const std::size_t hyphen = word.find(L'-');
+    if (hyphen == std::wstring_view::npos || word.size() < 5 || !IsUpperLetter(word[0]) ||
+        word.find(L' ') != std::wstring_view::npos)
+        return DoubleSurnameReading::None;
+    constexpr std::size_t kMostParts = 4;
+    std::array<std::wstring_view, kMostParts> parts;
+    std::size_t count = 0;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(word.find(L'-', start), word.size());
+        if (count == kMostParts)
+            return DoubleSurnameReading::None;
+        parts[count++] = word.substr(start, end - start);
+        if (end == word.size())
+            break;
+        start = end + 1;
+    }
+    bool surname = false;
+    bool agree = true;
+    GenderCode gender = GenderCode::Unset;
+    for (std::size_t i = 0; i < count; ++i) {
+        const DoubleSurnamePart reading = ReadDoubleSurnamePart(parts[i], i + 1 == count, sources);
+        if (reading == DoubleSurnamePart::None || (i == 0 && reading == DoubleSurnamePart::Other))
+            return DoubleSurnameReading::None;
+        surname = surname || reading == DoubleSurnamePart::Surname;
+        if (reading == DoubleSurnamePart::Fixed)
+            continue;
+        // A man's part and a woman's (Петрова-Водкин): no rule tells whose forms to give.
+        const GenderCode shown = GenderOfDoubleSurnamePart(parts[i], sources);
+        agree =
+            agree && (shown == GenderCode::Unset || gender == GenderCode::Unset || shown == gender);
+        if (shown != GenderCode::Unset)
+            gender = shown;
+    }
+    if (!surname || IsNounAndItsAdjectiveName(word, sources))
+        return DoubleSurnameReading::None;
+    return agree ? DoubleSurnameReading::Declines : DoubleSurnameReading::Untold;
+}
 
 PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase, const DeclensionSources& sources)
 {
