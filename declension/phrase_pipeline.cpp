@@ -1,15 +1,15 @@
 // A field's value declined: the pipeline every phrase, title and name goes through, in order.
 //
 // 1. SplitIntoTokens cuts the typed text into words, the parts of a hyphenated word, numbers,
-//    initials, abbreviations, punctuation, quotes, brackets and runs of spaces, each an offset
-//    into the typed text: nothing typed is lost or copied, so the last step can give back the
-//    typed spacing.
+//    codes (letters and figures glued together: 1С, 3D, Т2), initials, abbreviations,
+//    punctuation, quotes, brackets and runs of spaces, each an offset into the typed text:
+//    nothing typed is lost or copied, so the last step can give back the typed spacing.
 // 2. MarkWhatStays marks on the tokens what never changes: the text in quotes, nested quotes
 //    too (but for quotes round the whole value, whose words are the value's), a legal form in
-//    capitals (ООО, ИП), numbers in figures; step 6 refuses a form that changed one of them.
-//    It also marks the double quotes round a value, which are not printed (those of a name
-//    behind the words it names, предприятие "Заря", are), and gives the text steps 3 to 6 read:
-//    every run of spaces one space.
+//    capitals (ООО, ИП), numbers in figures and codes; step 6 refuses a form that changed one
+//    of them. It also marks the double quotes round a value, which are not printed (those of a
+//    name behind the words it names, предприятие "Заря", are), and gives the text steps 3 to 6
+//    read: every run of spaces one space.
 // 3. FindGroups (phrase_groups.cpp) finds the groups of words that decline together and what
 //    never changes between them. Its markers are asked in a fixed order, each for one shape: a
 //    value in brackets or quotes, a place's name, a place behind its settlement's word, a quoted
@@ -149,6 +149,31 @@ Token WordToken(std::wstring_view typed, std::size_t start, std::size_t end)
     return {start, word.size(), TokenKind::Word};
 }
 
+bool IsDigitOrLetter(wchar_t c)
+{
+    return (c >= L'0' && c <= L'9') || IsLetter(c);
+}
+
+// Where a code that starts at `at` ends, letters and figures glued together (1С, 3D, Т2, 5G,
+// Nokia3310), where the token of `kind` ending at `end` has a letter or a figure glued behind
+// it; 0 where it has none. Figures with only small Russian letters behind them are a number
+// with its ending typed without the hyphen (5ти, 2го): they stay a number and a word.
+std::size_t EndOfCode(std::wstring_view typed, std::size_t at, std::size_t end, TokenKind kind)
+{
+    if ((kind != TokenKind::Word && kind != TokenKind::Number) || end >= typed.size() ||
+        !IsDigitOrLetter(typed[end]))
+        return 0;
+    while (end < typed.size() && IsDigitOrLetter(typed[end]))
+        ++end;
+    std::size_t figures = at;
+    while (figures < end && typed[figures] >= L'0' && typed[figures] <= L'9')
+        ++figures;
+    const bool numberWithEnding =
+        kind == TokenKind::Number && std::all_of(typed.begin() + figures, typed.begin() + end,
+                                                 [](wchar_t c) { return c >= L'а' && c <= L'я'; });
+    return numberWithEnding ? 0 : end;
+}
+
 } // namespace
 
 std::vector<Token> SplitIntoTokens(std::wstring_view typed)
@@ -158,8 +183,11 @@ std::vector<Token> SplitIntoTokens(std::wstring_view typed)
     for (std::size_t at = 0; at < typed.size();) {
         const TokenKind kind = KindOfCharacter(typed[at]);
         const std::size_t end = EndOfToken(typed, at, kind);
-        tokens.push_back(kind == TokenKind::Word ? WordToken(typed, at, end)
-                                                 : Token{at, end - at, kind});
+        if (const std::size_t code = EndOfCode(typed, at, end, kind); code > 0)
+            tokens.push_back({at, code - at, TokenKind::Code});
+        else
+            tokens.push_back(kind == TokenKind::Word ? WordToken(typed, at, end)
+                                                     : Token{at, end - at, kind});
         at = tokens.back().start + tokens.back().length;
     }
     return tokens;
@@ -206,7 +234,7 @@ int QuotesRoundTheValue(std::wstring_view typed, const std::vector<Token>& token
 }
 
 // Marks the text in quotes (nested quotes too, the quotes themselves with it), a legal form in
-// capitals (ООО, ИП, АО) and numbers in figures: no step changes them.
+// capitals (ООО, ИП, АО), numbers in figures and codes: no step changes them.
 void MarkQuotedTextFormsAndFigures(std::wstring_view typed, std::vector<Token>& tokens)
 {
     const int round = QuotesRoundTheValue(typed, tokens);
@@ -223,6 +251,7 @@ void MarkQuotedTextFormsAndFigures(std::wstring_view typed, std::vector<Token>& 
         }
         const std::wstring_view chars = token.In(typed);
         token.stays = depth > round || token.kind == TokenKind::Number ||
+                      token.kind == TokenKind::Code ||
                       (token.kind == TokenKind::Abbreviation && chars.size() <= 4 &&
                        IsUpperLetter(chars.back()));
     }

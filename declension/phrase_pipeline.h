@@ -20,6 +20,7 @@ namespace varek::declension {
 enum class TokenKind : std::uint8_t {
     Word,         // letters (a hyphen's parts are words of their own)
     Number,       // figures, with the dots and commas inside a number
+    Code,         // letters and figures glued together (1С, 3D, Т2, Nokia3310): stays as typed
     Initial,      // one capital and its dot (И.)
     Abbreviation, // a shortened word with its dot (г., ст.), or capitals (ООО, ИП)
     Punctuation,  // , ; : ! ? . - – — / and any other sign

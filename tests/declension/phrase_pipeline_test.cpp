@@ -14,8 +14,9 @@ namespace {
 
 using PhrasePipeline = ShippedDictionary;
 
-constexpr const wchar_t* kKindNames[] = {L"word", L"number", L"initial", L"abbreviation",
-                                         L"sign", L"quote",  L"bracket", L"space"};
+constexpr const wchar_t* kKindNames[] = {L"word",    L"number",       L"code",
+                                         L"initial", L"abbreviation", L"sign",
+                                         L"quote",   L"bracket",      L"space"};
 
 std::wstring DescribeTokens(std::wstring_view typed, const std::vector<Token>& tokens)
 {
@@ -43,6 +44,8 @@ TEST(PhrasePipelineTokens, TypedTextSplitsIntoTokens)
              Case{L"Сидоренко П.А.", L"word Сидоренко | space _ | initial П. | initial А. | "},
              Case{L"зам. начальника", L"abbreviation зам. | space _ | word начальника | "},
              Case{L"12,5 га", L"number 12,5 | space _ | word га | "},
+             Case{L"Т2 лазер CO2 5ти", L"code Т2 | space _ | word лазер | space _ | code CO2 | "
+                                       L"space _ | number 5 | word ти | "},
              Case{L"оператор (наладчик)\tЧПУ",
                   L"word оператор | space _ | bracket ( | word наладчик | bracket ) | space _ | "
                   L"abbreviation ЧПУ | "},
