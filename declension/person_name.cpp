@@ -140,6 +140,17 @@ wxString AccusativeOfAPlace(const wxString& v, const DeclensionSources& sources)
     return result;
 }
 
+// Whether the word at `i` stands behind an adjective in the plural (Нижние Серги): a noun, a
+// plural, which the phrase declines as one though no source knows it.
+bool BehindAPluralAdjective(const std::vector<std::wstring_view>& typed, std::size_t i,
+                            const DeclensionSources& sources)
+{
+    if (i == 0)
+        return false;
+    const wxString before = ToLower(wxString(typed[i - 1].data(), typed[i - 1].size()));
+    return AdjectiveGender(View(before), sources) == GenderCode::Plural;
+}
+
 // The phrase's form in the case (`declined`) of a place behind its settlement's word, with each
 // word of the name but an adjective declined as a place's (городом Ростовом, not Ростовым;
 // города Кусы, not Куса).
@@ -167,11 +178,17 @@ wxString WithPlaceNames(const wxString& v, const wxString& declined, FieldCaseCo
             result.append(typed[i].data(), typed[i].size());
         else if (i > 0 && IsUpperLetter(typed[i][0]) &&
                  (AdjectiveGender(View(lower), sources) == GenderCode::Unset ||
-                  IsNounAndItsAdjectiveName(typed[i], sources)))
-            result += DeclinePlaceNameBefore(wxString(typed[i].data(), typed[i].size()),
-                                             i + 1 < typed.size() ? typed[i + 1] : L"", caseCode,
-                                             sources);
-        else
+                  IsNounAndItsAdjectiveName(typed[i], sources))) {
+            const wxString name(typed[i].data(), typed[i].size());
+            const wxString form = DeclinePlaceNameBefore(
+                name, i + 1 < typed.size() ? typed[i + 1] : L"", caseCode, sources);
+            // A name that stays alone (Серги, as Сочи does) is a plural's behind a plural
+            // adjective: the phrase's form of it stands.
+            if (form == name && BehindAPluralAdjective(typed, i, sources))
+                result.append(forms[i].data(), forms[i].size());
+            else
+                result += form;
+        } else
             result.append(forms[i].data(), forms[i].size());
     }
     return result;

@@ -128,6 +128,15 @@ bool IsPluralOfUnknownForms(std::wstring_view lower, const DeclensionSources& so
     });
 }
 
+// Whether a name of a plural's shape is a plural rather than a foreign name that never changes:
+// one in -ы, or in -и where the spelling dictionary has it with endings (Химки, not Сочи).
+bool IsAPluralNotAForeignName(std::wstring_view lower, const DeclensionSources& sources)
+{
+    const RussianWordList* list = sources.dictionary;
+    return lower.ends_with(L'ы') ||
+           (list != nullptr && list->IsEntry(lower) && !list->IsEntryWithoutEndings(lower));
+}
+
 // The gender of a capitalised short possessive of a name by its ending: a man's surname's
 // possessive ending (Сергиев, Ильин) is a masculine's, with -а behind it a feminine's (Кузьмина),
 // with -о a neuter's (Царёво); Unset for a word of no such ending.
@@ -486,11 +495,17 @@ wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode,
         return *asSurname;
     if (const std::optional<wxString> plural = KnownPluralPlaceForm(View(word), c, sources))
         return *plural;
-    // A plural name no source knows takes the forms its ending tells (Мытищам); in the genitive,
-    // one no source confirms stays as typed (посёлка Яреги), as official texts write such names.
-    if (IsPluralOfUnknownForms(LowerText(View(word)).View(), sources))
+    // A plural name no source knows takes the forms its ending tells (Люберцам); in the genitive,
+    // one no source confirms stays as typed (посёлка Люберцы), as official texts write such
+    // names. A name in -и is as often a foreign one that never changes (Сочи, Хельсинки,
+    // Тбилиси, Верди): it takes a plural's forms only where the spelling dictionary declines it,
+    // and else stays as typed.
+    if (const LowerText lower(View(word)); IsPluralOfUnknownForms(lower.View(), sources)) {
+        if (!IsAPluralNotAForeignName(lower.View(), sources))
+            return word;
         if (const std::optional<wxString> form = PluralFormByItsEnding(View(word), c))
             return *form;
+    }
     if (IsUnconfirmedPlaceName(View(word), caseCode, sources))
         return word;
     const wxString lower = ToLower(word);
