@@ -1257,6 +1257,28 @@ void DeclineSingleWord(const wxString& lower, bool capital, FieldCaseCode caseCo
     TakeAccusativeByWordClass(lower, form, caseCode, gender, sources);
 }
 
+// Whether a name, or a part of a hyphenated one (Тулуз-Лотрек), that no source knows loses a
+// vowel in its form that no rule of a name's drops: such a form is no word.
+bool DropsAFleetingVowelOfAnUnknownPart(std::wstring_view lower, std::wstring_view form,
+                                        const DeclensionSources& sources)
+{
+    if (DropsAFleetingVowelOfAnUnknownName(lower, form, sources))
+        return true;
+    if (std::count(lower.begin(), lower.end(), L'-') != std::count(form.begin(), form.end(), L'-'))
+        return false;
+    for (std::size_t at = 0, formAt = 0; at < lower.size() && formAt < form.size();) {
+        const std::size_t end = std::min(lower.find(L'-', at), lower.size());
+        const std::size_t formEnd = std::min(form.find(L'-', formAt), form.size());
+        if ((at > 0 || end < lower.size()) &&
+            DropsAFleetingVowelOfAnUnknownName(lower.substr(at, end - at),
+                                               form.substr(formAt, formEnd - formAt), sources))
+            return true;
+        at = end + 1;
+        formAt = formEnd + 1;
+    }
+    return false;
+}
+
 // A word taken as it is: a compound as its parts say, any other word by the rows corrected by
 // the table of nouns and the dictionary; checked, and given the typed capitals. The form is
 // built in the string returned (one return: no copy of it on the way out).
@@ -1270,7 +1292,7 @@ wxString DeclineLowerWord(const wxString& trimmed, const wxString& lower, bool c
     if (hyphen == std::wstring_view::npos ||
         !DeclineCompound(lower, hyphen, caseCode, animacy, check, declined, checked, sources))
         DeclineSingleWord(lower, capital, caseCode, animacy, check, declined, checked, sources);
-    if (capital && DropsAFleetingVowelOfAnUnknownName(View(lower), View(declined), sources))
+    if (capital && DropsAFleetingVowelOfAnUnknownPart(View(lower), View(declined), sources))
         declined = lower;
     if (!checked && check == FormCheck::Dictionary)
         CheckForm(View(lower), declined, caseCode, sources);

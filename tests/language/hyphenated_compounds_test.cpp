@@ -88,6 +88,18 @@ TEST_P(HyphenatedCompounds, ANounInFrontOfOneThatNeverChangesDeclinesAlone)
     Expect(cases);
 }
 
+// A part of a hyphenated name no source knows keeps the vowel the rows of common nouns would
+// drop (Лотрька is no word): the name stays as typed.
+TEST_P(HyphenatedCompounds, AnUnknownNamesPartNeverLosesAVowel)
+{
+    const CompoundCaseHc cases[] = {
+        {"Тулуз-Лотрек", "{GEN:значение}", "Тулуз-Лотрек"},
+        {"Тулуз-Лотрек", "{INS:значение}", "Тулуз-Лотрек"},
+        {"Баден-Баден", "{PREP:значение}", "Бадене-Бадене"},
+    };
+    Expect(cases);
+}
+
 // The open dictionary asked after the Apertium lexicon knows some compounds whole, whose parts
 // the rules would decline otherwise (каюта-компании).
 TEST_P(HyphenatedCompounds, ACompoundTheDictionaryKnowsWholeDeclinesByItsOwnForms)
