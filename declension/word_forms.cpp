@@ -1257,21 +1257,33 @@ void DeclineSingleWord(const wxString& lower, bool capital, FieldCaseCode caseCo
     TakeAccusativeByWordClass(lower, form, caseCode, gender, sources);
 }
 
+// Whether the spelling dictionary holds a name as a word without endings (Карло, Осло), one that
+// never changes, and no tagged lexicon says otherwise.
+bool IsANameThatNeverChanges(std::wstring_view lower, const DeclensionSources& sources)
+{
+    return sources.dictionary != nullptr && sources.dictionary->IsEntryWithoutEndings(lower) &&
+           !AnalyseWord(lower, sources).InDictionaries();
+}
+
 // Whether a name, or a part of a hyphenated one (Тулуз-Лотрек), that no source knows loses a
-// vowel in its form that no rule of a name's drops: such a form is no word.
+// vowel in its form that no rule of a name's drops: such a form is no word. A name, or a part,
+// the spelling dictionary holds without endings (Монте-Карло) changed is no word of it either.
 bool DropsAFleetingVowelOfAnUnknownPart(std::wstring_view lower, std::wstring_view form,
                                         const DeclensionSources& sources)
 {
-    if (DropsAFleetingVowelOfAnUnknownName(lower, form, sources))
+    if (DropsAFleetingVowelOfAnUnknownName(lower, form, sources) ||
+        (lower != form && IsANameThatNeverChanges(lower, sources)))
         return true;
     if (std::count(lower.begin(), lower.end(), L'-') != std::count(form.begin(), form.end(), L'-'))
         return false;
     for (std::size_t at = 0, formAt = 0; at < lower.size() && formAt < form.size();) {
         const std::size_t end = std::min(lower.find(L'-', at), lower.size());
         const std::size_t formEnd = std::min(form.find(L'-', formAt), form.size());
+        const std::wstring_view part = lower.substr(at, end - at);
+        const std::wstring_view partForm = form.substr(formAt, formEnd - formAt);
         if ((at > 0 || end < lower.size()) &&
-            DropsAFleetingVowelOfAnUnknownName(lower.substr(at, end - at),
-                                               form.substr(formAt, formEnd - formAt), sources))
+            (DropsAFleetingVowelOfAnUnknownName(part, partForm, sources) ||
+             (part != partForm && IsANameThatNeverChanges(part, sources))))
             return true;
         at = end + 1;
         formAt = formEnd + 1;

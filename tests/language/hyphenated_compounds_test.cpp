@@ -89,7 +89,8 @@ TEST_P(HyphenatedCompounds, ANounInFrontOfOneThatNeverChangesDeclinesAlone)
 }
 
 // A part of a hyphenated name no source knows keeps the vowel the rows of common nouns would
-// drop (Лотрька is no word): the name stays as typed.
+// drop (Лотрька is no word), and a name or part the spelling dictionary holds without endings
+// never changes (Монте-Карла is no word of it): the name stays as typed.
 TEST_P(HyphenatedCompounds, AnUnknownNamesPartNeverLosesAVowel)
 {
     const CompoundCaseHc cases[] = {
@@ -98,6 +99,15 @@ TEST_P(HyphenatedCompounds, AnUnknownNamesPartNeverLosesAVowel)
         {"Баден-Баден", "{PREP:значение}", "Бадене-Бадене"},
     };
     Expect(cases);
+    if (!GetParam())
+        return; // only the spelling dictionary tells these
+    const CompoundCaseHc held[] = {
+        {"Монте-Карло", "{GEN:значение}", "Монте-Карло"},
+        {"Монте-Карло", "{PREP:значение}", "Монте-Карло"},
+        {"Осло", "{INS:значение}", "Осло"},
+        {"папа Карло", "{DAT:значение}", "папе Карло"},
+    };
+    Expect(held);
 }
 
 // The open dictionary asked after the Apertium lexicon knows some compounds whole, whose parts
