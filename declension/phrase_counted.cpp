@@ -343,13 +343,15 @@ WordReadings CountedReadings(std::wstring_view lower, bool noun, Count count,
     return counted;
 }
 
-// Whether every reading has its plural in every case in its dictionary (one filed with its
-// singular, or part of its plural, only has none to decline by).
+// Whether every reading has its plural in every case a counted phrase turns its noun into in
+// its dictionary (one filed with its singular, or part of its plural, only has none to decline
+// by). The nominative plural is not asked: a dictionary may hold one spelling of two only
+// (директора, not директоры), and the phrase keeps its typed form where the nominative's would be.
 bool HasPlurals(const WordReadings& readings, const DeclensionSources& sources)
 {
     constexpr GrammaticalCase kCases[] = {
-        GrammaticalCase::Nominative, GrammaticalCase::Genitive,     GrammaticalCase::Dative,
-        GrammaticalCase::Accusative, GrammaticalCase::Instrumental, GrammaticalCase::Prepositional};
+        GrammaticalCase::Genitive, GrammaticalCase::Dative, GrammaticalCase::Accusative,
+        GrammaticalCase::Instrumental, GrammaticalCase::Prepositional};
     return std::all_of(readings.begin(), readings.end(), [&](const WordReading& reading) {
         return std::all_of(std::begin(kCases), std::end(kCases), [&](GrammaticalCase c) {
             return FormOfReading(

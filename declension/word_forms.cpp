@@ -1185,7 +1185,10 @@ bool DeclineCompound(const wxString& lower, std::size_t hyphen, FieldCaseCode ca
     if (tail.size() >= 2 && tail.find(L'-') == std::wstring_view::npos &&
         IsFixedFirstPart(View(lower).substr(0, hyphen), tail, check == FormCheck::Dictionary,
                          sources)) {
-        form = DeclineBehindFixedFirstPart(lower, hyphen, caseCode, animacy, check, sources);
+        // Behind it a word that never changes (пальто-беж, веб-кафе) leaves the whole as typed.
+        form = NeverChangesBehindAHyphen(tail, sources)
+                   ? lower
+                   : DeclineBehindFixedFirstPart(lower, hyphen, caseCode, animacy, check, sources);
         checked = true;
         return true;
     }
@@ -1195,9 +1198,14 @@ bool DeclineCompound(const wxString& lower, std::size_t hyphen, FieldCaseCode ca
             form.swap(*every);
         return every.has_value();
     }
-    if (tail.size() >= 2 && NeverChangesBehindAHyphen(tail, sources) && hyphen >= 3 &&
-        DeclinesAsNoun(View(lower).substr(0, hyphen), sources)) {
-        // The noun in front declines, as in front of a noun that does; the one behind stays.
+    if (tail.size() >= 2 && NeverChangesBehindAHyphen(tail, sources) && hyphen >= 3) {
+        // The noun in front declines, as in front of a noun that does; the one behind stays. In
+        // front of a word that never changes, one that does not decline as a noun either
+        // (пальто-беж) leaves the whole as typed.
+        if (!DeclinesAsNoun(View(lower).substr(0, hyphen), sources)) {
+            form = lower;
+            return true;
+        }
         const wxString both = DeclineBothNouns(lower, hyphen, caseCode, animacy, sources);
         form = Slice(both, 0, both.find(L'-')) + Slice(lower, hyphen);
         return true;
@@ -1257,11 +1265,13 @@ void DeclineSingleWord(const wxString& lower, bool capital, FieldCaseCode caseCo
     TakeAccusativeByWordClass(lower, form, caseCode, gender, sources);
 }
 
-// Whether the spelling dictionary holds a name as a word without endings (Карло, Осло), one that
-// never changes, and no tagged lexicon says otherwise.
+// Whether the spelling dictionary holds a name in a loan's vowel as a word without endings
+// (Карло, Осло), one that never changes, and no tagged lexicon says otherwise. It holds some
+// words of a consonant so too that do change (шатёр): those the rows decline.
 bool IsANameThatNeverChanges(std::wstring_view lower, const DeclensionSources& sources)
 {
-    return sources.dictionary != nullptr && sources.dictionary->IsEntryWithoutEndings(lower) &&
+    return !lower.empty() && kUnchangingLoanEndLetters.Has(lower.back()) &&
+           sources.dictionary != nullptr && sources.dictionary->IsEntryWithoutEndings(lower) &&
            !AnalyseWord(lower, sources).InDictionaries();
 }
 

@@ -74,7 +74,6 @@ TEST_P(HyphenatedCompounds, ANounInFrontOfOneThatNeverChangesDeclinesAlone)
     const CompoundCaseHc cases[] = {
         {"юбка-миди", "{GEN:значение}", "юбки-миди"},
         {"юбка-миди", "{ACC:значение}", "юбку-миди"},
-        {"платье-беж", "{DAT:значение}", "платью-беж"},
         {"куртка-сафари", "{PREP:значение}", "куртке-сафари"},
         {"картофель-фри", "{INS:значение}", "картофелем-фри"},
         {"платье-бюстье", "{GEN:значение}", "платья-бюстье"},
@@ -86,6 +85,14 @@ TEST_P(HyphenatedCompounds, ANounInFrontOfOneThatNeverChangesDeclinesAlone)
         {"юбка-солнце", "{INS:значение}", "юбкой-солнцем"},
     };
     Expect(cases);
+    // An adjective that never changes only the open dictionary has.
+    if (!BuiltLexiconHc("ru_RU.opencorpora.bin")->Load())
+        return;
+    const CompoundCaseHc openOnly[] = {
+        {"платье-беж", "{DAT:значение}", "платью-беж"},
+        {"пальто-беж", "{INS:значение}", "пальто-беж"},
+    };
+    Expect(openOnly);
 }
 
 // A part of a hyphenated name no source knows keeps the vowel the rows of common nouns would

@@ -511,7 +511,10 @@ TEST_F(RegisterStoreTest, TwoProcessesStoringAtOnceNeverShareANumber)
         int failures = 0;
         for (int i = 0; i < kEach; ++i) {
             StoreResult r = StoreInRegisterTable(path, "Contracts", Entry(""), AcceptAll(), "p");
-            failures += r.outcome != StoreOutcome::Stored;
+            if (r.outcome != StoreOutcome::Stored) {
+                ++failures;
+                std::fprintf(stderr, "store %d failed: %s\n", i, r.error.utf8_string().c_str());
+            }
         }
         return failures == 0 ? 0 : 1;
     };
