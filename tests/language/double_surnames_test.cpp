@@ -5,87 +5,20 @@
 // one's surname.
 #include <gtest/gtest.h>
 
-#include "declension/noun_table.h"
-#include "declension/word_grammar.h"
-#include "declension/word_list.h"
-#include "language/template_interpreter.h"
-#include "tests/language/interpreter_test_host.h"
+#include "tests/language/russian_field_cases.h"
 
 using namespace varek;
 using namespace varek::testing;
 
 namespace {
 
-wxString BuiltLexiconPathDs(const char* name)
-{
-    return wxString::FromUTF8(std::string(VAREK_BINARY_DIR "/share/varekdocs/lexicon/") + name);
-}
-
-struct DoubleSurnameCase {
-    const char* value;
-    const char* field;
-    const char* expected;
-};
-
-// A value and its forms in the fields {GEN:...}, {DAT:...}, {ACC:...}, {INS:...}, {PREP:...}.
-struct DoubleSurnameForms {
-    const char* value;
-    const char* forms[5];
-};
-
-constexpr const char* kDoubleSurnameFields[5] = {
-    "{GEN:значение}", "{DAT:значение}", "{ACC:значение}", "{INS:значение}", "{PREP:значение}"};
-
-class DoubleSurnames : public ::testing::TestWithParam<bool> {
+class DoubleSurnames : public RussianFieldTest {
 protected:
     void SetUp() override
     {
-        const auto open =
-            declension::WordGrammar::OpenImage(BuiltLexiconPathDs("ru_RU.opencorpora.bin"));
-        const auto apertium =
-            declension::WordGrammar::OpenImage(BuiltLexiconPathDs("ru_RU.grammar.bin"));
-        previousGrammar = declension::SetWordGrammar(
-            open->Load() ? declension::WordGrammar::InOrder(open, apertium) : apertium);
-        previousNouns = declension::SetRussianNounTable(
-            declension::RussianNounTable::OpenImage(BuiltLexiconPathDs("ru_RU.nouns.bin")));
-        previousList = declension::SetRussianWordList(
-            GetParam() ? declension::RussianWordList::Open(L"/usr/share/hunspell/ru_RU.aff",
-                                                           L"/usr/share/hunspell/ru_RU.dic")
-                       : nullptr);
+        RussianFieldTest::SetUp();
+        InstallProgramLexicons();
     }
-    void TearDown() override
-    {
-        declension::SetWordGrammar(previousGrammar);
-        declension::SetRussianNounTable(previousNouns);
-        declension::SetRussianWordList(previousList);
-    }
-
-    template <std::size_t N> void Expect(const DoubleSurnameForms (&rows)[N])
-    {
-        for (const DoubleSurnameForms& row : rows) {
-            for (std::size_t i = 0; i < 5; ++i) {
-                FakeHost host;
-                host.AddVariable(U8("значение"), U8(row.value));
-                TemplateInterpreter parser(&host);
-                EXPECT_EQ(parser.ExpandText(U8(kDoubleSurnameFields[i])), U8(row.forms[i]))
-                    << row.value << " " << kDoubleSurnameFields[i];
-            }
-        }
-    }
-
-    template <std::size_t N> void Expect(const DoubleSurnameCase (&cases)[N])
-    {
-        for (const DoubleSurnameCase& c : cases) {
-            FakeHost host;
-            host.AddVariable(U8("значение"), U8(c.value));
-            TemplateInterpreter parser(&host);
-            EXPECT_EQ(parser.ExpandText(U8(c.field)), U8(c.expected)) << c.value << " " << c.field;
-        }
-    }
-
-    std::shared_ptr<const declension::WordGrammar> previousGrammar;
-    std::shared_ptr<const declension::RussianNounTable> previousNouns;
-    std::shared_ptr<const declension::RussianWordList> previousList;
 };
 
 // A double surname alone declines as a person's: each part as it would alone, in the gender
@@ -94,7 +27,7 @@ protected:
 // that noun.
 TEST_P(DoubleSurnames, ADoubleSurnameAloneDeclinesBothPartsAsAPersons)
 {
-    const DoubleSurnameForms rows[] = {
+    const RussianFieldForms rows[] = {
         {"Голенищев-Кутузов",
          {"Голенищева-Кутузова", "Голенищеву-Кутузову", "Голенищева-Кутузова",
           "Голенищевым-Кутузовым", "Голенищеве-Кутузове"}},
@@ -152,7 +85,7 @@ TEST_P(DoubleSurnames, ADoubleSurnameAloneDeclinesBothPartsAsAPersons)
 // The same parts behind a first name or initials, or in front of them, decline as they do alone.
 TEST_P(DoubleSurnames, ADoubleSurnameWithItsNameDeclinesAsAlone)
 {
-    const DoubleSurnameCase cases[] = {
+    const RussianFieldCase cases[] = {
         {"Иван Быков-Герой", "{GEN:значение}", "Ивана Быкова-Героя"},
         {"К.С. Быков-Герой", "{INS:значение}", "К.С. Быковым-Героем"},
         {"Быков-Герой К.С.", "{DAT:значение}", "Быкову-Герою К.С."},
@@ -168,7 +101,7 @@ TEST_P(DoubleSurnames, ADoubleSurnameWithItsNameDeclinesAsAlone)
 // surnames: they decline as before.
 TEST_P(DoubleSurnames, TownsAndCommonCompoundsStayWhatTheyAre)
 {
-    const DoubleSurnameCase cases[] = {
+    const RussianFieldCase cases[] = {
         {"Переславль-Залесский", "{ACC:значение}", "Переславль-Залесский"},
         {"Переславль-Залесский", "{INS:значение}", "Переславлем-Залесским"},
         {"Гусь-Хрустальный", "{GEN:значение}", "Гуся-Хрустального"},

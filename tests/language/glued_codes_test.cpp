@@ -5,48 +5,18 @@
 // ordinals with their endings decline as they did.
 #include <gtest/gtest.h>
 
-#include "declension/word_list.h"
-#include "language/template_interpreter.h"
-#include "tests/language/interpreter_test_host.h"
+#include "tests/language/russian_field_cases.h"
 
 using namespace varek;
 using namespace varek::testing;
 
 namespace {
 
-struct GluedCodeCaseGc {
-    const char* value;
-    const char* field;
-    const char* expected;
-};
-
-class GluedCodes : public ::testing::TestWithParam<bool> {
-protected:
-    void SetUp() override
-    {
-        previousList = declension::SetRussianWordList(
-            GetParam() ? declension::RussianWordList::Open(L"/usr/share/hunspell/ru_RU.aff",
-                                                           L"/usr/share/hunspell/ru_RU.dic")
-                       : nullptr);
-    }
-    void TearDown() override { declension::SetRussianWordList(previousList); }
-
-    template <std::size_t N> void Expect(const GluedCodeCaseGc (&cases)[N])
-    {
-        for (const GluedCodeCaseGc& c : cases) {
-            FakeHost host;
-            host.AddVariable(U8("значение"), U8(c.value));
-            TemplateInterpreter parser(&host);
-            EXPECT_EQ(parser.ExpandText(U8(c.field)), U8(c.expected)) << c.value << " " << c.field;
-        }
-    }
-
-    std::shared_ptr<const declension::RussianWordList> previousList;
-};
+class GluedCodes : public RussianFieldTest {};
 
 TEST_P(GluedCodes, TheCodeStaysAndItsHeadDeclines)
 {
-    const GluedCodeCaseGc cases[] = {
+    const RussianFieldCase cases[] = {
         // Persons: figures in front of letters, behind them, and both.
         {"бухгалтер 1С", "{ACC:значение}", "бухгалтера 1С"},
         {"кассир 2Т", "{INS:значение}", "кассиром 2Т"},
@@ -78,7 +48,7 @@ TEST_P(GluedCodes, TheCodeStaysAndItsHeadDeclines)
 // a small Russian ending and no hyphen (5ти) are no code and leave the value as typed.
 TEST_P(GluedCodes, NumbersAndOrdinalsDeclineAsBefore)
 {
-    const GluedCodeCaseGc cases[] = {
+    const RussianFieldCase cases[] = {
         {"2 новых дома", "{INS:значение}", "2 новыми домами"},
         {"5 рублей", "{INS:значение}", "5 рублями"},
         {"1-й заместитель", "{ACC:значение}", "1-го заместителя"},

@@ -4,55 +4,18 @@
 // declines alone, and a compound the open dictionary knows whole declines by its own forms.
 #include <gtest/gtest.h>
 
-#include "declension/word_grammar.h"
-#include "declension/word_list.h"
-#include "language/template_interpreter.h"
-#include "tests/language/interpreter_test_host.h"
+#include "tests/language/russian_field_cases.h"
 
 using namespace varek;
 using namespace varek::testing;
 
 namespace {
 
-std::shared_ptr<const declension::WordGrammar> BuiltLexiconHc(const char* name)
-{
-    return declension::WordGrammar::OpenImage(
-        wxString::FromUTF8(std::string(VAREK_BINARY_DIR "/share/varekdocs/lexicon/") + name));
-}
-
-struct CompoundCaseHc {
-    const char* value;
-    const char* field;
-    const char* expected;
-};
-
-class HyphenatedCompounds : public ::testing::TestWithParam<bool> {
-protected:
-    void SetUp() override
-    {
-        previousList = declension::SetRussianWordList(
-            GetParam() ? declension::RussianWordList::Open(L"/usr/share/hunspell/ru_RU.aff",
-                                                           L"/usr/share/hunspell/ru_RU.dic")
-                       : nullptr);
-    }
-    void TearDown() override { declension::SetRussianWordList(previousList); }
-
-    template <std::size_t N> void Expect(const CompoundCaseHc (&cases)[N])
-    {
-        for (const CompoundCaseHc& c : cases) {
-            FakeHost host;
-            host.AddVariable(U8("значение"), U8(c.value));
-            TemplateInterpreter parser(&host);
-            EXPECT_EQ(parser.ExpandText(U8(c.field)), U8(c.expected)) << c.value << " " << c.field;
-        }
-    }
-
-    std::shared_ptr<const declension::RussianWordList> previousList;
-};
+class HyphenatedCompounds : public RussianFieldTest {};
 
 TEST_P(HyphenatedCompounds, AQualifyingFirstPartStaysAndOneThatCountsDeclines)
 {
-    const CompoundCaseHc cases[] = {
+    const RussianFieldCase cases[] = {
         {"теннис-корт", "{GEN:значение}", "теннис-корта"},
         {"покер-клуб", "{INS:значение}", "покер-клубом"},
         {"хоккей-клуб", "{DAT:значение}", "хоккей-клубу"},
@@ -71,7 +34,7 @@ TEST_P(HyphenatedCompounds, AQualifyingFirstPartStaysAndOneThatCountsDeclines)
 // that never changes (миди, беж, фри), or a loan in a vowel no source knows.
 TEST_P(HyphenatedCompounds, ANounInFrontOfOneThatNeverChangesDeclinesAlone)
 {
-    const CompoundCaseHc cases[] = {
+    const RussianFieldCase cases[] = {
         {"юбка-миди", "{GEN:значение}", "юбки-миди"},
         {"юбка-миди", "{ACC:значение}", "юбку-миди"},
         {"куртка-сафари", "{PREP:значение}", "куртке-сафари"},
@@ -86,9 +49,9 @@ TEST_P(HyphenatedCompounds, ANounInFrontOfOneThatNeverChangesDeclinesAlone)
     };
     Expect(cases);
     // An adjective that never changes only the open dictionary has.
-    if (!BuiltLexiconHc("ru_RU.opencorpora.bin")->Load())
+    if (!BuiltLexicon("ru_RU.opencorpora.bin")->Load())
         return;
-    const CompoundCaseHc openOnly[] = {
+    const RussianFieldCase openOnly[] = {
         {"платье-беж", "{DAT:значение}", "платью-беж"},
         {"пальто-беж", "{INS:значение}", "пальто-беж"},
     };
@@ -100,7 +63,7 @@ TEST_P(HyphenatedCompounds, ANounInFrontOfOneThatNeverChangesDeclinesAlone)
 // never changes (Монте-Карла is no word of it): the name stays as typed.
 TEST_P(HyphenatedCompounds, AnUnknownNamesPartNeverLosesAVowel)
 {
-    const CompoundCaseHc cases[] = {
+    const RussianFieldCase cases[] = {
         {"Тулуз-Лотрек", "{GEN:значение}", "Тулуз-Лотрек"},
         {"Тулуз-Лотрек", "{INS:значение}", "Тулуз-Лотрек"},
         {"Баден-Баден", "{PREP:значение}", "Бадене-Бадене"},
@@ -108,7 +71,7 @@ TEST_P(HyphenatedCompounds, AnUnknownNamesPartNeverLosesAVowel)
     Expect(cases);
     if (!GetParam())
         return; // only the spelling dictionary tells these
-    const CompoundCaseHc held[] = {
+    const RussianFieldCase held[] = {
         {"Монте-Карло", "{GEN:значение}", "Монте-Карло"},
         {"Монте-Карло", "{PREP:значение}", "Монте-Карло"},
         {"Осло", "{INS:значение}", "Осло"},
@@ -121,12 +84,12 @@ TEST_P(HyphenatedCompounds, AnUnknownNamesPartNeverLosesAVowel)
 // the rules would decline otherwise (каюта-компании).
 TEST_P(HyphenatedCompounds, ACompoundTheDictionaryKnowsWholeDeclinesByItsOwnForms)
 {
-    const auto open = BuiltLexiconHc("ru_RU.opencorpora.bin");
+    const auto open = BuiltLexicon("ru_RU.opencorpora.bin");
     if (!open->Load())
         GTEST_SKIP() << "built without the open dictionary (scripts/install-deps.sh)";
     const auto previous = declension::SetWordGrammar(
-        declension::WordGrammar::InOrder(BuiltLexiconHc("ru_RU.grammar.bin"), open));
-    const CompoundCaseHc cases[] = {
+        declension::WordGrammar::InOrder(BuiltLexicon("ru_RU.grammar.bin"), open));
+    const RussianFieldCase cases[] = {
         {"кают-компания", "{GEN:значение}", "кают-компании"},
         {"кают-компания", "{INS:значение}", "кают-компанией"},
         {"штаб-квартира", "{PREP:значение}", "штаб-квартире"},

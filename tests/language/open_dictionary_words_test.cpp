@@ -4,91 +4,21 @@
 // spelling dictionary on and off. A build without the open dictionary skips them.
 #include <gtest/gtest.h>
 
-#include "declension/noun_table.h"
-#include "declension/word_grammar.h"
-#include "declension/word_list.h"
-#include "language/template_interpreter.h"
-#include "tests/language/interpreter_test_host.h"
+#include "tests/language/russian_field_cases.h"
 
 using namespace varek;
 using namespace varek::testing;
 
 namespace {
 
-wxString BuiltLexiconPathOd(const char* name)
-{
-    return wxString::FromUTF8(std::string(VAREK_BINARY_DIR "/share/varekdocs/lexicon/") + name);
-}
-
-struct OpenWordCase {
-    const char* value;
-    const char* field;
-    const char* expected;
-};
-
-// A value and its forms in the fields {GEN:...}, {DAT:...}, {ACC:...}, {INS:...}, {PREP:...}.
-struct OpenWordForms {
-    const char* value;
-    const char* forms[5];
-};
-
-constexpr const char* kOpenWordFields[5] = {"{GEN:значение}", "{DAT:значение}", "{ACC:значение}",
-                                            "{INS:значение}", "{PREP:значение}"};
-
-class OpenDictionaryWords : public ::testing::TestWithParam<bool> {
+class OpenDictionaryWords : public RussianFieldTest {
 protected:
     void SetUp() override
     {
-        const auto open =
-            declension::WordGrammar::OpenImage(BuiltLexiconPathOd("ru_RU.opencorpora.bin"));
-        if (!open->Load())
+        RussianFieldTest::SetUp();
+        if (!InstallProgramLexicons())
             GTEST_SKIP() << "built without the open dictionary (scripts/install-deps.sh)";
-        previousGrammar = declension::SetWordGrammar(declension::WordGrammar::InOrder(
-            open, declension::WordGrammar::OpenImage(BuiltLexiconPathOd("ru_RU.grammar.bin"))));
-        previousNouns = declension::SetRussianNounTable(
-            declension::RussianNounTable::OpenImage(BuiltLexiconPathOd("ru_RU.nouns.bin")));
-        previousList = declension::SetRussianWordList(
-            GetParam() ? declension::RussianWordList::Open(L"/usr/share/hunspell/ru_RU.aff",
-                                                           L"/usr/share/hunspell/ru_RU.dic")
-                       : nullptr);
-        installed = true;
     }
-    void TearDown() override
-    {
-        if (!installed)
-            return;
-        declension::SetWordGrammar(previousGrammar);
-        declension::SetRussianNounTable(previousNouns);
-        declension::SetRussianWordList(previousList);
-    }
-
-    template <std::size_t N> void Expect(const OpenWordForms (&rows)[N])
-    {
-        for (const OpenWordForms& row : rows) {
-            for (std::size_t i = 0; i < 5; ++i) {
-                FakeHost host;
-                host.AddVariable(U8("значение"), U8(row.value));
-                TemplateInterpreter parser(&host);
-                EXPECT_EQ(parser.ExpandText(U8(kOpenWordFields[i])), U8(row.forms[i]))
-                    << row.value << " " << kOpenWordFields[i];
-            }
-        }
-    }
-
-    template <std::size_t N> void Expect(const OpenWordCase (&cases)[N])
-    {
-        for (const OpenWordCase& c : cases) {
-            FakeHost host;
-            host.AddVariable(U8("значение"), U8(c.value));
-            TemplateInterpreter parser(&host);
-            EXPECT_EQ(parser.ExpandText(U8(c.field)), U8(c.expected)) << c.value << " " << c.field;
-        }
-    }
-
-    std::shared_ptr<const declension::WordGrammar> previousGrammar;
-    std::shared_ptr<const declension::RussianNounTable> previousNouns;
-    std::shared_ptr<const declension::RussianWordList> previousList;
-    bool installed = false;
 };
 
 // Words of the classes the Apertium lexicon lacks, each declined by the open dictionary's
@@ -96,7 +26,7 @@ protected:
 // person's).
 TEST_P(OpenDictionaryWords, WordsOnlyTheOpenDictionaryHasDeclineByItsForms)
 {
-    const OpenWordCase cases[] = {
+    const RussianFieldCase cases[] = {
         // Possessive adjectives: a soft sign before every ending but the nominative's.
         {"соболий мех", "{GEN:значение}", "собольего меха"},
         {"барсучий жир", "{GEN:значение}", "барсучьего жира"},
@@ -124,7 +54,7 @@ TEST_P(OpenDictionaryWords, WordsOnlyTheOpenDictionaryHasDeclineByItsForms)
 // nominative's masculine, in the singular of each gender and the plural.
 TEST_P(OpenDictionaryWords, PossessiveAdjectivesOfAnimalsAgreeInEveryCase)
 {
-    const OpenWordForms rows[] = {
+    const RussianFieldForms rows[] = {
         {"соболий мех",
          {"собольего меха", "собольему меху", "соболий мех", "собольим мехом", "собольем мехе"}},
         {"лисья шапка",
@@ -155,7 +85,7 @@ TEST_P(OpenDictionaryWords, PossessiveAdjectivesOfAnimalsAgreeInEveryCase)
 // also a doer's.
 TEST_P(OpenDictionaryWords, MachinesTakeTheNominativeInTheAccusative)
 {
-    const OpenWordForms rows[] = {
+    const RussianFieldForms rows[] = {
         {"тренажёр", {"тренажёра", "тренажёру", "тренажёр", "тренажёром", "тренажёре"}},
         {"выключатель",
          {"выключателя", "выключателю", "выключатель", "выключателем", "выключателе"}},
@@ -202,7 +132,7 @@ TEST_P(OpenDictionaryWords, MachinesTakeTheNominativeInTheAccusative)
 // of persons holds.
 TEST_P(OpenDictionaryWords, DoersNounsOfTwoKindsTakeTheKindOfTheirCompounds)
 {
-    const OpenWordCase cases[] = {
+    const RussianFieldCase cases[] = {
         {"спасатель", "{ACC:значение}", "спасателя"},
         {"оператор", "{ACC:значение}", "оператора"},
         {"держатель", "{ACC:значение}", "держателя"},
@@ -223,7 +153,7 @@ TEST_P(OpenDictionaryWords, DoersNounsOfTwoKindsTakeTheKindOfTheirCompounds)
 // accusative is as typed.
 TEST_P(OpenDictionaryWords, TownsDeclineAsThePlaceNounsTheyAre)
 {
-    const OpenWordForms rows[] = {
+    const RussianFieldForms rows[] = {
         {"Лиски", {"Лисок", "Лискам", "Лиски", "Лисками", "Лисках"}},
         {"Великие Луки",
          {"Великих Лук", "Великим Лукам", "Великие Луки", "Великими Луками", "Великих Луках"}},
@@ -236,7 +166,7 @@ TEST_P(OpenDictionaryWords, TownsDeclineAsThePlaceNounsTheyAre)
 // thing; alone or behind the word for a town.
 TEST_P(OpenDictionaryWords, TownsOfANounAndItsAdjectiveDeclineBothParts)
 {
-    const OpenWordForms rows[] = {
+    const RussianFieldForms rows[] = {
         {"Переславль-Залесский",
          {"Переславля-Залесского", "Переславлю-Залесскому", "Переславль-Залесский",
           "Переславлем-Залесским", "Переславле-Залесском"}},
@@ -268,7 +198,7 @@ TEST_P(OpenDictionaryWords, TownsOfANounAndItsAdjectiveDeclineBothParts)
 // where the spelling dictionary declines it (Химки), and else stays as typed in every case.
 TEST_P(OpenDictionaryWords, PluralTownsNoDictionaryHasDeclineWhereTheEndingTells)
 {
-    const OpenWordForms rows[] = {
+    const RussianFieldForms rows[] = {
         {"Люберцы", {"Люберцы", "Люберцам", "Люберцы", "Люберцами", "Люберцах"}},
         {"город Люберцы",
          {"города Люберцы", "городу Люберцам", "город Люберцы", "городом Люберцами",
@@ -291,7 +221,7 @@ TEST_P(OpenDictionaryWords, PluralTownsNoDictionaryHasDeclineWhereTheEndingTells
 // радио-) is a person's; a thing's noun so made stays a thing.
 TEST_P(OpenDictionaryWords, NounsMadeOfAKnownNounByAFirstPartTellAsItDoes)
 {
-    const OpenWordForms rows[] = {
+    const RussianFieldForms rows[] = {
         {"электроакустик",
          {"электроакустика", "электроакустику", "электроакустика", "электроакустиком",
           "электроакустике"}},
@@ -310,7 +240,7 @@ TEST_P(OpenDictionaryWords, NounsMadeOfAKnownNounByAFirstPartTellAsItDoes)
 // noun it looks like; a word that reads as no form of a noun stays as typed.
 TEST_P(OpenDictionaryWords, CountedNounsNoDictionaryHasDeclineAsTheirOwnPlural)
 {
-    const OpenWordForms rows[] = {
+    const RussianFieldForms rows[] = {
         {"два гидроакустика",
          {"двух гидроакустиков", "двум гидроакустикам", "двух гидроакустиков",
           "двумя гидроакустиками", "двух гидроакустиках"}},
@@ -334,7 +264,7 @@ TEST_P(OpenDictionaryWords, CountedNounsNoDictionaryHasDeclineAsTheirOwnPlural)
 // A man's trade noun in -ль that no dictionary has (коваль: ковать) is a masculine person's.
 TEST_P(OpenDictionaryWords, TradeNounsInLAreMen)
 {
-    const OpenWordForms rows[] = {
+    const RussianFieldForms rows[] = {
         {"коваль", {"коваля", "ковалю", "коваля", "ковалем", "ковале"}},
         {"макаль", {"макаля", "макалю", "макаля", "макалем", "макале"}},
     };

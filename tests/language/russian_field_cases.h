@@ -1,0 +1,111 @@
+#pragma once
+
+// Russian values typed into a field and declined through the template interpreter, with the
+// Russian spelling dictionary on (the test's parameter true) and off, and where a test asks, the
+// lexicons the build laid out as the program installs them.
+
+#include "declension/noun_table.h"
+#include "declension/word_grammar.h"
+#include "declension/word_list.h"
+#include "language/template_interpreter.h"
+#include "tests/language/interpreter_test_host.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <span>
+#include <string>
+
+namespace varek::testing {
+
+// A value, a field of it and what the field prints.
+struct RussianFieldCase {
+    const char* value;
+    const char* field;
+    const char* expected;
+};
+
+// A value and what it prints in the fields of kRussianCaseFields.
+struct RussianFieldForms {
+    const char* value;
+    const char* forms[5];
+};
+
+inline constexpr const char* kRussianCaseFields[5] = {
+    "{GEN:значение}", "{DAT:значение}", "{ACC:значение}", "{INS:значение}", "{PREP:значение}"};
+
+class RussianFieldTest : public ::testing::TestWithParam<bool> {
+protected:
+    static std::shared_ptr<const declension::WordGrammar> BuiltLexicon(const char* name)
+    {
+        return declension::WordGrammar::OpenImage(BuiltLexiconPath(name));
+    }
+
+    void SetUp() override
+    {
+        previousList = declension::SetRussianWordList(
+            GetParam() ? declension::RussianWordList::Open(L"/usr/share/hunspell/ru_RU.aff",
+                                                           L"/usr/share/hunspell/ru_RU.dic")
+                       : nullptr);
+    }
+
+    void TearDown() override
+    {
+        declension::SetRussianWordList(previousList);
+        if (lexiconsInstalled) {
+            declension::SetWordGrammar(previousGrammar);
+            declension::SetRussianNounTable(previousNouns);
+        }
+    }
+
+    // The lexicons as the program asks them (the open dictionary first, then Apertium's for the
+    // words only it has) and the table of nouns. False where the build laid out no open
+    // dictionary: Apertium's is then installed alone.
+    bool InstallProgramLexicons()
+    {
+        const auto open = BuiltLexicon("ru_RU.opencorpora.bin");
+        const auto apertium = BuiltLexicon("ru_RU.grammar.bin");
+        const bool hasOpen = open->Load();
+        previousGrammar = declension::SetWordGrammar(
+            hasOpen ? declension::WordGrammar::InOrder(open, apertium) : apertium);
+        previousNouns = declension::SetRussianNounTable(
+            declension::RussianNounTable::OpenImage(BuiltLexiconPath("ru_RU.nouns.bin")));
+        lexiconsInstalled = true;
+        return hasOpen;
+    }
+
+    void Expect(std::span<const RussianFieldCase> cases)
+    {
+        for (const RussianFieldCase& c : cases)
+            ExpectField(c.value, c.field, c.expected);
+    }
+
+    void Expect(std::span<const RussianFieldForms> rows)
+    {
+        for (const RussianFieldForms& row : rows) {
+            for (std::size_t i = 0; i < 5; ++i)
+                ExpectField(row.value, kRussianCaseFields[i], row.forms[i]);
+        }
+    }
+
+private:
+    static wxString BuiltLexiconPath(const char* name)
+    {
+        return wxString::FromUTF8(std::string(VAREK_BINARY_DIR "/share/varekdocs/lexicon/") + name);
+    }
+
+    static void ExpectField(const char* value, const char* field, const char* expected)
+    {
+        FakeHost host;
+        host.AddVariable(U8("значение"), U8(value));
+        TemplateInterpreter parser(&host);
+        EXPECT_EQ(parser.ExpandText(U8(field)), U8(expected)) << value << " " << field;
+    }
+
+    std::shared_ptr<const declension::RussianWordList> previousList;
+    std::shared_ptr<const declension::WordGrammar> previousGrammar;
+    std::shared_ptr<const declension::RussianNounTable> previousNouns;
+    bool lexiconsInstalled = false;
+};
+
+} // namespace varek::testing
