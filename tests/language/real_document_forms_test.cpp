@@ -1,0 +1,210 @@
+// Forms as real public documents printed them (court records, contracts, orders, decrees,
+// letters' addressees), each typed in the nominative as a user would and declined through the
+// template interpreter into the case its document's context gives, with every source installed as
+// the program installs it: both lexicons, the table of nouns, the spelling dictionary and the
+// service database's abbreviations and first names. The table is
+// tests/fixtures/declension/real_forms.txt; a row the program does not yet print right carries
+// its kind of miss there, so that a miss mended or a new one both fail this test.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "language/abbreviations.h"
+#include "platform/atomic_file.h"
+#include "platform/database.h"
+#include "tests/language/russian_field_cases.h"
+
+using namespace varek;
+using namespace varek::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RealFormRow {
+    std::string document;
+    std::string fieldCase;
+    std::string value;
+    std::string form;
+    std::string missKind; // empty where the program prints the form
+    int line = 0;
+};
+
+struct RealFormTable {
+    std::vector<RealFormRow> rows;
+    std::map<std::string, std::string> kinds; // kind -> what it is
+    int documents = 0;
+    int skipped = -1;
+    std::vector<std::string> errors;
+};
+
+std::string TrimRealForm(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::vector<std::string> SplitRealFormRow(const std::string& line)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t bar = line.find(" | ", start);
+        parts.push_back(TrimRealForm(line.substr(start, bar - start)));
+        if (bar == std::string::npos)
+            return parts;
+        start = bar + 3;
+    }
+}
+
+RealFormTable ReadRealFormTable(const char* path)
+{
+    RealFormTable table;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        table.errors.push_back(std::string("cannot read ") + path);
+        return table;
+    }
+    std::string document;
+    std::string line;
+    int number = 0;
+    while (std::getline(file, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (TrimRealForm(line).empty() || line[0] == '#')
+            continue;
+        const std::string where = "line " + std::to_string(number);
+        if (line.rfind("@ ", 0) == 0) {
+            document = TrimRealForm(line.substr(2));
+            ++table.documents;
+        } else if (line.rfind("% skipped:", 0) == 0) {
+            table.skipped = std::stoi(line.substr(10));
+        } else if (line.rfind("% ", 0) == 0) {
+            const std::size_t colon = line.find(':');
+            if (colon == std::string::npos)
+                table.errors.push_back(where + ": a kind needs \"% name: what it is\"");
+            else
+                table.kinds[TrimRealForm(line.substr(2, colon - 2))] =
+                    TrimRealForm(line.substr(colon + 1));
+        } else {
+            const std::vector<std::string> parts = SplitRealFormRow(line);
+            if (document.empty() || parts.size() < 3 || parts.size() > 4 || parts[1].empty() ||
+                parts[2].empty()) {
+                table.errors.push_back(where + ": not a row of a document");
+                continue;
+            }
+            table.rows.push_back({document, parts[0], parts[1], parts[2],
+                                  parts.size() == 4 ? parts[3] : std::string(), number});
+        }
+    }
+    for (const RealFormRow& row : table.rows) {
+        if (!row.missKind.empty() && table.kinds.count(row.missKind) == 0)
+            table.errors.push_back("line " + std::to_string(row.line) + ": no kind \"" +
+                                   row.missKind + "\"");
+    }
+    return table;
+}
+
+class RealDocumentForms : public RussianFieldTest {
+protected:
+    void SetUp() override
+    {
+        RussianFieldTest::SetUp();
+        InstallProgramLexicons();
+        dir = fs::temp_directory_path() / ("varek_real_forms_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        const wxString path = wxString::FromUTF8((dir / "serv.mdb").string());
+        std::string sql;
+        ASSERT_TRUE(ReadWholeFile(VAREK_SOURCE_DIR "/resources/sql/serv.sql", sql));
+        {
+            SqliteDatabase db;
+            ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
+            ASSERT_EQ(sqlite3_exec(db.GetHandle(), sql.c_str(), nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+        }
+        SetAbbreviationDatabase(path);
+    }
+
+    void TearDown() override
+    {
+        SetAbbreviationDatabase(wxString());
+        fs::remove_all(dir);
+        RussianFieldTest::TearDown();
+    }
+
+    // The text a reader sees: the page writes an answer's quotation marks and markup characters
+    // as entities.
+    static std::string Declined(const RealFormRow& row)
+    {
+        FakeHost host;
+        host.AddVariable(U8("значение"), wxString::FromUTF8(row.value));
+        TemplateInterpreter parser(&host);
+        wxString printed =
+            parser.ExpandText("{" + wxString::FromUTF8(row.fieldCase) + U8(":значение}"));
+        printed.Replace("&quot;", "\"");
+        printed.Replace("&lt;", "<");
+        printed.Replace("&gt;", ">");
+        printed.Replace("&amp;", "&");
+        return printed.ToStdString(wxConvUTF8);
+    }
+
+    fs::path dir;
+};
+
+TEST_P(RealDocumentForms, EveryRowPrintsItsDocumentsFormOrIsAListedMiss)
+{
+    const RealFormTable table = ReadRealFormTable(VAREK_FIXTURES "/declension/real_forms.txt");
+    for (const std::string& error : table.errors)
+        ADD_FAILURE() << error;
+    // The table stays a sample worth its name: many forms from many documents.
+    EXPECT_GE(table.rows.size(), 1000u);
+    EXPECT_GE(table.documents, 100);
+    EXPECT_GE(table.skipped, 0) << "the table says how many wrong forms it left out";
+
+    int right = 0;
+    std::map<std::string, std::vector<std::string>> misses;
+    for (const RealFormRow& row : table.rows) {
+        const std::string printed = Declined(row);
+        const std::string shown = row.fieldCase + " " + row.value + " -> " + printed;
+        if (printed == row.form) {
+            ++right;
+            EXPECT_TRUE(row.missKind.empty())
+                << "line " << row.line << ": a listed miss (" << row.missKind
+                << ") now prints its document's form; take its kind off: " << shown;
+            continue;
+        }
+        misses[row.missKind].push_back("line " + std::to_string(row.line) + ": " + shown +
+                                       " (document: " + row.form + ")");
+        EXPECT_FALSE(row.missKind.empty())
+            << "line " << row.line << ": " << shown << ", the document printed " << row.form << " ("
+            << row.document << ")";
+    }
+
+    std::ostringstream report;
+    report << table.rows.size() << " forms from " << table.documents << " documents ("
+           << table.skipped << " wrong forms left out): " << right << " right ("
+           << (table.rows.empty() ? 0.0 : 100.0 * right / table.rows.size()) << " %)\n";
+    for (const auto& [kind, rows] : misses) {
+        report << rows.size() << " " << (kind.empty() ? "unlisted" : kind);
+        if (const auto it = table.kinds.find(kind); it != table.kinds.end())
+            report << " - " << it->second;
+        report << "\n";
+        for (const std::string& row : rows)
+            report << "    " << row << "\n";
+    }
+    std::cout << report.str();
+}
+
+// The spelling dictionary on, as the program installs it.
+INSTANTIATE_TEST_SUITE_P(SpellingDictionaryOn, RealDocumentForms, ::testing::Values(true));
+
+} // namespace
