@@ -216,6 +216,38 @@ const WordReadings* NextReadings(Cursor cursor, const DeclensionSources& sources
     return AnalyseWord(next, sources).dictionaries;
 }
 
+// Whether a modifier and the noun behind it agree in an oblique case only (городской
+// библиотекой, войсковой части, головной организации): the modifier belongs to that noun, though
+// one of its forms reads as a masculine nominative.
+bool AgreesObliquelyOnly(const WordReadings& modifier, const WordReadings& noun)
+{
+    if (AgreesWithNext(modifier, noun))
+        return false;
+    for (const WordReading& m : modifier) {
+        if (!IsModifier(m.tags) || m.tags.gramCase == 0 || Nominative(m.tags))
+            continue;
+        for (const WordReading& n : noun) {
+            if (IsNoun(n.tags) && !IsPersonsName(n.tags) && n.tags.gramCase == m.tags.gramCase &&
+                Agree(m.tags, n.tags))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether the word behind `cursor` is a modifier bound to the noun after it in an oblique case:
+// then it opens a complement and agrees with no word in front of it.
+bool OpensObliqueGroup(Cursor cursor, const DeclensionSources& sources)
+{
+    bool none = false;
+    const WordReadings* modifier = NextReadings(cursor, sources, none);
+    if (modifier == nullptr)
+        return false;
+    cursor.Next();
+    const WordReadings* noun = NextReadings(cursor, sources, none);
+    return noun != nullptr && AgreesObliquelyOnly(*modifier, *noun);
+}
+
 // Reads the last word of `reading` (its readings `own`): a modifier where the next word that
 // does not stay agrees with it, else the head; false where the rules are to decide.
 bool ReadWord(PhraseReading& reading, std::vector<const WordReadings*>& readings,
@@ -229,12 +261,14 @@ bool ReadWord(PhraseReading& reading, std::vector<const WordReadings*>& readings
          AdjectiveGender(lower, sources) != GenderCode::Unset))
         return false; // what follows an adjective is a guess: the rules'
     AnalysedWord& word = reading.words.back();
-    if (next != nullptr && AgreeingReading(own, false, reading.words, readings) &&
+    // A modifier bound to its noun behind it in an oblique case agrees with no word in front.
+    const bool nextIsFree = next != nullptr && !OpensObliqueGroup(cursor, sources);
+    if (nextIsFree && AgreeingReading(own, false, reading.words, readings) &&
         AgreesWithNext(own, *next)) {
         word.role = WordRole::Modifier;
         return true;
     }
-    if (next != nullptr && IsAdjectiveReadAsNoun(own, lower, *next, sources)) {
+    if (nextIsFree && IsAdjectiveReadAsNoun(own, lower, *next, sources)) {
         word.role = WordRole::Modifier;
         word.byTheRules = true;
         return true;
