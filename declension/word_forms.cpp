@@ -1301,6 +1301,32 @@ bool DropsAFleetingVowelOfAnUnknownPart(std::wstring_view lower, std::wstring_vi
     return false;
 }
 
+// Whether a word no dictionary knows ends, behind a first part of two letters or more, in a
+// known noun's singular form of an oblique case (замначальника, замкомандира, помрежиссёра,
+// завкафедрой): its first part governs that noun, and the compound never changes. The longest
+// known ending decides; one that may be a nominative (замглавы: главы is a plural's too) or a
+// plural (Волгоград: оград; девелопер: опер) tells nothing.
+bool EndsInAGovernedNoun(std::wstring_view lower, const DeclensionSources& sources)
+{
+    if (sources.grammar == nullptr || lower.size() < 6 ||
+        AnalyseWord(lower, sources).InDictionaries())
+        return false;
+    for (std::size_t at = 2; at + 4 <= lower.size(); ++at) {
+        const WordAnalysis tail = AnalyseWord(lower.substr(at), sources);
+        if (!tail.InDictionaries())
+            continue;
+        bool oblique = false;
+        for (const WordReading& r : tail) {
+            if (r.tags.gramCase == 0 || r.tags.HasCase(GrammaticalCase::Nominative) ||
+                r.tags.number == GrammarNumber::Plural)
+                return false;
+            oblique = oblique || r.tags.part == PartOfSpeech::Noun;
+        }
+        return oblique;
+    }
+    return false;
+}
+
 // A word taken as it is: a compound as its parts say, any other word by the rows corrected by
 // the table of nouns and the dictionary; checked, and given the typed capitals. The form is
 // built in the string returned (one return: no copy of it on the way out).
@@ -1314,7 +1340,8 @@ wxString DeclineLowerWord(const wxString& trimmed, const wxString& lower, bool c
     if (hyphen == std::wstring_view::npos ||
         !DeclineCompound(lower, hyphen, caseCode, animacy, check, declined, checked, sources))
         DeclineSingleWord(lower, capital, caseCode, animacy, check, declined, checked, sources);
-    if (capital && DropsAFleetingVowelOfAnUnknownPart(View(lower), View(declined), sources))
+    if ((capital && DropsAFleetingVowelOfAnUnknownPart(View(lower), View(declined), sources)) ||
+        (declined != lower && EndsInAGovernedNoun(View(lower), sources)))
         declined = lower;
     if (!checked && check == FormCheck::Dictionary)
         CheckForm(View(lower), declined, caseCode, sources);

@@ -1,8 +1,9 @@
-// A person's adjective or participle used as a noun (заведующий, уполномоченный, дежурный)
-// followed by its complement whose first word is an adjective in -ой: that adjective agrees with
-// the noun behind it in an oblique case, though its form reads as a masculine nominative too, so
-// the complement stays as typed and only the person's word declines. Through the template
-// interpreter with the lexicons as the program installs them, the spelling dictionary on and off.
+// Words that govern the words behind them in an oblique case, which then stay as typed, through
+// the template interpreter with the lexicons as the program installs them, the spelling
+// dictionary on and off: a person's adjective or participle used as a noun (заведующий,
+// уполномоченный, дежурный) in front of a complement whose first word is an adjective in -ой
+// agreeing with its noun in an oblique case, though its form reads as a masculine nominative too;
+// and a compound of a short first part and a noun's oblique form (замначальника, завотделом).
 #include <gtest/gtest.h>
 
 #include "tests/language/russian_field_cases.h"
@@ -68,6 +69,29 @@ TEST_P(ObliqueComplements, AnAdjectiveBoundToItsNounInAnObliqueCaseStaysWithIt)
           "новым городским парком", "новом городском парке"}},
     };
     Expect(rows);
+}
+
+// A word no dictionary knows whose second part is a known noun in an oblique case and in no
+// nominative: the first part governs it, and the compound never changes. Compounds whose second
+// part is a nominative (медсестра, автосалон, автомашины: a plural) still decline.
+TEST_P(ObliqueComplements, ACompoundWhoseSecondPartIsGovernedStaysAsTyped)
+{
+    const char* const compounds[] = {
+        "замначальника отдела", "замкомандира полка",  "помрежиссёра",
+        "замдекана факультета", "помпрокурора района", "замгубернатора области",
+        "завотделом кадров",    "замглавврача",        "помглавврача",
+        "замзавхоза",
+    };
+    for (const char* compound : compounds) {
+        const RussianFieldForms row{compound, {compound, compound, compound, compound, compound}};
+        Expect(std::span(&row, 1));
+    }
+    const RussianFieldForms declining[] = {
+        {"медсестра", {"медсестры", "медсестре", "медсестру", "медсестрой", "медсестре"}},
+        {"автосалон", {"автосалона", "автосалону", "автосалон", "автосалоном", "автосалоне"}},
+        {"автомашины", {"автомашин", "автомашинам", "автомашины", "автомашинами", "автомашинах"}},
+    };
+    Expect(declining);
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheDictionary, ObliqueComplements, ::testing::Bool());
