@@ -119,7 +119,10 @@ protected:
     void SetUp() override
     {
         RussianFieldTest::SetUp();
-        InstallProgramLexicons();
+        // The forms are those the program prints with every source; a build that could not lay
+        // out the open dictionary prints others.
+        if (!InstallProgramLexicons())
+            GTEST_SKIP() << "built without the open dictionary (scripts/install-deps.sh)";
         dir = fs::temp_directory_path() / ("varek_real_forms_" + std::to_string(::getpid()));
         fs::create_directories(dir);
         const wxString path = wxString::FromUTF8((dir / "serv.mdb").string());
@@ -137,7 +140,8 @@ protected:
     void TearDown() override
     {
         SetAbbreviationDatabase(wxString());
-        fs::remove_all(dir);
+        if (!dir.empty())
+            fs::remove_all(dir);
         RussianFieldTest::TearDown();
     }
 
