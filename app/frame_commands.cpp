@@ -9,47 +9,47 @@ namespace varek {
 std::optional<bool> IsFrameCommandEnabled(int id, const FrameCommandState& state)
 {
     switch (id) {
-    case ID_FILE_OPEN:
-    case ID_OPEN_AT_STARTUP:
-    case ID_ABOUT:
-    case ID_LISTS:
-    case ID_DATABASES:
-    case ID_TEMPLATES:
-    case ID_REGISTERS:
-    case ID_CLAUSES:
-    case ID_PATHS:
-    case ID_LOOK_BLUE:
-    case ID_LOOK_BLACK:
-    case ID_LOOK_SILVER:
-    case ID_LOOK_AQUA:
-    case ID_COLOR:
-    case ID_HIDE_RIBBON:
-    case ID_HIDE_WORKSPACE:
-    case ID_HIDE_SHOW:
-    case ID_EXIT:
-    case ID_DICTIONARIES:
-    case ID_RIBBON_KEYS:
+    case kCmdFileOpen:
+    case kCmdOpenAtStartup:
+    case kCmdAbout:
+    case kCmdLists:
+    case kCmdDatabases:
+    case kCmdTemplates:
+    case kCmdRegisters:
+    case kCmdClauses:
+    case kCmdPaths:
+    case kCmdLookBlue:
+    case kCmdLookBlack:
+    case kCmdLookSilver:
+    case kCmdLookAqua:
+    case kCmdColor:
+    case kCmdHideRibbon:
+    case kCmdHideWorkspace:
+    case kCmdHideShow:
+    case kCmdExit:
+    case kCmdDictionaries:
+    case kCmdRibbonKeys:
     // Settings are the program's, not a document's: they are open without a document too.
-    case ID_SETTINGS:
+    case kCmdSettings:
         return true;
-    case ID_RECENT:
+    case kCmdRecent:
         return state.tablesDbExists;
-    case ID_HELP:
+    case kCmdHelp:
         return state.helpExists;
-    case ID_QUICK_STYLES:
+    case kCmdQuickStyles:
         return state.styleGalleryExists;
-    case ID_CHANGE_STYLE:
+    case kCmdChangeStyle:
         // Stored documents keep the styles they were stored with.
         return state.styleGalleryExists && state.hasView && state.styleEditor &&
                state.templateType != TemplateType::StoredDocument;
-    case ID_ZOOM_IN:
-    case ID_ZOOM_OUT:
-    case ID_ZOOM_NORMAL:
-    case ID_FILE_CLOSE:
-    case ID_PAGE_SETUP:
-    case ID_PRINT_PREVIEW:
-    case ID_EXPORT:
-    case ID_FILE_SAVE:
+    case kCmdZoomIn:
+    case kCmdZoomOut:
+    case kCmdZoomNormal:
+    case kCmdFileClose:
+    case kCmdPageSetup:
+    case kCmdPrintPreview:
+    case kCmdExport:
+    case kCmdFileSave:
         return state.hasView;
     default:
         return std::nullopt;

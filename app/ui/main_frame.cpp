@@ -80,10 +80,10 @@ struct LookColours {
 };
 
 const LookColours kLooks[] = {
-    {ID_LOOK_BLUE, wxColour(194, 216, 241), wxColour(255, 223, 114), wxColour(21, 66, 139)},
-    {ID_LOOK_BLACK, wxColour(83, 83, 83), wxColour(255, 190, 80), wxColour(235, 235, 235)},
-    {ID_LOOK_SILVER, wxColour(208, 212, 217), wxColour(255, 223, 114), wxColour(60, 60, 60)},
-    {ID_LOOK_AQUA, wxColour(177, 220, 230), wxColour(255, 223, 114), wxColour(0, 80, 100)},
+    {kCmdLookBlue, wxColour(194, 216, 241), wxColour(255, 223, 114), wxColour(21, 66, 139)},
+    {kCmdLookBlack, wxColour(83, 83, 83), wxColour(255, 190, 80), wxColour(235, 235, 235)},
+    {kCmdLookSilver, wxColour(208, 212, 217), wxColour(255, 223, 114), wxColour(60, 60, 60)},
+    {kCmdLookAqua, wxColour(177, 220, 230), wxColour(255, 223, 114), wxColour(0, 80, 100)},
 };
 
 wxBitmap ArtBitmap(const wxString& art, int size)
@@ -104,12 +104,12 @@ wxString ShortcutOfCommand(int command)
         const char* key;
     };
     static const Key keys[] = {
-        {ID_FILE_OPEN, "Ctrl+O"}, {ID_ZOOM_IN, "Ctrl+="},     {ID_ZOOM_OUT, "Ctrl+-"},
-        {ID_HELP, "F1"},          {ID_FILE_CLOSE, "Ctrl+F4"}, {ID_PRINT_PREVIEW, "F5"},
-        {ID_FIND, "Ctrl+F"},      {ID_UNDO, "Ctrl+Z"},        {ID_COPY, "Ctrl+C"},
-        {ID_INTERVIEW, "Ctrl+N"}, {ID_FILE_SAVE, "Ctrl+S"},   {ID_CUT, "Ctrl+X"},
-        {ID_PASTE, "Ctrl+V"},     {kCmdSelectAll, "Ctrl+A"},  {ID_BOLD, "Ctrl+B"},
-        {ID_ITALIC, "Ctrl+I"},    {ID_UNDERLINE, "Ctrl+U"},
+        {kCmdFileOpen, "Ctrl+O"},  {kCmdZoomIn, "Ctrl+="},     {kCmdZoomOut, "Ctrl+-"},
+        {kCmdHelp, "F1"},          {kCmdFileClose, "Ctrl+F4"}, {kCmdPrintPreview, "F5"},
+        {kCmdFind, "Ctrl+F"},      {kCmdUndo, "Ctrl+Z"},       {kCmdCopy, "Ctrl+C"},
+        {kCmdInterview, "Ctrl+N"}, {kCmdFileSave, "Ctrl+S"},   {kCmdCut, "Ctrl+X"},
+        {kCmdPaste, "Ctrl+V"},     {kCmdSelectAll, "Ctrl+A"},  {kCmdBold, "Ctrl+B"},
+        {kCmdItalic, "Ctrl+I"},    {kCmdUnderline, "Ctrl+U"},
     };
     for (const Key& key : keys) {
         if (key.command == command) {
@@ -122,11 +122,11 @@ wxString ShortcutOfCommand(int command)
 char LetterOfCommand(int command)
 {
     switch (command) {
-    case ID_BOLD:
+    case kCmdBold:
         return 'B';
-    case ID_ITALIC:
+    case kCmdItalic:
         return 'I';
-    case ID_UNDERLINE:
+    case kCmdUnderline:
         return 'U';
     default:
         return 0;
@@ -353,20 +353,20 @@ MainFrame::MainFrame()
     ShowWorkspace(settings.workspaceShown != 0);
 
     wxAcceleratorEntry keys[] = {
-        {wxACCEL_CTRL, 'O', WindowIdOfCommand(ID_FILE_OPEN)},
-        {wxACCEL_CTRL, 'N', WindowIdOfCommand(ID_INTERVIEW)},
-        {wxACCEL_CTRL, 'S', WindowIdOfCommand(ID_FILE_SAVE)},
+        {wxACCEL_CTRL, 'O', WindowIdOfCommand(kCmdFileOpen)},
+        {wxACCEL_CTRL, 'N', WindowIdOfCommand(kCmdInterview)},
+        {wxACCEL_CTRL, 'S', WindowIdOfCommand(kCmdFileSave)},
         // Printing is done from the preview, which shows the pages as they will print.
-        {wxACCEL_CTRL, 'P', WindowIdOfCommand(ID_PRINT_PREVIEW)},
-        {wxACCEL_NORMAL, WXK_F10, WindowIdOfCommand(ID_RIBBON_KEYS)},
-        {wxACCEL_CTRL, '=', WindowIdOfCommand(ID_ZOOM_IN)},
-        {wxACCEL_CTRL, '-', WindowIdOfCommand(ID_ZOOM_OUT)},
-        {wxACCEL_NORMAL, WXK_F1, WindowIdOfCommand(ID_HELP)},
-        {wxACCEL_CTRL, WXK_F4, WindowIdOfCommand(ID_FILE_CLOSE)},
-        {wxACCEL_NORMAL, WXK_F5, WindowIdOfCommand(ID_PRINT_PREVIEW)},
-        {wxACCEL_CTRL, 'F', WindowIdOfCommand(ID_FIND)},
-        {wxACCEL_CTRL, 'Z', WindowIdOfCommand(ID_UNDO)},
-        {wxACCEL_ALT, WXK_BACK, WindowIdOfCommand(ID_UNDO)},
+        {wxACCEL_CTRL, 'P', WindowIdOfCommand(kCmdPrintPreview)},
+        {wxACCEL_NORMAL, WXK_F10, WindowIdOfCommand(kCmdRibbonKeys)},
+        {wxACCEL_CTRL, '=', WindowIdOfCommand(kCmdZoomIn)},
+        {wxACCEL_CTRL, '-', WindowIdOfCommand(kCmdZoomOut)},
+        {wxACCEL_NORMAL, WXK_F1, WindowIdOfCommand(kCmdHelp)},
+        {wxACCEL_CTRL, WXK_F4, WindowIdOfCommand(kCmdFileClose)},
+        {wxACCEL_NORMAL, WXK_F5, WindowIdOfCommand(kCmdPrintPreview)},
+        {wxACCEL_CTRL, 'F', WindowIdOfCommand(kCmdFind)},
+        {wxACCEL_CTRL, 'Z', WindowIdOfCommand(kCmdUndo)},
+        {wxACCEL_ALT, WXK_BACK, WindowIdOfCommand(kCmdUndo)},
     };
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
 
@@ -400,7 +400,7 @@ void MainFrame::DialogCloseWatch::WatchAltRelease()
     } else if (!wxGetKeyState(WXK_ALT)) {
         altWatch.Stop();
         altAlone = false;
-        frame.CallAfter([this] { frame.RunCommand(ID_RIBBON_KEYS); });
+        frame.CallAfter([this] { frame.RunCommand(kCmdRibbonKeys); });
     }
 }
 
@@ -419,7 +419,7 @@ int MainFrame::DialogCloseWatch::FilterEvent(wxEvent& event)
             }
         } else if (alt && altAlone && inFrame) {
             altAlone = false;
-            frame.CallAfter([this] { frame.RunCommand(ID_RIBBON_KEYS); });
+            frame.CallAfter([this] { frame.RunCommand(kCmdRibbonKeys); });
         }
         return Event_Skip;
     }
@@ -509,7 +509,7 @@ void MainFrame::ShowRibbonKeys()
 
 bool MainFrame::DropdownOnly(int command)
 {
-    return command == ID_RECENT || command == ID_COLOR || command == ID_DICTIONARIES ||
+    return command == kCmdRecent || command == kCmdColor || command == kCmdDictionaries ||
            (GalleryDropDowns::Handles(command) && command != kCmdFontColor &&
             command != kCmdHighlightColor);
 }
@@ -598,7 +598,7 @@ void MainFrame::AddButton(wxRibbonButtonBar* bar, int id, const wxString& captio
                                                wxRIBBON_BUTTON_HYBRID, wxRIBBON_BUTTON_TOGGLE};
     const wxString shortcut = ShortcutOfCommand(id);
     wxString tip = shortcut.empty() ? caption : caption + " (" + shortcut + ")";
-    if (id == ID_PRINT) {
+    if (id == kCmdPrint) {
         // Print has no command of its own here: say where printing is.
         tip += ": print from Print Preview (F5), which shows the pages as they will print";
     }
@@ -621,20 +621,20 @@ void MainFrame::AddButton(wxRibbonButtonBar* bar, int id, const wxString& captio
 void MainFrame::AddCommonPanels(wxWindow* page, bool designPrint)
 {
     wxRibbonButtonBar* start = AddPanel(page, "Start");
-    AddButton(start, ID_INTERVIEW, "Interview", wxART_REPORT_VIEW, 2);
+    AddButton(start, kCmdInterview, "Interview", wxART_REPORT_VIEW, 2);
     startBars.push_back(start);
     wxRibbonButtonBar* open = AddPanel(page, "Open");
-    AddButton(open, ID_FILE_OPEN, "Open", wxART_FILE_OPEN);
-    AddButton(open, ID_TEMPLATES, "Templates", wxART_FOLDER);
-    AddButton(open, ID_REGISTERS, "Registers", wxART_HARDDISK);
-    AddButton(open, ID_RECENT, "Recent", wxART_GO_BACK, 1);
+    AddButton(open, kCmdFileOpen, "Open", wxART_FILE_OPEN);
+    AddButton(open, kCmdTemplates, "Templates", wxART_FOLDER);
+    AddButton(open, kCmdRegisters, "Registers", wxART_HARDDISK);
+    AddButton(open, kCmdRecent, "Recent", wxART_GO_BACK, 1);
     wxRibbonButtonBar* print = AddPanel(page, "Print");
-    AddButton(print, ID_PRINT, "Print", wxART_PRINT, designPrint ? 2 : 0);
-    AddButton(print, ID_PRINT_PREVIEW, "Print Preview", wxART_FIND);
-    AddButton(print, ID_PAGE_SETUP, "Page Setup", wxART_LIST_VIEW);
+    AddButton(print, kCmdPrint, "Print", wxART_PRINT, designPrint ? 2 : 0);
+    AddButton(print, kCmdPrintPreview, "Print Preview", wxART_FIND);
+    AddButton(print, kCmdPageSetup, "Page Setup", wxART_LIST_VIEW);
     wxRibbonButtonBar* save = AddPanel(page, "Save");
-    AddButton(save, ID_EXPORT, "Export", wxART_GO_FORWARD, 2);
-    AddButton(save, ID_STORE, "Save", wxART_FILE_SAVE);
+    AddButton(save, kCmdExport, "Export", wxART_GO_FORWARD, 2);
+    AddButton(save, kCmdStoreInRegister, "Save", wxART_FILE_SAVE);
 }
 
 void MainFrame::BuildRibbon()
@@ -653,15 +653,15 @@ void MainFrame::BuildRibbon()
         QuickStyleBitmap(0).ConvertToImage().Rescale(16, 16, wxIMAGE_QUALITY_HIGH));
     auto* stylesSizer = new wxBoxSizer(wxHORIZONTAL);
     auto* findBar = new wxRibbonButtonBar(stylesPanel);
-    AddButton(findBar, ID_FIND, "Find", wxART_FIND);
-    quickStyles = new wxRibbonGallery(stylesPanel, ID_QUICK_STYLES);
+    AddButton(findBar, kCmdFind, "Find", wxART_FIND);
+    quickStyles = new wxRibbonGallery(stylesPanel, kCmdQuickStyles);
     FillQuickStyles(quickStyles, true);
     // The gallery's own drop-down button lists the style sets by name.
     quickStyles->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         galleries->OpenDropDown(kCmdStyleSetGallery, quickStyles);
     });
     auto* changeBar = new wxRibbonButtonBar(stylesPanel);
-    AddButton(changeBar, ID_CHANGE_STYLE, "Change Style", wxART_EDIT);
+    AddButton(changeBar, kCmdChangeStyle, "Change Style", wxART_EDIT);
     // A folded group hides its windows; their room still counts, so that the group knows
     // how wide it is when it opens again.
     const int keep = wxEXPAND | wxRESERVE_SPACE_EVEN_IF_HIDDEN;
@@ -670,7 +670,7 @@ void MainFrame::BuildRibbon()
     stylesSizer->Add(changeBar, 0, keep);
     stylesPanel->SetSizer(stylesSizer);
     wxRibbonButtonBar* info = AddPanel(home, "Info");
-    AddButton(info, ID_ABOUT, "About Varekdocs", wxART_INFORMATION);
+    AddButton(info, kCmdAbout, "About Varekdocs", wxART_INFORMATION);
 
     // The Design tab and most of the Edit tab get their groups once the window has drawn
     // itself (CompleteRibbon): making them is most of the ribbon's cost, and neither is in
@@ -680,15 +680,15 @@ void MainFrame::BuildRibbon()
     auto* edit = new wxRibbonPage(ribbon, wxID_ANY, "Edit");
     AddCommonPanels(edit, true);
     wxRibbonButtonBar* text = AddPanel(edit, "Text");
-    AddButton(text, ID_FIND, "Find", wxART_FIND);
-    AddButton(text, ID_SPELLCHECK, "Spellcheck", wxART_TICK_MARK);
-    AddButton(text, ID_DICTIONARIES, "Dictionaries", wxART_HELP_BOOK, 1);
-    AddButton(text, ID_RESET, "Reset", wxART_UNDO);
+    AddButton(text, kCmdFind, "Find", wxART_FIND);
+    AddButton(text, kCmdSpellCheck, "Spellcheck", wxART_TICK_MARK);
+    AddButton(text, kCmdDictionaries, "Dictionaries", wxART_HELP_BOOK, 1);
+    AddButton(text, kCmdReset, "Reset", wxART_UNDO);
     wxRibbonButtonBar* clipboard = AddPanel(edit, "Clipboard");
-    AddButton(clipboard, ID_PASTE, "Paste", wxART_PASTE);
-    AddButton(clipboard, ID_CUT, "Cut", wxART_CUT);
-    AddButton(clipboard, ID_COPY, "Copy", wxART_COPY);
-    AddButton(clipboard, ID_UNDO, "Undo", wxART_UNDO);
+    AddButton(clipboard, kCmdPaste, "Paste", wxART_PASTE);
+    AddButton(clipboard, kCmdCut, "Cut", wxART_CUT);
+    AddButton(clipboard, kCmdCopy, "Copy", wxART_COPY);
+    AddButton(clipboard, kCmdUndo, "Undo", wxART_UNDO);
     AddButton(clipboard, kCmdSelectAll, "Select All", wxART_FULL_SCREEN);
     auto* fontPanel = new wxRibbonPanel(edit, wxID_ANY, "Font");
     auto* fontSizer = new wxBoxSizer(wxHORIZONTAL);
@@ -712,7 +712,7 @@ void MainFrame::BuildRibbon()
     ribbon->Bind(wxEVT_RIBBONBAR_TOGGLED, [this](wxRibbonBarEvent&) {
         settings.ribbonMinimised = ribbon->ArePanelsShown() ? 0 : 1;
     });
-    ribbon->Bind(wxEVT_RIBBONBAR_HELP_CLICK, [this](wxRibbonBarEvent&) { RunCommand(ID_HELP); });
+    ribbon->Bind(wxEVT_RIBBONBAR_HELP_CLICK, [this](wxRibbonBarEvent&) { RunCommand(kCmdHelp); });
 }
 
 void MainFrame::CompleteRibbon()
@@ -726,29 +726,29 @@ void MainFrame::CompleteRibbon()
     editPage = nullptr;
     AddCommonPanels(design, true);
     wxRibbonButtonBar* findPaths = AddPanel(design, wxString());
-    AddButton(findPaths, ID_FIND, "Find", wxART_FIND);
-    AddButton(findPaths, ID_PATHS, "Paths", wxART_FOLDER_OPEN);
+    AddButton(findPaths, kCmdFind, "Find", wxART_FIND);
+    AddButton(findPaths, kCmdPaths, "Paths", wxART_FOLDER_OPEN);
     wxRibbonButtonBar* data = AddPanel(design, "Data");
-    AddButton(data, ID_DIALOG_EDITOR, "Dialog Editor", wxART_EDIT);
-    AddButton(data, ID_DOCUMENT_PARTS, "Document Parts", wxART_LIST_VIEW);
-    AddButton(data, ID_VARIABLES, "Variables", wxART_REPORT_VIEW);
-    AddButton(data, ID_DATE, "Date", wxART_TIP);
+    AddButton(data, kCmdDialogEditor, "Dialog Editor", wxART_EDIT);
+    AddButton(data, kCmdDocumentParts, "Document Parts", wxART_LIST_VIEW);
+    AddButton(data, kCmdVariables, "Variables", wxART_REPORT_VIEW);
+    AddButton(data, kCmdDate, "Date", wxART_TIP);
     wxRibbonButtonBar* tools = AddPanel(design, "Tools");
-    AddButton(tools, ID_SETTINGS, "Settings", wxART_EXECUTABLE_FILE);
-    AddButton(tools, ID_DATABASES, "Databases", wxART_HARDDISK);
-    AddButton(tools, ID_LISTS, "Lists", wxART_LIST_VIEW);
-    AddButton(tools, ID_CLAUSES, "Clauses", wxART_HELP_BOOK);
+    AddButton(tools, kCmdSettings, "Settings", wxART_EXECUTABLE_FILE);
+    AddButton(tools, kCmdDatabases, "Databases", wxART_HARDDISK);
+    AddButton(tools, kCmdLists, "Lists", wxART_LIST_VIEW);
+    AddButton(tools, kCmdClauses, "Clauses", wxART_HELP_BOOK);
     wxRibbonButtonBar* look = AddPanel(design, "Application Look");
-    AddButton(look, ID_ZOOM_IN, "Zoom in", wxART_PLUS);
-    AddButton(look, ID_ZOOM_NORMAL, "100%", wxART_FULL_SCREEN);
-    AddButton(look, ID_ZOOM_OUT, "Zoom out", wxART_MINUS);
-    AddButton(look, ID_COLOR, "Color", wxART_TIP, 1);
-    AddButton(look, ID_HIDE_SHOW, "Hide/Show", wxART_GO_UP, 2);
+    AddButton(look, kCmdZoomIn, "Zoom in", wxART_PLUS);
+    AddButton(look, kCmdZoomNormal, "100%", wxART_FULL_SCREEN);
+    AddButton(look, kCmdZoomOut, "Zoom out", wxART_MINUS);
+    AddButton(look, kCmdColor, "Color", wxART_TIP, 1);
+    AddButton(look, kCmdHideShow, "Hide/Show", wxART_GO_UP, 2);
 
     wxRibbonButtonBar* font = fontBar;
-    AddButton(font, ID_BOLD, "Bold", wxART_EDIT, 3);
-    AddButton(font, ID_ITALIC, "Italic", wxART_EDIT, 3);
-    AddButton(font, ID_UNDERLINE, "Underline", wxART_EDIT, 3);
+    AddButton(font, kCmdBold, "Bold", wxART_EDIT, 3);
+    AddButton(font, kCmdItalic, "Italic", wxART_EDIT, 3);
+    AddButton(font, kCmdUnderline, "Underline", wxART_EDIT, 3);
     AddButton(font, kCmdSubscript, "Subscript", wxART_GO_DOWN, 3);
     AddButton(font, kCmdSuperscript, "Superscript", wxART_GO_UP, 3);
     AddButton(font, kCmdFontColor, "Font Color", wxART_TIP, 2);
@@ -764,9 +764,9 @@ void MainFrame::CompleteRibbon()
     AddButton(themes, kCmdThemeFonts, "Fonts", wxART_TIP, 1);
     galleries->AddButtonBar(themes);
     wxRibbonButtonBar* insert = AddPanel(edit, "Insert");
-    AddButton(insert, ID_FROM_DATABASE, "From Database", wxART_HARDDISK);
-    AddButton(insert, ID_FROM_LIST, "From List", wxART_LIST_VIEW);
-    AddButton(insert, ID_FROM_CLAUSES, "From Clause Library", wxART_HELP_BOOK);
+    AddButton(insert, kCmdFromDatabase, "From Database", wxART_HARDDISK);
+    AddButton(insert, kCmdFromList, "From List", wxART_LIST_VIEW);
+    AddButton(insert, kCmdFromClauses, "From Clause Library", wxART_HELP_BOOK);
     AddButton(insert, kCmdInsertImage, "Image", wxART_NORMAL_FILE);
 
     ribbon->Realize();
@@ -1140,11 +1140,11 @@ bool MainFrame::IsCommandEnabledIn(int id, const FrameCommandState& state) const
 bool MainFrame::GetOptionSwitch(int command) const
 {
     switch (command) {
-    case ID_DIRECT_ACCESS:
+    case kCmdDirectAccess:
         return directAccessToText != 0;
-    case ID_OPEN_DIALOG_AT_STARTUP:
+    case kCmdRunDialog:
         return settings.runDialog != 0;
-    case ID_AUTOSAVE_TEMPLATES:
+    case kCmdAutosave:
         return settings.autosaveTemplates != 0;
     default:
         return false;
@@ -1154,13 +1154,13 @@ bool MainFrame::GetOptionSwitch(int command) const
 void MainFrame::SetOptionSwitch(int command, bool on)
 {
     switch (command) {
-    case ID_DIRECT_ACCESS:
+    case kCmdDirectAccess:
         SetDirectAccess(on ? 1 : 0);
         break;
-    case ID_OPEN_DIALOG_AT_STARTUP:
+    case kCmdRunDialog:
         settings.runDialog = on ? 1 : 0;
         break;
-    case ID_AUTOSAVE_TEMPLATES:
+    case kCmdAutosave:
         settings.autosaveTemplates = on ? 1 : 0;
         break;
     default:
@@ -1174,7 +1174,7 @@ void MainFrame::ShowEditButton(bool show)
         return;
     }
     editButtonShown = show;
-    const int id = WindowIdOfCommand(ID_EDIT_DOCUMENT);
+    const int id = WindowIdOfCommand(kCmdEditDocument);
     for (wxRibbonButtonBar* bar : startBars) {
         if (show) {
             bar->InsertToggleButton(1, id, "Edit", ArtBitmap(wxART_EDIT, 32));
@@ -1194,16 +1194,16 @@ void MainFrame::UpdateCommandStates()
     }
     EditingView* view = GetActiveView();
     const FrameCommandState state = CommandState();
-    std::optional<CommandUi> edit = view ? view->GetCommandUi(ID_EDIT_DOCUMENT) : std::nullopt;
+    std::optional<CommandUi> edit = view ? view->GetCommandUi(kCmdEditDocument) : std::nullopt;
     ShowEditButton(edit && edit->visible);
     if (editButtonShown) {
         for (wxRibbonButtonBar* bar : startBars) {
-            bar->EnableButton(WindowIdOfCommand(ID_EDIT_DOCUMENT), edit->enabled);
-            bar->ToggleButton(WindowIdOfCommand(ID_EDIT_DOCUMENT), edit->checked);
+            bar->EnableButton(WindowIdOfCommand(kCmdEditDocument), edit->enabled);
+            bar->ToggleButton(WindowIdOfCommand(kCmdEditDocument), edit->checked);
         }
     }
     // "Period" on a register template; the key after the tab is the menus'.
-    std::optional<CommandUi> date = view ? view->GetCommandUi(ID_DATE) : std::nullopt;
+    std::optional<CommandUi> date = view ? view->GetCommandUi(kCmdDate) : std::nullopt;
     const wxString label = date && !date->label.empty() ? date->label.BeforeFirst('\t') : "Date";
     for (auto& [bar, id] : buttons) {
         bar->EnableButton(WindowIdOfCommand(id), IsCommandEnabledIn(id, state));
@@ -1212,7 +1212,7 @@ void MainFrame::UpdateCommandStates()
             std::optional<CommandUi> ui = view ? view->GetCommandUi(id) : std::nullopt;
             bar->ToggleButton(WindowIdOfCommand(id), ui && ui->checked);
         }
-        if (id == ID_DATE && label != dateLabel) {
+        if (id == kCmdDate && label != dateLabel) {
             bar->SetButtonText(WindowIdOfCommand(id), label);
         }
     }
@@ -1228,7 +1228,7 @@ void MainFrame::UpdateCommandStates()
     }
     // The gallery draws its pictures the same whether it is enabled or not: faded pictures
     // show that it is off.
-    if (const bool stylesOn = IsCommandEnabledIn(ID_QUICK_STYLES, state);
+    if (const bool stylesOn = IsCommandEnabledIn(kCmdQuickStyles, state);
         stylesOn != quickStyles->IsEnabled()) {
         quickStyles->Enable(stylesOn);
         FillQuickStyles(quickStyles, stylesOn);
@@ -1256,9 +1256,9 @@ void MainFrame::OnIdle(wxIdleEvent& event)
 void MainFrame::OnButton(wxRibbonButtonBarEvent& event)
 {
     int id = CommandOfWindowId(event.GetId());
-    if (id == ID_RECENT) {
+    if (id == kCmdRecent) {
         ShowRecentMenu(event);
-    } else if (id == ID_COLOR) {
+    } else if (id == kCmdColor) {
         ShowColorMenu(event);
     } else if (GalleryDropDowns::Handles(id)) {
         galleries->RunCommand(id, event.GetBar(), event.GetBar()->GetItemRect(event.GetId()));
@@ -1270,19 +1270,19 @@ void MainFrame::OnButton(wxRibbonButtonBarEvent& event)
 void MainFrame::OnDropdown(wxRibbonButtonBarEvent& event)
 {
     switch (CommandOfWindowId(event.GetId())) {
-    case ID_RECENT:
+    case kCmdRecent:
         ShowRecentMenu(event);
         break;
-    case ID_COLOR:
+    case kCmdColor:
         ShowColorMenu(event);
         break;
-    case ID_HIDE_SHOW:
+    case kCmdHideShow:
         ShowHideMenu(event);
         break;
-    case ID_DICTIONARIES:
+    case kCmdDictionaries:
         ShowDictionariesMenu(event);
         break;
-    case ID_INTERVIEW:
+    case kCmdInterview:
         event.PopupMenu(MakeInterviewMenu().get());
         break;
     default:
@@ -1296,12 +1296,12 @@ void MainFrame::OnDropdown(wxRibbonButtonBarEvent& event)
 std::unique_ptr<wxMenu> MainFrame::MakeRecentMenu() const
 {
     auto menu = std::make_unique<wxMenu>();
-    menu->AppendCheckItem(WindowIdOfCommand(ID_OPEN_AT_STARTUP), "Open Document at Startup");
-    menu->Check(WindowIdOfCommand(ID_OPEN_AT_STARTUP), settings.loadLastDocument != 0);
+    menu->AppendCheckItem(WindowIdOfCommand(kCmdOpenAtStartup), "Open Document at Startup");
+    menu->Check(WindowIdOfCommand(kCmdOpenAtStartup), settings.loadLastDocument != 0);
     menu->AppendSeparator();
     const auto& files = recentFiles.GetFiles();
     for (size_t i = 0; i < files.size() && i < kRecentFileCommands; ++i) {
-        menu->Append(WindowIdOfCommand(ID_RECENT_FILE_1 + static_cast<int>(i)),
+        menu->Append(WindowIdOfCommand(kCmdRecentFile1 + static_cast<int>(i)),
                      wxString::Format("&%zu %s", i + 1, FileNameOfPath(files[i])), files[i]);
     }
     return menu;
@@ -1310,16 +1310,16 @@ std::unique_ptr<wxMenu> MainFrame::MakeRecentMenu() const
 std::unique_ptr<wxMenu> MainFrame::MakeInterviewMenu() const
 {
     auto menu = std::make_unique<wxMenu>();
-    menu->Append(WindowIdOfCommand(ID_DIALOG), "Dialog");
+    menu->Append(WindowIdOfCommand(kCmdDialog), "Dialog");
     menu->AppendSeparator();
-    menu->AppendCheckItem(WindowIdOfCommand(ID_DIRECT_ACCESS), "Direct Access to Text");
-    menu->AppendCheckItem(WindowIdOfCommand(ID_OPEN_DIALOG_AT_STARTUP), "Open Dialog at Startup");
-    menu->AppendCheckItem(WindowIdOfCommand(ID_AUTOSAVE_TEMPLATES), "Auto Save Templates");
+    menu->AppendCheckItem(WindowIdOfCommand(kCmdDirectAccess), "Direct Access to Text");
+    menu->AppendCheckItem(WindowIdOfCommand(kCmdRunDialog), "Open Dialog at Startup");
+    menu->AppendCheckItem(WindowIdOfCommand(kCmdAutosave), "Auto Save Templates");
     EditingView* view = GetActiveView();
-    for (int id : {ID_DIALOG, ID_DIRECT_ACCESS, ID_OPEN_DIALOG_AT_STARTUP, ID_AUTOSAVE_TEMPLATES}) {
+    for (int id : {kCmdDialog, kCmdDirectAccess, kCmdRunDialog, kCmdAutosave}) {
         std::optional<CommandUi> ui = view ? view->GetCommandUi(id) : std::nullopt;
         menu->Enable(WindowIdOfCommand(id), ui && ui->enabled);
-        if (id != ID_DIALOG) {
+        if (id != kCmdDialog) {
             menu->Check(WindowIdOfCommand(id), ui && ui->checked);
         }
     }
@@ -1331,9 +1331,9 @@ std::unique_ptr<wxMenu> MainFrame::MakeColorMenu() const
     auto menu = std::make_unique<wxMenu>();
     const char* names[] = {"Blue", "Black", "Silver", "Aqua"};
     for (int i = 0; i < 4; ++i) {
-        int id = WindowIdOfCommand(ID_LOOK_BLUE + i);
+        int id = WindowIdOfCommand(kCmdLookBlue + i);
         menu->AppendCheckItem(id, names[i]);
-        menu->Check(id, settings.applicationLook == ID_LOOK_BLUE + i);
+        menu->Check(id, settings.applicationLook == kCmdLookBlue + i);
     }
     return menu;
 }
@@ -1341,9 +1341,9 @@ std::unique_ptr<wxMenu> MainFrame::MakeColorMenu() const
 std::unique_ptr<wxMenu> MainFrame::MakeHideMenu() const
 {
     auto menu = std::make_unique<wxMenu>();
-    menu->Append(WindowIdOfCommand(ID_HIDE_RIBBON),
+    menu->Append(WindowIdOfCommand(kCmdHideRibbon),
                  settings.ribbonMinimised != 0 ? "Show Ribbon Bar" : "Hide Ribbon Bar");
-    menu->Append(WindowIdOfCommand(ID_HIDE_WORKSPACE),
+    menu->Append(WindowIdOfCommand(kCmdHideWorkspace),
                  settings.workspaceShown != 0 ? "Hide Workspace" : "Show Workspace");
     return menu;
 }
@@ -1475,34 +1475,34 @@ void MainFrame::RunCommand(int id)
         return;
     }
     switch (id) {
-    case ID_FILE_OPEN:
+    case kCmdFileOpen:
         OpenFileDialog();
         break;
-    case ID_FILE_CLOSE:
+    case kCmdFileClose:
         if (DocumentWindow* child = GetActiveChildFrame()) {
             child->Close();
         }
         break;
-    case ID_FILE_SAVE:
+    case kCmdFileSave:
         if (DocumentWindow* child = GetActiveChildFrame(); child && child->GetDocument().Save()) {
             SetStatusText("Saved " + child->GetDocument().GetPathName());
         }
         break;
-    case ID_RIBBON_KEYS:
+    case kCmdRibbonKeys:
         ShowRibbonKeys();
         break;
-    case ID_OPEN_AT_STARTUP:
+    case kCmdOpenAtStartup:
         settings.ToggleLoadLastDocument();
         break;
-    case ID_ABOUT: {
+    case kCmdAbout: {
         AboutDialog about(this);
         about.ShowModal();
         break;
     }
-    case ID_HELP:
+    case kCmdHelp:
         ShowHelp();
         break;
-    case ID_SETTINGS:
+    case kCmdSettings:
         if (EditingView* view = GetActiveView()) {
             view->RunCommand(id);
         } else {
@@ -1510,45 +1510,45 @@ void MainFrame::RunCommand(int id)
             settingsDialog.ShowModal();
         }
         break;
-    case ID_TEMPLATES:
+    case kCmdTemplates:
         RunLibraryCommand(*this, 0);
         break;
-    case ID_LISTS:
-    case ID_REGISTERS:
-    case ID_DATABASES:
-    case ID_CLAUSES:
+    case kCmdLists:
+    case kCmdRegisters:
+    case kCmdDatabases:
+    case kCmdClauses:
         RunFolderCommand(id);
         break;
-    case ID_CHANGE_STYLE:
+    case kCmdChangeStyle:
         ChangeStyle();
         break;
-    case ID_PATHS:
+    case kCmdPaths:
         RunPathsDialog();
         break;
-    case ID_LOOK_BLUE:
-    case ID_LOOK_BLACK:
-    case ID_LOOK_SILVER:
-    case ID_LOOK_AQUA:
+    case kCmdLookBlue:
+    case kCmdLookBlack:
+    case kCmdLookSilver:
+    case kCmdLookAqua:
         ChangeLook(id);
         break;
-    case ID_HIDE_RIBBON:
-    case ID_HIDE_WORKSPACE:
-    case ID_HIDE_SHOW:
+    case kCmdHideRibbon:
+    case kCmdHideWorkspace:
+    case kCmdHideShow:
         ToggleRibbonOrWorkspace(id);
         break;
-    case ID_PAGE_SETUP:
-    case ID_PRINT_PREVIEW:
-    case ID_EXPORT:
-    case ID_ZOOM_IN:
-    case ID_ZOOM_OUT:
-    case ID_ZOOM_NORMAL:
+    case kCmdPageSetup:
+    case kCmdPrintPreview:
+    case kCmdExport:
+    case kCmdZoomIn:
+    case kCmdZoomOut:
+    case kCmdZoomNormal:
         RunActiveViewCommand(id);
         break;
-    case ID_EDIT_DOCUMENT:
+    case kCmdEditDocument:
         // The view modes are the ribbon's tabs: Edit is the Edit tab of a stored document.
         SelectRibbonTab(2);
         break;
-    case ID_EXIT:
+    case kCmdExit:
         Close();
         break;
     default:
@@ -1560,31 +1560,31 @@ void MainFrame::RunCommand(int id)
 
 bool MainFrame::IsRecentFileCommand(int id)
 {
-    return id >= ID_RECENT_FILE_1 && id < ID_RECENT_FILE_1 + kRecentFileCommands;
+    return id >= kCmdRecentFile1 && id < kCmdRecentFile1 + kRecentFileCommands;
 }
 
 void MainFrame::RunFolderCommand(int id)
 {
-    const wxString folder = id == ID_LISTS       ? g_WorkFolders.snippets.current
-                            : id == ID_REGISTERS ? g_WorkFolders.registers.current
-                                                 : g_WorkFolders.databases.current;
+    const wxString folder = id == kCmdLists       ? g_WorkFolders.snippets.current
+                            : id == kCmdRegisters ? g_WorkFolders.registers.current
+                                                  : g_WorkFolders.databases.current;
     if (!FolderExists(folder)) {
         MissingFolderPrompt(folder);
         return;
     }
     switch (id) {
-    case ID_LISTS: {
+    case kCmdLists: {
         TextListsDialog lists(this, folder, wxString());
         lists.ShowModal();
         break;
     }
-    case ID_REGISTERS:
+    case kCmdRegisters:
         RunLibraryCommand(*this, 1);
         break;
-    case ID_DATABASES:
+    case kCmdDatabases:
         RunDatabaseManager(this);
         break;
-    case ID_CLAUSES: {
+    case kCmdClauses: {
         ClauseLibraryDialog clauses(false, this);
         clauses.ShowModal();
         break;
@@ -1607,17 +1607,17 @@ void MainFrame::ChangeLook(int id)
 void MainFrame::ToggleRibbonOrWorkspace(int id)
 {
     switch (id) {
-    case ID_HIDE_RIBBON:
+    case kCmdHideRibbon:
         settings.ribbonMinimised = settings.ribbonMinimised != 0 ? 0 : 1;
         ribbon->ShowPanels(settings.ribbonMinimised == 0);
         Layout();
         break;
-    case ID_HIDE_WORKSPACE:
+    case kCmdHideWorkspace:
         settings.workspaceShown = settings.workspaceShown == 1 ? 0 : 1;
         settings.statusBarShown = settings.workspaceShown;
         ShowWorkspace(settings.workspaceShown != 0);
         break;
-    case ID_HIDE_SHOW:
+    case kCmdHideShow:
         settings.ribbonMinimised = settings.ribbonMinimised != 0 ? 0 : 1;
         ribbon->ShowPanels(settings.ribbonMinimised == 0);
         settings.workspaceShown = settings.ribbonMinimised;
@@ -1632,22 +1632,22 @@ void MainFrame::RunActiveViewCommand(int id)
 {
     EditingView* view = GetActiveView();
     switch (id) {
-    case ID_PAGE_SETUP:
+    case kCmdPageSetup:
         view->NewPageSetup();
         break;
-    case ID_PRINT_PREVIEW:
+    case kCmdPrintPreview:
         view->OnPrintPreview();
         break;
-    case ID_EXPORT:
+    case kCmdExport:
         view->ExportToWord();
         break;
-    case ID_ZOOM_IN:
+    case kCmdZoomIn:
         view->OnZoomIn();
         break;
-    case ID_ZOOM_OUT:
+    case kCmdZoomOut:
         view->OnZoomOut();
         break;
-    case ID_ZOOM_NORMAL:
+    case kCmdZoomNormal:
         view->OnZoomNormal();
         break;
     default:
@@ -1664,7 +1664,7 @@ void MainFrame::RunUnlistedCommand(int id)
     } else if (EditingView* view = GetActiveView(); view != nullptr && view->GetCommandUi(id)) {
         view->RunCommand(id);
     } else if (IsRecentFileCommand(id)) {
-        OpenRecentFile(static_cast<size_t>(id - ID_RECENT_FILE_1));
+        OpenRecentFile(static_cast<size_t>(id - kCmdRecentFile1));
     }
 }
 

@@ -19,8 +19,6 @@ class GalleryControl;
 // a box, the boxes show the face and size at the selection, as the page last reported them.
 class FontBoxes : public wxPanel {
 public:
-    enum { ID_FONT_FACE = 7618, ID_FONT_SIZE = 7619 };
-
     explicit FontBoxes(wxWindow* parent);
 
     // Brings the boxes up to date with `view` (null: no view, the boxes are off).

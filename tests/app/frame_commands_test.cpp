@@ -24,26 +24,26 @@ TEST(FrameCommands, EnableRulesFollowTheViewTheTypeAndTheDataFiles)
         bool enabled;
     };
     const Case cases[] = {
-        {ID_FILE_OPEN, none, true},
-        {ID_TEMPLATES, none, true},
-        {ID_EXIT, none, true},
-        {ID_DICTIONARIES, none, true},
-        {ID_RECENT, none, false},
-        {ID_RECENT, all, true},
-        {ID_HELP, none, false},
-        {ID_HELP, all, true},
-        {ID_QUICK_STYLES, none, false},
-        {ID_QUICK_STYLES, all, true},
-        {ID_CHANGE_STYLE, all, true},
-        {ID_CHANGE_STYLE, stored, false},
-        {ID_CHANGE_STYLE, noEditor, false},
-        {ID_PRINT_PREVIEW, none, false},
-        {ID_PRINT_PREVIEW, stored, true},
-        {ID_ZOOM_IN, none, false},
-        {ID_EXPORT, all, true},
-        {ID_FILE_CLOSE, none, false},
-        {ID_SETTINGS, none, true},
-        {ID_SETTINGS, stored, true},
+        {kCmdFileOpen, none, true},
+        {kCmdTemplates, none, true},
+        {kCmdExit, none, true},
+        {kCmdDictionaries, none, true},
+        {kCmdRecent, none, false},
+        {kCmdRecent, all, true},
+        {kCmdHelp, none, false},
+        {kCmdHelp, all, true},
+        {kCmdQuickStyles, none, false},
+        {kCmdQuickStyles, all, true},
+        {kCmdChangeStyle, all, true},
+        {kCmdChangeStyle, stored, false},
+        {kCmdChangeStyle, noEditor, false},
+        {kCmdPrintPreview, none, false},
+        {kCmdPrintPreview, stored, true},
+        {kCmdZoomIn, none, false},
+        {kCmdExport, all, true},
+        {kCmdFileClose, none, false},
+        {kCmdSettings, none, true},
+        {kCmdSettings, stored, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -57,8 +57,8 @@ TEST(FrameCommands, TheViewsCommandsAreLeftToTheView)
 {
     FrameCommandState all;
     all.hasView = true;
-    for (int id :
-         {ID_INTERVIEW, ID_DATE, ID_BOLD, ID_RESET, ID_STORE, ID_EDIT_DOCUMENT, ID_DIRECT_ACCESS}) {
+    for (int id : {kCmdInterview, kCmdDate, kCmdBold, kCmdReset, kCmdStoreInRegister,
+                   kCmdEditDocument, kCmdDirectAccess}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(IsFrameCommandEnabled(id, all));
     }

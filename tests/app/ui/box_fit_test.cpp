@@ -184,8 +184,7 @@ TEST_F(BoxFitTest, TheRibbonFaceBoxShowsTheFaceAtTheCaretWhole)
     g_MainFrame->SelectRibbonTab(2);
     ASSERT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loads; }));
     ASSERT_TRUE(PumpUntilSettled());
-    auto* boxes =
-        wxDynamicCast(g_MainFrame->FindWindow(FontBoxes::ID_FONT_FACE)->GetParent(), FontBoxes);
+    auto* boxes = wxDynamicCast(g_MainFrame->FindWindow(kCmdFontFace)->GetParent(), FontBoxes);
     ASSERT_NE(boxes, nullptr);
     ASSERT_TRUE(boxes->IsShownOnScreen()) << "the Font group is folded at a common width";
     ExpectBoxesAtTheirBestSize(*boxes);

@@ -243,34 +243,34 @@ TEST_F(EditingCommandsTest, EditIsOnTheRibbonOnlyForAStoredDocumentAndDateReadsP
     g_MainFrame->SetSize(0, 0, 1280, 800);
     g_MainFrame->Raise();
     wxRibbonPage* home = g_MainFrame->GetRibbon()->GetPage(0);
-    wxRibbonButtonBar* start = BarWith(home, ID_INTERVIEW);
+    wxRibbonButtonBar* start = BarWith(home, kCmdInterview);
     ASSERT_NE(start, nullptr);
     ASSERT_TRUE(PumpUntilSettled());
-    EXPECT_EQ(start->GetItemById(WindowIdOfCommand(ID_EDIT_DOCUMENT)), nullptr);
+    EXPECT_EQ(start->GetItemById(WindowIdOfCommand(kCmdEditDocument)), nullptr);
     const int narrow = start->GetSize().x;
 
     TemplateDocument& doc = child->GetDocument();
     doc.templateType = TemplateType::StoredDocument;
     ASSERT_TRUE(PumpUntil(
-        [&] { return start->GetItemById(WindowIdOfCommand(ID_EDIT_DOCUMENT)) != nullptr; }, 5));
+        [&] { return start->GetItemById(WindowIdOfCommand(kCmdEditDocument)) != nullptr; }, 5));
     ASSERT_TRUE(PumpUntilSettled());
     EXPECT_GT(start->GetSize().x, narrow);
-    const wxImage edit = DrawnButtonImage(*start, ID_EDIT_DOCUMENT);
+    const wxImage edit = DrawnButtonImage(*start, kCmdEditDocument);
     EXPECT_GT(edit.GetWidth(), 20);
     EXPECT_GT(testing::CountDarkPixels(edit, wxRect(0, 0, edit.GetWidth(), edit.GetHeight())), 10)
         << "the Edit button is not drawn";
     SaveShotIfAsked("ribbon_stored_document.png");
     doc.templateType = TemplateType::Document;
     ASSERT_TRUE(PumpUntil(
-        [&] { return start->GetItemById(WindowIdOfCommand(ID_EDIT_DOCUMENT)) == nullptr; }, 5));
+        [&] { return start->GetItemById(WindowIdOfCommand(kCmdEditDocument)) == nullptr; }, 5));
 
     // The Design tab's Date button on a document template, then on a register template.
     g_MainFrame->SelectRibbonTab(1);
-    wxRibbonButtonBar* data = BarWith(g_MainFrame->GetRibbon()->GetPage(1), ID_DATE);
+    wxRibbonButtonBar* data = BarWith(g_MainFrame->GetRibbon()->GetPage(1), kCmdDate);
     ASSERT_NE(data, nullptr);
     ASSERT_TRUE(PumpUntilSettled());
     EXPECT_EQ(g_MainFrame->GetRibbonDateLabel(), "Date");
-    const wxImage date = DrawnButtonImage(*data, ID_DATE);
+    const wxImage date = DrawnButtonImage(*data, kCmdDate);
     wxString path = testing::TempHome::Text(user.home.Home() / "Register.kvr");
     ASSERT_TRUE(TemplateDocument().CreateTemplateFile(TemplateType::Register, path));
     ASSERT_NE(g_MainFrame->OpenDocumentFile(path), nullptr);
@@ -278,7 +278,7 @@ TEST_F(EditingCommandsTest, EditIsOnTheRibbonOnlyForAStoredDocumentAndDateReadsP
     // The longer word shows whole: its button is as wide as the word and lies inside its bar,
     // and the bar inside its panel.
     const auto wordFits = [&] {
-        const wxRect button = data->GetItemRect(WindowIdOfCommand(ID_DATE));
+        const wxRect button = data->GetItemRect(WindowIdOfCommand(kCmdDate));
         wxClientDC dc(data);
         dc.SetFont(data->GetArtProvider()->GetFont(wxRIBBON_ART_BUTTON_BAR_LABEL_FONT));
         return button.width >= dc.GetTextExtent("Period").x &&
@@ -287,7 +287,7 @@ TEST_F(EditingCommandsTest, EditIsOnTheRibbonOnlyForAStoredDocumentAndDateReadsP
     };
     EXPECT_TRUE(PumpUntil(wordFits, 5)) << "Period is cut";
     ASSERT_TRUE(PumpUntilSettled());
-    const wxImage period = DrawnButtonImage(*data, ID_DATE);
+    const wxImage period = DrawnButtonImage(*data, kCmdDate);
     EXPECT_GT(testing::CountDarkPixels(period, wxRect(0, 0, period.GetWidth(), period.GetHeight())),
               10);
     EXPECT_FALSE(period.GetSize() == date.GetSize() &&

@@ -366,11 +366,11 @@ TEST_F(RibbonFitTest, AButtonThatOpenedADialogIsNotLeftLit)
 {
     g_MainFrame->SetSize(0, 0, 1280, 700);
     ShowTab(0);
-    wxRibbonButtonBar* bar = g_MainFrame->FindButtonBar(ID_ABOUT);
+    wxRibbonButtonBar* bar = g_MainFrame->FindButtonBar(kCmdAbout);
     ASSERT_NE(bar, nullptr);
     auto* panel = wxDynamicCast(bar->GetParent(), wxRibbonPanel);
     ASSERT_NE(panel, nullptr);
-    const wxRect item = bar->GetItemRect(WindowIdOfCommand(ID_ABOUT));
+    const wxRect item = bar->GetItemRect(WindowIdOfCommand(kCmdAbout));
     wxUIActionSimulator input;
     input.MouseMove(
         bar->ClientToScreen(item.GetPosition() + wxPoint(item.width / 2, item.height / 2)));
@@ -432,7 +432,7 @@ TEST_F(RibbonFitTest, QuickStylesLooksOffWithoutItsGalleryAndAppliesThePictureCh
 {
     g_MainFrame->SetSize(0, 0, 1280, 700);
     ShowTab(0);
-    auto* gallery = wxDynamicCast(g_MainFrame->FindWindow(ID_QUICK_STYLES), wxRibbonGallery);
+    auto* gallery = wxDynamicCast(g_MainFrame->FindWindow(kCmdQuickStyles), wxRibbonGallery);
     ASSERT_NE(gallery, nullptr);
     // The picture, without the gallery's frame and the column of its arrows at the right.
     const wxRect picture(gallery->GetScreenPosition() + wxPoint(3, 3),
@@ -440,7 +440,7 @@ TEST_F(RibbonFitTest, QuickStylesLooksOffWithoutItsGalleryAndAppliesThePictureCh
     // A user whose style gallery is gone (a first start brings the shipped one).
     ASSERT_TRUE(std::filesystem::remove(ToFsPath(g_WorkFolders.GetStyleGalleryPath())));
     g_MainFrame->UpdateCommandStates();
-    ASSERT_FALSE(g_MainFrame->IsCommandEnabled(ID_QUICK_STYLES));
+    ASSERT_FALSE(g_MainFrame->IsCommandEnabled(kCmdQuickStyles));
     const int off = Contrast(testing::ScreenAfterDraw(*gallery, picture));
 
     ASSERT_TRUE(WriteFileAtomically(ToSlashPath(g_WorkFolders.GetStyleGalleryPath()), "", nullptr));

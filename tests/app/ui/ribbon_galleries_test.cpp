@@ -284,7 +284,7 @@ TEST_F(RibbonGalleriesTest, QuickStylesDropDownListsTheSetsAndAppliesTheChosenOn
         }
     }
     g_MainFrame->SelectRibbonTab(0);
-    wxWindow* quickStyles = g_MainFrame->FindWindow(ID_QUICK_STYLES);
+    wxWindow* quickStyles = g_MainFrame->FindWindow(kCmdQuickStyles);
     ASSERT_NE(quickStyles, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return quickStyles->IsEnabled(); }, 5));
     ASSERT_TRUE(PumpUntilSettled());

@@ -103,12 +103,12 @@ TEST_F(SpellingCommandsTest, DictionariesMenuShowsAndChoosesTheLanguages)
 {
     Start("Text", "en_GB", "");
     SelectTab(2);
-    wxRibbonButtonBar* bar = g_MainFrame->FindButtonBar(ID_DICTIONARIES);
+    wxRibbonButtonBar* bar = g_MainFrame->FindButtonBar(kCmdDictionaries);
     ASSERT_NE(bar, nullptr);
-    EXPECT_TRUE(g_MainFrame->IsCommandEnabled(ID_DICTIONARIES));
+    EXPECT_TRUE(g_MainFrame->IsCommandEnabled(kCmdDictionaries));
 
     // A click on the button drops its menu down on the screen, below the button.
-    wxRect button = bar->GetItemRect(WindowIdOfCommand(ID_DICTIONARIES));
+    wxRect button = bar->GetItemRect(WindowIdOfCommand(kCmdDictionaries));
     button.Offset(bar->GetScreenPosition());
     const wxRect below(button.GetLeft(), button.GetBottom() + 4, 200, 200);
     const int inkBefore = testing::CountDarkPixels(testing::ScreenAfterDraw(*g_MainFrame, below),
@@ -132,7 +132,7 @@ TEST_F(SpellingCommandsTest, DictionariesMenuShowsAndChoosesTheLanguages)
     mouse.MouseMove(button.GetLeft() + button.width / 2, button.GetTop() + button.height / 2);
     // The click lands where the pointer is once the bar has seen it there.
     ASSERT_TRUE(PumpUntil([&] {
-        return bar->GetHoveredItem() == bar->GetItemById(WindowIdOfCommand(ID_DICTIONARIES));
+        return bar->GetHoveredItem() == bar->GetItemById(WindowIdOfCommand(kCmdDictionaries));
     }));
     look.Start(100);
     mouse.MouseClick();
@@ -235,7 +235,7 @@ TEST_F(SpellingCommandsTest, SpellcheckCorrectsTheEditedPageAndTheCorrectionIsKe
 {
     Start(wxString::FromUTF8("Договор с арендатаром. The tenent pays."), "ru_RU", "en_US");
     SelectTab(2);
-    ASSERT_TRUE(g_MainFrame->IsCommandEnabled(ID_SPELLCHECK));
+    ASSERT_TRUE(g_MainFrame->IsCommandEnabled(kCmdSpellCheck));
 
     std::vector<wxString> stops;
     bool closed = false;
@@ -275,7 +275,7 @@ TEST_F(SpellingCommandsTest, SpellcheckCorrectsTheEditedPageAndTheCorrectionIsKe
         }
     });
     step.Start(150);
-    g_MainFrame->RunCommand(ID_SPELLCHECK);
+    g_MainFrame->RunCommand(kCmdSpellCheck);
     step.Stop();
     ASSERT_TRUE(closed) << "the dialog never reached the end of the page";
     EXPECT_EQ(stops, (Labels{wxString::FromUTF8("арендатаром"), "tenent"}));
