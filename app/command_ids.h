@@ -1,7 +1,7 @@
-// The window ids of the command numbers (editor/command_numbers.h).
+// The window ids of the command numbers (core/command_numbers.h).
 #pragma once
 
-#include "editor/command_numbers.h"
+#include "core/command_numbers.h"
 
 namespace varek {
 

@@ -1,59 +1,32 @@
 // Whether each command of the main frame is enabled, and where the help file is.
 #include "app/frame_commands.h"
 
-#include "app/command_ids.h"
 #include "platform/paths.h"
 
 namespace varek {
 
-std::optional<bool> IsFrameCommandEnabled(int id, const FrameCommandState& state)
+std::optional<bool> IsRuleMet(EnableRule rule, const FrameCommandState& state)
 {
-    switch (id) {
-    case kCmdFileOpen:
-    case kCmdOpenAtStartup:
-    case kCmdAbout:
-    case kCmdLists:
-    case kCmdDatabases:
-    case kCmdTemplates:
-    case kCmdRegisters:
-    case kCmdClauses:
-    case kCmdPaths:
-    case kCmdLookBlue:
-    case kCmdLookBlack:
-    case kCmdLookSilver:
-    case kCmdLookAqua:
-    case kCmdColor:
-    case kCmdHideRibbon:
-    case kCmdHideWorkspace:
-    case kCmdHideShow:
-    case kCmdExit:
-    case kCmdDictionaries:
-    case kCmdRibbonKeys:
-    // Settings are the program's, not a document's: they are open without a document too.
-    case kCmdSettings:
+    switch (rule) {
+    case EnableRule::Always:
         return true;
-    case kCmdRecent:
+    case EnableRule::WithView:
+        return state.hasView;
+    case EnableRule::RecentTables:
         return state.tablesDbExists;
-    case kCmdHelp:
+    case EnableRule::HelpFile:
         return state.helpExists;
-    case kCmdQuickStyles:
+    case EnableRule::StyleGallery:
         return state.styleGalleryExists;
-    case kCmdChangeStyle:
+    case EnableRule::StyleChange:
         // Stored documents keep the styles they were stored with.
         return state.styleGalleryExists && state.hasView && state.styleEditor &&
                state.templateType != TemplateType::StoredDocument;
-    case kCmdZoomIn:
-    case kCmdZoomOut:
-    case kCmdZoomNormal:
-    case kCmdFileClose:
-    case kCmdPageSetup:
-    case kCmdPrintPreview:
-    case kCmdExport:
-    case kCmdFileSave:
-        return state.hasView;
-    default:
-        return std::nullopt;
+    case EnableRule::Galleries:
+    case EnableRule::ViewDecides:
+        break;
     }
+    return std::nullopt;
 }
 
 wxString HelpFileIn(const wxString& programFolder)

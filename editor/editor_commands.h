@@ -7,8 +7,8 @@
 
 #include <wx/string.h>
 
+#include "core/command_numbers.h"
 #include "core/model_codes.h"
-#include "editor/command_numbers.h"
 
 namespace varek {
 

@@ -6,8 +6,8 @@
 
 #include <wx/string.h>
 
+#include "core/command_numbers.h"
 #include "core/service_slot.h"
-#include "editor/command_numbers.h"
 
 namespace varek {
 

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Checks that every name docs/architecture.md writes in backticks is in the code: each
 # identifier in a backticked span is one the sources use, each path a file or folder of the
-# tree. Prints the names it cannot find and fails when there is one.
+# tree, and a name the map places in a file is in that file. Prints the names it cannot find
+# and fails when there is one.
 # Usage: scripts/check-architecture-names.sh [source-root]
 set -euo pipefail
 
@@ -44,6 +45,23 @@ if [[ -s "$work/code-spans" ]] &&
                  if (!(name in known)) { printf "not in the code: %s (in `%s`)\n", name, span; bad = 1 }
              } }
            END { exit bad }' "$work/identifiers" "$work/code-spans"; then
+    missing=1
+fi
+# A name said to be in a file ("**render/page_rendering.cpp** `Name`", "`Name`
+# (core/work_folders.h)") is in that file.
+{
+    grep -oE '\*\*[A-Za-z0-9_/.]+\.(cpp|h)\*\*:? `[A-Za-z_:~]+' "$map" |
+        sed -E 's/^\*\*([^*]+)\*\*:? `(.*)$/\1 \2/'
+    grep -oE '`[A-Za-z_:~]+` \([A-Za-z0-9_]+/[A-Za-z0-9_/]+\.(cpp|h)\)' "$map" |
+        sed -E 's/^`([^`]+)` \(([^)]+)\)$/\2 \1/'
+} | sort -u | while read -r file name; do
+    # A mention outside a comment: the code there uses or defines it.
+    if ! grep -qE -- "^[^/]*\\b${name##*::}\\b" "$root/$file" 2>/dev/null; then
+        echo "not in $file: $name"
+        echo missing >>"$work/misplaced"
+    fi
+done
+if [[ -s "$work/misplaced" ]]; then
     missing=1
 fi
 exit $missing

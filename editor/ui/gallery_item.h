@@ -6,7 +6,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
-#include "editor/command_numbers.h"
+#include "core/command_numbers.h"
 #include "editor/ribbon_colors.h"
 
 class wxDC;

@@ -1,7 +1,6 @@
 // Tests of the main frame's enable rules for its commands.
 #include <gtest/gtest.h>
 
-#include "app/command_ids.h"
 #include "app/frame_commands.h"
 
 namespace varek {
@@ -19,49 +18,32 @@ TEST(FrameCommands, EnableRulesFollowTheViewTheTypeAndTheDataFiles)
     FrameCommandState noEditor = all;
     noEditor.styleEditor = false;
     struct Case {
-        int id;
+        EnableRule rule;
         const FrameCommandState& state;
         bool enabled;
     };
     const Case cases[] = {
-        {kCmdFileOpen, none, true},
-        {kCmdTemplates, none, true},
-        {kCmdExit, none, true},
-        {kCmdDictionaries, none, true},
-        {kCmdRecent, none, false},
-        {kCmdRecent, all, true},
-        {kCmdHelp, none, false},
-        {kCmdHelp, all, true},
-        {kCmdQuickStyles, none, false},
-        {kCmdQuickStyles, all, true},
-        {kCmdChangeStyle, all, true},
-        {kCmdChangeStyle, stored, false},
-        {kCmdChangeStyle, noEditor, false},
-        {kCmdPrintPreview, none, false},
-        {kCmdPrintPreview, stored, true},
-        {kCmdZoomIn, none, false},
-        {kCmdExport, all, true},
-        {kCmdFileClose, none, false},
-        {kCmdSettings, none, true},
-        {kCmdSettings, stored, true},
+        {EnableRule::Always, none, true},         {EnableRule::RecentTables, none, false},
+        {EnableRule::RecentTables, all, true},    {EnableRule::HelpFile, none, false},
+        {EnableRule::HelpFile, all, true},        {EnableRule::StyleGallery, none, false},
+        {EnableRule::StyleGallery, all, true},    {EnableRule::StyleChange, all, true},
+        {EnableRule::StyleChange, stored, false}, {EnableRule::StyleChange, noEditor, false},
+        {EnableRule::WithView, none, false},      {EnableRule::WithView, stored, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        std::optional<bool> enabled = IsFrameCommandEnabled(c.id, c.state);
+        SCOPED_TRACE(static_cast<int>(c.rule));
+        std::optional<bool> enabled = IsRuleMet(c.rule, c.state);
         ASSERT_TRUE(enabled);
         EXPECT_EQ(*enabled, c.enabled);
     }
 }
 
-TEST(FrameCommands, TheViewsCommandsAreLeftToTheView)
+TEST(FrameCommands, TheViewsAndTheGalleriesRulesAreLeftToThem)
 {
     FrameCommandState all;
     all.hasView = true;
-    for (int id : {kCmdInterview, kCmdDate, kCmdBold, kCmdReset, kCmdStoreInRegister,
-                   kCmdEditDocument, kCmdDirectAccess}) {
-        SCOPED_TRACE(id);
-        EXPECT_FALSE(IsFrameCommandEnabled(id, all));
-    }
+    EXPECT_FALSE(IsRuleMet(EnableRule::ViewDecides, all));
+    EXPECT_FALSE(IsRuleMet(EnableRule::Galleries, all));
 }
 
 } // namespace

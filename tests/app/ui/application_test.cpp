@@ -807,7 +807,7 @@ TEST_F(ApplicationTest, DropDownMenusOpenAndTheirItemsRunTheirCommands)
         Frame().ProcessWindowEvent(event);
     };
 
-    auto hide = Frame().MakeHideMenu();
+    auto hide = Frame().MakeMenu(CommandMenu::HideShow);
     ASSERT_EQ(hide->GetMenuItemCount(), 2u);
     EXPECT_EQ(hide->FindItemByPosition(0)->GetItemLabelText(), "Hide Ribbon Bar");
     EXPECT_EQ(hide->FindItemByPosition(1)->GetItemLabelText(), "Hide Workspace");
@@ -815,7 +815,7 @@ TEST_F(ApplicationTest, DropDownMenusOpenAndTheirItemsRunTheirCommands)
     EXPECT_FALSE(Frame().GetRibbon()->ArePanelsShown());
     choose(*hide, 1);
     EXPECT_FALSE(Frame().GetStatusBar()->IsShown());
-    hide = Frame().MakeHideMenu();
+    hide = Frame().MakeMenu(CommandMenu::HideShow);
     EXPECT_EQ(hide->FindItemByPosition(0)->GetItemLabelText(), "Show Ribbon Bar");
     EXPECT_EQ(hide->FindItemByPosition(1)->GetItemLabelText(), "Show Workspace");
     choose(*hide, 0);
@@ -823,12 +823,12 @@ TEST_F(ApplicationTest, DropDownMenusOpenAndTheirItemsRunTheirCommands)
     EXPECT_TRUE(Frame().GetRibbon()->ArePanelsShown());
     EXPECT_TRUE(Frame().GetStatusBar()->IsShown());
 
-    auto colours = Frame().MakeColorMenu();
+    auto colours = Frame().MakeMenu(CommandMenu::Color);
     ASSERT_EQ(colours->GetMenuItemCount(), 4u);
     choose(*colours, 1);
     EXPECT_EQ(Frame().GetSettings().applicationLook, kCmdLookBlack);
 
-    auto files = Frame().MakeRecentMenu();
+    auto files = Frame().MakeMenu(CommandMenu::Recent);
     ASSERT_EQ(files->GetMenuItemCount(), 4u);
     EXPECT_EQ(files->FindItemByPosition(2)->GetItemLabelText(), "1 Second.kvr");
     EXPECT_EQ(files->FindItemByPosition(3)->GetItemLabelText(), "2 First.kvr");
@@ -944,7 +944,7 @@ wxRect CaptionStripOf(wxRibbonButtonBar* bar)
 
 void ChooseLook(MainFrame& frame, int position)
 {
-    auto colours = frame.MakeColorMenu();
+    auto colours = frame.MakeMenu(CommandMenu::Color);
     wxCommandEvent event(wxEVT_MENU, colours->FindItemByPosition(position)->GetId());
     event.SetEventObject(colours.get());
     frame.ProcessWindowEvent(event);

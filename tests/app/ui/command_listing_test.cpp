@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/accel.h>
+#include <wx/artprov.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/ribbon/art.h>
@@ -19,12 +20,14 @@
 #include <wx/ribbon/panel.h>
 
 #include "app/command_ids.h"
+#include "app/ui/command_table.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/varekdocs_app.h"
 #include "editor/ui/document_window.h"
 #include "editor/ui/editing_view.h"
 #include "platform/messages.h"
 #include "tests/app/ui/app_test_support.h"
+#include "tests/support/letter_window.h"
 
 namespace varek {
 namespace {
@@ -133,23 +136,14 @@ void ListMenu(std::ostream& out, const wxString& name, const wxMenu& menu, bool 
     }
 }
 
-class CommandListingTest : public ::testing::Test {
+class CommandListingTest : public testing::LetterWindowTest {
 protected:
-    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
-
     void SetUp() override
     {
-        shell = std::make_unique<ApplicationShell>();
-        ASSERT_EQ(shell->Start({user.MakeTemplate("Letter.kvr")}, testing::QuietStartOptions()),
-                  ApplicationShell::StartResult::Started);
+        LetterWindowTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         g_MainFrame->SetSize(0, 0, 1280, 900);
-        DocumentWindow* child = g_MainFrame->GetActiveChildFrame();
-        ASSERT_NE(child, nullptr);
-        view = &child->GetView();
-        ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
     }
-
-    void TearDown() override { testing::CloseProgramUnsaved(shell.get()); }
 
     // Shows view mode `tab` and waits for its page (and in Edit, for the editor's first status).
     void ShowMode(int tab)
@@ -167,11 +161,6 @@ protected:
         ASSERT_TRUE(PumpUntilSettled());
         g_MainFrame->UpdateCommandStates();
     }
-
-    testing::TestUser user;
-    RecordingMessageSink messages;
-    std::unique_ptr<ApplicationShell> shell;
-    EditingView* view = nullptr;
 };
 
 TEST_F(CommandListingTest, RibbonMenusKeysAndStatesMatchTheKeptListing)
@@ -263,12 +252,12 @@ TEST_F(CommandListingTest, RibbonMenusKeysAndStatesMatchTheKeptListing)
         }
     }
 
-    ListMenu(out, "Recent", *g_MainFrame->MakeRecentMenu());
-    ListMenu(out, "Color", *g_MainFrame->MakeColorMenu());
-    ListMenu(out, "Hide/Show", *g_MainFrame->MakeHideMenu());
+    ListMenu(out, "Recent", *g_MainFrame->MakeMenu(CommandMenu::Recent));
+    ListMenu(out, "Color", *g_MainFrame->MakeMenu(CommandMenu::Color));
+    ListMenu(out, "Hide/Show", *g_MainFrame->MakeMenu(CommandMenu::HideShow));
     // Which languages are ticked depends on the dictionaries the machine has.
-    ListMenu(out, "Dictionaries", *g_MainFrame->MakeDictionariesMenu(), false);
-    ListMenu(out, "Interview", *g_MainFrame->MakeInterviewMenu());
+    ListMenu(out, "Dictionaries", *g_MainFrame->MakeMenu(CommandMenu::Dictionaries), false);
+    ListMenu(out, "Interview", *g_MainFrame->MakeMenu(CommandMenu::Interview));
 
     const std::string listing = out.str();
     const std::string kept = VAREK_FIXTURES "/app/command_listing.txt";
@@ -280,6 +269,64 @@ TEST_F(CommandListingTest, RibbonMenusKeysAndStatesMatchTheKeptListing)
     std::stringstream expected;
     expected << file.rdbuf();
     EXPECT_EQ(listing, expected.str());
+}
+
+// A command of the test's own: one row of the command table and one function.
+constexpr int kTestOnlyCommand = 30001;
+int testOnlyRuns = 0;
+
+void RunTestOnlyCommand(MainFrame&, int command)
+{
+    testOnlyRuns += command == kTestOnlyCommand ? 1 : 0;
+}
+
+class AddedCommandTest : public CommandListingTest {
+protected:
+    AddedCommandRow row{{kTestOnlyCommand,
+                         {{{RibbonTab::Edit, "Insert"}}},
+                         "Test Command",
+                         wxART_TIP,
+                         CommandKind::Button,
+                         EnableRule::Always,
+                         RunTestOnlyCommand,
+                         "Ctrl+J"}};
+};
+
+TEST_F(AddedCommandTest, OneRowPutsACommandOnTheRibbonWithItsKeyAndRunsIt)
+{
+    g_MainFrame->CompleteRibbon();
+    wxRibbonBar* ribbon = g_MainFrame->GetRibbon();
+    auto* art = new CaptionRecordingArt;
+    ribbon->SetArtProvider(art);
+    ribbon->Realize();
+    ShowMode(2);
+
+    wxRibbonButtonBar* bar = g_MainFrame->FindButtonBar(kTestOnlyCommand);
+    ASSERT_NE(bar, nullptr);
+    auto* panel = wxDynamicCast(bar->GetParent(), wxRibbonPanel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetLabel(), "Insert");
+    EXPECT_EQ(ribbon->GetPage(2), panel->GetParent());
+    const int id = WindowIdOfCommand(kTestOnlyCommand);
+    const auto& captions = art->captions[bar];
+    ASSERT_EQ(captions.size(), bar->GetButtonCount());
+    EXPECT_EQ(captions.back().first, "Test Command");
+    EXPECT_EQ(bar->GetItemId(bar->GetItem(bar->GetButtonCount() - 1)), id);
+    EXPECT_EQ(ListingTooltip(*bar, id), "Test Command (Ctrl+J)");
+
+    wxKeyEvent press(wxEVT_KEY_DOWN);
+    press.m_keyCode = 'J';
+    press.m_controlDown = true;
+    EXPECT_EQ(g_MainFrame->GetAcceleratorTable()->GetCommand(press), id);
+
+    testOnlyRuns = 0;
+    wxRibbonButtonBarEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, id, bar, bar->GetItemById(id));
+    click.SetEventObject(bar);
+    bar->ProcessWindowEvent(click);
+    EXPECT_EQ(testOnlyRuns, 1);
+    wxCommandEvent menu(wxEVT_MENU, id);
+    g_MainFrame->ProcessWindowEvent(menu);
+    EXPECT_EQ(testOnlyRuns, 2);
 }
 
 } // namespace

@@ -523,7 +523,7 @@ TEST_F(RegisterScenarioTest, ARecordKeepsItsTypedWordWhenAnotherWindowsTabWasPic
     EditingView& storedView = storedWindow->GetView();
     testing::TypeOnPage(storedView, "Zorbleflax");
 
-    std::unique_ptr<wxMenu> dictionaries = g_MainFrame->MakeDictionariesMenu();
+    std::unique_ptr<wxMenu> dictionaries = g_MainFrame->MakeMenu(CommandMenu::Dictionaries);
     wxCommandEvent choose(wxEVT_MENU, dictionaries->FindItem("English (United States)"));
     choose.SetEventObject(dictionaries.get());
     g_MainFrame->ProcessWindowEvent(choose);

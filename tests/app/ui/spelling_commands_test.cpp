@@ -140,7 +140,7 @@ TEST_F(SpellingCommandsTest, DictionariesMenuShowsAndChoosesTheLanguages)
     EXPECT_GT(inkOpen, inkBefore + 200) << "no menu text below the button";
     ASSERT_TRUE(PumpUntilSettled());
 
-    std::unique_ptr<wxMenu> menu = g_MainFrame->MakeDictionariesMenu();
+    std::unique_ptr<wxMenu> menu = g_MainFrame->MakeMenu(CommandMenu::Dictionaries);
     ASSERT_EQ(menu->GetMenuItemCount(), 16u); // 14 languages, a separator, the submenu
     wxMenuItem* sub = menu->FindItemByPosition(15);
     ASSERT_TRUE(sub->IsSubMenu());
@@ -166,13 +166,13 @@ TEST_F(SpellingCommandsTest, DictionariesMenuShowsAndChoosesTheLanguages)
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(wxString::FromUTF8(step.label));
-        menu = g_MainFrame->MakeDictionariesMenu();
+        menu = g_MainFrame->MakeMenu(CommandMenu::Dictionaries);
         wxMenu& into = step.second ? *menu->FindItemByPosition(15)->GetSubMenu() : *menu;
         Choose(into, wxString::FromUTF8(step.label));
         EXPECT_EQ(ProgramSettings().GetString("spelllang1"), step.spelllang1);
         EXPECT_EQ(ProgramSettings().GetString("spelllang2"), step.spelllang2);
 
-        menu = g_MainFrame->MakeDictionariesMenu();
+        menu = g_MainFrame->MakeMenu(CommandMenu::Dictionaries);
         const wxString first = step.second ? wxString() : wxString::FromUTF8(step.label);
         if (!first.empty()) {
             EXPECT_EQ(Checked(*menu), Labels{first});
@@ -215,7 +215,7 @@ TEST_F(SpellingCommandsTest, ANewUserChecksInTheDesktopsLanguageAndRussian)
         shell = std::make_unique<ApplicationShell>();
         ASSERT_EQ(shell->Start({}, testing::QuietStartOptions()),
                   ApplicationShell::StartResult::Started);
-        std::unique_ptr<wxMenu> menu = g_MainFrame->MakeDictionariesMenu();
+        std::unique_ptr<wxMenu> menu = g_MainFrame->MakeMenu(CommandMenu::Dictionaries);
         EXPECT_EQ(Checked(*menu), Labels{wxString::FromUTF8(c.first)});
         EXPECT_EQ(Checked(*menu->FindItemByPosition(15)->GetSubMenu()),
                   Labels{wxString::FromUTF8(c.second)});
