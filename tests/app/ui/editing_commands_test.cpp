@@ -27,6 +27,7 @@
 #include "platform/messages.h"
 #include "tests/app/ui/app_test_support.h"
 #include "tests/support/clipboard_owner.h"
+#include "tests/support/letter_window.h"
 
 namespace varek {
 namespace {
@@ -35,33 +36,11 @@ using testing::PumpUntil;
 using testing::PumpUntilSettled;
 
 // The editing commands as the main window runs them: its accelerators and ribbon.
-class EditingCommandsTest : public ::testing::Test {
+class EditingCommandsTest : public testing::LetterWindowTest {
 protected:
-    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
-
-    void SetUp() override
+    void BeforeClose(TemplateDocument& doc) override
     {
-        shell = std::make_unique<ApplicationShell>();
-        ASSERT_EQ(shell->Start({user.MakeTemplate("Letter.kvr")}, testing::QuietStartOptions()),
-                  ApplicationShell::StartResult::Started);
-        child = g_MainFrame->GetActiveChildFrame();
-        ASSERT_NE(child, nullptr);
-        view = &child->GetView();
-        ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
-    }
-
-    void TearDown() override
-    {
-        if (g_MainFrame != nullptr) {
-            for (DocumentWindow* frame : g_MainFrame->GetChildFrames()) {
-                frame->GetDocument().modified = false;
-                PageSetupEdit(frame->GetDocument().body.pageSetup)
-                    .SetStoredViewMode(static_cast<ViewMode>(0));
-            }
-            g_MainFrame->Close();
-            PumpUntil([] { return g_MainFrame == nullptr; }, 10);
-        }
-        shell->Exit();
+        PageSetupEdit(doc.body.pageSetup).SetStoredViewMode(static_cast<ViewMode>(0));
     }
 
     void OpenEditTab()
@@ -88,12 +67,6 @@ protected:
         input.MouseClick();
         ASSERT_TRUE(PumpUntil([&] { return Js("document.hasFocus() + ''") == "true"; }));
     }
-
-    testing::TestUser user;
-    RecordingMessageSink messages;
-    std::unique_ptr<ApplicationShell> shell;
-    DocumentWindow* child = nullptr;
-    EditingView* view = nullptr;
 };
 
 TEST_F(EditingCommandsTest, OneCtrlZUndoesOneStep)

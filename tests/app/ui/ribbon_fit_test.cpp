@@ -31,6 +31,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "tests/app/ui/app_test_support.h"
+#include "tests/support/letter_window.h"
 
 namespace varek {
 namespace {
@@ -82,32 +83,8 @@ void SaveShot(const wxImage& image, const wxString& name)
     }
 }
 
-class RibbonFitTest : public ::testing::Test {
+class RibbonFitTest : public testing::LetterWindowTest {
 protected:
-    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
-
-    void SetUp() override
-    {
-        shell = std::make_unique<ApplicationShell>();
-        ASSERT_EQ(shell->Start({user.MakeTemplate("Letter.kvr")}, testing::QuietStartOptions()),
-                  ApplicationShell::StartResult::Started);
-        DocumentWindow* child = g_MainFrame->GetActiveChildFrame();
-        ASSERT_NE(child, nullptr);
-        ASSERT_TRUE(PumpUntil([&] { return child->GetView().GetLoadCount() > 0; }));
-    }
-
-    void TearDown() override
-    {
-        if (g_MainFrame != nullptr) {
-            for (DocumentWindow* child : g_MainFrame->GetChildFrames()) {
-                child->GetDocument().modified = false;
-            }
-            g_MainFrame->Close();
-            PumpUntil([] { return g_MainFrame == nullptr; }, 10);
-        }
-        shell->Exit();
-    }
-
     // Shows the tab and lets the ribbon lay it out for the window's width.
     wxRibbonPage* ShowTab(int tab)
     {
@@ -115,10 +92,6 @@ protected:
         EXPECT_TRUE(PumpUntilSettled());
         return g_MainFrame->GetRibbon()->GetPage(tab);
     }
-
-    testing::TestUser user;
-    RecordingMessageSink messages;
-    std::unique_ptr<ApplicationShell> shell;
 };
 
 // At the width of a first start and at a common screen width every group of every tab is on
