@@ -195,14 +195,13 @@ const RibbonPlace* PlaceOn(const CommandRow& row, RibbonTab tab)
     return nullptr;
 }
 
-// Whether the group of `tab` holds a control other than buttons (a gallery or the font
-// boxes): its controls then sit side by side in a sizer.
-bool GroupHoldsControls(RibbonTab tab, const char* group)
+// Whether the group of `tab` holds a row of one of `kinds`.
+bool GroupHolds(RibbonTab tab, const char* group, std::initializer_list<CommandKind> kinds)
 {
     return std::ranges::any_of(CommandRows(), [&](const CommandRow& row) {
         const RibbonPlace* place = PlaceOn(row, tab);
         return place != nullptr && wxString(place->group) == group &&
-               (row.kind == CommandKind::Gallery || row.kind == CommandKind::FontBoxes);
+               std::ranges::find(kinds, row.kind) != kinds.end();
     });
 }
 
@@ -269,13 +268,11 @@ void MainFrame::AddControl(TabBuild& build, const CommandRow& row)
         // A narrow window first takes the buttons' smaller layouts, then folds whole groups
         // into one button each, with the picture of its first button or of its gallery.
         build.group = place.group;
-        const bool controls = GroupHoldsControls(build.tab, place.group);
+        // A group with a gallery or the font boxes sets its controls side by side.
+        const bool controls =
+            GroupHolds(build.tab, place.group, {CommandKind::Gallery, CommandKind::FontBoxes});
         wxBitmap icon;
-        if (controls && std::ranges::any_of(CommandRows(), [&](const CommandRow& other) {
-                const RibbonPlace* at = PlaceOn(other, build.tab);
-                return at != nullptr && wxString(at->group) == place.group &&
-                       other.kind == CommandKind::Gallery;
-            })) {
+        if (GroupHolds(build.tab, place.group, {CommandKind::Gallery})) {
             icon = QuickStyleBitmap(0).ConvertToImage().Rescale(16, 16, wxIMAGE_QUALITY_HIGH);
         }
         build.panel = new wxRibbonPanel(build.page, wxID_ANY, place.group, icon);
