@@ -20,9 +20,21 @@ struct FrameCommandState {
     bool styleEditor = false;        // a style editor is installed
 };
 
-// Whether the main frame's command `id` is enabled; nothing when the command is the active
-// view's (its own update rules decide; without a view it stays off).
-std::optional<bool> IsFrameCommandEnabled(int id, const FrameCommandState& state);
+// The rule that enables a command of the command table.
+enum class EnableRule {
+    Always,
+    WithView,     // a document window is open
+    RecentTables, // the user tables exist ("Recent" lists them)
+    HelpFile,     // the program folder holds help
+    StyleGallery, // the paragraph style sets exist
+    StyleChange,  // a style set can be changed on the active template
+    Galleries,    // the ribbon's galleries decide (on in Edit mode)
+    ViewDecides   // the active view's own update rule; off without a view
+};
+
+// Whether `rule` holds in `state`; nothing for the rules others decide (Galleries,
+// ViewDecides).
+std::optional<bool> IsRuleMet(EnableRule rule, const FrameCommandState& state);
 
 // The help the program folder holds: the compiled help file where one was put there, else the
 // help pages the program ships; empty when neither is there.

@@ -15,27 +15,6 @@
 
 namespace varek {
 
-// The document commands of the editing view (ribbon, menus and keys send them); Document
-// Parts (kCmdDocumentParts) is with the editing commands.
-enum DocumentCommandId : int {
-    kCmdReset = 103,
-    kCmdStoreInRegisterMenu = 111,
-    kCmdActiveRegister = 788,
-    kCmdStoreInRegister = 790,
-    kCmdEditDocument = 798,
-    kCmdDate = 804,
-    kCmdSettings = 805,
-    kCmdInterview = 807,
-    kCmdDialog = 808,
-    kCmdDialogEditor = 809,
-    kCmdRunDialog = 810,
-    kCmdAutosave = 811,
-    kCmdVariables = 814,
-    kCmdDirectAccess = 820,
-    kCmdPageSetup = 57605,
-    kCmdPrintPreview = 57609,
-};
-
 // What the update rules of the document commands read: the document's template type, its
 // view mode and modified flag, and the main frame's three option switches.
 struct DocumentState {

@@ -7,40 +7,10 @@
 
 #include <wx/string.h>
 
+#include "core/command_numbers.h"
 #include "core/model_codes.h"
 
 namespace varek {
-
-// Command numbers of the editing view (ribbon, menus and accelerators send them).
-enum EditorCommandId : int {
-    kCmdDecreaseTopMargin = 110,
-    kCmdFromDatabase = 113,
-    kCmdFromList = 114,
-    kCmdFromClauses = 115,
-    kCmdDocumentParts = 803,
-    kCmdFind = 799,
-    kCmdJustify = 2801,
-    kCmdBold = 7608,
-    kCmdItalic = 7610,
-    kCmdUnderline = 7611,
-    kCmdSubscript = 7621,
-    kCmdSuperscript = 7622,
-    kCmdFontFace = 7618,
-    kCmdFontSize = 7619,
-    kCmdAlignLeft = 32803,
-    kCmdCenter = 32804,
-    kCmdAlignRight = 32805,
-    kCmdZoomNormal = 32861,
-    kCmdZoomIn = 32866,
-    kCmdZoomOut = 32869,
-    kCmdInsertImage = 32904,
-    kCmdPaste = 32910,
-    kCmdSelectAll = 32911,
-    kCmdFont = 32912,
-    kCmdCopy = 57634,
-    kCmdCut = 57635,
-    kCmdUndo = 57643,
-};
 
 // The status of one editing command as the page reports it: bit 1 supported, 2 enabled,
 // 4 latched (on at the selection).

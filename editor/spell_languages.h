@@ -6,6 +6,7 @@
 
 #include <wx/string.h>
 
+#include "core/command_numbers.h"
 #include "core/service_slot.h"
 
 namespace varek {
@@ -34,8 +35,6 @@ inline SpellLanguages& GetSpellLanguages()
 {
     return InstalledOrDefault<SpellLanguages>();
 }
-
-enum : int { kCmdSpellCheck = 112, kCmdSpellLanguageFirst = 32945, kCmdSpellLanguageLast = 32976 };
 
 // The menu's items in menu order: the first dictionaries, then the second ones.
 const std::vector<SpellLanguageItem>& GetSpellLanguageItems();

@@ -55,7 +55,7 @@ constexpr size_t kExpansionSizePerCharacter = 16;
 // looked up, a date of a sum when it is read), an assignment kAssignmentWork more (each stores
 // a value).
 // The units are weighed by the slowest work of their kind, so that the budget runs out within
-// about a second of a release build (bench/interpreter.cpp times the hostile texts); a real
+// about a second of a release build (bench/interpreter_bench.cpp times the hostile texts); a real
 // text uses a small part of it
 // (a template of 4 000 items expanded as one text uses about a quarter).
 constexpr long long kExpansionWorkBudget = 20'000'000;

@@ -14,7 +14,7 @@ class DatabaseError;
 class SqliteDatabase;
 
 // How long the check of a file may take; a check that runs out of time finds nothing. A file of
-// 100 000 records of 8 KB pages is checked well within it (bench/registers.cpp).
+// 100 000 records of 8 KB pages is checked well within it (bench/registers_bench.cpp).
 inline constexpr std::chrono::milliseconds kFileCheckPatience{10000};
 
 struct FileCheck {

@@ -11,6 +11,7 @@
 
 #include <wx/string.h>
 
+#include "core/command_numbers.h"
 #include "core/model_codes.h"
 #include "core/number_label.h"
 #include "core/page_geometry.h"
@@ -35,12 +36,6 @@ struct PagePass {
     // it replaces): most record values hold none of them.
     wxString triggers;
 };
-
-// Application looks of the main frame, which colour the desk of the design page.
-inline constexpr int kLookBlue = 5840;
-inline constexpr int kLookBlack = 5841;
-inline constexpr int kLookSilver = 5842;
-inline constexpr int kLookAqua = 5843;
 
 // The label of numbering style `style`, advancing and clearing `counters` as the style does,
 // with the words of the styles that print words; no "&nbsp;" and no layout.
@@ -232,7 +227,7 @@ private:
     std::unique_ptr<RegisterRowFeed> rowFeed;
 
     TemplateDocument& doc;
-    int applicationLook = kLookBlue;
+    int applicationLook = kCmdLookBlue; // the main frame's look colours the design page's desk
     bool gradientShadows = true;
     int renderedLook = 0;
     bool forPrint = false;

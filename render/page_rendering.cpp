@@ -75,11 +75,11 @@ ViewMode DocumentRenderer::ShownViewMode() const
 DocumentRenderer::Colours DocumentRenderer::ColoursOf(int look)
 {
     switch (look) {
-    case kLookBlack:
+    case kCmdLookBlack:
         return {"#464646", "#464646", "#464646"};
-    case kLookSilver:
+    case kCmdLookSilver:
         return {"#AAAEB5", "#83858B", "#A8AAB2"};
-    case kLookAqua:
+    case kCmdLookAqua:
         return {"#B0B7C9", "#83858B", "#A8AAB2"};
     default:
         return {"#A4C3EB", "#83858B", "#A8AAB2"};

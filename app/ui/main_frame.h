@@ -1,5 +1,8 @@
 // MainFrame, the main window: the ribbon, the tabbed workspace of document windows and the
-// status bar.
+// status bar. Its rooms: main_frame.cpp the frame and its document windows,
+// main_frame_commands.cpp the commands (loops over command_table.cpp), main_frame_ribbon.cpp
+// the ribbon's building and looks, main_frame_view_modes.cpp the view-mode tabs,
+// main_frame_close.cpp the close sequence, main_frame_folders.cpp the folder prompts.
 #pragma once
 
 #include <functional>
@@ -19,6 +22,7 @@
 #include "app/frame_commands.h"
 #include "app/frame_settings.h"
 #include "app/recent_file_list.h"
+#include "app/ui/command_table.h"
 #include "core/model_codes.h"
 #include "core/services.h"
 #include "core/style_sets.h"
@@ -30,6 +34,7 @@
 #include "language/number_parts.h"
 #include "platform/date_format.h"
 
+class wxBoxSizer;
 class wxMenu;
 class wxRibbonBar;
 class wxRibbonButtonBar;
@@ -108,15 +113,10 @@ public:
     void UpdateCommandStates();
     // "<active document> - Varekdocs", or "Varekdocs" without a document.
     wxString MakeWindowTitle() const;
-    // The drop-down menus of Recent, Color and Hide/Show, their items with window ids.
-    std::unique_ptr<wxMenu> MakeRecentMenu() const;
-    std::unique_ptr<wxMenu> MakeColorMenu() const;
-    std::unique_ptr<wxMenu> MakeHideMenu() const;
-    // The spelling languages: the first dictionaries, then the "Second Dictionary" submenu,
-    // each checked when it is the language in use.
-    std::unique_ptr<wxMenu> MakeDictionariesMenu();
-    // The Interview button's menu: Dialog and the three option switches, ticked as they are.
-    std::unique_ptr<wxMenu> MakeInterviewMenu() const;
+    // A drop-down menu, its items with window ids: the rows of the command table in `menu`
+    // (Recent then lists the recent files), or the spelling languages (Dictionaries: the first
+    // dictionaries, then the "Second Dictionary" submenu, each checked when it is in use).
+    std::unique_ptr<wxMenu> MakeMenu(CommandMenu menu);
 
     wxRibbonBar* GetRibbon() const { return ribbon; }
     // Gives the Design and Edit tabs their groups, once; the window is made with the Home
@@ -135,6 +135,7 @@ public:
     // The label the ribbon's Date button shows ("Period" on a register template).
     const wxString& GetRibbonDateLabel() const { return dateLabel; }
     FrameSettings& GetSettings() { return settings; }
+    const FrameSettings& GetSettings() const { return settings; }
     RecentFileList& GetRecentFiles() { return recentFiles; }
     StyleSets& GetStyleSets() { return styleSets; }
     GalleryDropDowns& GetGalleries() { return *galleries; }
@@ -191,12 +192,40 @@ public:
     int selectedQuickStyle = 0;
     int lastAppliedStyleSet = 0;
 
+    // --- what the command table's rows run
+    void OpenFileDialog();
+    // F10 and Alt: the ribbon's tabs as a menu, each with its groups' commands, so that every
+    // button is reached with the keyboard. A command chosen runs as its button's click on its
+    // tab.
+    void ShowRibbonKeys();
+    // F1: the help in the desktop's program for it (a browser for the shipped pages).
+    void ShowHelp();
+    // Lists, registers, databases and clauses: each needs its work folder, and a missing one
+    // is offered to be restored or chosen.
+    void RunFolderCommand(int id);
+    void RunPathsDialog();
+    void ChangeStyle();
+    void ChangeLook(int id);
+    void ToggleRibbonOrWorkspace(int id);
+
 private:
+    // What is built of one ribbon tab from the command table: the rows up to `nextRow`.
+    struct TabBuild {
+        RibbonTab tab = RibbonTab::None;
+        wxRibbonPage* page = nullptr;
+        size_t nextRow = 0;
+        wxRibbonPanel* panel = nullptr;
+        const char* group = nullptr;
+        wxRibbonButtonBar* bar = nullptr;
+        wxBoxSizer* sizer = nullptr;
+        bool afterBoxes = false;
+    };
     void BuildRibbon();
-    wxRibbonButtonBar* AddPanel(wxWindow* page, const wxString& caption);
-    void AddButton(wxRibbonButtonBar* bar, int id, const wxString& caption, const wxString& art,
-                   int kind = 0);
-    void AddCommonPanels(wxWindow* page, bool designPrint);
+    // Adds the tab's rows from where it stopped; with `toBoxes`, stops after the font boxes.
+    void BuildTab(TabBuild& build, bool toBoxes);
+    void AddControl(TabBuild& build, const CommandRow& row);
+    void AddButton(wxRibbonButtonBar* bar, const CommandRow& row, const RibbonPlace& place);
+    void InstallAccelerators();
     void ApplyLook(int look);
     void ApplyPlacement();
     // Every shown document page draws itself again.
@@ -204,14 +233,6 @@ private:
     FrameSettings::Placement CurrentPlacement() const;
     void ShowWorkspace(bool show);
     void MissingFolderPrompt(const wxString& folder);
-    void RunPathsDialog();
-    void ShowRecentMenu(wxRibbonButtonBarEvent& event);
-    // F10 and Alt: the ribbon's tabs as a menu, each with its groups' commands, so that every
-    // button is reached with the keyboard. A command chosen runs as its button's click on its
-    // tab.
-    void ShowRibbonKeys();
-    // F1: the help in the desktop's program for it (a browser for the shipped pages).
-    void ShowHelp();
     struct RibbonChoice {
         wxRibbonButtonBar* bar;
         int command;
@@ -221,14 +242,9 @@ private:
     void AppendRibbonCommands(wxMenu& menu, const wxWindow* within,
                               std::map<int, RibbonChoice>& chosen, int& nextId);
     void RunRibbonButton(wxRibbonButtonBar* bar, int command, bool dropdown);
-    // A button that only opens a list (no command of its own).
-    static bool DropdownOnly(int command);
-    void ShowColorMenu(wxRibbonButtonBarEvent& event);
-    void ShowHideMenu(wxRibbonButtonBarEvent& event);
-    void ShowDictionariesMenu(wxRibbonButtonBarEvent& event);
     FrameCommandState CommandState() const;
     bool IsCommandEnabledIn(int id, const FrameCommandState& state) const;
-    // Edit (798) is on the ribbon only while a stored document is active: a button bar
+    // Edit (kCmdEditDocument) is on the ribbon only while a stored document is active: a button bar
     // cannot hide one button, so it is taken out and put back.
     void ShowEditButton(bool show);
     void OnButton(wxRibbonButtonBarEvent& event);
@@ -240,19 +256,7 @@ private:
     void OnIdle(wxIdleEvent& event);
     void OnSizeOrMove(wxEvent& event);
     void ApplyQuickStyle(int item);
-    void ChangeStyle();
-    void OpenFileDialog();
-    // The commands of RunCommand that take more than one call, by concern.
     static bool IsRecentFileCommand(int id);
-    // Lists, registers, databases and clauses: each needs its work folder, and a missing one
-    // is offered to be restored or chosen.
-    void RunFolderCommand(int id);
-    void ChangeLook(int id);
-    void ToggleRibbonOrWorkspace(int id);
-    // Page setup, print preview, export and zoom act on the active document.
-    void RunActiveViewCommand(int id);
-    // The spelling languages, the active view's own commands and the recent files.
-    void RunUnlistedCommand(int id);
     // A recent file that is gone leaves the list.
     void OpenRecentFile(size_t index);
 
@@ -297,18 +301,14 @@ private:
     std::unique_ptr<RibbonHoverReset> hoverReset;
     wxRibbonGallery* quickStyles = nullptr;
     FontBoxes* fontBoxes = nullptr;
-    // The tabs still without their groups (null once CompleteRibbon has run).
-    wxRibbonPage* designPage = nullptr;
-    wxRibbonPage* editPage = nullptr;
-    // The Edit tab's bar of character formats, beside the font boxes.
-    wxRibbonButtonBar* fontBar = nullptr;
+    // Home, Design and Edit as far as they are built (CompleteRibbon builds the rest).
+    std::vector<TabBuild> tabBuilds;
+    bool ribbonComplete = false;
     std::unique_ptr<GalleryDropDowns> galleries;
     // Every button of the ribbon with the bar that holds it.
     std::vector<std::pair<wxRibbonButtonBar*, int>> buttons;
     std::map<int, wxString> buttonCaptions; // by command, for the keyboard's ribbon menu
     std::set<int> dropdownCommands;         // buttons with a list part
-    // The Start bars of the three tabs, which hold Edit when it is shown.
-    std::vector<wxRibbonButtonBar*> startBars;
     bool editButtonShown = false;
     wxString dateLabel = "Date";
 };

@@ -73,7 +73,7 @@ private:
 
 FontBoxes::FontBoxes(wxWindow* parent) : wxPanel(parent, wxID_ANY)
 {
-    face = new wxComboCtrl(this, ID_FONT_FACE, wxString(), wxDefaultPosition, wxDefaultSize,
+    face = new wxComboCtrl(this, kCmdFontFace, wxString(), wxDefaultPosition, wxDefaultSize,
                            wxTE_PROCESS_ENTER);
     facePopup = new FaceGalleryPopup([this](const wxString& name) { ChooseFace(name); });
     face->SetPopupControl(facePopup);
@@ -98,7 +98,7 @@ FontBoxes::FontBoxes(wxWindow* parent) : wxPanel(parent, wxID_ANY)
         sizes.Add(wxString::Format("%d", points));
     }
     // The box's own best width holds its longest entry and its arrow.
-    size = new wxComboBox(this, ID_FONT_SIZE, wxString(), wxDefaultPosition, wxDefaultSize, sizes,
+    size = new wxComboBox(this, kCmdFontSize, wxString(), wxDefaultPosition, wxDefaultSize, sizes,
                           wxTE_PROCESS_ENTER);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(face, 0, wxALL, 2);

@@ -13,14 +13,12 @@ class EditingView;
 class FaceGalleryPopup;
 class GalleryControl;
 
-// The font face (7618) and font size (7619) boxes of the ribbon's Font group. The face box
-// drops the font face gallery (each installed face drawn in itself). A face or size the user
-// picks or types (Enter) is set on the active view's selection once; while the user is not in
+// The font face (kCmdFontFace) and font size (kCmdFontSize) boxes of the ribbon's Font group. The
+// face box drops the font face gallery (each installed face drawn in itself). A face or size the
+// user picks or types (Enter) is set on the active view's selection once; while the user is not in
 // a box, the boxes show the face and size at the selection, as the page last reported them.
 class FontBoxes : public wxPanel {
 public:
-    enum { ID_FONT_FACE = 7618, ID_FONT_SIZE = 7619 };
-
     explicit FontBoxes(wxWindow* parent);
 
     // Brings the boxes up to date with `view` (null: no view, the boxes are off).

@@ -1,6 +1,8 @@
 // The ribbon's colour, theme and style-set drop-downs and the colours they apply.
 #include "editor/ui/gallery_drop_downs.h"
 
+#include <algorithm>
+
 #include <wx/dcmemory.h>
 #include <wx/ribbon/buttonbar.h>
 
@@ -124,7 +126,9 @@ wxBitmap GalleryDropDowns::ButtonBitmap(int command, int size) const
 
 void GalleryDropDowns::AddButtonBar(wxRibbonButtonBar* bar)
 {
-    buttonBars.push_back(bar);
+    if (std::find(buttonBars.begin(), buttonBars.end(), bar) == buttonBars.end()) {
+        buttonBars.push_back(bar);
+    }
     RefreshButtonBitmaps();
 }
 

@@ -34,7 +34,8 @@ public:
     bool IsEnabled(int command) const;
     // The button's picture (32 or 16 pixels): the colour buttons show their colour.
     wxBitmap ButtonBitmap(int command, int size) const;
-    // A bar that holds gallery buttons: their pictures follow the chosen colours.
+    // A bar that holds gallery buttons: their pictures follow the chosen colours (given again
+    // as it gets more of them: their pictures are drawn now).
     void AddButtonBar(wxRibbonButtonBar* bar);
 
     // The main part of a button: Font Color and Highlight put their colour on the selection;

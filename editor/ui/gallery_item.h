@@ -6,6 +6,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include "core/command_numbers.h"
 #include "editor/ribbon_colors.h"
 
 class wxDC;
@@ -13,17 +14,6 @@ class wxDC;
 namespace varek {
 
 class GalleryControl;
-
-// Command numbers of the galleries (the font faces keep the number of their drop-down).
-enum GalleryCommandId : int {
-    kCmdFontFaceGallery = 2773,
-    kCmdFontColor = 2781,
-    kCmdHighlightColor = 2782,
-    kCmdThemeColors = 2783,
-    kCmdThemeFonts = 2784,
-    kCmdStyleSetGallery = 2785,
-    kCmdUndoGallery = 2786,
-};
 
 // One item of a gallery. A zero size takes the size its collection gives every item.
 class GalleryItem {

@@ -80,11 +80,11 @@ TEST_F(PageRenderingTest, LookChoosesDeskColoursAndShadowsCanBePlain)
     TemplateDocument doc;
     MakeTemplate(doc, 0);
     DocumentRenderer renderer(doc);
-    renderer.SetApplicationLook(kLookBlack);
+    renderer.SetApplicationLook(kCmdLookBlack);
     wxString html = renderer.RenderHtml(PageKind::Design);
     EXPECT_TRUE(html.Contains("BODY { background-color: #464646;}"));
     EXPECT_TRUE(html.Contains("startColorStr=#464646, endColorStr=#464646, gradientType=0"));
-    EXPECT_EQ(renderer.GetRenderedLook(), kLookBlack);
+    EXPECT_EQ(renderer.GetRenderedLook(), kCmdLookBlack);
 
     renderer.SetApplicationLook(12345);
     renderer.SetGradientShadows(false);

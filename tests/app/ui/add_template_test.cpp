@@ -293,7 +293,7 @@ TEST_F(AddTemplateTest, AWordDocumentIsImportedAsByOneProgram)
         }
     });
     timer.Start(50);
-    Press(ID_TEMPLATES);
+    Press(kCmdTemplates);
     timer.Stop();
 
     EXPECT_TRUE(stage == Stage::Done) << "stopped at stage " << static_cast<int>(stage);

@@ -551,10 +551,10 @@ TEST_F(ApplicationTest, TabsCompletedOnFirstUseAreWholeAndTheRibbonKeepsItsHeigh
         ASSERT_NE(frame->GetFontBoxes(), nullptr);
         EXPECT_TRUE(frame->GetFontBoxes()->IsShownOnScreen());
         EXPECT_GE(frame->GetFontBoxes()->GetSize().x, 130);
-        wxRibbonButtonBar* bold = frame->FindButtonBar(ID_BOLD);
+        wxRibbonButtonBar* bold = frame->FindButtonBar(kCmdBold);
         ASSERT_NE(bold, nullptr);
         EXPECT_TRUE(bold->IsShownOnScreen());
-        EXPECT_NE(frame->FindButtonBar(ID_DATE), nullptr);
+        EXPECT_NE(frame->FindButtonBar(kCmdDate), nullptr);
         for (DocumentWindow* child : frame->GetChildFrames()) {
             child->GetDocument().modified = false;
         }
@@ -637,7 +637,7 @@ TEST_F(ApplicationTest, ReopensTheLastDocumentAndOpensFromTheRecentList)
     ASSERT_EQ(children.size(), 1u);
     EXPECT_EQ(children[0]->GetDocument().GetPathName(), second);
     // The recent list's second entry.
-    Frame().RunCommand(ID_RECENT_FILE_1 + 1);
+    Frame().RunCommand(kCmdRecentFile1 + 1);
     ASSERT_EQ(Frame().GetChildFrames().size(), 2u);
     EXPECT_EQ(Frame().GetActiveChildFrame()->GetDocument().GetPathName(), first);
     ASSERT_TRUE(Close());
@@ -646,7 +646,7 @@ TEST_F(ApplicationTest, ReopensTheLastDocumentAndOpensFromTheRecentList)
     ProgramSettings().SetDword("LoadLastDocument", 0);
     ASSERT_EQ(Start({}), ApplicationShell::StartResult::Started);
     EXPECT_TRUE(Frame().GetChildFrames().empty());
-    Frame().RunCommand(ID_OPEN_AT_STARTUP);
+    Frame().RunCommand(kCmdOpenAtStartup);
     EXPECT_EQ(ProgramSettings().GetDword("LoadLastDocument"), 1u);
 }
 
@@ -745,7 +745,7 @@ TEST_F(ApplicationTest, EveryWayOfOpeningShowsThePageOverItsWholeTab)
         {"open dialog", false,
          [](MainFrame& frame, const wxString& path) { frame.OpenDocumentFile(path); }, false},
         {"recent list", false,
-         [](MainFrame& frame, const wxString&) { frame.RunCommand(ID_RECENT_FILE_1); }, false},
+         [](MainFrame& frame, const wxString&) { frame.RunCommand(kCmdRecentFile1); }, false},
     };
     wxString path = user.MakeTemplateWithText("Lease.kvr", text);
     for (const Way& way : ways) {
@@ -807,7 +807,7 @@ TEST_F(ApplicationTest, DropDownMenusOpenAndTheirItemsRunTheirCommands)
         Frame().ProcessWindowEvent(event);
     };
 
-    auto hide = Frame().MakeHideMenu();
+    auto hide = Frame().MakeMenu(CommandMenu::HideShow);
     ASSERT_EQ(hide->GetMenuItemCount(), 2u);
     EXPECT_EQ(hide->FindItemByPosition(0)->GetItemLabelText(), "Hide Ribbon Bar");
     EXPECT_EQ(hide->FindItemByPosition(1)->GetItemLabelText(), "Hide Workspace");
@@ -815,7 +815,7 @@ TEST_F(ApplicationTest, DropDownMenusOpenAndTheirItemsRunTheirCommands)
     EXPECT_FALSE(Frame().GetRibbon()->ArePanelsShown());
     choose(*hide, 1);
     EXPECT_FALSE(Frame().GetStatusBar()->IsShown());
-    hide = Frame().MakeHideMenu();
+    hide = Frame().MakeMenu(CommandMenu::HideShow);
     EXPECT_EQ(hide->FindItemByPosition(0)->GetItemLabelText(), "Show Ribbon Bar");
     EXPECT_EQ(hide->FindItemByPosition(1)->GetItemLabelText(), "Show Workspace");
     choose(*hide, 0);
@@ -823,12 +823,12 @@ TEST_F(ApplicationTest, DropDownMenusOpenAndTheirItemsRunTheirCommands)
     EXPECT_TRUE(Frame().GetRibbon()->ArePanelsShown());
     EXPECT_TRUE(Frame().GetStatusBar()->IsShown());
 
-    auto colours = Frame().MakeColorMenu();
+    auto colours = Frame().MakeMenu(CommandMenu::Color);
     ASSERT_EQ(colours->GetMenuItemCount(), 4u);
     choose(*colours, 1);
-    EXPECT_EQ(Frame().GetSettings().applicationLook, ID_LOOK_BLACK);
+    EXPECT_EQ(Frame().GetSettings().applicationLook, kCmdLookBlack);
 
-    auto files = Frame().MakeRecentMenu();
+    auto files = Frame().MakeMenu(CommandMenu::Recent);
     ASSERT_EQ(files->GetMenuItemCount(), 4u);
     EXPECT_EQ(files->FindItemByPosition(2)->GetItemLabelText(), "1 Second.kvr");
     EXPECT_EQ(files->FindItemByPosition(3)->GetItemLabelText(), "2 First.kvr");
@@ -944,7 +944,7 @@ wxRect CaptionStripOf(wxRibbonButtonBar* bar)
 
 void ChooseLook(MainFrame& frame, int position)
 {
-    auto colours = frame.MakeColorMenu();
+    auto colours = frame.MakeMenu(CommandMenu::Color);
     wxCommandEvent event(wxEVT_MENU, colours->FindItemByPosition(position)->GetId());
     event.SetEventObject(colours.get());
     frame.ProcessWindowEvent(event);
@@ -958,7 +958,7 @@ wxImage DrawnPart(wxWindow* window, const wxRect& rect)
     return testing::ScreenAfterDraw(*window, OnScreen(window, rect));
 }
 
-const int kLooks[] = {ID_LOOK_BLUE, ID_LOOK_BLACK, ID_LOOK_SILVER, ID_LOOK_AQUA};
+const int kLooks[] = {kCmdLookBlue, kCmdLookBlack, kCmdLookSilver, kCmdLookAqua};
 
 // In every colour scheme a disabled command is drawn fainter than an enabled one, panel
 // captions can be read, and each command's tooltip names it and its keys.
@@ -967,10 +967,10 @@ TEST_F(ApplicationTest, DisabledCommandsLookDisabledInEveryLookAndTooltipsNameTh
     ProgramSettings().SetDword("LoadLastDocument", 0);
     ASSERT_EQ(Start({}), ApplicationShell::StartResult::Started);
     Frame().SelectRibbonTab(0);
-    ASSERT_TRUE(Frame().IsCommandEnabled(ID_FILE_OPEN));
-    ASSERT_FALSE(Frame().IsCommandEnabled(ID_PRINT));
-    wxRibbonButtonBar* openBar = Frame().FindButtonBar(ID_FILE_OPEN);
-    wxRibbonButtonBar* printBar = Frame().FindButtonBar(ID_PRINT);
+    ASSERT_TRUE(Frame().IsCommandEnabled(kCmdFileOpen));
+    ASSERT_FALSE(Frame().IsCommandEnabled(kCmdPrint));
+    wxRibbonButtonBar* openBar = Frame().FindButtonBar(kCmdFileOpen);
+    wxRibbonButtonBar* printBar = Frame().FindButtonBar(kCmdPrint);
     ASSERT_NE(openBar, nullptr);
     ASSERT_NE(printBar, nullptr);
     ASSERT_GT(CaptionStripOf(openBar).height, 8) << "no room for the panel's caption";
@@ -981,9 +981,9 @@ TEST_F(ApplicationTest, DisabledCommandsLookDisabledInEveryLookAndTooltipsNameTh
         ASSERT_EQ(Frame().GetSettings().applicationLook, kLooks[position]);
 
         const wxImage open =
-            DrawnPart(openBar, openBar->GetItemRect(WindowIdOfCommand(ID_FILE_OPEN)));
+            DrawnPart(openBar, openBar->GetItemRect(WindowIdOfCommand(kCmdFileOpen)));
         const wxImage print =
-            DrawnPart(printBar, printBar->GetItemRect(WindowIdOfCommand(ID_PRINT)));
+            DrawnPart(printBar, printBar->GetItemRect(WindowIdOfCommand(kCmdPrint)));
         EXPECT_GT(ColourReach(open), 250);
         EXPECT_LT(ColourReach(print) * 10, ColourReach(open) * 7) << "disabled Print looks enabled";
         EXPECT_GT(ColourReach(print), 60) << "disabled Print cannot be seen at all";
@@ -1001,12 +1001,12 @@ TEST_F(ApplicationTest, DisabledCommandsLookDisabledInEveryLookAndTooltipsNameTh
         bar->ProcessWindowEvent(move);
         return bar->GetToolTipText();
     };
-    EXPECT_EQ(tipOver(openBar, ID_FILE_OPEN), "Open (Ctrl+O)");
-    EXPECT_EQ(tipOver(printBar, ID_PRINT_PREVIEW), "Print Preview (F5)");
+    EXPECT_EQ(tipOver(openBar, kCmdFileOpen), "Open (Ctrl+O)");
+    EXPECT_EQ(tipOver(printBar, kCmdPrintPreview), "Print Preview (F5)");
     // The disabled Print says where printing is.
-    EXPECT_EQ(tipOver(printBar, ID_PRINT),
+    EXPECT_EQ(tipOver(printBar, kCmdPrint),
               "Print: print from Print Preview (F5), which shows the pages as they will print");
-    EXPECT_EQ(tipOver(printBar, ID_PAGE_SETUP), "Page Setup");
+    EXPECT_EQ(tipOver(printBar, kCmdPageSetup), "Page Setup");
 }
 
 // Bold, Italic and Underline have letter icons of their own that stand out from the ribbon in
@@ -1025,13 +1025,13 @@ TEST_F(ApplicationTest, CharacterFormatsHaveLetterIconsReadableInEveryLook)
     wxUIActionSimulator().MouseMove(Frame().GetScreenRect().GetLeft() + 10,
                                     Frame().GetScreenRect().GetBottom() + 100);
     ASSERT_TRUE(PumpUntilSettled());
-    for (int command : {ID_BOLD, ID_ITALIC, ID_UNDERLINE}) {
+    for (int command : {kCmdBold, kCmdItalic, kCmdUnderline}) {
         ASSERT_TRUE(Frame().IsCommandEnabled(command)) << command;
     }
     for (int position = 0; position < 4; ++position) {
         SCOPED_TRACE(kLooks[position]);
         ChooseLook(Frame(), position);
-        for (int command : {ID_BOLD, ID_ITALIC, ID_UNDERLINE}) {
+        for (int command : {kCmdBold, kCmdItalic, kCmdUnderline}) {
             SCOPED_TRACE(command);
             wxRibbonButtonBar* bar = Frame().FindButtonBar(command);
             ASSERT_NE(bar, nullptr);
@@ -1084,9 +1084,9 @@ TEST_F(ApplicationTest, ARibbonTooltipGoesWhenItsButtonOpensADialog)
     ASSERT_EQ(Start({}), ApplicationShell::StartResult::Started);
     Frame().SelectRibbonTab(0);
     ASSERT_TRUE(PumpUntilSettled());
-    wxRibbonButtonBar* bar = Frame().FindButtonBar(ID_TEMPLATES);
+    wxRibbonButtonBar* bar = Frame().FindButtonBar(kCmdTemplates);
     ASSERT_NE(bar, nullptr);
-    const wxRect rect = bar->GetItemRect(WindowIdOfCommand(ID_TEMPLATES));
+    const wxRect rect = bar->GetItemRect(WindowIdOfCommand(kCmdTemplates));
     const wxPoint centre =
         bar->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
     wxUIActionSimulator pointer;

@@ -24,6 +24,7 @@
 #include "editor/ui/header_footer_dialog.h"
 #include "platform/messages.h"
 #include "tests/app/ui/app_test_support.h"
+#include "tests/support/letter_window.h"
 
 namespace varek {
 namespace {
@@ -108,31 +109,13 @@ wxString LongestFace(wxWindow& window)
     return longest;
 }
 
-class BoxFitTest : public ::testing::Test {
+class BoxFitTest : public testing::LetterWindowTest {
 protected:
-    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
-
     void SetUp() override
     {
-        shell = std::make_unique<ApplicationShell>();
-        ASSERT_EQ(shell->Start({user.MakeTemplate("Letter.kvr")}, testing::QuietStartOptions()),
-                  ApplicationShell::StartResult::Started);
-        child = g_MainFrame->GetActiveChildFrame();
-        ASSERT_NE(child, nullptr);
-        ASSERT_TRUE(PumpUntil([&] { return child->GetView().GetLoadCount() > 0; }));
+        LetterWindowTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_FALSE(GetScreen().InstalledFontFaces().empty());
-    }
-
-    void TearDown() override
-    {
-        if (g_MainFrame != nullptr) {
-            for (DocumentWindow* frame : g_MainFrame->GetChildFrames()) {
-                frame->GetDocument().modified = false;
-            }
-            g_MainFrame->Close();
-            PumpUntil([] { return g_MainFrame == nullptr; }, 10);
-        }
-        shell->Exit();
     }
 
     // Shows `dialog` and moves the focus off its boxes (a caret would change their pictures).
@@ -143,11 +126,6 @@ protected:
         dialog.FindWindow(wxID_OK)->SetFocus();
         ASSERT_TRUE(PumpUntilSettled());
     }
-
-    testing::TestUser user;
-    RecordingMessageSink messages;
-    std::unique_ptr<ApplicationShell> shell;
-    DocumentWindow* child = nullptr;
 };
 
 TEST_F(BoxFitTest, SettingsShowTheirDatePicturesAndSeparatorsWhole)
@@ -184,8 +162,7 @@ TEST_F(BoxFitTest, TheRibbonFaceBoxShowsTheFaceAtTheCaretWhole)
     g_MainFrame->SelectRibbonTab(2);
     ASSERT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loads; }));
     ASSERT_TRUE(PumpUntilSettled());
-    auto* boxes =
-        wxDynamicCast(g_MainFrame->FindWindow(FontBoxes::ID_FONT_FACE)->GetParent(), FontBoxes);
+    auto* boxes = wxDynamicCast(g_MainFrame->FindWindow(kCmdFontFace)->GetParent(), FontBoxes);
     ASSERT_NE(boxes, nullptr);
     ASSERT_TRUE(boxes->IsShownOnScreen()) << "the Font group is folded at a common width";
     ExpectBoxesAtTheirBestSize(*boxes);

@@ -27,6 +27,7 @@
 #include "platform/messages.h"
 #include "tests/app/ui/app_test_support.h"
 #include "tests/support/clipboard_owner.h"
+#include "tests/support/letter_window.h"
 
 namespace varek {
 namespace {
@@ -35,33 +36,11 @@ using testing::PumpUntil;
 using testing::PumpUntilSettled;
 
 // The editing commands as the main window runs them: its accelerators and ribbon.
-class EditingCommandsTest : public ::testing::Test {
+class EditingCommandsTest : public testing::LetterWindowTest {
 protected:
-    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
-
-    void SetUp() override
+    void BeforeClose(TemplateDocument& doc) override
     {
-        shell = std::make_unique<ApplicationShell>();
-        ASSERT_EQ(shell->Start({user.MakeTemplate("Letter.kvr")}, testing::QuietStartOptions()),
-                  ApplicationShell::StartResult::Started);
-        child = g_MainFrame->GetActiveChildFrame();
-        ASSERT_NE(child, nullptr);
-        view = &child->GetView();
-        ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
-    }
-
-    void TearDown() override
-    {
-        if (g_MainFrame != nullptr) {
-            for (DocumentWindow* frame : g_MainFrame->GetChildFrames()) {
-                frame->GetDocument().modified = false;
-                PageSetupEdit(frame->GetDocument().body.pageSetup)
-                    .SetStoredViewMode(static_cast<ViewMode>(0));
-            }
-            g_MainFrame->Close();
-            PumpUntil([] { return g_MainFrame == nullptr; }, 10);
-        }
-        shell->Exit();
+        PageSetupEdit(doc.body.pageSetup).SetStoredViewMode(static_cast<ViewMode>(0));
     }
 
     void OpenEditTab()
@@ -88,12 +67,6 @@ protected:
         input.MouseClick();
         ASSERT_TRUE(PumpUntil([&] { return Js("document.hasFocus() + ''") == "true"; }));
     }
-
-    testing::TestUser user;
-    RecordingMessageSink messages;
-    std::unique_ptr<ApplicationShell> shell;
-    DocumentWindow* child = nullptr;
-    EditingView* view = nullptr;
 };
 
 TEST_F(EditingCommandsTest, OneCtrlZUndoesOneStep)
@@ -243,34 +216,34 @@ TEST_F(EditingCommandsTest, EditIsOnTheRibbonOnlyForAStoredDocumentAndDateReadsP
     g_MainFrame->SetSize(0, 0, 1280, 800);
     g_MainFrame->Raise();
     wxRibbonPage* home = g_MainFrame->GetRibbon()->GetPage(0);
-    wxRibbonButtonBar* start = BarWith(home, ID_INTERVIEW);
+    wxRibbonButtonBar* start = BarWith(home, kCmdInterview);
     ASSERT_NE(start, nullptr);
     ASSERT_TRUE(PumpUntilSettled());
-    EXPECT_EQ(start->GetItemById(WindowIdOfCommand(ID_EDIT_DOCUMENT)), nullptr);
+    EXPECT_EQ(start->GetItemById(WindowIdOfCommand(kCmdEditDocument)), nullptr);
     const int narrow = start->GetSize().x;
 
     TemplateDocument& doc = child->GetDocument();
     doc.templateType = TemplateType::StoredDocument;
     ASSERT_TRUE(PumpUntil(
-        [&] { return start->GetItemById(WindowIdOfCommand(ID_EDIT_DOCUMENT)) != nullptr; }, 5));
+        [&] { return start->GetItemById(WindowIdOfCommand(kCmdEditDocument)) != nullptr; }, 5));
     ASSERT_TRUE(PumpUntilSettled());
     EXPECT_GT(start->GetSize().x, narrow);
-    const wxImage edit = DrawnButtonImage(*start, ID_EDIT_DOCUMENT);
+    const wxImage edit = DrawnButtonImage(*start, kCmdEditDocument);
     EXPECT_GT(edit.GetWidth(), 20);
     EXPECT_GT(testing::CountDarkPixels(edit, wxRect(0, 0, edit.GetWidth(), edit.GetHeight())), 10)
         << "the Edit button is not drawn";
     SaveShotIfAsked("ribbon_stored_document.png");
     doc.templateType = TemplateType::Document;
     ASSERT_TRUE(PumpUntil(
-        [&] { return start->GetItemById(WindowIdOfCommand(ID_EDIT_DOCUMENT)) == nullptr; }, 5));
+        [&] { return start->GetItemById(WindowIdOfCommand(kCmdEditDocument)) == nullptr; }, 5));
 
     // The Design tab's Date button on a document template, then on a register template.
     g_MainFrame->SelectRibbonTab(1);
-    wxRibbonButtonBar* data = BarWith(g_MainFrame->GetRibbon()->GetPage(1), ID_DATE);
+    wxRibbonButtonBar* data = BarWith(g_MainFrame->GetRibbon()->GetPage(1), kCmdDate);
     ASSERT_NE(data, nullptr);
     ASSERT_TRUE(PumpUntilSettled());
     EXPECT_EQ(g_MainFrame->GetRibbonDateLabel(), "Date");
-    const wxImage date = DrawnButtonImage(*data, ID_DATE);
+    const wxImage date = DrawnButtonImage(*data, kCmdDate);
     wxString path = testing::TempHome::Text(user.home.Home() / "Register.kvr");
     ASSERT_TRUE(TemplateDocument().CreateTemplateFile(TemplateType::Register, path));
     ASSERT_NE(g_MainFrame->OpenDocumentFile(path), nullptr);
@@ -278,7 +251,7 @@ TEST_F(EditingCommandsTest, EditIsOnTheRibbonOnlyForAStoredDocumentAndDateReadsP
     // The longer word shows whole: its button is as wide as the word and lies inside its bar,
     // and the bar inside its panel.
     const auto wordFits = [&] {
-        const wxRect button = data->GetItemRect(WindowIdOfCommand(ID_DATE));
+        const wxRect button = data->GetItemRect(WindowIdOfCommand(kCmdDate));
         wxClientDC dc(data);
         dc.SetFont(data->GetArtProvider()->GetFont(wxRIBBON_ART_BUTTON_BAR_LABEL_FONT));
         return button.width >= dc.GetTextExtent("Period").x &&
@@ -287,7 +260,7 @@ TEST_F(EditingCommandsTest, EditIsOnTheRibbonOnlyForAStoredDocumentAndDateReadsP
     };
     EXPECT_TRUE(PumpUntil(wordFits, 5)) << "Period is cut";
     ASSERT_TRUE(PumpUntilSettled());
-    const wxImage period = DrawnButtonImage(*data, ID_DATE);
+    const wxImage period = DrawnButtonImage(*data, kCmdDate);
     EXPECT_GT(testing::CountDarkPixels(period, wxRect(0, 0, period.GetWidth(), period.GetHeight())),
               10);
     EXPECT_FALSE(period.GetSize() == date.GetSize() &&

@@ -190,7 +190,7 @@ protected:
                   tree.SelectItem(item);
                   dlg.OnBnClickedOk();
               }}});
-        Press(ID_TEMPLATES);
+        Press(kCmdTemplates);
         ASSERT_EQ(library.done, 1u);
         EXPECT_EQ(libraryName, "Example Library");
         EXPECT_EQ(folders, (std::vector<wxString>{"Contracts/" + contract,
@@ -220,7 +220,7 @@ protected:
                  testing::Click(page, kIdOk);
              }},
         });
-        Press(ID_INTERVIEW);
+        Press(kCmdInterview);
         ASSERT_EQ(interview.done, 3u);
         ASSERT_TRUE(PumpUntil(
             [&] { return PageText(view).Contains(U("в лице директора Соколовой Ольги Игоревны")); },
@@ -243,8 +243,8 @@ protected:
                                  counterparty = testing::TextOf(card, ValueId(ItemIndex{2}));
                                  testing::Click(card, kIdOk);
                              }}});
-        ASSERT_TRUE(g_MainFrame->IsCommandEnabled(ID_STORE));
-        Press(ID_STORE);
+        ASSERT_TRUE(g_MainFrame->IsCommandEnabled(kCmdStoreInRegister));
+        Press(kCmdStoreInRegister);
         ASSERT_EQ(store.done, 1u);
         EXPECT_EQ(cardTitle, "Keep in 'Contracts'");
         EXPECT_EQ(counterparty, U("АО «Юг»"));
@@ -303,7 +303,7 @@ TEST_F(FirstStartTest, TemplatesWithoutALibraryShowsTheLibrariesList)
                               listShown = dynamic_cast<LibrariesDialog*>(&d) != nullptr;
                               d.EndModal(wxID_CANCEL);
                           }}});
-    Press(ID_TEMPLATES);
+    Press(kCmdTemplates);
     ASSERT_EQ(script.done, 1u);
     EXPECT_TRUE(listShown);
     EXPECT_FALSE(treeShown);

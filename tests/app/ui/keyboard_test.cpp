@@ -366,7 +366,7 @@ std::string FileText(const std::filesystem::path& path)
 TEST_F(KeyboardTest, F1OpensTheShippedHelpInTheDesktopsBrowser)
 {
     FakeDesktopOpener desktop(user.home.Root(), 0);
-    ASSERT_TRUE(g_MainFrame->IsCommandEnabled(ID_HELP)) << "Help is off";
+    ASSERT_TRUE(g_MainFrame->IsCommandEnabled(kCmdHelp)) << "Help is off";
     ClickInto(*g_MainFrame);
     ASSERT_TRUE(PumpUntil([] { return g_MainFrame->IsActive(); }));
     input.Char(WXK_F1);
@@ -389,7 +389,7 @@ TEST_F(KeyboardTest, F1OpensTheShippedHelpInTheDesktopsBrowser)
 TEST_F(KeyboardTest, HelpThatNoProgramCanShowOpensInAWindowOfItsOwn)
 {
     FakeDesktopOpener desktop(user.home.Root(), 3);
-    g_MainFrame->RunCommand(ID_HELP);
+    g_MainFrame->RunCommand(kCmdHelp);
     HelpWindow* help = nullptr;
     const auto pageText = [&] {
         wxString text;
@@ -420,7 +420,7 @@ TEST_F(KeyboardTest, HelpThatNoProgramCanShowOpensInAWindowOfItsOwn)
 TEST_F(KeyboardTest, WithoutABrowserTheHelpWindowOpensAtOnce)
 {
     FakeDesktopOpener desktop(user.home.Root(), 0, false);
-    g_MainFrame->RunCommand(ID_HELP);
+    g_MainFrame->RunCommand(kCmdHelp);
     HelpWindow* help = ShownWindow<HelpWindow>();
     ASSERT_NE(help, nullptr) << "the help window did not open at once";
     EXPECT_TRUE(wxIsBusy()) << "no sign of work while the page comes";
@@ -444,11 +444,11 @@ TEST_F(KeyboardTest, SettingsOpenWithNoDocument)
 {
     ASSERT_TRUE(g_MainFrame->GetChildFrames().empty());
     g_MainFrame->SelectRibbonTab(1);
-    wxRibbonButtonBar* bar = g_MainFrame->FindButtonBar(ID_SETTINGS);
+    wxRibbonButtonBar* bar = g_MainFrame->FindButtonBar(kCmdSettings);
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return bar->IsShownOnScreen(); }));
-    EXPECT_TRUE(g_MainFrame->IsCommandEnabled(ID_SETTINGS));
-    wxRect button = bar->GetItemRect(WindowIdOfCommand(ID_SETTINGS));
+    EXPECT_TRUE(g_MainFrame->IsCommandEnabled(kCmdSettings));
+    wxRect button = bar->GetItemRect(WindowIdOfCommand(kCmdSettings));
     button.Offset(bar->GetScreenPosition());
     g_MainFrame->Raise();
     // The pointer comes from below the ribbon, so that the bar sees it arrive on the button.
@@ -456,8 +456,9 @@ TEST_F(KeyboardTest, SettingsOpenWithNoDocument)
     input.MouseMove(page.GetLeft() + page.GetWidth() / 2, page.GetBottom() - 60);
     ASSERT_TRUE(PumpUntil([&] { return bar->GetHoveredItem() == nullptr; }));
     input.MouseMove(button.GetLeft() + button.width / 2, button.GetTop() + button.height / 2);
-    ASSERT_TRUE(PumpUntil(
-        [&] { return bar->GetHoveredItem() == bar->GetItemById(WindowIdOfCommand(ID_SETTINGS)); }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return bar->GetHoveredItem() == bar->GetItemById(WindowIdOfCommand(kCmdSettings));
+    }));
     wxString grouping;
     testing::WhenModal<SettingsDialog> settings([&](SettingsDialog& dialog) {
         auto* box = static_cast<wxComboBox*>(dialog.FindWindow(SettingsDialog::kIdGrouping));
@@ -623,7 +624,7 @@ TEST_F(KeyboardTest, DocumentPartsTakesCtrlBAndCtrlIAndEscapeClosesIt)
              input.Char(WXK_ESCAPE);
          }},
     });
-    g_MainFrame->CallAfter([] { g_MainFrame->RunCommand(ID_DOCUMENT_PARTS); });
+    g_MainFrame->CallAfter([] { g_MainFrame->RunCommand(kCmdDocumentParts); });
     EXPECT_TRUE(PumpUntil([&] { return script.Done(); }, 120)) << script.Waiting();
     EXPECT_TRUE(PumpUntil([] { return ModalDialog<StructureEditorDialog>() == nullptr; }, 20))
         << "Escape left Document Parts open";

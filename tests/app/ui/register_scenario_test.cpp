@@ -132,10 +132,10 @@ protected:
             testing::Type(dialog, ValueId(ItemIndex{0}), "Acme Ltd");
             testing::Click(dialog, kIdOk);
         });
-        Press(ID_INTERVIEW);
+        Press(kCmdInterview);
         testing::WhenModal<EnginePageDialog> card(
             [](EnginePageDialog& dialog) { testing::Click(dialog, kIdOk); });
-        Press(ID_STORE);
+        Press(kCmdStoreInRegister);
         Press(kCmdActiveRegister);
         DocumentWindow* registerWindow = g_MainFrame->GetActiveChildFrame();
         if (!page.done || !card.done || registerWindow == leaseWindow) {
@@ -234,7 +234,7 @@ protected:
             testing::Type(*page, ValueId(ItemIndex{0}), "Acme Ltd");
             testing::Click(*page, kIdOk);
         }});
-        Press(ID_INTERVIEW);
+        Press(kCmdInterview);
         ASSERT_EQ(interview.done, 1u);
         EXPECT_TRUE(PumpUntil(
             [&] { return Js(leaseView, "document.body.innerText").Contains("Lease for Acme Ltd"); },
@@ -258,8 +258,8 @@ protected:
             cardClient = testing::TextOf(*card, ValueId(ItemIndex{2}));
             testing::Click(*card, kIdOk);
         }});
-        ASSERT_TRUE(g_MainFrame->IsCommandEnabled(ID_STORE));
-        Press(ID_STORE);
+        ASSERT_TRUE(g_MainFrame->IsCommandEnabled(kCmdStoreInRegister));
+        Press(kCmdStoreInRegister);
         ASSERT_EQ(store.done, 1u);
         EXPECT_EQ(cardTitle, "Keep in 'Contracts'");
         EXPECT_EQ(cardRegisterButton, "Register");
@@ -351,9 +351,9 @@ protected:
            "getSelection().removeAllRanges(); getSelection().addRange(r);"
            "document.execCommand('insertText', false, ' Late fees apply.'); 1");
         ASSERT_TRUE(PumpUntil([&] { return storedView.IsPageDirty(); }, 5));
-        ASSERT_TRUE(g_MainFrame->IsCommandEnabled(ID_STORE));
+        ASSERT_TRUE(g_MainFrame->IsCommandEnabled(kCmdStoreInRegister));
         loads = storedView.GetLoadCount();
-        Press(ID_STORE);
+        Press(kCmdStoreInRegister);
         WaitForPage(storedWindow, loads);
         EXPECT_EQ(RecordCount(), 1);
         EXPECT_TRUE(StoredBody().Contains("Late fees apply.")) << StoredBody().Right(300);
@@ -428,7 +428,7 @@ TEST_F(RegisterScenarioTest, AStoreWaitingForTheFilesCheckShowsTheBusyCursor)
         testing::Click(*card, kIdOk);
     }});
     ASSERT_FALSE(wxIsBusy());
-    Press(ID_STORE);
+    Press(kCmdStoreInRegister);
     RunBeforeEachCheck({});
     EXPECT_EQ(store.done, 1u);
     EXPECT_EQ(checks, 1);
@@ -485,10 +485,10 @@ TEST_F(RegisterScenarioTest, PagesOpenedOneAfterAnotherKeepTheFirstPagesWebProce
     });
     leaseWindow->Activate();
     ASSERT_TRUE(PumpUntil([&] { return g_MainFrame->GetActiveChildFrame() == leaseWindow; }));
-    Press(ID_INTERVIEW);
+    Press(kCmdInterview);
     testing::WhenModal<EnginePageDialog> card(
         [](EnginePageDialog& dialog) { testing::Click(dialog, kIdOk); });
-    Press(ID_STORE);
+    Press(kCmdStoreInRegister);
     ASSERT_TRUE(answers.done && card.done);
     Press(kCmdActiveRegister);
     DocumentWindow* registerWindow = g_MainFrame->GetActiveChildFrame();
@@ -523,7 +523,7 @@ TEST_F(RegisterScenarioTest, ARecordKeepsItsTypedWordWhenAnotherWindowsTabWasPic
     EditingView& storedView = storedWindow->GetView();
     testing::TypeOnPage(storedView, "Zorbleflax");
 
-    std::unique_ptr<wxMenu> dictionaries = g_MainFrame->MakeDictionariesMenu();
+    std::unique_ptr<wxMenu> dictionaries = g_MainFrame->MakeMenu(CommandMenu::Dictionaries);
     wxCommandEvent choose(wxEVT_MENU, dictionaries->FindItem("English (United States)"));
     choose.SetEventObject(dictionaries.get());
     g_MainFrame->ProcessWindowEvent(choose);
@@ -536,7 +536,7 @@ TEST_F(RegisterScenarioTest, ARecordKeepsItsTypedWordWhenAnotherWindowsTabWasPic
             }
         }
     });
-    Press(ID_SPELLCHECK);
+    Press(kCmdSpellCheck);
     ASSERT_TRUE(spelling.done);
 
     leaseWindow->Activate();

@@ -31,6 +31,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "tests/app/ui/app_test_support.h"
+#include "tests/support/letter_window.h"
 
 namespace varek {
 namespace {
@@ -82,32 +83,8 @@ void SaveShot(const wxImage& image, const wxString& name)
     }
 }
 
-class RibbonFitTest : public ::testing::Test {
+class RibbonFitTest : public testing::LetterWindowTest {
 protected:
-    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
-
-    void SetUp() override
-    {
-        shell = std::make_unique<ApplicationShell>();
-        ASSERT_EQ(shell->Start({user.MakeTemplate("Letter.kvr")}, testing::QuietStartOptions()),
-                  ApplicationShell::StartResult::Started);
-        DocumentWindow* child = g_MainFrame->GetActiveChildFrame();
-        ASSERT_NE(child, nullptr);
-        ASSERT_TRUE(PumpUntil([&] { return child->GetView().GetLoadCount() > 0; }));
-    }
-
-    void TearDown() override
-    {
-        if (g_MainFrame != nullptr) {
-            for (DocumentWindow* child : g_MainFrame->GetChildFrames()) {
-                child->GetDocument().modified = false;
-            }
-            g_MainFrame->Close();
-            PumpUntil([] { return g_MainFrame == nullptr; }, 10);
-        }
-        shell->Exit();
-    }
-
     // Shows the tab and lets the ribbon lay it out for the window's width.
     wxRibbonPage* ShowTab(int tab)
     {
@@ -115,10 +92,6 @@ protected:
         EXPECT_TRUE(PumpUntilSettled());
         return g_MainFrame->GetRibbon()->GetPage(tab);
     }
-
-    testing::TestUser user;
-    RecordingMessageSink messages;
-    std::unique_ptr<ApplicationShell> shell;
 };
 
 // At the width of a first start and at a common screen width every group of every tab is on
@@ -366,11 +339,11 @@ TEST_F(RibbonFitTest, AButtonThatOpenedADialogIsNotLeftLit)
 {
     g_MainFrame->SetSize(0, 0, 1280, 700);
     ShowTab(0);
-    wxRibbonButtonBar* bar = g_MainFrame->FindButtonBar(ID_ABOUT);
+    wxRibbonButtonBar* bar = g_MainFrame->FindButtonBar(kCmdAbout);
     ASSERT_NE(bar, nullptr);
     auto* panel = wxDynamicCast(bar->GetParent(), wxRibbonPanel);
     ASSERT_NE(panel, nullptr);
-    const wxRect item = bar->GetItemRect(WindowIdOfCommand(ID_ABOUT));
+    const wxRect item = bar->GetItemRect(WindowIdOfCommand(kCmdAbout));
     wxUIActionSimulator input;
     input.MouseMove(
         bar->ClientToScreen(item.GetPosition() + wxPoint(item.width / 2, item.height / 2)));
@@ -432,7 +405,7 @@ TEST_F(RibbonFitTest, QuickStylesLooksOffWithoutItsGalleryAndAppliesThePictureCh
 {
     g_MainFrame->SetSize(0, 0, 1280, 700);
     ShowTab(0);
-    auto* gallery = wxDynamicCast(g_MainFrame->FindWindow(ID_QUICK_STYLES), wxRibbonGallery);
+    auto* gallery = wxDynamicCast(g_MainFrame->FindWindow(kCmdQuickStyles), wxRibbonGallery);
     ASSERT_NE(gallery, nullptr);
     // The picture, without the gallery's frame and the column of its arrows at the right.
     const wxRect picture(gallery->GetScreenPosition() + wxPoint(3, 3),
@@ -440,7 +413,7 @@ TEST_F(RibbonFitTest, QuickStylesLooksOffWithoutItsGalleryAndAppliesThePictureCh
     // A user whose style gallery is gone (a first start brings the shipped one).
     ASSERT_TRUE(std::filesystem::remove(ToFsPath(g_WorkFolders.GetStyleGalleryPath())));
     g_MainFrame->UpdateCommandStates();
-    ASSERT_FALSE(g_MainFrame->IsCommandEnabled(ID_QUICK_STYLES));
+    ASSERT_FALSE(g_MainFrame->IsCommandEnabled(kCmdQuickStyles));
     const int off = Contrast(testing::ScreenAfterDraw(*gallery, picture));
 
     ASSERT_TRUE(WriteFileAtomically(ToSlashPath(g_WorkFolders.GetStyleGalleryPath()), "", nullptr));

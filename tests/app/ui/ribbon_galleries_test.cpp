@@ -28,6 +28,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "tests/app/ui/app_test_support.h"
+#include "tests/support/letter_window.h"
 
 namespace varek {
 namespace {
@@ -54,20 +55,13 @@ RgbColor PixelAt(const wxImage& image, const wxPoint& point)
 }
 
 // The ribbon's galleries on a template open in Edit mode.
-class RibbonGalleriesTest : public ::testing::Test {
+class RibbonGalleriesTest : public testing::LetterWindowTest {
 protected:
-    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
-
     void SetUp() override
     {
-        shell = std::make_unique<ApplicationShell>();
-        ASSERT_EQ(shell->Start({user.MakeTemplate("Letter.kvr")}, testing::QuietStartOptions()),
-                  ApplicationShell::StartResult::Started);
+        LetterWindowTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         g_MainFrame->SetSize(0, 0, 1250, 800);
-        child = g_MainFrame->GetActiveChildFrame();
-        ASSERT_NE(child, nullptr);
-        view = &child->GetView();
-        ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
         int loads = view->GetLoadCount();
         g_MainFrame->SelectRibbonTab(2);
         ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }));
@@ -76,18 +70,6 @@ protected:
         SelectRun();
         ASSERT_TRUE(
             PumpUntil([&] { return view->GetController().GetPageStatus().CanRun("bold"); }, 5));
-    }
-
-    void TearDown() override
-    {
-        if (g_MainFrame != nullptr) {
-            for (DocumentWindow* frame : g_MainFrame->GetChildFrames()) {
-                frame->GetDocument().modified = false;
-            }
-            g_MainFrame->Close();
-            PumpUntil([] { return g_MainFrame == nullptr; }, 10);
-        }
-        shell->Exit();
     }
 
     void SelectRun()
@@ -128,12 +110,6 @@ protected:
         return gallery->ClientToScreen(gallery->CalcScrolledPosition(
             rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2 + 1)));
     }
-
-    testing::TestUser user;
-    RecordingMessageSink messages;
-    std::unique_ptr<ApplicationShell> shell;
-    DocumentWindow* child = nullptr;
-    EditingView* view = nullptr;
 };
 
 TEST_F(RibbonGalleriesTest, AFontColourClickedInTheGridColoursTheSelection)
@@ -284,7 +260,7 @@ TEST_F(RibbonGalleriesTest, QuickStylesDropDownListsTheSetsAndAppliesTheChosenOn
         }
     }
     g_MainFrame->SelectRibbonTab(0);
-    wxWindow* quickStyles = g_MainFrame->FindWindow(ID_QUICK_STYLES);
+    wxWindow* quickStyles = g_MainFrame->FindWindow(kCmdQuickStyles);
     ASSERT_NE(quickStyles, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return quickStyles->IsEnabled(); }, 5));
     ASSERT_TRUE(PumpUntilSettled());

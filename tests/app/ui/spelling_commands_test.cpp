@@ -103,12 +103,12 @@ TEST_F(SpellingCommandsTest, DictionariesMenuShowsAndChoosesTheLanguages)
 {
     Start("Text", "en_GB", "");
     SelectTab(2);
-    wxRibbonButtonBar* bar = g_MainFrame->FindButtonBar(ID_DICTIONARIES);
+    wxRibbonButtonBar* bar = g_MainFrame->FindButtonBar(kCmdDictionaries);
     ASSERT_NE(bar, nullptr);
-    EXPECT_TRUE(g_MainFrame->IsCommandEnabled(ID_DICTIONARIES));
+    EXPECT_TRUE(g_MainFrame->IsCommandEnabled(kCmdDictionaries));
 
     // A click on the button drops its menu down on the screen, below the button.
-    wxRect button = bar->GetItemRect(WindowIdOfCommand(ID_DICTIONARIES));
+    wxRect button = bar->GetItemRect(WindowIdOfCommand(kCmdDictionaries));
     button.Offset(bar->GetScreenPosition());
     const wxRect below(button.GetLeft(), button.GetBottom() + 4, 200, 200);
     const int inkBefore = testing::CountDarkPixels(testing::ScreenAfterDraw(*g_MainFrame, below),
@@ -132,7 +132,7 @@ TEST_F(SpellingCommandsTest, DictionariesMenuShowsAndChoosesTheLanguages)
     mouse.MouseMove(button.GetLeft() + button.width / 2, button.GetTop() + button.height / 2);
     // The click lands where the pointer is once the bar has seen it there.
     ASSERT_TRUE(PumpUntil([&] {
-        return bar->GetHoveredItem() == bar->GetItemById(WindowIdOfCommand(ID_DICTIONARIES));
+        return bar->GetHoveredItem() == bar->GetItemById(WindowIdOfCommand(kCmdDictionaries));
     }));
     look.Start(100);
     mouse.MouseClick();
@@ -140,7 +140,7 @@ TEST_F(SpellingCommandsTest, DictionariesMenuShowsAndChoosesTheLanguages)
     EXPECT_GT(inkOpen, inkBefore + 200) << "no menu text below the button";
     ASSERT_TRUE(PumpUntilSettled());
 
-    std::unique_ptr<wxMenu> menu = g_MainFrame->MakeDictionariesMenu();
+    std::unique_ptr<wxMenu> menu = g_MainFrame->MakeMenu(CommandMenu::Dictionaries);
     ASSERT_EQ(menu->GetMenuItemCount(), 16u); // 14 languages, a separator, the submenu
     wxMenuItem* sub = menu->FindItemByPosition(15);
     ASSERT_TRUE(sub->IsSubMenu());
@@ -166,13 +166,13 @@ TEST_F(SpellingCommandsTest, DictionariesMenuShowsAndChoosesTheLanguages)
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(wxString::FromUTF8(step.label));
-        menu = g_MainFrame->MakeDictionariesMenu();
+        menu = g_MainFrame->MakeMenu(CommandMenu::Dictionaries);
         wxMenu& into = step.second ? *menu->FindItemByPosition(15)->GetSubMenu() : *menu;
         Choose(into, wxString::FromUTF8(step.label));
         EXPECT_EQ(ProgramSettings().GetString("spelllang1"), step.spelllang1);
         EXPECT_EQ(ProgramSettings().GetString("spelllang2"), step.spelllang2);
 
-        menu = g_MainFrame->MakeDictionariesMenu();
+        menu = g_MainFrame->MakeMenu(CommandMenu::Dictionaries);
         const wxString first = step.second ? wxString() : wxString::FromUTF8(step.label);
         if (!first.empty()) {
             EXPECT_EQ(Checked(*menu), Labels{first});
@@ -215,7 +215,7 @@ TEST_F(SpellingCommandsTest, ANewUserChecksInTheDesktopsLanguageAndRussian)
         shell = std::make_unique<ApplicationShell>();
         ASSERT_EQ(shell->Start({}, testing::QuietStartOptions()),
                   ApplicationShell::StartResult::Started);
-        std::unique_ptr<wxMenu> menu = g_MainFrame->MakeDictionariesMenu();
+        std::unique_ptr<wxMenu> menu = g_MainFrame->MakeMenu(CommandMenu::Dictionaries);
         EXPECT_EQ(Checked(*menu), Labels{wxString::FromUTF8(c.first)});
         EXPECT_EQ(Checked(*menu->FindItemByPosition(15)->GetSubMenu()),
                   Labels{wxString::FromUTF8(c.second)});
@@ -235,7 +235,7 @@ TEST_F(SpellingCommandsTest, SpellcheckCorrectsTheEditedPageAndTheCorrectionIsKe
 {
     Start(wxString::FromUTF8("Договор с арендатаром. The tenent pays."), "ru_RU", "en_US");
     SelectTab(2);
-    ASSERT_TRUE(g_MainFrame->IsCommandEnabled(ID_SPELLCHECK));
+    ASSERT_TRUE(g_MainFrame->IsCommandEnabled(kCmdSpellCheck));
 
     std::vector<wxString> stops;
     bool closed = false;
@@ -275,7 +275,7 @@ TEST_F(SpellingCommandsTest, SpellcheckCorrectsTheEditedPageAndTheCorrectionIsKe
         }
     });
     step.Start(150);
-    g_MainFrame->RunCommand(ID_SPELLCHECK);
+    g_MainFrame->RunCommand(kCmdSpellCheck);
     step.Stop();
     ASSERT_TRUE(closed) << "the dialog never reached the end of the page";
     EXPECT_EQ(stops, (Labels{wxString::FromUTF8("арендатаром"), "tenent"}));

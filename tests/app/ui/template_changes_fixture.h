@@ -195,7 +195,7 @@ const ChangeCase kChanges[] = {
              EXPECT_TRUE(headers.done);
              testing::Click(dialog, wxID_CANCEL);
          });
-         g_MainFrame->RunCommand(ID_PAGE_SETUP);
+         g_MainFrame->RunCommand(kCmdPageSetup);
          EXPECT_TRUE(setup.done);
      }},
     {"PreviewHeaderFooter", 3, 0,
@@ -215,7 +215,7 @@ const ChangeCase kChanges[] = {
              testing::Type(dialog, PageSetupDialog::kIdTop, "31");
              testing::Click(dialog, wxID_OK);
          });
-         g_MainFrame->RunCommand(ID_PAGE_SETUP);
+         g_MainFrame->RunCommand(kCmdPageSetup);
          EXPECT_TRUE(setup.done);
      }},
     {"DateAndNumber", 3, 0,
@@ -255,7 +255,7 @@ const ChangeCase kChanges[] = {
          }
          WhenModal<StyleParametersDialog> style(
              [](StyleParametersDialog& dialog) { testing::Click(dialog, wxID_OK); });
-         g_MainFrame->RunCommand(ID_CHANGE_STYLE);
+         g_MainFrame->RunCommand(kCmdChangeStyle);
          EXPECT_TRUE(style.done);
      }},
     {"ClauseInsertion", 3, 2,

@@ -45,7 +45,7 @@ TEST_F(TemplateChangesTest, TheFirstKeyTypedInEditModeMarksTheTemplate)
         TemplateTextView(child->GetDocument().body.templateText).EditedPage().Contains(typed))
         << typed;
     g_MainFrame->UpdateCommandStates();
-    EXPECT_TRUE(g_MainFrame->IsCommandEnabled(ID_STORE));
+    EXPECT_TRUE(g_MainFrame->IsCommandEnabled(kCmdStoreInRegister));
 }
 
 // A command run on the Edit page after text was typed on it. `asks`: it may drop the typed text
@@ -70,11 +70,11 @@ const RebuildCase kRebuilds[] = {
              EXPECT_TRUE(headers.done);
              testing::Click(dialog, wxID_OK);
          });
-         g_MainFrame->RunCommand(ID_PAGE_SETUP);
+         g_MainFrame->RunCommand(kCmdPageSetup);
          EXPECT_TRUE(setup.done);
      }},
     {"OpenDialogAtStartup", false, [](EditingView& view) { view.RunCommand(kCmdRunDialog); }},
-    {"ApplicationLook", false, [](EditingView&) { g_MainFrame->RunCommand(ID_LOOK_BLACK); }},
+    {"ApplicationLook", false, [](EditingView&) { g_MainFrame->RunCommand(kCmdLookBlack); }},
     {"Reset", true, [](EditingView& view) { view.RunCommand(kCmdReset); }},
 };
 
@@ -202,7 +202,7 @@ const ReachCase kReaches[] = {
                  ->SetValue(17);
              testing::Click(dialog, wxID_OK);
          });
-         g_MainFrame->RunCommand(ID_CHANGE_STYLE);
+         g_MainFrame->RunCommand(kCmdChangeStyle);
          EXPECT_TRUE(style.done);
      },
      [](EditingView& view) {
@@ -292,7 +292,7 @@ TEST_F(TemplateChangesTest, ChangeStyleShowsTheStylesFaceAndChangesOnlyWhatWasCh
             testing::Click(dialog, wxID_OK);
         });
         const int loads = view.GetLoadCount();
-        g_MainFrame->RunCommand(ID_CHANGE_STYLE);
+        g_MainFrame->RunCommand(kCmdChangeStyle);
         ASSERT_TRUE(style.done);
         EXPECT_EQ(shownFace, "Times New Roman");
         const TemplateItem& values = *g_MainFrame->GetStyleSets().lists[0].GetAt(0)->GetAt(1);
