@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "converter/paragraph_conversion.h"
+#include "converter/raised_text.h"
 
 namespace varek {
 
@@ -53,6 +54,10 @@ public:
 
     void Feed(wchar_t c)
     {
+        // "10⁶" is the document's "10" with a raised "6": one word, as the document's.
+        if (c >= 0xB2) {
+            c = CharacterOnTheLine(c);
+        }
         if (IsWordCharacter(c)) {
             hash = (hash ^ static_cast<std::uint64_t>(Lower(c))) * kPrime;
             inWord = true;
@@ -135,6 +140,9 @@ public:
             break;
         case 'o':
             if (node.Is(L"oMath") || node.Is(L"oMathPara")) {
+                // An equation shows its text where it is plain, else stands apart as its mark.
+                wxString text;
+                words.Feed(EquationText(node, text) ? View(text) : std::wstring_view(L" "));
                 return;
             }
             break;
