@@ -51,6 +51,7 @@ enum class FieldKind {
     Caption,
     MergeField,
     FormField,
+    DocumentProperty,
     Other,
     Count
 };

@@ -88,6 +88,7 @@ wxString LeftOut::DescribeFields() const
                                             {"caption number", "caption numbers"},
                                             {"merge field", "merge fields"},
                                             {"form field", "form fields"},
+                                            {"document property", "document properties"},
                                             {"other field", "other fields"}};
     static_assert(std::size(kNames) == static_cast<size_t>(FieldKind::Count));
     std::vector<wxString> parts;
@@ -101,9 +102,16 @@ wxString LeftOut::DescribeFields() const
 
 FieldKind FieldKindOf(const wxString& instruction)
 {
-    wxString word = instruction;
-    word.Trim(false);
-    word = word.BeforeFirst(' ').Upper();
+    // The instruction's first word, up to a blank or a switch ("DATE\@ ...").
+    wxString word;
+    for (const wxUniChar c : instruction) {
+        if (std::iswalpha(static_cast<wint_t>(c.GetValue()))) {
+            word += c;
+        } else if (!word.empty() || !std::iswspace(static_cast<wint_t>(c.GetValue()))) {
+            break;
+        }
+    }
+    word.MakeUpper();
     if (word == "ADDIN") {
         // Reference managers' citations and bibliographies.
         const wxString rest = instruction.Upper();
@@ -130,7 +138,19 @@ FieldKind FieldKindOf(const wxString& instruction)
         {"MERGEFIELD", FieldKind::MergeField},
         {"FORMTEXT", FieldKind::FormField},
         {"FORMCHECKBOX", FieldKind::FormField},
-        {"FORMDROPDOWN", FieldKind::FormField}};
+        {"FORMDROPDOWN", FieldKind::FormField},
+        {"FILLIN", FieldKind::FormField},
+        {"ASK", FieldKind::FormField},
+        {"DOCVARIABLE", FieldKind::DocumentProperty},
+        {"DOCPROPERTY", FieldKind::DocumentProperty},
+        {"USERNAME", FieldKind::DocumentProperty},
+        {"USERINITIALS", FieldKind::DocumentProperty},
+        {"USERADDRESS", FieldKind::DocumentProperty},
+        {"AUTHOR", FieldKind::DocumentProperty},
+        {"TITLE", FieldKind::DocumentProperty},
+        {"SUBJECT", FieldKind::DocumentProperty},
+        {"FILENAME", FieldKind::DocumentProperty},
+        {"LASTSAVEDBY", FieldKind::DocumentProperty}};
     for (const auto& [name, kind] : kKinds) {
         if (word == name) {
             return kind;
@@ -690,7 +710,13 @@ void NoteWhereLeftOut(const DocxNode& block, const LeftOut& before, ConversionRe
         result.trackedAt.Add(FirstWords(block));
     }
     if (now.Fields() > before.Fields() && result.fieldsAt.examples.empty()) {
-        result.fieldsAt.Add(FirstWords(block));
+        // A field of a form's blanks (", ,") names nothing to find it by: a later one is named.
+        const wxString words = FirstWords(block);
+        if (std::any_of(words.begin(), words.end(), [](const wxUniChar c) {
+                return std::iswalnum(static_cast<wint_t>(c.GetValue())) != 0;
+            })) {
+            result.fieldsAt.Add(words);
+        }
     }
 }
 

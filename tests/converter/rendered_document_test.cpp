@@ -1247,10 +1247,13 @@ TEST_F(RenderedDocument, WhatVanishedSilentlyIsNamed)
         "w:fldCharType=\"separate\"/></w:r>" +
         plain("Introduction ") + field(" PAGEREF _Toc1 \\h ", plain("3")) + "</w:p><w:p>" +
         plain("Methods 5") + fieldEnd + "</w:p>";
+    // A form's blanks with a field in them: no words to name the place by.
+    const std::string blanks =
+        "<w:p>" + plain(", ") + field(" DOCVARIABLE City ", plain(" ")) + plain(" ,") + "</w:p>";
     const std::string body =
-        "<w:p>" + plain("Section one") + rule + "</w:p><w:p>" + plain("Drawn") + lines + connector +
-        "</w:p><w:p>" + plain("Signed on ") +
-        field(" DATE \\@ \"dd.MM.yyyy\" ", plain("17.12.2026")) + plain(" as agreed ") +
+        blanks + "<w:p>" + plain("Section one") + rule + "</w:p><w:p>" + plain("Drawn") + lines +
+        connector + "</w:p><w:p>" + plain("Signed on ") +
+        field(" DATE\\@ \"dd.MM.yyyy\" ", plain("17.12.2026")) + plain(" as agreed ") +
         "<w:fldSimple w:instr=\" CITATION Smi20 \\l 1033 \">" + plain("(Smith 2020)") +
         "</w:fldSimple>" + field(" HYPERLINK \"https://example.org\" ", plain("our site")) +
         "</w:p>" + contents + testing::SectionXml({{"footerReference", "default", "rIdF"}});
@@ -1275,7 +1278,8 @@ TEST_F(RenderedDocument, WhatVanishedSilentlyIsNamed)
     for (const char* said :
          {"4 shapes without text and 1 horizontal rule were not imported from ",
           " (the first in \"Section one\").",
-          "3 fields (1 date, 1 citation and 1 table of contents) were imported as the text they "
+          "4 fields (1 date, 1 citation, 1 table of contents and 1 document property) were "
+          "imported as the text they "
           "showed when the document was saved, which no longer updates (the first in \"Signed "
           "on 17.12.2026 as agreed (Smith…\").",
           "2 text boxes were imported as ordinary paragraphs after the paragraph each is "
