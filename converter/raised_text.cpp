@@ -18,12 +18,17 @@ constexpr std::wstring_view kLowered = L"0₀1₁2₂3₃4₄5₅6₆7₇8₈9�
                                        L"aₐeₑhₕiᵢjⱼkₖlₗmₘnₙoₒpₚrᵣsₛtₜuᵤvᵥxₓ"
                                        L"βᵦγᵧρᵨφᵩχᵪ";
 
-wchar_t FormOf(std::wstring_view table, wchar_t c)
+// The form of `c` in `table`; a character that stands raised by itself (a form already, a
+// degree sign, a prime) is its own form.
+wchar_t FormOf(std::wstring_view table, bool raised, wchar_t c)
 {
     for (size_t i = 0; i + 1 < table.size(); i += 2) {
-        if (table[i] == c) {
+        if (table[i] == c || table[i + 1] == c) {
             return table[i + 1];
         }
+    }
+    if (raised && std::wstring_view(L"°′″‴™").find(c) != std::wstring_view::npos) {
+        return c;
     }
     return 0;
 }
@@ -54,7 +59,7 @@ bool WriteAtLevel(wxString& text, TextLevel level)
             written += c;
             continue;
         }
-        const wchar_t form = FormOf(table, code);
+        const wchar_t form = FormOf(table, level == TextLevel::Raised, code);
         if (form == 0) {
             return false;
         }

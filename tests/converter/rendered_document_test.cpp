@@ -959,6 +959,8 @@ TEST_F(RenderedDocument, RaisedAndLoweredTextKeepsItsLevel)
     const Case cases[] = {
         {plain("Давление 10") + up("6") + plain(" Па"), "Давление 10⁶ Па", ""},
         {plain("Площадь 40 м") + up("2"), "Площадь 40 м²", ""},
+        {plain("угол 30") + up("°") + plain("15") + up("′") + plain(", объём 2 м") + up("³"),
+         "угол 30°15′, объём 2 м³", ""},
         {plain("Раствор H") + down("2") + plain("SO") + down("4"), "Раствор H₂SO₄", ""},
         {plain("при p &lt; 10") + up("−6"), "при p &lt; 10⁻⁶", ""},
         {plain("энергия E = mc") +
