@@ -217,6 +217,40 @@ TextLevel RunLevel(const DocxNode& rPr, const ConversionResult* result)
                                   : TextLevel::Line;
 }
 
+// The format the run properties `rPr` give, where they are silent their character style's
+// (read only with `result`): a word in a strong style is bold, and the words around it not.
+void ReadRunFormat(const DocxNode& rPr, const ConversionResult* result, RunFormat& format)
+{
+    bool bold = false;
+    bool italic = false;
+    wxString style;
+    for (const DocxNode& property : rPr.children) {
+        if (property.Is(L"b")) {
+            format.bold = IsSwitchedOn(property);
+            bold = true;
+        } else if (property.Is(L"i")) {
+            format.italic = IsSwitchedOn(property);
+            italic = true;
+        } else if (property.Is(L"u")) {
+            format.underline = IsUnderlined(property);
+        } else if (property.Is(L"rStyle")) {
+            if (const wxString* val = property.FindAttribute(L"val")) {
+                style = *val;
+            }
+        }
+    }
+    if (!result || style.empty() || (bold && italic)) {
+        return;
+    }
+    const StyleLook& look = CharacterStyleLook(*result, style);
+    if (!bold && look.bold) {
+        format.bold = *look.bold;
+    }
+    if (!italic && look.italic) {
+        format.italic = *look.italic;
+    }
+}
+
 } // namespace
 
 RunPiece ReadRun(const DocxNode& run, ConversionResult* result, bool escaped, size_t limit)
@@ -244,15 +278,7 @@ RunPiece ReadRun(const DocxNode& run, ConversionResult* result, bool escaped, si
         }
         if (child.Is(L"rPr")) {
             level = RunLevel(child, result);
-            for (const DocxNode& property : child.children) {
-                if (property.Is(L"b")) {
-                    piece.format.bold = IsSwitchedOn(property);
-                } else if (property.Is(L"i")) {
-                    piece.format.italic = IsSwitchedOn(property);
-                } else if (property.Is(L"u")) {
-                    piece.format.underline = IsUnderlined(property);
-                }
-            }
+            ReadRunFormat(child, result, piece.format);
         } else if (child.Is(L"t")) {
             if (!child.children.empty()) {
                 const wxString* text = &child.children.front().name;

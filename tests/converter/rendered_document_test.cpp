@@ -1022,7 +1022,7 @@ TEST_F(RenderedDocument, ARunsLookStaysTheRuns)
         {"<w:p>" + plain("Seen in ") +
              "<w:r><w:rPr><w:rStyle w:val=\"Strong\"/></w:rPr><w:t>strong</w:t></w:r>" +
              plain(" type") + "</w:p>",
-         "Seen in strong type", 0, 0},
+         "Seen in {b:}strong{:b} type", 0, 0},
         {"<w:p>" + bold("Весь") + bold(" жирный") + "</w:p>", "{b:}Весь жирный{:b}", 700, 0},
         {"<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>" + plain("Заголовок") + "</w:p>",
          "Заголовок", 700, 0},
