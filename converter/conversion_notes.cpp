@@ -279,12 +279,12 @@ std::vector<wxString> ElsewhereSentences(const ConversionResult& result)
                             ": a template has no notes" +
                             FirstBegins(footnotes.count > 0 ? footnotes : endnotes) + ".");
     }
-    const NoteCause& level = result.keptOnLine;
+    const NoteCause& level = result.levelMarkedUp;
     if (level.count > 0) {
         sentences.push_back(
-            Counted(level.count, "raised or lowered text was", "raised or lowered texts were") +
-            " written on the line, for want of raised or lowered forms of " +
-            (level.count == 1 ? "its" : "their") + " letters (" + NamedExamples(level) + ").");
+            Counted(level.count, "raised or lowered text has", "raised or lowered texts have") +
+            " letters with no raised or lowered character, and" + Were(level.count) +
+            " marked as superscript or subscript (" + NamedExamples(level) + ").");
     }
     const NoteCause& tables = result.tablesFlattened;
     if (tables.count > 0) {

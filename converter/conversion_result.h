@@ -203,9 +203,9 @@ public:
     NoteCause footnotesMoved;
     NoteCause endnotesMoved;
     NoteCause tablesFlattened;
-    // Raised and lowered texts kept on the line for want of raised or lowered characters, as
-    // typed.
-    NoteCause keptOnLine;
+    // Raised and lowered texts marked up as superscript or subscript for want of raised or
+    // lowered characters, as typed.
+    NoteCause levelMarkedUp;
     // The looks of the styles asked for so far, each worked out once, by type and id.
     // Kept for the style table `looksOf`: cleared when `styles` is replaced.
     mutable std::map<wxString, StyleLook> paragraphLooks;

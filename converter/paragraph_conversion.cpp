@@ -284,8 +284,19 @@ RunPiece ReadRun(const DocxNode& run, ConversionResult* result, bool escaped, si
                 const wxString* text = &child.children.front().name;
                 if (level != TextLevel::Line) {
                     atLevel = *text;
-                    if (!WriteAtLevel(atLevel, level) && piece.keptOnLine.empty()) {
-                        piece.keptOnLine = *text;
+                    if (!WriteAtLevel(atLevel, level)) {
+                        if (piece.levelMarkedUp.empty()) {
+                            piece.levelMarkedUp = *text;
+                        }
+                        if (escaped) {
+                            // The markup the editor's own Superscript and Subscript write.
+                            const size_t room = limit - piece.text.size();
+                            const wxString tag = level == TextLevel::Raised ? "sup" : "sub";
+                            piece.text += "<" + tag + ">";
+                            AppendEscaped(piece.text, atLevel.substr(0, room));
+                            piece.text += "</" + tag + ">";
+                            continue;
+                        }
                     }
                     text = &atLevel;
                 }
@@ -807,8 +818,8 @@ wxString RunsText(const std::vector<const DocxNode*>& runs, ConversionResult* re
         pieces.back().text.swap(piece.text);
         pieces.back().format = piece.format;
         pieces.back().marked = piece.marked;
-        if (result && !piece.keptOnLine.empty()) {
-            result->keptOnLine.Add(piece.keptOnLine);
+        if (result && !piece.levelMarkedUp.empty()) {
+            result->levelMarkedUp.Add(piece.levelMarkedUp);
         }
     }
     wxString text = MarkUpRuns(std::move(pieces));

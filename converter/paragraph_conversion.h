@@ -32,16 +32,18 @@ struct RunPiece {
     wxString text;
     RunFormat format;
     bool marked = false;
-    // The first text of a raised or lowered run that has no raised or lowered form, as
-    // typed: it stays on the line.
-    wxString keptOnLine;
+    // The first text of a raised or lowered run that has no raised or lowered characters, as
+    // typed: a stored text marks it up as superscript or subscript, a plain one keeps it on
+    // the line.
+    wxString levelMarkedUp;
 };
 
 // The run's text and format; raised and lowered text in the characters that show it so,
-// where it has them. A no-break hyphen gives U+2011, a symbol its character, a note
-// reference its mark "[n]" (numbered in `result`, in the order the references are read).
-// The characters the item text reads as markup are escaped unless `escaped` is false (a text
-// that is only looked at, never stored). Text past `limit` characters is not read.
+// where it has them, else in "<sup>" or "<sub>" where the text is escaped. A no-break hyphen gives
+// U+2011, a symbol its character, a note reference its mark "[n]" (numbered in `result`, in the
+// order the references are read). The characters the item text reads as markup are escaped unless
+// `escaped` is false (a text that is only looked at, never stored). Text past `limit` characters is
+// not read.
 RunPiece ReadRun(const DocxNode& run, ConversionResult* result = nullptr, bool escaped = true,
                  size_t limit = wxString::npos);
 

@@ -351,8 +351,8 @@ void CountChildrenWords(const std::vector<const DocxNode*>& children, WordCounts
 namespace {
 
 // Feeds the words of a stretch of stored text that the finished document prints as it
-// stands: its entities read, and the converter's commands in it left out (a format command
-// may stand inside a word; the others part words). Other braces part words.
+// stands: its entities read, and the converter's commands in it left out (a format command or
+// a superscript mark may stand inside a word; the others part words). Other braces part words.
 void FeedStoredText(std::wstring_view text, WordHasher& words)
 {
     for (size_t i = 0; i < text.size(); ++i) {
@@ -368,6 +368,19 @@ void FeedStoredText(std::wstring_view text, WordHasher& words)
                     i = close;
                     continue;
                 }
+            }
+        } else if (c == L'<') {
+            // The superscript and subscript marks the converter writes part no word.
+            bool mark = false;
+            for (const std::wstring_view tag : {L"<sup>", L"</sup>", L"<sub>", L"</sub>"}) {
+                if (text.substr(i, tag.size()) == tag) {
+                    i += tag.size() - 1;
+                    mark = true;
+                    break;
+                }
+            }
+            if (mark) {
+                continue;
             }
         } else if (c == L'&') {
             size_t length = 0;

@@ -943,7 +943,7 @@ std::string LevelledRunXml(const std::string& text, const std::string& level)
 }
 
 // Raised and lowered text keeps its level in the characters that show it so; a run with a
-// character that has no such form stays on the line and is named.
+// character that has no such form is marked as superscript or subscript, and named.
 TEST_F(RenderedDocument, RaisedAndLoweredTextKeepsItsLevel)
 {
     const std::string styles = "<w:style w:type=\"character\" w:styleId=\"Power\"><w:rPr>"
@@ -967,8 +967,9 @@ TEST_F(RenderedDocument, RaisedAndLoweredTextKeepsItsLevel)
              "<w:r><w:rPr><w:rStyle w:val=\"Power\"/></w:rPr><w:t>2</w:t></w:r>",
          "энергия E = mc²", ""},
         {plain("term x") + up("(n+1)") + plain(", a") + down("ij"), "term x⁽ⁿ⁺¹⁾, aᵢⱼ", ""},
-        {plain("Смена 1") + up("-я") + plain(" начинается"), "Смена 1-я начинается", "-я"},
-        {plain("gas CO") + down("2,g"), "gas CO2,g", "2,g"},
+        {plain("Смена 1") + up("-я") + plain(" начинается"), "Смена 1<sup>-я</sup> начинается",
+         "-я"},
+        {plain("gas CO") + down("2,g"), "gas CO<sub>2,g</sub>", "2,g"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -983,9 +984,14 @@ TEST_F(RenderedDocument, RaisedAndLoweredTextKeepsItsLevel)
         }
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0],
-                  wxString::FromUTF8("1 raised or lowered text was written on the line, for want "
-                                     "of raised or lowered forms of its letters (\"") +
+                  wxString::FromUTF8("1 raised or lowered text has letters with no raised or "
+                                     "lowered character, and was marked as superscript or "
+                                     "subscript (\"") +
                       wxString::FromUTF8(c.kept) + "\").");
+        // The page shows it raised or lowered, as the editor's own commands mark it.
+        const wxString tag = wxString::FromUTF8(c.stored).Contains("<sup>") ? "sup" : "sub";
+        EXPECT_TRUE(html.Contains("<" + tag + ">" + wxString::FromUTF8(c.kept) + "</" + tag + ">"))
+            << html;
     }
 }
 
