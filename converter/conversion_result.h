@@ -99,6 +99,8 @@ struct StyleLook {
     std::optional<bool> italic;
     int size = 0;       // points; 0 when unset
     int alignment = -1; // the item's alignment value; -1 when unset
+    // Raised (true) or lowered (false) text, of a character style; unset for text on the line.
+    std::optional<bool> raised;
 
     // Fills what this look leaves unset from `under`.
     void FillFrom(const StyleLook& under);

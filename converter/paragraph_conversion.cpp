@@ -70,21 +70,6 @@ long Attribute(const DocxNode& node, const wchar_t* child, const wchar_t* attrib
     return found ? LeadingInt(value) : 0;
 }
 
-// A yes to a presence question about a character style, unless the style switches the
-// property off with its "val".
-bool StyleSwitchesOn(const StyleIndex& styles, const wxString& styleId, const wchar_t* property)
-{
-    wxString id = styleId;
-    if (!LookUpStyleValue(styles, L"character", property, L"", id)) {
-        return false;
-    }
-    id = styleId;
-    if (LookUpStyleValue(styles, L"character", property, L"val", id)) {
-        return id != "0" && id != "false" && id != "off";
-    }
-    return true;
-}
-
 // The room a long run's text keeps for the format commands around it, so that a paragraph of
 // one run is wrapped where it stands; a short run's text is copied at no cost, and room kept
 // in each of many would add up.
@@ -201,29 +186,24 @@ wxString BulletText(const wxString& picture)
     return picture;
 }
 
-// Where the run properties `rPr` put the text: raised, lowered or on the line, by their own
-// "vertAlign" or their character style's (read only with `result`).
-TextLevel RunLevel(const DocxNode& rPr, const ConversionResult* result)
+// The level a "vertAlign" value puts text at.
+TextLevel LevelOf(const wxString& value)
 {
-    wxString value;
-    if (!FindChildValue(rPr, L"vertAlign", L"val", value)) {
-        if (!result || !FindChildValue(rPr, L"rStyle", L"val", value) ||
-            !LookUpStyleValue(result->StyleTable(), L"character", L"vertAlign", L"val", value)) {
-            return TextLevel::Line;
-        }
-    }
     return value == "superscript" ? TextLevel::Raised
            : value == "subscript" ? TextLevel::Lowered
                                   : TextLevel::Line;
 }
 
-// The format the run properties `rPr` give, where they are silent their character style's
-// (read only with `result`): a word in a strong style is bold, and the words around it not.
-void ReadRunFormat(const DocxNode& rPr, const ConversionResult* result, RunFormat& format)
+// The format and level the run properties `rPr` give, where they are silent their character
+// style's (read only with `result`): a word in a strong style is bold, and the words around it
+// not.
+void ReadRunFormat(const DocxNode& rPr, const ConversionResult* result, RunFormat& format,
+                   TextLevel& level)
 {
     bool bold = false;
     bool italic = false;
-    wxString style;
+    bool levelled = false;
+    const wxString* style = nullptr;
     for (const DocxNode& property : rPr.children) {
         if (property.Is(L"b")) {
             format.bold = IsSwitchedOn(property);
@@ -233,21 +213,27 @@ void ReadRunFormat(const DocxNode& rPr, const ConversionResult* result, RunForma
             italic = true;
         } else if (property.Is(L"u")) {
             format.underline = IsUnderlined(property);
-        } else if (property.Is(L"rStyle")) {
+        } else if (property.Is(L"vertAlign")) {
             if (const wxString* val = property.FindAttribute(L"val")) {
-                style = *val;
+                level = LevelOf(*val);
+                levelled = true;
             }
+        } else if (property.Is(L"rStyle")) {
+            style = property.FindAttribute(L"val");
         }
     }
-    if (!result || style.empty() || (bold && italic)) {
+    if (!result || !style || style->empty() || (bold && italic && levelled)) {
         return;
     }
-    const StyleLook& look = CharacterStyleLook(*result, style);
+    const StyleLook& look = CharacterStyleLook(*result, *style);
     if (!bold && look.bold) {
         format.bold = *look.bold;
     }
     if (!italic && look.italic) {
         format.italic = *look.italic;
+    }
+    if (!levelled && look.raised) {
+        level = *look.raised ? TextLevel::Raised : TextLevel::Lowered;
     }
 }
 
@@ -277,8 +263,7 @@ RunPiece ReadRun(const DocxNode& run, ConversionResult* result, bool escaped, si
             break;
         }
         if (child.Is(L"rPr")) {
-            level = RunLevel(child, result);
-            ReadRunFormat(child, result, piece.format);
+            ReadRunFormat(child, result, piece.format, level);
         } else if (child.Is(L"t")) {
             if (!child.children.empty()) {
                 const wxString* text = &child.children.front().name;
@@ -744,10 +729,10 @@ RunFormat CollectRunFormat(DocxNode& block, const DocxNode& run, const Conversio
         block.fontSize = CharacterStyleLook(result, characterStyle).size;
     }
     RunFormat format;
-    format.bold =
-        bold ? *bold : !characterStyle.empty() && StyleSwitchesOn(styles, characterStyle, L"b");
-    format.italic =
-        italic ? *italic : !characterStyle.empty() && StyleSwitchesOn(styles, characterStyle, L"i");
+    const StyleLook* look =
+        characterStyle.empty() ? nullptr : &CharacterStyleLook(result, characterStyle);
+    format.bold = bold ? *bold : look && look->bold.value_or(false);
+    format.italic = italic ? *italic : look && look->italic.value_or(false);
     return format;
 }
 
@@ -1051,6 +1036,9 @@ void StyleLook::FillFrom(const StyleLook& under)
     if (alignment < 0) {
         alignment = under.alignment;
     }
+    if (!raised) {
+        raised = under.raised;
+    }
 }
 
 namespace {
@@ -1075,6 +1063,13 @@ void ReadRunLook(const DocxNode& rPr, StyleLook& look)
             look.bold = IsSwitchedOn(property);
         } else if (property.Is(L"i")) {
             look.italic = IsSwitchedOn(property);
+        } else if (property.Is(L"vertAlign")) {
+            if (const wxString* val = property.FindAttribute(L"val")) {
+                const TextLevel level = LevelOf(*val);
+                look.raised = level == TextLevel::Line
+                                  ? std::optional<bool>()
+                                  : std::optional<bool>(level == TextLevel::Raised);
+            }
         }
     }
     wxString value;

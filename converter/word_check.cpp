@@ -55,7 +55,7 @@ public:
     void Feed(wchar_t c)
     {
         // "10⁶" is the document's "10" with a raised "6": one word, as the document's.
-        if (c >= 0xB2) {
+        if (c >= 0xB2 && (c < 0x0400 || c >= 0x1D00)) { // Cyrillic letters have no such forms
             c = CharacterOnTheLine(c);
         }
         if (IsWordCharacter(c)) {
