@@ -70,7 +70,7 @@ wxString ParagraphStart(const DocxNode& paragraph)
         }
         RunPiece piece = ReadRun(*run, nullptr, false, kRead - text.size());
         piece.text.Replace("{\\}", " ");
-        text += piece.text + (piece.omitted ? " " : "");
+        text += piece.text;
     }
     return text;
 }
@@ -279,6 +279,13 @@ std::vector<wxString> ElsewhereSentences(const ConversionResult& result)
                             ": a template has no notes" +
                             FirstBegins(footnotes.count > 0 ? footnotes : endnotes) + ".");
     }
+    const NoteCause& level = result.levelMarkedUp;
+    if (level.count > 0) {
+        sentences.push_back(
+            Counted(level.count, "raised or lowered text has", "raised or lowered texts have") +
+            " letters with no raised or lowered character, and" + Were(level.count) +
+            " marked as superscript or subscript (" + NamedExamples(level) + ").");
+    }
     const NoteCause& tables = result.tablesFlattened;
     if (tables.count > 0) {
         sentences.push_back(
@@ -336,6 +343,12 @@ wxString ClosingNotes(const ConversionResult& result, const wxString& inputPath)
                         " accepted: the template holds the text as it reads with every change "
                         "made" +
                         FirstIn(result.trackedAt) + ".");
+    }
+    if (const int fields = left.Fields(); fields > 0) {
+        notes.push_back(Counted(fields, "field", "fields") + " (" + left.DescribeFields() + ")" +
+                        Were(fields) + " imported as the text " + (fields == 1 ? "it" : "they") +
+                        " showed when the document was saved, which no longer updates" +
+                        FirstIn(result.fieldsAt) + ".");
     }
     if (result.headersLeftOut.count > 0) {
         notes.push_back(HeadersSentence(result.headersLeftOut));

@@ -4,6 +4,7 @@
 // paragraph, the package's styles and lists, the section being made, and what the closing
 // message will tell (what was left out, changed or written otherwise, with examples).
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,22 +39,56 @@ struct ConversionContext {
 
 // What the document holds that a template cannot: counted as it is met, so that the user is
 // told what was left out.
+// The kinds of fields whose results the template holds as fixed text, as the user knows them.
+enum class FieldKind {
+    Date,
+    Citation,
+    Bibliography,
+    Contents,
+    Index,
+    PageNumber,
+    CrossReference,
+    Caption,
+    MergeField,
+    FormField,
+    DocumentProperty,
+    Other,
+    Count
+};
+
+// The kind of the field whose instruction is `instruction` (" TOC \o ..."); Count for a link,
+// whose text is no result that changes.
+FieldKind FieldKindOf(const wxString& instruction);
+
 struct LeftOut {
     int pictures = 0;
     int equations = 0;
     int charts = 0;
     int comments = 0;
+    // Shapes that hold no text (lines, connectors, decorations) and horizontal rules.
+    int shapes = 0;
+    int rules = 0;
     // Tracked changes (insertions, deletions, moves, changed paragraph marks): the text is
     // read with every one accepted. Not counted as left out.
     int trackedChanges = 0;
     // Text boxes (and shapes holding text): their paragraphs follow the paragraph they are
     // anchored in. Not counted as left out.
     int textBoxes = 0;
+    // Fields, whose results are imported as the text they showed, by kind; the outermost only
+    // (a table of contents is one field however many it holds). Not counted as left out.
+    std::array<int, static_cast<size_t>(FieldKind::Count)> fields{};
+    // How deep the reading is inside fields, and whether the outermost one's kind is known:
+    // a field may begin in one paragraph and end in another.
+    int fieldDepth = 0;
+    bool fieldKnown = true;
 
-    int Count() const { return pictures + equations + charts + comments; }
+    int Count() const { return pictures + equations + charts + comments + shapes + rules; }
     bool Any() const { return Count() > 0; }
+    int Fields() const;
     // "2 pictures and 1 equation": each kind met, with its count.
     wxString Describe() const;
+    // "2 dates and 1 table of contents": each kind of field met, with its count.
+    wxString DescribeFields() const;
 };
 
 // The visible formatting a style gives the text of its paragraphs: unset where neither the
@@ -64,6 +99,8 @@ struct StyleLook {
     std::optional<bool> italic;
     int size = 0;       // points; 0 when unset
     int alignment = -1; // the item's alignment value; -1 when unset
+    // Raised (true) or lowered (false) text, of a character style; unset for text on the line.
+    std::optional<bool> raised;
 
     // Fills what this look leaves unset from `under`.
     void FillFrom(const StyleLook& under);
@@ -136,6 +173,7 @@ public:
     // The first paragraphs that hold what was left out, and tracked changes.
     NoteCause leftOutAt;
     NoteCause trackedAt;
+    NoteCause fieldsAt;
     // The converter's check of itself: the paragraphs (and tables) of the document whose
     // words the template lacks, named by their first words, and how many words they lack.
     NoteCause lostParagraphs;
@@ -167,6 +205,9 @@ public:
     NoteCause footnotesMoved;
     NoteCause endnotesMoved;
     NoteCause tablesFlattened;
+    // Raised and lowered texts marked up as superscript or subscript for want of raised or
+    // lowered characters, as typed.
+    NoteCause levelMarkedUp;
     // The looks of the styles asked for so far, each worked out once, by type and id.
     // Kept for the style table `looksOf`: cleared when `styles` is replaced.
     mutable std::map<wxString, StyleLook> paragraphLooks;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cwctype>
 #include <functional>
+#include <numeric>
+#include <tuple>
 #include <vector>
 
 #include "converter/list_numbering.h"
@@ -37,21 +39,124 @@ int ConversionResult::NoteNumber(bool endnote, const wxString& id)
     return static_cast<int>(notes.size());
 }
 
-wxString LeftOut::Describe() const
+namespace {
+
+// "a, b and c".
+wxString JoinedList(const std::vector<wxString>& parts)
 {
-    const std::pair<int, const char*> kinds[] = {
-        {pictures, "picture"}, {equations, "equation"}, {charts, "chart"}, {comments, "comment"}};
-    std::vector<wxString> parts;
-    for (const auto& [count, name] : kinds) {
-        if (count > 0) {
-            parts.push_back(wxString::Format("%d %s%s", count, name, count == 1 ? "" : "s"));
-        }
-    }
     wxString text;
     for (size_t i = 0; i < parts.size(); ++i) {
         text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
     }
     return text;
+}
+
+} // namespace
+
+wxString LeftOut::Describe() const
+{
+    const std::tuple<int, const char*, const char*> kinds[] = {
+        {pictures, "picture", "pictures"},
+        {equations, "equation", "equations"},
+        {charts, "chart", "charts"},
+        {comments, "comment", "comments"},
+        {shapes, "shape without text", "shapes without text"},
+        {rules, "horizontal rule", "horizontal rules"}};
+    std::vector<wxString> parts;
+    for (const auto& [count, one, many] : kinds) {
+        if (count > 0) {
+            parts.push_back(Counted(count, one, many));
+        }
+    }
+    return JoinedList(parts);
+}
+
+int LeftOut::Fields() const
+{
+    return std::accumulate(fields.begin(), fields.end(), 0);
+}
+
+wxString LeftOut::DescribeFields() const
+{
+    static const char* const kNames[][2] = {{"date", "dates"},
+                                            {"citation", "citations"},
+                                            {"bibliography", "bibliographies"},
+                                            {"table of contents", "tables of contents"},
+                                            {"index", "indexes"},
+                                            {"page number", "page numbers"},
+                                            {"cross-reference", "cross-references"},
+                                            {"caption number", "caption numbers"},
+                                            {"merge field", "merge fields"},
+                                            {"form field", "form fields"},
+                                            {"document property", "document properties"},
+                                            {"other field", "other fields"}};
+    static_assert(std::size(kNames) == static_cast<size_t>(FieldKind::Count));
+    std::vector<wxString> parts;
+    for (size_t k = 0; k < fields.size(); ++k) {
+        if (fields[k] > 0) {
+            parts.push_back(Counted(fields[k], kNames[k][0], kNames[k][1]));
+        }
+    }
+    return JoinedList(parts);
+}
+
+FieldKind FieldKindOf(const wxString& instruction)
+{
+    // The instruction's first word, up to a blank or a switch ("DATE\@ ...").
+    wxString word;
+    for (const wxUniChar c : instruction) {
+        if (std::iswalpha(static_cast<wint_t>(c.GetValue()))) {
+            word += c;
+        } else if (!word.empty() || !std::iswspace(static_cast<wint_t>(c.GetValue()))) {
+            break;
+        }
+    }
+    word.MakeUpper();
+    if (word == "ADDIN") {
+        // Reference managers' citations and bibliographies.
+        const wxString rest = instruction.Upper();
+        return rest.Contains("BIBL") ? FieldKind::Bibliography : FieldKind::Citation;
+    }
+    static const std::pair<const char*, FieldKind> kKinds[] = {
+        {"HYPERLINK", FieldKind::Count},
+        {"DATE", FieldKind::Date},
+        {"TIME", FieldKind::Date},
+        {"CREATEDATE", FieldKind::Date},
+        {"SAVEDATE", FieldKind::Date},
+        {"PRINTDATE", FieldKind::Date},
+        {"CITATION", FieldKind::Citation},
+        {"BIBLIOGRAPHY", FieldKind::Bibliography},
+        {"TOC", FieldKind::Contents},
+        {"INDEX", FieldKind::Index},
+        {"PAGE", FieldKind::PageNumber},
+        {"NUMPAGES", FieldKind::PageNumber},
+        {"SECTIONPAGES", FieldKind::PageNumber},
+        {"REF", FieldKind::CrossReference},
+        {"PAGEREF", FieldKind::CrossReference},
+        {"NOTEREF", FieldKind::CrossReference},
+        {"SEQ", FieldKind::Caption},
+        {"MERGEFIELD", FieldKind::MergeField},
+        {"FORMTEXT", FieldKind::FormField},
+        {"FORMCHECKBOX", FieldKind::FormField},
+        {"FORMDROPDOWN", FieldKind::FormField},
+        {"FILLIN", FieldKind::FormField},
+        {"ASK", FieldKind::FormField},
+        {"DOCVARIABLE", FieldKind::DocumentProperty},
+        {"DOCPROPERTY", FieldKind::DocumentProperty},
+        {"USERNAME", FieldKind::DocumentProperty},
+        {"USERINITIALS", FieldKind::DocumentProperty},
+        {"USERADDRESS", FieldKind::DocumentProperty},
+        {"AUTHOR", FieldKind::DocumentProperty},
+        {"TITLE", FieldKind::DocumentProperty},
+        {"SUBJECT", FieldKind::DocumentProperty},
+        {"FILENAME", FieldKind::DocumentProperty},
+        {"LASTSAVEDBY", FieldKind::DocumentProperty}};
+    for (const auto& [name, kind] : kKinds) {
+        if (word == name) {
+            return kind;
+        }
+    }
+    return FieldKind::Other;
 }
 
 namespace {
@@ -124,8 +229,62 @@ void CollectBlocks(DocxNode& container, std::vector<DocxNode*>& blocks)
     }
 }
 
+// Whether `node` holds an element named `name` at any depth.
+bool HoldsElement(const DocxNode& node, const wchar_t* name)
+{
+    return std::any_of(node.children.begin(), node.children.end(), [&](const DocxNode& child) {
+        return child.Is(name) || HoldsElement(child, name);
+    });
+}
+
+// Counts the shapes of an old-style drawing (`pict` or a group in it) that hold neither text
+// nor a picture: lines, rectangles and rules drawn for their look alone.
+void CountDrawnShapes(const DocxNode& drawing, LeftOut& left)
+{
+    for (const DocxNode& shape : drawing.children) {
+        if (shape.Is(L"group")) {
+            CountDrawnShapes(shape, left);
+            continue;
+        }
+        const bool drawn = shape.Is(L"line") || shape.Is(L"rect") || shape.Is(L"roundrect") ||
+                           shape.Is(L"oval") || shape.Is(L"shape") || shape.Is(L"polyline") ||
+                           shape.Is(L"arc") || shape.Is(L"curve");
+        if (!drawn || HoldsElement(shape, L"txbxContent") || HoldsElement(shape, L"imagedata")) {
+            continue;
+        }
+        const wxString* rule = shape.FindAttribute(L"hr");
+        ++(rule && (*rule == "t" || *rule == "true") ? left.rules : left.shapes);
+    }
+}
+
+// A field's mark: where it begins, its result is separated from its instruction, or it ends.
+// Only the outermost field of a nest is counted, by its instruction's first text.
+void ReadFieldMark(const DocxNode& mark, LeftOut& left)
+{
+    const wxString* type = mark.FindAttribute(L"fldCharType");
+    if (!type) {
+        return;
+    }
+    if (*type == "begin") {
+        if (left.fieldDepth++ == 0) {
+            left.fieldKnown = false;
+        }
+    } else if (*type == "end" && left.fieldDepth > 0) {
+        --left.fieldDepth;
+    }
+}
+
+void CountField(const wxString& instruction, LeftOut& left)
+{
+    const FieldKind kind = FieldKindOf(instruction);
+    if (kind != FieldKind::Count) {
+        ++left.fields[static_cast<size_t>(kind)];
+    }
+}
+
 // One walk over a block: counts in `left` what it holds that the template cannot (pictures,
-// charts, equations, comments) and collects the paragraphs and tables of the text boxes
+// charts, equations, comments, shapes without text) and the fields whose results it keeps as
+// text, and collects the paragraphs and tables of the text boxes
 // anchored in it, in reading order; the text boxes inside those are theirs, not the block's.
 // Only the first character of most names is looked at, and text and properties are not
 // entered: every block of a document passes here.
@@ -154,6 +313,26 @@ void ScanBlock(DocxNode& node, LeftOut& left, std::vector<DocxNode*>& boxes)
                 ++left.pictures;
                 continue;
             }
+            if (child.Is(L"pict")) {
+                CountDrawnShapes(child, left);
+            }
+            break;
+        case 'w':
+            if (child.Is(L"wsp") && !HoldsElement(child, L"txbxContent")) {
+                ++left.shapes;
+                continue;
+            }
+            break;
+        case 'f':
+            if (child.Is(L"fldChar")) {
+                ReadFieldMark(child, left);
+                continue;
+            }
+            if (child.Is(L"fldSimple") && left.fieldDepth == 0) {
+                if (const wxString* instruction = child.FindAttribute(L"instr")) {
+                    CountField(*instruction, left);
+                }
+            }
             break;
         case 'A':
             if (child.Is(L"AlternateContent")) {
@@ -165,7 +344,9 @@ void ScanBlock(DocxNode& node, LeftOut& left, std::vector<DocxNode*>& boxes)
             break;
         case 'o':
             if (child.Is(L"oMathPara") || child.Is(L"oMath")) {
-                ++left.equations;
+                // An equation of plain text is imported as its text.
+                wxString text;
+                left.equations += EquationText(child, text) ? 0 : 1;
                 continue;
             }
             break;
@@ -178,6 +359,13 @@ void ScanBlock(DocxNode& node, LeftOut& left, std::vector<DocxNode*>& boxes)
         case 'i':
             if (child.Is(L"imagedata")) {
                 ++left.pictures;
+                continue;
+            }
+            if (child.Is(L"instrText")) {
+                if (left.fieldDepth == 1 && !left.fieldKnown && !child.children.empty()) {
+                    left.fieldKnown = true;
+                    CountField(child.children.front().name, left);
+                }
                 continue;
             }
             if (child.Is(L"ins")) {
@@ -270,9 +458,10 @@ void AnnotateBlock(DocxNode& block, const StyleIndex& styles, ConversionResult& 
         // long the paragraph.
         constexpr size_t kStartRead = 256;
         wxString plain;
+        RunsEmphasis emphasis;
         for (const DocxNode* run : runs) {
             if (run->Is(L"r")) {
-                CollectRunFormat(block, *run, result);
+                emphasis.Add(*run, CollectRunFormat(block, *run, result));
             }
             if (plain.size() < kStartRead) {
                 plain += ConvertRunText(*run, true, &result, kStartRead - plain.size());
@@ -284,6 +473,7 @@ void AnnotateBlock(DocxNode& block, const StyleIndex& styles, ConversionResult& 
             plain.erase(blank == wxString::npos ? 0 : blank);
             plain += L" …";
         }
+        emphasis.ApplyTo(block);
         if (block.numbering == 0) {
             if (plain.empty() || plain == "\t") {
                 block.numbering = kEmptyParagraph;
@@ -298,15 +488,17 @@ void AnnotateBlock(DocxNode& block, const StyleIndex& styles, ConversionResult& 
     }
     std::vector<const DocxNode*> paragraphs;
     CollectTableParagraphs(block, paragraphs);
+    RunsEmphasis emphasis;
     for (const DocxNode* paragraph : paragraphs) {
         std::vector<const DocxNode*> runs;
         CollectParagraphRuns(*paragraph, runs);
         for (const DocxNode* run : runs) {
             if (run->Is(L"r")) {
-                CollectRunFormat(block, *run, result);
+                emphasis.Add(*run, CollectRunFormat(block, *run, result));
             }
         }
     }
+    emphasis.ApplyTo(block);
 }
 
 void AnnotateBlockList(const std::vector<DocxNode*>& blocks, ConversionResult& result)
@@ -446,21 +638,6 @@ void ConvertBlockList(const std::vector<DocxNode*>& blocks, ConversionResult& re
     builder.Finish();
 }
 
-// The first words of the first of `blocks` that shows a letter or a digit: a box of a form's
-// punctuation alone (", ,") would tell the user nothing to find it by.
-wxString FirstWordsOfAny(const std::vector<DocxNode*>& blocks)
-{
-    for (const DocxNode* block : blocks) {
-        wxString words = FirstWords(*block);
-        if (std::any_of(words.begin(), words.end(), [](const wxUniChar c) {
-                return std::iswalnum(static_cast<wint_t>(c.GetValue())) != 0;
-            })) {
-            return words;
-        }
-    }
-    return wxString();
-}
-
 // The notes referred to in the text, each after the other in the order of their first
 // references; a note's own references add notes at the end.
 void ConvertNotes(ConversionResult& result, const wxString& base,
@@ -532,9 +709,39 @@ void NoteWhereLeftOut(const DocxNode& block, const LeftOut& before, ConversionRe
     if (now.trackedChanges > before.trackedChanges && result.trackedAt.examples.empty()) {
         result.trackedAt.Add(FirstWords(block));
     }
+    if (now.Fields() > before.Fields() && result.fieldsAt.examples.empty()) {
+        // A field of a form's blanks (", ,") names nothing to find it by: a later one is named.
+        const wxString words = FirstWords(block);
+        if (std::any_of(words.begin(), words.end(), [](const wxUniChar c) {
+                return std::iswalnum(static_cast<wint_t>(c.GetValue())) != 0;
+            })) {
+            result.fieldsAt.Add(words);
+        }
+    }
 }
 
 } // namespace
+
+// A box of a form's punctuation alone (", ,") would tell the user nothing to find it by.
+wxString FirstWordsOfAny(const std::vector<DocxNode*>& blocks)
+{
+    for (const DocxNode* block : blocks) {
+        wxString words = FirstWords(*block);
+        if (std::any_of(words.begin(), words.end(), [](const wxUniChar c) {
+                return std::iswalnum(static_cast<wint_t>(c.GetValue())) != 0;
+            })) {
+            return words;
+        }
+    }
+    return wxString();
+}
+
+std::vector<DocxNode*> TextBoxBlocks(DocxNode& block, LeftOut& left)
+{
+    std::vector<DocxNode*> all = WithTextBoxes({&block}, left);
+    all.erase(all.begin());
+    return all;
+}
 
 wxString AppendParagraphBreak(const wxString& text)
 {

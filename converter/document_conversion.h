@@ -3,6 +3,8 @@
 // The conversion of a document's body into one section of groups and items, streamed
 // block by block or from a tree already read.
 
+#include <vector>
+
 #include <wx/string.h>
 
 #include "converter/conversion_result.h"
@@ -29,6 +31,14 @@ void ConvertDocumentTree(ConversionResult& result, DocxXmlTree& document);
 // First pass: marks each paragraph of the body as centred, numbered (its kind, a style's
 // numbering id, or 255 when empty), and records the fonts of paragraphs and tables.
 void AnnotateBlocks(DocxNode& body, ConversionResult& result);
+
+// The paragraphs and tables of the text boxes anchored in `block`, in reading order, each
+// box's own boxes after it; what the block holds that the template cannot is counted in
+// `left`, and the boxes in `left.textBoxes`.
+std::vector<DocxNode*> TextBoxBlocks(DocxNode& block, LeftOut& left);
+
+// The first words of the first of `blocks` that shows a letter or a digit.
+wxString FirstWordsOfAny(const std::vector<DocxNode*>& blocks);
 
 // The text with one more empty-paragraph mark.
 wxString AppendParagraphBreak(const wxString& text);

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "converter/document_conversion.h"
 #include "converter/package_parts.h"
 #include "converter/paragraph_conversion.h"
 #include "converter/table_conversion.h"
@@ -296,13 +297,35 @@ std::vector<wxString> TabPieces(wxString& text)
 void ConvertPart(DocxXmlTree& part, ConversionResult* result, WordCounts& shown,
                  HeaderFooterTexts& texts)
 {
-    std::vector<const DocxNode*> paragraphs;
-    std::function<void(const DocxNode&)> collect = [&](const DocxNode& node) {
-        for (const DocxNode& child : node.children) {
-            if (child.Is(L"p")) {
-                paragraphs.push_back(&child);
-            } else if (child.Is(L"tbl")) {
-                CollectTableParagraphs(child, paragraphs);
+    // Each paragraph with whether its words are counted: those of a text box's paragraphs
+    // were counted with the paragraph it is anchored in, which shows them.
+    std::vector<std::pair<const DocxNode*, bool>> paragraphs;
+    const auto add = [&](DocxNode& block, bool counted) {
+        if (block.Is(L"p")) {
+            paragraphs.emplace_back(&block, counted);
+            return;
+        }
+        std::vector<const DocxNode*> cells;
+        CollectTableParagraphs(block, cells);
+        for (const DocxNode* cell : cells) {
+            paragraphs.emplace_back(cell, counted);
+        }
+    };
+    std::function<void(DocxNode&)> collect = [&](DocxNode& node) {
+        for (DocxNode& child : node.children) {
+            if (child.Is(L"p") || child.Is(L"tbl")) {
+                add(child, true);
+                // A text box's paragraphs follow the paragraph that anchors it.
+                LeftOut left;
+                const std::vector<DocxNode*> boxes = TextBoxBlocks(child, left);
+                for (DocxNode* box : boxes) {
+                    add(*box, false);
+                }
+                if (result && left.textBoxes > 0) {
+                    NoteCause& moved = result->textBoxesMoved;
+                    moved.Add(moved.examples.empty() ? FirstWordsOfAny(boxes) : wxString(),
+                              left.textBoxes);
+                }
             } else if (child.Is(L"sdt") || child.Is(L"sdtContent") || child.Is(L"customXml")) {
                 collect(child);
             }
@@ -310,9 +333,11 @@ void ConvertPart(DocxXmlTree& part, ConversionResult* result, WordCounts& shown,
     };
     collect(part.Root());
     std::vector<const DocxNode*> runs;
-    for (const DocxNode* paragraph : paragraphs) {
+    for (const auto& [paragraph, counted] : paragraphs) {
         const std::vector<const DocxNode*> marked = WithPageNumberMarks(*paragraph);
-        CountChildrenWords(marked, shown);
+        if (counted) {
+            CountChildrenWords(marked, shown);
+        }
         runs.clear();
         for (const DocxNode* child : marked) {
             CollectRunsOf(*child, runs);

@@ -10,6 +10,7 @@
 #include <set>
 #include <string_view>
 
+#include "converter/raised_text.h"
 #include "converter/styles.h"
 #include "converter/template_braces.h"
 #include "converter/typed_number.h"
@@ -67,21 +68,6 @@ long Attribute(const DocxNode& node, const wchar_t* child, const wchar_t* attrib
     wxString value;
     found = FindChildValue(node, child, attribute, value);
     return found ? LeadingInt(value) : 0;
-}
-
-// A yes to a presence question about a character style, unless the style switches the
-// property off with its "val".
-bool StyleSwitchesOn(const StyleIndex& styles, const wxString& styleId, const wchar_t* property)
-{
-    wxString id = styleId;
-    if (!LookUpStyleValue(styles, L"character", property, L"", id)) {
-        return false;
-    }
-    id = styleId;
-    if (LookUpStyleValue(styles, L"character", property, L"val", id)) {
-        return id != "0" && id != "false" && id != "off";
-    }
-    return true;
 }
 
 // The room a long run's text keeps for the format commands around it, so that a paragraph of
@@ -200,32 +186,106 @@ wxString BulletText(const wxString& picture)
     return picture;
 }
 
+// The level a "vertAlign" value puts text at.
+TextLevel LevelOf(const wxString& value)
+{
+    return value == "superscript" ? TextLevel::Raised
+           : value == "subscript" ? TextLevel::Lowered
+                                  : TextLevel::Line;
+}
+
+// The format and level the run properties `rPr` give, where they are silent their character
+// style's (read only with `result`): a word in a strong style is bold, and the words around it
+// not.
+void ReadRunFormat(const DocxNode& rPr, const ConversionResult* result, RunFormat& format,
+                   TextLevel& level)
+{
+    bool bold = false;
+    bool italic = false;
+    bool levelled = false;
+    const wxString* style = nullptr;
+    for (const DocxNode& property : rPr.children) {
+        if (property.Is(L"b")) {
+            format.bold = IsSwitchedOn(property);
+            bold = true;
+        } else if (property.Is(L"i")) {
+            format.italic = IsSwitchedOn(property);
+            italic = true;
+        } else if (property.Is(L"u")) {
+            format.underline = IsUnderlined(property);
+        } else if (property.Is(L"vertAlign")) {
+            if (const wxString* val = property.FindAttribute(L"val")) {
+                level = LevelOf(*val);
+                levelled = true;
+            }
+        } else if (property.Is(L"rStyle")) {
+            style = property.FindAttribute(L"val");
+        }
+    }
+    if (!result || !style || style->empty() || (bold && italic && levelled)) {
+        return;
+    }
+    const StyleLook& look = CharacterStyleLook(*result, *style);
+    if (!bold && look.bold) {
+        format.bold = *look.bold;
+    }
+    if (!italic && look.italic) {
+        format.italic = *look.italic;
+    }
+    if (!levelled && look.raised) {
+        level = *look.raised ? TextLevel::Raised : TextLevel::Lowered;
+    }
+}
+
 } // namespace
 
 RunPiece ReadRun(const DocxNode& run, ConversionResult* result, bool escaped, size_t limit)
 {
     RunPiece piece;
     if (run.Is(L"oMath") || run.Is(L"oMathPara")) {
-        piece.omitted = true;
+        // An equation of plain text is that text; another stands as a mark, so that the
+        // words around it never meet.
+        wxString text;
+        if (!EquationText(run, text)) {
+            text = kEquationMark;
+        }
+        if (text.size() > limit) {
+            text.Truncate(limit);
+        }
+        escaped ? AppendEscaped(piece.text, text) : void(piece.text += text);
+        piece.marked = !piece.text.empty();
         return piece;
     }
+    TextLevel level = TextLevel::Line;
+    wxString atLevel;
     for (const DocxNode& child : run.children) {
         if (piece.text.size() >= limit) {
             break;
         }
         if (child.Is(L"rPr")) {
-            for (const DocxNode& property : child.children) {
-                if (property.Is(L"b")) {
-                    piece.format.bold = IsSwitchedOn(property);
-                } else if (property.Is(L"i")) {
-                    piece.format.italic = IsSwitchedOn(property);
-                } else if (property.Is(L"u")) {
-                    piece.format.underline = IsUnderlined(property);
-                }
-            }
+            ReadRunFormat(child, result, piece.format, level);
         } else if (child.Is(L"t")) {
             if (!child.children.empty()) {
-                const wxString& typed = child.children.front().name;
+                const wxString* text = &child.children.front().name;
+                if (level != TextLevel::Line) {
+                    atLevel = *text;
+                    if (!WriteAtLevel(atLevel, level)) {
+                        if (piece.levelMarkedUp.empty()) {
+                            piece.levelMarkedUp = *text;
+                        }
+                        if (escaped) {
+                            // The markup the editor's own Superscript and Subscript write.
+                            const size_t room = limit - piece.text.size();
+                            const wxString tag = level == TextLevel::Raised ? "sup" : "sub";
+                            piece.text += "<" + tag + ">";
+                            AppendEscaped(piece.text, atLevel.substr(0, room));
+                            piece.text += "</" + tag + ">";
+                            continue;
+                        }
+                    }
+                    text = &atLevel;
+                }
+                const wxString& typed = *text;
                 if (typed.size() > limit - piece.text.size()) {
                     // Only the start of the text is asked for: no copy of the rest.
                     const wxString start = typed.substr(0, limit - piece.text.size());
@@ -273,6 +333,37 @@ wxString ConvertRunText(const DocxNode& run, bool plain, ConversionResult* resul
         return piece.text;
     }
     return Wrap(piece.text, piece.format);
+}
+
+bool EquationText(const DocxNode& equation, wxString& text)
+{
+    for (const DocxNode& child : equation.children) {
+        const wxString& name = child.name;
+        if (child.Is(L"t")) {
+            if (!child.children.empty()) {
+                text += child.children.front().name;
+            } else if (const wxString* space = child.FindAttribute(L"space");
+                       space && *space == "preserve") {
+                text += " "; // text of blanks only, which the reader leaves out
+            }
+        } else if (child.Is(L"oMath")) {
+            // The equations of a display each stand on their own.
+            if (!text.empty()) {
+                text += " ";
+            }
+            if (!EquationText(child, text)) {
+                return false;
+            }
+        } else if (child.Is(L"r")) {
+            if (!EquationText(child, text)) {
+                return false;
+            }
+        } else if (!name.EndsWith("Pr") && !child.Is(L"bookmarkStart") &&
+                   !child.Is(L"bookmarkEnd") && !child.Is(L"proofErr")) {
+            return false; // a fraction, an index, a root, a bracket...
+        }
+    }
+    return true;
 }
 
 const DocxNode* ChosenAlternative(const DocxNode& alternateContent)
@@ -429,29 +520,12 @@ void RemoveAll(wxString& text, const wchar_t* pair)
     text.Truncate(kept);
 }
 
-// The pieces that hold text, by their place. What was left out stood between two blanks: one
-// of them goes with it. The list holds the pieces that hold text so far, the last one last: it
-// holds the blank before.
-std::vector<size_t> PiecesHoldingText(std::vector<RunPiece>& pieces)
+// The pieces that hold text, by their place.
+std::vector<size_t> PiecesHoldingText(const std::vector<RunPiece>& pieces)
 {
     std::vector<size_t> holding;
-    bool afterOmission = false;
     for (size_t k = 0; k < pieces.size(); ++k) {
-        RunPiece& piece = pieces[k];
-        if (piece.omitted) {
-            afterOmission = true;
-            continue;
-        }
-        if (afterOmission && !holding.empty() && pieces[holding.back()].text.Last() == ' ' &&
-            piece.text.StartsWith(" ")) {
-            wxString& before = pieces[holding.back()].text;
-            before.RemoveLast();
-            if (before.empty()) {
-                holding.pop_back();
-            }
-        }
-        if (!piece.text.empty()) {
-            afterOmission = false;
+        if (!pieces[k].text.empty()) {
             holding.push_back(k);
         }
     }
@@ -613,9 +687,11 @@ void RemoveEmptyFormatPairs(wxString& text)
     RemoveAll(text, L"{:b}{b:}");
 }
 
-void CollectRunFormat(DocxNode& block, const DocxNode& run, const ConversionResult& result)
+RunFormat CollectRunFormat(DocxNode& block, const DocxNode& run, const ConversionResult& result)
 {
     wxString characterStyle;
+    std::optional<bool> bold;
+    std::optional<bool> italic;
     for (const DocxNode& rPr : run.children) {
         if (!rPr.Is(L"rPr")) {
             continue;
@@ -624,17 +700,17 @@ void CollectRunFormat(DocxNode& block, const DocxNode& run, const ConversionResu
         if (block.fontName.empty() && FindChildValue(rPr, L"rFonts", L"ascii", value)) {
             block.fontName = value;
         }
-        if (block.fontSize == 0) {
-            if (FindChildValue(rPr, L"sz", L"val", value) ||
-                FindChildValue(rPr, L"szCs", L"val", value)) {
-                block.fontSize = static_cast<int>(LeadingInt(value) / 2);
-            }
+        // The size for complex scripts is that of a run marked as their text only.
+        if (block.fontSize == 0 && (FindChildValue(rPr, L"sz", L"val", value) ||
+                                    ((FindChild(rPr, L"cs") || FindChild(rPr, L"rtl")) &&
+                                     FindChildValue(rPr, L"szCs", L"val", value)))) {
+            block.fontSize = static_cast<int>(LeadingInt(value) / 2);
         }
         for (const DocxNode& property : rPr.children) {
-            if (property.Is(L"b") && !block.bold) {
-                block.bold = IsSwitchedOn(property);
-            } else if (property.Is(L"i") && !block.italic) {
-                block.italic = IsSwitchedOn(property);
+            if (property.Is(L"b")) {
+                bold = IsSwitchedOn(property);
+            } else if (property.Is(L"i")) {
+                italic = IsSwitchedOn(property);
             }
         }
         FindChildValue(rPr, L"rStyle", L"val", characterStyle);
@@ -652,14 +728,31 @@ void CollectRunFormat(DocxNode& block, const DocxNode& run, const ConversionResu
     if (block.fontSize == 0 && !characterStyle.empty()) {
         block.fontSize = CharacterStyleLook(result, characterStyle).size;
     }
-    if (!characterStyle.empty()) {
-        if (!block.bold) {
-            block.bold = StyleSwitchesOn(styles, characterStyle, L"b");
-        }
-        if (!block.italic) {
-            block.italic = StyleSwitchesOn(styles, characterStyle, L"i");
+    RunFormat format;
+    const StyleLook* look =
+        characterStyle.empty() ? nullptr : &CharacterStyleLook(result, characterStyle);
+    format.bold = bold ? *bold : look && look->bold.value_or(false);
+    format.italic = italic ? *italic : look && look->italic.value_or(false);
+    return format;
+}
+
+void RunsEmphasis::Add(const DocxNode& run, const RunFormat& format)
+{
+    for (const DocxNode& child : run.children) {
+        // Text the reader kept is never blanks only.
+        if (child.Is(L"t") && !child.children.empty()) {
+            shown = true;
+            bold = bold && format.bold;
+            italic = italic && format.italic;
+            return;
         }
     }
+}
+
+void RunsEmphasis::ApplyTo(DocxNode& block) const
+{
+    block.bold = shown && bold;
+    block.italic = shown && italic;
 }
 
 bool FindParagraphList(const DocxNode& paragraph, const ConversionResult& result,
@@ -710,7 +803,9 @@ wxString RunsText(const std::vector<const DocxNode*>& runs, ConversionResult* re
         pieces.back().text.swap(piece.text);
         pieces.back().format = piece.format;
         pieces.back().marked = piece.marked;
-        pieces.back().omitted = piece.omitted;
+        if (result && !piece.levelMarkedUp.empty()) {
+            result->levelMarkedUp.Add(piece.levelMarkedUp);
+        }
     }
     wxString text = MarkUpRuns(std::move(pieces));
     // A brace that opens or closes no command is text: read as markup it would hide the
@@ -941,6 +1036,9 @@ void StyleLook::FillFrom(const StyleLook& under)
     if (alignment < 0) {
         alignment = under.alignment;
     }
+    if (!raised) {
+        raised = under.raised;
+    }
 }
 
 namespace {
@@ -965,10 +1063,18 @@ void ReadRunLook(const DocxNode& rPr, StyleLook& look)
             look.bold = IsSwitchedOn(property);
         } else if (property.Is(L"i")) {
             look.italic = IsSwitchedOn(property);
+        } else if (property.Is(L"vertAlign")) {
+            if (const wxString* val = property.FindAttribute(L"val")) {
+                const TextLevel level = LevelOf(*val);
+                look.raised = level == TextLevel::Line
+                                  ? std::optional<bool>()
+                                  : std::optional<bool>(level == TextLevel::Raised);
+            }
         }
     }
     wxString value;
-    if (FindChildValue(rPr, L"sz", L"val", value) || FindChildValue(rPr, L"szCs", L"val", value)) {
+    // The size for complex scripts ("szCs") is not the text's: it follows its own chain.
+    if (FindChildValue(rPr, L"sz", L"val", value)) {
         // The file format's own bounds: 1 to 1638 points.
         const long points = LeadingInt(value) / 2;
         look.size = points >= 1 && points <= 1638 ? static_cast<int>(points) : 0;

@@ -32,14 +32,18 @@ struct RunPiece {
     wxString text;
     RunFormat format;
     bool marked = false;
-    // An equation, which the template cannot hold: it stands where it was left out.
-    bool omitted = false;
+    // The first text of a raised or lowered run that has no raised or lowered characters, as
+    // typed: a stored text marks it up as superscript or subscript, a plain one keeps it on
+    // the line.
+    wxString levelMarkedUp;
 };
 
-// The run's text and format. A no-break hyphen gives U+2011, a symbol its character, a note
-// reference its mark "[n]" (numbered in `result`, in the order the references are read).
-// The characters the item text reads as markup are escaped unless `escaped` is false (a text
-// that is only looked at, never stored). Text past `limit` characters is not read.
+// The run's text and format; raised and lowered text in the characters that show it so,
+// where it has them, else in "<sup>" or "<sub>" where the text is escaped. A no-break hyphen gives
+// U+2011, a symbol its character, a note reference its mark "[n]" (numbered in `result`, in the
+// order the references are read). The characters the item text reads as markup are escaped unless
+// `escaped` is false (a text that is only looked at, never stored). Text past `limit` characters is
+// not read.
 RunPiece ReadRun(const DocxNode& run, ConversionResult* result = nullptr, bool escaped = true,
                  size_t limit = wxString::npos);
 
@@ -49,9 +53,18 @@ RunPiece ReadRun(const DocxNode& run, ConversionResult* result = nullptr, bool e
 wxString ConvertRunText(const DocxNode& run, bool plain, ConversionResult* result = nullptr,
                         size_t limit = wxString::npos);
 
+// What stands in the text for an equation the template cannot hold.
+inline constexpr const wchar_t* kEquationMark = L"[…]";
+
+// Appends to `text` the text of an equation ("oMath", "oMathPara") that is plain text: runs of
+// signs, numbers and letters only. False for one with any structure (a fraction, an index, a
+// root), whose text would read otherwise than the document shows it.
+bool EquationText(const DocxNode& equation, wxString& text);
+
 // The runs of a paragraph in reading order: its own "r" children and those inside
 // hyperlinks, smart tags, content controls, insertions, moves, simple fields and alternate
-// content (its first choice); deleted text stays out. Equations come as their own element.
+// content (its first choice); deleted text stays out. Equations come as their own element, and
+// read as their text or kEquationMark.
 void CollectParagraphRuns(const DocxNode& paragraph, std::vector<const DocxNode*>& runs);
 
 // The runs one child of a paragraph gives, as CollectParagraphRuns reads them.
@@ -86,9 +99,20 @@ struct ListParagraph {
 bool FindParagraphList(const DocxNode& paragraph, const ConversionResult& result,
                        ListParagraph& list);
 
-// Records on `block` (a paragraph's or a table's node) the font, size, bold and italic of
-// the first run that gives them, from the run or its character style.
-void CollectRunFormat(DocxNode& block, const DocxNode& run, const ConversionResult& result);
+// Records on `block` (a paragraph's or a table's node) the font and size of the first run
+// that gives them, from the run or its character style; gives the run's bold and italic.
+RunFormat CollectRunFormat(DocxNode& block, const DocxNode& run, const ConversionResult& result);
+
+// Whether every run of a block that shows text is bold, or italic: only then is the block's
+// item so as a whole. One bold run keeps its bold to itself, in its own format commands.
+struct RunsEmphasis {
+    bool shown = false;
+    bool bold = true;
+    bool italic = true;
+
+    void Add(const DocxNode& run, const RunFormat& format);
+    void ApplyTo(DocxNode& block) const;
+};
 
 // Fills `item` from a paragraph: text, alignment, style id (in `body`), indent, spacing,
 // font and numbering code.

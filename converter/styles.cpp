@@ -146,7 +146,8 @@ bool LookUpDefaultValue(const StyleIndex& styles, const wchar_t* property, const
             }
         }
     }
-    return FindInProperties(styles.FindById(L"Heading1"), property, attribute, value);
+    // No other style answers: a heading's spacing or indent is no paragraph's but its own.
+    return false;
 }
 
 bool LookUpStyleValue(const DocxNode& stylesRoot, const wchar_t* type, const wchar_t* property,
@@ -193,12 +194,17 @@ bool AskOwnProperties(const std::vector<const DocxNode*>& matching, const wchar_
     return false;
 }
 
-StyleIndex::Answer DefaultAnswer(const StyleIndex& styles, const wchar_t* property,
-                                 const wchar_t* attribute, const wxString& styleId)
+// A paragraph style's chain ends in the document's defaults, as every paragraph's does; a
+// character style's in "Normal", the text's usual paragraph style.
+StyleIndex::Answer DefaultAnswer(const StyleIndex& styles, const wchar_t* type,
+                                 const wchar_t* property, const wchar_t* attribute,
+                                 const wxString& styleId)
 {
-    wxString value = styleId;
-    const bool found = LookUpDefaultValue(styles, property, attribute, value);
-    return {found, std::make_shared<const wxString>(value)};
+    wxString value = std::wcscmp(type, L"paragraph") == 0 ? wxString() : styleId;
+    if (LookUpDefaultValue(styles, property, attribute, value)) {
+        return {true, std::make_shared<const wxString>(value)};
+    }
+    return {false, std::make_shared<const wxString>(styleId)};
 }
 
 } // namespace
@@ -218,7 +224,7 @@ bool LookUpStyleValue(const StyleIndex& styles, const wchar_t* type, const wchar
     for (;;) {
         const std::vector<const DocxNode*>* matching = id.empty() ? nullptr : styles.Find(type, id);
         if (!matching) {
-            answer = DefaultAnswer(styles, property, attribute, id);
+            answer = DefaultAnswer(styles, type, property, attribute, id);
             break;
         }
         if (const auto it = known.find(matching); it != known.end()) {
@@ -245,7 +251,7 @@ bool LookUpStyleValue(const StyleIndex& styles, const wchar_t* type, const wchar
             break;
         }
         if (!hasParent) {
-            answer = DefaultAnswer(styles, property, attribute, id);
+            answer = DefaultAnswer(styles, type, property, attribute, id);
             break;
         }
         id = parent;

@@ -81,15 +81,16 @@ const DocxNode* FindStyleById(const DocxNode& stylesRoot, const wxString& id);
 // Property `property` (its attribute `attribute`; empty: the property's presence) of the
 // style `styleId` of type `type` ("paragraph", "character"), along its "basedOn" chain and
 // then the defaults. On yes `styleId` holds the value (the property's name for a presence
-// question); on no the id of the last style asked. A chain that loops answers no. Each style
-// of a chain is asked once per question: the index keeps its answer.
+// question); on no the id of the last style asked. A paragraph style's chain ends in "Normal"
+// and the document's defaults, a character style's in "Normal". A chain that loops answers no.
+// Each style of a chain is asked once per question: the index keeps its answer.
 bool LookUpStyleValue(const DocxNode& stylesRoot, const wchar_t* type, const wchar_t* property,
                       const wchar_t* attribute, wxString& styleId);
 bool LookUpStyleValue(const StyleIndex& styles, const wchar_t* type, const wchar_t* property,
                       const wchar_t* attribute, wxString& styleId);
 
-// The defaults: "Normal", and when `value` is empty on entry also the document defaults
-// and "Heading1". A presence question (empty `attribute`) always answers no.
+// The defaults: "Normal", and when `value` is empty on entry also the document defaults.
+// A presence question (empty `attribute`) always answers no.
 bool LookUpDefaultValue(const DocxNode& stylesRoot, const wchar_t* property,
                         const wchar_t* attribute, wxString& value);
 bool LookUpDefaultValue(const StyleIndex& styles, const wchar_t* property, const wchar_t* attribute,

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "converter/paragraph_conversion.h"
+#include "converter/raised_text.h"
 
 namespace varek {
 
@@ -53,6 +54,10 @@ public:
 
     void Feed(wchar_t c)
     {
+        // "10⁶" is the document's "10" with a raised "6": one word, as the document's.
+        if (c >= 0xB2 && (c < 0x0400 || c >= 0x1D00)) { // Cyrillic letters have no such forms
+            c = CharacterOnTheLine(c);
+        }
         if (IsWordCharacter(c)) {
             hash = (hash ^ static_cast<std::uint64_t>(Lower(c))) * kPrime;
             inWord = true;
@@ -135,6 +140,9 @@ public:
             break;
         case 'o':
             if (node.Is(L"oMath") || node.Is(L"oMathPara")) {
+                // An equation shows its text where it is plain, else stands apart as its mark.
+                wxString text;
+                words.Feed(EquationText(node, text) ? View(text) : std::wstring_view(L" "));
                 return;
             }
             break;
@@ -343,8 +351,8 @@ void CountChildrenWords(const std::vector<const DocxNode*>& children, WordCounts
 namespace {
 
 // Feeds the words of a stretch of stored text that the finished document prints as it
-// stands: its entities read, and the converter's commands in it left out (a format command
-// may stand inside a word; the others part words). Other braces part words.
+// stands: its entities read, and the converter's commands in it left out (a format command or
+// a superscript mark may stand inside a word; the others part words). Other braces part words.
 void FeedStoredText(std::wstring_view text, WordHasher& words)
 {
     for (size_t i = 0; i < text.size(); ++i) {
@@ -360,6 +368,19 @@ void FeedStoredText(std::wstring_view text, WordHasher& words)
                     i = close;
                     continue;
                 }
+            }
+        } else if (c == L'<') {
+            // The superscript and subscript marks the converter writes part no word.
+            bool mark = false;
+            for (const std::wstring_view tag : {L"<sup>", L"</sup>", L"<sub>", L"</sub>"}) {
+                if (text.substr(i, tag.size()) == tag) {
+                    i += tag.size() - 1;
+                    mark = true;
+                    break;
+                }
+            }
+            if (mark) {
+                continue;
             }
         } else if (c == L'&') {
             size_t length = 0;

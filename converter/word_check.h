@@ -39,8 +39,8 @@ private:
 void CountWords(const wxString& text, WordCounts& counts, int by);
 
 // Counts up the words a block of the document shows: the text of its runs and of the text boxes
-// anchored in it, with deleted and moved-away text, field codes and equations left out, and
-// one branch of alternate content read.
+// anchored in it, with deleted and moved-away text and field codes left out, an equation read
+// as its plain text or as a break between words, and one branch of alternate content read.
 void CountDocumentWords(const DocxNode& block, WordCounts& counts);
 
 // The same for some of a paragraph's children (the words of one paragraph, in order).

@@ -612,7 +612,7 @@ TEST_F(ConverterRun, WordListsKeepTheirNumbers)
 }
 
 // Pictures, equations, charts and comments are named in the closing message; an equation
-// leaves no double space; a document of pictures alone says so.
+// stands as a mark; a document of pictures alone says so.
 TEST_F(ConverterRun, WhatIsLeftOutIsNamed)
 {
     const std::string picture =
@@ -624,8 +624,9 @@ TEST_F(ConverterRun, WhatIsLeftOutIsNamed)
         "uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\"><c:chart/>"
         "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
     const std::string body =
-        "<w:p><w:r><w:t xml:space=\"preserve\">Let </w:t></w:r><m:oMath><m:r><m:t>x</m:t>"
-        "</m:r></m:oMath><w:r><w:t xml:space=\"preserve\"> be large.</w:t></w:r></w:p>"
+        "<w:p><w:r><w:t xml:space=\"preserve\">Let </w:t></w:r><m:oMath><m:f><m:num><m:r>"
+        "<m:t>x</m:t></m:r></m:num><m:den><m:r><m:t>2</m:t></m:r></m:den></m:f></m:oMath><w:r>"
+        "<w:t xml:space=\"preserve\"> be large.</w:t></w:r></w:p>"
         "<w:p>" +
         picture + "<w:r><w:t>Logo</w:t></w:r></w:p><w:p>" + picture + chart +
         "</w:p><w:p><w:r><w:pict><v:shape><v:imagedata/></v:shape></w:pict></w:r></w:p>"
@@ -636,11 +637,13 @@ TEST_F(ConverterRun, WhatIsLeftOutIsNamed)
     ASSERT_EQ(Run(input), 0);
     std::unique_ptr<TemplateContent> template_ = Load(temp.path + "left.kvr");
     ASSERT_TRUE(template_);
-    EXPECT_EQ(Outline(*template_), Lines({" | Let be large. | Logo\r\n\r\n{\\}{\\}{} | Noted"}));
+    EXPECT_EQ(Outline(*template_),
+              Lines({" | Let […] be large. | Logo\r\n\r\n{\\}{\\}{} | Noted"}));
     EXPECT_EQ(messages.messages,
               std::vector<wxString>{"3 pictures, 1 equation, 1 chart and 1 comment were not "
                                     "imported from " +
-                                    input + " (the first in \"Let be large.\")."});
+                                    input +
+                                    wxString::FromUTF8(" (the first in \"Let […] be large.\").")});
 
     messages.messages.clear();
     const wxString pictures = temp.path + "pictures.docx";

@@ -66,14 +66,41 @@ TEST(ReadRun, NoteReferencesAreNumberedInTheOrderTheyAreRead)
     EXPECT_EQ(ReadRun(tree.Root().children.at(0), &result).text, "[1][2][1][2]");
 }
 
-TEST(MarkUpRuns, AnEquationLeftOutTakesOneOfItsBlanksWithIt)
+// An equation of plain text reads as that text; any other as a mark, never as nothing.
+TEST(ReadRun, AnEquationIsItsPlainTextOrAMark)
 {
-    RunPiece equation;
-    equation.omitted = true;
-    const std::vector<RunPiece> pieces = {RunPiece{"Let ", {}, true}, equation,
-                                          RunPiece{" be", {}, true}};
-    EXPECT_EQ(MarkUpRuns(pieces), "Let be");
-    EXPECT_EQ(MarkUpRuns({RunPiece{"(", {}, true}, equation, RunPiece{")", {}, true}}), "()");
+    const std::string m = "xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\"";
+    struct Case {
+        std::string xml;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"<m:oMath " + m + "><m:r><m:rPr><m:sty m:val=\"p\"/></m:rPr><m:t>−</m:t></m:r></m:oMath>",
+         "−"},
+        {"<m:oMath " + m +
+             "><m:r><m:t>x</m:t></m:r><m:r><m:t>&lt;</m:t></m:r><m:r><m:t>5</m:t>"
+             "</m:r></m:oMath>",
+         "x&lt;5"},
+        {"<m:oMathPara " + m +
+             "><m:oMathParaPr/><m:oMath><m:r><m:t>a</m:t></m:r></m:oMath>"
+             "<m:oMath><m:r><m:t>b</m:t></m:r></m:oMath></m:oMathPara>",
+         "a b"},
+        {"<m:oMath " + m +
+             "><m:f><m:num><m:r><m:t>1</m:t></m:r></m:num><m:den><m:r><m:t>2</m:t>"
+             "</m:r></m:den></m:f></m:oMath>",
+         "[…]"},
+        {"<m:oMath " + m +
+             "><m:r><m:t>x</m:t></m:r><m:sSup><m:e><m:r><m:t>y</m:t></m:r></m:e>"
+             "<m:sup><m:r><m:t>2</m:t></m:r></m:sup></m:sSup></m:oMath>",
+         "[…]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xml);
+        DocxXmlTree tree = Read(c.xml);
+        const RunPiece piece = ReadRun(tree.Root().children.at(0));
+        EXPECT_EQ(piece.text, wxString::FromUTF8(c.text));
+        EXPECT_TRUE(piece.marked);
+    }
 }
 
 TEST(ConvertRunText, MarksUpTheRunsFormat)
@@ -222,13 +249,19 @@ TEST(ConvertParagraph, FontsFromRunsStylesAndCarry)
         int italic;
     };
     const Case cases[] = {
-        {"first run's font wins",
+        {"first run's font wins; one bold run of two leaves the paragraph plain",
          R("a", "<w:rFonts w:ascii=\"A\"/><w:sz w:val=\"21\"/>") +
              R("b", "<w:rFonts w:ascii=\"B\"/><w:b/>"),
-         true, "A", 10, 700, 0},
-        {"the style's answer for the first run wins over a later run's font",
-         R("a", "<w:szCs w:val=\"28\"/>") + R("b", "<w:rFonts w:ascii=\"B\"/>"), true,
+         true, "A", 10, 0, 0},
+        {"every run bold makes the paragraph bold",
+         R("a", "<w:b/><w:sz w:val=\"22\"/>") + R("b", "<w:b/><w:i/>") + R(" ", "<w:i/>"), true,
+         "Normal Font", 11, 700, 0},
+        {"the style's answer for the first run wins over a later run's font; a complex-script "
+         "run's size is its own",
+         R("a", "<w:cs/><w:szCs w:val=\"28\"/>") + R("b", "<w:rFonts w:ascii=\"B\"/>"), true,
          "Normal Font", 14, 0, 0},
+        {"a size for complex scripts is not the ordinary text's", R("a", "<w:szCs w:val=\"36\"/>"),
+         true, "Normal Font", 14, 0, 0},
         {"character style gives bold and size", R("a", "<w:rStyle w:val=\"Strong\"/><w:i/>"), true,
          "Normal Font", 14, 700, 1},
         {"a style that switches bold off", R("a", "<w:rStyle w:val=\"NotBold\"/>"), true,
@@ -250,9 +283,11 @@ TEST(ConvertParagraph, FontsFromRunsStylesAndCarry)
         DocxNode& p = tree.Root().children.at(0);
         std::vector<const DocxNode*> runs;
         CollectParagraphRuns(p, runs);
+        RunsEmphasis emphasis;
         for (const DocxNode* run : runs) {
-            CollectRunFormat(p, *run, result);
+            emphasis.Add(*run, CollectRunFormat(p, *run, result));
         }
+        emphasis.ApplyTo(p);
         TemplateItem item;
         ConvertParagraph(p, result, item);
         EXPECT_EQ(ParagraphView(item).FontFace(), c.font);

@@ -88,6 +88,16 @@ protected:
     std::vector<ItemLayout> ItemLayouts() const
     {
         std::vector<ItemLayout> items;
+        for (const TemplateItem* item : StoredItems()) {
+            items.push_back({ParagraphView(*item).Text(), ParagraphView(*item).LeftIndent()});
+        }
+        return items;
+    }
+
+    // The items of the template converted last that hold text, groups' own first, in order.
+    std::vector<const TemplateItem*> StoredItems() const
+    {
+        std::vector<const TemplateItem*> items;
         if (!doc) {
             return items;
         }
@@ -97,7 +107,7 @@ protected:
             for (int i = -1; i < group.GetCount(); ++i) {
                 const TemplateItem& item = i < 0 ? group.format : *group.GetAt(i);
                 if (!ParagraphView(item).Text().empty()) {
-                    items.push_back({ParagraphView(item).Text(), ParagraphView(item).LeftIndent()});
+                    items.push_back(&item);
                 }
             }
         }
@@ -917,6 +927,374 @@ TEST_F(RenderedDocument, WhatATemplateCannotHoldIsNamed)
           "\"Inner left\")."}) {
         EXPECT_TRUE(message.Contains(said)) << said << "\nin: " << message;
     }
+}
+
+// A run of plain text, and one raised ("superscript") or lowered ("subscript") by its own
+// properties.
+std::string PlainRunXml(const std::string& text)
+{
+    return "<w:r><w:t xml:space=\"preserve\">" + text + "</w:t></w:r>";
+}
+
+std::string LevelledRunXml(const std::string& text, const std::string& level)
+{
+    return "<w:r><w:rPr><w:vertAlign w:val=\"" + level +
+           "\"/></w:rPr><w:t xml:space=\"preserve\">" + text + "</w:t></w:r>";
+}
+
+// Raised and lowered text keeps its level in the characters that show it so; a run with a
+// character that has no such form is marked as superscript or subscript, and named.
+TEST_F(RenderedDocument, RaisedAndLoweredTextKeepsItsLevel)
+{
+    const std::string styles = "<w:style w:type=\"character\" w:styleId=\"Power\"><w:rPr>"
+                               "<w:vertAlign w:val=\"superscript\"/></w:rPr></w:style>";
+    const auto up = [](const std::string& text) { return LevelledRunXml(text, "superscript"); };
+    const auto down = [](const std::string& text) { return LevelledRunXml(text, "subscript"); };
+    const auto plain = PlainRunXml;
+    struct Case {
+        std::string runs;
+        const char* stored;
+        const char* kept; // the example the message names; empty when none
+    };
+    const Case cases[] = {
+        {plain("Давление 10") + up("6") + plain(" Па"), "Давление 10⁶ Па", ""},
+        {plain("Площадь 40 м") + up("2"), "Площадь 40 м²", ""},
+        {plain("угол 30") + up("°") + plain("15") + up("′") + plain(", объём 2 м") + up("³"),
+         "угол 30°15′, объём 2 м³", ""},
+        {plain("Раствор H") + down("2") + plain("SO") + down("4"), "Раствор H₂SO₄", ""},
+        {plain("при p &lt; 10") + up("−6"), "при p &lt; 10⁻⁶", ""},
+        {plain("энергия E = mc") +
+             "<w:r><w:rPr><w:rStyle w:val=\"Power\"/></w:rPr><w:t>2</w:t></w:r>",
+         "энергия E = mc²", ""},
+        {plain("term x") + up("(n+1)") + plain(", a") + down("ij"), "term x⁽ⁿ⁺¹⁾, aᵢⱼ", ""},
+        {plain("Смена 1") + up("-я") + plain(" начинается"), "Смена 1<sup>-я</sup> начинается",
+         "-я"},
+        {plain("gas CO") + down("2,g"), "gas CO<sub>2,g</sub>", "2,g"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        messages.messages.clear();
+        const wxString page = Rendered("<w:p>" + c.runs + "</w:p>", styles);
+        const std::vector<const TemplateItem*> items = StoredItems();
+        ASSERT_EQ(items.size(), 1u) << page;
+        EXPECT_EQ(ParagraphView(*items[0]).Text(), wxString::FromUTF8(c.stored));
+        if (*c.kept == 0) {
+            EXPECT_TRUE(messages.messages.empty()) << messages.messages[0];
+            continue;
+        }
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0],
+                  wxString::FromUTF8("1 raised or lowered text has letters with no raised or "
+                                     "lowered character, and was marked as superscript or "
+                                     "subscript (\"") +
+                      wxString::FromUTF8(c.kept) + "\").");
+        // The page shows it raised or lowered, as the editor's own commands mark it.
+        const wxString tag = wxString::FromUTF8(c.stored).Contains("<sup>") ? "sup" : "sub";
+        EXPECT_TRUE(html.Contains("<" + tag + ">" + wxString::FromUTF8(c.kept) + "</" + tag + ">"))
+            << html;
+    }
+}
+
+// A run's bold or italics stay the run's: the paragraph is bold or italic as a whole only
+// where its style makes it so, or every run of it is.
+TEST_F(RenderedDocument, ARunsLookStaysTheRuns)
+{
+    const std::string styles =
+        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\">"
+        "<w:name w:val=\"Normal\"/></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:basedOn w:val=\"Normal\"/>"
+        "<w:rPr><w:b/></w:rPr></w:style>"
+        "<w:style w:type=\"character\" w:styleId=\"Strong\"><w:rPr><w:b/></w:rPr></w:style>";
+    const auto bold = [](const std::string& text) {
+        return "<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">" + text + "</w:t></w:r>";
+    };
+    const auto italic = [](const std::string& text) {
+        return "<w:r><w:rPr><w:i/></w:rPr><w:t xml:space=\"preserve\">" + text + "</w:t></w:r>";
+    };
+    const auto plain = PlainRunXml;
+    struct Case {
+        std::string paragraph;
+        const char* stored;
+        int bold;
+        int italic;
+    };
+    const Case cases[] = {
+        {"<w:p>" + plain("Обычный текст ") + bold("Жирный текст") + "</w:p>",
+         "Обычный текст {b:}Жирный текст{:b}", 0, 0},
+        {"<w:p>" + bold("Bold opening") + plain(" and a plain close") + "</w:p>",
+         "{b:}Bold opening{:b} and a plain close", 0, 0},
+        {"<w:p>" + italic("Курсив") + plain(" и прямой") + "</w:p>", "{i:}Курсив{:i} и прямой", 0,
+         0},
+        {"<w:p>" + plain("Seen in ") +
+             "<w:r><w:rPr><w:rStyle w:val=\"Strong\"/></w:rPr><w:t>strong</w:t></w:r>" +
+             plain(" type") + "</w:p>",
+         "Seen in {b:}strong{:b} type", 0, 0},
+        {"<w:p>" + bold("Весь") + bold(" жирный") + "</w:p>", "{b:}Весь жирный{:b}", 700, 0},
+        {"<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>" + plain("Заголовок") + "</w:p>",
+         "Заголовок", 700, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Rendered(c.paragraph, styles);
+        const std::vector<const TemplateItem*> items = StoredItems();
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(ParagraphView(*items[0]).Text(), wxString::FromUTF8(c.stored));
+        EXPECT_EQ(ParagraphView(*items[0]).Bold(), c.bold);
+        EXPECT_EQ(ParagraphView(*items[0]).Italic(), c.italic);
+    }
+}
+
+// Each paragraph takes the spacing and first-line indent of its own style and the
+// document's defaults: never those of a heading it is not.
+TEST_F(RenderedDocument, EachParagraphTakesItsOwnStylesSpacing)
+{
+    const auto styles = [](const std::string& paragraphDefaults) {
+        return "<w:docDefaults><w:pPrDefault><w:pPr>" + paragraphDefaults +
+               "</w:pPr></w:pPrDefault></w:docDefaults>"
+               "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\">"
+               "<w:name w:val=\"Normal\"/></w:style>"
+               "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:basedOn w:val=\"Normal\"/>"
+               "<w:pPr><w:spacing w:before=\"480\" w:after=\"120\"/><w:ind w:firstLine=\"567\"/>"
+               "</w:pPr></w:style>"
+               "<w:style w:type=\"paragraph\" w:styleId=\"BodyText\"><w:basedOn w:val=\"Normal\"/>"
+               "</w:style>";
+    };
+    const std::string body = Paragraph({"Раздел"}, "<w:pStyle w:val=\"Heading1\"/>") +
+                             Paragraph({"Первый абзац"}) +
+                             Paragraph({"Второй абзац"}, "<w:pStyle w:val=\"Normal\"/>") +
+                             Paragraph({"Третий абзац"}, "<w:pStyle w:val=\"BodyText\"/>");
+    struct Case {
+        const char* what;
+        std::string defaults;
+        int bodySpace; // the body paragraphs' space before (the heading's is 480/50 + 120/50)
+    };
+    const Case cases[] = {
+        {"no spacing but the heading's", "", 0},
+        {"the defaults' spacing", "<w:spacing w:before=\"100\" w:after=\"200\"/>", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rendered(body, styles(c.defaults));
+        const std::vector<const TemplateItem*> items = StoredItems();
+        ASSERT_EQ(items.size(), 4u);
+        EXPECT_EQ(ParagraphView(*items[0]).SpaceBefore(), 11);
+        EXPECT_EQ(ParagraphView(*items[0]).FirstLineIndent(), 11);
+        for (size_t i = 1; i < items.size(); ++i) {
+            SCOPED_TRACE(ParagraphView(*items[i]).Text());
+            EXPECT_EQ(ParagraphView(*items[i]).SpaceBefore(), c.bodySpace);
+            EXPECT_EQ(ParagraphView(*items[i]).FirstLineIndent(), 0);
+        }
+    }
+}
+
+// The size of text follows the sizes of its style chain and runs; the size for complex
+// scripts is that of complex-script text only.
+TEST_F(RenderedDocument, SizesFollowTheOrdinarySizeOnly)
+{
+    const std::string styles =
+        "<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/></w:rPr>"
+        "</w:rPrDefault></w:docDefaults>"
+        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\">"
+        "<w:name w:val=\"Normal\"/></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:basedOn w:val=\"Normal\"/>"
+        "<w:rPr><w:b/><w:szCs w:val=\"32\"/></w:rPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading2\"><w:basedOn w:val=\"Heading1\"/>"
+        "<w:rPr><w:sz w:val=\"28\"/><w:szCs w:val=\"36\"/></w:rPr></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading3\"><w:basedOn w:val=\"Heading2\"/>"
+        "<w:rPr><w:szCs w:val=\"26\"/></w:rPr></w:style>";
+    const auto run = [](const std::string& rPr, const std::string& text) {
+        return "<w:p><w:r><w:rPr>" + rPr + "</w:rPr><w:t>" + text + "</w:t></w:r></w:p>";
+    };
+    const std::string body = Paragraph({"Раздел первый"}, "<w:pStyle w:val=\"Heading1\"/>") +
+                             Paragraph({"Подраздел"}, "<w:pStyle w:val=\"Heading2\"/>") +
+                             Paragraph({"Пункт"}, "<w:pStyle w:val=\"Heading3\"/>") +
+                             run("<w:szCs w:val=\"40\"/>", "Обычный") +
+                             run("<w:sz w:val=\"22\"/><w:szCs w:val=\"40\"/>", "Мелкий") +
+                             run("<w:rtl/><w:szCs w:val=\"40\"/>", "عربي") +
+                             run("<w:cs/><w:szCs w:val=\"36\"/>", "ไทย");
+    Rendered(body, styles);
+    const std::vector<const TemplateItem*> items = StoredItems();
+    const int sizes[] = {12, 14, 14, 12, 11, 20, 18};
+    ASSERT_EQ(items.size(), std::size(sizes));
+    for (size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(ParagraphView(*items[i]).Text());
+        EXPECT_EQ(ParagraphView(*items[i]).FontSize(), sizes[i]);
+    }
+}
+
+// A paragraph that gives no size of its own keeps the size of the last paragraph that gave
+// one, not that of a heading its style sized.
+TEST_F(RenderedDocument, ASizeCarriesPastAStyledHeading)
+{
+    const std::string styles =
+        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\">"
+        "<w:name w:val=\"Normal\"/></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:basedOn w:val=\"Normal\"/>"
+        "<w:rPr><w:sz w:val=\"32\"/></w:rPr></w:style>";
+    const auto sized = [](const std::string& text, int halfPoints) {
+        return "<w:p><w:r><w:rPr><w:sz w:val=\"" + std::to_string(halfPoints) +
+               "\"/></w:rPr><w:t>" + text + "</w:t></w:r></w:p>";
+    };
+    const std::string heading = "<w:pStyle w:val=\"Heading1\"/>";
+    const std::string body = sized("Вступление", 20) + Paragraph({"Раздел"}, heading) +
+                             Paragraph({"Текст без размера"}) + sized("Крупный", 28) +
+                             Paragraph({"Другой раздел"}, heading) +
+                             Paragraph({"Снова без размера"});
+    Rendered(body, styles);
+    const std::vector<const TemplateItem*> items = StoredItems();
+    const int sizes[] = {10, 16, 10, 14, 16, 14};
+    ASSERT_EQ(items.size(), std::size(sizes));
+    for (size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(ParagraphView(*items[i]).Text());
+        EXPECT_EQ(ParagraphView(*items[i]).FontSize(), sizes[i]);
+    }
+}
+
+// Where a list overrides a level more than once, the last override gives its labels.
+TEST_F(RenderedDocument, TheLastOverrideOfALevelGivesItsLabels)
+{
+    const std::string numbering = testing::PartXml(
+        "numbering",
+        "<w:abstractNum w:abstractNumId=\"0\">" + testing::ListLevelXml(0, "decimal", "%1.") +
+            "</w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/>"
+            "<w:lvlOverride w:ilvl=\"0\">" +
+            testing::ListLevelXml(0, "upperRoman", "%1.") +
+            "</w:lvlOverride><w:lvlOverride w:ilvl=\"0\">" +
+            testing::ListLevelXml(0, "lowerLetter", "(%1)") + "</w:lvlOverride></w:num>");
+    const std::string body = testing::ListedParagraph("first", 1, 0) +
+                             testing::ListedParagraph("second", 1, 0) +
+                             testing::ListedParagraph("third", 1, 0);
+    const std::vector<wxString> expected = {"(a) first", "(b) second", "(c) third"};
+    EXPECT_EQ(Lines(Rendered(body, "", {{"word/numbering.xml", numbering}})), expected);
+}
+
+// An equation of one sign, number or letter keeps it on the page; any other stands as a
+// mark, named in the message as the page shows it: the words around it never meet.
+TEST_F(RenderedDocument, InlineEquationsKeepTheirTextOrAMark)
+{
+    const auto math = [](const std::string& inner) {
+        return "<m:oMath xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\">" +
+               inner + "</m:oMath>";
+    };
+    const auto mr = [](const std::string& text) { return "<m:r><m:t>" + text + "</m:t></m:r>"; };
+    const std::string fraction =
+        "<m:f><m:num>" + mr("1") + "</m:num><m:den>" + mr("2") + "</m:den></m:f>";
+    const std::string power =
+        "<m:sSup><m:e>" + mr("x") + "</m:e><m:sup>" + mr("2") + "</m:sup></m:sSup>";
+    const auto plain = PlainRunXml;
+    struct Case {
+        std::string runs;
+        const char* page;
+        bool named;
+    };
+    const Case cases[] = {
+        {plain("fragments of 400") + math(mr("-")) + plain("500bp"), "fragments of 400-500bp",
+         false},
+        {plain("от 30") + math(mr("–")) + plain("40,000 руб."), "от 30–40,000 руб.", false},
+        {plain("Let ") + math(mr("x")) + plain(" be large"), "Let x be large", false},
+        {plain("n = ") + math(mr("10")) + math(mr("+")) + plain("1"), "n = 10+1", false},
+        {plain("half a") + math(fraction) + plain("b"), "half a[…]b", true},
+        {plain("ratio ") + math(power) + plain(" holds"), "ratio […] holds", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        messages.messages.clear();
+        const std::vector<wxString> lines = Lines(Rendered("<w:p>" + c.runs + "</w:p>"));
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0], wxString::FromUTF8(c.page));
+        if (!c.named) {
+            EXPECT_TRUE(messages.messages.empty()) << messages.messages[0];
+            continue;
+        }
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_TRUE(messages.messages[0].StartsWith("1 equation was not imported"))
+            << messages.messages[0];
+        EXPECT_TRUE(messages.messages[0].EndsWith(" (the first in \"" + wxString::FromUTF8(c.page) +
+                                                  "\")."))
+            << messages.messages[0];
+    }
+}
+
+// Shapes that hold no text, fields turned into the text they showed, and the text boxes of a
+// footer are each named, counted as the document holds them; the boxes' words reach the
+// footer.
+TEST_F(RenderedDocument, WhatVanishedSilentlyIsNamed)
+{
+    const std::string vml = "xmlns:v=\"urn:schemas-microsoft-com:vml\" "
+                            "xmlns:o=\"urn:schemas-microsoft-com:office:office\"";
+    const std::string rule = "<w:r><w:pict><v:rect " + vml +
+                             " o:hr=\"t\" o:hrstd=\"t\" style=\"width:0;height:1.5pt\"/>"
+                             "</w:pict></w:r>";
+    const std::string lines = "<w:r><w:pict><v:group " + vml +
+                              "><v:line from=\"0,0\" to=\"90pt,0\"/><v:oval/></v:group>"
+                              "<v:line " +
+                              vml + " from=\"0,0\" to=\"0,90pt\"/></w:pict></w:r>";
+    const std::string connector =
+        "<w:r><w:drawing><wp:anchor "
+        "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\">"
+        "<a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+        "<a:graphicData uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
+        "<wps:wsp xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
+        "<wps:cNvCnPr/><wps:spPr><a:custGeom><a:rect l=\"0\" t=\"0\" r=\"r\" b=\"b\"/>"
+        "</a:custGeom></wps:spPr></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing>"
+        "</w:r>";
+    const auto field = [](const std::string& instruction, const std::string& result) {
+        return "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText "
+               "xml:space=\"preserve\">" +
+               instruction +
+               "</w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/>"
+               "</w:r>" +
+               result + "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
+    };
+    const auto plain = PlainRunXml;
+    const std::string fieldEnd = "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
+    // A table of contents from its first paragraph to its last, with a page reference inside.
+    const std::string contents =
+        "<w:p><w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText "
+        "xml:space=\"preserve\"> TOC \\o \"1-3\" \\h </w:instrText></w:r><w:r><w:fldChar "
+        "w:fldCharType=\"separate\"/></w:r>" +
+        plain("Introduction ") + field(" PAGEREF _Toc1 \\h ", plain("3")) + "</w:p><w:p>" +
+        plain("Methods 5") + fieldEnd + "</w:p>";
+    // A form's blanks with a field in them: no words to name the place by.
+    const std::string blanks =
+        "<w:p>" + plain(", ") + field(" DOCVARIABLE City ", plain(" ")) + plain(" ,") + "</w:p>";
+    const std::string body =
+        blanks + "<w:p>" + plain("Section one") + rule + "</w:p><w:p>" + plain("Drawn") + lines +
+        connector + "</w:p><w:p>" + plain("Signed on ") +
+        field(" DATE\\@ \"dd.MM.yyyy\" ", plain("17.12.2026")) + plain(" as agreed ") +
+        "<w:fldSimple w:instr=\" CITATION Smi20 \\l 1033 \">" + plain("(Smith 2020)") +
+        "</w:fldSimple>" + field(" HYPERLINK \"https://example.org\" ", plain("our site")) +
+        "</w:p>" + contents + testing::SectionXml({{"footerReference", "default", "rIdF"}});
+    const auto box = [&](const std::string& paragraphs) {
+        return "<w:r><w:pict><v:shape " + vml + "><v:textbox><w:txbxContent>" + paragraphs +
+               "</w:txbxContent></v:textbox></v:shape></w:pict></w:r>";
+    };
+    const std::string footer = testing::PartXml(
+        "ftr", "<w:p>" + box(Paragraph({"Acme Ltd"}) + Paragraph({"12 Main Street"})) +
+                   box(Paragraph({"Phone 555 0100"})) + "</w:p>" + Paragraph({"Confidential"}));
+    const wxString page = Rendered(
+        body, "",
+        {{"word/_rels/document.xml.rels", testing::RelationshipsXml({{"rIdF", "footer1.xml"}})},
+         {"word/footer1.xml", footer}});
+    ASSERT_TRUE(page.Contains("17.12.2026")) << page;
+    const wxString shownFooter = RenderedHeader(true);
+    for (const char* words : {"Acme Ltd", "12 Main Street", "Phone 555 0100", "Confidential"}) {
+        EXPECT_TRUE(shownFooter.Contains(words)) << words << " in " << shownFooter;
+    }
+    ASSERT_EQ(messages.messages.size(), 1u);
+    const wxString& message = messages.messages[0];
+    for (const char* said :
+         {"4 shapes without text and 1 horizontal rule were not imported from ",
+          " (the first in \"Section one\").",
+          "4 fields (1 date, 1 citation, 1 table of contents and 1 document property) were "
+          "imported as the text they "
+          "showed when the document was saved, which no longer updates (the first in \"Signed "
+          "on 17.12.2026 as agreed (Smith…\").",
+          "2 text boxes were imported as ordinary paragraphs after the paragraph each is "
+          "anchored in: a template has no text boxes (the first begins \"Acme Ltd\")."}) {
+        EXPECT_TRUE(message.Contains(said)) << said << "\nin: " << message;
+    }
+    EXPECT_FALSE(message.Contains("could not be imported")) << message;
 }
 
 } // namespace

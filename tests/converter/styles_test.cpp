@@ -9,7 +9,7 @@ namespace varek {
 namespace {
 
 // Styles for the lookups: "Normal" holds the size and the first-line indent, the document
-// defaults hold the font and the spacing, "Heading1" holds a colour.
+// defaults hold the font and the spacing, "Heading1" holds a colour no other style has.
 const char* kStyles =
     "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Times\"/></w:rPr></w:rPrDefault>"
     "<w:pPrDefault><w:pPr><w:spacing w:after=\"160\"/></w:pPr></w:pPrDefault></w:docDefaults>"
@@ -37,14 +37,18 @@ struct StyleCase {
 };
 
 const StyleCase kStyleCases[] = {
-    // No style: "Normal", then the defaults, then "Heading1".
+    // No style: "Normal", then the defaults; never a style the paragraph does not name.
     {L"paragraph", "", L"sz", L"val", true, "24"},
     {L"paragraph", "", L"rFonts", L"ascii", true, "Times"},
-    {L"paragraph", "", L"color", L"val", true, "red"},
-    // A named style without the property asks "Normal" only.
+    {L"paragraph", "", L"color", L"val", false, ""},
+    // A character style without the property asks "Normal" only.
     {L"character", "Plain", L"rFonts", L"ascii", false, "Plain"},
     {L"character", "Plain", L"sz", L"val", true, "24"},
-    {L"paragraph", "Missing", L"spacing", L"after", false, "Missing"},
+    {L"character", "Plain", L"color", L"val", false, "Plain"},
+    // A paragraph style's chain ends in the document's defaults, however it ends.
+    {L"paragraph", "Missing", L"spacing", L"after", true, "160"},
+    {L"paragraph", "Child", L"spacing", L"after", true, "160"},
+    {L"paragraph", "Child", L"color", L"val", false, "Base"},
     // The basedOn chain is followed to its end.
     {L"paragraph", "Child", L"spacing", L"before", true, "100"},
     {L"paragraph", "Child", L"jc", L"val", true, "both"},
