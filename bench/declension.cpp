@@ -22,7 +22,6 @@
 #include "language/template_interpreter.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/filefn.h>
 
 #include <ctime>
 #include <fstream>
@@ -48,18 +47,12 @@ std::shared_ptr<const declension::RussianNounTable> ShippedNounTable()
         wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.nouns.bin"));
 }
 
-// The tagged lexicon as the program opens it: the open dictionary, where the build laid it out,
-// asked before Apertium's image.
+// The tagged lexicon as the program opens it: the one image of the open dictionary's words and
+// Apertium's.
 std::shared_ptr<const declension::WordGrammar> ShippedGrammar()
 {
-    auto apertium = declension::WordGrammar::OpenImage(
-        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.grammar.bin"));
-    const wxString open =
-        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.opencorpora.bin");
-    if (!wxFileExists(open))
-        return apertium;
-    return declension::WordGrammar::InOrder(declension::WordGrammar::OpenImage(open),
-                                            std::move(apertium));
+    return declension::WordGrammar::OpenImage(
+        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.forms.bin"));
 }
 
 double ProcessCpuMilliseconds()
@@ -547,8 +540,8 @@ bool PositionFieldsSound(const std::vector<wxString>& outputs, std::size_t& chan
     return true;
 }
 
-// With the argument 0 the tagged lexicon is Apertium's alone, with 1 the open dictionary is
-// asked before it (skipped where the build laid none out). The word lists and lexicon are read
+// With the argument 0 the tagged lexicon is Apertium's alone, with 1 the program's image, where
+// the open dictionary's words answer first. The word lists and lexicon are read
 // and a first pass over the positions made before timing starts: the figure is a document's
 // fields after the first. One item is one field.
 void BM_DeclinePositionsThroughTemplate(benchmark::State& state)
@@ -559,18 +552,10 @@ void BM_DeclinePositionsThroughTemplate(benchmark::State& state)
     }
     const auto list = ShippedWordList();
     const auto nouns = ShippedNounTable();
-    auto grammar = declension::WordGrammar::OpenImage(
-        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.grammar.bin"));
-    if (state.range(0) == 1) {
-        const wxString open =
-            wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.opencorpora.bin");
-        if (!wxFileExists(open)) {
-            state.SkipWithError("no open dictionary: the build laid none out");
-            return;
-        }
-        grammar = declension::WordGrammar::InOrder(declension::WordGrammar::OpenImage(open),
-                                                   std::move(grammar));
-    }
+    const auto grammar = state.range(0) == 1
+                             ? ShippedGrammar()
+                             : declension::WordGrammar::OpenImage(wxString::FromUTF8(
+                                   VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.grammar.bin"));
     if (!list->Load() || !nouns->Load() || !grammar->Load()) {
         state.SkipWithError("no word lists or lexicon: build the data files");
         return;

@@ -38,4 +38,9 @@ bool DeclensionSources::KnowsWord(std::wstring_view word) const
     return dictionary != nullptr && dictionary->Knows(word);
 }
 
+bool DeclensionSources::LexiconRefused() const
+{
+    return grammar != nullptr && grammar->Refused();
+}
+
 } // namespace varek::declension

@@ -12,27 +12,67 @@ static_assert(std::endian::native == std::endian::little,
 
 namespace {
 
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
 constexpr std::size_t kMagicSize = 8;
 constexpr std::size_t kFixedHeader = 24;
+constexpr std::size_t kChecksumSize = 8;
 
 } // namespace
+
+std::uint64_t Checksum(std::string_view bytes)
+{
+    // Two 8-byte words a lane, four lanes a block: the compiler adds them as vectors.
+    using Lane = std::uint64_t __attribute__((vector_size(16)));
+    constexpr std::size_t kLanes = 4;
+    constexpr std::size_t kBlock = kLanes * sizeof(Lane);
+    Lane sums[kLanes] = {};
+    Lane sumsOfSums[kLanes] = {};
+    const auto add = [&](const char* block) {
+        for (std::size_t i = 0; i < kLanes; ++i) {
+            Lane words;
+            std::memcpy(&words, block + i * sizeof(Lane), sizeof(Lane));
+            sums[i] += words;
+            sumsOfSums[i] += sums[i];
+        }
+    };
+    std::size_t at = 0;
+    for (; bytes.size() - at >= kBlock; at += kBlock)
+        add(bytes.data() + at);
+    if (at < bytes.size()) {
+        char last[kBlock] = {};
+        std::memcpy(last, bytes.data() + at, bytes.size() - at);
+        add(last);
+    }
+    // Each sum times an odd number (a change of one stays a change), the two folded apart.
+    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15u;
+    std::uint64_t sum = bytes.size();
+    std::uint64_t sumOfSums = 0;
+    for (std::size_t i = 0; i < kLanes; ++i) {
+        for (std::size_t j = 0; j < 2; ++j) {
+            sum = sum * kOdd + sums[i][j];
+            sumOfSums = sumOfSums * kOdd + sumsOfSums[i][j];
+        }
+    }
+    return sum + std::rotl(sumOfSums, 32);
+}
 
 std::optional<std::vector<Section>> OpenSections(std::string_view image, std::string_view magic,
                                                  std::size_t sectionCount)
 {
     const std::size_t header = kFixedHeader + sectionCount * 16;
-    if (image.size() < header || image.substr(0, kMagicSize) != magic ||
-        Load<std::uint32_t>(image.data() + 8) != kVersion ||
+    if (image.size() < header + kChecksumSize || image.size() % 8 != 0 ||
+        image.substr(0, kMagicSize) != magic || Load<std::uint32_t>(image.data() + 8) != kVersion ||
         Load<std::uint32_t>(image.data() + 12) != sectionCount ||
         Load<std::uint64_t>(image.data() + 16) != image.size())
+        return std::nullopt;
+    const std::size_t end = image.size() - kChecksumSize;
+    if (Checksum(image.substr(0, end)) != Load<std::uint64_t>(image.data() + end))
         return std::nullopt;
     std::vector<Section> sections;
     for (std::size_t i = 0; i < sectionCount; ++i) {
         const auto offset = Load<std::uint64_t>(image.data() + kFixedHeader + i * 16);
         const auto size = Load<std::uint64_t>(image.data() + kFixedHeader + i * 16 + 8);
-        if (offset % 8 != 0 || offset < header || offset > image.size() ||
-            size > image.size() - offset)
+        if (offset % 8 != 0 || offset < header || offset > end || size > end - offset)
             return std::nullopt;
         for (const Section& other : sections) {
             const auto otherOffset = static_cast<std::uint64_t>(other.bytes - image.data());
@@ -84,8 +124,10 @@ std::string ImageWriter::Finish()
 {
     while (added < sectionCount)
         AddSection({});
-    const std::uint64_t size = out.size();
+    out.resize((out.size() + 7) / 8 * 8);
+    const std::uint64_t size = out.size() + kChecksumSize;
     std::memcpy(out.data() + 16, &size, 8);
+    Append(out, Checksum(out));
     return std::move(out);
 }
 
