@@ -33,11 +33,6 @@ bool DeclensionSources::KnowsFirstName(std::wstring_view lower) const
     return firstNames != nullptr && firstNames->Find(lower).has_value();
 }
 
-bool DeclensionSources::KnowsWord(std::wstring_view word) const
-{
-    return dictionary != nullptr && dictionary->Knows(word);
-}
-
 bool DeclensionSources::LexiconRefused() const
 {
     return grammar != nullptr && grammar->Refused();
