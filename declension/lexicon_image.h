@@ -142,10 +142,15 @@ struct Section {
 // the processor adds side by side, so that checking a mapped image of megabytes costs little.
 std::uint64_t Checksum(std::string_view bytes);
 
+// Where an image's bytes lie: in memory the process owns, or mapped from a file (whose pages
+// the checksum gives back once read, to be read again from the file where a look-up asks).
+enum class ImageMemory { Owned, Mapped };
+
 // The sections of an image whose checksum and header are sound; nullopt for any fault of the
 // header, and for sections that overlap (a record of one would be read as another's).
 std::optional<std::vector<Section>> OpenSections(std::string_view image, std::string_view magic,
-                                                 std::size_t sectionCount);
+                                                 std::size_t sectionCount,
+                                                 ImageMemory memory = ImageMemory::Owned);
 
 // One key table over the letters section.
 struct KeyTable {

@@ -98,7 +98,10 @@ struct WordGrammar::Data {
 
     bool Open()
     {
-        const auto sections = lexicon_image::OpenSections(image, kMagic, kSectionCount);
+        const auto sections = lexicon_image::OpenSections(image, kMagic, kSectionCount,
+                                                          image.data() == mapped.Bytes().data()
+                                                              ? lexicon_image::ImageMemory::Mapped
+                                                              : lexicon_image::ImageMemory::Owned);
         if (!sections || (*sections)[kNumbers].size != 12)
             return false;
         const Section& numbers = (*sections)[kNumbers];
