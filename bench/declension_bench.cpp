@@ -2,14 +2,15 @@
 // six cases, and what the first declension of a process costs.
 // Reports words per second (items_per_second); one item is one word declined into one case.
 // BM_FirstUse reports the first declension of the process, the Russian spelling dictionary, the
-// table of nouns and the tagged lexicon included, as the program makes it: processor time and how
-// much the resident size grew (first_cpu_ms, first_rss_MB). It must run first (it is registered
-// first).
+// table of nouns and the tagged lexicon included, as the program makes it: processor time, how
+// much the resident size grew and how far it rose on the way (first_cpu_ms, first_rss_MB,
+// first_peak_MB). It must run first (it is registered first).
 // BM_DeclinePositionsThroughTemplate writes a thousand positions as contracts and orders type
 // them (bench/data/ru_positions.txt) through the template interpreter's case fields, as a
 // document does. Instructions per field: run it under `valgrind --tool=callgrind
 // --toggle-collect='*ExpandPositionsMeasured*' --benchmark_min_time=0` and divide the function's
-// inclusive count by its calls times `fields_per_pass`.
+// inclusive count by its calls times `fields_per_pass`; `peak_MB` is how far the resident size
+// rose over the sources' opening and the passes.
 
 #include "declension/declension.h"
 #include "declension/engine.h"
@@ -22,13 +23,13 @@
 #include "language/template_interpreter.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/filefn.h>
 
 #include <ctime>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -48,18 +49,12 @@ std::shared_ptr<const declension::RussianNounTable> ShippedNounTable()
         wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.nouns.bin"));
 }
 
-// The tagged lexicon as the program opens it: the open dictionary, where the build laid it out,
-// asked before Apertium's image.
+// The tagged lexicon as the program opens it: the one image of the open dictionary's words and
+// Apertium's.
 std::shared_ptr<const declension::WordGrammar> ShippedGrammar()
 {
-    auto apertium = declension::WordGrammar::OpenImage(
-        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.grammar.bin"));
-    const wxString open =
-        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.opencorpora.bin");
-    if (!wxFileExists(open))
-        return apertium;
-    return declension::WordGrammar::InOrder(declension::WordGrammar::OpenImage(open),
-                                            std::move(apertium));
+    return declension::WordGrammar::OpenImage(
+        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.forms.bin"));
 }
 
 double ProcessCpuMilliseconds()
@@ -69,16 +64,23 @@ double ProcessCpuMilliseconds()
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// The resident size of this process in megabytes.
-double ResidentMegabytes()
+// The resident size of this process in megabytes (VmRSS), or its peak (VmHWM).
+double ResidentMegabytes(std::string_view field = "VmRSS:")
 {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
+        if (line.starts_with(field))
+            return std::stod(line.substr(field.size())) / 1024.0;
     }
     return 0;
+}
+
+// Starts the peak resident size afresh from the present one, so that a peak read later is the
+// peak of what ran since.
+void ResetPeakResidentSize()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // Opens the lists, installs them and declines one phrase, checked, as the first Russian field
@@ -106,10 +108,11 @@ bool FirstDeclension()
 void BM_FirstUse(benchmark::State& state)
 {
     static const double cpuBefore = ProcessCpuMilliseconds();
-    static const double rssBefore = ResidentMegabytes();
+    static const double rssBefore = (ResetPeakResidentSize(), ResidentMegabytes());
     static const bool firstWorked = FirstDeclension();
     static const double firstCpu = ProcessCpuMilliseconds() - cpuBefore;
     static const double firstRss = ResidentMegabytes() - rssBefore;
+    static const double firstPeak = ResidentMegabytes("VmHWM:") - rssBefore;
     if (!firstWorked) {
         state.SkipWithError("the first declension failed: build the data files");
         return;
@@ -121,6 +124,7 @@ void BM_FirstUse(benchmark::State& state)
         state.SkipWithError("a declension failed");
     state.counters["first_cpu_ms"] = firstCpu;
     state.counters["first_rss_MB"] = firstRss;
+    state.counters["first_peak_MB"] = firstPeak;
 }
 BENCHMARK(BM_FirstUse)->Unit(benchmark::kMillisecond);
 
@@ -547,8 +551,8 @@ bool PositionFieldsSound(const std::vector<wxString>& outputs, std::size_t& chan
     return true;
 }
 
-// With the argument 0 the tagged lexicon is Apertium's alone, with 1 the open dictionary is
-// asked before it (skipped where the build laid none out). The word lists and lexicon are read
+// With the argument 0 the tagged lexicon is Apertium's alone, with 1 the program's image, where
+// the open dictionary's words answer first. The word lists and lexicon are read
 // and a first pass over the positions made before timing starts: the figure is a document's
 // fields after the first. One item is one field.
 void BM_DeclinePositionsThroughTemplate(benchmark::State& state)
@@ -557,20 +561,14 @@ void BM_DeclinePositionsThroughTemplate(benchmark::State& state)
         state.SkipWithError("no positions: bench/data/ru_positions.txt is missing");
         return;
     }
+    ResetPeakResidentSize();
+    const double rssBefore = ResidentMegabytes();
     const auto list = ShippedWordList();
     const auto nouns = ShippedNounTable();
-    auto grammar = declension::WordGrammar::OpenImage(
-        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.grammar.bin"));
-    if (state.range(0) == 1) {
-        const wxString open =
-            wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.opencorpora.bin");
-        if (!wxFileExists(open)) {
-            state.SkipWithError("no open dictionary: the build laid none out");
-            return;
-        }
-        grammar = declension::WordGrammar::InOrder(declension::WordGrammar::OpenImage(open),
-                                                   std::move(grammar));
-    }
+    const auto grammar = state.range(0) == 1
+                             ? ShippedGrammar()
+                             : declension::WordGrammar::OpenImage(wxString::FromUTF8(
+                                   VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.grammar.bin"));
     if (!list->Load() || !nouns->Load() || !grammar->Load()) {
         state.SkipWithError("no word lists or lexicon: build the data files");
         return;
@@ -614,6 +612,8 @@ void BM_DeclinePositionsThroughTemplate(benchmark::State& state)
     // Values the self-check printed as typed because the rules lost a word.
     state.counters["printed_as_typed"] =
         static_cast<double>(CountOfValuesPrintedAsTyped() - asTypedBefore);
+    // How far the resident size rose over the sources' opening and every pass.
+    state.counters["peak_MB"] = ResidentMegabytes("VmHWM:") - rssBefore;
 }
 BENCHMARK(BM_DeclinePositionsThroughTemplate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

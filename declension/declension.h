@@ -62,11 +62,6 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
 // declined form had fewer words or lost a number in figures (a fault of the rules to mend).
 std::uint64_t CountOfValuesPrintedAsTyped();
 
-// The same check for a value put in a case by other means (a template field's number in words,
-// where figures become words): `declined` when it has no fewer words than `typed`, else
-// `typed`, counted as above.
-wxString WithEveryTypedWord(const wxString& typed, wxString declined);
-
 // A phrase declined word by word; adjectives in front of an animate noun take the animate
 // accusative. Words are joined by single spaces. NumberInWords declines each word as a numeral.
 // A word in front of a head the tagged lexicon reads takes the form of its lemma and tags in

@@ -33,9 +33,9 @@ bool DeclensionSources::KnowsFirstName(std::wstring_view lower) const
     return firstNames != nullptr && firstNames->Find(lower).has_value();
 }
 
-bool DeclensionSources::KnowsWord(std::wstring_view word) const
+bool DeclensionSources::LexiconRefused() const
 {
-    return dictionary != nullptr && dictionary->Knows(word);
+    return grammar != nullptr && grammar->Refused();
 }
 
 } // namespace varek::declension

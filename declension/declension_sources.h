@@ -29,8 +29,9 @@ struct DeclensionSources {
     wxString Expand(const wxString& abbreviation) const;
     // Whether the first names know a lower-case name (the rules' own apart).
     bool KnowsFirstName(std::wstring_view lower) const;
-    // Whether the dictionary knows a word; false without one.
-    bool KnowsWord(std::wstring_view word) const;
+    // Whether the tagged lexicon was to be read and could not be (missing or damaged, told
+    // once): every form would be a guess, so values are printed as typed.
+    bool LexiconRefused() const;
 };
 
 // The first-name table and the abbreviations' look-up installed now (first_names.cpp,

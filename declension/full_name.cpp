@@ -521,8 +521,8 @@ wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode cas
     const std::wstring_view text = View(value);
     std::array<Word, kMaxWords> words;
     std::size_t count = 0;
-    if (!IsObliqueCase(caseCode) || text.starts_with(L'[') || !SplitWords(text, words, count) ||
-        count == 0)
+    if (!IsObliqueCase(caseCode) || text.starts_with(L'[') || sources.LexiconRefused() ||
+        !SplitWords(text, words, count) || count == 0)
         return value;
     const GenderCode found = AssignRoles(text, words, count, surnameOnly, gender, sources);
     if (gender != GenderCode::Masculine && gender != GenderCode::Feminine)

@@ -2,19 +2,21 @@
 
 // The byte form in which the declension keeps a word list ready for use: written once (by the
 // build, or in memory from a text file) and then read where it lies, mapped from a file,
-// without parsing. A file of this form is checked before use and never trusted: its header,
-// its sections' places and sizes are checked when it is opened, and every offset or index it
-// holds is checked again where it is followed, so that a damaged or hostile file can give a
+// without parsing. A file of this form is checked before use and never trusted: its checksum,
+// its header, its sections' places and sizes are checked when it is opened, and every offset or
+// index it holds is checked again where it is followed, so that a damaged file is refused
+// whole rather than give wrong answers, and a hostile one that passes the checksum can give a
 // wrong answer for a word but never a read outside its bytes or a search without end.
 //
 // Layout (all numbers little-endian):
 //
 //   offset 0   8 bytes   magic, the kind of list ("VRKWORDS", "VRKNOUNS")
-//          8   u32       version of the layout (1)
+//          8   u32       version of the layout (2)
 //         12   u32       number of sections (fixed per kind)
 //         16   u64       length of the whole file
 //         24   u64, u64  per section: its offset (a multiple of 8) and its length in bytes
 //   the sections' bytes, each starting at a multiple of 8
+//   u64 at the end (a multiple of 8): the Checksum of every byte in front of it
 //
 // Words are kept one byte a letter (LetterCode): а..я are 1..32, ё 33, the hyphen 34, with
 // capitals folded. A key table is open addressing over 8-byte slots, their number a power of
@@ -135,10 +137,20 @@ struct Section {
     }
 };
 
-// The sections of an image whose header is sound; nullopt for any fault of the header, and for
-// sections that overlap (a record of one would be read as another's).
+// A checksum of the bytes that any changed bit, and nearly any other damage, changes: sums of
+// the bytes' 8-byte words (the last padded with zeros) and sums of those sums, over lanes that
+// the processor adds side by side, so that checking a mapped image of megabytes costs little.
+std::uint64_t Checksum(std::string_view bytes);
+
+// Where an image's bytes lie: in memory the process owns, or mapped from a file (whose pages
+// the checksum gives back once read, to be read again from the file where a look-up asks).
+enum class ImageMemory { Owned, Mapped };
+
+// The sections of an image whose checksum and header are sound; nullopt for any fault of the
+// header, and for sections that overlap (a record of one would be read as another's).
 std::optional<std::vector<Section>> OpenSections(std::string_view image, std::string_view magic,
-                                                 std::size_t sectionCount);
+                                                 std::size_t sectionCount,
+                                                 ImageMemory memory = ImageMemory::Owned);
 
 // One key table over the letters section.
 struct KeyTable {

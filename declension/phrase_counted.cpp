@@ -149,12 +149,12 @@ std::optional<wxString> PluralOfCountedNoun(const wxString& lower, Count count,
         }
     }
     for (const wxString& c : candidates) {
-        if (!sources.KnowsWord(View(c)) ||
+        if (!IsSpelledWord(View(c), sources) ||
             (count == Count::Few && !MayBeNominativePluralOf(View(c), w, sources)))
             continue;
         const wxString genitive = DeclineWordPreservingCase(
             c, FieldCaseCode::Genitive, Animacy::Inanimate, FormCheck::Dictionary, sources);
-        if (genitive != c && sources.KnowsWord(View(genitive)) &&
+        if (genitive != c && IsSpelledWord(View(genitive), sources) &&
             (count == Count::Few || genitive == lower))
             return c;
     }
@@ -475,7 +475,7 @@ std::optional<wxString> PluralInCase(const wxString& typed, const CountedWord& w
     }
     const wxString form = DeclineWordPreservingCase(word.plural, asked, Animacy::Inanimate,
                                                     FormCheck::Dictionary, sources);
-    if (!sources.KnowsWord(View(form)))
+    if (!IsSpelledWord(View(form), sources))
         return std::nullopt;
     return WithTypedLetters(View(typed), form);
 }

@@ -78,6 +78,10 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
                            const DeclensionSources& sources)
 {
     const std::wstring_view typed = Trimmed(View(value));
+    // Without the lexicon the program ships (its file missing or damaged, told once) every form
+    // would be a guess: the value is printed as typed.
+    if (sources.LexiconRefused())
+        return wxString(typed.data(), typed.size());
     std::vector<Token> tokens = SplitIntoTokens(typed);                                    // 1
     wxString text = MarkWhatStays(typed, tokens);                                          // 2
     Group group = TakeGroups(text, {valueType, personGender, caseCode, animacy, sources}); // 3

@@ -447,7 +447,7 @@ bool IsUnconfirmedPlaceName(std::wstring_view word, FieldCaseCode caseCode,
     const wxString form =
         DeclineWordPreservingCase(wxString(word.data(), word.size()), caseCode, Animacy::Inanimate,
                                   FormCheck::Dictionary, sources);
-    return !sources.KnowsWord(LowerText(View(form)).View());
+    return !IsSpelledWord(LowerText(View(form)).View(), sources);
 }
 
 wxString DeclinePlaceNameBefore(const wxString& word, std::wstring_view next,

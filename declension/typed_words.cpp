@@ -121,13 +121,4 @@ std::uint64_t CountOfValuesPrintedAsTyped()
     return declension::g_printedAsTyped.load(std::memory_order_relaxed);
 }
 
-wxString WithEveryTypedWord(const wxString& typed, wxString declined)
-{
-    if (declension::CountTypedWords(declension::View(declined)) >=
-        declension::CountTypedWords(declension::View(typed)))
-        return declined;
-    declension::g_printedAsTyped.fetch_add(1, std::memory_order_relaxed);
-    return typed;
-}
-
 } // namespace varek

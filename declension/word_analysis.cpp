@@ -94,21 +94,6 @@ void ByEndingRules(std::wstring_view word, const DeclensionSources& sources, Wor
     analysis.rules = rule;
 }
 
-bool Knows(const WordAnalysis& analysis, ReadingOrigin origin)
-{
-    switch (origin) {
-    case ReadingOrigin::Dictionaries:
-        return analysis.InDictionaries();
-    case ReadingOrigin::SpellingDictionary:
-        return analysis.spelled.value_or(false);
-    case ReadingOrigin::NounTable:
-        return analysis.InNounTable();
-    case ReadingOrigin::EndingRules:
-        return analysis.rules && analysis.rules->gender != GenderCode::Unset;
-    }
-    return false;
-}
-
 } // namespace
 
 const std::array<WordAnalyser, 4> kWordAnalysers = {{
@@ -125,10 +110,13 @@ WordAnalysis AnalyseWord(std::wstring_view word, const DeclensionSources& source
         if (!Asks(asked, analyser.origin))
             continue;
         analyser.analyse(word, sources, analysis);
-        if (!analysis.answered && Knows(analysis, analyser.origin))
-            analysis.answered = analyser.origin;
     }
     return analysis;
+}
+
+bool IsSpelledWord(std::wstring_view word, const DeclensionSources& sources)
+{
+    return AnalyseWord(word, sources, Analysers::SpellingDictionary).spelled.value_or(false);
 }
 
 std::optional<wxString> FormOfReading(const WordReading& reading, const WantedForm& wanted,

@@ -4,9 +4,9 @@
 // (kWordAnalysers, as the phrase shapes are asked in kPhraseShapes), each answer kept under the
 // source it came from:
 //
-//   1. the dictionaries: the tagged lexicon of the sources (word_grammar.h), which asks the open
-//      dictionary of Russian first and Apertium's analysers' image for the words only those
-//      have; a reading is handed back to the dictionary that gave it (FormOfReading);
+//   1. the dictionaries: the tagged lexicon of the sources (word_grammar.h), one image of the
+//      open dictionary of Russian's words and Apertium's for the words only it has, looked up
+//      once a word; a reading's other forms are asked of it (FormOfReading);
 //   2. the spelling dictionary: whether the form is a word at all;
 //   3. the table of nouns: a singular's and a plural's animacy;
 //   4. the ending rules: the gender and animacy the rows give a noun in the nominative, asked
@@ -79,8 +79,6 @@ struct WordAnalysis {
     NounReadings nouns;
     // EndingRules: asked only where no dictionary has the word.
     std::optional<RuleReading> rules;
-    // The first analyser, in their order, that knows the word.
-    std::optional<ReadingOrigin> answered;
 
     // The dictionaries' readings (none where they lack the word).
     const WordReading* begin() const { return dictionaries ? dictionaries->begin() : nullptr; }
@@ -106,6 +104,10 @@ extern const std::array<WordAnalyser, 4> kWordAnalysers;
 // `asked`, in their order, from the sources handed to it.
 WordAnalysis AnalyseWord(std::wstring_view word, const DeclensionSources& sources,
                          Analysers asked = Analysers::Dictionaries);
+
+// Whether the spelling dictionary of the sources knows the form (none installed: no): the
+// SpellingDictionary analyser alone.
+bool IsSpelledWord(std::wstring_view word, const DeclensionSources& sources);
 
 // The form with the wanted tags of the word a dictionary's reading is of, asked of the
 // dictionary that gave it (lower case, ё as е); nullopt where it has none.

@@ -47,12 +47,6 @@ constexpr auto kConsonantAndYotLetters =
 
 namespace {
 
-// Whether the dictionary of the sources knows a word (none installed: no).
-bool KnowsWord(const DeclensionSources& sources, std::wstring_view word)
-{
-    return sources.dictionary != nullptr && sources.dictionary->Knows(word);
-}
-
 // Whether `declined` is a form of a word the dictionary spells out form by form with no endings
 // of its own (a town's name: Елец, Ельца) on the stem of the genitive it lists: lacking the
 // other cases (Ельцу, Ельцом) is no sign they are no words, and refusing them would print
@@ -377,7 +371,7 @@ wxString WithTypedYo(std::wstring_view typed, const wxString& form,
         if (typed[i] == L'ё' && candidate[i] == L'е')
             candidate[i] = L'ё';
     }
-    if (candidate != form && KnowsWord(sources, View(candidate)))
+    if (candidate != form && IsSpelledWord(View(candidate), sources))
         return candidate;
     // The stress moved (сестёр): the one е the dictionary knows as ё.
     for (std::size_t i = 0; i < form.length(); ++i) {
@@ -385,7 +379,7 @@ wxString WithTypedYo(std::wstring_view typed, const wxString& form,
             continue;
         candidate = form;
         candidate[i] = L'ё';
-        if (KnowsWord(sources, View(candidate)))
+        if (IsSpelledWord(View(candidate), sources))
             return candidate;
     }
     return form;
@@ -509,7 +503,7 @@ void TakeAccusativeByWordClass(const wxString& lowerWord, wxString& declined,
         declined = lowerWord;
         return;
     }
-    if (declined != lowerWord && KnowsWord(sources, View(declined)))
+    if (declined != lowerWord && IsSpelledWord(View(declined), sources))
         return;
     // The genitive, in the gender the dictionary knows (свидетеля, not свидетели).
     Animacy animacy = Animacy::Animate;

@@ -6,6 +6,7 @@
 
 #include "declension/lexicon.h"
 #include "declension/lexicon_image.h"
+#include "declension/word_grammar_layout.h"
 #include "platform/bounded_file.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -23,33 +24,27 @@ using lexicon_image::KeyTable;
 using lexicon_image::Section;
 
 constexpr std::uint64_t kMaxImageBytes = 64 * 1024 * 1024;
+// What the user gets while the lexicon cannot be read.
+constexpr const char* kRefusedConsequence =
+    " Russian values are printed as typed, undeclined, until the program is reinstalled.";
 
-// The image's sections (lexicon_image.h tells the header and the key table):
-//   numbers    u32 lexeme count, longest probe of the stems, longest ending
-//   letters    the codes of every stem, ending and lemma ending
-//   stems      key table: a stem (folded: ё as е) -> the index of its first lexeme
-//   lexemes    {u32 offset of the stem in letters, u32 its length | bit 31 the last lexeme
-//              of its stem, u32 paradigm index}; the lexemes of one stem follow each other
-//   paradigms  {u32 first entry, u32 entry count, u32 offset of the lemma's ending in
-//              letters, u32 its length}
-//   entries    {u32 offset of the ending in letters, u32 its length << 24 | packed tags}
-constexpr std::string_view kMagic = "VRKGRAMM";
-enum SectionIndex : std::size_t {
-    kNumbers,
-    kLetters,
-    kStems,
-    kLexemes,
-    kParadigms,
-    kEntries,
-    kSectionCount
-};
-constexpr std::size_t kLexemeSize = 12;
-constexpr std::size_t kParadigmSize = 16;
-constexpr std::size_t kEntrySize = 8;
-constexpr std::uint32_t kLastOfStem = 0x80000000u;
-// Bounds every look-up keeps whatever the file says: a stem's lexemes and a paradigm's
-// entries read, as the build never writes more.
-constexpr std::uint32_t kMaxLexemesOfStem = 64;
+using grammar_layout::kEntries;
+using grammar_layout::kEntrySize;
+using grammar_layout::kLastOfStem;
+using grammar_layout::kLetters;
+using grammar_layout::kLexemes;
+using grammar_layout::kLexemeSize;
+using grammar_layout::kMagic;
+using grammar_layout::kMaxLexemesOfStem;
+using grammar_layout::kNumbers;
+using grammar_layout::kOfSecondSource;
+using grammar_layout::kParadigms;
+using grammar_layout::kParadigmSize;
+using grammar_layout::kSectionCount;
+using grammar_layout::kStemLength;
+using grammar_layout::kStems;
+// Bounds every look-up keeps whatever the file says: a paradigm's entries read, as the build
+// never writes more.
 constexpr std::uint32_t kMaxEntries = 256;
 constexpr std::uint32_t kMaxEnding = 24;
 
@@ -91,6 +86,7 @@ WordTags WordTags::Unpack(std::uint32_t packed)
 
 struct WordGrammar::Data {
     MappedFile mapped;
+    std::string merged; // the image InOrder made in memory
     std::string_view image;
     KeyTable stems;
     Section letters;
@@ -102,7 +98,10 @@ struct WordGrammar::Data {
 
     bool Open()
     {
-        const auto sections = lexicon_image::OpenSections(image, kMagic, kSectionCount);
+        const auto sections = lexicon_image::OpenSections(image, kMagic, kSectionCount,
+                                                          image.data() == mapped.Bytes().data()
+                                                              ? lexicon_image::ImageMemory::Mapped
+                                                              : lexicon_image::ImageMemory::Owned);
         if (!sections || (*sections)[kNumbers].size != 12)
             return false;
         const Section& numbers = (*sections)[kNumbers];
@@ -151,11 +150,12 @@ struct WordGrammar::Data {
         if (lexeme >= lexemes.Count(kLexemeSize))
             return std::nullopt;
         return letters.Slice(lexemes.Field(lexeme, kLexemeSize, 0),
-                             lexemes.Field(lexeme, kLexemeSize, 1) & ~kLastOfStem);
+                             lexemes.Field(lexeme, kLexemeSize, 1) & kStemLength);
     }
 
     void AddMatches(std::uint32_t lexeme, std::string_view ending, WordReadings& readings) const;
-    void Analyse(std::string_view codes, WordReadings& readings) const;
+    // The form's readings of each source, each in the order its own image gave them.
+    void Analyse(std::string_view codes, WordReadings& first, WordReadings& second) const;
     std::optional<std::uint32_t> Choose(const WordReading& reading, const WantedForm& wanted) const;
 };
 
@@ -182,7 +182,8 @@ void WordGrammar::Data::AddMatches(std::uint32_t lexeme, std::string_view ending
     }
 }
 
-void WordGrammar::Data::Analyse(std::string_view codes, WordReadings& readings) const
+void WordGrammar::Data::Analyse(std::string_view codes, WordReadings& first,
+                                WordReadings& second) const
 {
     // The hash of each of the word's beginnings, made in one pass.
     std::array<std::uint32_t, lexicon_image::kLongestKey + 1> hashes{};
@@ -192,16 +193,20 @@ void WordGrammar::Data::Analyse(std::string_view codes, WordReadings& readings) 
     const std::size_t longest = std::min<std::size_t>(codes.size(), longestEnding);
     for (std::size_t k = 0; k <= longest; ++k) {
         const std::size_t stemLength = codes.size() - k;
-        const std::optional<std::uint32_t> first =
+        const std::optional<std::uint32_t> stem =
             stems.Find(codes.substr(0, stemLength), {}, hashes[stemLength]);
-        if (!first)
+        if (!stem)
             continue;
         const std::string_view ending = codes.substr(stemLength);
         const std::size_t count = lexemes.Count(kLexemeSize);
-        for (std::uint32_t lexeme = *first, n = 0; lexeme < count && n < kMaxLexemesOfStem;
-             ++lexeme, ++n) {
-            AddMatches(lexeme, ending, readings);
-            if ((lexemes.Field(lexeme, kLexemeSize, 1) & kLastOfStem) != 0)
+        std::uint32_t read[2] = {0, 0};
+        for (std::uint32_t lexeme = *stem; lexeme < count; ++lexeme) {
+            const std::uint32_t packed = lexemes.Field(lexeme, kLexemeSize, 1);
+            const bool ofSecond = (packed & kOfSecondSource) != 0;
+            if (++read[ofSecond] > kMaxLexemesOfStem)
+                break;
+            AddMatches(lexeme, ending, ofSecond ? second : first);
+            if ((packed & kLastOfStem) != 0)
                 break;
         }
     }
@@ -275,13 +280,15 @@ std::shared_ptr<const WordGrammar> WordGrammar::FromImage(std::string image)
     return std::make_shared<const WordGrammar>(wxString(), std::move(image));
 }
 
-namespace {
-
-// A reading of the lexicon asked first, among those of InOrder: an image's lexemes number far
-// fewer.
-constexpr std::uint32_t kFirstSource = 0x80000000u;
-
-} // namespace
+std::shared_ptr<const WordGrammar> WordGrammar::Missing(const wxString& where)
+{
+    ShowMessage("Cannot find the Russian lexicon " + where + "." + kRefusedConsequence,
+                MessageKind::Warning);
+    auto grammar = std::make_shared<WordGrammar>(wxString(), std::string());
+    std::call_once(grammar->loadOnce_, [] {});
+    grammar->refused_ = true;
+    return grammar;
+}
 
 std::shared_ptr<const WordGrammar> WordGrammar::InOrder(std::shared_ptr<const WordGrammar> first,
                                                         std::shared_ptr<const WordGrammar> then)
@@ -293,18 +300,23 @@ std::shared_ptr<const WordGrammar> WordGrammar::InOrder(std::shared_ptr<const Wo
     return grammar;
 }
 
-const WordGrammar* WordGrammar::Source(const WordReading& reading, WordReading& own) const
-{
-    own = reading;
-    own.lexeme &= ~kFirstSource;
-    return (reading.lexeme & kFirstSource) != 0 ? first_.get() : then_.get();
-}
-
 const WordGrammar::Data* WordGrammar::Loaded() const
 {
     std::call_once(loadOnce_, [this] {
         auto data = std::make_unique<Data>();
-        if (path_.empty()) {
+        if (inOrder_) {
+            const auto imageOf = [this](const std::shared_ptr<const WordGrammar>& source) {
+                const Data* loaded = source != nullptr ? source->Loaded() : nullptr;
+                refused_ = refused_ || (source != nullptr && source->Refused());
+                return loaded != nullptr ? loaded->image : std::string_view();
+            };
+            const std::string_view first = imageOf(first_);
+            const std::string_view then = imageOf(then_);
+            if (refused_)
+                return;
+            data->merged = MergeRussianGrammarImages(first, then);
+            data->image = data->merged;
+        } else if (path_.empty()) {
             data->image = image_;
         } else {
             wxString error;
@@ -312,18 +324,18 @@ const WordGrammar::Data* WordGrammar::Loaded() const
             if (read == DataFileRead::Missing)
                 error = "Cannot find " + path_ + ".";
             if (read != DataFileRead::Read) {
-                ShowMessage(error + " Russian words are declined by their endings alone.",
-                            MessageKind::Warning);
+                refused_ = true;
+                ShowMessage(error + kRefusedConsequence, MessageKind::Warning);
                 return;
             }
             data->image = data->mapped.Bytes();
         }
         if (!data->Open()) {
-            if (!path_.empty())
-                ShowMessage("Cannot read " + path_ +
-                                ": the file is damaged. Russian words are declined by their "
-                                "endings alone.",
+            if (!path_.empty()) {
+                refused_ = true;
+                ShowMessage("Cannot read " + path_ + ": the file is damaged." + kRefusedConsequence,
                             MessageKind::Warning);
+            }
             return;
         }
         data_ = std::move(data);
@@ -333,64 +345,70 @@ const WordGrammar::Data* WordGrammar::Loaded() const
 
 bool WordGrammar::Load() const
 {
-    if (inOrder_) {
-        const bool first = first_ != nullptr && first_->Load();
-        return (then_ != nullptr && then_->Load()) || first;
-    }
     return Loaded() != nullptr;
+}
+
+bool WordGrammar::Refused() const
+{
+    Loaded();
+    return refused_;
 }
 
 std::size_t WordGrammar::LexemeCount() const
 {
-    if (inOrder_)
-        return (first_ ? first_->LexemeCount() : 0) + (then_ ? then_->LexemeCount() : 0);
     const Data* data = Loaded();
     return data != nullptr ? data->lexemeCount : 0;
 }
 
+namespace {
+
+// A form's readings as word_grammar.h tells: the first source's, and where it has none, the
+// second's; where it has some, the second's of a part of speech the first has none of (a
+// closed class's ahead of the first's readings, the others behind them).
+void CombineReadings(const WordReadings& first, const WordReadings& second, WordReadings& readings)
+{
+    if (first.empty()) {
+        readings = second;
+        return;
+    }
+    // A word of another part of speech spelt the same (весь: a village's noun, and the
+    // determiner; Роман: a novel, and a first name) is a word only the second has, where the
+    // first leaves out a whole class (the open dictionary leaves the closed classes and the
+    // proper names to the other lexicon). A closed class's word is the common one.
+    const auto firstHas = [&first](PartOfSpeech part) {
+        return std::any_of(first.begin(), first.end(),
+                           [part](const WordReading& r) { return r.tags.part == part; });
+    };
+    const auto closed = [](PartOfSpeech part) {
+        return part == PartOfSpeech::Pronoun || part == PartOfSpeech::Determiner ||
+               part == PartOfSpeech::Numeral || part == PartOfSpeech::Ordinal;
+    };
+    for (const WordReading& reading : second) {
+        if (closed(reading.tags.part) && !firstHas(reading.tags.part))
+            readings.Add(reading);
+    }
+    for (const WordReading& reading : first)
+        readings.Add(reading);
+    for (const WordReading& reading : second) {
+        if (!closed(reading.tags.part) && !firstHas(reading.tags.part))
+            readings.Add(reading);
+    }
+}
+
+} // namespace
+
 bool WordGrammar::Analyse(std::wstring_view word, WordReadings& readings) const
 {
     readings.Clear();
-    if (inOrder_) {
-        WordReadings own;
-        if (first_ == nullptr || !first_->Analyse(word, own))
-            return then_ != nullptr && then_->Analyse(word, readings);
-        // The first answers for the words it has; a word of another part of speech spelt the
-        // same (весь: a village's noun, and the determiner; Роман: a novel, and a first name)
-        // is a word only the other has, where the first leaves out a whole class (the open
-        // dictionary leaves the closed classes and the proper names to the other lexicon). A
-        // closed class's word is the common one: its readings come first.
-        WordReadings other;
-        if (then_ != nullptr)
-            then_->Analyse(word, other);
-        const auto firstHas = [&own](PartOfSpeech part) {
-            return std::any_of(own.begin(), own.end(),
-                               [part](const WordReading& r) { return r.tags.part == part; });
-        };
-        const auto closed = [](PartOfSpeech part) {
-            return part == PartOfSpeech::Pronoun || part == PartOfSpeech::Determiner ||
-                   part == PartOfSpeech::Numeral || part == PartOfSpeech::Ordinal;
-        };
-        for (const WordReading& reading : other) {
-            if (closed(reading.tags.part) && !firstHas(reading.tags.part))
-                readings.Add(reading);
-        }
-        for (WordReading reading : own) {
-            reading.lexeme |= kFirstSource;
-            readings.Add(reading);
-        }
-        for (const WordReading& reading : other) {
-            if (!closed(reading.tags.part) && !firstHas(reading.tags.part))
-                readings.Add(reading);
-        }
-        return true;
-    }
     const Data* data = Loaded();
     Codes codes;
     if (data == nullptr || word.empty() || !codes.Set(word))
         return false;
     codes.FoldYo();
-    data->Analyse(codes.View(), readings);
+    WordReadings first;
+    WordReadings second;
+    data->Analyse(codes.View(), first, second);
+    CombineReadings(first, second, readings);
     return !readings.empty();
 }
 
@@ -413,11 +431,6 @@ wxString FromCodes(std::string_view stem, std::string_view ending)
 std::optional<wxString> WordGrammar::FormOf(const WordReading& reading,
                                             const WantedForm& wanted) const
 {
-    if (inOrder_) {
-        WordReading own;
-        const WordGrammar* source = Source(reading, own);
-        return source != nullptr ? source->FormOf(own, wanted) : std::nullopt;
-    }
     const Data* data = Loaded();
     if (data == nullptr)
         return std::nullopt;
@@ -432,11 +445,6 @@ std::optional<wxString> WordGrammar::FormOf(const WordReading& reading,
 
 wxString WordGrammar::LemmaOf(const WordReading& reading) const
 {
-    if (inOrder_) {
-        WordReading own;
-        const WordGrammar* source = Source(reading, own);
-        return source != nullptr ? source->LemmaOf(own) : wxString();
-    }
     const Data* data = Loaded();
     if (data == nullptr)
         return {};
@@ -456,27 +464,23 @@ wxString WordGrammar::LemmaOf(const WordReading& reading) const
 
 std::optional<WordReading> WordGrammar::NounOf(std::wstring_view lemma, ProperKind kind) const
 {
-    if (inOrder_) {
-        if (first_ != nullptr) {
-            if (std::optional<WordReading> noun = first_->NounOf(lemma, kind)) {
-                noun->lexeme |= kFirstSource;
-                return noun;
-            }
-        }
-        return then_ != nullptr ? then_->NounOf(lemma, kind) : std::nullopt;
-    }
-    WordReadings readings;
-    if (!Analyse(lemma, readings))
+    const Data* data = Loaded();
+    Codes codes;
+    if (data == nullptr || lemma.empty() || !codes.Set(lemma))
         return std::nullopt;
-    const wxString folded = wxString(lemma.data(), lemma.size()).Lower();
-    for (const WordReading& reading : readings) {
-        const bool fits = kind == ProperKind::None ? reading.tags.part == PartOfSpeech::Noun
-                                                   : reading.tags.proper == kind;
-        if (fits && reading.tags.HasCase(GrammaticalCase::Nominative)) {
-            wxString own = LemmaOf(reading);
-            wxString typed = folded;
-            SpellYoAsYe(typed);
-            if (own == typed)
+    codes.FoldYo();
+    WordReadings first;
+    WordReadings second;
+    data->Analyse(codes.View(), first, second);
+    wxString typed = wxString(lemma.data(), lemma.size()).Lower();
+    SpellYoAsYe(typed);
+    // The first source's noun of that lemma, else the second's.
+    for (const WordReadings* readings : {&first, &second}) {
+        for (const WordReading& reading : *readings) {
+            const bool fits = kind == ProperKind::None ? reading.tags.part == PartOfSpeech::Noun
+                                                       : reading.tags.proper == kind;
+            if (fits && reading.tags.HasCase(GrammaticalCase::Nominative) &&
+                LemmaOf(reading) == typed)
                 return reading;
         }
     }
@@ -485,8 +489,7 @@ std::optional<WordReading> WordGrammar::NounOf(std::wstring_view lemma, ProperKi
 
 namespace {
 
-constexpr const char* kImageName = "ru_RU.grammar.bin";
-constexpr const char* kOpenImageName = "ru_RU.opencorpora.bin";
+constexpr const char* kImageName = "ru_RU.forms.bin";
 
 std::shared_ptr<const WordGrammar> g_grammar;
 std::atomic<bool> g_installed{false};
@@ -528,18 +531,9 @@ const WordGrammar* CurrentWordGrammar()
         return g_grammar.get();
     std::call_once(g_programGrammarOnce, [] {
         const wxString path = InstalledLexiconFile(kImageName);
-        if (path.empty()) {
-            ShowMessage(wxString("Cannot find the Russian lexicon (lexicon/") + kImageName +
-                            ") beside the program. Russian words are declined by their endings "
-                            "alone.",
-                        MessageKind::Warning);
-        } else {
-            g_grammar = WordGrammar::OpenImage(path);
-        }
-        // The open dictionary knows many more words: it answers first for the words it has. A
-        // build without it (its package could not be fetched) said so when it was built.
-        if (const wxString open = InstalledLexiconFile(kOpenImageName); !open.empty())
-            g_grammar = WordGrammar::InOrder(WordGrammar::OpenImage(open), std::move(g_grammar));
+        g_grammar = path.empty() ? WordGrammar::Missing(wxString("share/varekdocs/lexicon/") +
+                                                        kImageName + " beside the program")
+                                 : WordGrammar::OpenImage(path);
         g_installed.store(true, std::memory_order_release);
     });
     return g_grammar.get();

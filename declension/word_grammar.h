@@ -22,14 +22,17 @@
 // A form the lexicon holds twice for one reading (водой, водою) comes back as its first, the
 // shorter one.
 //
-// The lexicon is the image the build lays out from the Russian analysers of the Apertium
-// packages (resources/lexicon/make_grammar_table.sh; make_lexicon_image grammar). The program
-// maps it on the first question (OpenImage); a missing or damaged file is told once and leaves
-// the lexicon empty. The build also lays out the open dictionary of Russian (OpenCorpora's,
-// make_lexicon_image opendict; ru_RU.opencorpora.bin) in the same byte form, as a file of its
-// own: InOrder asks one lexicon and, for the words it lacks, another; the program asks the open
-// dictionary first. One process-wide lexicon (CurrentWordGrammar: the installed one, else the
-// program's files) is handed to the pipeline as a member of its sources: hold the pointer
+// The lexicon is one image the build lays out (make_lexicon_image merge; ru_RU.forms.bin) from
+// two sources in the same byte form: the open dictionary of Russian (OpenCorpora's,
+// make_lexicon_image opendict), and the Russian analysers of the Apertium packages
+// (resources/lexicon/make_grammar_table.sh; make_lexicon_image grammar) for the words the open
+// dictionary lacks, so that a word is looked up once. Where the open dictionary has a form,
+// the other source adds only its readings of a part of speech the open dictionary has none of
+// (a closed class's ahead of the others). The program maps the image on the first question
+// (OpenImage). Its checksum is checked then: a missing or damaged image is told once, and the
+// declension prints its values as typed (Refused) rather than guess what the lexicon would
+// tell. One process-wide lexicon (CurrentWordGrammar: the installed one, else the program's
+// file) is handed to the pipeline as a member of its sources: hold the pointer
 // CurrentWordGrammar() gives, it stays valid while no other lexicon is installed.
 
 #include "declension/declension_codes.h"
@@ -139,12 +142,14 @@ class WordGrammar {
 public:
     // A lexicon mapped from the file MakeRussianGrammarImage wrote, on first use.
     static std::shared_ptr<const WordGrammar> OpenImage(const wxString& path);
+    // The program's lexicon where its file is not found (`where` names it): told now, and
+    // Refused.
+    static std::shared_ptr<const WordGrammar> Missing(const wxString& where);
     // A lexicon over an image in memory (tests, fuzzing).
     static std::shared_ptr<const WordGrammar> FromImage(std::string image);
-    // A lexicon that asks `first` about a form and, where `first` has no reading of it, `then`;
-    // where `first` has the form, `then` adds only its readings of a part of speech `first` has
-    // none of (a closed class's ahead of the others). A reading is handed back to the lexicon
-    // that gave it. Either may be null.
+    // A lexicon that answers as the image merged from two (MergeRussianGrammarImages), made in
+    // memory on the first question: `first` answers for a form it has, `then` for the others.
+    // Either may be null; where either is refused, so is the merged one.
     static std::shared_ptr<const WordGrammar> InOrder(std::shared_ptr<const WordGrammar> first,
                                                       std::shared_ptr<const WordGrammar> then);
 
@@ -162,6 +167,9 @@ public:
 
     // Reads the file now (the first question would); false when it holds no word.
     bool Load() const;
+    // Whether the lexicon was to be read from a file that is missing or damaged (told once):
+    // its words' declension would be a guess, so the declension prints values as typed.
+    bool Refused() const;
     std::size_t LexemeCount() const;
 
     WordGrammar(const wxString& path, std::string image);
@@ -173,17 +181,14 @@ private:
     struct Data;
     const Data* Loaded() const;
 
-    // Of a lexicon made by InOrder: the lexicon whose reading this is, and the reading as that
-    // lexicon gave it; null for a reading of neither.
-    const WordGrammar* Source(const WordReading& reading, WordReading& own) const;
-
     wxString path_;
     std::string image_; // an image in memory, else the file at path_ is mapped
-    std::shared_ptr<const WordGrammar> first_; // InOrder: asked first,
-    std::shared_ptr<const WordGrammar> then_;  // then this
+    std::shared_ptr<const WordGrammar> first_; // InOrder: merged from these on first use
+    std::shared_ptr<const WordGrammar> then_;
     bool inOrder_ = false;
     mutable std::once_flag loadOnce_;
     mutable std::unique_ptr<Data> data_;
+    mutable bool refused_ = false;
 };
 
 // The lexicon's byte form made from lines of the analysers' forms ("lemma<tags>:form", as
@@ -193,16 +198,21 @@ private:
 std::string MakeRussianGrammarImage(std::string_view text,
                                     const std::function<bool(std::wstring_view)>& isWord = {});
 
+// One image of two lexicons' images (either may be empty): the words of `first`, then those of
+// `second` marked as its own, so that a form is looked up once and answered as word_grammar.h
+// tells; empty where an image given is not sound or neither holds a word.
+std::string MergeRussianGrammarImages(std::string_view first, std::string_view second);
+
 // Writes each lower-case ё of the text as е, as the lexicon writes its forms.
 void SpellYoAsYe(wxString& text);
 
 // Installs the lexicon the declension asks (null: none), and returns the previous one. Not for
 // use while another thread declines.
 std::shared_ptr<const WordGrammar> SetWordGrammar(std::shared_ptr<const WordGrammar> grammar);
-// The lexicon installed, else (until one is) the program's images found beside the running
-// program (<prefix>/share/varekdocs/lexicon/ru_RU.grammar.bin, also from the build tree), the
-// open dictionary's (ru_RU.opencorpora.bin) asked first where the build laid it out, opened on
-// the first question; a missing file is told once. Null: no lexicon.
+// The lexicon installed, else (until one is) the program's image found beside the running
+// program (<prefix>/share/varekdocs/lexicon/ru_RU.forms.bin, also from the build tree), opened
+// on the first question; a missing file is told once and the lexicon is Refused. Null: no
+// lexicon.
 const WordGrammar* CurrentWordGrammar();
 // How many times a lexicon, or another of the declension's sources (the word file, the spelling
 // dictionary, the table of nouns, the first names), was installed: what a cache of their answers

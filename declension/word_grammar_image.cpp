@@ -4,6 +4,7 @@
 
 #include "declension/lexicon_image.h"
 #include "declension/word_grammar.h"
+#include "declension/word_grammar_layout.h"
 
 #include <algorithm>
 #include <array>
@@ -401,16 +402,17 @@ std::size_t CommonLength(std::string_view a, std::string_view b)
 struct LaidLexeme {
     std::string stem;
     std::uint32_t paradigm;
+    bool second = false; // of the second source of a merged image
 };
 
 // Each ending's codes kept once in the letters.
 class EndingLetters {
 public:
     explicit EndingLetters(std::string& letters) : letters_(letters) {}
-    std::uint32_t At(const std::string& codes)
+    std::uint32_t At(std::string_view codes)
     {
         const auto [at, added] =
-            offsets_.emplace(codes, static_cast<std::uint32_t>(letters_.size()));
+            offsets_.emplace(std::string(codes), static_cast<std::uint32_t>(letters_.size()));
         if (added)
             letters_.append(codes);
         return at->second;
@@ -480,6 +482,107 @@ Layout LayOut(std::map<std::string, Lexeme>& lexemes, EndingLetters& endings,
     return layout;
 }
 
+// The image of the laid lexemes (side by side by stem once sorted), over `letters`, which
+// holds their endings already.
+std::string WriteImage(std::vector<LaidLexeme>& laid, std::string& letters,
+                       const std::string& paradigms, const std::string& entries,
+                       std::uint32_t longestEnding)
+{
+    using namespace grammar_layout;
+    // The lexemes of one stem side by side, the stem's key pointing at the first; the first
+    // source's ahead of the second's.
+    std::stable_sort(laid.begin(), laid.end(),
+                     [](const LaidLexeme& a, const LaidLexeme& b) { return a.stem < b.stem; });
+    // A stem's codes lie once in the letters, as its key: its lexemes point at them there (the
+    // key table lays the keys out in the order they were added).
+    lexicon_image::KeyTableWriter stems;
+    std::vector<std::uint32_t> stemAt;
+    std::uint32_t at = static_cast<std::uint32_t>(letters.size());
+    for (std::uint32_t i = 0; i < laid.size(); ++i) {
+        const std::string& stem = laid[i].stem;
+        if (i == 0 || laid[i - 1].stem != stem) {
+            stems.AddKey(stem, i);
+            at += i == 0 ? 0 : static_cast<std::uint32_t>(laid[i - 1].stem.size());
+        }
+        stemAt.push_back(at);
+    }
+    std::uint32_t stemProbe = 0;
+    const std::string stemSlots = stems.Write(letters, stemProbe);
+    std::string records;
+    for (std::uint32_t i = 0; i < laid.size(); ++i) {
+        const LaidLexeme& lexeme = laid[i];
+        const bool last = i + 1 == laid.size() || laid[i + 1].stem != lexeme.stem;
+        lexicon_image::Append(records, stemAt[i]);
+        lexicon_image::Append(records, static_cast<std::uint32_t>(lexeme.stem.size()) |
+                                           (last ? kLastOfStem : 0u) |
+                                           (lexeme.second ? kOfSecondSource : 0u));
+        lexicon_image::Append(records, lexeme.paradigm);
+    }
+    std::string numbers;
+    for (const std::uint32_t n :
+         {static_cast<std::uint32_t>(laid.size()), stemProbe, longestEnding})
+        lexicon_image::Append(numbers, n);
+    lexicon_image::ImageWriter image(kMagic, kSectionCount);
+    image.AddSection(numbers);
+    image.AddSection(letters);
+    image.AddSection(stemSlots);
+    image.AddSection(records);
+    image.AddSection(paradigms);
+    image.AddSection(entries);
+    return image.Finish();
+}
+
+// Appends one image's lexemes, paradigms and entries to the merged ones, its endings laid into
+// `endings` anew; false where the image is not sound.
+bool AddSource(std::string_view image, bool second, EndingLetters& endings,
+               std::vector<LaidLexeme>& laid, std::string& paradigms, std::string& entries,
+               std::uint32_t& longestEnding)
+{
+    using namespace grammar_layout;
+    using lexicon_image::Section;
+    const auto sections = lexicon_image::OpenSections(image, kMagic, kSectionCount);
+    if (!sections || (*sections)[kNumbers].size != 12)
+        return false;
+    const Section& letters = (*sections)[kLetters];
+    const Section& lexemes = (*sections)[kLexemes];
+    const Section& ownParadigms = (*sections)[kParadigms];
+    const Section& ownEntries = (*sections)[kEntries];
+    const auto entryBase = static_cast<std::uint32_t>(entries.size() / kEntrySize);
+    const auto paradigmBase = static_cast<std::uint32_t>(paradigms.size() / kParadigmSize);
+    const std::size_t entryCount = ownEntries.Count(kEntrySize);
+    const std::size_t paradigmCount = ownParadigms.Count(kParadigmSize);
+    longestEnding = std::max(longestEnding, (*sections)[kNumbers].U32(2));
+    for (std::size_t e = 0; e < entryCount; ++e) {
+        const std::uint32_t packed = ownEntries.Field(e, kEntrySize, 1);
+        const auto ending = letters.Slice(ownEntries.Field(e, kEntrySize, 0), packed >> 24);
+        if (!ending)
+            return false;
+        lexicon_image::Append(entries, endings.At(*ending));
+        lexicon_image::Append(entries, packed);
+    }
+    for (std::size_t p = 0; p < paradigmCount; ++p) {
+        const std::uint32_t first = ownParadigms.Field(p, kParadigmSize, 0);
+        const std::uint32_t count = ownParadigms.Field(p, kParadigmSize, 1);
+        const std::uint32_t length = ownParadigms.Field(p, kParadigmSize, 3);
+        const auto lemmaEnding = letters.Slice(ownParadigms.Field(p, kParadigmSize, 2), length);
+        if (!lemmaEnding || first > entryCount || count > entryCount - first)
+            return false;
+        lexicon_image::Append(paradigms, entryBase + first);
+        lexicon_image::Append(paradigms, count);
+        lexicon_image::Append(paradigms, endings.At(*lemmaEnding));
+        lexicon_image::Append(paradigms, length);
+    }
+    for (std::size_t x = 0; x < lexemes.Count(kLexemeSize); ++x) {
+        const auto stem = letters.Slice(lexemes.Field(x, kLexemeSize, 0),
+                                        lexemes.Field(x, kLexemeSize, 1) & kStemLength);
+        const std::uint32_t paradigm = lexemes.Field(x, kLexemeSize, 2);
+        if (!stem || paradigm >= paradigmCount)
+            return false;
+        laid.push_back({std::string(*stem), paradigmBase + paradigm, second});
+    }
+    return true;
+}
+
 } // namespace
 
 std::string MakeRussianGrammarImage(std::string_view text,
@@ -492,46 +595,38 @@ std::string MakeRussianGrammarImage(std::string_view text,
     EndingLetters endings(letters);
     Layout layout = LayOut(lexemes, endings, isWord);
     lexemes.clear();
-    // The lexemes of one stem side by side, the stem's key pointing at the first.
-    std::stable_sort(layout.lexemes.begin(), layout.lexemes.end(),
+    return WriteImage(layout.lexemes, letters, layout.paradigms, layout.entries,
+                      layout.longestEnding);
+}
+
+std::string MergeRussianGrammarImages(std::string_view first, std::string_view second)
+{
+    std::string letters;
+    EndingLetters endings(letters);
+    std::vector<LaidLexeme> laid;
+    std::string paradigms;
+    std::string entries;
+    std::uint32_t longestEnding = 0;
+    if ((!first.empty() &&
+         !AddSource(first, false, endings, laid, paradigms, entries, longestEnding)) ||
+        (!second.empty() &&
+         !AddSource(second, true, endings, laid, paradigms, entries, longestEnding)) ||
+        laid.empty())
+        return {};
+    // A look-up reads the first kMaxLexemesOfStem lexemes of a stem from each source, as it did
+    // of each source's own image: the rest are never read, and are left out.
+    std::stable_sort(laid.begin(), laid.end(),
                      [](const LaidLexeme& a, const LaidLexeme& b) { return a.stem < b.stem; });
-    // A stem's codes lie once in the letters, as its key: its lexemes point at them there (the
-    // key table lays the keys out in the order they were added).
-    lexicon_image::KeyTableWriter stems;
-    std::vector<std::uint32_t> stemAt;
-    std::uint32_t at = static_cast<std::uint32_t>(letters.size());
-    for (std::uint32_t i = 0; i < layout.lexemes.size(); ++i) {
-        const std::string& stem = layout.lexemes[i].stem;
-        if (i == 0 || layout.lexemes[i - 1].stem != stem) {
-            stems.AddKey(stem, i);
-            at += i == 0 ? 0 : static_cast<std::uint32_t>(layout.lexemes[i - 1].stem.size());
-        }
-        stemAt.push_back(at);
+    std::vector<LaidLexeme> kept;
+    kept.reserve(laid.size());
+    std::uint32_t ofStem[2] = {0, 0};
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        if (i == 0 || laid[i].stem != laid[i - 1].stem)
+            ofStem[0] = ofStem[1] = 0;
+        if (++ofStem[laid[i].second] <= grammar_layout::kMaxLexemesOfStem)
+            kept.push_back(std::move(laid[i]));
     }
-    std::uint32_t stemProbe = 0;
-    const std::string stemSlots = stems.Write(letters, stemProbe);
-    std::string records;
-    for (std::uint32_t i = 0; i < layout.lexemes.size(); ++i) {
-        const LaidLexeme& lexeme = layout.lexemes[i];
-        const bool last =
-            i + 1 == layout.lexemes.size() || layout.lexemes[i + 1].stem != lexeme.stem;
-        lexicon_image::Append(records, stemAt[i]);
-        lexicon_image::Append(records, static_cast<std::uint32_t>(lexeme.stem.size()) |
-                                           (last ? 0x80000000u : 0u));
-        lexicon_image::Append(records, lexeme.paradigm);
-    }
-    std::string numbers;
-    for (const std::uint32_t n :
-         {static_cast<std::uint32_t>(layout.lexemes.size()), stemProbe, layout.longestEnding})
-        lexicon_image::Append(numbers, n);
-    lexicon_image::ImageWriter image("VRKGRAMM", 6);
-    image.AddSection(numbers);
-    image.AddSection(letters);
-    image.AddSection(stemSlots);
-    image.AddSection(records);
-    image.AddSection(layout.paradigms);
-    image.AddSection(layout.entries);
-    return image.Finish();
+    return WriteImage(kept, letters, paradigms, entries, longestEnding);
 }
 
 } // namespace varek::declension

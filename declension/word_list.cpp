@@ -458,7 +458,9 @@ struct RussianWordList::Data {
 bool RussianWordList::Data::Open()
 {
     const std::string_view image = owned.empty() ? mapped.Bytes() : std::string_view(owned);
-    const auto sections = lexicon_image::OpenSections(image, kMagic, kSectionCount);
+    const auto sections = lexicon_image::OpenSections(
+        image, kMagic, kSectionCount,
+        owned.empty() ? lexicon_image::ImageMemory::Mapped : lexicon_image::ImageMemory::Owned);
     if (!sections || (*sections)[kNumbers].size != 16)
         return false;
     const Section& numbers = (*sections)[kNumbers];

@@ -563,8 +563,9 @@ bool TemplateInterpreter::FormatFieldValue(const TemplateCommand& c, const Field
     bool changed = !unanswered && !unreadableDate && ApplyFormatCode(*v.typed, c, t, value);
     const auto current = [&]() -> const wxString& { return changed ? value : *v.typed; };
     if (c.grammaticalCase != FieldCaseCode::None && !unanswered && !unreadableDate) {
-        // Every field in a case passes the declension's check: no word typed is lost.
-        Take(value, WithEveryTypedWord(current(), ApplyGrammaticalCase(current(), c, t)));
+        // The declension checks its own forms: a value whose form would lose a typed word
+        // comes back as typed.
+        Take(value, ApplyGrammaticalCase(current(), c, t));
         changed = true;
     }
     if (c.transformation != Transformation::None) {

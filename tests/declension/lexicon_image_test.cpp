@@ -53,6 +53,8 @@ public:
         out.resize(size, '\0');
         return *this;
     }
+    // The checksum of the bytes so far, which ends an image.
+    Bytes& Sealed() { return U64(declension::lexicon_image::Checksum(out)); }
     std::string out;
 
 private:
@@ -65,12 +67,23 @@ private:
 
 constexpr std::uint32_t kUsed = 0x80000000u;
 
+// The image's checksum made anew over its bytes, so that a damage of its structure is what is
+// refused.
+void ResealLexiconImage(std::string& image)
+{
+    if (image.size() < 8)
+        return;
+    const std::uint64_t checksum =
+        declension::lexicon_image::Checksum(std::string_view(image).substr(0, image.size() - 8));
+    std::memcpy(image.data() + image.size() - 8, &checksum, 8);
+}
+
 // The table of one plural noun, "сомы" (catfish: animate), with its forms, as the layout
 // describes it. Letter codes: с 18, о 15, м 13, ы 28, в 3, а 1, и 9, х 22.
 std::string CatfishNounImage()
 {
     Bytes b;
-    b.Text("VRKNOUNS").U32(1).U32(5).U64(440);
+    b.Text("VRKNOUNS").U32(2).U32(5).U64(448);
     // Sections: numbers, letters, nominatives, nouns, genitives.
     b.U64(104).U64(12).U64(120).U64(33).U64(160).U64(128).U64(288).U64(20).U64(312).U64(128);
     b.U32(1).U32(1).U32(1).ZeroTo(120); // one noun; every key found at the first probe
@@ -86,7 +99,7 @@ std::string CatfishNounImage()
     b.ZeroTo(312);
     // FNV-1a of сомов is 3 modulo 16: letters 4, used, length 5, noun 0.
     b.EmptySlotsTo(312, 3).U32(4).U32(kUsed | 5 << 24 | 0).EmptySlotsTo(312, 16);
-    return b.out;
+    return b.Sealed().out;
 }
 
 // A dictionary of one stem, "стол", whose flag A adds "а" to any stem. Codes: с 18, т 19,
@@ -94,7 +107,7 @@ std::string CatfishNounImage()
 std::string TableWordImage()
 {
     Bytes b;
-    b.Text("VRKWORDS").U32(1).U32(9).U64(504);
+    b.Text("VRKWORDS").U32(2).U32(9).U64(512);
     // numbers, letters, entries, flag sets, ending keys, endings, groups, rules, conditions.
     b.U64(168).U64(16).U64(184).U64(5).U64(192).U64(128).U64(320).U64(8).U64(328).U64(128);
     b.U64(456).U64(8).U64(464).U64(16).U64(480).U64(12).U64(496).U64(8);
@@ -109,7 +122,7 @@ std::string TableWordImage()
     b.U32(4).U32(0).U32(0).U32(1);       // group 0: strips nothing; rule 0, one rule
     b.U32(0).U32(0).U32(1).ZeroTo(496);  // rule 0: bit 0, condition set 0, one position
     b.U64((std::uint64_t{1} << 35) - 1); // any letter
-    return b.out;
+    return b.Sealed().out;
 }
 
 // The tagged lexicon of one word, "сом" (catfish: a masculine animate noun) with its nominative
@@ -119,7 +132,7 @@ std::string CatfishGrammarImage()
 {
     constexpr std::uint32_t kNoun = 1 | 1 << 7 | 1 << 9 | 1 << 12;
     Bytes b;
-    b.Text("VRKGRAMM").U32(1).U32(6).U64(320);
+    b.Text("VRKGRAMM").U32(2).U32(6).U64(328);
     // numbers, letters, stems, lexemes, paradigms, entries.
     b.U64(120).U64(12).U64(136).U64(4).U64(144).U64(128).U64(272).U64(12).U64(288).U64(16);
     b.U64(304).U64(16);
@@ -131,7 +144,7 @@ std::string CatfishGrammarImage()
     b.U32(0).U32(2).U32(0).U32(0);              // entries 0 and 1; the lemma ends in nothing
     b.U32(0).U32(kNoun | 1 << 4);               // the nominative: no ending
     b.U32(0).U32(1 << 24 | kNoun | 2 << 4);     // the genitive: а
-    return b.out;
+    return b.Sealed().out;
 }
 
 class LexiconImage : public ::testing::Test {
@@ -225,7 +238,7 @@ TEST_F(LexiconImage, ADamagedFileIsRefusedWithOneMessage)
         {"cut short", true, [](std::string& b) { b.pop_back(); }},
         {"grown", false, [](std::string& b) { b.push_back('\0'); }},
         {"another kind", true, [](std::string& b) { b.replace(0, 8, "VRKNOUNS"); }},
-        {"another version", false, u32At(8, 2)},
+        {"an earlier version", false, u32At(8, 1)},
         {"sections miscounted", true, u32At(12, 8)},
         {"a section past the end", false, u64At(24 + 2 * 16, 1000)},
         {"a section out of step", true, u64At(24 + 1 * 16, 185)},
@@ -255,6 +268,7 @@ TEST_F(LexiconImage, ADamagedFileIsRefusedWithOneMessage)
         SCOPED_TRACE(c.name);
         std::string bytes = c.words ? TableWordImage() : CatfishNounImage();
         c.damage(bytes);
+        ResealLexiconImage(bytes);
         const wxString path = Write("damaged.bin", bytes);
         RecordingMessageSink sink;
         bool loaded = false;
@@ -309,6 +323,7 @@ TEST_F(LexiconImage, ADamagedTaggedLexiconIsRefusedWithOneMessage)
         SCOPED_TRACE(c.name);
         std::string bytes = CatfishGrammarImage();
         c.damage(bytes);
+        ResealLexiconImage(bytes);
         const wxString path = Write("damaged.bin", bytes);
         RecordingMessageSink sink;
         const auto grammar = declension::WordGrammar::OpenImage(path);
@@ -321,6 +336,7 @@ TEST_F(LexiconImage, ADamagedTaggedLexiconIsRefusedWithOneMessage)
     std::string bytes = CatfishGrammarImage();
     const std::uint32_t outside = 1u << 31;
     std::memcpy(bytes.data() + 288, &outside, 4); // the paradigm's first entry
+    ResealLexiconImage(bytes);
     const auto grammar = declension::WordGrammar::OpenImage(Write("far.bin", bytes));
     declension::WordReadings readings;
     EXPECT_FALSE(grammar->Analyse(L"сома", readings));
@@ -336,6 +352,7 @@ TEST_F(LexiconImage, AKeyOrAFormPointingOutsideTheFileGivesNoAnswer)
     std::string words = TableWordImage();
     const std::uint32_t outside = 1u << 31;
     std::memcpy(words.data() + 192 + 8, &outside, 4); // стол's letters
+    ResealLexiconImage(words);
     const auto list = RussianWordList::OpenImage(Write("words.bin", words));
     ASSERT_TRUE(list->Load());
     EXPECT_FALSE(list->Knows(L"стол"));
@@ -345,11 +362,40 @@ TEST_F(LexiconImage, AKeyOrAFormPointingOutsideTheFileGivesNoAnswer)
     std::memcpy(nouns.data() + 288 + 12, &outside, 4); // the forms' offset
     const std::uint32_t noNoun = 7;
     std::memcpy(nouns.data() + 312 + 3 * 8 + 4, &noNoun, 1); // the genitive's noun
+    ResealLexiconImage(nouns);
     const auto table = RussianNounTable::OpenImage(Write("nouns.bin", nouns));
     ASSERT_TRUE(table->Load());
     EXPECT_EQ(table->Readings(L"сомы").plural, NounAnimacy::Person);
     EXPECT_FALSE(table->PluralOf(L"сомы"));
     EXPECT_FALSE(table->PluralByGenitive(L"сомов"));
+}
+
+// Any one bit flipped anywhere in an image of each kind, the checksum's own bytes too, and
+// the image is refused whole: no look-up ever reads a damaged image.
+TEST_F(LexiconImage, AnyBitFlippedIsRefused)
+{
+    const struct Case {
+        std::string image;
+        const char* magic;
+        std::size_t sections;
+    } cases[] = {{TableWordImage(), "VRKWORDS", 9},
+                 {CatfishNounImage(), "VRKNOUNS", 5},
+                 {CatfishGrammarImage(), "VRKGRAMM", 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.magic);
+        ASSERT_TRUE(declension::lexicon_image::OpenSections(c.image, c.magic, c.sections));
+        std::size_t accepted = 0;
+        for (std::size_t bit = 0; bit < c.image.size() * 8; ++bit) {
+            std::string damaged = c.image;
+            damaged[bit / 8] = static_cast<char>(damaged[bit / 8] ^ (1 << (bit % 8)));
+            if (declension::lexicon_image::OpenSections(damaged, c.magic, c.sections))
+                ++accepted;
+        }
+        EXPECT_EQ(accepted, 0u);
+    }
+    // The checksum of bytes that differ in order alone differs.
+    EXPECT_NE(declension::lexicon_image::Checksum(std::string("\1\0\0\0\0\0\0\0\2", 9)),
+              declension::lexicon_image::Checksum(std::string("\2\0\0\0\0\0\0\0\1", 9)));
 }
 
 } // namespace

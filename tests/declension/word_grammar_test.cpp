@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace varek {
 namespace {
 
@@ -145,6 +147,56 @@ TEST(WordGrammar, AMissingFileIsToldOnce)
     EXPECT_FALSE(grammar->Load());
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_NE(sink.messages[0].Find(path), wxNOT_FOUND) << sink.messages[0];
+}
+
+// The words of the most readings the open dictionary gives (пике: a noun and an adjective that
+// never change, 37 readings, and 2 of the other lexicon's) keep every one of them in the
+// program's image, which adds the other lexicon's behind them: none is dropped at the readings'
+// bound, and each gives the same forms as the open dictionary's own.
+TEST(WordGrammar, AWordOfTheMostReadingsKeepsThemAll)
+{
+    const auto open = WordGrammar::OpenImage(
+        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.opencorpora.bin"));
+    const auto program = WordGrammar::OpenImage(
+        wxString::FromUTF8(VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.forms.bin"));
+    if (!open->Load())
+        GTEST_SKIP() << "the build laid out no open dictionary";
+    ASSERT_TRUE(program->Load());
+    const struct {
+        const wchar_t* word;
+        std::size_t readings; // the open dictionary's
+    } words[] = {
+        {L"пике", 37}, {L"бордо", 34}, {L"суахили", 34}, {L"альпака", 30}, {L"травести", 28}};
+    for (const auto& w : words) {
+        SCOPED_TRACE(wxString(w.word));
+        WordReadings own;
+        WordReadings all;
+        ASSERT_TRUE(open->Analyse(w.word, own));
+        ASSERT_TRUE(program->Analyse(w.word, all));
+        EXPECT_GE(own.size(), w.readings);
+        EXPECT_LT(all.size(), WordReadings::kMaxReadings);
+        std::size_t kept = 0;
+        for (const WordReading& reading : own) {
+            const auto same = std::find_if(all.begin(), all.end(), [&](const WordReading& r) {
+                return r.tags.Pack() == reading.tags.Pack() &&
+                       program->LemmaOf(r) == open->LemmaOf(reading);
+            });
+            if (same == all.end())
+                continue;
+            ++kept;
+            for (const GrammaticalCase c :
+                 {GrammaticalCase::Genitive, GrammaticalCase::Instrumental}) {
+                EXPECT_EQ(program->FormOf(*same, {c}), open->FormOf(reading, {c}));
+            }
+        }
+        EXPECT_EQ(kept, own.size());
+    }
+    // The same image answers for the names only the other lexicon has.
+    for (const wchar_t* place : {L"Москва", L"Тула", L"Самара", L"Ростов"})
+        EXPECT_EQ(program->NounOf(place, ProperKind::Place).has_value(),
+                  ShippedGrammar()->NounOf(place, ProperKind::Place).has_value())
+            << wxString(place);
+    EXPECT_TRUE(program->NounOf(L"Москва", ProperKind::Place));
 }
 
 class ShippedGrammarTest : public ::testing::Test {

@@ -58,16 +58,13 @@ protected:
         }
     }
 
-    // The lexicons as the program asks them (the open dictionary first, then Apertium's for the
-    // words only it has) and the table of nouns. False where the build laid out no open
-    // dictionary: Apertium's is then installed alone.
+    // The lexicon as the program asks it (the one image of the open dictionary's words, then
+    // Apertium's for the words only it has) and the table of nouns. False where the build laid
+    // out no open dictionary: the image then holds Apertium's words alone.
     bool InstallProgramLexicons()
     {
-        const auto open = BuiltLexicon("ru_RU.opencorpora.bin");
-        const auto apertium = BuiltLexicon("ru_RU.grammar.bin");
-        const bool hasOpen = open->Load();
-        previousGrammar = declension::SetWordGrammar(
-            hasOpen ? declension::WordGrammar::InOrder(open, apertium) : apertium);
+        const bool hasOpen = BuiltLexicon("ru_RU.opencorpora.bin")->Load();
+        previousGrammar = declension::SetWordGrammar(BuiltLexicon("ru_RU.forms.bin"));
         previousNouns = declension::SetRussianNounTable(
             declension::RussianNounTable::OpenImage(BuiltLexiconPath("ru_RU.nouns.bin")));
         lexiconsInstalled = true;

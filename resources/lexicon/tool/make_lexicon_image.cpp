@@ -10,6 +10,10 @@
 //                                                               the same from the open
 //                                                               dictionary's compiled files
 //                                                               (declension/open_dictionary.h)
+//   make_lexicon_image merge [<ru_RU.opencorpora.bin>] <ru_RU.grammar.bin> <output>
+//                                                               the image the program maps: the
+//                                                               open dictionary's words, then
+//                                                               the other's (word_grammar.h)
 //
 // The output is written beside its place and renamed over it; a run that reads no word fails
 // and leaves no file.
@@ -98,10 +102,18 @@ int main(int argc, char** argv)
         image = varek::declension::MakeRussianGrammarImage(
             text, list ? std::function<bool(std::wstring_view)>(isWord) : nullptr);
         output = argv[argc - 1];
+    } else if (kind == "merge" && (argc == 4 || argc == 5)) {
+        std::string first;
+        std::string second;
+        if ((argc == 5 && !Read(argv[2], first)) || !Read(argv[argc - 2], second))
+            return 1;
+        image = varek::declension::MergeRussianGrammarImages(first, second);
+        output = argv[argc - 1];
     } else {
         std::fprintf(stderr,
                      "usage: %s words <aff> <dic> <output> | nouns|grammar <table> <output> | "
-                     "opendict <dicts> [<spelling.bin>] <output>\n",
+                     "opendict <dicts> [<spelling.bin>] <output> | "
+                     "merge [<opendict.bin>] <grammar.bin> <output>\n",
                      argv[0]);
         return 2;
     }
