@@ -521,8 +521,9 @@ wxString DbValue::AsText() const
     case Kind::Text:
         return std::get<wxString>(data);
     case Kind::Blob: {
-        const std::string& bytes = std::get<BlobBytes>(data).bytes;
-        return wxString::FromUTF8(bytes.data(), bytes.size());
+        // Another program may keep a text as bytes of no strict UTF-8: each such piece reads
+        // as U+FFFD, nothing around it lost.
+        return FromUtf8Replacing(std::get<BlobBytes>(data).bytes);
     }
     default:
         return {};
