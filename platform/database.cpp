@@ -1029,6 +1029,10 @@ bool PlayOverACopy(const wxString& path, const wxString& real, const wxString& s
             sqlite3_exec(played.db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
         }
     }
+    // What the engine left beside the copy it played into (the side file itself is set aside).
+    for (const char* left : {"-wal", "-shm", "-journal"}) {
+        fs::remove(fs::path(ToUtf8(copy + left)), ec);
+    }
     const wxString lost = FirstRecordLost(real, copy);
     const wxString lead = "Beside the registers or database file \"" + real + "\" lay \"" +
                           sideFile +
