@@ -12,9 +12,11 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <random>
 #include <system_error>
 
 #include <sqlite3.h>
+#include <strings.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -160,6 +162,32 @@ public:
                 throw EngineError(db, rc);
             }
         }
+    }
+
+    bool Begins() const { return ::strncasecmp(Text(), "BEGIN", 5) == 0; }
+    const char* Text() const
+    {
+        const char* text = sqlite3_sql(stmt);
+        while (std::isspace(static_cast<unsigned char>(*text))) {
+            ++text;
+        }
+        return text;
+    }
+    // Whether running it changes the file (a setting of the connection, or the start or end
+    // of a transaction, does not).
+    bool Writes() const
+    {
+        const char* text = Text();
+        if (sqlite3_stmt_readonly(stmt) != 0) {
+            return false;
+        }
+        for (const char* word :
+             {"PRAGMA", "BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE"}) {
+            if (::strncasecmp(text, word, std::strlen(word)) == 0) {
+                return false;
+            }
+        }
+        return true;
     }
 
     // True while a row is available.
@@ -493,8 +521,9 @@ wxString DbValue::AsText() const
     case Kind::Text:
         return std::get<wxString>(data);
     case Kind::Blob: {
-        const std::string& bytes = std::get<BlobBytes>(data).bytes;
-        return wxString::FromUTF8(bytes.data(), bytes.size());
+        // Another program may keep a text as bytes of no strict UTF-8: each such piece reads
+        // as U+FFFD, nothing around it lost.
+        return FromUtf8Replacing(std::get<BlobBytes>(data).bytes);
     }
     default:
         return {};
@@ -837,38 +866,207 @@ wxString FreeNameBeside(const wxString& path, const wxString& ending)
     }
 }
 
-std::vector<wxString> TablesOfCopy(const wxString& copy)
-{
-    std::vector<wxString> tables;
+// An engine connection of its own, closed when it goes.
+struct RawConnection {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(ToUtf8(copy).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                        nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db,
-                               "SELECT name FROM sqlite_master WHERE type = 'table' AND name "
-                               "NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
-                               -1, &statement, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(statement) == SQLITE_ROW) {
-                tables.push_back(
-                    FromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))));
-            }
+    RawConnection(const wxString& uri, int flags)
+    {
+        if (sqlite3_open_v2(ToUtf8(uri).c_str(), &db, flags | SQLITE_OPEN_URI, nullptr) !=
+            SQLITE_OK) {
+            sqlite3_close(db);
+            db = nullptr;
         }
-        sqlite3_finalize(statement);
     }
-    sqlite3_close(db);
-    return tables;
+    ~RawConnection() { sqlite3_close(db); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+};
+
+// The file as it lies, read without playing or taking anything beside it.
+wxString AsItLiesUri(const wxString& path)
+{
+    wxString uri = path;
+    uri.Replace("%", "%25");
+    uri.Replace("?", "%3f");
+    uri.Replace("#", "%23");
+    return "file:" + uri + "?immutable=1";
 }
 
-// The copies kept of a file and of a journal or log beside it that is played without its
-// being known to be the file's own.
-struct HeldCopy {
-    wxString file;
-    wxString copy;
-    wxString sideFile;
-    wxString sideCopy;
-    std::vector<wxString> tables; // the tables of the file before
-    void Forget() const;          // removes the copies
-};
+bool SameColumn(sqlite3_stmt* a, sqlite3_stmt* b, int column)
+{
+    const int type = sqlite3_column_type(a, column);
+    if (type != sqlite3_column_type(b, column)) {
+        return false;
+    }
+    switch (type) {
+    case SQLITE_NULL:
+        return true;
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(a, column) == sqlite3_column_int64(b, column);
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(a, column) == sqlite3_column_double(b, column);
+    default: {
+        const void* x = sqlite3_column_blob(a, column);
+        const int size = sqlite3_column_bytes(a, column);
+        const void* y = sqlite3_column_blob(b, column);
+        return size == sqlite3_column_bytes(b, column) &&
+               (size == 0 || std::memcmp(x, y, static_cast<size_t>(size)) == 0);
+    }
+    }
+}
+
+// Empty when the database `after` holds every row of every table of `before`, under the same
+// row id with the same values; else the first row it lacks or changed, in the user's words.
+wxString FirstRecordLost(const wxString& before, const wxString& after)
+{
+    const RawConnection was(AsItLiesUri(before), SQLITE_OPEN_READONLY);
+    const RawConnection is(AsItLiesUri(after), SQLITE_OPEN_READONLY);
+    if (was.db == nullptr || is.db == nullptr) {
+        return "the file or its copy cannot be read";
+    }
+    std::vector<std::string> tables;
+    {
+        sqlite3_stmt* list = nullptr;
+        if (sqlite3_prepare_v2(was.db,
+                               "SELECT name FROM sqlite_master WHERE type = 'table' AND name "
+                               "NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name",
+                               -1, &list, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(list);
+            return "the file's tables cannot be read";
+        }
+        while (sqlite3_step(list) == SQLITE_ROW) {
+            tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
+        }
+        sqlite3_finalize(list);
+    }
+    for (const std::string& table : tables) {
+        const wxString name = FromUtf8(table.c_str());
+        const std::string sql =
+            "SELECT rowid, * FROM " + ToUtf8(QuoteIdentifier(name)) + " ORDER BY rowid";
+        sqlite3_stmt* a = nullptr;
+        sqlite3_stmt* b = nullptr;
+        wxString lost;
+        if (sqlite3_prepare_v2(was.db, sql.c_str(), -1, &a, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(a);
+            continue; // a table of no row ids: none to keep by number
+        }
+        if (sqlite3_prepare_v2(is.db, sql.c_str(), -1, &b, nullptr) != SQLITE_OK ||
+            sqlite3_column_count(a) != sqlite3_column_count(b)) {
+            lost = "the table \"" + name + "\" is gone or has other columns";
+        }
+        int stepB = SQLITE_ROW - 1;
+        while (lost.empty() && sqlite3_step(a) == SQLITE_ROW) {
+            const sqlite3_int64 id = sqlite3_column_int64(a, 0);
+            if (stepB == SQLITE_ROW - 1 ||
+                (stepB == SQLITE_ROW && sqlite3_column_int64(b, 0) < id)) {
+                do {
+                    stepB = sqlite3_step(b);
+                } while (stepB == SQLITE_ROW && sqlite3_column_int64(b, 0) < id);
+            }
+            bool same = stepB == SQLITE_ROW && sqlite3_column_int64(b, 0) == id;
+            for (int column = 1; same && column < sqlite3_column_count(a); ++column) {
+                same = SameColumn(a, b, column);
+            }
+            if (!same) {
+                lost =
+                    wxString::Format("the record %lld of \"", static_cast<long long>(id)) + name +
+                    "\" is " +
+                    (stepB == SQLITE_ROW && sqlite3_column_int64(b, 0) == id ? "changed" : "gone");
+            }
+        }
+        sqlite3_finalize(a);
+        sqlite3_finalize(b);
+        if (!lost.empty()) {
+            return lost;
+        }
+    }
+    return {};
+}
+
+// Plays `sideFile` into a copy of the file `real` made beside it (`sideFile` itself is set
+// aside first, never removed). The copy takes the file's place when it holds every record the
+// file held; the file as it was is kept. False, with the reason, when the file must not be
+// opened.
+bool PlayOverACopy(const wxString& path, const wxString& real, const wxString& sideFile,
+                   wxString* error, int* engineCode)
+{
+    namespace fs = std::filesystem;
+    const auto refuse = [&](const wxString& why) {
+        if (error != nullptr) {
+            *error = "Cannot open " + path + ": beside it lies \"" + sideFile +
+                     "\", which cannot be shown to be its own, and " + why +
+                     " Nothing was played into the file. Move the file and \"" + sideFile +
+                     "\" together to a folder you can write, or put the file back from a backup "
+                     "copy and move \"" +
+                     sideFile + "\" elsewhere, and try again.";
+        }
+        if (engineCode != nullptr) {
+            *engineCode = SQLITE_CANTOPEN;
+        }
+        return false;
+    };
+    const wxString ending = sideFile.EndsWith("-wal") ? "-wal" : "-journal";
+    const wxString copy = FreeNameBeside(real, ".played-copy");
+    std::error_code ec;
+    if (!CopyDatabaseFile(real, copy) ||
+        !fs::copy_file(fs::path(ToUtf8(sideFile)), fs::path(ToUtf8(copy + ending)), ec)) {
+        fs::remove(fs::path(ToUtf8(copy)), ec);
+        return refuse("no copy of the file can be made beside it to play it into (the folder "
+                      "cannot be written, or the disk is full).");
+    }
+    const wxString aside = SetSideFileAside(sideFile);
+    if (aside.empty()) {
+        fs::remove(fs::path(ToUtf8(copy)), ec);
+        fs::remove(fs::path(ToUtf8(copy + ending)), ec);
+        return refuse("it cannot be set aside: its folder cannot be written.");
+    }
+    {
+        // The engine plays the side file as the copy is first read; closing it ends the log.
+        const RawConnection played(copy, SQLITE_OPEN_READWRITE);
+        if (played.db != nullptr) {
+            sqlite3_exec(played.db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr,
+                         nullptr);
+            sqlite3_exec(played.db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        }
+    }
+    // What the engine left beside the copy it played into (the side file itself is set aside).
+    for (const char* left : {"-wal", "-shm", "-journal"}) {
+        fs::remove(fs::path(ToUtf8(copy + left)), ec);
+    }
+    const wxString lost = FirstRecordLost(real, copy);
+    const wxString lead = "Beside the registers or database file \"" + real + "\" lay \"" +
+                          sideFile +
+                          "\", which could not be shown to be left by a write of that file. It "
+                          "was not played into the file, but set aside as \"" +
+                          aside + "\" and played into a copy of the file";
+    if (lost.empty()) {
+        const wxString kept = FreeNameBeside(real, ".as-it-was");
+        if (::link(ToUtf8(real).c_str(), ToUtf8(kept).c_str()) == 0) {
+            fs::rename(fs::path(ToUtf8(copy)), fs::path(ToUtf8(real)), ec);
+            if (!ec) {
+                AddSideFileNote(path, lead +
+                                          ", which holds every record the file held: that copy "
+                                          "is the file now. The file as it was is kept as \"" +
+                                          kept +
+                                          "\". If a record is missing or wrong, close the "
+                                          "program and put \"" +
+                                          kept +
+                                          "\" back in the file's place; otherwise both kept "
+                                          "files may be deleted once you have checked.");
+                return true;
+            }
+            fs::remove(fs::path(ToUtf8(kept)), ec);
+        }
+    }
+    AddSideFileNote(path, lead + ", kept as \"" + copy + "\". Played, it left " +
+                              (lost.empty() ? wxString("a copy that could not take the file's "
+                                                       "place")
+                                            : lost) +
+                              ", so the file stays as it was and was used. Keep all three files "
+                              "and ask whoever looks after the file; if the file was put back "
+                              "from a backup copy, the set-aside file is left over from before.");
+    return true;
+}
 
 } // namespace
 
@@ -888,34 +1086,15 @@ wxString TakeSideFileNotes(const wxString& path)
     return text;
 }
 
-void HeldCopy::Forget() const
-{
-    std::error_code ec;
-    std::filesystem::remove(std::filesystem::path(ToUtf8(copy)), ec);
-    std::filesystem::remove(std::filesystem::path(ToUtf8(sideCopy)), ec);
-}
-
 namespace {
 
-// Sets aside a journal or log beside `filePath` that is not its own (told by a note), and keeps
-// copies (`held`) where that cannot be told. False, with the reason, when the file must not be
-// opened.
-bool LookAfterSideFiles(const wxString& filePath, std::optional<HeldCopy>& held, wxString* error,
+// Sets aside every journal or log beside the file `path` (whose real path is `real`) that is
+// not proved its own; one that cannot be told apart is played into a copy. False, with the
+// reason, when the file must not be opened.
+bool LookAfterSideFiles(const wxString& path, const wxString& real, wxString* error,
                         int* engineCode)
 {
-    const SideFileLook look = LookBesideDatabase(filePath);
-    const auto refuse = [&](const wxString& why) {
-        if (error != nullptr) {
-            *error = "Cannot open " + filePath + ": beside it lies \"" + look.sideFile + "\", " +
-                     why +
-                     " Move that file elsewhere, or put the database file back from a "
-                     "backup copy, and try again.";
-        }
-        if (engineCode != nullptr) {
-            *engineCode = SQLITE_CANTOPEN;
-        }
-        return false;
-    };
+    const SideFileLook look = LookBesideDatabase(real);
     switch (look.verdict) {
     case SideFileVerdict::None:
     case SideFileVerdict::Own:
@@ -923,129 +1102,29 @@ bool LookAfterSideFiles(const wxString& filePath, std::optional<HeldCopy>& held,
     case SideFileVerdict::Foreign: {
         const wxString newName = SetSideFileAside(look.sideFile);
         if (newName.empty()) {
-            return refuse("which is not its own (" + look.why +
-                          "), and it cannot be set aside: its folder cannot be written.");
+            if (error != nullptr) {
+                *error = "Cannot open " + path + ": beside it lies \"" + look.sideFile +
+                         "\", which is not its own (" + look.why +
+                         "), and it cannot be set aside: its folder cannot be written. Nothing "
+                         "was played into the file. Move that file elsewhere, or put the "
+                         "database file back from a backup copy, and try again.";
+            }
+            if (engineCode != nullptr) {
+                *engineCode = SQLITE_CANTOPEN;
+            }
+            return false;
         }
-        AddSideFileNote(filePath, SetAsideMessage(filePath, look.sideFile, look.why, newName));
-        // A log may lie beside the file as well as a journal.
-        return LookAfterSideFiles(filePath, held, error, engineCode);
-    }
-    case SideFileVerdict::Uncertain:
+        AddSideFileNote(path, SetAsideMessage(real, look.sideFile, look.why, newName));
         break;
     }
-    HeldCopy copy;
-    copy.file = filePath;
-    copy.sideFile = look.sideFile;
-    // The tables of the file as it is, its side file not played.
-    wxString uri = filePath;
-    uri.Replace("%", "%25");
-    uri.Replace("?", "%3f");
-    uri.Replace("#", "%23");
-    copy.tables = TablesOfCopy("file:" + uri + "?immutable=1");
-    const wxString folder = wxFileName(filePath).GetPath();
-    if (::access(ToUtf8(folder.empty() ? wxString(".") : folder).c_str(), W_OK) != 0) {
-        // Nothing can be played into a file in a folder this user cannot write: an open reads
-        // a copy played in its place, which is looked at all the same.
-        held = std::move(copy);
-        return true;
-    }
-    copy.copy = FreeNameBeside(filePath, ".held-copy");
-    copy.sideCopy = FreeNameBeside(look.sideFile, ".held-copy");
-    std::error_code ec;
-    if (!CopyDatabaseFile(filePath, copy.copy) ||
-        !std::filesystem::copy_file(std::filesystem::path(ToUtf8(look.sideFile)),
-                                    std::filesystem::path(ToUtf8(copy.sideCopy)), ec)) {
-        copy.Forget();
-        return refuse("which cannot be told to be its own, and no copy of the file can be kept "
-                      "beside it to undo its being played (the folder cannot be written, or the "
-                      "disk is full).");
-    }
-    held = std::move(copy);
-    return true;
-}
-
-// Empty when the open `db` is still the database `held` was a copy of; else what it became.
-wxString WhatPlayingLeft(SqliteDatabase& db, const HeldCopy& held)
-{
-    sqlite3* handle = db.GetHandle();
-    try {
-        if (!held.tables.empty()) {
-            bool kept = false;
-            for (const wxString& table : held.tables) {
-                kept = kept || db.TableExists(table);
-            }
-            if (!kept) {
-                return "none of the tables it held";
-            }
+    case SideFileVerdict::Uncertain:
+        if (!PlayOverACopy(path, real, look.sideFile, error, engineCode)) {
+            return false;
         }
-        // Bounded: a file too large to check in that time is taken as sound, as it was found
-        // with its tables.
-        using Clock = std::chrono::steady_clock;
-        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
-        sqlite3_progress_handler(
-            handle, 4096,
-            [](void* until) {
-                return Clock::now() >= *static_cast<const Clock::time_point*>(until) ? 1 : 0;
-            },
-            const_cast<Clock::time_point*>(&deadline));
-        wxString answer;
-        try {
-            answer = db.QueryValue("PRAGMA quick_check(1)").AsText();
-        } catch (const DatabaseError& e) {
-            answer = e.EngineCode() == SQLITE_INTERRUPT ? wxString("ok") : e.Description();
-        }
-        sqlite3_progress_handler(handle, 0, nullptr, nullptr);
-        return answer == "ok" ? wxString() : "a damaged file (" + answer + ")";
-    } catch (const DatabaseError& e) {
-        return "a file that cannot be read (" + e.Description() + ")";
+        break;
     }
-}
-
-// Puts the copy of `held` back in the file's place (the file was closed) and sets the side
-// file aside, telling what playing it `left`. False, with the reason, when it could not.
-bool PutBack(const HeldCopy& held, const wxString& left, wxString* error, int* engineCode)
-{
-    namespace fs = std::filesystem;
-    const auto fail = [&](const wxString& why) {
-        if (error != nullptr) {
-            *error = why;
-        }
-        if (engineCode != nullptr) {
-            *engineCode = SQLITE_CANTOPEN;
-        }
-        return false;
-    };
-    std::error_code ec;
-    fs::rename(fs::path(ToUtf8(held.copy)), fs::path(ToUtf8(held.file)), ec);
-    if (ec) {
-        return fail("Cannot open " + held.file + ": \"" + held.sideFile +
-                    "\" beside it was played into it and left " + left +
-                    ", and the copy kept of it before could not be put back (" +
-                    FromUtf8(ec.message().c_str()) + "). The copy is \"" + held.copy +
-                    "\": put it in the file's place.");
-    }
-    // The engine removed the played side file (a log is removed when the last connection
-    // closes); its copy takes its place to be set aside.
-    if (!wxFileName::Exists(held.sideFile, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW)) {
-        fs::rename(fs::path(ToUtf8(held.sideCopy)), fs::path(ToUtf8(held.sideFile)), ec);
-    }
-    fs::remove(fs::path(ToUtf8(held.sideCopy)), ec);
-    const wxString newName = SetSideFileAside(held.sideFile);
-    if (newName.empty()) {
-        return fail("Cannot open " + held.file + ": \"" + held.sideFile +
-                    "\" beside it is not its own (played into it, it left " + left +
-                    "; the file was put back as it was), and it cannot be set aside. Move that "
-                    "file elsewhere and try again.");
-    }
-    AddSideFileNote(held.file,
-                    "\"" + held.sideFile + "\" beside the database file \"" + held.file +
-                        "\" was not its own: played into it, it left " + left +
-                        ". The file was put back as it was before, and \"" + held.sideFile +
-                        "\" set aside as \"" + newName +
-                        "\". If the file was put back from a backup copy, the set-aside file is "
-                        "left over from before and may be deleted; otherwise keep it and ask "
-                        "whoever looks after the file.");
-    return true;
+    // A log may lie beside the file as well as a journal.
+    return LookAfterSideFiles(path, real, error, engineCode);
 }
 
 } // namespace
@@ -1070,16 +1149,14 @@ bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* err
             return false;
         }
     }
-    // A journal or log beside the file that is not its own is never played into it. One
-    // thread at a time looks, and keeps the look while a copy it kept is at stake.
-    static std::recursive_mutex looking;
-    std::unique_lock lookingLock(looking);
-    std::optional<HeldCopy> held;
-    if (filePath != ":memory:" && !LookAfterSideFiles(filePath, held, error, engineCode)) {
-        return false;
-    }
-    if (!held) {
-        lookingLock.unlock();
+    // A journal or log beside the file that is not proved its own is never played into it.
+    // One thread at a time looks. The engine looks beside the file a link leads to.
+    if (filePath != ":memory:") {
+        static std::mutex looking;
+        const std::lock_guard lookingLock(looking);
+        if (!LookAfterSideFiles(filePath, RealPathOf(filePath), error, engineCode)) {
+            return false;
+        }
     }
     int flags = 0;
     switch (mode) {
@@ -1109,39 +1186,8 @@ bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* err
             *engineCode = code;
         }
     }
-    if (!held) {
-        return opened;
-    }
-    if (!opened && (code & 0xff) == SQLITE_BUSY) {
-        // Nothing was played: another program holds the file.
-        held->Forget();
-        return false;
-    }
-    const wxString left =
-        opened ? WhatPlayingLeft(*this, *held) : wxString("a file that does not open");
-    if (left.empty()) {
-        held->Forget();
-        return true;
-    }
-    Close();
-    if (held->copy.empty()) {
-        if (error != nullptr) {
-            *error = "Cannot open " + filePath + ": \"" + held->sideFile +
-                     "\" beside it is not its own (played into a copy of the file, it left " +
-                     left +
-                     "), and it cannot be set aside: the folder cannot be written. Move that "
-                     "file elsewhere and try again.";
-        }
-        if (engineCode != nullptr) {
-            *engineCode = SQLITE_CANTOPEN;
-        }
-        return false;
-    }
-    if (!PutBack(*held, left, error, engineCode)) {
-        return false;
-    }
-    // The side file is set aside now: the file opens as it was.
-    return Open(filePath, mode, error, engineCode);
+    marksWrites = opened && filePath != ":memory:" && mode != OpenMode::ReadOnly && !IsReadOnly();
+    return opened;
 }
 
 bool SqliteDatabase::OpenHandle(const wxString& file, int flags, wxString* error, int* engineCode)
@@ -1293,6 +1339,19 @@ int SqliteDatabase::Execute(const wxString& sql, const DbParams& params)
 {
     RequireOpen();
     Statement stmt(handle, sql);
+    if (marksWrites && sqlite3_get_autocommit(handle) != 0 && stmt.Begins()) {
+        BeginMarked(stmt.Text());
+        return 0;
+    }
+    if (marksWrites && sqlite3_get_autocommit(handle) != 0 && stmt.Writes()) {
+        Transaction transaction(*this);
+        stmt.Bind(params);
+        while (stmt.Step()) {
+        }
+        const int changed = sqlite3_changes(handle);
+        transaction.Commit();
+        return changed;
+    }
     stmt.Bind(params);
     while (stmt.Step()) {
     }
@@ -1504,9 +1563,50 @@ void SqliteDatabase::RenameField(const wxString& table, const wxString& oldName,
             QuoteIdentifier(*realField) + " TO " + QuoteIdentifier(newName));
 }
 
+void SqliteDatabase::MarkWrite()
+{
+    std::uint32_t fresh = 0;
+    std::random_device random;
+    while (fresh == 0) {
+        fresh = static_cast<std::uint32_t>(random());
+    }
+    const auto now = static_cast<std::uint32_t>(QueryValue("PRAGMA user_version").AsLong());
+    Execute(wxString::Format("PRAGMA application_id = %d", static_cast<std::int32_t>(now)));
+    Execute(wxString::Format("PRAGMA user_version = %d", static_cast<std::int32_t>(fresh)));
+}
+
 void SqliteDatabase::BeginTransaction(TransactionKind kind)
 {
-    Execute(kind == TransactionKind::Immediate ? "BEGIN IMMEDIATE" : "BEGIN");
+    RequireOpen();
+    const char* begin = kind == TransactionKind::Immediate ? "BEGIN IMMEDIATE" : "BEGIN";
+    if (!marksWrites || sqlite3_get_autocommit(handle) == 0) {
+        Execute(begin);
+        return;
+    }
+    BeginMarked(begin);
+}
+
+void SqliteDatabase::BeginMarked(const std::string& begin)
+{
+    const auto run = [this](const char* sql) {
+        if (const int rc = sqlite3_exec(handle, sql, nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+            throw EngineError(handle, rc);
+        }
+    };
+    // The mark the write starts from, committed alone: no other write ever starts from it,
+    // not even this one tried again after a rollback.
+    run("BEGIN IMMEDIATE");
+    try {
+        MarkWrite();
+        run("COMMIT");
+        run(begin.c_str());
+        MarkWrite();
+    } catch (const DatabaseError&) {
+        if (sqlite3_get_autocommit(handle) == 0) {
+            sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        throw;
+    }
 }
 
 void SqliteDatabase::Commit()

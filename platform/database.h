@@ -229,6 +229,13 @@ public:
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
+    // Every write of a file this layer opens is made provable to be that file's own, should it
+    // stop half-way and leave its journal or log (LookBesideDatabase): each write first commits
+    // a fresh random mark into the file's header alone (its user version, the mark before it in
+    // its application id), then runs as one transaction that starts by marking again. A
+    // statement that writes outside a transaction runs in one. The header's two fields are the
+    // program's: another program's use of them in a file this program writes is overwritten.
+    //
     // Opens the file; ReadOnly and ReadWrite never create it. A file that is missing or not a
     // database gives false and the reason in `error` (the engine's result code in
     // `engineCode`); so does a path that is no regular file, refused before the engine opens
@@ -313,12 +320,15 @@ private:
     bool OpenHandle(const wxString& file, int flags, wxString* error, int* engineCode);
     bool OpenRolledBackCopy(wxString* error, int* engineCode);
     wxString RequireTable(const wxString& name);
+    void MarkWrite();
+    void BeginMarked(const std::string& begin);
     [[noreturn]] void Fail(const wxString& what) const;
 
     sqlite3* handle = nullptr;
     wxString path;
     wxString recoveryNote;
     wxString copyFolder; // the private copy's folder, removed on Close
+    bool marksWrites = false;
 };
 
 // Rolls back unless committed.

@@ -3,6 +3,7 @@
 
 #include "platform/side_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -152,6 +153,54 @@ bool PowerOfTwoIn(std::uint32_t value, std::uint32_t low, std::uint32_t high)
     return value >= low && value <= high && (value & (value - 1)) == 0;
 }
 
+// The marks MarkEachWrite leaves in a page 1 (the header's user version and application id)
+// and the write count beside them.
+struct WriteMarks {
+    std::uint32_t now = 0;
+    std::uint32_t before = 0;
+    std::uint32_t writes = 0;
+};
+
+WriteMarks MarksOf(const unsigned char* pageOne)
+{
+    return {Big32(pageOne + 60), Big32(pageOne + 68), Big32(pageOne + 24)};
+}
+
+WriteMarks MarksOf(const EngineFile& db)
+{
+    unsigned char bytes[100] = {};
+    return db.Read(bytes, 100, 0) ? MarksOf(bytes) : WriteMarks{};
+}
+
+enum class MarkMatch {
+    Unmarked, // the marks cannot tell: the file never had them, or took its first now
+    Matches,  // the side file was written by a write that started where the file stands
+    Differs,  // it was written by another write: of another copy, or from before later writes
+};
+
+// Whether a side file whose write started from page 1 marked `start` belongs where the file,
+// whose page 1 is marked `file`, now stands: the file is at that start (its page 1 not yet
+// written again, or written by another program once), or it took the one write that started
+// there (marked "before" that start). Each start is fresh (a write first commits a new mark on
+// its own), so no two writes ever start from one mark.
+MarkMatch MatchMarks(const WriteMarks& start, const WriteMarks& file)
+{
+    if (start.now == 0) {
+        return file.now == 0 || file.before == 0 ? MarkMatch::Unmarked : MarkMatch::Differs;
+    }
+    if (file.now == start.now && (file.writes == start.writes || file.writes == start.writes + 1)) {
+        return MarkMatch::Matches;
+    }
+    if (file.before == start.now && file.writes == start.writes + 1) {
+        return MarkMatch::Matches;
+    }
+    return MarkMatch::Differs;
+}
+
+constexpr const char* kAnotherWrite =
+    "it was left by a write to another copy of the file, or by a write from before the file's "
+    "later ones";
+
 SideFileLook LookAtJournal(const EngineFile& db, const std::string& journal)
 {
     SideFileLook look;
@@ -178,6 +227,7 @@ SideFileLook LookAtJournal(const EngineFile& db, const std::string& journal)
         return look;
     }
     const std::uint32_t records = Big32(head.data() + 8);
+    const std::uint32_t checksumStart = Big32(head.data() + 12);
     const std::uint32_t originalPages = Big32(head.data() + 16);
     const std::uint32_t sector = Big32(head.data() + 20);
     const std::uint32_t pageSize = Big32(head.data() + 24);
@@ -192,28 +242,39 @@ SideFileLook LookAtJournal(const EngineFile& db, const std::string& journal)
                                     pageSize, header.pageSize);
         return look;
     }
-    // The pages as they were before the write. A write that stopped before any of its pages
-    // reached the file leaves them all equal to the file's: the journal is the file's own.
+    // The pages as they were before the write, each with its checksum: the engine plays the
+    // records up to the first whose checksum fails (one the write never finished).
     const std::int64_t recordSize = std::int64_t{pageSize} + 8;
+    // A count of 0 is a journal never made ready (no page of its write reached the file): the
+    // engine plays none of it, and only cuts the file back to the size it records.
     std::int64_t count = (*journalSize - sector) / recordSize;
-    if (records != 0 && records != 0xffffffffu) {
+    if (records != 0xffffffffu) {
         count = std::min<std::int64_t>(count, records);
     }
     const std::int64_t filePages = db.Size() / pageSize;
     std::vector<unsigned char> record(static_cast<size_t>(recordSize));
     std::vector<unsigned char> page(pageSize);
-    bool allAsInTheFile = true;
-    std::optional<std::uint32_t> firstPageCounter;
+    // A further part of the journal, after a header of its own, is not looked at: then the
+    // journal's pages are not all known to be the file's.
+    const std::int64_t partEnd = (sector + count * recordSize + sector - 1) / sector * sector;
+    std::vector<unsigned char> nextHead(8, 0);
+    bool allAsInTheFile = records == 0xffffffffu || !ReadAt(in, nextHead, partEnd) ||
+                          std::memcmp(nextHead.data(), kJournalMagic, 8) != 0;
+    std::optional<WriteMarks> start;
     for (std::int64_t i = 0; i < count; ++i) {
         if (!ReadAt(in, record, sector + i * recordSize)) {
             break;
         }
         const std::uint32_t number = Big32(record.data());
-        if (number == 0) {
+        std::uint32_t checksum = checksumStart;
+        for (std::int64_t at = std::int64_t{pageSize} - 200; at > 0; at -= 200) {
+            checksum += record[static_cast<size_t>(4 + at)];
+        }
+        if (number == 0 || checksum != Big32(record.data() + 4 + pageSize)) {
             break;
         }
         if (number == 1) {
-            firstPageCounter = Big32(record.data() + 4 + 24);
+            start = MarksOf(record.data() + 4);
         }
         if (allAsInTheFile) {
             allAsInTheFile = number <= filePages &&
@@ -222,29 +283,120 @@ SideFileLook LookAtJournal(const EngineFile& db, const std::string& journal)
                              std::memcmp(page.data(), record.data() + 4, pageSize) == 0;
         }
     }
+    // Pages all equal to the file's, for a file of the size recorded: playing it changes nothing.
     if (allAsInTheFile && header.pages == originalPages) {
         look.verdict = SideFileVerdict::Own;
         return look;
     }
+    const WriteMarks file = MarksOf(db);
+    switch (start           ? MatchMarks(*start, file)
+            : file.now != 0 ? MarkMatch::Differs
+                            : MarkMatch::Unmarked) {
+    case MarkMatch::Matches:
+        look.verdict = SideFileVerdict::Own;
+        return look;
+    case MarkMatch::Differs:
+        look.why = kAnotherWrite;
+        return look;
+    case MarkMatch::Unmarked:
+        break;
+    }
     // A write that reached the file's first page counted itself there, one more than the
     // journal's copy of that page.
-    if (firstPageCounter && header.changeCounter != *firstPageCounter &&
-        header.changeCounter != *firstPageCounter + 1) {
+    if (start && header.changeCounter != start->writes &&
+        header.changeCounter != start->writes + 1) {
         look.why = wxString::Format("it was written for a file of %u writes, the file has had %u",
-                                    *firstPageCounter, header.changeCounter);
+                                    start->writes, header.changeCounter);
         return look;
     }
     look.verdict = SideFileVerdict::Uncertain;
     return look;
 }
 
-SideFileLook LookAtLog(const EngineFile& db, const std::string& log)
+// The checksum the log chains through its header and frames, in the byte order its magic
+// number names.
+void LogChecksum(bool bigEndian, const unsigned char* bytes, size_t size, std::uint32_t& s0,
+                 std::uint32_t& s1)
+{
+    const auto word = [bigEndian](const unsigned char* p) {
+        return bigEndian ? Big32(p)
+                         : (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[2]} << 16) |
+                               (std::uint32_t{p[1]} << 8) | std::uint32_t{p[0]};
+    };
+    for (size_t i = 0; i + 8 <= size; i += 8) {
+        s0 += word(bytes + i) + s1;
+        s1 += word(bytes + i + 4) + s0;
+    }
+}
+
+// The transactions a log holds whole: the frames the engine would play (those of the log's
+// salts whose checksums chain, up to the last commit).
+struct LoggedWrites {
+    bool any = false;
+    std::vector<WriteMarks> marks; // the marks of page 1 in them, in their order
+};
+
+LoggedWrites ReadLoggedWrites(std::ifstream& in, const std::vector<unsigned char>& head,
+                              std::uint32_t pageSize)
+{
+    const bool bigEndian = (Big32(head.data()) & 1) != 0;
+    std::uint32_t s0 = 0;
+    std::uint32_t s1 = 0;
+    LogChecksum(bigEndian, head.data(), 24, s0, s1);
+    LoggedWrites logged;
+    if (s0 != Big32(head.data() + 24) || s1 != Big32(head.data() + 28)) {
+        return logged;
+    }
+    std::vector<WriteMarks> pending;
+    std::vector<unsigned char> frame(24 + static_cast<size_t>(pageSize));
+    for (std::int64_t at = 32; ReadAt(in, frame, at); at += std::int64_t(frame.size())) {
+        if (std::memcmp(frame.data() + 8, head.data() + 16, 8) != 0) {
+            break;
+        }
+        LogChecksum(bigEndian, frame.data(), 8, s0, s1);
+        LogChecksum(bigEndian, frame.data() + 24, pageSize, s0, s1);
+        if (s0 != Big32(frame.data() + 16) || s1 != Big32(frame.data() + 20)) {
+            break;
+        }
+        if (Big32(frame.data()) == 1) {
+            pending.push_back(MarksOf(frame.data() + 24));
+        }
+        if (Big32(frame.data() + 4) != 0) { // a commit: its frames count
+            logged.any = true;
+            logged.marks.insert(logged.marks.end(), pending.begin(), pending.end());
+            pending.clear();
+        }
+    }
+    return logged;
+}
+
+// Whether a connection of another process has the log of `file` open: it holds the lock on
+// the byte of the shared-memory file that the engine keeps while any connection lives.
+bool LogInUse(const std::string& file)
+{
+    const int fd = ::open((file + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 128;
+    lock.l_len = 1;
+    const bool held = ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+}
+
+SideFileLook LookAtLog(const EngineFile& db, const std::string& file)
 {
     SideFileLook look;
+    const std::string log = file + "-wal";
     look.sideFile = wxString::FromUTF8(log);
     const std::optional<std::int64_t> logSize = SizeOf(log);
-    // A log shorter than its header holds nothing the engine would play.
-    if (!logSize || *logSize < 32) {
+    // A log shorter than its header holds nothing the engine would play; one a connection has
+    // open is the log of a database in use.
+    if (!logSize || *logSize < 32 || LogInUse(file)) {
         return look;
     }
     look.verdict = SideFileVerdict::Foreign;
@@ -273,6 +425,26 @@ SideFileLook LookAtLog(const EngineFile& db, const std::string& log)
                                     Big32(head.data() + 8), header.pageSize);
         return look;
     }
+    // The log's own page 1s chain from the file's mark (no write of it reached the file yet),
+    // or hold it (the file took the writes up to that one): the file's own log.
+    const LoggedWrites logged = ReadLoggedWrites(in, head, header.pageSize);
+    if (!logged.any) {
+        look.verdict = SideFileVerdict::None; // nothing in it the engine would play
+        return look;
+    }
+    const WriteMarks marked = MarksOf(db);
+    if (marked.now != 0 && !logged.marks.empty()) {
+        bool linked = logged.marks.front().before == marked.now;
+        for (const WriteMarks& marks : logged.marks) {
+            linked = linked || marks.now == marked.now;
+        }
+        if (linked) {
+            look.verdict = SideFileVerdict::Own;
+        } else {
+            look.why = kAnotherWrite;
+        }
+        return look;
+    }
     look.verdict = SideFileVerdict::Uncertain;
     return look;
 }
@@ -297,7 +469,7 @@ SideFileLook LookBesideDatabase(const wxString& path)
             return look;
         }
     }
-    return log ? LookAtLog(db, file + "-wal") : SideFileLook{};
+    return log ? LookAtLog(db, file) : SideFileLook{};
 }
 
 wxString SetSideFileAside(const wxString& sideFile)
@@ -324,6 +496,17 @@ wxString SetSideFileAside(const wxString& sideFile)
         }
     }
     return {};
+}
+
+wxString RealPathOf(const wxString& path)
+{
+    char* real = ::realpath(Utf8(path).c_str(), nullptr);
+    if (real == nullptr) {
+        return path;
+    }
+    const wxString resolved = wxString::FromUTF8(real);
+    std::free(real);
+    return resolved;
 }
 
 bool CopyDatabaseFile(const wxString& from, const wxString& to)

@@ -22,13 +22,25 @@ struct SideFileLook {
 };
 
 // Looks at the rollback journal ("-journal") and the write-ahead log ("-wal") beside the
-// database file `path`. The journal's header records the page size and the size in pages of
-// the database it was written for and holds the pages as they were before the write: a
-// journal whose pages are the file's own pages, for a file of the size it records, is the
-// file's (a write that stopped before any page reached the file). A journal of another page
-// size, one whose header is no journal's, or one whose first page is of a file another number
-// of writes old is not. A log beside a file that is not in log mode is never its own.
+// database file `path` (its real path: the engine looks beside a link's target).
+//
+// A side file is Own only where it is proved to be left by a write of this very file:
+// - a journal whose pages are all the file's own, for a file of the size it records (playing
+//   it changes nothing);
+// - a side file of a write this program marked (SqliteDatabase::MarkEachWrite): each write
+//   first commits a fresh random mark into page 1 alone, then starts from it, so that a mark
+//   is the start of one write only. The journal keeps page 1 as the write found it; the log
+//   keeps page 1 as each write left it (the mark it started from beside its own). The file's
+//   page 1, which holds the marks and the write count together, either still holds the mark
+//   the write started from or names it as the one before its own: then the side file is that
+//   write's. A marked side file that matches neither was left by another copy of the file or
+//   by a write from before the file's later ones: Foreign.
+// Another database's side file (another page size, no journal's or log's header, a log beside
+// a file not in log mode, another write count) is Foreign; the rest is Uncertain.
 SideFileLook LookBesideDatabase(const wxString& path);
+
+// The path with every symbolic link resolved; the path itself when it cannot be resolved.
+wxString RealPathOf(const wxString& path);
 
 // Renames `sideFile` beside itself to a name the engine never reads ("…-journal.set-aside",
 // numbered when that is taken). The new name, or empty when it could not be renamed.
@@ -38,12 +50,15 @@ wxString SetSideFileAside(const wxString& sideFile);
 // locks this program holds on the database stay held. False when it could not be copied.
 bool CopyDatabaseFile(const wxString& from, const wxString& to);
 
-// What SqliteDatabase::Open did about a journal or log beside the file `path` that was not the
-// file's own, in the user's words: Open never plays one it can tell is not its own, but sets
-// it aside (renamed beside the file, never removed); one it cannot tell apart is played over a
-// copy kept of the file, which is put back (and the side file set aside) when the file is then
-// no longer the database it was (none of its tables, or damaged). Each note is handed out once,
-// to whichever caller asks first; empty when there was nothing.
+// What SqliteDatabase::Open did about a journal or log beside the file `path` that was not
+// proved the file's own, in the user's words: Open never plays one into the file. One it can
+// tell is not its own is set aside (renamed beside the file, never removed). One it cannot
+// tell apart is set aside too and played into a copy of the file made beside it; the played
+// copy takes the file's place only when it holds every record the file held (the same rows
+// with the same values in every table), and the file as it was is kept under a name of its
+// own; otherwise the file stays as it was and the played copy is kept for the user to look
+// at. Each note is handed out once, to whichever caller asks first; empty when there was
+// nothing.
 wxString TakeSideFileNotes(const wxString& path);
 
 } // namespace varek

@@ -7,13 +7,19 @@
 #include <limits>
 #include <string_view>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <sqlite3.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 
 #include "core/app_options.h"
 #include "core/number_marks.h"
 #include "platform/database.h"
 #include "platform/message_text.h"
 #include "platform/ole_date.h"
+#include "platform/side_files.h"
 #include "registers/registers_check.h"
 
 namespace varek {
@@ -365,13 +371,60 @@ wxString Explain(const wxString& path, DbTrouble trouble, const wxString& raw, b
 
 } // namespace
 
+namespace {
+
+// The words for a registers file left in the middle of a write (its own journal beside it) in
+// a folder this user cannot write: the write cannot be undone here, so the file cannot be used.
+// Empty when that is not so.
+wxString UnfinishedWriteInAClosedFolder(const wxString& path)
+{
+    const wxString real = RealPathOf(path);
+    const wxString journal = real + "-journal";
+    const wxString folder = wxFileName(real).GetPath();
+    struct stat info {};
+    if (::stat(journal.utf8_string().c_str(), &info) != 0 || info.st_size == 0 ||
+        ::access((folder.empty() ? wxString(".") : folder).utf8_string().c_str(), W_OK) == 0) {
+        return {};
+    }
+    return "The registers file \"" + path +
+           "\" was left in the middle of a write by a program that stopped, and its folder \"" +
+           folder +
+           "\" cannot be written by you, so that write cannot be undone: nothing can be stored "
+           "into the file until it is. Nothing is lost: the file and its journal \"" +
+           journal +
+           "\" stay as they are. Ask for write access to that folder (or ask someone who has it "
+           "to open the registers once), and keep the journal beside the file: never delete it "
+           "or move it away from the file.";
+}
+
+} // namespace
+
+wxString FileReplacedMessage(const wxString& path)
+{
+    return "The registers file \"" + path +
+           "\" was replaced by another file while the card was open, so the record was stored "
+           "into neither. The card keeps what you typed: press OK to store the record into the "
+           "file now in its place, or Cancel to leave it unstored.";
+}
+
 wxString DescribeRegisterError(const wxString& path, const DatabaseError& error)
 {
+    if (error.EngineCode() == SQLITE_READONLY_DBMOVED) {
+        return FileReplacedMessage(path);
+    }
+    if (const wxString unfinished = UnfinishedWriteInAClosedFolder(path); !unfinished.empty()) {
+        return unfinished;
+    }
     return Explain(path, error.Trouble(), error.Description(), false);
 }
 
 wxString DescribeRegisterOpenFailure(const wxString& path, const wxString& reason, int engineCode)
 {
+    if (TroubleOf(engineCode) != DbTrouble::NotAFile) {
+        if (const wxString unfinished = UnfinishedWriteInAClosedFolder(path); !unfinished.empty()) {
+            return unfinished;
+        }
+    }
     return Explain(path, TroubleOf(engineCode), reason, true);
 }
 

@@ -96,8 +96,12 @@ wxString TakenNumberMessage(const wxString& registerName, std::int64_t number,
 // own refusal (no word of the engine: a field too small for its text, a record gone) is told
 // by its own description alone, which names its whole cause.
 wxString DescribeRegisterError(const wxString& path, const DatabaseError& error);
-// The same for a registers file that did not open (`engineCode` 0 when unknown).
+// The same for a registers file that did not open (`engineCode` 0 when unknown). A file left in
+// the middle of a write (its journal beside it) in a folder this user cannot write is told as
+// that, whatever the engine said.
 wxString DescribeRegisterOpenFailure(const wxString& path, const wxString& reason, int engineCode);
+// What to tell when the registers file was replaced by another while the card was open.
+wxString FileReplacedMessage(const wxString& path);
 
 // The columns of the register layout that the table `table` lacks (empty: it is a register).
 std::vector<wxString> MissingRegisterColumns(SqliteDatabase& db, const wxString& table);

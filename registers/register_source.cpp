@@ -11,6 +11,7 @@
 
 #include "platform/side_files.h"
 #include "registers/register_numbers.h"
+#include "registers/register_table_reader.h"
 #include "registers/registers_check.h"
 
 namespace varek {
@@ -93,8 +94,7 @@ RegisterTableSource::Status RegisterTableSource::Open(const wxString& registersF
         numbersAsText ? NumberOfText() + ", \"Number\"" : wxString("\"Number\"");
     const wxString order = type == TemplateType::Register ? " ORDER BY \"Date\", " + number
                                                           : " ORDER BY " + number + ", \"Date\"";
-    const wxString from =
-        " FROM " + QuoteIdentifier(*found) + " WHERE \"Date\" >= ? AND \"Date\" <= ?";
+    const wxString from = " FROM " + QuoteIdentifier(*found) + " WHERE " + kInRegisterPeriod;
     period = {firstDay, lastDay};
     rowsQuery = "SELECT " + shown + from + order;
     shownColumns = shown;
@@ -104,9 +104,57 @@ RegisterTableSource::Status RegisterTableSource::Open(const wxString& registersF
     try {
         expectedRows = static_cast<long>(db.QueryValue("SELECT count(*)" + from, period).AsLong());
     } catch (const DatabaseError& e) {
-        return Unreadable(e);
+        if (e.Trouble() != DbTrouble::Damaged) {
+            return Unreadable(e);
+        }
+        // A damaged index is no damaged record: the records are counted without it, and the
+        // rows read without it as they meet the damage.
+        try {
+            expectedRows =
+                static_cast<long>(db.QueryValue("SELECT count(*) FROM " + this->table +
+                                                    " NOT INDEXED WHERE " + kInRegisterPeriod,
+                                                period)
+                                      .AsLong());
+        } catch (const DatabaseError&) {
+            return Unreadable(e);
+        }
+        const wxString damaged = CheckAfterFailedRead(file, e);
+        note += (note.empty() ? "" : " ") +
+                (damaged.empty() ? DamagedFileMessage(file, e.Description()) : damaged);
     }
+    NameUndatedRecords(db, columnAt(0));
     return Status::Ready;
+}
+
+void RegisterTableSource::NameUndatedRecords(SqliteDatabase& db, const wxString& idColumn)
+{
+    constexpr int kNamed = 10;
+    wxString named;
+    int count = 0;
+    try {
+        db.ForEachRow("SELECT " + idColumn + ", \"Date\" FROM " + table +
+                          " WHERE \"Date\" IS NULL OR \"Date\" >= '' ORDER BY " + idColumn,
+                      {}, [&](const std::vector<DbValue>& row) {
+                          if (++count <= kNamed) {
+                              named += (named.empty() ? "" : ", ") + row[0].AsText() + " (" +
+                                       (row[1].IsNull() ? wxString("none")
+                                                        : "\"" + row[1].AsText() + "\"") +
+                                       ")";
+                          }
+                      });
+    } catch (const DatabaseError&) {
+        return; // the rows tell what cannot be read as they are read
+    }
+    if (count == 0) {
+        return;
+    }
+    note += (note.empty() ? "" : " ") +
+            wxString::Format("%d record%s of this register hold%s no date this program can read, "
+                             "so %s listed in every period with the date as stored: ",
+                             count, count == 1 ? "" : "s", count == 1 ? "s" : "",
+                             count == 1 ? "it is" : "they are") +
+            named + (count > kNamed ? wxString::Format(" and %d more", count - kNamed) : "") +
+            ". Type their dates on their cards to put them in their periods.";
 }
 
 wxString RegisterTableSource::UnreadableRecordNote(std::int64_t recordId)
@@ -179,7 +227,7 @@ void RegisterTableSource::ReadRowsLeavingOut(
         }
         query += ") AND ";
     }
-    query += "\"Date\" >= ? AND \"Date\" <= ?" + order + " LIMIT ? OFFSET ?";
+    query += wxString("(") + kInRegisterPeriod + ")" + order + " LIMIT ? OFFSET ?";
     params.insert(params.end(), period.begin(), period.end());
     const DbParams limits = Limits(first, count);
     params.insert(params.end(), limits.begin(), limits.end());

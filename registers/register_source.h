@@ -74,6 +74,8 @@ private:
     // The ids of the records found unreadable, in a file that had a damaged record: the
     // scan of its records for them, and the rows read with them left out.
     void FindUnreadable(SqliteDatabase& db) const;
+    // Adds to the note the records whose date is no day number, named by their id.
+    void NameUndatedRecords(SqliteDatabase& db, const wxString& idColumn);
     void ReadRowsLeavingOut(SqliteDatabase& db, size_t first, size_t count, bool useIndexes,
                             const std::function<void(const std::vector<DbValue>&)>& row) const;
 

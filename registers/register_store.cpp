@@ -8,6 +8,8 @@
 #include <random>
 #include <thread>
 
+#include <sqlite3.h>
+
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/side_files.h"
@@ -73,8 +75,8 @@ public:
     RegisterWriter(SqliteDatabase& registers, const wxString& table, PendingRecord& pending,
                    std::optional<std::int64_t> proposed, const RegisterEntry& entry,
                    const RegisterPageOf& page)
-        : registers(registers), table(table), pending(pending), proposed(proposed), entry(entry),
-          page(page)
+        : registers(registers), path(registers.GetPath()), table(table), pending(pending),
+          proposed(proposed), entry(entry), page(page)
     {
     }
 
@@ -91,11 +93,25 @@ public:
             try {
                 return WriteOnce();
             } catch (const DatabaseError& e) {
+                if (e.EngineCode() == SQLITE_READONLY_DBMOVED) {
+                    // Another file took the registers file's place: the next OK stores into it,
+                    // after the checks any file gets before its first write.
+                    wxString reason;
+                    int code = 0;
+                    if (!registers.Open(path, SqliteDatabase::OpenMode::ReadWrite, &reason,
+                                        &code)) {
+                        return DescribeRegisterOpenFailure(path, reason, code);
+                    }
+                    if (const wxString refusal = RefusalToWrite(registers); !refusal.empty()) {
+                        return refusal;
+                    }
+                    return FileReplacedMessage(path);
+                }
                 if (!e.IsBusy() || Clock::now() >= deadline) {
-                    return ExplainRegisterError(registers.GetPath(), e);
+                    return ExplainRegisterError(path, e);
                 }
             }
-            TellBusyRetry(registers.GetPath());
+            TellBusyRetry(path);
             std::this_thread::sleep_for(std::chrono::milliseconds(5 + jitter() % 20));
         }
     }
@@ -164,6 +180,7 @@ private:
     }
 
     SqliteDatabase& registers;
+    const wxString path;
     const wxString& table;
     PendingRecord& pending;
     std::optional<std::int64_t> proposed;

@@ -25,7 +25,7 @@ RegisterTableReader::RegisterTableReader(const wxString& table, const wxString& 
                                          RegisterQuery query, double firstDate, double lastDate)
     : tableName(table)
 {
-    Run(orderField, query, "\"Date\" >= ? AND \"Date\" <= ?", {firstDate, lastDate});
+    Run(orderField, query, kInRegisterPeriod, {firstDate, lastDate});
 }
 
 RegisterTableReader::~RegisterTableReader()
@@ -66,8 +66,20 @@ void RegisterTableReader::Run(const wxString& orderField, RegisterQuery query,
                                                 params);
             result = ReadLastRecord();
         } else if (query == RegisterQuery::Count) {
-            result = static_cast<int>(
-                database->QueryValue("SELECT count(*) FROM " + table + filter, params).AsLong());
+            try {
+                result = static_cast<int>(
+                    database->QueryValue("SELECT count(*) FROM " + table + filter, params)
+                        .AsLong());
+            } catch (const DatabaseError& e) {
+                if (e.Trouble() != DbTrouble::Damaged) {
+                    throw;
+                }
+                result = static_cast<int>(
+                    database
+                        ->QueryValue("SELECT count(*) FROM " + table + " NOT INDEXED" + filter,
+                                     params)
+                        .AsLong());
+            }
         }
     } catch (const DatabaseError&) {
         result = 0;

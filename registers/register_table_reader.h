@@ -14,6 +14,12 @@
 
 namespace varek {
 
+// The records of a period (from ?, to ?) of a register. A record whose date is no day number
+// (none, or a text or bytes another program stored) falls in no period: it is in every one, its
+// date as it is. Texts and bytes sort after every number, so each part reads the date index.
+inline constexpr const char* kInRegisterPeriod =
+    "(\"Date\" >= ? AND \"Date\" <= ?) OR \"Date\" IS NULL OR \"Date\" >= ''";
+
 // What a RegisterTableReader reads: the last record in the order of `orderField` (its column 1
 // as the result, its column 2 as the last-number text: with "Number", the highest number and
 // its NumberS), or the number of records, of the whole table or of a period.
@@ -26,7 +32,8 @@ class RegisterTableReader {
 public:
     RegisterTableReader(const wxString& table, const wxString& orderField, RegisterQuery query);
     // The count over a period: the records whose "Date" (an OLE day number) lies between the two
-    // dates, both included.
+    // dates, both included, and those of no day (kInRegisterPeriod). A damaged index of the
+    // dates is no damaged record: they are counted without it.
     RegisterTableReader(const wxString& table, const wxString& orderField, RegisterQuery query,
                         double firstDate, double lastDate);
     virtual ~RegisterTableReader();

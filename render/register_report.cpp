@@ -293,6 +293,13 @@ private:
     {
         const int k = plan.source.Columns()[c].variable;
         wxString& value = values[c];
+        if (k == 1 && record[2].GetKind() != DbValue::Kind::Integer &&
+            record[2].GetKind() != DbValue::Kind::Real) {
+            // A date stored as no day number is shown as it is stored, never as a day.
+            const wxString stored = record[2].AsText();
+            value = stored.empty() ? nbsp : Passed(EscapeHtmlText(stored));
+            return;
+        }
         if (k == 1) {
             const double day = record[2].AsDouble();
             auto known = dates.find(day);

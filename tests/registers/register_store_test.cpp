@@ -403,8 +403,8 @@ std::uint32_t ChangeCounter(const std::filesystem::path& file)
            (std::uint32_t{header[26]} << 8) | std::uint32_t{header[27]};
 }
 
-// A store is one commit: the record with its page, and for a register made before the look-up
-// indexes, the indexes too.
+// A store is one commit (after the commit of its fresh mark alone): the record with its page,
+// and for a register made before the look-up indexes, the indexes too.
 TEST_F(RegisterStoreTest, AStoreIsOneCommitThatAlsoIndexesAnOlderRegister)
 {
     {
@@ -426,7 +426,7 @@ TEST_F(RegisterStoreTest, AStoreIsOneCommitThatAlsoIndexesAnOlderRegister)
         const std::uint32_t before = ChangeCounter(home.Root() / "archives.mdb");
         StoreResult stored = StoreInRegisterTable(path, table, Entry(), AcceptAll(), "page");
         ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
-        EXPECT_EQ(ChangeCounter(home.Root() / "archives.mdb"), before + 1);
+        EXPECT_EQ(ChangeCounter(home.Root() / "archives.mdb"), before + 2);
     }
     EXPECT_EQ(indexes(), 3);
 }
@@ -647,6 +647,91 @@ TEST(RecordNumberText, KeepsTheUsersTextOnlyForTheGivenNumber)
     EXPECT_EQ(RecordNumberText("1 000", 1000), "1 000");
     EXPECT_EQ(RecordNumberText("1 000 000 000", 1000000000, 10), "1000000000");
     EXPECT_EQ(RecordNumberText("0000000012", 12, 10), "0000000012");
+}
+
+} // namespace
+} // namespace varek
+
+namespace varek {
+namespace {
+
+// The registers file replaced by another while the card is open: OK says so (not that the file
+// is read-only), the card keeps its values, and the next OK stores into the file now there.
+TEST_F(RegisterStoreTest, AFileReplacedWhileTheCardIsOpenIsToldAsReplaced)
+{
+    const std::filesystem::path other = home.Root() / "other.mdb";
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(home.Text(other), SqliteDatabase::OpenMode::Create));
+        ASSERT_TRUE(CreateRegisterTable(db, "Contracts"));
+    }
+    wxString first;
+    const StoreResult stored = StoreInRegisterTable(
+        path, "Contracts", Entry(),
+        [&](SqliteDatabase&, const wxString&, std::int64_t, const RegisterCardAccept& accept) {
+            std::filesystem::rename(other, path.utf8_string());
+            first = accept();
+            return accept().empty();
+        },
+        "page");
+    EXPECT_TRUE(first.Contains("was replaced by another file while the card was open")) << first;
+    EXPECT_TRUE(first.Contains(path)) << first;
+    EXPECT_FALSE(first.Contains("read-only")) << first;
+    ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
+    EXPECT_EQ(Count(), 1);
+}
+
+// A folder the user cannot write, with the file's own unfinished journal beside it: the store
+// says the folder cannot be written so the write cannot be undone (not a disk error), and the
+// file and its journal stay; once the folder can be written the journal is played, nothing
+// committed lost. The store runs without the rights of an administrator, to whom no folder is
+// read-only.
+TEST_F(RegisterStoreTest, AnUnfinishedWriteInAFolderThatCannotBeWrittenIsToldAsThat)
+{
+    namespace fs = std::filesystem;
+    ASSERT_EQ(StoreInRegisterTable(path, "Contracts", Entry(), AcceptAll(), "page").outcome,
+              StoreOutcome::Stored);
+    const testing::ProcessEnd killed = testing::RunLimited([this] {
+        SqliteDatabase db;
+        if (db.Open(path)) {
+            db.Execute("PRAGMA cache_size = 2"); // the changed pages reach the file
+            db.Execute("BEGIN");
+            for (int i = 0; i < 40; ++i) {
+                db.Execute("INSERT INTO Contracts (Number, NumberS, Body) VALUES (?, 'x', "
+                           "hex(randomblob(2000)))",
+                           {100 + i});
+            }
+            std::raise(SIGKILL);
+        }
+        return 3;
+    });
+    ASSERT_TRUE(killed.Signalled(SIGKILL)) << killed.Describe();
+    fs::path journal = path.utf8_string();
+    journal += "-journal";
+    ASSERT_TRUE(fs::exists(journal));
+    ::chmod(path.utf8_str(), 0666);
+    fs::permissions(home.Root(), fs::perms::owner_read | fs::perms::owner_exec |
+                                     fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+    const testing::ProcessEnd end = testing::RunLimited([this] {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            return 10;
+        }
+        const StoreResult refused =
+            StoreInRegisterTable(path, "Contracts", Entry(), AcceptAll(), "page");
+        std::fprintf(stderr, "%s\n", refused.error.utf8_string().c_str());
+        return refused.outcome != StoreOutcome::Failed                    ? 11
+               : !refused.error.Contains("cannot be written by you")      ? 12
+               : !refused.error.Contains("left in the middle of a write") ? 13
+               : refused.error.Contains("disk or network")                ? 14
+               : !refused.error.Contains(path + "-journal")               ? 15
+                                                                          : 0;
+    });
+    fs::permissions(home.Root(), fs::perms::owner_all);
+    ASSERT_TRUE(end.Exited()) << end.Describe();
+    EXPECT_EQ(end.Code(), 0) << end.Describe();
+    EXPECT_TRUE(fs::exists(journal));
+    EXPECT_EQ(Count(), 1);
 }
 
 } // namespace

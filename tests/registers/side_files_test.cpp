@@ -4,9 +4,15 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <random>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -70,13 +76,13 @@ protected:
         return db.QueryValue("SELECT count(*) FROM Contracts WHERE f1 LIKE 'client %'").AsLong();
     }
 
-    StoreResult Store()
+    StoreResult Store(const wxString& file = {}, const wxString& client = "new client")
     {
         RegisterEntry entry;
         entry.date = OleDateTime(2026, 12, 1);
-        entry.cardFields = {"new client"};
+        entry.cardFields = {client};
         return StoreInRegisterTable(
-            path, "Contracts", entry,
+            file.empty() ? path : file, "Contracts", entry,
             [](SqliteDatabase&, const wxString&, std::int64_t, const RegisterCardAccept&) {
                 return true;
             },
@@ -88,6 +94,70 @@ protected:
         fs::path file(path.utf8_string());
         file += ending;
         return file;
+    }
+
+    // Runs `write` (statement by statement, through this program's database layer) in a child
+    // process killed once it is done: what a crash in the middle of a write leaves. The file as
+    // the write began (its transaction begun, no page of it written) is copied to `asBegun`
+    // when one is given.
+    void KillDuring(const std::vector<const char*>& write, const fs::path& asBegun = {},
+                    const wxString& file = {})
+    {
+        AwaitRegistersChecks(); // no thread of this process holds a lock as it forks
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        testing::LimitedChild child([&] {
+            close(ready[0]);
+            SqliteDatabase db;
+            if (!db.Open(file.empty() ? path : file)) {
+                return 1;
+            }
+            try {
+                for (const char* statement : write) {
+                    db.Execute(statement);
+                    if (!asBegun.empty() && wxString(statement).StartsWith("BEGIN")) {
+                        fs::copy_file(path.utf8_string(), asBegun,
+                                      fs::copy_options::overwrite_existing);
+                    }
+                }
+            } catch (const DatabaseError&) {
+                return 2;
+            }
+            const char byte = 1;
+            (void)!::write(ready[1], &byte, 1);
+            for (;;) {
+                pause();
+            }
+            return 0;
+        });
+        close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1) << child.Wait().Describe();
+        close(ready[0]);
+        child.Kill();
+        EXPECT_TRUE(child.Wait().Signalled(SIGKILL));
+    }
+
+    // Every row of the register, all its columns, in the order of its BookID.
+    std::vector<std::vector<DbValue>> Rows()
+    {
+        std::vector<std::vector<DbValue>> rows;
+        SqliteDatabase db;
+        EXPECT_TRUE(db.Open(path, SqliteDatabase::OpenMode::ReadOnly));
+        db.ForEachRow("SELECT * FROM Contracts ORDER BY BookID", {},
+                      [&rows](const std::vector<DbValue>& row) { rows.push_back(row); });
+        return rows;
+    }
+
+    // No file set aside, copied or kept beside the registers file.
+    void ExpectNothingBeside()
+    {
+        for (const auto& entry : fs::directory_iterator(home.Root())) {
+            const std::string name = entry.path().filename().string();
+            for (const char* ending : {"set-aside", "played-copy", "as-it-was"}) {
+                EXPECT_EQ(name.find(ending), std::string::npos) << entry.path();
+            }
+        }
     }
 
     testing::TempHome home;
@@ -144,23 +214,215 @@ TEST_F(SideFilesTest, AnotherDatabasesJournalOrLogIsSetAsideNeverPlayed)
     }
 }
 
-// The file's own journal, left by a program killed in the middle of a write (one that had not
-// reached the file yet, one so large it had begun to, and one made ready whose pages had not
-// reached the file when it stopped), is played: every committed record stays, the unfinished
-// one is gone, nothing is set aside and nothing is told.
-TEST_F(SideFilesTest, TheFilesOwnJournalAfterAKillIsPlayed)
+// A write so large that its pages reach the file before it ends.
+const std::vector<const char*> kPastTheCache = {
+    "PRAGMA cache_size = 2", "BEGIN",
+    "INSERT INTO Contracts (Number, NumberS, f1) VALUES (99, '99', 'unfinished')",
+    "UPDATE Contracts SET Body = hex(randomblob(3000)) WHERE f1 LIKE 'client %'"};
+
+// The bytes of `file` from `at`, or written there.
+std::vector<unsigned char> BytesOfSideFileTest(const fs::path& file, std::streamoff at, size_t size)
 {
-    constexpr const char* kPastTheCache =
-        "PRAGMA cache_size = 2; BEGIN; INSERT INTO Contracts (Number, NumberS, f1) VALUES (99, "
-        "'99', 'unfinished'); UPDATE Contracts SET Body = hex(randomblob(3000)) WHERE f1 LIKE "
-        "'client %';";
+    std::vector<unsigned char> bytes(size);
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(at);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    return bytes;
+}
+
+void WriteBytesOfSideFileTest(const fs::path& file, std::streamoff at,
+                              const std::vector<unsigned char>& bytes)
+{
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(at);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+void ExecOnFile(const fs::path& file, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ExecOrFail(db, sql);
+    sqlite3_close(db);
+}
+
+// A side file beside the registers file that is not proved its own, through the store the
+// card's OK runs: every record the file held is there afterwards with the same fields, the side
+// file is set aside under the name the message gives, and a copy it was played into is kept.
+TEST_F(SideFilesTest, ASideFileNotProvedItsOwnIsNeverPlayedOverTheOnlyCopy)
+{
+    constexpr const char* kAnotherJournal =
+        "PRAGMA synchronous = OFF; CREATE TABLE Contracts (BookID INTEGER PRIMARY KEY, f1); "
+        "INSERT INTO Contracts (f1) VALUES ('theirs');";
+    constexpr const char* kAnotherWrite =
+        "BEGIN; CREATE TABLE More (y); UPDATE Contracts SET f1 = 'changed';";
+    const fs::path other = home.Root() / "other.db";
+    const fs::path copy = home.Root() / "copy.mdb";
+    // Another database's journal, the file's write count brought to the one it records.
+    const auto anotherJournalAtTheFilesCount = [&] {
+        LeaveSideFileOf(other, kAnotherJournal, kAnotherWrite, "-journal", File("-journal"));
+        const std::vector<unsigned char> sector = BytesOfSideFileTest(File("-journal"), 20, 4);
+        const std::streamoff first =
+            (std::streamoff{sector[0]} << 24 | sector[1] << 16 | sector[2] << 8 | sector[3]) + 4;
+        const std::vector<unsigned char> count =
+            BytesOfSideFileTest(File("-journal"), first + 24, 4);
+        WriteBytesOfSideFileTest(path.utf8_string(), 24, count);
+        WriteBytesOfSideFileTest(path.utf8_string(), 92, count);
+    };
     const struct {
         const char* name;
-        const char* write;
+        std::function<void()> leave; // leaves the side file; the file as it then is counts
+        bool playedOverACopy;
+    } cases[] = {
+        {"a file in log mode, another database's log holding a register of the same name",
+         [&] {
+             ExecOnFile(path.utf8_string(), "PRAGMA journal_mode = WAL");
+             LeaveSideFileOf(other,
+                             "PRAGMA journal_mode = WAL; CREATE TABLE Contracts (BookID INTEGER "
+                             "PRIMARY KEY, f1); INSERT INTO Contracts (f1) VALUES ('theirs');",
+                             "INSERT INTO Contracts (f1) VALUES ('more');", "-wal", File("-wal"));
+         },
+         false},
+        {"the file's own older log",
+         [&] {
+             ExecOnFile(path.utf8_string(), "PRAGMA journal_mode = WAL");
+             sqlite3* holder = nullptr; // keeps the log from being folded in as the store ends
+             ASSERT_EQ(sqlite3_open(path.utf8_str(), &holder), SQLITE_OK);
+             ExecOrFail(holder, "SELECT count(*) FROM sqlite_master");
+             ASSERT_EQ(Store().outcome, StoreOutcome::Stored);
+             fs::copy_file(File("-wal"), home.Root() / "old-log");
+             sqlite3_close(holder);
+             ASSERT_EQ(Store({}, "a later client").outcome, StoreOutcome::Stored);
+             ASSERT_FALSE(fs::exists(File("-wal")));
+             fs::rename(home.Root() / "old-log", File("-wal"));
+         },
+         false},
+        {"the file's own older journal",
+         [&] {
+             KillDuring(kPastTheCache);
+             fs::copy_file(File("-journal"), home.Root() / "old-journal");
+             ASSERT_EQ(Store({}, "a later client").outcome, StoreOutcome::Stored);
+             fs::rename(home.Root() / "old-journal", File("-journal"));
+         },
+         false},
+        {"two copies at the same number of writes",
+         [&] {
+             fs::copy_file(path.utf8_string(), copy);
+             ASSERT_EQ(Store({}, "Rec SIBL-2").outcome, StoreOutcome::Stored);
+             ASSERT_EQ(Store(home.Text(copy), "Rec Alfa-2").outcome, StoreOutcome::Stored);
+             KillDuring(kPastTheCache, {}, home.Text(copy));
+             // Another program's writes bring the file to the count the journal records.
+             for (int i = 0; i < 2; ++i) {
+                 ExecOnFile(path.utf8_string(), "UPDATE Contracts SET f2 = f2 WHERE BookID = 1");
+             }
+             fs::path journal = copy;
+             journal += "-journal";
+             fs::rename(journal, File("-journal"));
+         },
+         false},
+        {"another database's journal at the file's number of writes", anotherJournalAtTheFilesCount,
+         false},
+        {"a symbolic link, another database's journal beside its target",
+         [&] {
+             fs::create_directory(home.Root() / "target");
+             const fs::path target = home.Root() / "target" / "archives.mdb";
+             fs::rename(path.utf8_string(), target);
+             fs::create_symlink(target, path.utf8_string());
+             fs::path journal = target;
+             journal += "-journal";
+             LeaveSideFileOf(other, kAnotherJournal, kAnotherWrite, "-journal", journal);
+         },
+         false},
+        {"a file this program never wrote, another database's journal at its count",
+         [&] {
+             ExecOnFile(path.utf8_string(), "PRAGMA user_version = 0; PRAGMA application_id = 0");
+             anotherJournalAtTheFilesCount();
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case starts from a file of its own.
+        for (const auto& entry : fs::directory_iterator(home.Root())) {
+            fs::remove_all(entry.path());
+        }
+        SetUp();
+        c.leave();
+        if (HasFatalFailure()) {
+            return;
+        }
+        fs::path real = fs::canonical(path.utf8_string());
+        fs::path side = real;
+        side += fs::exists(File("-wal")) ? "-wal" : "-journal";
+        ASSERT_TRUE(fs::exists(side));
+        std::vector<std::vector<DbValue>> before;
+        {
+            // The file as it lies, its side file not played.
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open_v2(("file:" + real.string() + "?immutable=1").c_str(), &db,
+                                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr),
+                      SQLITE_OK);
+            sqlite3_stmt* rows = nullptr;
+            ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT * FROM Contracts ORDER BY BookID", -1, &rows,
+                                         nullptr),
+                      SQLITE_OK);
+            while (sqlite3_step(rows) == SQLITE_ROW) {
+                std::vector<DbValue> row;
+                for (int i = 0; i < sqlite3_column_count(rows); ++i) {
+                    const auto* text = sqlite3_column_text(rows, i);
+                    row.push_back(sqlite3_column_type(rows, i) == SQLITE_NULL ? DbValue()
+                                  : sqlite3_column_type(rows, i) == SQLITE_INTEGER
+                                      ? DbValue(sqlite3_column_int64(rows, i))
+                                      : DbValue(reinterpret_cast<const char*>(text)));
+                }
+                before.push_back(row);
+            }
+            sqlite3_finalize(rows);
+            sqlite3_close(db);
+        }
+        ASSERT_GE(before.size(), 12u);
+        messages.messages.clear();
+
+        const StoreResult stored = Store();
+        ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
+        const std::vector<std::vector<DbValue>> after = Rows();
+        ASSERT_EQ(after.size(), before.size() + 1);
+        for (size_t i = 0; i < before.size(); ++i) {
+            ASSERT_EQ(after[i].size(), before[i].size());
+            for (size_t k = 0; k < before[i].size(); ++k) {
+                EXPECT_EQ(after[i][k].AsText(), before[i][k].AsText()) << i << "," << k;
+            }
+        }
+        ASSERT_EQ(messages.messages.size(), 1u);
+        const wxString& told = messages.messages.front();
+        EXPECT_TRUE(told.Contains("\"" + home.Text(side) + "\"")) << told;
+        const auto named = [&told](const wxString& lead) {
+            const int at = told.Find(lead + " \"");
+            return at == wxNOT_FOUND
+                       ? wxString()
+                       : told.Mid(static_cast<size_t>(at) + lead.length() + 2).BeforeFirst('"');
+        };
+        const wxString aside = named("set aside as");
+        EXPECT_TRUE(!aside.empty() && fs::exists(aside.utf8_string())) << told;
+        const wxString played = named("kept as");
+        EXPECT_EQ(!played.empty() && fs::exists(played.utf8_string()), c.playedOverACopy) << told;
+    }
+}
+
+// The file's own journal, left by this program killed in the middle of a write (one that had
+// not reached the file yet, one so large it had begun to, and one made ready whose pages had
+// not reached the file when it stopped), is known as its own and played: every committed record
+// stays, the unfinished one is gone, nothing is set aside, no copy is made and nothing is told.
+TEST_F(SideFilesTest, TheFilesOwnJournalAfterAKillIsPlayed)
+{
+    const struct {
+        const char* name;
+        std::vector<const char*> write;
         bool fileAsBefore; // the file put back as it was before the write, its journal kept
     } cases[] = {
         {"small write",
-         "BEGIN; INSERT INTO Contracts (Number, NumberS, f1) VALUES (99, '99', 'unfinished');",
+         {"BEGIN", "INSERT INTO Contracts (Number, NumberS, f1) VALUES (99, '99', 'unfinished')"},
          false},
         {"write past the cache", kPastTheCache, false},
         {"journal made ready, no page written", kPastTheCache, true},
@@ -168,35 +430,13 @@ TEST_F(SideFilesTest, TheFilesOwnJournalAfterAKillIsPlayed)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         messages.messages.clear();
-        AwaitRegistersChecks(); // no thread of this process holds a lock as it forks
         const fs::path before = home.Root() / "before-the-write";
-        fs::copy_file(path.utf8_string(), before, fs::copy_options::overwrite_existing);
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        testing::LimitedChild child([&] {
-            close(ready[0]);
-            sqlite3* db = nullptr;
-            if (sqlite3_open(path.utf8_str(), &db) != SQLITE_OK ||
-                sqlite3_exec(db, c.write, nullptr, nullptr, nullptr) != SQLITE_OK) {
-                return 1;
-            }
-            const char byte = 1;
-            (void)!write(ready[1], &byte, 1);
-            for (;;) {
-                pause();
-            }
-            return 0;
-        });
-        close(ready[1]);
-        char byte = 0;
-        ASSERT_EQ(read(ready[0], &byte, 1), 1) << child.Wait().Describe();
-        close(ready[0]);
-        child.Kill();
-        EXPECT_TRUE(child.Wait().Signalled(SIGKILL));
+        KillDuring(c.write, before);
         ASSERT_TRUE(fs::exists(File("-journal")));
         if (c.fileAsBefore) {
             fs::copy_file(before, path.utf8_string(), fs::copy_options::overwrite_existing);
         }
+        fs::remove(before);
 
         const StoreResult stored = Store();
         ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
@@ -210,11 +450,56 @@ TEST_F(SideFilesTest, TheFilesOwnJournalAfterAKillIsPlayed)
         EXPECT_EQ(db.QueryValue("PRAGMA quick_check").AsText(), "ok");
         EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
         EXPECT_FALSE(fs::exists(File("-journal")));
-        for (const auto& entry : fs::directory_iterator(home.Root())) {
-            EXPECT_EQ(entry.path().string().find("set-aside"), std::string::npos) << entry.path();
-            EXPECT_EQ(entry.path().string().find("held-copy"), std::string::npos) << entry.path();
+        ExpectNothingBeside();
+    }
+}
+
+// Stores killed at fifty random moments: every store that ended is in the file afterwards
+// with its number, the file's own journal is played each time, and nothing is told, set aside
+// or copied.
+TEST_F(SideFilesTest, FiftyKillsAtRandomMomentsLoseNothingCommitted)
+{
+    std::mt19937 random(std::random_device{}());
+    std::set<std::int64_t> committed;
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE(round);
+        AwaitRegistersChecks();
+        int told[2];
+        ASSERT_EQ(pipe(told), 0);
+        testing::LimitedChild child([&] {
+            close(told[0]);
+            for (;;) {
+                const StoreResult stored = Store();
+                if (stored.outcome != StoreOutcome::Stored) {
+                    return 1;
+                }
+                (void)!write(told[1], &stored.number, sizeof stored.number);
+            }
+            return 0;
+        });
+        close(told[1]);
+        std::int64_t number = 0;
+        ASSERT_EQ(read(told[0], &number, sizeof number), static_cast<ssize_t>(sizeof number));
+        committed.insert(number);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
+        child.Kill();
+        child.Wait();
+        while (read(told[0], &number, sizeof number) == static_cast<ssize_t>(sizeof number)) {
+            committed.insert(number);
+        }
+        close(told[0]);
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::ReadOnly));
+        for (const std::int64_t stored : committed) {
+            EXPECT_EQ(
+                db.QueryValue("SELECT count(*) FROM Contracts WHERE Number = ?", {stored}).AsLong(),
+                1)
+                << stored;
         }
     }
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+    EXPECT_EQ(Count(), 12);
+    ExpectNothingBeside();
 }
 
 } // namespace

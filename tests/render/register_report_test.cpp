@@ -14,6 +14,7 @@
 #include "core/template_text_view.h"
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "registers/document_records.h"
 #include "registers/register_table_reader.h"
 #include "render/document_renderer.h"
 #include "render/page_adapt.h"
@@ -539,4 +540,81 @@ TEST_F(RegisterReportTest, TheViewsPageSplitsRightAtItsShownRowsCount)
         EXPECT_EQ(found, c.later);
         EXPECT_FALSE(renderer.RegisterRowsAt(rows, 1).has_value());
     }
+}
+
+namespace {
+
+// Writes `bytes` over the file `path` at `at`.
+void OverwriteInRegisterReportTest(const wxString& path, std::streamoff at,
+                                   const std::string& bytes)
+{
+    std::fstream file(path.utf8_string(), std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(at);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+} // namespace
+
+// Records another program stored with a date that is no day number (a text of a date, another
+// text, none), a document as bytes of no UTF-8 and a page as bytes: every record is on the page
+// (those without a day in every period, their dates as stored, and named above the table), and
+// the card's Text reads the page stored as bytes.
+TEST_F(RegisterReportTest, EveryRecordIsShownWhateverItsColumnsHold)
+{
+    SetPeriod(Day(2010, 1, 1), Day(2010, 12, 31));
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(RegistersPath()));
+        db.Execute("INSERT INTO Letters (Number, NumberS, Date, f1) VALUES (5, '5', "
+                   "'2026-12-17', 'Dated as a text'), (6, '6', 'soon', 'Dated otherwise'), "
+                   "(7, '7', NULL, 'Never dated')");
+        db.Execute("INSERT INTO Letters (Number, NumberS, Date, f1) VALUES (8, '8', ?, ?)",
+                   {Day(2010, 6, 1), DbValue::Blob("Deed f\xF6r sale")});
+        db.Execute("INSERT INTO Letters (Number, NumberS, Date, f1, Body) VALUES (9, '9', ?, "
+                   "'Paged as bytes', ?)",
+                   {Day(2010, 7, 1), DbValue::Blob("<P>Kept as bytes \xE9t\xE9</P>")});
+    }
+    DocumentRenderer renderer(doc);
+    const wxString html = renderer.RenderDocumentHtml();
+    EXPECT_TRUE(html.Contains("Number of Records: 8")) << html;
+    for (const char* shown : {">Dated as a text</TD>", ">2026-12-17</TD>", ">Dated otherwise</TD>",
+                              ">soon</TD>", ">Never dated</TD>", ">Paged as bytes</TD>"}) {
+        EXPECT_TRUE(html.Contains(shown)) << shown;
+    }
+    EXPECT_TRUE(html.Contains(wxString::FromUTF8("Deed f\xEF\xBF\xBDr sale")));
+    EXPECT_TRUE(html.Contains("3 records of this register hold no date")) << html;
+    const std::int64_t paged = [this] {
+        SqliteDatabase db;
+        EXPECT_TRUE(db.Open(RegistersPath(), SqliteDatabase::OpenMode::ReadOnly));
+        return db.QueryValue("SELECT BookID FROM Letters WHERE Number = 9").AsLong();
+    }();
+    const StoredRecord record = ReadStoredRecord("Letters", static_cast<std::int32_t>(paged));
+    ASSERT_EQ(record.outcome, StoredRecord::Outcome::Found);
+    EXPECT_EQ(record.body, wxString::FromUTF8("<P>Kept as bytes \xEF\xBF\xBDt\xEF\xBF\xBD</P>"));
+}
+
+// A register whose records are all sound but whose date index has a damaged page: the records
+// are counted and listed without the index, and the damage is named.
+TEST_F(RegisterReportTest, ADamagedDateIndexHidesNoRecord)
+{
+    std::int64_t root = 0;
+    std::int64_t pageSize = 0;
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(RegistersPath()));
+        root = db.QueryValue("SELECT rootpage FROM sqlite_master WHERE type = 'index' AND "
+                             "tbl_name = 'Letters' AND sql LIKE '%\"Date\"%'")
+                   .AsLong();
+        pageSize = db.QueryValue("PRAGMA page_size").AsLong();
+    }
+    ASSERT_GT(root, 1);
+    OverwriteInRegisterReportTest(RegistersPath(), (root - 1) * pageSize, std::string(64, '\x7f'));
+    SetPeriod(Day(2010, 1, 1), Day(2010, 12, 31));
+    DocumentRenderer renderer(doc);
+    const wxString html = renderer.RenderDocumentHtml();
+    EXPECT_TRUE(html.Contains("Number of Records: 3")) << html;
+    for (const char* shown : {">Invoice</TD>", ">Order</TD>", "Lease &lt;draft&gt;"}) {
+        EXPECT_TRUE(html.Contains(shown)) << shown;
+    }
+    EXPECT_TRUE(html.Contains("damaged")) << html;
 }

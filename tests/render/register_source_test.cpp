@@ -71,7 +71,8 @@ TEST_F(RegisterSourceTest, ReadsTheShownColumnsOfThePeriod)
     EXPECT_EQ(source.File(), RegistersPath());
     EXPECT_EQ(source.RowsQuery(),
               "SELECT \"BookID\", \"NumberS\", \"Date\", \"f1\", \"f2\" FROM \"Letters\" WHERE "
-              "\"Date\" >= ? AND \"Date\" <= ? ORDER BY \"Date\", \"Number\"");
+              "(\"Date\" >= ? AND \"Date\" <= ?) OR \"Date\" IS NULL OR \"Date\" >= '' ORDER BY "
+              "\"Date\", \"Number\"");
     ASSERT_EQ(source.Period().size(), 2u);
     EXPECT_EQ(source.Period()[0].AsDouble(), Day(2010, 1, 1));
     EXPECT_EQ(source.Period()[1].AsDouble(), Day(2010, 12, 31));
@@ -104,9 +105,10 @@ TEST_F(RegisterSourceTest, ColumnsFollowTheShownVariables)
 {
     RegisterTableSource source;
     ASSERT_EQ(Open(source, "Letters", TemplateType::Register, {3}), Status::Ready);
-    EXPECT_EQ(source.RowsQuery(), "SELECT \"BookID\", \"NumberS\", \"Date\", \"f2\" FROM "
-                                  "\"Letters\" WHERE \"Date\" >= ? AND \"Date\" <= ? ORDER BY "
-                                  "\"Date\", \"Number\"");
+    EXPECT_EQ(source.RowsQuery(),
+              "SELECT \"BookID\", \"NumberS\", \"Date\", \"f2\" FROM "
+              "\"Letters\" WHERE (\"Date\" >= ? AND \"Date\" <= ?) OR "
+              "\"Date\" IS NULL OR \"Date\" >= '' ORDER BY \"Date\", \"Number\"");
     ASSERT_EQ(source.Columns().size(), 1u);
     EXPECT_EQ(source.Columns()[0].variable, 3);
     EXPECT_EQ(source.Columns()[0].place, 3u);
