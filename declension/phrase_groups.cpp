@@ -198,6 +198,22 @@ std::optional<Group> MarkPlace(const wxString& v, const Request& request)
     return Whole(Strategy::Place);
 }
 
+// "имени" (named after) and its shortening "им." govern the name behind them, which is in the
+// genitive already (библиотека им. А.С. Пушкина, завод имени Лихачёва): they and everything
+// behind them stay, the words in front decline as a value of their own.
+std::optional<Group> MarkNamedAfter(const wxString& v, const Request& request)
+{
+    const std::wstring_view text = View(v);
+    for (std::size_t at = text.find(L" им"); at != std::wstring_view::npos;
+         at = text.find(L" им", at + 1)) {
+        const std::wstring_view rest = text.substr(at + 1);
+        const bool named = rest.starts_with(L"им.") || rest.starts_with(L"имени ");
+        if (named && !IsInsideQuotesOrBrackets(text, at))
+            return WithParts(ValuePart(v, 0, at, request));
+    }
+    return std::nullopt;
+}
+
 // A name in quotes that ends the value behind the words it names (закон «О ...», предприятие
 // "Заря", nested quotes too): the text in quotes stays as typed, the words in front decline.
 std::optional<Group> MarkQuotedNameAtEnd(const wxString& v, const Request& request)
@@ -330,8 +346,8 @@ std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
 
 // A value that ends in a dot: a surname with initials (Иванов И.И., Петрова Н.) is a person's name
 // whatever the type, whose gender step 4 takes from the surname; a phrase that ends in a year's
-// "г." declines in front of its complement; any other value is an abbreviation, which stays without
-// its final dots. nullopt where the value goes on to its head (and for a value of no such end).
+// "г." declines in front of its complement; any other value ends in a shortened word, whose dots
+// stay. nullopt where the value goes on to its head (and for a value of no such end).
 std::optional<Group> MarkEndingInADot(const wxString& v, Request& request,
                                       std::optional<int>& initialsSpace)
 {
@@ -346,9 +362,16 @@ std::optional<Group> MarkEndingInADot(const wxString& v, Request& request,
     }
     const std::wstring_view text = View(v);
     const std::size_t lastWord = text.rfind(L' ');
-    if (lastWord == std::wstring_view::npos ||
-        !request.sources.words->Has(WordClass::YearAbbreviation, text.substr(lastWord + 1)))
-        return Whole(Strategy::Abbreviation);
+    // A shortened word alone stays; one that ends a phrase (Ленинградская обл., директор Acme
+    // Ltd.) keeps its dots, and the words in front decline as they would without them.
+    if (lastWord == std::wstring_view::npos)
+        return Whole(Strategy::Stays);
+    if (!request.sources.words->Has(WordClass::YearAbbreviation, text.substr(lastWord + 1))) {
+        std::size_t end = length;
+        while (end > 0 && v[end - 1] == L'.')
+            --end;
+        return WithParts(ValuePart(v, 0, TrimmedEnd(v, end), request));
+    }
     const int split =
         request.valueType != ValueType::NumberInWords ? FindPhraseSplit(v, request.sources) : -1;
     if (split == -1)
@@ -447,7 +470,8 @@ Group MarkHeadOf(const wxString& v, Request& request)
 // then the words in front of a head and a name at the end.
 constexpr Marker kAnyValue[] = {MarkInsidePunctuation};
 constexpr Marker kPhraseShapes[] = {
-    MarkLoneName, MarkPlace, MarkQuotedNameAtEnd, MarkFigure, MarkParticiplePhrase, MarkDash};
+    MarkLoneName, MarkNamedAfter,       MarkPlace, MarkQuotedNameAtEnd,
+    MarkFigure,   MarkParticiplePhrase, MarkDash};
 constexpr Marker kAroundTheHead[] = {MarkLeadingWordsThatStay, MarkNameAtEnd};
 
 std::optional<Group> FirstShape(const wxString& v, const Request& request)
