@@ -256,6 +256,55 @@ bool OpensAListPart(std::wstring_view first, const DeclensionSources& sources)
                          AdjectiveGender(first, sources) == GenderCode::Unset);
 }
 
+// Whether a word is in a case other than the nominative for every reading the dictionaries give
+// (образом, порядке, установленном), or a preposition: it cannot be the participle's noun.
+bool IsOfAnotherCaseThanTheNominative(std::wstring_view word, const DeclensionSources& sources)
+{
+    if (word.empty() || !IsLowerLetter(word[0]))
+        return false;
+    const LowerText lower(word);
+    if (sources.words->Has(WordClass::Preposition, lower.View()))
+        return true;
+    const WordAnalysis readings = AnalyseWord(lower.View(), sources);
+    return readings.InDictionaries() &&
+           std::none_of(readings.begin(), readings.end(), [](const WordReading& r) {
+               return r.tags.HasCase(GrammaticalCase::Nominative);
+           });
+}
+
+// Whether the dictionaries read a word as a noun in the genitive.
+bool IsNounInTheGenitive(std::wstring_view word, const DeclensionSources& sources)
+{
+    const WordAnalysis readings = AnalyseWord(LowerText(word).View(), sources);
+    return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
+        return r.tags.part == PartOfSpeech::Noun && r.tags.HasCase(GrammaticalCase::Genitive);
+    });
+}
+
+// Where in `rest` (the words behind a comma) a participle or adjective in the nominative stands
+// behind words of other cases only (должным образом уполномоченный, в установленном порядке
+// назначенное); nullopt where the first word is one, or no such word follows.
+std::optional<std::size_t> ParticipleBehindOtherCases(std::wstring_view rest,
+                                                      const DeclensionSources& sources)
+{
+    constexpr int kMostWordsInFront = 6;
+    std::size_t at = 0;
+    for (int words = 0; words <= kMostWordsInFront && at < rest.size(); ++words) {
+        const std::size_t end = std::min(rest.find(L' ', at), rest.size());
+        const std::wstring_view word = rest.substr(at, end - at);
+        if (words > 0 && IsLowerLetter(word.empty() ? L' ' : word[0]) &&
+            AdjectiveGender(word, sources) != GenderCode::Unset &&
+            !IsOfAnotherCaseThanTheNominative(word, sources))
+            return at;
+        // A noun's genitive behind them (приказом директора) may read as a plural's nominative.
+        if (!IsOfAnotherCaseThanTheNominative(word, sources) &&
+            (words == 0 || !IsNounInTheGenitive(word, sources)))
+            return std::nullopt;
+        at = end + 1;
+    }
+    return std::nullopt;
+}
+
 // A noun and, behind a comma, the participle or adjective that qualifies it with its own words
 // (сотрудник, ответственный за пожарную безопасность): both agree in the case; in the
 // accusative the participle follows the noun's animacy, which step 6 reads off the noun's form.
@@ -283,6 +332,14 @@ std::optional<Group> MarkParticiplePhrase(const wxString& v, const Request& requ
         if (AdjectiveGender(behind, request.sources) != GenderCode::Unset)
             first = behind;
     }
+    // Words of other cases in front of the participle (должным образом, в установленном порядке,
+    // приказом директора) stay as typed; the participle behind them agrees with the noun.
+    std::size_t qualifierStart = at + 2;
+    if (const std::optional<std::size_t> behind =
+            ParticipleBehindOtherCases(rest, request.sources)) {
+        qualifierStart += *behind;
+        first = rest.substr(*behind, rest.find(L' ', *behind) - *behind);
+    }
     const GenderCode gender = AdjectiveGender(first, request.sources);
     const bool listPart = gender == GenderCode::Unset || !IsLowerLetter(first[0]);
     if (listPart && !OpensAListPart(first, request.sources))
@@ -296,7 +353,7 @@ std::optional<Group> MarkParticiplePhrase(const wxString& v, const Request& requ
                            gender != GenderCode::Feminine;
     if (asPersons)
         phrase.caseCode = FieldCaseCode::Genitive;
-    Group qualifier = ValuePart(v, at + 2, v.length(), phrase);
+    Group qualifier = ValuePart(v, qualifierStart, v.length(), phrase);
     qualifier.typedUnlessHeadChanged = asPersons;
     return WithParts(std::move(head), std::move(qualifier));
 }
