@@ -64,6 +64,17 @@ bool IsInitialsWord(std::wstring_view w)
     return true;
 }
 
+// Where the surname starts behind one or two initials glued to it (И.И.Сидоров, А.Петрова);
+// 0 for a word of no such shape.
+std::size_t GluedInitialsEnd(std::wstring_view w)
+{
+    std::size_t at = 0;
+    for (int initials = 0;
+         initials < 2 && at + 2 < w.size() && IsUpperLetter(w[at]) && w[at + 1] == L'.'; ++initials)
+        at += 2;
+    return at > 0 && IsNameWord(w.substr(at)) ? at : 0;
+}
+
 // A patronymic in the nominative (Иванович, Ильич, Петровна, Ильинична) or the word after a
 // father's name (оглы, кызы); a patronymic in another case (Ивановича, Петровны) is none.
 bool IsNominativePatronymic(std::wstring_view w)
@@ -568,9 +579,17 @@ PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase, const DeclensionSour
          GenderOfParticle(text.substr(lastStart), *sources.words) == GenderCode::Unset))
         return {};
     const SpacedWords split = SplitAtSpaces(text);
-    if (split.n < 2 || split.n == kMostWords)
+    if (split.n == 0 || split.n == kMostWords)
         return {};
-    const std::size_t first = FirstWordOfNameAtEnd(split, phrase, sources);
+    // Initials glued to the surname (И.И.Сидоров) are a name's, alone or at the end.
+    const std::wstring_view last = split.words[split.n - 1];
+    const std::size_t glued = GluedInitialsEnd(last);
+    if (split.n < 2 && glued == 0)
+        return {};
+    const std::size_t first =
+        glued > 0 && IsSurnameInNominative(last.substr(glued), sources)
+            ? split.n - 1
+            : (split.n < 2 ? kMostWords : FirstWordOfNameAtEnd(split, phrase, sources));
     if (first == kMostWords)
         return {};
     PersonNameAtEnd found;
