@@ -547,6 +547,32 @@ TEST_P(WrittenValues, ANameAtTheEndOfAGenitiveTailStays)
     Expect(rows);
 }
 
+// A dash that stands for no value, reaching a case field from an assignment rather than an
+// answer (directly, through another name, in a person's, a position's or an amount's field),
+// prints as typed in every case: no number, no declined form is made of it.
+TEST_P(WrittenValues, ADashThatIsNoAnswerPrintsAsTypedInEveryCase)
+{
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"{v = \"-\"}{GEN:v}|{DAT:v}|{ACC:v}|{INS:v}|{PREP:v}", "-|-|-|-|-"},
+        {"{фио = \"-\"}{GEN:фио}|{DAT:фио}|{INS:фио}", "-|-|-"},
+        {"{фамилия = \"-\"}{GEN:фамилия}|{PREP:фамилия}", "-|-"},
+        {"{должность = \"-\"}{GEN:должность}|{INS:должность}", "-|-"},
+        {"{сумма = \"-\"}{GEN:сумма}|{DAT:сумма}", "-|-"},
+        {"{w = \"-\"}{v = w}{GEN:v}|{INS:v}", "-|-"},
+        {"{v = \"–\"}{GEN:v}|{DAT:v}", "–|–"},
+        {"{v = \"—\"}{ACC:v}|{PREP:v}", "—|—"},
+        {"{v = \"--\"}{GEN:v}", "--"},
+    };
+    for (const auto& c : cases) {
+        FakeHost host;
+        TemplateInterpreter parser(&host);
+        EXPECT_EQ(parser.ExpandText(U8(c.text)), U8(c.expected)) << c.text;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, WrittenValues, ::testing::Bool());
 
 } // namespace
