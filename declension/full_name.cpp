@@ -2,11 +2,15 @@
 // each word's role and the name's gender, then each part declined by the name rules.
 
 #include "declension/declension.h"
+#include "declension/letter_sets.h"
 #include "declension/lexicon.h"
 #include "declension/name_rules.h"
 #include "declension/places.h"
 #include "declension/text_utils.h"
 #include "declension/typed_words.h"
+#include "declension/word_analysis.h"
+#include "declension/word_classes.h"
+#include "declension/word_list.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +18,7 @@
 namespace varek {
 
 using namespace declension;
+using namespace std::literals;
 
 namespace {
 
@@ -515,6 +520,83 @@ GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& word
     return GenderOfRoles(text, words, names, firstName, gender, guess, sources);
 }
 
+// Whether a word typed lower case is a short adjective's or participle's form, or an adverb of
+// one (указано, неизвестно, назначен): the full form is an adjective the dictionaries know.
+bool IsShortAdjectiveForm(std::wstring_view lower, const DeclensionSources& sources)
+{
+    std::wstring_view stem = lower;
+    if (!stem.empty() && std::wstring_view(L"оаы").find(stem.back()) != std::wstring_view::npos)
+        stem.remove_suffix(1);
+    if (stem.size() < 3)
+        return false;
+    for (const std::wstring_view ending : {L"ый"sv, L"ий"sv, L"ой"sv, L"ный"sv}) {
+        std::wstring full(stem);
+        full.append(ending);
+        const WordAnalysis readings = AnalyseWord(full, sources);
+        if (std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
+                return (r.tags.part == PartOfSpeech::Adjective ||
+                        r.tags.part == PartOfSpeech::Participle) &&
+                       r.tags.number == GrammarNumber::Singular &&
+                       r.tags.HasCase(GrammaticalCase::Nominative);
+            }))
+            return true;
+    }
+    return false;
+}
+
+// Whether a word of a value typed into a person's field is no name (отсутствует, не имеется,
+// н/д, нет данных): it holds a sign no name has, or the dictionaries know it only as a word that
+// never names a person: a particle, conjunction, preposition or adverb the word file lists, one
+// the spelling dictionary holds without endings (нет, пока), a verb's personal form (имеется,
+// отсутствует) or, typed lower case, a short adjective's (указано). A known first name or a
+// surname's or patronymic's ending is a name's all the same.
+bool IsNoNameWord(std::wstring_view word, const DeclensionSources& sources)
+{
+    if (!std::all_of(word.begin(), word.end(), [](wchar_t c) {
+            return IsNameLetter(c) || c == L'-' || c == L'.' || c == L'\'' || c == L'’';
+        }))
+        return true;
+    if (!HasLetter(word) || word.find(L'.') != std::wstring_view::npos ||
+        word.find(L'-') != std::wstring_view::npos)
+        return false;
+    const LowerText lowerText(word);
+    const std::wstring_view lower = lowerText.View();
+    const Lexicon& lexicon = *sources.words;
+    if (IsBuiltInFirstName(lower, lexicon) || sources.KnowsFirstName(lower) ||
+        !lexicon.EndingOf(WordClass::SurnameEnding, lower).empty() ||
+        EndsWithAny(lower, {L"вич"sv, L"вна"sv, L"чна"sv, L"ич"sv}))
+        return false;
+    for (const WordClass nameClass : {WordClass::NameParticle, WordClass::FixedSurnamePart,
+                                      WordClass::SonParticle, WordClass::DaughterParticle}) {
+        if (lexicon.Has(nameClass, lower))
+            return false;
+    }
+    // A verb's personal form: -ся, -сь, or -ет, -ут and the like behind a vowel (отсутствует,
+    // делают); typed lower case, behind any letter (нет).
+    const bool lowerCase = IsLowerLetter(word.front());
+    const bool known = AnalyseWord(lower, sources).InDictionaries();
+    const bool personal =
+        lower.size() >= 3 &&
+        EndsWithAny(lower, {L"ет"sv, L"ёт"sv, L"ит"sv, L"ут"sv, L"ют"sv, L"ат"sv, L"ят"sv}) &&
+        (lowerCase ||
+         kVowelLetters.View().find(lower[lower.size() - 3]) != std::wstring_view::npos);
+    if (!known && (EndsWithAny(lower, {L"ся"sv, L"сь"sv}) || personal))
+        return true;
+    // A name typed with its capital may be a word too (Ли, Бела): the dictionaries are asked
+    // of a word typed lower case only.
+    if (!lowerCase)
+        return false;
+    for (const WordClass wordClass : {WordClass::Conjunction, WordClass::Preposition,
+                                      WordClass::ParticleThatStays, WordClass::AdverbThatStays}) {
+        if (lexicon.Has(wordClass, lower))
+            return true;
+    }
+    if (const RussianWordList* list = sources.dictionary;
+        list != nullptr && !known && list->IsEntryWithoutEndings(lower))
+        return true;
+    return IsShortAdjectiveForm(lower, sources);
+}
+
 wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode caseCode,
                      bool surnameOnly, const DeclensionSources& sources)
 {
@@ -524,6 +606,10 @@ wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode cas
     if (!IsObliqueCase(caseCode) || text.starts_with(L'[') || sources.LexiconRefused() ||
         !SplitWords(text, words, count) || count == 0)
         return value;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (IsNoNameWord(text.substr(words[i].begin, words[i].end - words[i].begin), sources))
+            return value;
+    }
     const GenderCode found = AssignRoles(text, words, count, surnameOnly, gender, sources);
     if (gender != GenderCode::Masculine && gender != GenderCode::Feminine)
         gender = found;

@@ -198,6 +198,22 @@ std::optional<Group> MarkPlace(const wxString& v, const Request& request)
     return Whole(Strategy::Place);
 }
 
+// "имени" (named after) and its shortening "им." govern the name behind them, which is in the
+// genitive already (библиотека им. А.С. Пушкина, завод имени Лихачёва): they and everything
+// behind them stay, the words in front decline as a value of their own.
+std::optional<Group> MarkNamedAfter(const wxString& v, const Request& request)
+{
+    const std::wstring_view text = View(v);
+    for (std::size_t at = text.find(L" им"); at != std::wstring_view::npos;
+         at = text.find(L" им", at + 1)) {
+        const std::wstring_view rest = text.substr(at + 1);
+        const bool named = rest.starts_with(L"им.") || rest.starts_with(L"имени ");
+        if (named && !IsInsideQuotesOrBrackets(text, at))
+            return WithParts(ValuePart(v, 0, at, request));
+    }
+    return std::nullopt;
+}
+
 // A name in quotes that ends the value behind the words it names (закон «О ...», предприятие
 // "Заря", nested quotes too): the text in quotes stays as typed, the words in front decline.
 std::optional<Group> MarkQuotedNameAtEnd(const wxString& v, const Request& request)
@@ -240,6 +256,55 @@ bool OpensAListPart(std::wstring_view first, const DeclensionSources& sources)
                          AdjectiveGender(first, sources) == GenderCode::Unset);
 }
 
+// Whether a word is in a case other than the nominative for every reading the dictionaries give
+// (образом, порядке, установленном), or a preposition: it cannot be the participle's noun.
+bool IsOfAnotherCaseThanTheNominative(std::wstring_view word, const DeclensionSources& sources)
+{
+    if (word.empty() || !IsLowerLetter(word[0]))
+        return false;
+    const LowerText lower(word);
+    if (sources.words->Has(WordClass::Preposition, lower.View()))
+        return true;
+    const WordAnalysis readings = AnalyseWord(lower.View(), sources);
+    return readings.InDictionaries() &&
+           std::none_of(readings.begin(), readings.end(), [](const WordReading& r) {
+               return r.tags.HasCase(GrammaticalCase::Nominative);
+           });
+}
+
+// Whether the dictionaries read a word as a noun in the genitive.
+bool IsNounInTheGenitive(std::wstring_view word, const DeclensionSources& sources)
+{
+    const WordAnalysis readings = AnalyseWord(LowerText(word).View(), sources);
+    return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
+        return r.tags.part == PartOfSpeech::Noun && r.tags.HasCase(GrammaticalCase::Genitive);
+    });
+}
+
+// Where in `rest` (the words behind a comma) a participle or adjective in the nominative stands
+// behind words of other cases only (должным образом уполномоченный, в установленном порядке
+// назначенное); nullopt where the first word is one, or no such word follows.
+std::optional<std::size_t> ParticipleBehindOtherCases(std::wstring_view rest,
+                                                      const DeclensionSources& sources)
+{
+    constexpr int kMostWordsInFront = 6;
+    std::size_t at = 0;
+    for (int words = 0; words <= kMostWordsInFront && at < rest.size(); ++words) {
+        const std::size_t end = std::min(rest.find(L' ', at), rest.size());
+        const std::wstring_view word = rest.substr(at, end - at);
+        if (words > 0 && IsLowerLetter(word.empty() ? L' ' : word[0]) &&
+            AdjectiveGender(word, sources) != GenderCode::Unset &&
+            !IsOfAnotherCaseThanTheNominative(word, sources))
+            return at;
+        // A noun's genitive behind them (приказом директора) may read as a plural's nominative.
+        if (!IsOfAnotherCaseThanTheNominative(word, sources) &&
+            (words == 0 || !IsNounInTheGenitive(word, sources)))
+            return std::nullopt;
+        at = end + 1;
+    }
+    return std::nullopt;
+}
+
 // A noun and, behind a comma, the participle or adjective that qualifies it with its own words
 // (сотрудник, ответственный за пожарную безопасность): both agree in the case; in the
 // accusative the participle follows the noun's animacy, which step 6 reads off the noun's form.
@@ -267,6 +332,14 @@ std::optional<Group> MarkParticiplePhrase(const wxString& v, const Request& requ
         if (AdjectiveGender(behind, request.sources) != GenderCode::Unset)
             first = behind;
     }
+    // Words of other cases in front of the participle (должным образом, в установленном порядке,
+    // приказом директора) stay as typed; the participle behind them agrees with the noun.
+    std::size_t qualifierStart = at + 2;
+    if (const std::optional<std::size_t> behind =
+            ParticipleBehindOtherCases(rest, request.sources)) {
+        qualifierStart += *behind;
+        first = rest.substr(*behind, rest.find(L' ', *behind) - *behind);
+    }
     const GenderCode gender = AdjectiveGender(first, request.sources);
     const bool listPart = gender == GenderCode::Unset || !IsLowerLetter(first[0]);
     if (listPart && !OpensAListPart(first, request.sources))
@@ -280,7 +353,7 @@ std::optional<Group> MarkParticiplePhrase(const wxString& v, const Request& requ
                            gender != GenderCode::Feminine;
     if (asPersons)
         phrase.caseCode = FieldCaseCode::Genitive;
-    Group qualifier = ValuePart(v, at + 2, v.length(), phrase);
+    Group qualifier = ValuePart(v, qualifierStart, v.length(), phrase);
     qualifier.typedUnlessHeadChanged = asPersons;
     return WithParts(std::move(head), std::move(qualifier));
 }
@@ -330,8 +403,8 @@ std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
 
 // A value that ends in a dot: a surname with initials (Иванов И.И., Петрова Н.) is a person's name
 // whatever the type, whose gender step 4 takes from the surname; a phrase that ends in a year's
-// "г." declines in front of its complement; any other value is an abbreviation, which stays without
-// its final dots. nullopt where the value goes on to its head (and for a value of no such end).
+// "г." declines in front of its complement; any other value ends in a shortened word, whose dots
+// stay. nullopt where the value goes on to its head (and for a value of no such end).
 std::optional<Group> MarkEndingInADot(const wxString& v, Request& request,
                                       std::optional<int>& initialsSpace)
 {
@@ -346,9 +419,16 @@ std::optional<Group> MarkEndingInADot(const wxString& v, Request& request,
     }
     const std::wstring_view text = View(v);
     const std::size_t lastWord = text.rfind(L' ');
-    if (lastWord == std::wstring_view::npos ||
-        !request.sources.words->Has(WordClass::YearAbbreviation, text.substr(lastWord + 1)))
-        return Whole(Strategy::Abbreviation);
+    // A shortened word alone stays; one that ends a phrase (Ленинградская обл., директор Acme
+    // Ltd.) keeps its dots, and the words in front decline as they would without them.
+    if (lastWord == std::wstring_view::npos)
+        return Whole(Strategy::Stays);
+    if (!request.sources.words->Has(WordClass::YearAbbreviation, text.substr(lastWord + 1))) {
+        std::size_t end = length;
+        while (end > 0 && v[end - 1] == L'.')
+            --end;
+        return WithParts(ValuePart(v, 0, TrimmedEnd(v, end), request));
+    }
     const int split =
         request.valueType != ValueType::NumberInWords ? FindPhraseSplit(v, request.sources) : -1;
     if (split == -1)
@@ -447,7 +527,8 @@ Group MarkHeadOf(const wxString& v, Request& request)
 // then the words in front of a head and a name at the end.
 constexpr Marker kAnyValue[] = {MarkInsidePunctuation};
 constexpr Marker kPhraseShapes[] = {
-    MarkLoneName, MarkPlace, MarkQuotedNameAtEnd, MarkFigure, MarkParticiplePhrase, MarkDash};
+    MarkLoneName, MarkNamedAfter,       MarkPlace, MarkQuotedNameAtEnd,
+    MarkFigure,   MarkParticiplePhrase, MarkDash};
 constexpr Marker kAroundTheHead[] = {MarkLeadingWordsThatStay, MarkNameAtEnd};
 
 std::optional<Group> FirstShape(const wxString& v, const Request& request)

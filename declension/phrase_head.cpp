@@ -139,6 +139,53 @@ bool IsObliqueOfAFeminineInAya(std::wstring_view lower, const DeclensionSources&
 
 } // namespace
 
+std::optional<NounPossessive> ReadNounPossessive(std::wstring_view lower,
+                                                 const DeclensionSources& sources)
+{
+    static constexpr std::wstring_view kEndings[4] = {L"", L"а", L"о", L"ы"};
+    for (std::size_t row = 0; row < 4; ++row) {
+        const std::wstring_view ending = kEndings[row];
+        if (lower.size() < ending.size() + 5 || !lower.ends_with(ending))
+            continue;
+        const std::wstring_view stem = lower.substr(0, lower.size() - ending.size());
+        if (!stem.ends_with(L"ин"sv) && !stem.ends_with(L"ын"sv))
+            continue;
+        if (AnalyseWord(lower, sources).InDictionaries())
+            return std::nullopt;
+        // The noun it is of: a person's in -а, -я (папа, дядя, тётя, дедушка).
+        const std::wstring_view base = stem.substr(0, stem.size() - 2);
+        for (const wchar_t last : {L'а', L'я'}) {
+            std::wstring noun(base);
+            noun += last;
+            std::replace(noun.begin(), noun.end(), L'ё', L'е');
+            const WordAnalysis readings = AnalyseWord(noun, sources);
+            if (std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
+                    return r.tags.part == PartOfSpeech::Noun &&
+                           r.tags.animacy == GrammarAnimacy::Animate &&
+                           r.tags.number == GrammarNumber::Singular &&
+                           r.tags.HasCase(GrammaticalCase::Nominative);
+                }))
+                return NounPossessive{stem.size(), row};
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// Whether the dictionaries read a word as a full adjective in the nominative singular.
+bool IsAdjectiveInTheNominative(std::wstring_view word, const DeclensionSources& sources)
+{
+    const WordAnalysis readings = AnalyseWord(word, sources);
+    return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
+        return r.tags.part == PartOfSpeech::Adjective && r.tags.number == GrammarNumber::Singular &&
+               r.tags.HasCase(GrammaticalCase::Nominative);
+    });
+}
+
+} // namespace
+
 bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, bool nextIsLast,
                              const DeclensionSources& sources)
 {
@@ -149,7 +196,10 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
     // санаторий), a word of an adjective's ending is the noun.
     if (AdjectiveGender(noun, sources) != GenderCode::Unset || IsGenitivePluralInIy(next, sources))
         return false;
-    if (AnalyseWord(next, sources, Analysers::NounTable).nouns.singular != NounAnimacy::Unknown)
+    // A word the dictionaries read as an adjective too (участковый, дежурный) agrees with the
+    // noun in front of it.
+    if (AnalyseWord(next, sources, Analysers::NounTable).nouns.singular != NounAnimacy::Unknown &&
+        !IsAdjectiveInTheNominative(next, sources))
         return false;
     // -ой is as often a feminine's oblique case in front of its own noun (первой категории,
     // Российской Федерации): only as the last word is it the noun's, and not even there when it
@@ -328,7 +378,8 @@ int SplitByTheRules(const wxString& phrase, const DeclensionSources& sources)
             c1 == L'е' && !(c2 == L'и' && c3 == L'н' && (c4 == L'е' || c4 == L'а'));
         if (wordStart > 0 && sources.words->Has(WordClass::Conjunction, word))
             continue;
-        if (adjectiveYa || adjectiveE || IsPossessiveAdjective(word, sources)) {
+        if (adjectiveYa || adjectiveE || IsPossessiveAdjective(word, sources) ||
+            ReadNounPossessive(word, sources)) {
             // An adjective that no noun follows stands for one and governs the next word
             // ("ведущая новостей", "дежурный по этажу").
             if (!IsGovernedAfter(AdjectiveGender(word, sources), next, sources))

@@ -21,6 +21,16 @@ bool IsPersonAdjective(std::wstring_view lower, const DeclensionSources& sources
 
 // An ordinal or other adjective behind its noun, in the noun's gender (часть первая, раздел
 // второй, статья седьмая): it agrees with the noun as one in front of it would.
+// A possessive in -ин, -ын of a person's noun in -а, -я that the dictionaries lack (папин,
+// дядина, тётино, дедушкины): where its ending starts behind -ин (`stem`), and its row: 0
+// masculine, 1 feminine, 2 neuter, 3 plural. nullopt for any other word (lower case).
+struct NounPossessive {
+    std::size_t stem = 0;
+    std::size_t row = 0;
+};
+std::optional<NounPossessive> ReadNounPossessive(std::wstring_view lower,
+                                                 const DeclensionSources& sources);
+
 bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, bool nextIsLast);
 bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, bool nextIsLast,
                              const DeclensionSources& sources);

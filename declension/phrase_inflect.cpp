@@ -58,11 +58,71 @@ namespace declension {
 
 namespace {
 
+// Whether a word the tagged lexicons lack is one the spelling dictionary holds without endings,
+// a loan that never changes (сомелье, кутюрье).
+bool NeverChanges(const wxString& word, const DeclensionSources& sources)
+{
+    const RussianWordList* list = sources.dictionary;
+    if (list == nullptr)
+        return false;
+    const LowerText lower(View(word));
+    return !AnalyseWord(lower.View(), sources).InDictionaries() &&
+           list->IsEntryWithoutEndings(lower.View());
+}
+
+// Whether the last word, of a vowel's ending no masculine noun that declines has (-е, -о, -и,
+// -у, -ю), stands behind a masculine adjective in the nominative (главный сомелье): only a loan
+// that never changes agrees so. The tagged lexicons' own words are theirs to tell.
+bool IsLoanBehindAMasculine(std::wstring_view adjective, std::wstring_view lower,
+                            const DeclensionSources& sources)
+{
+    if (adjective.empty() || lower.size() < 4 ||
+        std::wstring_view(L"еоиую").find(lower.back()) == std::wstring_view::npos ||
+        AnalyseWord(lower, sources).InDictionaries())
+        return false;
+    const LowerText front(adjective);
+    return EndsWithAny(front.View(), {L"ый"sv, L"ий"sv, L"ой"sv}) &&
+           AdjectiveGender(front.View(), sources) == GenderCode::Masculine;
+}
+
+// The form in a case of a possessive in -ин, -ын of a noun in -а, -я (папин, дядина, тётино,
+// бабушкины), nullopt for any other word: its endings are a short adjective's in the nominative
+// and a full one's in the other cases but the masculine's and neuter's genitive and dative.
+std::optional<wxString> NounPossessiveForm(const wxString& word, FieldCaseCode caseCode,
+                                           Animacy animacy, const DeclensionSources& sources)
+{
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    const LowerText lower(View(word));
+    const std::optional<NounPossessive> possessive = ReadNounPossessive(lower.View(), sources);
+    if (!possessive || c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
+        return std::nullopt;
+    // Rows: masculine, feminine, neuter, plural; columns: genitive to prepositional, the
+    // accusative of a thing (a person's is the genitive, but for the feminine).
+    static constexpr std::wstring_view kEndings[4][5] = {
+        {L"а", L"у", L"", L"ым", L"ом"},
+        {L"ой", L"ой", L"у", L"ой", L"ой"},
+        {L"а", L"у", L"о", L"ым", L"ом"},
+        {L"ых", L"ым", L"ы", L"ыми", L"ых"},
+    };
+    std::size_t column =
+        static_cast<std::size_t>(c) - static_cast<std::size_t>(GrammaticalCase::Genitive);
+    if (c == GrammaticalCase::Accusative && animacy == Animacy::Animate && possessive->row != 1 &&
+        possessive->row != 2)
+        column = 0;
+    std::wstring form(lower.View().substr(0, possessive->stem));
+    form.append(kEndings[possessive->row][column]);
+    return WithTypedLetters(View(word), wxString(form));
+}
+
 // One word of a phrase with the word after it: an adverb in front of an adjective stays, a
 // possessive adjective in -ье, -ья, -ьи agrees with its noun, any other word is declined.
 wxString DeclinePhraseWord(const wxString& word, std::wstring_view next, FieldCaseCode caseCode,
                            Animacy animacy, const DeclensionSources& sources)
 {
+    if (next.size() > 1 && !word.empty())
+        if (std::optional<wxString> possessive =
+                NounPossessiveForm(word, caseCode, animacy, sources))
+            return *possessive;
     if (next.size() > 1 && !word.empty()) {
         // The endings the tests read are lower case whatever the first letter is.
         const std::wstring_view nextWord = next.substr(0, next.find(L' '));
@@ -218,11 +278,13 @@ wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode c
     result.reserve(phrase.length() + 16);
     // The word being declined and the words behind it, as views into the phrase.
     std::wstring_view rest = whole;
+    std::wstring_view previous;
     bool adjectiveAfterNoun = false;
     while (space != std::wstring_view::npos) {
         const std::wstring_view currentView = Trimmed(rest.substr(0, space));
         const wchar_t* const currentStart = currentView.data();
         const wxString current = ToWxString(currentView);
+        previous = currentView;
         rest = Trimmed(rest.substr(space + 1));
         adjectiveAfterNoun = !numerals && EndsInAnAdjectiveAfterItsNoun(current, rest, sources);
         if (numerals) {
@@ -264,7 +326,10 @@ wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode c
         result += *head;
         return result;
     }
-    result += DeclineWordPreservingCase(last, caseCode, a, FormCheck::Dictionary, sources);
+    result += NeverChanges(last, sources) ||
+                      IsLoanBehindAMasculine(previous, View(ToLower(last)), sources)
+                  ? last
+                  : DeclineWordPreservingCase(last, caseCode, a, FormCheck::Dictionary, sources);
     return result;
 }
 
@@ -287,6 +352,8 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
         return DeclineWords(phrase, space, caseCode, numerals, animacy, sources);
     if (numerals)
         return DeclineNumeralWord(phrase, caseCode, sources);
+    if (NeverChanges(phrase, sources))
+        return phrase;
     return DeclineWordPreservingCase(
         phrase, caseCode, NamesPerson(View(phrase), sources) ? Animacy::Animate : animacy,
         FormCheck::Dictionary, sources);

@@ -64,6 +64,17 @@ bool IsInitialsWord(std::wstring_view w)
     return true;
 }
 
+// Where the surname starts behind one or two initials glued to it (И.И.Сидоров, А.Петрова);
+// 0 for a word of no such shape.
+std::size_t GluedInitialsEnd(std::wstring_view w)
+{
+    std::size_t at = 0;
+    for (int initials = 0;
+         initials < 2 && at + 2 < w.size() && IsUpperLetter(w[at]) && w[at + 1] == L'.'; ++initials)
+        at += 2;
+    return at > 0 && IsNameWord(w.substr(at)) ? at : 0;
+}
+
 // A patronymic in the nominative (Иванович, Ильич, Петровна, Ильинична) or the word after a
 // father's name (оглы, кызы); a patronymic in another case (Ивановича, Петровны) is none.
 bool IsNominativePatronymic(std::wstring_view w)
@@ -408,6 +419,31 @@ bool IsNameOfThreeWords(std::span<const std::wstring_view> three, const Declensi
     return IsSurnameInNominative(three[2], sources);
 }
 
+// Whether a capitalised word of an adjective's shape names the thing whose noun stands in front
+// of it in the genitive (района Кинельский, округа Таймырский, поселения Кинельское): the
+// adjective agrees with that noun in gender but not in case, as a name in apposition does, and
+// no dictionary files it as a surname. Such a name stays with the genitive it ends.
+bool NamesTheGenitiveInFront(std::wstring_view noun, std::wstring_view name,
+                             const DeclensionSources& sources)
+{
+    if (noun.empty() || !IsLowerLetter(noun[0]))
+        return false;
+    const LowerText lowerName(name);
+    const GenderCode gender = AdjectiveGender(lowerName.View(), sources);
+    if (gender == GenderCode::Unset || gender == GenderCode::Plural ||
+        LemmaNounReading(lowerName.View(), ProperKind::Surname, sources))
+        return false;
+    const GrammarGender wanted = gender == GenderCode::Masculine  ? GrammarGender::Masculine
+                                 : gender == GenderCode::Feminine ? GrammarGender::Feminine
+                                                                  : GrammarGender::Neuter;
+    const WordAnalysis readings = AnalyseWord(LowerText(noun).View(), sources);
+    return std::any_of(readings.begin(), readings.end(), [wanted](const WordReading& r) {
+        return r.tags.part == PartOfSpeech::Noun && r.tags.number == GrammarNumber::Singular &&
+               r.tags.animacy != GrammarAnimacy::Animate && r.tags.gender == wanted &&
+               r.tags.HasCase(GrammaticalCase::Genitive);
+    });
+}
+
 // The index of the first word of a person's name that ends the phrase, by the shapes a name
 // is written in; kMostWords where the words end in none.
 std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phrase,
@@ -450,6 +486,7 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
          IsKnownFirstName(words[0], sources) || IsKnownFirstName(words[1], sources)))
         return 0; // Джон Смит, Пьер Ришар, Роман Береза: the whole value
     if (!name(n - 2) && IsSurnameByItsShape(words[n - 1], sources) &&
+        !NamesTheGenitiveInFront(words[n - 2], words[n - 1], sources) &&
         IsPersonBeforeALoneSurname(Slice(phrase, 0, split.starts[n - 1]), sources))
         return n - 1; // директор Сидоров, гражданка Петрова, ИП Соколов
     return kMostWords;
@@ -568,9 +605,17 @@ PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase, const DeclensionSour
          GenderOfParticle(text.substr(lastStart), *sources.words) == GenderCode::Unset))
         return {};
     const SpacedWords split = SplitAtSpaces(text);
-    if (split.n < 2 || split.n == kMostWords)
+    if (split.n == 0 || split.n == kMostWords)
         return {};
-    const std::size_t first = FirstWordOfNameAtEnd(split, phrase, sources);
+    // Initials glued to the surname (И.И.Сидоров) are a name's, alone or at the end.
+    const std::wstring_view last = split.words[split.n - 1];
+    const std::size_t glued = GluedInitialsEnd(last);
+    if (split.n < 2 && glued == 0)
+        return {};
+    const std::size_t first =
+        glued > 0 && IsSurnameInNominative(last.substr(glued), sources)
+            ? split.n - 1
+            : (split.n < 2 ? kMostWords : FirstWordOfNameAtEnd(split, phrase, sources));
     if (first == kMostWords)
         return {};
     PersonNameAtEnd found;

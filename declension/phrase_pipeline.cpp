@@ -82,14 +82,19 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
     // would be a guess: the value is printed as typed.
     if (sources.LexiconRefused())
         return wxString(typed.data(), typed.size());
-    std::vector<Token> tokens = SplitIntoTokens(typed);                                    // 1
-    wxString text = MarkWhatStays(typed, tokens);                                          // 2
+    std::vector<Token> tokens = SplitIntoTokens(typed); // 1
+    wxString text = MarkWhatStays(typed, tokens);       // 2
+    const wxString withCodes = text;
+    const std::vector<CodeInFront> codes =
+        valueType == ValueType::Phrase ? SetAsideCodesInFront(text) : std::vector<CodeInFront>();
     Group group = TakeGroups(text, {valueType, personGender, caseCode, animacy, sources}); // 3
     DecideAnimacyAndGender(group);                                                         // 4
     InflectGroups(group);                                                                  // 5
     CheckForms(group);                                                                     // 6
+    if (!codes.empty())
+        group.form = PutBackCodesInFront(group.form, codes, withCodes);
     if (!KeepsWhatStays(typed, tokens, group.form))
-        group.form = group.text;
+        group.form = withCodes;
     return Reassemble(typed, tokens, group.form); // 7
 }
 
@@ -195,6 +200,101 @@ std::vector<Token> SplitIntoTokens(std::wstring_view typed)
         at = tokens.back().start + tokens.back().length;
     }
     return tokens;
+}
+
+namespace {
+
+// A code's character: a figure or a letter (a code is letters and figures, 1С, 3D, SAP).
+bool IsCodeCharacter(wchar_t c)
+{
+    return (c >= L'0' && c <= L'9') || IsLetter(c);
+}
+
+bool IsLatinLetter(wchar_t c)
+{
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
+}
+
+// Whether a word is a code that may stand in front of a noun: letters and figures with a figure
+// (1С, 3D, B2B), or capitals (SAP, IT, ИТ); its letters capitals or Latin, so that a number with
+// its ending typed glued (5ти) is none. Behind a space only a code with a figure or in Latin
+// capitals is one: Russian capitals there are a legal form (ИП, ООО), which opens a name.
+bool IsCodeInFront(std::wstring_view word, wchar_t glue)
+{
+    if (word.empty() || !std::all_of(word.begin(), word.end(), IsCodeCharacter))
+        return false;
+    const bool figure =
+        std::any_of(word.begin(), word.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+    const bool letter = std::any_of(word.begin(), word.end(), IsLetter);
+    const bool capitals = std::all_of(word.begin(), word.end(), [](wchar_t c) {
+        return !IsLetter(c) || IsUpperLetter(c) || IsLatinLetter(c);
+    });
+    if (!letter || !capitals)
+        return false;
+    if (figure)
+        return true;
+    const bool allCapitals =
+        word.size() >= 2 && std::all_of(word.begin(), word.end(), IsUpperLetter);
+    return allCapitals && (glue == L'-' || std::all_of(word.begin(), word.end(), IsLatinLetter));
+}
+
+} // namespace
+
+std::vector<CodeInFront> SetAsideCodesInFront(wxString& text)
+{
+    std::vector<CodeInFront> codes;
+    const std::wstring_view s = View(text);
+    wxString rest;
+    std::size_t words = 0;
+    std::size_t copied = 0;
+    for (std::size_t at = 0; at < s.size();) {
+        std::size_t end = at;
+        while (end < s.size() && IsCodeCharacter(s[end]))
+            ++end;
+        const bool quoted = std::count(s.begin(), s.begin() + at, L'«') !=
+                                std::count(s.begin(), s.begin() + at, L'»') ||
+                            std::count(s.begin(), s.begin() + at, L'"') % 2 != 0;
+        if (end + 1 < s.size() && (s[end] == L'-' || s[end] == L' ') && IsLowerLetter(s[end + 1]) &&
+            !IsLatinLetter(s[end + 1]) && !quoted &&
+            IsCodeInFront(s.substr(at, end - at), s[end])) {
+            rest.append(s.data() + copied, at - copied);
+            codes.push_back({words, wxString(s.data() + at, end + 1 - at)});
+            copied = end + 1;
+        }
+        const std::size_t space = s.find(L' ', at);
+        if (space == std::wstring_view::npos)
+            break;
+        if (space >= copied)
+            ++words;
+        at = space + 1;
+    }
+    if (codes.empty())
+        return codes;
+    rest.append(s.data() + copied, s.size() - copied);
+    text.swap(rest);
+    return codes;
+}
+
+wxString PutBackCodesInFront(const wxString& form, const std::vector<CodeInFront>& codes,
+                             const wxString& typed)
+{
+    const std::wstring_view f = View(form);
+    wxString result;
+    result.reserve(form.length() + 16);
+    std::size_t next = 0;
+    std::size_t word = 0;
+    for (std::size_t at = 0; at <= f.size(); ++word) {
+        while (next < codes.size() && codes[next].word == word)
+            result += codes[next++].code;
+        const std::size_t space = std::min(f.find(L' ', at), f.size());
+        result.append(f.data() + at, space - at);
+        if (space == f.size())
+            break;
+        result += L' ';
+        at = space + 1;
+    }
+    // A form of another number of words than the typed text cannot take its codes back.
+    return next == codes.size() ? result : typed;
 }
 
 namespace {
@@ -343,15 +443,6 @@ void DecideAnimacyAndGender(Group& group)
 
 namespace {
 
-// An abbreviation without the dots it ends in.
-wxString WithoutFinalDots(const wxString& text)
-{
-    std::size_t end = text.length();
-    while (end > 0 && text[end - 1] == L'.')
-        --end;
-    return TrimWhiteSpaceEnd(Slice(text, 0, end));
-}
-
 wxString FormByStrategy(const Group& group)
 {
     const Request& r = group.request;
@@ -371,8 +462,6 @@ wxString FormByStrategy(const Group& group)
         return DeclineSurnameWith(group.text, GenderCode::Unset, r.caseCode, r.sources);
     case Strategy::Figure:
         return group.form;
-    case Strategy::Abbreviation:
-        return WithoutFinalDots(group.text);
     case Strategy::Parts:
     case Strategy::Stays:
         break;

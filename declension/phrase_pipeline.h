@@ -50,6 +50,19 @@ wxString MarkWhatStays(std::wstring_view typed, std::vector<Token>& tokens);
 // The typed text as printed where nothing declines: without the quotes that go, trimmed.
 wxString PrintedTyped(std::wstring_view typed, const std::vector<Token>& tokens);
 
+// Step 2, further: a code of letters and figures glued by a hyphen or a space in front of a
+// word (1С-разработчик, 3D принтер, SAP-консультант) is set aside, so that the words decline as
+// they would without it, and put back in front of the same word of the form. `word` counts the
+// words of the text without the codes.
+struct CodeInFront {
+    std::size_t word = 0;
+    wxString code; // with the hyphen or space behind it
+};
+std::vector<CodeInFront> SetAsideCodesInFront(wxString& text);
+// The form with each code back in front of its word; `typed` where the form has fewer words.
+wxString PutBackCodesInFront(const wxString& form, const std::vector<CodeInFront>& codes,
+                             const wxString& typed);
+
 // How a group is declined, and what it is asked for.
 struct Request {
     ValueType valueType = ValueType::Phrase;
@@ -62,17 +75,16 @@ struct Request {
 };
 
 enum class Strategy : std::uint8_t {
-    Parts,        // several groups, each declined on its own, the text between them as typed
-    Phrase,       // words that agree with one head noun
-    PersonName,   // a surname (and initials), or a double surname part by part
-    FullName,     // a person's full name at the end of the value
-    Place,        // a place behind the word for a settlement or a river
-    LonePlace,    // a place's name alone
-    LoneSurname,  // a surname alone
-    Figure,       // a number in figures or words and the words it counts: the form comes
-                  // with the mark, as its rules tell whether they apply by declining it
-    Stays,        // as typed
-    Abbreviation, // as typed, without its final dots
+    Parts,       // several groups, each declined on its own, the text between them as typed
+    Phrase,      // words that agree with one head noun
+    PersonName,  // a surname (and initials), or a double surname part by part
+    FullName,    // a person's full name at the end of the value
+    Place,       // a place behind the word for a settlement or a river
+    LonePlace,   // a place's name alone
+    LoneSurname, // a surname alone
+    Figure,      // a number in figures or words and the words it counts: the form comes
+                 // with the mark, as its rules tell whether they apply by declining it
+    Stays,       // as typed
 };
 
 // Step 3's result: a group of the value and, for Parts, the groups it is made of. A group that

@@ -128,6 +128,20 @@ bool IsPluralOfUnknownForms(std::wstring_view lower, const DeclensionSources& so
     });
 }
 
+// Whether the dictionaries read a word only as a common noun in the nominative plural, never as
+// a singular's form.
+bool IsOnlyANounsPlural(std::wstring_view lower, const DeclensionSources& sources)
+{
+    const WordAnalysis readings = AnalyseWord(lower, sources);
+    bool plural = false;
+    for (const WordReading& r : readings) {
+        if (r.tags.part != PartOfSpeech::Noun || r.tags.number != GrammarNumber::Plural)
+            return false;
+        plural = plural || r.tags.HasCase(GrammaticalCase::Nominative);
+    }
+    return plural;
+}
+
 // Whether a name of a plural's shape is a plural rather than a foreign name that never changes:
 // one in -ы, or in -и where the spelling dictionary has it with endings (Химки, not Сочи).
 bool IsAPluralNotAForeignName(std::wstring_view lower, const DeclensionSources& sources)
@@ -183,6 +197,32 @@ bool IsPossessiveBeforeATownsNoun(std::wstring_view word, std::wstring_view next
            reading->tags.number == GrammarNumber::Singular;
 }
 
+// Whether a capitalised word behind an adjective of `gender` is a town's noun: no first name,
+// no surname's shape, no adjective, and no noun the dictionaries know as a person's; of the
+// adjective's gender where they know it (Великий Новгород).
+bool IsTownsNounBehindItsAdjective(std::wstring_view word, GenderCode gender,
+                                   const DeclensionSources& sources)
+{
+    if (word.size() < 3 || !IsUpperLetter(word[0]) ||
+        !std::all_of(word.begin() + 1, word.end(), IsLowerLetter) ||
+        IsSurnameByItsShape(word, sources))
+        return false;
+    const LowerText lower(word);
+    if (IsBuiltInFirstName(lower.View(), WordsOf(sources)) ||
+        sources.KnowsFirstName(lower.View()) ||
+        AdjectiveGender(lower.View(), sources) != GenderCode::Unset ||
+        LemmaNounReading(lower.View(), ProperKind::FirstName, sources))
+        return false;
+    const WordAnalysis readings = AnalyseWord(lower.View(), sources);
+    if (std::any_of(readings.begin(), readings.end(),
+                    [](const WordReading& r) { return r.tags.animacy == GrammarAnimacy::Animate; }))
+        return false;
+    const GrammarGender wanted = GrammarGenderOf(gender);
+    return !readings.InDictionaries() ||
+           std::any_of(readings.begin(), readings.end(),
+                       [wanted](const WordReading& r) { return r.tags.gender == wanted; });
+}
+
 // A lone name of words with their capitals: adjectives in the plural in front of a plural
 // noun's name (Великие Луки, Нижние Серги), or a possessive in front of a thing's noun
 // (Сергиев Посад), which a place's name is.
@@ -201,6 +241,10 @@ bool IsLoneNameOfWords(std::wstring_view words, const DeclensionSources& sources
         const wxString lowerText = ToLower(wxString(part.data(), part.size()));
         const std::wstring_view lower = View(lowerText);
         const GenderCode gender = AdjectiveGender(lower, sources);
+        // An adjective in front of a capitalised noun no source knows as a person's (Нижний
+        // Тагил, Старый Оскол) names a town.
+        if (parts.size() == 2 && i == 0 && gender == GenderCode::Masculine)
+            return IsTownsNounBehindItsAdjective(parts[1], gender, sources);
         if (i + 1 < parts.size() ? gender != GenderCode::Plural : gender != GenderCode::Unset)
             return false;
         if (i + 1 == parts.size())
@@ -391,6 +435,10 @@ bool IsLonePlaceName(std::wstring_view word, const DeclensionSources& sources)
     // plural of a person's noun the rules would take it for.
     if (IsPluralOfUnknownForms(lower, sources))
         return true;
+    // A common noun's plural typed alone with its capital (Сокольники, Лесники, Котельники) is
+    // a town's or a district's name, as one behind its settlement's word is: a thing.
+    if (IsOnlyANounsPlural(lower, sources))
+        return true;
     // The endings that make towns' names end no person's noun, whatever the rules of a person's
     // ending (хирург) would say.
     if (HasTownNameEnding(lower, sources))
@@ -421,7 +469,9 @@ std::optional<wxString> KnownPlaceForm(std::wstring_view typed, GrammaticalCase 
     const LowerText lower(typed);
     const std::optional<WordReading> reading =
         LemmaNounReading(lower.View(), ProperKind::Place, sources);
-    if (!reading)
+    // A name in -ль is a masculine's whatever the data says (Израиль).
+    if (!reading ||
+        (lower.View().ends_with(L"ль") && reading->tags.gender == GrammarGender::Feminine))
         return std::nullopt;
     const std::optional<wxString> form = FormOfReading(
         *reading, {c, reading->tags.number, reading->tags.gender, GrammarAnimacy::Inanimate},
@@ -432,6 +482,30 @@ std::optional<wxString> KnownPlaceForm(std::wstring_view typed, GrammaticalCase 
     if (!form || (list != nullptr && !list->Knows(View(*form))))
         return std::nullopt;
     return WithTypedLetters(typed, WithYoInPlace(lower.View(), *form));
+}
+
+// The form of a place's name in -ь after a consonant other than л, which declines as a
+// feminine (Беларусь: Беларуси, Обь: Обью, Керчь, Пермь); a name in -ль is a masculine's
+// (Ярославль, Израиль), as is one the tagged lexicon files as a masculine. nullopt for
+// any other name.
+std::optional<wxString> FeminineSoftSignForm(std::wstring_view typed, GrammaticalCase c,
+                                             const DeclensionSources& sources)
+{
+    const LowerText lower(typed);
+    const std::wstring_view v = lower.View();
+    if (v.size() < 3 || v.back() != L'ь' || v[v.size() - 2] == L'л' || !IsLetter(v[v.size() - 2]) ||
+        IsVowel(v[v.size() - 2]) || typed.find(L'-') != std::wstring_view::npos)
+        return std::nullopt;
+    const WordAnalysis readings = AnalyseWord(v, sources);
+    if (std::any_of(readings.begin(), readings.end(),
+                    [](const WordReading& r) { return r.tags.gender == GrammarGender::Masculine; }))
+        return std::nullopt;
+    const wxString word(typed.data(), typed.size());
+    if (c == GrammaticalCase::Accusative)
+        return word;
+    if (c == GrammaticalCase::Instrumental)
+        return word + L"ю";
+    return Slice(word, 0, word.length() - 1) + L"и";
 }
 
 } // namespace
@@ -491,6 +565,8 @@ wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode,
     }
     if (const std::optional<wxString> known = KnownPlaceForm(View(word), c, sources))
         return *known;
+    if (const std::optional<wxString> soft = FeminineSoftSignForm(View(word), c, sources))
+        return *soft;
     if (const std::optional<wxString> asSurname = DeclinePlaceNamedAsASurname(View(word), caseCode))
         return *asSurname;
     if (const std::optional<wxString> plural = KnownPluralPlaceForm(View(word), c, sources))
@@ -542,6 +618,13 @@ wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode,
         return Slice(word, 0, hyphen + 1) +
                DeclinePlaceName(Slice(word, hyphen + 1), caseCode, sources);
     }
+    // A town of an adjective's shape (Долгопрудный, Заречная) takes an adjective's endings,
+    // which no dictionary needs to confirm: the spelling dictionary holds many such names
+    // without endings.
+    if (AdjectiveGender(view, sources) != GenderCode::Unset &&
+        IsSingularAdjectiveName(view, sources))
+        return DeclineWordPreservingCase(word, caseCode, Animacy::Inanimate, FormCheck::None,
+                                         sources);
     if (const std::optional<FemininePlaceRow> row = FeminineRow(view)) {
         const std::wstring_view ending =
             FemininePlaceEndings(*row)[static_cast<std::size_t>(c) -

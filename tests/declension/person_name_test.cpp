@@ -175,9 +175,10 @@ TEST(DeclineFieldValue, Cases)
         {L"Римский-Корсаков", kPerson, kMale, 2, L"Римского-Корсакова"},
         {L"Иванова", kPerson, kFemale, 6, L"Ивановой"},
         {L"\"Юла\"", kPhrase, kMale, 2, L"Юлы"},
-        {L"ООО.", kPhrase, kMale, 2, L"ООО"},
-        {L"ООО.", kPhrase, kMale, 6, L"ООО"},
-        {L"руб.", kPhrase, kMale, 6, L"руб"},
+        // A shortened word alone stays whole, its full stop too.
+        {L"ООО.", kPhrase, kMale, 2, L"ООО."},
+        {L"ООО.", kPhrase, kMale, 6, L"ООО."},
+        {L"руб.", kPhrase, kMale, 6, L"руб."},
         {L"т.д.", kPhrase, kMale, 6, L"т.д."},
         {L"Уфа г.", kPhrase, kMale, 2, L"Уфы г."},
         {L"вкл", kPhrase, kMale, 2, L"вкл"},

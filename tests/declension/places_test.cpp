@@ -385,12 +385,12 @@ TEST_F(Places, AnUnknownNameKeepsItsFleetingVowelOrStaysAsTyped)
         return Forms{word, {word, word, word, word, word}};
     };
     const std::initializer_list<Forms> names = {
-        typed(L"Мезень"),
-        typed(L"Мурень"),
+        // A name in -ь after a consonant other than л is a feminine's, whose vowel stays.
+        {L"Мезень", {L"Мезени", L"Мезени", L"Мезень", L"Мезенью", L"Мезени"}},
         typed(L"Пелец"),
         typed(L"Шелец"),
         {L"река Мезень",
-         {L"реки Мезень", L"реке Мезень", L"реку Мезень", L"рекой Мезень", L"реке Мезень"}},
+         {L"реки Мезени", L"реке Мезени", L"реку Мезень", L"рекой Мезенью", L"реке Мезени"}},
         {L"Тюмень", {L"Тюмени", L"Тюмени", L"Тюмень", L"Тюменью", L"Тюмени"}},
         {L"деревня Котёл",
          {L"деревни Котла", L"деревне Котлу", L"деревню Котёл", L"деревней Котлом",
@@ -398,6 +398,8 @@ TEST_F(Places, AnUnknownNameKeepsItsFleetingVowelOrStaysAsTyped)
     };
     ExpectForms(names);
     ExpectFormsByTheRulesAlone(names);
+    // With no source at all a name of a noun's shape (мурена) is no place's.
+    ExpectForms({{L"Мурень", {L"Мурени", L"Мурени", L"Мурень", L"Муренью", L"Мурени"}}});
 }
 
 } // namespace
