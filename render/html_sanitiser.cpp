@@ -43,11 +43,11 @@ constexpr std::string_view kDroppedEmpty[] = {
 
 // Attributes every kept element may carry (values are looked at below where they matter).
 constexpr std::string_view kKeptAttributes[] = {
-    "align",   "alt",     "bgcolor", "border", "bordercolor", "cellpadding", "cellspacing",
-    "class",   "clear",   "color",   "cols",   "colspan",     "dir",         "face",
-    "frame",   "height",  "hspace",  "lang",   "name",        "noshade",     "nowrap",
-    "rows",    "rowspan", "rules",   "size",   "span",        "start",       "style",
-    "summary", "title",   "type",    "valign", "value",       "vspace",      "width",
+    "align",  "alt",   "bgcolor", "border",  "bordercolor", "cellpadding", "cellspacing", "class",
+    "clear",  "color", "cols",    "colspan", "dir",         "face",        "frame",       "height",
+    "hspace", "id",    "lang",    "name",    "noshade",     "nowrap",      "rows",        "rowspan",
+    "rules",  "size",  "span",    "start",   "style",       "summary",     "title",       "type",
+    "valign", "value", "vspace",  "width",
 };
 
 template <size_t N> bool Listed(const std::string_view (&list)[N], std::string_view name)

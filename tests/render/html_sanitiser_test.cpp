@@ -50,7 +50,6 @@ const SanitiserCase kActiveMarkup[] = {
     // An open quote at the end would run on into the page's markup after the text.
     {"<img src=x alt=\"", "alt=\"\n", "<img src=\"x\" alt=\"\">"},
     {"<table><tr><td background=\"http://host/x.png\">cell</td></tr></table>", "host", "cell"},
-    {"<p id=\"printbutton\">text</p>", "printbutton", "text"},
 };
 
 TEST(HtmlSanitiserTest, ActiveMarkupGoesAndTheTextStays)
@@ -80,7 +79,7 @@ TEST(HtmlSanitiserTest, FormattingComesBackAsItWas)
         "<IMG SRC=\"data:image/png;base64,iVBORw0KGgo=\">",
         "<DIV STYLE='filter:progid:DXImageTransform.Microsoft.Gradient(startColorStr=#fff, "
         "endColorStr=#000, gradientType=1);'>x</DIV>",
-        "<A NAME=top>here</A> <a href=\"#top\">back</a>",
+        "<A NAME=top>here</A> <a href=\"#top\">back</a> <B ID=t>marked</B>",
         "<UL><LI>one<LI>two</UL><OL TYPE=a START=2><LI>x</OL>",
         "&nbsp;&laquo;quoted&raquo; Привет, <NOBR>мир</NOBR>",
     };

@@ -110,7 +110,8 @@ protected:
     {
         auto fake = std::make_unique<FakeHost>();
         host = fake.get();
-        PrintPreviewPage page(&host->tree, 100, "/tmp/");
+        // With a header and footer dialog to open.
+        PrintPreviewPage page(&host->tree, 100, "/tmp/", true);
         window = new PrintPreviewWindow(nullptr, std::move(fake), page);
         window->printAction = [this] { ++printed; };
         window->Show();
