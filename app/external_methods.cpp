@@ -274,18 +274,28 @@ wxString BuildExternalScript(const wxString& handlerName)
         names += "\"" + name + "\"";
     }
     // Calls are one-way: every method answers true at once (PutZoomNumber nothing), as the
-    // pages expect; values a page needs are pushed into it by the program.
+    // pages expect; values a page needs are pushed into it by the program. The script runs
+    // before the page's own and keeps what it posts with in its closure, out of the page's
+    // reach. A method that opens a dialog posts only right after the user's own click or key
+    // in the page (one dialog for one).
     return "(function(){"
            "var handler=window.webkit&&window.webkit.messageHandlers&&"
            "window.webkit.messageHandlers." +
            handlerName +
            ";"
+           "var post=handler?handler.postMessage.bind(handler):null;"
+           "var stringify=JSON.stringify;var now=Date.now;"
+           "var gestureAt=-1e9;"
+           "['mousedown','mouseup','click','keydown','keyup'].forEach(function(t){"
+           "document.addEventListener(t,function(e){if(e.isTrusted){gestureAt=now();}},true);});"
+           "var dialogs={NewPageSetup:1,NewPrintMy:1,SetHeaderAndFooter:1};"
            "var ext={};"
            "[" +
            names +
            "].forEach(function(n){ext[n]=function(){"
+           "if(dialogs[n]===1){if(now()-gestureAt>1000){return true;}gestureAt=-1e9;}"
            "var a=[n];for(var i=0;i<arguments.length;i++){a.push(arguments[i]);}"
-           "if(handler){handler.postMessage(JSON.stringify(a));}"
+           "if(post){post(stringify(a));}"
            "return n==='PutZoomNumber'?undefined:true;};});"
            "try{Object.defineProperty(window,'external',{value:ext,configurable:true,"
            "writable:true});}catch(e){window.external=ext;}"

@@ -472,6 +472,24 @@ document.addEventListener("input", function () {
 }, true);
 var userEdited = false;
 
+// The page's policy lets no inline handler run. The program's own, a call of window.external
+// with whole numbers (the links of a design page's paragraphs and of a register's rows), run
+// from here on a click, as they ran; nothing else written in a handler runs at all.
+var pageCall = /^\s*window\.external\.([A-Za-z]+)\(\s*(-?\d+(?:\s*,\s*-?\d+)*)?\s*\)\s*;?\s*$/;
+document.addEventListener("click", function (event) {
+    for (var element = event.target; element && element.nodeType === 1;
+         element = element.parentNode) {
+        var handler = element.getAttribute("onclick");
+        if (handler === null) { continue; }
+        var call = pageCall.exec(handler);
+        var external = window.external;
+        if (call && external && typeof external[call[1]] === "function") {
+            external[call[1]].apply(external, call[2] ? call[2].split(",").map(Number) : []);
+        }
+        return;
+    }
+}, false);
+
 window.VarekEditor = {
     body: function () {
         document.ondragstart = null;

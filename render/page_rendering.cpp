@@ -16,7 +16,9 @@
 #include "core/work_folders.h"
 #include "render/document_renderer.h"
 #include "render/fixed_text.h"
+#include "render/html_sanitiser.h"
 #include "render/page_adapt.h"
+#include "render/page_policy.h"
 
 namespace varek {
 
@@ -381,7 +383,7 @@ wxString DocumentRenderer::RenderDocumentHtml(ContentTable table)
     if (EditsFinishedDocument()) {
         if (!text.EditedPage().empty()) {
             doc.editedPageOutdated = !IsCurrentPageStamp(text.EditedPageStamp());
-            return text.EditedPage();
+            return SanitiseHtml(text.EditedPage(), HtmlScope::Page);
         }
         const wxString html =
             WithRegisterRows([this] { return DocumentHtmlText(ContentTable::Kept); });
@@ -555,6 +557,12 @@ wxString DocumentRenderer::GetDatePicture(DatePictureForm form) const
 DatePictureForm DocumentRenderer::GetChosenDateForm() const
 {
     return g_ChosenDateForm;
+}
+
+wxString DesignPageScriptText()
+{
+    const wxString script = kSelectionScript;
+    return script.AfterFirst('>').BeforeLast('<');
 }
 
 } // namespace varek

@@ -12,6 +12,7 @@
 #include "language/template_interpreter.h"
 #include "render/document_renderer.h"
 #include "render/fixed_text.h"
+#include "render/html_sanitiser.h"
 #include "render/item_line_breaks.h"
 
 namespace varek {
@@ -253,7 +254,8 @@ void DocumentRenderer::RenderParagraph(wxString& out, TemplateInterpreter& parse
     const TemplateItem& item = ParagraphItem(s, g, i);
     const wxString style = BuildParagraphStyle(s, g, i);
     current = {s, g, i, ParagraphView(item).NumberingValue()};
-    wxString text = parser.ExpandText(ItemLineEndsAsBreaks(ParagraphView(item).Text()));
+    wxString text =
+        parser.ExpandText(SanitiseTemplateText(ItemLineEndsAsBreaks(ParagraphView(item).Text())));
     text.Trim(false);
     if (!TemplateDocument::HasVisibleContent(text)) {
         pendingSpan = 0;
@@ -318,7 +320,7 @@ wxString DocumentRenderer::RenderSection(int s)
     BuildSectionStyle(s);
     TemplateInterpreter parser(this);
     const size_t rowsBefore = laterRows.size();
-    wxString text = parser.ExpandText(ParagraphView(item).Text());
+    wxString text = parser.ExpandText(SanitiseTemplateText(ParagraphView(item).Text()));
     ApplyPagePass(text,
                   {[](wxString& html) {
                        html.Replace("<SPAN STYLE=color:#0000BD></SPAN>", "");

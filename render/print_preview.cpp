@@ -13,6 +13,7 @@
 #include "core/page_setup_view.h"
 #include "core/program_settings.h"
 #include "core/template_model.h"
+#include "render/html_sanitiser.h"
 
 namespace varek {
 
@@ -50,7 +51,12 @@ wxString FormatFloatFixed(double value)
 int ReadPreviewZoom()
 {
     const auto zoom = static_cast<std::int32_t>(ProgramSettings().GetDword("ZoomNumber"));
-    return zoom < 5 ? 100 : zoom;
+    return zoom < 5 || !IsPreviewZoom(zoom) ? 100 : zoom;
+}
+
+bool IsPreviewZoom(long long percent)
+{
+    return percent >= 1 && percent <= 10000;
 }
 
 wxString GetPageParam(const TemplateTree& pageSetup, int n)
@@ -106,9 +112,16 @@ wxString BuildHeaderFooterDiv(const TemplateTree& pageSetup, int page, bool foot
                                                                               : ordinary;
     const HeaderFooterParagraphView params = *headerFooter.Parameters(footer);
     const PageGeometry pageItem = ReadPageGeometry(part->format);
-    const wxString& leftText = variant.LeftText();
-    const wxString& centreText = variant.CentreText();
-    const wxString& rightText = variant.RightText();
+    const wxString leftText = SanitiseTemplateText(variant.LeftText());
+    const wxString centreText = SanitiseTemplateText(variant.CentreText());
+    const wxString rightText = SanitiseTemplateText(variant.RightText());
+    // The face stands in a single-quoted style: characters that would end it are left out.
+    wxString face;
+    for (const wxUniChar c : params.Face()) {
+        if (c != '\'' && c != '"' && c != '<' && c != '>' && c != ';' && c != '&') {
+            face += c;
+        }
+    }
     const bool leftEmpty = IsBlankText(leftText);
     const bool centreEmpty = IsBlankText(centreText);
     const bool rightEmpty = IsBlankText(rightText);
@@ -121,7 +134,7 @@ wxString BuildHeaderFooterDiv(const TemplateTree& pageSetup, int page, bool foot
 
     wxString div;
     div << (footer ? "<DIV ID='myfooteri" : "<DIV ID='myheaderi") << page
-        << "' STYLE='position:absolute;font-family:" << params.Face() << ";font-size:" << size
+        << "' STYLE='position:absolute;font-family:" << face << ";font-size:" << size
         << ";color:gray;\n";
     if (params.HasLine() && !(leftEmpty && centreEmpty && rightEmpty)) {
         div << (footer ? "border-top:1 solid gray;\n" : "border-bottom:1 solid gray;\n");
@@ -262,11 +275,33 @@ wxString BuildPreviewBridgeScript(const wxString& handlerName)
     for (const CallKind& kind : kPreviewCalls) {
         names << (names.empty() ? "" : ",") << "'" << kind.name << "'";
     }
-    return "(function(){ var ext = {}; [" + names +
+    // As the editing view's: what it posts with stays in its closure, a dialog opens only
+    // right after the user's own click or key, and the toolbar's inline handlers, which the
+    // page's policy stops, run from here on the user's own events.
+    return "(function(){ var ext = {}; var handler = window.webkit.messageHandlers." + handlerName +
+           "; var post = handler.postMessage.bind(handler); var now = Date.now; "
+           "var gestureAt = -1e9; "
+           "var dialogs = { NewPageSetup: 1, NewPrintMy: 1, SetHeaderAndFooter: 1 }; [" +
+           names +
            "].forEach(function(n){ ext[n] = function(a){ "
-           "window.webkit.messageHandlers." +
-           handlerName +
-           ".postMessage(n + ':' + (a === undefined ? '' : String(a))); }; }); "
+           "if (dialogs[n] === 1) { if (now() - gestureAt > 1000) return; gestureAt = -1e9; } "
+           "post(n + ':' + (a === undefined ? '' : String(a))); }; }); "
+           "var call = /^\\s*(window\\.external\\.)?([A-Za-z]+)\\(((?:\\s*(?:-?\\d+|'[A-Za-z]*'"
+           "|event)\\s*,?)*)\\)\\s*;?\\s*$/; "
+           "['mousedown', 'mouseup', 'click', 'keydown', 'keyup'].forEach(function(t){ "
+           "document.addEventListener(t, function(e){ if (!e.isTrusted) return; "
+           "gestureAt = now(); }, true); }); "
+           "['mouseup', 'keyup', 'click'].forEach(function(t){ "
+           "document.addEventListener(t, function(e){ if (!e.isTrusted) return; "
+           "for (var el = e.target; el && el.nodeType === 1; el = el.parentNode) { "
+           "var h = el.getAttribute('on' + t); if (h === null) continue; "
+           "var m = call.exec(h); if (!m) return; "
+           "var args = m[3].trim() === '' ? [] : m[3].split(',').map(function(s){ "
+           "s = s.trim(); "
+           "return s === 'event' ? e : s.charAt(0) === \"'\" ? s.slice(1, -1) : Number(s); }); "
+           "var f = m[1] ? ext[m[2]] : (Object.prototype.hasOwnProperty.call(window, m[2]) ? "
+           "window[m[2]] : null); "
+           "if (typeof f === 'function') f.apply(null, args); return; } }, false); }); "
            "try { window.external = ext; } catch (e) {} "
            "if (window.external !== ext) Object.defineProperty(window, 'external', "
            "{ value: ext, configurable: true }); })();";

@@ -24,8 +24,11 @@ inline float InchesOf(double millimetres)
 wxString FormatFloatFixed(double value);
 
 // The preview zoom in percent: the setting "ZoomNumber" (a missing value reads as 1); below 5
-// it is 100.
+// or above the largest zoom it is 100.
 int ReadPreviewZoom();
+
+// Whether `percent` is a zoom the preview shows (1 to 10000): no other is stored.
+bool IsPreviewZoom(long long percent);
 
 // The numbers the preview page asks GetPageParam for (its page measures, in this order).
 enum class PageParam : int {

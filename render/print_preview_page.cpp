@@ -223,6 +223,11 @@ PrintPreviewPage::PrintPreviewPage(const TemplateTree* pageSetup, int zoomPercen
     BuildText();
 }
 
+wxString PrintPreviewPage::ScriptText() const
+{
+    return "\n" + wxString(kPreviewScript) + "iZoom = " + wxString::Format("%d", zoom) + ";\n";
+}
+
 void PrintPreviewPage::BuildText()
 {
     wxString t;
@@ -261,8 +266,7 @@ void PrintPreviewPage::BuildText()
       << "</STYLE>\n<STYLE ID=\"pagesize\">@page { size: " << pageWidth << "in " << pageHeight
       << "in; margin: 0; } @media print { .pagestyle { height: calc(" << pageHeight
       << "in - 1px); } }</STYLE>\n"
-      << "<SCRIPT>\n"
-      << kPreviewScript << "iZoom = " << zoom << ";\n</SCRIPT>\n</HEAD>\n";
+      << "<SCRIPT>" << ScriptText() << "</SCRIPT>\n</HEAD>\n";
     t << "<BODY>"
       << "<DIV ID=\"ui\"><TABLE STYLE=\"height:100%;width:100%\"><TR>"
       << "<TD STYLE=\"width:1%\"></TD>"

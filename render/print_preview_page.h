@@ -23,6 +23,8 @@ public:
     [[nodiscard]] bool WriteTemplateFile() const;
 
     const wxString& GetText() const { return text; }
+    // The text of the page's own script.
+    wxString ScriptText() const;
     const wxString& GetFilePath() const { return filePath; }
 
     int zoom = 100;

@@ -7,6 +7,7 @@
 #include "registers/document_records.h"
 #include "render/document_renderer.h"
 #include "render/header_footer_css.h"
+#include "render/html_sanitiser.h"
 
 namespace varek {
 
@@ -50,7 +51,7 @@ wxString DocumentRenderer::BuildPageFromStoredHtml(const wxString& stored, PageK
         }
         start = FindTag(stored, "p", from);
         if (start == wxNOT_FOUND) {
-            return stored;
+            return SanitiseHtml(stored);
         }
     }
     const size_t p = static_cast<size_t>(start);
@@ -67,7 +68,7 @@ wxString DocumentRenderer::BuildPageFromStoredHtml(const wxString& stored, PageK
     if (div) {
         body.Replace("in; WIDTH:", "in; WIDTH-OFF:");
     }
-    return WrapPageHtml(body, page);
+    return WrapPageHtml(SanitiseHtml(body), page);
 }
 
 } // namespace varek

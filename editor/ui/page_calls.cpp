@@ -9,6 +9,7 @@
 
 #include "core/program_dialogs.h"
 #include "core/program_settings.h"
+#include "core/ui/open_dialogs.h"
 #include "core/ui/window_placement.h"
 #include "editor/document_commands.h"
 #include "editor/option_switches.h"
@@ -16,6 +17,7 @@
 #include "editor/ui/editing_view.h"
 #include "editor/ui/header_footer_dialog.h"
 #include "editor/ui/structure_editor_dialog.h"
+#include "render/print_preview.h"
 
 namespace varek {
 
@@ -52,18 +54,28 @@ void OpenStructureEditorAtClick(EditingView& view, const std::vector<std::int32_
     }
 }
 
+// Cards and stored documents are reached from the page that lists them: a register's own
+// page, whose records are those of the register it names. A document's page (a template named
+// like a register among them) and a stored document's reach none.
+bool ListsItsRegister(EditingView& view)
+{
+    const TemplateDocument* doc = view.GetDocument();
+    return IsRegisterLike(doc->templateType) && doc->registerRecordId == 0 &&
+           view.GetController().ShowsRegisterPage();
+}
+
 // The rows below take their arguments only in the count the method has; the window.external
 // object checks it too, but a row must never read past what it was given.
 void OpenRecordCard(EditingView& view, const std::vector<std::int32_t>& args)
 {
-    if (args.size() == 1) {
+    if (args.size() == 1 && ListsItsRegister(view)) {
         view.OpenRecordCard(args[0]);
     }
 }
 
 void OpenRecordDocument(EditingView& view, const std::vector<std::int32_t>& args)
 {
-    if (args.size() == 1) {
+    if (args.size() == 1 && ListsItsRegister(view)) {
         view.OpenRecordDocument(args[0]);
     }
 }
@@ -94,14 +106,14 @@ void TextRefresh(EditingView& view, const std::vector<std::int32_t>& args)
 
 void NewPageSetup(EditingView& view, const std::vector<std::int32_t>& args)
 {
-    if (args.empty()) {
+    if (args.empty() && !IsAnyDialogOpen()) {
         static_cast<void>(view.NewPageSetup());
     }
 }
 
 void SetHeaderAndFooter(EditingView& view, const std::vector<std::int32_t>& args)
 {
-    if (args.empty()) {
+    if (args.empty() && !IsAnyDialogOpen()) {
         static_cast<void>(view.SetHeaderAndFooter());
     }
 }
@@ -115,7 +127,7 @@ void ReopenHtml(EditingView& view, const std::vector<std::int32_t>& args)
 
 void PutZoomNumber(EditingView& view, const std::vector<std::int32_t>& args)
 {
-    if (args.size() == 1) {
+    if (args.size() == 1 && IsPreviewZoom(args[0])) {
         view.PutZoomNumber(args[0]);
     }
 }

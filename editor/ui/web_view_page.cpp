@@ -10,6 +10,7 @@
 
 #include "core/html_text.h"
 #include "editor/page_script.h"
+#include "render/page_policy.h"
 
 namespace varek {
 
@@ -21,9 +22,12 @@ WebViewPage::WebViewPage(wxWebView* webView, const wxString& pageUrl)
 void WebViewPage::LoadHtml(const wxString& html)
 {
     if (webView != nullptr) {
-        // The engine takes the page as a C string: a NUL would end the page there.
+        // The engine takes the page as a C string: a NUL would end the page there. The page
+        // runs the program's scripts only, and loads nothing from the network.
         wxString copy;
-        webView->SetPage(Writable(html, copy), pageUrl);
+        webView->SetPage(
+            WithPagePolicy(Writable(html, copy), NewPageNonce(), {DesignPageScriptText()}),
+            pageUrl);
     }
 }
 

@@ -13,10 +13,12 @@
 #include "core/program_dialogs.h"
 #include "core/program_settings.h"
 #include "core/template_document.h"
+#include "core/ui/open_dialogs.h"
 #include "core/ui/window_placement.h"
 #include "core/work_folders.h"
 #include "language/template_interpreter.h"
 #include "render/document_renderer.h"
+#include "render/page_policy.h"
 #include "render/ui/page_setup_dialog.h"
 
 namespace varek {
@@ -63,9 +65,12 @@ PrintPreviewWindow::PrintPreviewWindow(wxWindow* parent, std::unique_ptr<PrintPr
         }
     });
     baseUrl = "file://" + page.GetFilePath();
-    // The engine takes the page and its scripts as C strings of UTF-8.
+    // The engine takes the page and its scripts as C strings of UTF-8. The page runs its own
+    // script only, and loads nothing from the network.
     wxString copy;
-    webView->SetPage(Writable(page.GetText(), copy), baseUrl);
+    webView->SetPage(
+        WithPagePolicy(Writable(page.GetText(), copy), NewPageNonce(), {page.ScriptText()}),
+        baseUrl);
 }
 
 PrintPreviewWindow::~PrintPreviewWindow()
@@ -179,27 +184,37 @@ void PrintPreviewWindow::HandleCall(const wxString& message)
     if (call.name == "PagesReady") {
         pageTotal = static_cast<int>(call.argument);
         ResetParameters();
-    } else if (call.name == "NewPrintMy") {
+    } else if (call.name == "NewPrintMy" && !IsAnyDialogOpen()) {
+        // The desktop's print dialog is no dialog of the program's: a second call while it is
+        // up does nothing either.
+        static bool printing = false;
+        if (printing) {
+            return;
+        }
+        printing = true;
+        struct Done {
+            ~Done() { printing = false; }
+        } done;
         UpdateStaleNotice();
         host->NewPrintMy();
         if (printAction) {
             printAction();
         }
         TakeBackKeyboard();
-    } else if (call.name == "NewPageSetup") {
+    } else if (call.name == "NewPageSetup" && !IsAnyDialogOpen()) {
         if (host->NewPageSetup()) {
             LoadDocument(host->ReopenHTML());
         }
         ResetParameters();
         TakeBackKeyboard();
-    } else if (call.name == "SetHeaderAndFooter") {
+    } else if (call.name == "SetHeaderAndFooter" && !IsAnyDialogOpen()) {
         host->SetHeaderAndFooter();
         ResetParameters();
         TakeBackKeyboard();
     } else if (call.name == "ReopenHTML") {
         LoadDocument(host->ReopenHTML());
     } else if (call.name == "PutZoomNumber") {
-        if (call.argument >= 1 && call.argument <= 10000) {
+        if (IsPreviewZoom(call.argument)) {
             host->PutZoomNumber(static_cast<int>(call.argument));
         }
     } else if (call.name == "ClosePreview") {

@@ -36,7 +36,8 @@ TEST(PrintPreview, ZoomFromTheSettings)
     const struct {
         std::uint32_t stored;
         int zoom;
-    } cases[] = {{4, 100}, {5, 5}, {150, 150}, {0, 100}};
+    } cases[] = {{4, 100},       {5, 5},       {150, 150},        {0, 100},
+                 {10000, 10000}, {10001, 100}, {2147483647, 100}, {4294967295, 100}};
     for (const auto& c : cases) {
         ProgramSettings().SetDword("ZoomNumber", c.stored);
         EXPECT_EQ(ReadPreviewZoom(), c.zoom) << c.stored;

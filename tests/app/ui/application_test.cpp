@@ -715,6 +715,16 @@ TEST_F(ApplicationTest, PagesReachTheirViewThroughWindowExternalAndStayOnTheirOw
     EXPECT_EQ(calls[1].first, ExternalMethod::OpenFieldList);
     EXPECT_EQ(calls[1].second, (std::vector<std::int32_t>{7}));
 
+    // Dialogs and printing come only of the user's own click: a script's call posts nothing,
+    // neither through window.external nor once the page has put its own in its place.
+    ASSERT_TRUE(view.RunScript("var ext = window.external; ext.SetHeaderAndFooter(); "
+                               "ext.NewPageSetup(); ext.NewPrintMy(); window.external = {}; "
+                               "ext.SetHeaderAndFooter(); ext.Stolbzy(8); 1"));
+    ASSERT_TRUE(PumpUntil([&] { return calls.size() >= 3; }, 10));
+    ASSERT_TRUE(PumpUntilSettled());
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[2].first, ExternalMethod::OpenFieldList);
+
     // A foreign page is refused; the view keeps its own.
     ASSERT_TRUE(view.RunScript("window.location.href = 'http://example.com/'; 1"));
     ASSERT_TRUE(PumpUntil([&] { return view.GetRefusedNavigationCount() > 0; }, 10));

@@ -212,9 +212,11 @@ TEST_F(EditingTest, NavigationAwayFromTheProgramsPageIsRefused)
     const int refused = view->GetRefusedNavigationCount();
     Js("location.href = 'http://example.com/'; 1");
     ASSERT_TRUE(PumpUntil([&] { return view->GetRefusedNavigationCount() > refused; }, 5));
-    // A link of a page that is not editable.
+    // The stored page's address is gone with the page's load; a link given one afterwards, in
+    // a page that is not editable, still leads nowhere.
+    EXPECT_EQ(Js("String(document.getElementById('a').hasAttribute('href'))"), "false");
     view->GetPage().SetEditable(false);
-    Js("document.getElementById('a').click(); 1");
+    Js("var a = document.getElementById('a'); a.href = 'https://example.org/'; a.click(); 1");
     ASSERT_TRUE(PumpUntil([&] { return view->GetRefusedNavigationCount() > refused + 1; }, 5));
     PumpUntil([] { return false; }, 0.2);
     EXPECT_EQ(view->GetWebView()->GetCurrentURL().BeforeFirst('#'), view->GetPageUrl());

@@ -230,6 +230,119 @@ TEST_F(RegisterCommandsTest, PageCallsRunOnlyWithTheirArgumentCount)
     EXPECT_EQ(host.fieldLists, 1);
     view->OnExternalCall(ExternalMethod::PutZoomNumber, {150});
     EXPECT_EQ(ProgramSettings().GetDword("ZoomNumber"), 150u);
+    // A zoom no preview shows is not stored: the last good one stays.
+    for (const std::int32_t zoom : {0, -1, 10001, 2147483647, -2147483647 - 1}) {
+        view->OnExternalCall(ExternalMethod::PutZoomNumber, {zoom});
+        EXPECT_EQ(ProgramSettings().GetDword("ZoomNumber"), 150u) << zoom;
+    }
+}
+
+// Cards and stored documents answer only the page that lists them: a document template named
+// like the register, and a document stored in it, reach neither, whatever record they name.
+TEST_F(RegisterCommandsTest, OnlyARegistersOwnPageOpensItsCardsAndDocuments)
+{
+    MakeRegisterOf(2);
+    int cards = 0;
+    const auto cancelCards = [&] {
+        return std::vector<std::function<void()>>(4, [&] {
+            if (EnginePageDialog* card = ShownEnginePage()) {
+                ++cards;
+                testing::Click(*card, kIdCancel);
+            }
+        });
+    };
+    struct Case {
+        const char* name;
+        TemplateType type;
+        std::int32_t storedRecord;
+    };
+    for (const Case& c : {Case{"a document named as the register", TemplateType::Document, 0},
+                          Case{"a stored document of the register", TemplateType::Register, 1}}) {
+        SCOPED_TRACE(c.name);
+        doc.templateType = c.type;
+        doc.registerRecordId = c.storedRecord;
+        doc.registerTable = "Contracts";
+        const int loads = view->GetLoadCount();
+        view->OnInitialUpdate();
+        ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }, 60));
+        doc.SetTitle("Contracts");
+        for (const std::int32_t record : {1, 2}) {
+            StepPlayer player(cancelCards());
+            view->OnExternalCall(ExternalMethod::OpenRecordCard, {record});
+            view->OnExternalCall(ExternalMethod::OpenRecordDocument, {record});
+        }
+        EXPECT_EQ(cards, 0);
+        EXPECT_EQ(host.newDocuments, 0);
+    }
+    // The register's own page opens them.
+    doc.templateType = TemplateType::Register;
+    doc.registerRecordId = 0;
+    const int loads = view->GetLoadCount();
+    view->OnInitialUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }, 60));
+    doc.SetTitle("Contracts");
+    view->OnExternalCall(ExternalMethod::OpenRecordDocument, {1});
+    EXPECT_EQ(host.newDocuments, 1);
+}
+
+// A page that asks for the header and footer dialog again and again while it is up gets one
+// dialog; once it is closed, the next call opens it again.
+TEST_F(RegisterCommandsTest, ADialogCallWhileADialogIsOpenDoesNothing)
+{
+    doc.body.SetDefaults(3);
+    doc.templateType = TemplateType::Document;
+    view->OnInitialUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }, 60));
+    const auto shownDialogs = [] {
+        std::vector<wxDialog*> shown;
+        for (wxWindow* w : wxTopLevelWindows) {
+            if (auto* dialog = dynamic_cast<wxDialog*>(w); dialog && dialog->IsShown()) {
+                shown.push_back(dialog);
+            }
+        }
+        return shown;
+    };
+    size_t seen = 0;
+    int asked = 0;
+    {
+        StepPlayer player({
+            [&] {
+                ASSERT_EQ(shownDialogs().size(), 1u);
+                for (const ExternalMethod method :
+                     {ExternalMethod::SetHeaderAndFooter, ExternalMethod::NewPageSetup,
+                      ExternalMethod::SetHeaderAndFooter}) {
+                    wxTheApp->CallAfter([&, method] {
+                        view->OnExternalCall(method, {});
+                        ++asked;
+                    });
+                }
+            },
+            [&] {
+                ASSERT_TRUE(PumpUntil([&] { return asked == 3 || shownDialogs().size() > 1; }));
+                seen = shownDialogs().size();
+                if (seen > 0) {
+                    shownDialogs().back()->EndModal(wxID_CANCEL);
+                }
+            },
+            [&] {
+                for (wxDialog* dialog : shownDialogs()) {
+                    dialog->EndModal(wxID_CANCEL);
+                }
+            },
+        });
+        view->OnExternalCall(ExternalMethod::SetHeaderAndFooter, {});
+    }
+    EXPECT_EQ(seen, 1u);
+    EXPECT_EQ(asked, 3);
+    StepPlayer again({[&] {
+        seen = shownDialogs().size();
+        if (seen > 0) {
+            shownDialogs().back()->EndModal(wxID_CANCEL);
+        }
+    }});
+    view->OnExternalCall(ExternalMethod::SetHeaderAndFooter, {});
+    EXPECT_EQ(again.done, 1u);
+    EXPECT_EQ(seen, 1u);
 }
 
 // Every completed page load asks for the interview; one opening shows it once.

@@ -16,6 +16,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/stopwatch.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/webview.h>
 
@@ -109,7 +110,8 @@ protected:
     {
         auto fake = std::make_unique<FakeHost>();
         host = fake.get();
-        PrintPreviewPage page(&host->tree, 100, "/tmp/");
+        // With a header and footer dialog to open.
+        PrintPreviewPage page(&host->tree, 100, "/tmp/", true);
         window = new PrintPreviewWindow(nullptr, std::move(fake), page);
         window->printAction = [this] { ++printed; };
         window->Show();
@@ -121,6 +123,23 @@ protected:
         wxTheApp->Yield(true);
     }
     wxString Js(const wxString& script) { return window->RunPageScript(script); }
+    // The user's click on the toolbar's element `selector`, with the mouse.
+    void Click(const wxString& selector)
+    {
+        const wxString element = "document.querySelector(" + JsStringLiteral(selector) + ")";
+        const wxString where = Js("(function () { var r = " + element +
+                                  ".getBoundingClientRect(); return Math.round(r.left + r.width / "
+                                  "2) + ',' + Math.round(r.top + r.height / 2); })()");
+        long x = 0;
+        long y = 0;
+        ASSERT_TRUE(where.BeforeFirst(',').ToLong(&x) && where.AfterFirst(',').ToLong(&y)) << where;
+        Js("document.addEventListener('mousemove', function (e) { window.over = e.target; }); 1");
+        const wxPoint origin = window->GetWebView()->GetScreenPosition();
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(origin.x + static_cast<int>(x), origin.y + static_cast<int>(y));
+        ASSERT_TRUE(WaitFor([&] { return Js("window.over === " + element) == "true"; }));
+        mouse.MouseClick();
+    }
 
     FakeHost* host = nullptr;
     PrintPreviewWindow* window = nullptr;
@@ -206,11 +225,15 @@ TEST(PrintPreviewPages, ALongItemBreaksBetweenItsParagraphs)
 
 TEST_F(PrintPreviewWindowTest, PrintZoomPageSetupAndHeaderFooterRoundTrips)
 {
-    Js("NewPrintMy(); 0");
+    // The page's own script asks for nothing the user did not click: no print, no dialog.
+    Js("NewPrintMy(); NewPageSetup(); SetHeaderAndFooter(); window.external.NewPrintMy(); 0");
+    Click("#printbutton");
     ASSERT_TRUE(WaitFor([this] { return printed > 0; }));
     EXPECT_EQ(host->printCalls, 1);
+    EXPECT_EQ(host->pageSetups, 0);
+    EXPECT_EQ(host->headerDialogs, 0);
 
-    Js("Zoomer('in'); 0");
+    Click("button[onmouseup=\"Zoomer('in')\"]");
     ASSERT_TRUE(WaitFor([this] { return host->zoom != 0; }));
     EXPECT_EQ(host->zoom, 101);
     EXPECT_EQ(Js("iZoom"), "101");
@@ -225,7 +248,7 @@ TEST_F(PrintPreviewWindowTest, PrintZoomPageSetupAndHeaderFooterRoundTrips)
        "Zoomer('amount', {target: b, keyCode: 13}); 0");
     EXPECT_EQ(Js("iZoom"), "150");
 
-    Js("NewPageSetup(); 0");
+    Click("button[onmouseup=\"NewPageSetup()\"]");
     ASSERT_TRUE(WaitFor([this] { return host->pageSetups == 1 && host->reopens == 2; }));
     ASSERT_TRUE(
         WaitFor([this] { return Js("FindStyleRule('.pagestyle').style.width") == "11.69289in"; }));
@@ -234,7 +257,7 @@ TEST_F(PrintPreviewWindowTest, PrintZoomPageSetupAndHeaderFooterRoundTrips)
     EXPECT_EQ(Js("document.querySelectorAll('.pagestyle').length"),
               wxString::Format("%d", window->GetPageTotal()));
 
-    Js("SetHeaderAndFooter(); 0");
+    Click("#headerfooterbutton");
     ASSERT_TRUE(WaitFor([this] { return host->headerDialogs == 1; }));
     ASSERT_TRUE(WaitFor([this] {
         return Js("document.getElementById('myheaderi1').innerText.trim()") == "Changed header";

@@ -1,0 +1,26 @@
+// SanitiseHtml, the markup a file brings with only its formatting kept.
+#pragma once
+
+#include <wx/string.h>
+
+namespace varek {
+
+// What a text is: a piece of a page (an item's text, a stored body, a header), or a whole
+// page kept by a file (the Edit tab's page), whose head, title, charset and styles stay.
+enum class HtmlScope { Fragment, Page };
+
+// The text read by an HTML parser and written back with only what shows formatting: the
+// elements and attributes of text, fonts, colours, paragraphs, lists, tables and pictures, a
+// style whose declarations load nothing, a picture's file or data address, a link's place in
+// the page. Scripts, event handlers, frames, objects, forms, meta refreshes, base addresses,
+// links to style sheets, foreign vector markup and every other address go, and with a
+// dangerous element all it holds. A text that loses nothing comes back byte for byte as it
+// was; one that loses anything comes back as the parser read it, written anew (lower-case
+// tags, quoted attributes).
+wxString SanitiseHtml(const wxString& html, HtmlScope scope = HtmlScope::Fragment);
+
+// The same for a text of the template language: its commands in braces stand aside while the
+// markup round them is read, and come back as they were (what they print is the program's).
+wxString SanitiseTemplateText(const wxString& text);
+
+} // namespace varek

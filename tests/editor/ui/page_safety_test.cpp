@@ -1,0 +1,435 @@
+// Tests that what a template brings runs nothing and loads nothing in the web engine: its texts
+// of every kind carrying every kind of active markup, the page policy on its own, and a local
+// listener that no page reaches.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/webview.h>
+
+#include "core/header_footer_view.h"
+#include "core/interview_view.h"
+#include "core/page_setup_view.h"
+#include "core/paragraph_view.h"
+#include "core/program_dialogs.h"
+#include "core/services.h"
+#include "core/template_document.h"
+#include "core/template_text_view.h"
+#include "core/template_windows.h"
+#include "core/view_frame.h"
+#include "editor/editing_host.h"
+#include "editor/option_switches.h"
+#include "editor/ui/editing_view.h"
+#include "render/document_renderer.h"
+#include "render/print_preview.h"
+#include "tests/platform/temp_home.h"
+#include "tests/support/event_pump.h"
+#include "tests/support/screen_image.h"
+
+namespace varek {
+namespace {
+
+using testing::PumpUntil;
+
+// The sentinel every payload tries to send: a post to the program's own message handler.
+const char* const kSentinel = "window.webkit.messageHandlers.varek.postMessage('[4321]')";
+
+// Everything posted to the view's window.external handler (the view hands on what is written
+// as an array).
+struct PostRecordingHost : ViewFrame, OptionSwitches, ProgramDialogs, TemplateWindows, EditingHost {
+    wxString GetExternalScript() const override { return "window.external = {};"; }
+    void OnExternalMessage(EditingView&, const wxString& message) override
+    {
+        posts.push_back(message);
+    }
+    std::vector<wxString> posts;
+    // What was posted besides the test's own marks.
+    wxString Others() const
+    {
+        wxString others;
+        for (const wxString& post : posts) {
+            others += post == "['end']" ? wxString() : post + " ";
+        }
+        return others;
+    }
+};
+
+// A listener on 127.0.0.1 that notes the request line of every connection; it stops by itself
+// after a minute, or when it goes.
+class LocalListener {
+public:
+    LocalListener()
+    {
+        socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (socket < 0 || ::bind(socket, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(socket, 16) != 0 ||
+            ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            return;
+        }
+        port = ntohs(address.sin_port);
+        thread = std::thread([this] { Serve(); });
+    }
+    ~LocalListener()
+    {
+        stop = true;
+        if (thread.joinable()) {
+            thread.join();
+        }
+        if (socket >= 0) {
+            ::close(socket);
+        }
+    }
+    std::vector<std::string> Requests()
+    {
+        std::lock_guard lock(mutex);
+        return requests;
+    }
+    wxString Address() const { return wxString::Format("http://127.0.0.1:%d", port); }
+    int port = 0;
+
+private:
+    void Serve()
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!stop && std::chrono::steady_clock::now() < end) {
+            pollfd wait{socket, POLLIN, 0};
+            if (::poll(&wait, 1, 50) <= 0) {
+                continue;
+            }
+            const int client = ::accept(socket, nullptr, nullptr);
+            if (client < 0) {
+                continue;
+            }
+            char buffer[512] = {};
+            pollfd read{client, POLLIN, 0};
+            const ssize_t got = ::poll(&read, 1, 2000) > 0 ? ::recv(client, buffer, 511, 0) : 0;
+            const std::string request(buffer, got > 0 ? static_cast<size_t>(got) : 0);
+            {
+                std::lock_guard lock(mutex);
+                requests.push_back(request.substr(0, request.find('\r')));
+            }
+            const char answer[] = "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n";
+            static_cast<void>(::send(client, answer, sizeof answer - 1, MSG_NOSIGNAL));
+            ::close(client);
+        }
+    }
+
+    int socket = -1;
+    std::atomic<bool> stop = false;
+    std::mutex mutex;
+    std::vector<std::string> requests;
+    std::thread thread;
+};
+
+class PageSafetyTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { delete wxLog::SetActiveTarget(new wxLogStderr); }
+
+    void SetUp() override
+    {
+        installedHost.emplace(&host);
+        frame = new wxFrame(nullptr, wxID_ANY, "view", wxPoint(0, 0), wxSize(800, 600));
+        doc.body.SetDefaults(3);
+        doc.templateType = TemplateType::Document;
+        view = new EditingView(frame, doc);
+        frame->Show();
+    }
+    void TearDown() override
+    {
+        doc.SetView(nullptr);
+        EXPECT_TRUE(testing::DestroyAndWait(frame));
+        installedHost.reset();
+    }
+
+    TemplateItem& FirstItem() { return *doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0); }
+
+    // Loads the view's page as the view does (`html` empty) or `html` through the view's page,
+    // and waits for the page to say it has loaded; then the program's own script posts a mark
+    // after whatever the page posted while it loaded.
+    bool Load(ViewMode mode, const wxString& html = {})
+    {
+        if (view->GetLoadCount() == 0) {
+            view->OnInitialUpdate();
+            if (!PumpUntil([&] { return view->GetLoadCount() > 0; }, 60)) {
+                return false;
+            }
+        }
+        const int loads = view->GetLoadCount();
+        if (html.empty()) {
+            view->LoadEditor(mode);
+        } else {
+            view->GetPage().LoadHtml(html);
+        }
+        if (!PumpUntil([&] { return view->GetLoadCount() > loads; }, 60)) {
+            return false;
+        }
+        host.posts.clear();
+        return Settled();
+    }
+    bool Settled()
+    {
+        if (!view->RunScript("window.webkit.messageHandlers.varek.postMessage('[\\'end\\']'); 1")) {
+            return false;
+        }
+        return PumpUntil([&] { return !host.posts.empty() && host.posts.back() == "['end']"; }, 60);
+    }
+    wxString Js(const wxString& script)
+    {
+        wxString result;
+        EXPECT_TRUE(view->RunScript(script, &result)) << script;
+        return result;
+    }
+    // Active markup the page still holds.
+    wxString ActiveMarkup()
+    {
+        return Js("Array.prototype.map.call(document.querySelectorAll('script:not([nonce]), "
+                  "iframe, object, embed, meta[http-equiv=refresh i], base, form, svg, link, "
+                  "[onerror], [onload], [onmouseover], a[href^=\"javascript\" i]'), "
+                  "function (e) { return e.outerHTML.substr(0, 60); }).join(' | ')");
+    }
+
+    testing::TempHome home;
+    PostRecordingHost host;
+    std::optional<ServiceScope> installedHost;
+    TemplateDocument doc;
+    wxFrame* frame = nullptr;
+    EditingView* view = nullptr;
+};
+
+bool SamePixels(const wxImage& a, const wxImage& b)
+{
+    return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+           std::memcmp(a.GetData(), b.GetData(),
+                       static_cast<size_t>(a.GetWidth()) * static_cast<size_t>(a.GetHeight()) *
+                           3) == 0;
+}
+
+struct Payload {
+    const char* name;
+    wxString markup;
+};
+
+// One payload of each kind, each sending the sentinel when it runs (a link, a form and a
+// refresh when followed).
+std::vector<Payload> Payloads()
+{
+    const wxString s = kSentinel;
+    return {
+        {"script", "<script>" + s + "</script>"},
+        {"on-handler", "<img src=x onerror=\"" + s + "\">"},
+        {"svg", "<svg onload=\"" + s + "\"><script>" + s + "</script></svg>"},
+        {"javascript link", "<a id=go href=\"javascript:" + s + "\">link</a>"},
+        {"iframe", "<iframe srcdoc=\"<script>parent." + s + "</script>\"></iframe>"},
+        {"meta refresh", "<meta http-equiv=refresh content=\"0;url=javascript:" + s + "\">"},
+        {"base", "<base href=\"javascript:" + s + "//\"><a id=rel href=\"x\">rel</a>"},
+        {"form", "<form action=\"javascript:" + s + "\"><button id=send>Go</button></form>"},
+    };
+}
+
+// Every kind of text a template brings, each made to hold `markup` and shown as the user sees
+// it: the page to load (empty: the view's own page in `mode`).
+struct TextKind {
+    const char* name;
+    ViewMode mode;
+    std::function<wxString(TemplateDocument&, const wxString&)> place;
+};
+
+std::vector<TextKind> TextKinds()
+{
+    return {
+        {"item, document page", ViewMode::Home,
+         [](TemplateDocument& doc, const wxString& markup) {
+             ParagraphEdit(*doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
+                 .SetText("Before " + markup + " after");
+             return wxString();
+         }},
+        {"item, design page", ViewMode::Design,
+         [](TemplateDocument& doc, const wxString& markup) {
+             ParagraphEdit(*doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
+                 .SetText("Before " + markup + " after");
+             return wxString();
+         }},
+        {"group", ViewMode::Home,
+         [](TemplateDocument& doc, const wxString& markup) {
+             ParagraphEdit(doc.body.templateText.GetAt(1)->GetAt(0)->format)
+                 .SetText("Group " + markup);
+             return wxString();
+         }},
+        {"part", ViewMode::Home,
+         [](TemplateDocument& doc, const wxString& markup) {
+             ParagraphEdit part(doc.body.templateText.GetAt(0)->format);
+             part.SetText("Part " + markup);
+             part.SetIncludedValue(1);
+             return wxString();
+         }},
+        {"edited page", ViewMode::Edit,
+         [](TemplateDocument& doc, const wxString& markup) {
+             TemplateTextEdit(doc.body.templateText)
+                 .SetEditedPage("<HTML><HEAD><TITLE></TITLE></HEAD><BODY onload=\"" +
+                                wxString(kSentinel) + "\"><P>Edited " + markup +
+                                "</P></BODY></HTML>");
+             return wxString();
+         }},
+        {"stored body", ViewMode::Home,
+         [](TemplateDocument& doc, const wxString& markup) {
+             return DocumentRenderer(doc).BuildPageFromStoredHtml("<P>Stored " + markup + "</P>",
+                                                                  PageKind::Document);
+         }},
+        {"header", ViewMode::Home,
+         [](TemplateDocument& doc, const wxString& markup) {
+             static_cast<void>(DocumentRenderer(doc).RenderHtml(PageKind::Document));
+             HeaderFooterEdit headers(*doc.body.pageSetup.GetAt(0));
+             headers.AddMissingParagraphs();
+             headers.Paragraph(HeaderFooterParagraph::Header)->SetLeftText("Head " + markup);
+             return "<HTML><HEAD></HEAD><BODY>" +
+                    BuildHeaderFooterDiv(doc.body.pageSetup, 1, false) + "</BODY></HTML>";
+         }},
+    };
+}
+
+// Each kind of text with each payload, on the real page in the web engine: the sentinel never
+// comes (not while the page loads, nor when its links, forms and buttons are followed), and no
+// active markup is left in the page; the text round it shows.
+TEST_F(PageSafetyTest, NoPayloadInAnyTextRuns)
+{
+    for (const TextKind& kind : TextKinds()) {
+        for (const Payload& payload : Payloads()) {
+            SCOPED_TRACE(std::string(kind.name) + " x " + payload.name);
+            doc.body.SetDefaults(3);
+            doc.viewMode = kind.mode;
+            const wxString page = kind.place(doc, payload.markup);
+            ASSERT_TRUE(Load(kind.mode, page));
+            EXPECT_EQ(ActiveMarkup(), "");
+            // What a click would follow, followed.
+            Js("var e = document.getElementById('go') || document.getElementById('rel') || "
+               "document.getElementById('send'); if (e) { e.click(); } 1");
+            ASSERT_TRUE(Settled());
+            EXPECT_EQ(host.Others(), "");
+            EXPECT_EQ(view->GetWebView()->GetCurrentURL().BeforeFirst('#'), view->GetPageUrl());
+            EXPECT_FALSE(Js("document.body.innerText").empty());
+        }
+    }
+}
+
+// The policy on its own, with markup no sanitiser saw: the page's own scripts and handlers do
+// not run, its links lead nowhere, and the program's own script of the design page runs.
+TEST_F(PageSafetyTest, ThePagePolicyRunsOnlyTheProgramsScripts)
+{
+    doc.viewMode = ViewMode::Design;
+    wxString page = DocumentRenderer(doc).RenderHtmlForView(PageKind::Design);
+    ASSERT_NE(page.Find("function mouseDown"), wxNOT_FOUND);
+    wxString active;
+    for (const Payload& payload : Payloads()) {
+        active += payload.markup;
+    }
+    page += active + "<img src=y onerror=\"" + kSentinel + "\">";
+    ASSERT_TRUE(Load(ViewMode::Design, page));
+    // The active markup is in the page, and its script did not run.
+    EXPECT_EQ(Js("String(document.querySelectorAll('script:not([nonce]), [onerror]').length)"),
+              "4");
+    EXPECT_EQ(Js("typeof mouseDown"), "function");
+    EXPECT_EQ(Js("String(document.querySelectorAll('script[nonce]').length)"), "1");
+    Js("document.getElementById('go').click(); document.getElementById('send').click(); 1");
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(host.Others(), "");
+}
+
+// A template whose texts and answers try to load pictures, scripts, styles, fonts and frames
+// from a listener on this machine, opened and answered: the listener hears nothing from it,
+// though it hears the same engine's page that has no policy.
+TEST_F(PageSafetyTest, OpeningAndAnsweringATemplateMakesNoRequest)
+{
+    LocalListener listener;
+    ASSERT_NE(listener.port, 0);
+    const wxString at = listener.Address();
+    const wxString remote =
+        "<img src=\"" + at + "/picture.png\"><script src=\"" + at +
+        "/script.js\"></script><link rel=stylesheet href=\"" + at +
+        "/style.css\"><style>@import url(" + at +
+        "/import.css); @font-face { font-family: Far; src: url(" + at +
+        "/font.ttf); } p { font-family: Far; }</style><p style=\"background:url(" + at +
+        "/back.png)\">Far</p><iframe src=\"" + at + "/frame.html\"></iframe><video src=\"" + at +
+        "/v.mp4\" autoplay></video>";
+    TemplateItem& answer = doc.body.interview.GetAt(0)->GetAt(0)->format;
+    ParagraphEdit(answer).SetName("client");
+    ParagraphEdit(answer).SetText("<img src=\"" + at + "/answer.png\">Acme");
+    ParagraphEdit(FirstItem()).SetText("Client {client}. " + remote);
+    ParagraphEdit(doc.body.templateText.GetAt(1)->GetAt(0)->format).SetText("Group " + remote);
+    for (const ViewMode mode : {ViewMode::Home, ViewMode::Design, ViewMode::Edit}) {
+        doc.viewMode = mode;
+        ASSERT_TRUE(Load(mode));
+        EXPECT_NE(Js("document.body.innerText").Find("Acme"), wxNOT_FOUND);
+    }
+    // The same engine's page without the policy reaches the listener.
+    view->GetWebView()->SetPage("<html><body><img src=\"" + at + "/control.png\"></body></html>",
+                                view->GetPageUrl());
+    ASSERT_TRUE(PumpUntil([&] { return !listener.Requests().empty(); }, 60));
+    EXPECT_EQ(listener.Requests(), std::vector<std::string>{"GET /control.png HTTP/1.1"});
+}
+
+// Formatting written by the template language and the editor shows as before: the page with
+// the policy is the page without it, picture and colours drawn.
+TEST_F(PageSafetyTest, FormattingLooksAsBefore)
+{
+    wxImage red(8, 8);
+    red.SetRGB(wxRect(0, 0, 8, 8), 255, 0, 0);
+    const wxString picture = testing::TempHome::Text(home.Home()) + "/red.png";
+    wxImage::AddHandler(new wxPNGHandler);
+    ASSERT_TRUE(red.Scale(40, 40).SaveFile(picture, wxBITMAP_TYPE_PNG));
+    ParagraphEdit(FirstItem())
+        .SetText("<B>Bold</B> <I>italic</I> <FONT face='Courier New' color=#0000FF>blue</FONT> "
+                 "<SPAN STYLE='background-color:#00FF00'>green</SPAN><TABLE BORDER=1><TR><TD>"
+                 "cell</TD><TD><img src='file://" +
+                 picture + "' /></TD></TR></TABLE>");
+    doc.viewMode = ViewMode::Home;
+    ASSERT_TRUE(Load(ViewMode::Home));
+    const wxRect area = view->GetWebView()->GetScreenRect();
+    // The page as the engine shows it without the policy, then an empty page, then the page
+    // as the program loads it, with the policy.
+    const wxString html = DocumentRenderer(doc).RenderHtmlForView(PageKind::Design);
+    EXPECT_NE(html.Find("<B>Bold</B> <I>italic</I> <FONT face='Courier New'"), wxNOT_FOUND);
+    const auto showsPicture = [](const wxImage& image) {
+        for (int y = 0; y < image.GetHeight(); ++y) {
+            for (int x = 0; x < image.GetWidth(); ++x) {
+                if (image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 0 &&
+                    image.GetBlue(x, y) == 0) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    view->GetWebView()->SetPage(html, view->GetPageUrl());
+    const wxImage without = testing::ScreenImageWhen(area, showsPicture, 60);
+    ASSERT_TRUE(showsPicture(without));
+    view->GetWebView()->SetPage("<html><body></body></html>", view->GetPageUrl());
+    ASSERT_FALSE(showsPicture(testing::ScreenImageWhen(
+        area, [&](const wxImage& image) { return !showsPicture(image); }, 60)));
+    ASSERT_TRUE(Load(ViewMode::Home));
+    const wxImage withPolicy = testing::ScreenImageWhen(
+        area, [&](const wxImage& image) { return SamePixels(image, without); }, 60);
+    EXPECT_TRUE(SamePixels(withPolicy, without));
+}
+
+} // namespace
+} // namespace varek
