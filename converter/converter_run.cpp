@@ -330,6 +330,22 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
         ShowMessage("No document was given to convert.", MessageKind::Error);
         return 1;
     }
+    const wxString output = TemplatePathFor(inputPath);
+    wxFileName in(inputPath), out(output);
+    in.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    out.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    const bool overInput = in.GetFullPath() == out.GetFullPath();
+    // A template the user may have edited since it was made is never lost to a second run:
+    // it is replaced only when the caller asked first. A link in its place counts too, even
+    // one that leads nowhere.
+    struct stat existing {};
+    if (!overInput && !options.replaceExisting && wxFileName::Exists(inputPath) &&
+        lstat(output.utf8_str().data(), &existing) == 0) {
+        ShowMessage("The template " + output + " exists already and was left as it is; " +
+                        "docx2kvr --replace " + inputPath + " replaces it.",
+                    MessageKind::Error);
+        return 1;
+    }
     const wxString workRoot = options.workRoot.empty() ? DefaultWorkRoot() : options.workRoot;
     WorkFolder work(workRoot);
     if (work.path.empty()) {
@@ -348,11 +364,6 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
     if (options.onConversionStart) {
         options.onConversionStart(inputPath);
     }
-    const wxString output = TemplatePathFor(inputPath);
-    wxFileName in(inputPath), out(output);
-    in.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-    out.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-    const bool overInput = in.GetFullPath() == out.GetFullPath();
 
     ConversionResult result;
     wxString error;

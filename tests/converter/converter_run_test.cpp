@@ -61,6 +61,7 @@ protected:
         options.year = 2026;
         options.limits.maxTotalBytes = 4 << 20;
         options.limits.maxXmlEntryBytes = 2 << 20;
+        options.replaceExisting = true; // cases convert the same file anew
         return RunConverter(input, options);
     }
 

@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +26,9 @@
 #include "../docx_builder.h"
 #include "converter/progress.h"
 #include "converter/ui/conversion_progress_dialog.h"
+#include "core/paragraph_view.h"
+#include "core/template_file.h"
+#include "core/template_model.h"
 #include "tests/support/limited_process.h"
 #include "tests/support/screen_image.h"
 
@@ -167,7 +171,8 @@ TEST(Docx2kvrProgram, HelpAndNoArgumentPrintTheUsage)
         int exitCode;
         bool onOutput;
     };
-    for (const Case& c : {Case{{"--help"}, 0, true}, Case{{}, 2, false}, Case{{""}, 2, false}}) {
+    for (const Case& c : {Case{{"--help"}, 0, true}, Case{{}, 2, false}, Case{{""}, 2, false},
+                          Case{{"--replace"}, 2, false}}) {
         ProgramResult result = RunProgram(c.args, temp.path + "data", false);
         EXPECT_EQ(result.exitCode, c.exitCode);
         EXPECT_TRUE((c.onOutput ? result.output : result.errors).StartsWith("Usage: docx2kvr "))
@@ -192,6 +197,66 @@ TEST(Docx2kvrProgram, RefusesMoreThanOneArgument)
         << result.errors;
     EXPECT_FALSE(wxFileName::Exists(temp.path + "out.kvr"));
     EXPECT_FALSE(wxFileName::Exists(temp.path + "a.kvr"));
+}
+
+// A template already beside the document (edited by the user since, or a link in its place)
+// is left byte for byte without --replace: the program says so and fails, writing nothing;
+// with --replace the new template takes its place.
+TEST(Docx2kvrProgram, AnExistingTemplateIsReplacedOnlyWithTheOption)
+{
+    TempFolder temp;
+    const wxString input = temp.path + "Lease.docx";
+    const wxString kvr = temp.path + "Lease.kvr";
+    ASSERT_TRUE(testing::WriteDocx(input, Paragraph({"Новый текст"})));
+    struct Case {
+        const char* what;
+        bool link; // a link to a file that is not there, else the user's edited template
+    };
+    for (const Case& c : {Case{"edited template", false}, Case{"link to nowhere", true}}) {
+        SCOPED_TRACE(c.what);
+        wxRemoveFile(kvr);
+        const std::string edited = "the user's own edits";
+        if (c.link) {
+            ASSERT_EQ(symlink((temp.path + "gone.kvr").utf8_str().data(), kvr.utf8_str().data()),
+                      0);
+        } else {
+            std::ofstream(kvr.utf8_string(), std::ios::binary) << edited;
+        }
+        const wxString data = temp.path + "data-" + (c.link ? "link" : "file");
+        ProgramResult result = RunProgram(input, data, true);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.errors.Contains("The template " + kvr +
+                                           " exists already and was left as it is; docx2kvr "
+                                           "--replace " +
+                                           input + " replaces it."))
+            << result.errors;
+        if (c.link) {
+            struct stat info {};
+            EXPECT_EQ(lstat(kvr.utf8_str().data(), &info), 0);
+            EXPECT_TRUE(S_ISLNK(info.st_mode));
+            EXPECT_FALSE(wxFileName::Exists(temp.path + "gone.kvr"));
+        } else {
+            EXPECT_EQ(FileText(kvr.utf8_string()), edited);
+        }
+        // Nothing written: not even a work folder was made.
+        EXPECT_FALSE(wxFileName::Exists(data));
+    }
+
+    wxRemoveFile(kvr);
+    std::ofstream(kvr.utf8_string(), std::ios::binary) << "the user's own edits";
+    ProgramResult result =
+        RunProgram(std::vector<wxString>{"--replace", input}, temp.path + "data", true);
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    const std::string written = FileText(kvr.utf8_string());
+    EXPECT_NE(written, "the user's own edits");
+    auto body = std::make_unique<TemplateContent>();
+    ASSERT_EQ(LoadTemplateFile(kvr, *body), TemplateFileResult::Loaded);
+    const TemplateGroup& group = *body->templateText.GetAt(1)->GetAt(0);
+    wxString text = ParagraphView(group.format).Text();
+    for (const auto& item : group.items) {
+        text += ParagraphView(*item).Text();
+    }
+    EXPECT_EQ(text, wxString::FromUTF8("Новый текст"));
 }
 
 // Under a file-size limit the program says what it could not write, once, and ends.
