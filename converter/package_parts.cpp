@@ -4,11 +4,15 @@
 
 #include "converter/package_parts.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cctype>
+#include <set>
 #include <string>
 #include <vector>
 
-#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
 
@@ -82,42 +86,61 @@ wxString ResolveTarget(const wxString& base, const wxString& target)
     return name;
 }
 
-// The name of the part `name` as it lies in `folder`: the name itself, or one that differs
-// from it only in case (part names are compared without it). Empty when there is none.
-wxString ExistingPart(const wxString& folder, const wxString& name)
-{
-    if (name.empty()) {
-        return wxString();
-    }
-    if (wxFileName::FileExists(folder + name)) {
-        return name;
-    }
-    wxString found;
-    wxStringTokenizer parts(name, "/", wxTOKEN_STRTOK);
-    while (parts.HasMoreTokens()) {
-        const wxString wanted = parts.GetNextToken();
-        wxDir dir(folder + found);
-        if (!dir.IsOpened()) {
-            return wxString();
-        }
-        wxString entry;
-        bool matched = false;
-        for (bool more = dir.GetFirst(&entry); more; more = dir.GetNext(&entry)) {
-            if (entry.IsSameAs(wanted, false)) {
-                found += entry;
-                matched = true;
-                break;
+// The files of the unpacked package, found in one walk of its folder: a part is then looked up
+// by its name, or by one that differs from it only in case (part names are compared without
+// it), with no further look at the disk.
+class PackageFolderIndex {
+public:
+    explicit PackageFolderIndex(const wxString& folder)
+    {
+        std::vector<std::string> pending{std::string()};
+        const std::string root = folder.utf8_string();
+        while (!pending.empty()) {
+            const std::string below = std::move(pending.back());
+            pending.pop_back();
+            DIR* dir = opendir((root + below).c_str());
+            if (!dir) {
+                continue;
             }
-        }
-        if (!matched) {
-            return wxString();
-        }
-        if (parts.HasMoreTokens()) {
-            found += "/";
+            while (const dirent* entry = readdir(dir)) {
+                const std::string name = entry->d_name;
+                if (name == "." || name == "..") {
+                    continue;
+                }
+                unsigned char type = entry->d_type;
+                if (type == DT_UNKNOWN) {
+                    struct stat info {};
+                    if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+                        continue;
+                    }
+                    type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : 0;
+                }
+                if (type == DT_DIR) {
+                    pending.push_back(below + name + "/");
+                } else if (type == DT_REG) {
+                    const wxString part = wxString::FromUTF8(below + name);
+                    exact.insert(part);
+                    folded.emplace(part.Lower(), part);
+                }
+            }
+            closedir(dir);
         }
     }
-    return wxFileName::FileExists(folder + found) ? found : wxString();
-}
+
+    // The name of the part `name` as it lies in the folder; empty when there is none.
+    wxString Find(const wxString& name) const
+    {
+        if (name.empty() || exact.count(name) != 0) {
+            return name;
+        }
+        const auto found = folded.find(name.Lower());
+        return found != folded.end() ? found->second : wxString();
+    }
+
+private:
+    std::set<wxString> exact;
+    std::map<wxString, wxString> folded; // by the name in lower case
+};
 
 // The relationships part of the part `name`: "word/_rels/document.xml.rels" for
 // "word/document.xml", "_rels/.rels" for the package (an empty name).
@@ -136,11 +159,11 @@ struct Relationship {
 
 // The relationships of the part `source` (empty: of the package); `found` tells whether its
 // relationships part is there.
-std::vector<Relationship> ReadRelationships(const wxString& folder, const wxString& source,
-                                            bool& found)
+std::vector<Relationship> ReadRelationships(const wxString& folder, const PackageFolderIndex& files,
+                                            const wxString& source, bool& found)
 {
     std::vector<Relationship> relationships;
-    const wxString name = ExistingPart(folder, RelationshipsPartOf(source));
+    const wxString name = files.Find(RelationshipsPartOf(source));
     found = !name.empty();
     if (!found) {
         return relationships;
@@ -182,10 +205,10 @@ struct ContentTypes {
     }
 };
 
-ContentTypes ReadContentTypes(const wxString& folder)
+ContentTypes ReadContentTypes(const wxString& folder, const PackageFolderIndex& files)
 {
     ContentTypes types;
-    const wxString name = ExistingPart(folder, "[Content_Types].xml");
+    const wxString name = files.Find("[Content_Types].xml");
     if (name.empty()) {
         return types;
     }
@@ -231,15 +254,21 @@ PackageParts FindPackageParts(const wxString& folder)
 {
     PackageParts parts;
     parts.folder = folder.EndsWith("/") ? folder : folder + "/";
-    const ContentTypes types = ReadContentTypes(parts.folder);
+    const PackageFolderIndex files(parts.folder);
+    const ContentTypes types = ReadContentTypes(parts.folder, files);
 
     bool packageRelationships = false;
     for (const Relationship& relationship :
-         ReadRelationships(parts.folder, wxString(), packageRelationships)) {
-        if (relationship.type == "officeDocument" && !relationship.part.empty()) {
+         ReadRelationships(parts.folder, files, wxString(), packageRelationships)) {
+        if (relationship.type != "officeDocument" || relationship.part.empty()) {
+            continue;
+        }
+        // The first one names the main part; others are told, never taken silently.
+        if (!parts.documentNamed) {
             parts.document = relationship.part;
             parts.documentNamed = true;
-            break;
+        } else if (!relationship.part.IsSameAs(parts.document, false)) {
+            parts.otherDocuments.push_back(relationship.part);
         }
     }
     if (!parts.documentNamed) {
@@ -253,14 +282,15 @@ PackageParts FindPackageParts(const wxString& folder)
     if (parts.document.empty()) {
         parts.document = "word/document.xml";
     }
-    if (const wxString existing = ExistingPart(parts.folder, parts.document); !existing.empty()) {
+    if (const wxString existing = files.Find(parts.document); !existing.empty()) {
         parts.document = existing;
     }
     parts.documentType = types.Of(parts.document);
+    parts.readAsXml.push_back(parts.document);
 
     bool documentRelationships = false;
     const std::vector<Relationship> relationships =
-        ReadRelationships(parts.folder, parts.document, documentRelationships);
+        ReadRelationships(parts.folder, files, parts.document, documentRelationships);
     struct Kind {
         const char* type;
         const char* usualName;
@@ -277,13 +307,16 @@ PackageParts FindPackageParts(const wxString& folder)
         if (relationship.part.empty()) {
             continue;
         }
-        const wxString existing = ExistingPart(parts.folder, relationship.part);
+        const wxString existing = files.Find(relationship.part);
         const wxString part = existing.empty() ? relationship.part : existing;
         parts.related.emplace(relationship.id, part);
         for (const Kind& kind : kinds) {
             if (relationship.type == kind.type && (parts.*kind.part).empty()) {
                 parts.*kind.part = part;
             }
+        }
+        if (relationship.type == "header" || relationship.type == "footer") {
+            parts.readAsXml.push_back(part);
         }
     }
     // The usual names beside the main part stand in where its relationships name no part of
@@ -292,7 +325,10 @@ PackageParts FindPackageParts(const wxString& folder)
         parts.document.Contains("/") ? parts.document.BeforeLast('/') + "/" : wxString();
     for (const Kind& kind : kinds) {
         if ((parts.*kind.part).empty()) {
-            parts.*kind.part = ExistingPart(parts.folder, beside + kind.usualName);
+            parts.*kind.part = files.Find(beside + kind.usualName);
+        }
+        if (!(parts.*kind.part).empty()) {
+            parts.readAsXml.push_back(parts.*kind.part);
         }
     }
     return parts;
