@@ -8,13 +8,18 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <libxml/xmlreader.h>
 #include <wx/filename.h>
-#include <wx/tokenzr.h>
 
 #include "converter/conversion_result.h"
 #include "converter/docx_xml_tree.h"
@@ -57,33 +62,41 @@ wxString DecodePercents(const wxString& uri)
 // relative ones from `base`. Empty when it climbs out of the package or names no part.
 wxString ResolveTarget(const wxString& base, const wxString& target)
 {
-    wxString path = DecodePercents(target.BeforeFirst('#'));
-    path.Replace("\\", "/");
-    if (path.empty() || path.Contains("://")) {
+    std::wstring path = DecodePercents(target.BeforeFirst('#')).ToStdWstring();
+    std::replace(path.begin(), path.end(), L'\\', L'/');
+    if (path.empty() || path.find(L"://") != std::wstring::npos) {
         return wxString();
     }
-    path = path.StartsWith("/") ? path.Mid(1) : base + path;
-    std::vector<wxString> segments;
-    wxStringTokenizer parts(path, "/", wxTOKEN_STRTOK);
-    while (parts.HasMoreTokens()) {
-        const wxString segment = parts.GetNextToken();
-        if (segment == ".") {
+    if (path[0] == L'/') {
+        path.erase(0, 1);
+    } else {
+        path.insert(0, base.ToStdWstring());
+    }
+    std::wstring name;
+    for (size_t at = 0; at <= path.size();) {
+        size_t end = path.find(L'/', at);
+        if (end == std::wstring::npos) {
+            end = path.size();
+        }
+        const std::wstring_view segment(path.data() + at, end - at);
+        at = end + 1;
+        if (segment.empty() || segment == L".") {
             continue;
         }
-        if (segment == "..") {
-            if (segments.empty()) {
+        if (segment == L"..") {
+            if (name.empty()) {
                 return wxString();
             }
-            segments.pop_back();
+            const size_t slash = name.rfind(L'/');
+            name.erase(slash == std::wstring::npos ? 0 : slash);
             continue;
         }
-        segments.push_back(segment);
+        if (!name.empty()) {
+            name += L'/';
+        }
+        name += segment;
     }
-    wxString name;
-    for (const wxString& segment : segments) {
-        name += (name.empty() ? "" : "/") + segment;
-    }
-    return name;
+    return wxString(name);
 }
 
 // The files of the unpacked package, found in one walk of its folder: a part is then looked up
@@ -151,6 +164,64 @@ wxString RelationshipsPartOf(const wxString& name)
     return folder + "_rels/" + file + ".rels";
 }
 
+// An element directly below the root of a package's relationships or content types, with
+// the attributes the reader asked for (by their local names).
+struct ListedElement {
+    std::string name; // local name
+    std::map<std::string, wxString> attributes;
+
+    const wxString* Find(const char* attribute) const
+    {
+        const auto found = attributes.find(attribute);
+        return found != attributes.end() ? &found->second : nullptr;
+    }
+};
+
+// The elements directly below the root of the XML part at `path`, each with those of its
+// attributes that `wanted` names. These parts are flat lists read for a few attributes: they
+// are read as a stream, without a tree, and no entity or outside file is loaded. What precedes
+// a fault is kept. The elements kept are bounded as the documents' trees are: a part that
+// would pass the bound is refused (DocxPartTooLarge).
+std::vector<ListedElement> ReadListPart(const wxString& path,
+                                        std::initializer_list<const char*> wanted)
+{
+    std::vector<ListedElement> elements;
+    std::uint64_t held = 0; // bytes, roughly
+    xmlTextReaderPtr reader = xmlReaderForFile(
+        path.utf8_str().data(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!reader) {
+        return elements;
+    }
+    while (xmlTextReaderRead(reader) == 1) {
+        if (xmlTextReaderNodeType(reader) != XML_READER_TYPE_ELEMENT ||
+            xmlTextReaderDepth(reader) != 1) {
+            continue;
+        }
+        ListedElement element;
+        element.name = reinterpret_cast<const char*>(xmlTextReaderConstLocalName(reader));
+        while (xmlTextReaderMoveToNextAttribute(reader) == 1) {
+            const char* name = reinterpret_cast<const char*>(xmlTextReaderConstLocalName(reader));
+            for (const char* attribute : wanted) {
+                if (std::strcmp(name, attribute) == 0) {
+                    element.attributes[attribute] = wxString::FromUTF8(
+                        reinterpret_cast<const char*>(xmlTextReaderConstValue(reader)));
+                }
+            }
+        }
+        held += sizeof(ListedElement) + element.name.size() + 64;
+        for (const auto& [attribute, value] : element.attributes) {
+            held += 96 + value.size() * sizeof(wchar_t);
+        }
+        elements.push_back(std::move(element));
+        if (held > kDocxTreeMemory) {
+            xmlFreeTextReader(reader);
+            throw DocxPartTooLarge(path);
+        }
+    }
+    xmlFreeTextReader(reader);
+    return elements;
+}
+
 struct Relationship {
     wxString id;
     wxString type; // the last segment of its type
@@ -168,14 +239,14 @@ std::vector<Relationship> ReadRelationships(const wxString& folder, const Packag
     if (!found) {
         return relationships;
     }
-    const DocxXmlTree tree = DocxXmlTree::LoadOptionalPart(folder + name, false);
     const wxString base = source.Contains("/") ? source.BeforeLast('/') + "/" : wxString();
-    for (const DocxNode& node : tree.Root().children) {
-        const wxString* id = node.FindAttribute(L"Id");
-        const wxString* type = node.FindAttribute(L"Type");
-        const wxString* target = node.FindAttribute(L"Target");
-        const wxString* mode = node.FindAttribute(L"TargetMode");
-        if (!node.Is(L"Relationship") || !target) {
+    for (const ListedElement& node :
+         ReadListPart(folder + name, {"Id", "Type", "Target", "TargetMode"})) {
+        const wxString* id = node.Find("Id");
+        const wxString* type = node.Find("Type");
+        const wxString* target = node.Find("Target");
+        const wxString* mode = node.Find("TargetMode");
+        if (node.name != "Relationship" || !target) {
             continue;
         }
         Relationship relationship;
@@ -212,16 +283,16 @@ ContentTypes ReadContentTypes(const wxString& folder, const PackageFolderIndex& 
     if (name.empty()) {
         return types;
     }
-    const DocxXmlTree tree = DocxXmlTree::LoadOptionalPart(folder + name, false);
-    for (const DocxNode& node : tree.Root().children) {
-        const wxString* type = node.FindAttribute(L"ContentType");
+    for (const ListedElement& node :
+         ReadListPart(folder + name, {"ContentType", "PartName", "Extension"})) {
+        const wxString* type = node.Find("ContentType");
         if (!type) {
             continue;
         }
-        if (const wxString* part = node.FindAttribute(L"PartName"); part && node.Is(L"Override")) {
+        if (const wxString* part = node.Find("PartName"); part && node.name == "Override") {
             types.overrides[ResolveTarget(wxString(), *part).Lower()] = *type;
-        } else if (const wxString* extension = node.FindAttribute(L"Extension");
-                   extension && node.Is(L"Default")) {
+        } else if (const wxString* extension = node.Find("Extension");
+                   extension && node.name == "Default") {
             types.defaults[extension->Lower()] = *type;
         }
     }
@@ -260,7 +331,7 @@ PackageParts FindPackageParts(const wxString& folder)
     bool packageRelationships = false;
     for (const Relationship& relationship :
          ReadRelationships(parts.folder, files, wxString(), packageRelationships)) {
-        if (relationship.type != "officeDocument" || relationship.part.empty()) {
+        if (relationship.type != L"officeDocument" || relationship.part.empty()) {
             continue;
         }
         // The first one names the main part; others are told, never taken silently.
@@ -292,16 +363,16 @@ PackageParts FindPackageParts(const wxString& folder)
     const std::vector<Relationship> relationships =
         ReadRelationships(parts.folder, files, parts.document, documentRelationships);
     struct Kind {
-        const char* type;
+        const wchar_t* type;
         const char* usualName;
         wxString PackageParts::*part;
     };
     const Kind kinds[] = {
-        {"styles", "styles.xml", &PackageParts::styles},
-        {"numbering", "numbering.xml", &PackageParts::numbering},
-        {"footnotes", "footnotes.xml", &PackageParts::footnotes},
-        {"endnotes", "endnotes.xml", &PackageParts::endnotes},
-        {"theme", "theme/theme1.xml", &PackageParts::theme},
+        {L"styles", "styles.xml", &PackageParts::styles},
+        {L"numbering", "numbering.xml", &PackageParts::numbering},
+        {L"footnotes", "footnotes.xml", &PackageParts::footnotes},
+        {L"endnotes", "endnotes.xml", &PackageParts::endnotes},
+        {L"theme", "theme/theme1.xml", &PackageParts::theme},
     };
     for (const Relationship& relationship : relationships) {
         if (relationship.part.empty()) {
@@ -315,7 +386,7 @@ PackageParts FindPackageParts(const wxString& folder)
                 parts.*kind.part = part;
             }
         }
-        if (relationship.type == "header" || relationship.type == "footer") {
+        if (relationship.type == L"header" || relationship.type == L"footer") {
             parts.readAsXml.push_back(part);
         }
     }
