@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -99,6 +100,16 @@ wxString ResolveTarget(const wxString& base, const wxString& target)
     return wxString(name);
 }
 
+// UTF-8 text as a string; ASCII, as these parts nearly always are, without a converter.
+wxString TextOfUtf8(const char* text)
+{
+    const size_t length = std::strlen(text);
+    if (std::all_of(text, text + length, [](char c) { return (c & 0x80) == 0; })) {
+        return wxString(std::wstring(text, text + length));
+    }
+    return wxString::FromUTF8(text, length);
+}
+
 // The files of the unpacked package, found in one walk of its folder: a part is then looked up
 // by its name, or by one that differs from it only in case (part names are compared without
 // it), with no further look at the disk.
@@ -131,7 +142,7 @@ public:
                 if (type == DT_DIR) {
                     pending.push_back(below + name + "/");
                 } else if (type == DT_REG) {
-                    const wxString part = wxString::FromUTF8(below + name);
+                    const wxString part = TextOfUtf8((below + name).c_str());
                     exact.insert(part);
                     folded.emplace(part.Lower(), part);
                 }
@@ -167,21 +178,19 @@ wxString RelationshipsPartOf(const wxString& name)
 // An element directly below the root of a package's relationships or content types, with
 // the attributes the reader asked for (by their local names).
 struct ListedElement {
-    std::string name; // local name
-    std::map<std::string, wxString> attributes;
+    static constexpr size_t kMost = 4; // attributes asked for, at most
+    std::string name;                  // local name
+    std::array<wxString, kMost> values;
+    unsigned present = 0; // bit i: values[i] was given
 
-    const wxString* Find(const char* attribute) const
-    {
-        const auto found = attributes.find(attribute);
-        return found != attributes.end() ? &found->second : nullptr;
-    }
+    const wxString* Find(size_t i) const { return (present >> i) & 1 ? &values[i] : nullptr; }
 };
 
 // The elements directly below the root of the XML part at `path`, each with those of its
-// attributes that `wanted` names. These parts are flat lists read for a few attributes: they
-// are read as a stream, without a tree, and no entity or outside file is loaded. What precedes
-// a fault is kept. The elements kept are bounded as the documents' trees are: a part that
-// would pass the bound is refused (DocxPartTooLarge).
+// attributes that `wanted` names (Find(i) gives the i-th). These parts are flat lists read for
+// a few attributes: they are read as a stream, without a tree, and no entity or outside file
+// is loaded. What precedes a fault is kept. The elements kept are bounded as the documents'
+// trees are: a part that would pass the bound is refused (DocxPartTooLarge).
 std::vector<ListedElement> ReadListPart(const wxString& path,
                                         std::initializer_list<const char*> wanted)
 {
@@ -199,18 +208,19 @@ std::vector<ListedElement> ReadListPart(const wxString& path,
         }
         ListedElement element;
         element.name = reinterpret_cast<const char*>(xmlTextReaderConstLocalName(reader));
+        held += sizeof(ListedElement) + element.name.size();
         while (xmlTextReaderMoveToNextAttribute(reader) == 1) {
             const char* name = reinterpret_cast<const char*>(xmlTextReaderConstLocalName(reader));
+            size_t i = 0;
             for (const char* attribute : wanted) {
-                if (std::strcmp(name, attribute) == 0) {
-                    element.attributes[attribute] = wxString::FromUTF8(
-                        reinterpret_cast<const char*>(xmlTextReaderConstValue(reader)));
+                if (i < ListedElement::kMost && std::strcmp(name, attribute) == 0) {
+                    element.values[i] =
+                        TextOfUtf8(reinterpret_cast<const char*>(xmlTextReaderConstValue(reader)));
+                    element.present |= 1u << i;
+                    held += element.values[i].size() * sizeof(wchar_t);
                 }
+                ++i;
             }
-        }
-        held += sizeof(ListedElement) + element.name.size() + 64;
-        for (const auto& [attribute, value] : element.attributes) {
-            held += 96 + value.size() * sizeof(wchar_t);
         }
         elements.push_back(std::move(element));
         if (held > kDocxTreeMemory) {
@@ -242,10 +252,10 @@ std::vector<Relationship> ReadRelationships(const wxString& folder, const Packag
     const wxString base = source.Contains("/") ? source.BeforeLast('/') + "/" : wxString();
     for (const ListedElement& node :
          ReadListPart(folder + name, {"Id", "Type", "Target", "TargetMode"})) {
-        const wxString* id = node.Find("Id");
-        const wxString* type = node.Find("Type");
-        const wxString* target = node.Find("Target");
-        const wxString* mode = node.Find("TargetMode");
+        const wxString* id = node.Find(0);
+        const wxString* type = node.Find(1);
+        const wxString* target = node.Find(2);
+        const wxString* mode = node.Find(3);
         if (node.name != "Relationship" || !target) {
             continue;
         }
@@ -285,14 +295,13 @@ ContentTypes ReadContentTypes(const wxString& folder, const PackageFolderIndex& 
     }
     for (const ListedElement& node :
          ReadListPart(folder + name, {"ContentType", "PartName", "Extension"})) {
-        const wxString* type = node.Find("ContentType");
+        const wxString* type = node.Find(0);
         if (!type) {
             continue;
         }
-        if (const wxString* part = node.Find("PartName"); part && node.name == "Override") {
+        if (const wxString* part = node.Find(1); part && node.name == "Override") {
             types.overrides[ResolveTarget(wxString(), *part).Lower()] = *type;
-        } else if (const wxString* extension = node.Find("Extension");
-                   extension && node.name == "Default") {
+        } else if (const wxString* extension = node.Find(2); extension && node.name == "Default") {
             types.defaults[extension->Lower()] = *type;
         }
     }
