@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include <libxml/xmlreader.h>
+#include <libxml/parser.h>
 #include <wx/filename.h>
 
 #include "converter/conversion_result.h"
@@ -101,9 +101,8 @@ wxString ResolveTarget(const wxString& base, const wxString& target)
 }
 
 // UTF-8 text as a string; ASCII, as these parts nearly always are, without a converter.
-wxString TextOfUtf8(const char* text)
+wxString TextOfUtf8(const char* text, size_t length)
 {
-    const size_t length = std::strlen(text);
     if (std::all_of(text, text + length, [](char c) { return (c & 0x80) == 0; })) {
         return wxString(std::wstring(text, text + length));
     }
@@ -142,7 +141,8 @@ public:
                 if (type == DT_DIR) {
                     pending.push_back(below + name + "/");
                 } else if (type == DT_REG) {
-                    const wxString part = TextOfUtf8((below + name).c_str());
+                    const wxString part =
+                        TextOfUtf8((below + name).data(), below.size() + name.size());
                     exact.insert(part);
                     folded.emplace(part.Lower(), part);
                 }
@@ -186,50 +186,126 @@ struct ListedElement {
     const wxString* Find(size_t i) const { return (present >> i) & 1 ? &values[i] : nullptr; }
 };
 
-// The elements directly below the root of the XML part at `path`, each with those of its
-// attributes that `wanted` names (Find(i) gives the i-th). These parts are flat lists read for
-// a few attributes: they are read as a stream, without a tree, and no entity or outside file
-// is loaded. What precedes a fault is kept. The elements kept are bounded as the documents'
-// trees are: a part that would pass the bound is refused (DocxPartTooLarge).
-std::vector<ListedElement> ReadListPart(const wxString& path,
-                                        std::initializer_list<const char*> wanted)
-{
-    std::vector<ListedElement> elements;
-    std::uint64_t held = 0; // bytes, roughly
-    xmlTextReaderPtr reader = xmlReaderForFile(
-        path.utf8_str().data(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!reader) {
-        return elements;
+// Collects the elements directly below the root from libxml2's SAX2 events, as the documents'
+// reader does: no document type declaration is accepted (so no entity but the predefined ones
+// exists, and nothing is fetched), and what precedes a fault is kept.
+class ListPartReader {
+public:
+    ListPartReader(const wxString& path, std::initializer_list<const char*> wanted)
+        : path(path), wanted(wanted)
+    {
+        std::memset(&handler, 0, sizeof handler);
+        handler.initialized = XML_SAX2_MAGIC;
+        handler.startElementNs = &ListPartReader::OnStart;
+        handler.endElementNs = &ListPartReader::OnEnd;
+        handler.internalSubset = &ListPartReader::OnDocumentType;
+        handler.externalSubset = &ListPartReader::OnDocumentType;
+        handler.serror = [](void*, xmlError*) {};
     }
-    while (xmlTextReaderRead(reader) == 1) {
-        if (xmlTextReaderNodeType(reader) != XML_READER_TYPE_ELEMENT ||
-            xmlTextReaderDepth(reader) != 1) {
-            continue;
+
+    std::vector<ListedElement> Read()
+    {
+        std::FILE* file = std::fopen(path.utf8_str().data(), "rb");
+        if (!file) {
+            return std::move(elements);
+        }
+        char buffer[16384];
+        const size_t first = std::fread(buffer, 1, sizeof buffer, file);
+        context = xmlCreatePushParserCtxt(&handler, this, nullptr, 0, nullptr);
+        if (context) {
+            // Never XML_PARSE_NOENT, XML_PARSE_DTDLOAD or XML_PARSE_HUGE.
+            xmlCtxtUseOptions(context, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+            size_t size = first;
+            for (;;) {
+                const bool last = size < sizeof buffer;
+                if (xmlParseChunk(context, buffer, static_cast<int>(size), last ? 1 : 0) != 0 ||
+                    stopped || last) {
+                    break;
+                }
+                size = std::fread(buffer, 1, sizeof buffer, file);
+            }
+            xmlFreeParserCtxt(context);
+        }
+        std::fclose(file);
+        if (tooLarge) {
+            throw DocxPartTooLarge(path);
+        }
+        return std::move(elements);
+    }
+
+private:
+    static void OnStart(void* ctx, const xmlChar* localName, const xmlChar*, const xmlChar*, int,
+                        const xmlChar**, int attributeCount, int, const xmlChar** attributes)
+    {
+        ListPartReader& self = *static_cast<ListPartReader*>(ctx);
+        if (self.depth++ != 1 || self.stopped) {
+            return;
         }
         ListedElement element;
-        element.name = reinterpret_cast<const char*>(xmlTextReaderConstLocalName(reader));
-        held += sizeof(ListedElement) + element.name.size();
-        while (xmlTextReaderMoveToNextAttribute(reader) == 1) {
-            const char* name = reinterpret_cast<const char*>(xmlTextReaderConstLocalName(reader));
+        element.name = reinterpret_cast<const char*>(localName);
+        self.held += sizeof(ListedElement) + element.name.size();
+        for (int n = 0; n < attributeCount; ++n) {
+            const xmlChar** a = attributes + 5 * n;
             size_t i = 0;
-            for (const char* attribute : wanted) {
-                if (i < ListedElement::kMost && std::strcmp(name, attribute) == 0) {
-                    element.values[i] =
-                        TextOfUtf8(reinterpret_cast<const char*>(xmlTextReaderConstValue(reader)));
+            for (const char* attribute : self.wanted) {
+                if (i < ListedElement::kMost &&
+                    std::strcmp(reinterpret_cast<const char*>(a[0]), attribute) == 0) {
+                    wxString value = TextOfUtf8(reinterpret_cast<const char*>(a[3]),
+                                                static_cast<size_t>(a[4] - a[3]));
+                    // Without entity substitution "&" comes back as "&#38;"; every literal
+                    // "&" comes this way, so the reverse is exact.
+                    if (value.find("&#38;") != wxString::npos) {
+                        value.Replace("&#38;", "&");
+                    }
+                    self.held += value.size() * sizeof(wchar_t);
+                    element.values[i] = std::move(value);
                     element.present |= 1u << i;
-                    held += element.values[i].size() * sizeof(wchar_t);
                 }
                 ++i;
             }
         }
-        elements.push_back(std::move(element));
-        if (held > kDocxTreeMemory) {
-            xmlFreeTextReader(reader);
-            throw DocxPartTooLarge(path);
+        self.elements.push_back(std::move(element));
+        if (self.held > kDocxTreeMemory) {
+            self.tooLarge = true;
+            self.Stop();
         }
     }
-    xmlFreeTextReader(reader);
-    return elements;
+
+    static void OnEnd(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*)
+    {
+        --static_cast<ListPartReader*>(ctx)->depth;
+    }
+
+    static void OnDocumentType(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*)
+    {
+        static_cast<ListPartReader*>(ctx)->Stop();
+    }
+
+    void Stop()
+    {
+        stopped = true;
+        xmlStopParser(context);
+    }
+
+    wxString path;
+    std::initializer_list<const char*> wanted;
+    xmlSAXHandler handler;
+    xmlParserCtxtPtr context = nullptr;
+    std::vector<ListedElement> elements;
+    std::uint64_t held = 0; // bytes, roughly
+    int depth = 0;
+    bool stopped = false;
+    bool tooLarge = false;
+};
+
+// The elements directly below the root of the XML part at `path`, each with those of its
+// attributes that `wanted` names (Find(i) gives the i-th). These parts are flat lists read for
+// a few attributes: they are read as a stream, without a tree. The elements kept are bounded
+// as the documents' trees are: a part that would pass the bound is refused (DocxPartTooLarge).
+std::vector<ListedElement> ReadListPart(const wxString& path,
+                                        std::initializer_list<const char*> wanted)
+{
+    return ListPartReader(path, wanted).Read();
 }
 
 struct Relationship {

@@ -518,7 +518,15 @@ bool WriteEntry(wxZipInputStream& zip, const wxZipEntry& entry, const wxString& 
     std::uint64_t entryBytes = 0;
     bool ok = true;
     while (ok) {
-        zip.Read(buffer.data(), buffer.size());
+        // The stream clears the whole buffer it is given on every read: asking for no more
+        // than the entry may still hold (and one byte, to see it hold more) keeps each small
+        // part from paying for the large buffer.
+        const size_t wanted =
+            declared >= 0
+                ? static_cast<size_t>(std::min<std::uint64_t>(
+                      buffer.size(), static_cast<std::uint64_t>(declared) - entryBytes + 1))
+                : buffer.size();
+        zip.Read(buffer.data(), wanted);
         size_t got = zip.LastRead();
         if (got == 0) {
             break;
