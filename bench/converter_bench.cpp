@@ -13,12 +13,15 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <wx/filename.h>
@@ -633,5 +636,65 @@ void BM_ZipBomb(benchmark::State& state)
 }
 
 BENCHMARK(BM_ZipBomb)->Arg(1001)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// The converter's whole run on one DOCX file that another program wrote, copied into a folder
+// of its own; the template it writes is removed before each run.
+void BM_CorpusFile(benchmark::State& state, const std::string& path)
+{
+    char pattern[] = "/tmp/varek-bench-corpus-XXXXXX";
+    if (!mkdtemp(pattern)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const wxString folder = wxString::FromUTF8(pattern) + "/";
+    const wxString input = folder + "in.docx";
+    if (!wxCopyFile(wxString::FromUTF8(path), input)) {
+        state.SkipWithError("the file could not be copied");
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+        return;
+    }
+    KeptMessage message;
+    varek::ConverterRunOptions options;
+    options.workRoot = folder + "work";
+    options.year = 2026;
+    int code = 0;
+    for (auto _ : state) {
+        wxRemoveFile(folder + "in.kvr");
+        code = varek::RunConverter(input, options);
+    }
+    if (code != 0) {
+        state.SkipWithError(("not converted: " + message.last).utf8_str().data());
+    }
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+}
+
+// One case for each DOCX file below the folder VAREK_CONVERTER_CORPUS names (the corpus
+// scripts/converter-corpus.sh makes), named by its path there; none without it. The fixed cost
+// each file pays shows in instructions: run the cases under `valgrind --tool=callgrind
+// --collect-atstart=no --toggle-collect='varek::RunConverter*'`.
+const bool kCorpusFilesRegistered = [] {
+    const char* corpus = std::getenv("VAREK_CONVERTER_CORPUS");
+    if (corpus == nullptr || !std::filesystem::is_directory(corpus)) {
+        return false;
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(corpus)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".docx") {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files) {
+        const std::string name =
+            "BM_CorpusFile/" + std::filesystem::relative(file, corpus).string();
+        benchmark::RegisterBenchmark(name.c_str(), BM_CorpusFile, file.string())
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "converter/converter_run.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -169,12 +171,38 @@ private:
     MessageSink* previous;
 };
 
+// Which part was taken where the package offers more than one for the same place: parts
+// named twice (`repeated`: the entries left out), and more than one main part.
+wxString PackageNotes(const PackageParts& parts, const std::vector<wxString>& repeated,
+                      const wxString& inputPath)
+{
+    wxString notes;
+    std::set<wxString> told;
+    for (const wxString& name : repeated) {
+        if (told.insert(name.Lower()).second) {
+            notes += (notes.empty() ? "" : "\n") + inputPath + " holds more than one part named " +
+                     name + ": the first of them was read, the others were left out.";
+        }
+    }
+    if (!parts.otherDocuments.empty()) {
+        wxString others;
+        for (const wxString& other : parts.otherDocuments) {
+            others += (others.empty() ? "" : ", ") + other;
+        }
+        notes += (notes.empty() ? "" : "\n") + inputPath +
+                 " names more than one main part: " + parts.document +
+                 ", the first, was converted; " + others +
+                 (parts.otherDocuments.size() == 1 ? " was" : " were") + " left out.";
+    }
+    return notes;
+}
+
 // What became of the conversion told to the user: a damaged document, nothing to import, a
 // template that would replace its document or could not be written are failures (1); a
 // written template is told with what it lacks (0).
 int TellConversionOutcome(const ConversionResult& result, const wxString& inputPath,
                           const wxString& output, bool overInput, StreamedWriteResult written,
-                          const wxString& error)
+                          const wxString& error, const wxString& packageNotes)
 {
     if (result.documentDamaged) {
         // The text after the fault is lost: that is a failure, never a silent success, and no
@@ -216,7 +244,10 @@ int TellConversionOutcome(const ConversionResult& result, const wxString& inputP
     }
     // The template was written, but the user must know what it lacks and what it reads
     // otherwise than the document.
-    const wxString notes = ClosingNotes(result, inputPath);
+    wxString notes = ClosingNotes(result, inputPath);
+    if (!packageNotes.empty()) {
+        notes = notes.empty() ? packageNotes : packageNotes + "\n" + notes;
+    }
     if (!notes.empty()) {
         ShowMessage(notes, MessageKind::Warning);
     }
@@ -330,6 +361,22 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
         ShowMessage("No document was given to convert.", MessageKind::Error);
         return 1;
     }
+    const wxString output = TemplatePathFor(inputPath);
+    wxFileName in(inputPath), out(output);
+    in.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    out.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    const bool overInput = in.GetFullPath() == out.GetFullPath();
+    // A template the user may have edited since it was made is never lost to a second run:
+    // it is replaced only when the caller asked first. A link in its place counts too, even
+    // one that leads nowhere.
+    struct stat existing {};
+    if (!overInput && !options.replaceExisting && wxFileName::Exists(inputPath) &&
+        lstat(output.utf8_str().data(), &existing) == 0) {
+        ShowMessage("The template " + output + " exists already and was left as it is; " +
+                        "docx2kvr --replace " + inputPath + " replaces it.",
+                    MessageKind::Error);
+        return 1;
+    }
     const wxString workRoot = options.workRoot.empty() ? DefaultWorkRoot() : options.workRoot;
     WorkFolder work(workRoot);
     if (work.path.empty()) {
@@ -339,7 +386,8 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
         return 1;
     }
     UnzipFailure unzipFailure;
-    if (!UnzipPackage(inputPath, work.path, options.limits, &unzipFailure)) {
+    std::vector<wxString> repeated;
+    if (!UnzipPackage(inputPath, work.path, options.limits, &unzipFailure, &repeated)) {
         ShowMessage(DescribeUnzipFailure(unzipFailure, inputPath, options.limits),
                     MessageKind::Error);
         return 1;
@@ -348,24 +396,35 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
     if (options.onConversionStart) {
         options.onConversionStart(inputPath);
     }
-    const wxString output = TemplatePathFor(inputPath);
-    wxFileName in(inputPath), out(output);
-    in.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-    out.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-    const bool overInput = in.GetFullPath() == out.GetFullPath();
 
     ConversionResult result;
+    wxString packageNotes;
     wxString error;
     StreamedWriteResult written = StreamedWriteResult::Abandoned;
     try {
         // The parts are found as the package names them; without its document there is
         // nothing to convert, and the user is told which part is missing.
-        const wxString missing =
-            DescribeMissingMainPart(PackagePartsOf(result, work.path), inputPath);
+        const PackageParts& parts = PackagePartsOf(result, work.path);
+        const wxString missing = DescribeMissingMainPart(parts, inputPath);
         if (!missing.empty()) {
             ShowMessage(missing, MessageKind::Error);
             return 1;
         }
+        // A part is bounded by what it is read as, whatever its name: an XML part held under
+        // a picture's name is still read whole as XML.
+        for (const wxString& part : parts.readAsXml) {
+            struct stat info {};
+            if (stat(parts.PathOf(part).utf8_str().data(), &info) == 0 &&
+                static_cast<std::uint64_t>(info.st_size) > options.limits.maxXmlEntryBytes) {
+                UnzipFailure tooLarge;
+                tooLarge.kind = UnzipFailure::Kind::PartTooLarge;
+                tooLarge.part = part;
+                ShowMessage(DescribeUnzipFailure(tooLarge, inputPath, options.limits),
+                            MessageKind::Error);
+                return 1;
+            }
+        }
+        packageNotes = PackageNotes(parts, repeated, inputPath);
         written = ConvertAndWrite(inputPath, work.path, overInput ? wxString() : output,
                                   options.year ? options.year : CurrentYear(), result, error);
     } catch (const DocxPartTooLarge& refused) {
@@ -381,7 +440,8 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
                     MessageKind::Error);
         return 1;
     }
-    return TellConversionOutcome(result, inputPath, output, overInput, written, error);
+    return TellConversionOutcome(result, inputPath, output, overInput, written, error,
+                                 packageNotes);
 }
 
 } // namespace varek

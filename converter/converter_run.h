@@ -18,6 +18,9 @@ struct ConverterRunOptions {
     // The year whose first and last day give the template's date range; 0: the current one.
     int year = 0;
     UnzipLimits limits;
+    // A template already at the output's path is replaced only when this is set (the user
+    // said so); otherwise the run says so and ends, writing nothing.
+    bool replaceExisting = false;
     // Called once the package is unpacked and the conversion begins (the program shows its
     // progress window here).
     std::function<void(const wxString& inputPath)> onConversionStart;
@@ -33,8 +36,9 @@ wxString DefaultWorkRoot();
 // One run of the converter: unpacks the package at `inputPath` into a fresh private work
 // folder, converts its document into a template and writes it beside the input; the work
 // folder is removed afterwards, and the folders of runs that ended without removing theirs
-// (killed outright) are removed before it is made. Every failure shows its message. Returns the
-// program's exit code: 0 only when the template file was written.
+// (killed outright) are removed before it is made. A template already there is left as it is
+// unless `options.replaceExisting` says otherwise. Every failure shows its message. Returns
+// the program's exit code: 0 only when the template file was written.
 int RunConverter(const wxString& inputPath, const ConverterRunOptions& options = {});
 
 } // namespace varek

@@ -781,7 +781,7 @@ void ConvertDocument(ConversionResult& result, const wxString& folder,
     const PackageParts& parts = PackagePartsOf(result, base);
     result.styles =
         std::make_unique<DocxXmlTree>(DocxXmlTree::LoadStylesPart(parts.PathOf(parts.styles)));
-    result.numbering = ListNumbering::Load(base);
+    result.numbering = ListNumbering::Load(parts);
     LoadThemeFonts(result, base);
     const StyleIndex& styles = result.StyleTable();
     // Each block is converted as soon as it is read: the document is never held whole.

@@ -113,7 +113,11 @@ NumberingStyle ListLevelCode(const wxString& numFmt, const wxString& lvlText, in
 
 std::unique_ptr<ListNumbering> ListNumbering::Load(const wxString& folder)
 {
-    const PackageParts parts = FindPackageParts(folder);
+    return Load(FindPackageParts(folder));
+}
+
+std::unique_ptr<ListNumbering> ListNumbering::Load(const PackageParts& parts)
+{
     DocxXmlTree tree = DocxXmlTree::LoadOptionalPart(parts.PathOf(parts.numbering), false);
     if (!tree.Opened()) {
         return nullptr;

@@ -18,6 +18,8 @@
 
 namespace varek {
 
+struct PackageParts;
+
 // One level of a word list, as a template numbers its items.
 struct ListLevel {
     // The label of the level's items; None for a level that shows no number.
@@ -59,6 +61,8 @@ public:
     // Reads the numbering part of the package unpacked in `folder` (found through its
     // relationships); a package without one has no lists and is told nothing.
     static std::unique_ptr<ListNumbering> Load(const wxString& folder);
+    // The same from the package's parts already found.
+    static std::unique_ptr<ListNumbering> Load(const PackageParts& parts);
     explicit ListNumbering(DocxXmlTree tree);
 
     // Level `ilvl` of the list `numId`; false when there is no such list or level. A list

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -29,6 +30,11 @@ struct PackageParts {
     wxString theme;
     // The parts the main part's relationships name within the package, by relationship id.
     std::map<wxString, wxString> related;
+    // The other parts the package's relationships name as its main part (the first is taken).
+    std::vector<wxString> otherDocuments;
+    // The parts read as XML (the main part, its styles, lists, notes, theme, headers and
+    // footers), whatever their names say.
+    std::vector<wxString> readAsXml;
 
     // The file of the part `name` in the work folder; empty for an empty name.
     wxString PathOf(const wxString& name) const;
@@ -37,9 +43,9 @@ struct PackageParts {
     wxString Related(const wxString& id) const;
 };
 
-// Finds the parts of the package unpacked in `folder`, as the package format has a reader find
-// them: the main document is the target of the package relationship of the office-document
-// type (_rels/.rels); styles, lists, notes and theme are targets of the main part's
+// Finds the parts of the package unpacked in `folder` (its files listed once), as the package
+// format has a reader find them: the main document is the target of the package relationship of the
+// office-document type (_rels/.rels); styles, lists, notes and theme are targets of the main part's
 // relationships (its folder's _rels/<name>.rels), by type. A package that lacks those
 // relationships, as some writers make them, falls back on its content types for the main part
 // and on the usual names beside it for the others. Part names match whatever their case.

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,106 @@ bool IsXmlPartName(const wxString& name)
     return lower.EndsWith(".xml") || lower.EndsWith(".rels");
 }
 
+std::uint64_t Little64(const unsigned char* p)
+{
+    return Little32(p) | (static_cast<std::uint64_t>(Little32(p + 4)) << 32);
+}
+
+bool ReadAt(std::FILE* file, std::uint64_t offset, unsigned char* bytes, size_t size)
+{
+    return std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0 &&
+           std::fread(bytes, 1, size, file) == size;
+}
+
+// The place and size of a package's central directory and the number of its entries, as its
+// end records give them: a count of 0xFFFF or a size or offset of 0xFFFFFFFF stands for the
+// value of the zip64 end record, when the package has one (its locator lies just before the
+// classic record).
+struct DirectoryPlace {
+    std::uint64_t count = 0;
+    std::uint64_t size = 0;
+    std::uint64_t offset = 0;
+    std::uint64_t end = 0; // where the records after the directory begin
+};
+
+bool ReadDirectoryPlace(std::FILE* file, std::uint64_t fileSize, DirectoryPlace& place)
+{
+    const std::uint64_t tail = std::min<std::uint64_t>(fileSize, 22 + 65535);
+    std::vector<unsigned char> end(static_cast<size_t>(tail));
+    if (tail < 22 || !ReadAt(file, fileSize - tail, end.data(), end.size())) {
+        return false;
+    }
+    std::uint64_t record = tail;
+    for (std::uint64_t i = tail - 22 + 1; i-- > 0;) {
+        if (Little32(&end[static_cast<size_t>(i)]) == 0x06054b50) {
+            record = i;
+            break;
+        }
+    }
+    if (record == tail) {
+        return false;
+    }
+    const unsigned char* eocd = &end[static_cast<size_t>(record)];
+    place.count = Little16(eocd + 10);
+    place.size = Little32(eocd + 12);
+    place.offset = Little32(eocd + 16);
+    place.end = fileSize - tail + record;
+    unsigned char locator[20];
+    if (place.end < 20 || !ReadAt(file, place.end - 20, locator, sizeof locator) ||
+        Little32(locator) != 0x07064b50) {
+        return true;
+    }
+    const std::uint64_t at = Little64(locator + 8);
+    unsigned char zip64[56];
+    if (at > place.end - 20 || place.end - 20 - at < sizeof zip64 ||
+        !ReadAt(file, at, zip64, sizeof zip64) || Little32(zip64) != 0x06064b50) {
+        return false;
+    }
+    if (place.count == 0xFFFF) {
+        place.count = Little64(zip64 + 32);
+    }
+    if (place.size == 0xFFFFFFFF) {
+        place.size = Little64(zip64 + 40);
+    }
+    if (place.offset == 0xFFFFFFFF) {
+        place.offset = Little64(zip64 + 48);
+    }
+    place.end = at;
+    return true;
+}
+
+// The sizes and local header offset of a central directory entry whose 32-bit fields read
+// 0xFFFFFFFF, from its zip64 extra field (which holds exactly those, in this order). False
+// when the field lacks one of them.
+bool ReadZip64Extra(const unsigned char* extra, size_t length, std::uint64_t& unpacked,
+                    std::uint64_t& packed, std::uint64_t& offset)
+{
+    for (size_t at = 0; at + 4 <= length;) {
+        const unsigned id = Little16(extra + at);
+        const size_t size = Little16(extra + at + 2);
+        if (at + 4 + size > length) {
+            return false;
+        }
+        if (id == 0x0001) {
+            const unsigned char* field = extra + at + 4;
+            size_t used = 0;
+            for (std::uint64_t* value : {&unpacked, &packed, &offset}) {
+                if (*value != 0xFFFFFFFF) {
+                    continue;
+                }
+                if (used + 8 > size) {
+                    return false;
+                }
+                *value = Little64(field + used);
+                used += 8;
+            }
+            return true;
+        }
+        at += 4 + size;
+    }
+    return unpacked != 0xFFFFFFFF && packed != 0xFFFFFFFF && offset != 0xFFFFFFFF;
+}
+
 // Checks the package's central directory as stored. The zip stream hands names over with a
 // leading '/' dropped and link entries as plain files, so absolute names and links can only
 // be seen here. The entries' declared sizes are collected for the checks before unpacking.
@@ -105,49 +206,32 @@ DirectoryCheck CheckCentralDirectory(const wxString& zipPath, size_t maxEntries,
         return DirectoryCheck::Unreadable;
     }
     fileSize = static_cast<std::uint64_t>(size);
-    const long tail = std::min<long>(size, 22 + 65535);
-    std::vector<unsigned char> end(static_cast<size_t>(tail));
-    if (tail < 22 || std::fseek(file, size - tail, SEEK_SET) != 0 ||
-        std::fread(end.data(), 1, end.size(), file) != end.size()) {
+    DirectoryPlace place;
+    if (!ReadDirectoryPlace(file, fileSize, place)) {
         return DirectoryCheck::Unreadable;
     }
-    long record = -1;
-    for (long i = tail - 22; i >= 0; --i) {
-        if (Little32(&end[static_cast<size_t>(i)]) == 0x06054b50) {
-            record = i;
-            break;
-        }
-    }
-    if (record < 0) {
-        return DirectoryCheck::Unreadable;
-    }
-    const unsigned char* eocd = &end[static_cast<size_t>(record)];
-    const std::uint16_t count = Little16(eocd + 10);
-    const std::uint32_t directorySize = Little32(eocd + 12);
-    const std::uint32_t directoryOffset = Little32(eocd + 16);
-    if (count > maxEntries) {
+    if (place.count > maxEntries) {
         return DirectoryCheck::TooManyEntries;
     }
-    if (directorySize > static_cast<std::uint32_t>(size) ||
-        directoryOffset > static_cast<std::uint32_t>(size) - directorySize) {
+    if (place.size > place.end || place.offset > place.end - place.size) {
         return DirectoryCheck::Unreadable;
     }
-    std::vector<unsigned char> directory(directorySize);
-    if (std::fseek(file, static_cast<long>(directoryOffset), SEEK_SET) != 0 ||
-        std::fread(directory.data(), 1, directory.size(), file) != directory.size()) {
+    std::vector<unsigned char> directory(static_cast<size_t>(place.size));
+    if (!ReadAt(file, place.offset, directory.data(), directory.size())) {
         return DirectoryCheck::Unreadable;
     }
     declared.clear();
-    declared.reserve(count);
+    declared.reserve(static_cast<size_t>(place.count));
     size_t at = 0;
-    for (std::uint16_t n = 0; n < count; ++n) {
+    for (std::uint64_t n = 0; n < place.count; ++n) {
         if (at + 46 > directory.size() || Little32(&directory[at]) != 0x02014b50) {
             return DirectoryCheck::Unreadable;
         }
         const unsigned char* header = &directory[at];
         const unsigned madeBy = Little16(header + 4) >> 8;
         const size_t nameLength = Little16(header + 28);
-        const size_t skip = nameLength + Little16(header + 30) + Little16(header + 32);
+        const size_t extraLength = Little16(header + 30);
+        const size_t skip = nameLength + extraLength + Little16(header + 32);
         const std::uint32_t attributes = Little32(header + 38);
         if (at + 46 + skip > directory.size()) {
             return DirectoryCheck::Unreadable;
@@ -161,12 +245,100 @@ DirectoryCheck CheckCentralDirectory(const wxString& zipPath, size_t maxEntries,
             badName = wxString::FromUTF8(name.c_str(), name.size());
             return DirectoryCheck::UnsafeName;
         }
-        // A size of 0xFFFFFFFF stands for a larger one given elsewhere (zip64): taken as it
-        // reads, it is already past every limit.
-        declared.push_back({std::move(name), Little32(header + 20), Little32(header + 24)});
+        // A size or offset of 0xFFFFFFFF stands for the larger one in the zip64 extra field.
+        std::uint64_t packed = Little32(header + 20);
+        std::uint64_t unpacked = Little32(header + 24);
+        std::uint64_t offset = Little32(header + 42);
+        if (!ReadZip64Extra(header + 46 + nameLength, extraLength, unpacked, packed, offset)) {
+            return DirectoryCheck::Unreadable;
+        }
+        declared.push_back({std::move(name), packed, unpacked});
         at += 46 + skip;
     }
     return DirectoryCheck::Safe;
+}
+
+// What an OLE compound file holds, by the names of its streams: a document encrypted with a
+// password keeps its package in "EncryptedPackage" beside "EncryptionInfo"; a Word 97-2003
+// document has a "WordDocument" stream.
+enum class OleKind { NotOle, Encrypted, OldWordDocument, Other };
+
+OleKind ReadOleKind(std::FILE* file, std::uint64_t fileSize)
+{
+    unsigned char header[512];
+    static const unsigned char kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    if (fileSize < sizeof header || !ReadAt(file, 0, header, sizeof header) ||
+        std::memcmp(header, kSignature, sizeof kSignature) != 0) {
+        return OleKind::NotOle;
+    }
+    const unsigned shift = Little16(header + 30);
+    if (shift != 9 && shift != 12) {
+        return OleKind::Other;
+    }
+    const size_t sectorSize = size_t{1} << shift;
+    const std::uint64_t sectors = (fileSize - 1) / sectorSize; // after the header's sector
+    const auto sectorOffset = [&](std::uint32_t sector) {
+        return (static_cast<std::uint64_t>(sector) + 1) * sectorSize;
+    };
+    // The sectors of the allocation table: 109 in the header, the rest in a chain of their own.
+    std::vector<std::uint32_t> fatSectors;
+    const std::uint32_t fatCount = Little32(header + 44);
+    for (size_t i = 0; i < 109 && fatSectors.size() < fatCount; ++i) {
+        fatSectors.push_back(Little32(header + 76 + 4 * i));
+    }
+    std::vector<unsigned char> sector(sectorSize);
+    std::uint32_t next = Little32(header + 68);
+    for (std::uint64_t steps = 0; fatSectors.size() < fatCount && next < sectors; ++steps) {
+        if (steps > sectors || !ReadAt(file, sectorOffset(next), sector.data(), sectorSize)) {
+            return OleKind::Other;
+        }
+        for (size_t i = 0; i + 4 < sectorSize && fatSectors.size() < fatCount; i += 4) {
+            fatSectors.push_back(Little32(&sector[i]));
+        }
+        next = Little32(&sector[sectorSize - 4]);
+    }
+    // The allocation table entry of `of`, read a sector at a time.
+    std::vector<unsigned char> fatSector(sectorSize);
+    std::uint64_t loaded = ~std::uint64_t{0};
+    const auto nextOf = [&](std::uint32_t of) -> std::uint32_t {
+        const std::uint64_t index = of / (sectorSize / 4);
+        if (index >= fatSectors.size() || fatSectors[index] >= sectors) {
+            return 0xFFFFFFFE;
+        }
+        if (loaded != index) {
+            if (!ReadAt(file, sectorOffset(fatSectors[index]), fatSector.data(), sectorSize)) {
+                return 0xFFFFFFFE;
+            }
+            loaded = index;
+        }
+        return Little32(&fatSector[(of % (sectorSize / 4)) * 4]);
+    };
+    bool encryptionInfo = false, encryptedPackage = false, wordDocument = false;
+    std::uint32_t at = Little32(header + 48);
+    for (std::uint64_t steps = 0; at < sectors && steps <= sectors; ++steps) {
+        if (!ReadAt(file, sectorOffset(at), sector.data(), sectorSize)) {
+            break;
+        }
+        for (size_t entry = 0; entry + 128 <= sectorSize; entry += 128) {
+            const size_t length = std::min<size_t>(Little16(&sector[entry + 64]), 64);
+            std::string name;
+            for (size_t i = 0; i + 2 <= length; i += 2) {
+                const unsigned c = Little16(&sector[entry + i]);
+                if (c == 0) {
+                    break;
+                }
+                name += c < 128 ? static_cast<char>(c) : '?';
+            }
+            encryptionInfo = encryptionInfo || name == "EncryptionInfo";
+            encryptedPackage = encryptedPackage || name == "EncryptedPackage";
+            wordDocument = wordDocument || name == "WordDocument";
+        }
+        at = nextOf(at);
+    }
+    if (encryptionInfo && encryptedPackage) {
+        return OleKind::Encrypted;
+    }
+    return wordDocument ? OleKind::OldWordDocument : OleKind::Other;
 }
 
 bool MakeFolders(const wxString& path)
@@ -199,6 +371,14 @@ wxString DescribeUnzipFailure(const UnzipFailure& failure, const wxString& zipPa
         return "Cannot read " + zipPath + ": " + reason;
     case Kind::NotAPackage:
         return zipPath + " is not a DOCX document, or it is damaged";
+    case Kind::EmptyFile:
+        return zipPath + " is empty (0 bytes): it holds no document";
+    case Kind::Encrypted:
+        return zipPath + " is protected with a password: open it in the word processor, save a "
+                         "copy without the password, and convert that copy";
+    case Kind::OldWordDocument:
+        return zipPath + " is a Word 97-2003 document (.doc), not a DOCX one: open it in the word "
+                         "processor, save it as a Word document (.docx), and convert that";
     case Kind::UnsafeName:
         return zipPath + " was refused: its part \"" + failure.part +
                "\" would be unpacked outside its folder";
@@ -285,6 +465,26 @@ bool CheckPackageFile(const wxString& zipPath, const UnzipLimits& limits, UnzipF
     if (!wxFileName::FileExists(zipPath)) {
         return Fail(why, Kind::NotAPackage);
     }
+    // Files that are no package at all, each told by what it is: the user's remedy differs.
+    if (std::FILE* file = std::fopen(zipPath.utf8_str().data(), "rb")) {
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(file, &std::fclose);
+        struct stat info {};
+        if (fstat(fileno(file), &info) == 0) {
+            if (info.st_size == 0) {
+                return Fail(why, Kind::EmptyFile);
+            }
+            switch (ReadOleKind(file, static_cast<std::uint64_t>(info.st_size))) {
+            case OleKind::Encrypted:
+                return Fail(why, Kind::Encrypted);
+            case OleKind::OldWordDocument:
+                return Fail(why, Kind::OldWordDocument);
+            case OleKind::Other:
+                return Fail(why, Kind::NotAPackage);
+            case OleKind::NotOle:
+                break;
+            }
+        }
+    }
     std::vector<DeclaredEntry> declared;
     std::uint64_t fileSize = 0;
     switch (CheckCentralDirectory(zipPath, limits.maxEntries, why.part, declared, fileSize)) {
@@ -318,7 +518,15 @@ bool WriteEntry(wxZipInputStream& zip, const wxZipEntry& entry, const wxString& 
     std::uint64_t entryBytes = 0;
     bool ok = true;
     while (ok) {
-        zip.Read(buffer.data(), buffer.size());
+        // The stream clears the whole buffer it is given on every read: asking for no more
+        // than the entry may still hold (and one byte, to see it hold more) keeps each small
+        // part from paying for the large buffer.
+        const size_t wanted =
+            declared >= 0
+                ? static_cast<size_t>(std::min<std::uint64_t>(
+                      buffer.size(), static_cast<std::uint64_t>(declared) - entryBytes + 1))
+                : buffer.size();
+        zip.Read(buffer.data(), wanted);
         size_t got = zip.LastRead();
         if (got == 0) {
             break;
@@ -361,7 +569,7 @@ bool WriteEntry(wxZipInputStream& zip, const wxZipEntry& entry, const wxString& 
 } // namespace
 
 bool UnzipPackage(const wxString& zipPath, const wxString& folder, const UnzipLimits& limits,
-                  UnzipFailure* failure)
+                  UnzipFailure* failure, std::vector<wxString>* repeated)
 {
     using Kind = UnzipFailure::Kind;
     UnzipFailure ignored;
@@ -388,6 +596,7 @@ bool UnzipPackage(const wxString& zipPath, const wxString& folder, const UnzipLi
     std::uint64_t total = 0;
     std::vector<char> buffer(1 << 16);
     std::unique_ptr<wxZipEntry> entry;
+    std::set<wxString> unpacked; // the names of the parts unpacked, in lower case
     for (entry.reset(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry())) {
         if (++entries > limits.maxEntries) {
             return Fail(why, Kind::TooManyEntries);
@@ -405,6 +614,14 @@ bool UnzipPackage(const wxString& zipPath, const wxString& folder, const UnzipLi
         if (entry->IsDir()) {
             if (!MakeFolders(targetPath)) {
                 return Fail(why, Kind::CannotWrite, relative, errno);
+            }
+            continue;
+        }
+        // A part named twice (whatever the case) is taken from its first entry, never
+        // overwritten by a later one; the caller tells which.
+        if (!unpacked.insert(relative.Lower()).second) {
+            if (repeated) {
+                repeated->push_back(relative);
             }
             continue;
         }

@@ -4,6 +4,7 @@
 // for a package refused.
 
 #include <cstdint>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -28,6 +29,9 @@ struct UnzipFailure {
         Missing,            // no such file
         Unreadable,         // the file could not be opened or read (`error`)
         NotAPackage,        // not a zip package, or a damaged one
+        EmptyFile,          // a file of 0 bytes
+        Encrypted,          // a document protected with a password (kept encrypted in an OLE file)
+        OldWordDocument,    // a Word 97-2003 document (an OLE file), whatever its name
         UnsafeName,         // an entry's name leaves the folder, or it is a link (`part`)
         TooManyEntries,     // more entries than the limit
         PartTooLarge,       // an XML part unpacks to more than its limit (`part`)
@@ -53,8 +57,11 @@ wxString DescribeUnzipFailure(const UnzipFailure& failure, const wxString& zipPa
 // no zip package at all; `failure`, when given, says why. The sizes the package declares in
 // its central directory are checked before anything is unpacked; the bytes each entry
 // actually unpacks to are counted as it is written, since declared sizes can lie. What was
-// unpacked before a refusal met while writing stays for the caller to remove.
+// unpacked before a refusal met while writing stays for the caller to remove. A part named by
+// more than one entry (names compared without case) is unpacked from the first; `repeated`,
+// when given, receives the names of the entries left out.
 bool UnzipPackage(const wxString& zipPath, const wxString& folder,
-                  const UnzipLimits& limits = UnzipLimits(), UnzipFailure* failure = nullptr);
+                  const UnzipLimits& limits = UnzipLimits(), UnzipFailure* failure = nullptr,
+                  std::vector<wxString>* repeated = nullptr);
 
 } // namespace varek

@@ -2,6 +2,8 @@
 // moved and copied, documents converted.
 #include "databases/library_ops.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -225,47 +227,37 @@ WordConversionOutcome ConvertDocument(const wxString& converter, const wxString&
                          " cannot be written: the template of the document cannot be made there.";
         return result;
     }
-    // The converter replaces a template of the same name without asking: the user decides
-    // first, and the old file stays whole until a new one has been written.
-    wxString keptAside;
-    if (PathExists(result.templatePath)) {
-        if (AskQuestion("The template " + result.templatePath +
-                            " exists already. Do you want to replace it?",
-                        QuestionButtons::ReplaceCancel) != Answer::Ok) {
-            result.cancelled = true;
-            return result;
-        }
-        keptAside = wxFileName::CreateTempFileName(folder + ".varek-replaced-");
-        wxString error;
-        if (keptAside.empty() || !RenameFile(result.templatePath, keptAside, &error)) {
-            if (!keptAside.empty()) {
-                wxRemoveFile(keptAside);
-            }
-            result.message = "The template " + result.templatePath + " cannot be replaced" +
-                             (error.empty() ? wxString(".") : ": " + error);
-            return result;
-        }
+    // The converter never replaces a template of the same name on its own: the user decides
+    // first, and a yes is passed on to it. It writes the new file whole before it takes the
+    // old one's place, so a failed run leaves the old template as it was.
+    struct stat before {};
+    const bool existed = lstat(result.templatePath.utf8_str().data(), &before) == 0;
+    if (existed && AskQuestion("The template " + result.templatePath +
+                                   " exists already. Do you want to replace it?",
+                               QuestionButtons::ReplaceCancel) != Answer::Ok) {
+        result.cancelled = true;
+        return result;
     }
-    // The path is the program's one argument: no shell sees it, so spaces and quotes in it
+    // The path is the program's last argument: no shell sees it, so spaces and quotes in it
     // stay what they are.
     const wxCharBuffer program = converter.utf8_str();
     const wxCharBuffer document = docxPath.utf8_str();
-    const char* argv[] = {program.data(), document.data(), nullptr};
+    const char* withReplace[] = {program.data(), "--replace", document.data(), nullptr};
+    const char* plain[] = {program.data(), document.data(), nullptr};
     // The program's windows are disabled meanwhile but go on drawing themselves: the
     // converter's progress window and message boxes stand over them, and an undrawn window
     // would keep whatever stood there before (the file chooser).
-    const long code = wxExecute(const_cast<char**>(argv), wxEXEC_SYNC);
-    result.ok = code == 0 && FileExists(result.templatePath);
+    const long code = wxExecute(const_cast<char**>(existed ? withReplace : plain), wxEXEC_SYNC);
+    // A new template is another file than the one that was there (it is renamed into place).
+    struct stat after {};
+    const bool present = lstat(result.templatePath.utf8_str().data(), &after) == 0;
+    const bool renewed =
+        present && (!existed || after.st_ino != before.st_ino || after.st_dev != before.st_dev);
+    result.ok = code == 0 && renewed;
     if (!result.ok) {
         result.message = "The document " + docxPath + " could not be converted into a template.";
-    }
-    if (!keptAside.empty()) {
-        if (result.ok) {
-            wxRemoveFile(keptAside);
-        } else if (RenameFile(keptAside, result.templatePath, nullptr)) {
+        if (existed && present && !renewed) {
             result.message += "\nThe template " + result.templatePath + " was kept as it was.";
-        } else {
-            result.message += "\nThe template that was there is kept as " + keptAside + ".";
         }
     }
     return result;

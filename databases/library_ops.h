@@ -74,11 +74,11 @@ struct WordConversionOutcome {
     wxString message;       // what to tell the user when neither ok nor cancelled
 };
 
-// Runs the converter program `converter` on the document `docxPath` (its only argument, no
+// Runs the converter program `converter` on the document `docxPath` (its last argument, no
 // shell) and waits for it. A folder that cannot take the template is reported by its name
 // before anything runs. A template already beside the document is replaced only when the user
-// answers Replace; it is kept aside meanwhile and put back when no new template came. Succeeds
-// only when the converter exits with 0 and has written the ".kvr".
+// answers Replace (the converter is then told so with --replace); it stays as it was when no
+// new template came. Succeeds only when the converter exits with 0 and has written the ".kvr".
 WordConversionOutcome ConvertDocument(const wxString& converter, const wxString& docxPath);
 
 // --- libraries of the templates folder

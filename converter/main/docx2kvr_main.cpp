@@ -1,7 +1,8 @@
 // docx2kvr: converts a DOCX or DOTX package into a template file beside it.
-// Usage: docx2kvr <path>; the path is the one argument, whole. Exit code 0 when the
-// template was written, 1 when the conversion failed, 2 for a wrong command line (none, or
-// more than one argument). With
+// Usage: docx2kvr [--replace] <path>; the path is the one argument after the option, whole.
+// A template already beside the document is replaced only with --replace. Exit code 0 when
+// the template was written, 1 when the conversion failed or a template was there already, 2
+// for a wrong command line (no path, or more than one). With
 // VAREK_MESSAGES_TO_STDERR set, or without a display, messages go to the error output
 // instead of message boxes.
 //
@@ -183,8 +184,9 @@ private:
     void* window = nullptr;
 };
 
-const char kUsage[] = "Usage: docx2kvr FILE.docx\n"
-                      "Converts a DOCX or DOTX document into a template (FILE.kvr) beside it.\n";
+const char kUsage[] = "Usage: docx2kvr [--replace] FILE.docx\n"
+                      "Converts a DOCX or DOTX document into a template (FILE.kvr) beside it.\n"
+                      "A template already there is left as it is unless --replace is given.\n";
 
 } // namespace
 } // namespace varek
@@ -197,18 +199,21 @@ int main(int argc, char** argv)
     // Ended by a signal (a time limit, Ctrl+C), the program leaves neither its work folder nor
     // a half-written template behind.
     varek::RemoveTemporariesOnTermination();
-    if (argc < 2 || argv[1][0] == '\0') {
-        std::fputs(varek::kUsage, stderr);
-        return 2;
-    }
-    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+    if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(varek::kUsage, stdout);
         return 0;
     }
-    if (argc > 2) {
+    // The option comes first; whatever follows it is the document's path, whole.
+    const bool replace = argc >= 2 && std::strcmp(argv[1], "--replace") == 0;
+    const int first = replace ? 2 : 1;
+    if (argc <= first || argv[first][0] == '\0') {
+        std::fputs(varek::kUsage, stderr);
+        return 2;
+    }
+    if (argc > first + 1) {
         // A second path would be ignored: the template goes beside the document.
         const std::string beside =
-            varek::TemplatePathFor(wxString::FromUTF8(argv[1])).utf8_string();
+            varek::TemplatePathFor(wxString::FromUTF8(argv[first])).utf8_string();
         std::fprintf(stderr,
                      "docx2kvr takes one document; its template is written beside it as %s\n%s",
                      beside.c_str(), varek::kUsage);
@@ -222,14 +227,15 @@ int main(int argc, char** argv)
     varek::ScopedServices<varek::LazyConverterServices> services(
         gui, std::getenv("VAREK_MESSAGES_TO_STDERR") == nullptr);
     varek::ConverterRunOptions options;
+    options.replaceExisting = replace;
     options.onConversionStart = [&services](const wxString& path) { services.BeginProgress(path); };
     int code = 1;
     try {
-        code = varek::RunConverter(wxString::FromUTF8(argv[1]), options);
+        code = varek::RunConverter(wxString::FromUTF8(argv[first]), options);
     } catch (const std::exception& e) {
         // Out of memory, most likely: the work folder and the half-written template are
         // removed as the stack unwinds, and the user is told.
-        varek::ShowMessage("Cannot convert " + wxString::FromUTF8(argv[1]) + ": " +
+        varek::ShowMessage("Cannot convert " + wxString::FromUTF8(argv[first]) + ": " +
                                wxString::FromUTF8(e.what()),
                            varek::MessageKind::Error);
     }

@@ -207,6 +207,10 @@ bool WriteLargePartDocx(const wxString& path, const std::string& part, size_t me
     for (int i = 0; i < 100; ++i) {
         body += testing::ListedParagraph("Item " + std::to_string(i), 1, 0);
     }
+    // One part of each name: a package naming a part twice has the first one read.
+    if (part == "styles") {
+        return testing::WriteDocx(path, body, xml);
+    }
     return testing::WriteDocx(path, body, "",
                               {{"word/" + part + ".xml", testing::PartXml(part, xml)}});
 }

@@ -61,6 +61,7 @@ protected:
         options.year = 2026;
         options.limits.maxTotalBytes = 4 << 20;
         options.limits.maxXmlEntryBytes = 2 << 20;
+        options.replaceExisting = true; // cases convert the same file anew
         return RunConverter(input, options);
     }
 
@@ -1019,13 +1020,15 @@ TEST_F(ConverterRun, PartsAreFoundThroughThePackagesRelationships)
                          "</w:abstractNum><w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/>"
                          "</w:num>");
     const std::string type = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-    const auto relationships = [&](const std::string& headerTarget) {
+    const auto relationships = [&](const std::string& headerTarget,
+                                   const std::string& stylesTarget = "web%20styles.xml") {
         return "<?xml version=\"1.0\"?><Relationships "
                "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
                "<Relationship Id=\"rId3\" Type=\"" +
-               type + "styles\" Target=\"web%20styles.xml\"/><Relationship Id=\"rId4\" Type=\"" +
-               type + "numbering\" Target=\"./lists.xml\"/><Relationship Id=\"rId9\" Type=\"" +
-               type + "header\" Target=\"" + headerTarget + "\"/></Relationships>";
+               type + "styles\" Target=\"" + stylesTarget +
+               "\"/><Relationship Id=\"rId4\" Type=\"" + type +
+               "numbering\" Target=\"./lists.xml\"/><Relationship Id=\"rId9\" Type=\"" + type +
+               "header\" Target=\"" + headerTarget + "\"/></Relationships>";
     };
     const std::string header = testing::PartXml("hdr", Paragraph({"Acme letterhead"}));
     struct Case {
@@ -1058,6 +1061,15 @@ TEST_F(ConverterRun, PartsAreFoundThroughThePackagesRelationships)
           {"word/_rels/document2.xml.rels", relationships("../Parts/Head.xml")},
           {"word/Web Styles.xml", styles},
           {"word/Lists.xml", numbering},
+          {"parts/head.xml", header}}},
+        // Escaped and non-ASCII characters in a target are the part name's own.
+        {"named with an ampersand and Cyrillic letters",
+         {{"_rels/.rels", PackageRelationshipsXml("word/document2.xml")},
+          {"word/document2.xml", document},
+          {"word/_rels/document2.xml.rels",
+           relationships("../parts/head.xml", "стили &amp; ко&#x2E;xml")},
+          {"word/стили & ко.xml", styles},
+          {"word/lists.xml", numbering},
           {"parts/head.xml", header}}},
     };
     for (const Case& c : cases) {

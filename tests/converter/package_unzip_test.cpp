@@ -2,12 +2,16 @@
 // refused.
 #include "converter/package_unzip.h"
 
+#include <string>
+#include <tuple>
+
 #include <gtest/gtest.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 
 #include "docx_builder.h"
 #include "platform/atomic_file.h"
+#include "raw_packages.h"
 
 namespace varek {
 namespace {
@@ -60,84 +64,8 @@ TEST(UnzipPackage, RefusesWhatIsNoPackageOrLeavesTheFolder)
     EXPECT_FALSE(UnzipPackage(temp.path + "missing.docx", temp.path + "out/"));
 }
 
-// A zip package written byte by byte: stored entries, each with its name exactly as given
-// and, when `unixMode` is not 0, made on Unix with that file mode.
-struct RawEntry {
-    std::string name;
-    std::string data;
-    std::uint32_t unixMode;
-};
-
-void Put16(std::string& out, unsigned value)
-{
-    out += static_cast<char>(value & 0xFF);
-    out += static_cast<char>((value >> 8) & 0xFF);
-}
-
-void Put32(std::string& out, std::uint32_t value)
-{
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
-}
-
-std::uint32_t Crc32(const std::string& data)
-{
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char c : data) {
-        crc ^= c;
-        for (int k = 0; k < 8; ++k) {
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-        }
-    }
-    return ~crc;
-}
-
-std::string RawZip(const std::vector<RawEntry>& entries)
-{
-    std::string out, directory;
-    for (const RawEntry& e : entries) {
-        const std::uint32_t offset = static_cast<std::uint32_t>(out.size());
-        const std::uint32_t crc = Crc32(e.data);
-        const auto size = static_cast<std::uint32_t>(e.data.size());
-        Put32(out, 0x04034b50);
-        Put16(out, 10); // version needed
-        Put16(out, 0);  // flags
-        Put16(out, 0);  // stored
-        Put32(out, 0);  // time, date
-        Put32(out, crc);
-        Put32(out, size);
-        Put32(out, size);
-        Put16(out, static_cast<unsigned>(e.name.size()));
-        Put16(out, 0);
-        out += e.name + e.data;
-
-        Put32(directory, 0x02014b50);
-        Put16(directory, e.unixMode ? (3u << 8) | 20 : 20); // made by
-        Put16(directory, 10);
-        Put16(directory, 0);
-        Put16(directory, 0);
-        Put32(directory, 0);
-        Put32(directory, crc);
-        Put32(directory, size);
-        Put32(directory, size);
-        Put16(directory, static_cast<unsigned>(e.name.size()));
-        Put32(directory, 0); // extra and comment lengths
-        Put32(directory, 0); // disk, internal attributes
-        Put32(directory, e.unixMode << 16);
-        Put32(directory, offset);
-        directory += e.name;
-    }
-    const auto directoryOffset = static_cast<std::uint32_t>(out.size());
-    out += directory;
-    Put32(out, 0x06054b50);
-    Put32(out, 0);
-    Put16(out, static_cast<unsigned>(entries.size()));
-    Put16(out, static_cast<unsigned>(entries.size()));
-    Put32(out, static_cast<std::uint32_t>(directory.size()));
-    Put32(out, directoryOffset);
-    Put16(out, 0);
-    return out;
-}
+using testing::RawEntry;
+using testing::RawZip;
 
 TEST(UnzipPackage, RefusesAbsoluteNamesAndLinksAsStored)
 {
@@ -166,6 +94,70 @@ TEST(UnzipPackage, RefusesAbsoluteNamesAndLinksAsStored)
         EXPECT_EQ(UnzipPackage(temp.path + "raw.docx", out), c.unpacks);
         EXPECT_FALSE(wxFileName::Exists(escape));
         EXPECT_EQ(wxFileName::FileExists(out + "word/document.xml"), c.unpacks);
+    }
+}
+
+// Bytes written as hexadecimal pairs; spaces between them are ignored.
+std::string HexBytes(const std::string& hex)
+{
+    std::string bytes;
+    for (size_t i = 0; i < hex.size(); ++i) {
+        if (hex[i] != ' ') {
+            bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+            ++i;
+        }
+    }
+    return bytes;
+}
+
+// A package in the zip64 layout (every size, offset and count the classic records hold reads
+// 0xFFFFFFFF or 0xFFFF, the true ones in the zip64 fields) is read as small as it is: neither
+// refused for its placeholders nor unpacked wrong.
+TEST(UnzipPackage, ReadsTheZip64Layout)
+{
+    // One stored entry "a.xml" holding "<a/>", record by record.
+    const std::string fixture = HexBytes(
+        // local header: version 4.5, stored, CRC, sizes in the extra field
+        "504b0304 2d00 0000 0000 00000000 d41cd101 ffffffff ffffffff 0500 1400"
+        "612e786d6c 0100 1000 0400000000000000 0400000000000000 3c612f3e"
+        // central directory entry at 59: sizes and local header offset in the extra field
+        "504b0102 2d00 2d00 0000 0000 00000000 d41cd101 ffffffff ffffffff 0500 1c00 0000"
+        "0000 0000 00000000 ffffffff 612e786d6c 0100 1800 0400000000000000"
+        "0400000000000000 0000000000000000"
+        // zip64 end record at 138: one entry, a directory of 79 bytes at 59
+        "504b0606 2c00000000000000 2d00 2d00 00000000 00000000 0100000000000000"
+        "0100000000000000 4f00000000000000 3b00000000000000"
+        // its locator, then the classic end record of placeholders
+        "504b0607 00000000 8a00000000000000 01000000"
+        "504b0506 0000 0000 ffff ffff ffffffff ffffffff 0000");
+    EXPECT_EQ(RawZip({{"a.xml", "<a/>"}}, true), fixture);
+
+    TempFolder temp;
+    const testing::ZipEntries parts = {
+        {"[Content_Types].xml", "<Types/>"},
+        {"word/document.xml", testing::DocumentXml(testing::Paragraph({"Текст"}))},
+        {"word/media/image1.png", std::string(70000, 'p')},
+        {"empty.bin", ""}};
+    std::vector<RawEntry> entries;
+    for (const auto& [name, data] : parts) {
+        entries.push_back({name, data});
+    }
+    for (const auto& [what, package, expected] :
+         {std::tuple{"fixture", fixture, testing::ZipEntries{{"a.xml", "<a/>"}}},
+          std::tuple{"round trip", RawZip(entries, true), parts}}) {
+        SCOPED_TRACE(what);
+        const wxString out = temp.path + "out/";
+        wxFileName::Rmdir(out, wxPATH_RMDIR_RECURSIVE);
+        ASSERT_TRUE(wxFileName::Mkdir(out));
+        ASSERT_TRUE(WriteFileAtomically(temp.path + "zip64.docx", package));
+        UnzipFailure failure;
+        ASSERT_TRUE(UnzipPackage(temp.path + "zip64.docx", out, UnzipLimits(), &failure))
+            << DescribeUnzipFailure(failure, "zip64.docx");
+        for (const auto& [name, data] : expected) {
+            std::string bytes;
+            ASSERT_TRUE(ReadWholeFile(out + wxString::FromUTF8(name), bytes)) << name;
+            EXPECT_EQ(bytes, data) << name;
+        }
     }
 }
 
@@ -213,10 +205,10 @@ std::string WithDeclaredSize(std::string zip, std::uint32_t actual, std::uint32_
         for (size_t at = zip.find(signature); at != std::string::npos;
              at = zip.find(signature, at + 4)) {
             std::string bytes;
-            Put32(bytes, actual);
+            testing::Put32(bytes, actual);
             if (zip.compare(at + offset, 4, bytes) == 0) {
                 std::string replaced;
-                Put32(replaced, declared);
+                testing::Put32(replaced, declared);
                 zip.replace(at + offset, 4, replaced);
             }
         }

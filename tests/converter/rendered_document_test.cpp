@@ -53,6 +53,7 @@ protected:
         ConverterRunOptions options;
         options.workRoot = temp.path + "work";
         options.year = 2026;
+        options.replaceExisting = true; // each case converts its document anew
         if (RunConverter(input, options) != 0) {
             return wxString();
         }

@@ -88,12 +88,12 @@ TEST_F(LibraryOpsTest, RenamingARegisterMovesFileAndTableOrNothing)
     for (const char* taken : {"Taken", "OnlyFile"}) {
         wxString error;
         EXPECT_FALSE(varek::RenameRegister(db, "Contracts", taken, Path("reg/Contracts.kvr"),
-                                          Path("reg/" + std::string(taken) + ".kvr"), &error));
+                                           Path("reg/" + std::string(taken) + ".kvr"), &error));
         EXPECT_FALSE(error.empty());
         EXPECT_TRUE(Exists("reg/Contracts.kvr")) << taken;
     }
     ASSERT_TRUE(varek::RenameRegister(db, "Contracts", "Leases", Path("reg/Contracts.kvr"),
-                                     Path("reg/Leases.kvr")));
+                                      Path("reg/Leases.kvr")));
     EXPECT_TRUE(Exists("reg/Leases.kvr"));
     EXPECT_FALSE(Exists("reg/Contracts.kvr"));
     SqliteDatabase sql;
@@ -193,12 +193,13 @@ TEST_F(LibraryOpsTest, CopyNamesGrowUntilFree)
 
 namespace {
 
-// A converter stand-in: a shell script that records its arguments and acts as told.
+// A converter stand-in: a shell script that records its arguments and acts as told; `doc` is
+// its last argument.
 wxString FakeConverter(const fs::path& folder, const std::string& body)
 {
     const fs::path path = folder / "docx2kvr";
-    std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \""
-                        << (folder / "args").string() << "\"\n"
+    std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \""
+                        << (folder / "args").string() << "\"\nfor doc; do :; done\n"
                         << body << "\n";
     fs::permissions(path, fs::perms::owner_all);
     return varek::testing::TempHome::Text(path);
@@ -214,8 +215,8 @@ TEST_F(LibraryOpsTest, TheConverterGetsThePathAsItsOneArgument)
         const char* body;
         bool ok;
     } cases[] = {
-        {"f=\"${1%.docx}.kvr\"; echo kvr > \"$f\"; exit 0", true},
-        {"f=\"${1%.docx}.kvr\"; echo kvr > \"$f\"; exit 3", false},
+        {"f=\"${doc%.docx}.kvr\"; echo kvr > \"$f\"; exit 0", true},
+        {"f=\"${doc%.docx}.kvr\"; echo kvr > \"$f\"; exit 3", false},
         {"exit 0", false}, // says it worked but wrote nothing
     };
     for (const auto& c : cases) {
@@ -245,7 +246,9 @@ TEST_F(LibraryOpsTest, AnExistingTemplateIsReplacedOnlyWhenAskedAndKeptWhenNothi
 {
     Touch("docs/Report.docx");
     const wxString docx = Path("docs/Report.docx");
-    const char* const writes = "echo new > \"${1%.docx}.kvr\"; exit 0";
+    // As the converter does: the new file is written whole and renamed into place.
+    const char* const writes =
+        "f=\"${doc%.docx}.kvr\"; echo new > \"$f.new\" && mv \"$f.new\" \"$f\"; exit 0";
     using varek::Answer;
     const struct {
         const char* name;
@@ -279,6 +282,15 @@ TEST_F(LibraryOpsTest, AnExistingTemplateIsReplacedOnlyWhenAskedAndKeptWhenNothi
         EXPECT_EQ(result.ok, c.ok);
         EXPECT_EQ(result.cancelled, !c.ok && !c.ran);
         EXPECT_EQ(fs::exists(home.Root() / "args"), c.ran);
+        if (c.ran) {
+            // Told to replace exactly when there was a template and the user said so.
+            std::ifstream args(home.Root() / "args");
+            std::string count, first;
+            std::getline(args, count);
+            std::getline(args, first);
+            EXPECT_EQ(count, c.before != nullptr ? "2" : "1");
+            EXPECT_EQ(first, c.before != nullptr ? "--replace" : docx.utf8_string());
+        }
         ASSERT_EQ(messages.questions.size(), c.before != nullptr ? 1u : 0u);
         if (c.before != nullptr) {
             EXPECT_NE(messages.questions[0].Find(Path("docs/Report.kvr")), wxNOT_FOUND);
@@ -306,7 +318,7 @@ TEST_F(LibraryOpsTest, AFolderThatCannotTakeTheTemplateIsNamed)
 {
     // No one may make files in /proc, whoever runs the tests.
     const auto result = varek::ConvertDocument(
-        FakeConverter(home.Root(), "echo new > \"${1%.docx}.kvr\""), "/proc/Report.docx");
+        FakeConverter(home.Root(), "echo new > \"${doc%.docx}.kvr\""), "/proc/Report.docx");
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.cancelled);
     EXPECT_NE(result.message.Find("The folder /proc/ cannot be written"), wxNOT_FOUND)

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -17,6 +19,9 @@
 
 #include "app/command_ids.h"
 #include "app/ui/main_frame.h"
+#include "core/paragraph_view.h"
+#include "core/template_file.h"
+#include "core/template_model.h"
 #include "databases/ui/template_library_dialog.h"
 #include "tests/app/ui/app_test_support.h"
 #include "tests/converter/docx_builder.h"
@@ -309,6 +314,66 @@ TEST_F(AddTemplateTest, AWordDocumentIsImportedAsByOneProgram)
     EXPECT_EQ(titleAfter, "Template Library - In");
     EXPECT_EQ(selectedAfter, "Offer");
     EXPECT_TRUE(std::filesystem::exists(folder / "Offer.kvr"));
+}
+
+// A template already beside the document, edited by the user since, stays byte for byte when
+// the user keeps it; once the user says Replace the converter replaces it, without a box of its
+// own, and the library shows the new template.
+TEST_F(AddTemplateTest, AnExistingTemplateIsReplacedOnlyAfterTheUserSaidSo)
+{
+    ASSERT_TRUE(testing::PumpUntilSettled());
+    const std::filesystem::path folder = user.home.Home() / "In";
+    std::filesystem::create_directories(folder);
+    const wxString document = testing::TempHome::Text(folder / "Offer.docx");
+    const wxString kvr = testing::TempHome::Text(folder / "Offer.kvr");
+    ASSERT_TRUE(testing::WriteDocx(document, testing::Paragraph({"Our new offer"})));
+    const std::string edited = "the user's own edits";
+    const auto fileText = [&kvr] {
+        std::ifstream in(kvr.utf8_string(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const Answer answer : {Answer::Cancel, Answer::Ok}) {
+        SCOPED_TRACE(answer == Answer::Ok ? "replace" : "keep");
+        std::ofstream(kvr.utf8_string(), std::ios::binary) << edited;
+        messages.questions.clear();
+        messages.messages.clear();
+        messages.answers = {answer};
+        BoxWatchdog watchdog(wxString(), 30);
+        wxString selected;
+        bool ran = false;
+        testing::WhenModal<TemplateLibraryDialog> library([&](TemplateLibraryDialog& dialog) {
+            dialog.askTemplateFile = [&document](const wxString&) { return document; };
+            dialog.CallAfter([&] {
+                dialog.OnBnClickedAddTemplate();
+                const wxTreeItemId item = dialog.GetTree()->GetSelection();
+                selected = item.IsOk() ? dialog.GetTree()->GetItemText(item) : wxString();
+                ran = true;
+                dialog.EndModal(wxID_CANCEL);
+            });
+        });
+        Press(ID_TEMPLATES);
+        ASSERT_TRUE(library.done);
+        ASSERT_TRUE(ran);
+        ASSERT_EQ(messages.questions.size(), 1u);
+        EXPECT_TRUE(messages.questions[0].Contains("The template " + kvr + " exists already"))
+            << messages.questions[0];
+        // Nothing told: neither the library's failure nor the converter's own box.
+        EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+        EXPECT_FALSE(watchdog.Fired()) << "the converter showed a box";
+        if (answer == Answer::Cancel) {
+            EXPECT_EQ(fileText(), edited);
+            continue;
+        }
+        EXPECT_EQ(selected, "Offer");
+        auto body = std::make_unique<TemplateContent>();
+        ASSERT_EQ(LoadTemplateFile(kvr, *body), TemplateFileResult::Loaded);
+        const TemplateGroup& group = *body->templateText.GetAt(1)->GetAt(0);
+        wxString text = ParagraphView(group.format).Text();
+        for (const auto& item : group.items) {
+            text += ParagraphView(*item).Text();
+        }
+        EXPECT_EQ(text, "Our new offer");
+    }
 }
 
 } // namespace

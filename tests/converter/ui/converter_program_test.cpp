@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,8 +24,13 @@
 #include <wx/utils.h>
 
 #include "../docx_builder.h"
+#include "../raw_packages.h"
 #include "converter/progress.h"
 #include "converter/ui/conversion_progress_dialog.h"
+#include "core/paragraph_view.h"
+#include "core/template_file.h"
+#include "core/template_model.h"
+#include "platform/atomic_file.h"
 #include "tests/support/limited_process.h"
 #include "tests/support/screen_image.h"
 
@@ -101,6 +107,23 @@ ProgramResult RunProgram(const wxString& path, const wxString& dataHome, bool me
     return RunProgram(std::vector<wxString>{path}, dataHome, messagesToStderr);
 }
 
+// The text of the first group of the template at `path`, its paragraphs run together; empty
+// when it cannot be loaded.
+wxString FirstGroupText(const wxString& path)
+{
+    auto body = std::make_unique<TemplateContent>();
+    if (LoadTemplateFile(path, *body) != TemplateFileResult::Loaded ||
+        body->templateText.GetCount() < 2 || body->templateText.GetAt(1)->groups.GetSize() == 0) {
+        return wxString();
+    }
+    const TemplateGroup& group = *body->templateText.GetAt(1)->GetAt(0);
+    wxString text = ParagraphView(group.format).Text();
+    for (const auto& item : group.items) {
+        text += ParagraphView(*item).Text();
+    }
+    return text;
+}
+
 TEST(Docx2kvrProgram, WritesTheTemplateBesideAPathWithBlanks)
 {
     TempFolder temp;
@@ -167,7 +190,8 @@ TEST(Docx2kvrProgram, HelpAndNoArgumentPrintTheUsage)
         int exitCode;
         bool onOutput;
     };
-    for (const Case& c : {Case{{"--help"}, 0, true}, Case{{}, 2, false}, Case{{""}, 2, false}}) {
+    for (const Case& c : {Case{{"--help"}, 0, true}, Case{{}, 2, false}, Case{{""}, 2, false},
+                          Case{{"--replace"}, 2, false}}) {
         ProgramResult result = RunProgram(c.args, temp.path + "data", false);
         EXPECT_EQ(result.exitCode, c.exitCode);
         EXPECT_TRUE((c.onOutput ? result.output : result.errors).StartsWith("Usage: docx2kvr "))
@@ -192,6 +216,142 @@ TEST(Docx2kvrProgram, RefusesMoreThanOneArgument)
         << result.errors;
     EXPECT_FALSE(wxFileName::Exists(temp.path + "out.kvr"));
     EXPECT_FALSE(wxFileName::Exists(temp.path + "a.kvr"));
+}
+
+// A template already beside the document (edited by the user since, or a link in its place)
+// is left byte for byte without --replace: the program says so and fails, writing nothing;
+// with --replace the new template takes its place.
+TEST(Docx2kvrProgram, AnExistingTemplateIsReplacedOnlyWithTheOption)
+{
+    TempFolder temp;
+    const wxString input = temp.path + "Lease.docx";
+    const wxString kvr = temp.path + "Lease.kvr";
+    ASSERT_TRUE(testing::WriteDocx(input, Paragraph({"Новый текст"})));
+    struct Case {
+        const char* what;
+        bool link; // a link to a file that is not there, else the user's edited template
+    };
+    for (const Case& c : {Case{"edited template", false}, Case{"link to nowhere", true}}) {
+        SCOPED_TRACE(c.what);
+        wxRemoveFile(kvr);
+        const std::string edited = "the user's own edits";
+        if (c.link) {
+            ASSERT_EQ(symlink((temp.path + "gone.kvr").utf8_str().data(), kvr.utf8_str().data()),
+                      0);
+        } else {
+            std::ofstream(kvr.utf8_string(), std::ios::binary) << edited;
+        }
+        const wxString data = temp.path + "data-" + (c.link ? "link" : "file");
+        ProgramResult result = RunProgram(input, data, true);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.errors.Contains("The template " + kvr +
+                                           " exists already and was left as it is; docx2kvr "
+                                           "--replace " +
+                                           input + " replaces it."))
+            << result.errors;
+        if (c.link) {
+            struct stat info {};
+            EXPECT_EQ(lstat(kvr.utf8_str().data(), &info), 0);
+            EXPECT_TRUE(S_ISLNK(info.st_mode));
+            EXPECT_FALSE(wxFileName::Exists(temp.path + "gone.kvr"));
+        } else {
+            EXPECT_EQ(FileText(kvr.utf8_string()), edited);
+        }
+        // Nothing written: not even a work folder was made.
+        EXPECT_FALSE(wxFileName::Exists(data));
+    }
+
+    wxRemoveFile(kvr);
+    std::ofstream(kvr.utf8_string(), std::ios::binary) << "the user's own edits";
+    ProgramResult result =
+        RunProgram(std::vector<wxString>{"--replace", input}, temp.path + "data", true);
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    const std::string written = FileText(kvr.utf8_string());
+    EXPECT_NE(written, "the user's own edits");
+    EXPECT_EQ(FirstGroupText(kvr), wxString::FromUTF8("Новый текст"));
+}
+
+// Packages as other writers make them, and files that are no package, each told what it is:
+// the zip64 layout is read as small as it is; where two entries or two relationships offer a
+// main part, the first is converted and the message names it; a password-protected document,
+// an older Word document and an empty file are each named for what they are.
+TEST(Docx2kvrProgram, TellsWhichPartItTookAndWhatAFileIsThatIsNoPackage)
+{
+    using testing::RawEntry;
+    TempFolder temp;
+    const std::string types = testing::ContentTypesXml(
+        "/word/document.xml",
+        "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
+    const auto document = [](const std::string& text) {
+        return testing::DocumentXml(Paragraph({text}));
+    };
+    const std::string twoMains =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+        "relationships/officeDocument\" Target=\"word/main.xml\"/>"
+        "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+        "relationships/officeDocument\" Target=\"word/other.xml\"/></Relationships>";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* text;    // of the template; null: none is written
+        const char* message; // follows the input's path; empty: nothing is told
+    };
+    const Case cases[] = {
+        {"zip64 layout",
+         testing::RawZip({{"[Content_Types].xml", types}, {"word/document.xml", document("Итог")}},
+                         true),
+         "Итог", ""},
+        {"two entries of one name",
+         testing::RawZip({{"word/document.xml", document("Первый")},
+                          {"word/document.xml", document("Второй")}}),
+         "Первый",
+         " holds more than one part named word/document.xml: the first of them was read, the "
+         "others were left out."},
+        {"two entries whose names differ in case",
+         testing::RawZip({{"word/document.xml", document("Первый")},
+                          {"Word/Document.XML", document("Второй")}}),
+         "Первый",
+         " holds more than one part named Word/Document.XML: the first of them was read, the "
+         "others were left out."},
+        {"two main-part relationships",
+         testing::RawZip({{"_rels/.rels", twoMains},
+                          {"word/other.xml", document("Второй")},
+                          {"word/main.xml", document("Первый")}}),
+         "Первый",
+         " names more than one main part: word/main.xml, the first, was converted; "
+         "word/other.xml was left out."},
+        {"password",
+         testing::OleFile({"\x06"
+                           "DataSpaces",
+                           "EncryptionInfo", "EncryptedPackage"}),
+         nullptr,
+         " is protected with a password: open it in the word processor, save a copy without the "
+         "password, and convert that copy"},
+        // Its WordDocument stream named in the directory's second sector.
+        {"Word 97-2003",
+         testing::OleFile({"1Table", "\x05SummaryInformation", "Data", "WordDocument"}), nullptr,
+         " is a Word 97-2003 document (.doc), not a DOCX one: open it in the word processor, save "
+         "it as a Word document (.docx), and convert that"},
+        {"another OLE file", testing::OleFile({"Workbook"}), nullptr,
+         " is not a DOCX document, or it is damaged"},
+        {"empty", "", nullptr, " is empty (0 bytes): it holds no document"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString input = temp.path + "in.docx";
+        wxRemoveFile(temp.path + "in.kvr");
+        ASSERT_TRUE(WriteFileAtomically(input, c.bytes));
+        ProgramResult result = RunProgram(input, temp.path + "data", true);
+        EXPECT_EQ(result.exitCode, c.text ? 0 : 1) << result.errors;
+        if (c.text) {
+            EXPECT_EQ(FirstGroupText(temp.path + "in.kvr"), wxString::FromUTF8(c.text));
+        } else {
+            EXPECT_FALSE(wxFileName::Exists(temp.path + "in.kvr"));
+        }
+        const wxString told = wxString(result.errors).Trim();
+        EXPECT_EQ(told, *c.message ? input + wxString::FromUTF8(c.message) : wxString());
+    }
 }
 
 // Under a file-size limit the program says what it could not write, once, and ends.
