@@ -351,7 +351,7 @@ TEST_F(AddTemplateTest, AnExistingTemplateIsReplacedOnlyAfterTheUserSaidSo)
                 dialog.EndModal(wxID_CANCEL);
             });
         });
-        Press(ID_TEMPLATES);
+        Press(kCmdTemplates);
         ASSERT_TRUE(library.done);
         ASSERT_TRUE(ran);
         ASSERT_EQ(messages.questions.size(), 1u);

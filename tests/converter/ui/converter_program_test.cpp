@@ -233,7 +233,7 @@ TEST(Docx2kvrProgram, AnExistingTemplateIsReplacedOnlyWithTheOption)
     };
     for (const Case& c : {Case{"edited template", false}, Case{"link to nowhere", true}}) {
         SCOPED_TRACE(c.what);
-        wxRemoveFile(kvr);
+        ::unlink(kvr.utf8_str().data()); // no wx log: it would open a window at exit
         const std::string edited = "the user's own edits";
         if (c.link) {
             ASSERT_EQ(symlink((temp.path + "gone.kvr").utf8_str().data(), kvr.utf8_str().data()),
@@ -261,7 +261,7 @@ TEST(Docx2kvrProgram, AnExistingTemplateIsReplacedOnlyWithTheOption)
         EXPECT_FALSE(wxFileName::Exists(data));
     }
 
-    wxRemoveFile(kvr);
+    ::unlink(kvr.utf8_str().data()); // no wx log: it would open a window at exit
     std::ofstream(kvr.utf8_string(), std::ios::binary) << "the user's own edits";
     ProgramResult result =
         RunProgram(std::vector<wxString>{"--replace", input}, temp.path + "data", true);
@@ -340,7 +340,7 @@ TEST(Docx2kvrProgram, TellsWhichPartItTookAndWhatAFileIsThatIsNoPackage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const wxString input = temp.path + "in.docx";
-        wxRemoveFile(temp.path + "in.kvr");
+        ::unlink((temp.path + "in.kvr").utf8_str().data());
         ASSERT_TRUE(WriteFileAtomically(input, c.bytes));
         ProgramResult result = RunProgram(input, temp.path + "data", true);
         EXPECT_EQ(result.exitCode, c.text ? 0 : 1) << result.errors;
