@@ -9,6 +9,7 @@
 #include "core/program_settings.h"
 #include "platform/database.h"
 #include "servicedb/currency_records.h"
+#include "servicedb/service_database.h"
 
 namespace varek {
 
@@ -339,8 +340,7 @@ bool TakeDesktopFormatsOnFirstRun(const LocaleEnvironment& environment, const wx
         stored = true;
     }
     if (const auto currency = CurrencyOfLocale(environment.Of("LC_MONETARY"))) {
-        SqliteDatabase serv;
-        if (serv.Open(servicePath, SqliteDatabase::OpenMode::ReadWrite)) {
+        UseServiceDatabase(servicePath, ServiceAccess::Write, [&](SqliteDatabase& serv) {
             if (const std::optional<long> id = FindOrAddCurrencyRow(serv, *currency)) {
                 settings.SetString("Currency", wxString::Format("%ld", *id));
                 stored = true;
@@ -355,7 +355,7 @@ bool TakeDesktopFormatsOnFirstRun(const LocaleEnvironment& environment, const wx
                     }
                 }
             }
-        }
+        });
     }
     return stored;
 }

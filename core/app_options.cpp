@@ -2,13 +2,11 @@
 // currency taken from a currency format.
 #include "core/app_options.h"
 
-#include <wx/filefn.h>
-
 #include "core/program_settings.h"
 #include "core/work_folders.h"
 #include "platform/database.h"
-#include "platform/messages.h"
 #include "servicedb/currency_records.h"
+#include "servicedb/service_database.h"
 
 namespace varek {
 
@@ -61,33 +59,26 @@ void AppOptions::Load()
     decimalSeparator = decimal == 1 ? L'.' : static_cast<wchar_t>(decimal & 0xFFFF);
     const int requested = static_cast<int>(DbValue(reg.GetString("Currency")).AsLong());
 
-    const wxString path = g_WorkFolders.GetServDbPath();
-    if (!wxFileExists(path)) {
-        return; // no service database: the dollar defaults stay
-    }
-    SqliteDatabase db;
-    wxString reason;
-    int code = 0;
-    if (!db.Open(path, SqliteDatabase::OpenMode::ReadOnly, &reason, &code)) {
-        ShowMessage(CannotOpenDatabaseMessage(path, reason, code), MessageKind::Error);
-        return;
-    }
+    // A missing, locked or damaged service database leaves the dollar defaults (told once);
+    // one without a usable currency table leaves what was read so far.
     try {
-        const std::vector<CurrencyRecord> records = ReadCurrencyRecords(db, 0);
-        bool matched = false;
-        for (const CurrencyRecord& record : records) {
-            if (record.id == requested) {
-                SetCurrencyFrom(record);
-                currencyId = requested;
-                matched = true;
-            }
-        }
-        if (!matched && !records.empty()) {
-            SetCurrencyFrom(records.front());
-            currencyId = requested;
-        }
+        UseServiceDatabase(
+            g_WorkFolders.GetServDbPath(), ServiceAccess::Read, [&](SqliteDatabase& db) {
+                const std::vector<CurrencyRecord> records = ReadCurrencyRecords(db, 0);
+                bool matched = false;
+                for (const CurrencyRecord& record : records) {
+                    if (record.id == requested) {
+                        SetCurrencyFrom(record);
+                        currencyId = requested;
+                        matched = true;
+                    }
+                }
+                if (!matched && !records.empty()) {
+                    SetCurrencyFrom(records.front());
+                    currencyId = requested;
+                }
+            });
     } catch (const DatabaseError&) {
-        // A service database without a usable currency table leaves what was read so far.
     }
 }
 

@@ -199,8 +199,8 @@ std::shared_ptr<const FirstNameTable>
 SetFirstNameTable(std::shared_ptr<const FirstNameTable> table);
 
 // The first names of the table `names` ("uid", "gender") of the service database at
-// `servicePath`. A missing file gives an empty table; a file that cannot be read, or a database
-// error, gives null, so that the caller can tell it.
+// `servicePath`. A file that is missing or cannot be read, or a database error, gives null; the
+// service database's door tells the user of the file once.
 std::shared_ptr<const FirstNameTable> LoadFirstNameTable(const wxString& servicePath);
 
 // A first name followed by a patronymic: "Анна Ивановна" -> "Анну Ивановну" (accusative).
@@ -219,9 +219,9 @@ AbbreviationLookup SetAbbreviationLookup(AbbreviationLookup lookup);
 wxString ExpandAbbreviation(const wxString& abbreviation);
 
 // The look-up in the table `abbr` of the service database at `servicePath` ("serv.mdb"): the
-// value of the second column of the record whose uid is the text. A missing file or a database
-// error gives the text unchanged; a file that exists but cannot be opened shows "Can't open of
-// the database" first.
+// value of the second column of the record whose uid is the text. A missing, locked or damaged
+// file, or a database error, gives the text unchanged; the service database's door tells the
+// user of the file once.
 AbbreviationLookup MakeServiceDatabaseLookup(const wxString& servicePath);
 
 // Puts a name value with an all-capital legal form in the order a field asks for: "ООО Ромашка"

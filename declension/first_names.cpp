@@ -8,6 +8,7 @@
 #include "declension/word_grammar.h"
 #include "platform/database.h"
 #include "servicedb/first_name_records.h"
+#include "servicedb/service_database.h"
 
 #include <wx/filename.h>
 
@@ -61,15 +62,13 @@ std::shared_ptr<const FirstNameTable> SetFirstNameTable(std::shared_ptr<const Fi
 std::shared_ptr<const FirstNameTable> LoadFirstNameTable(const wxString& servicePath)
 {
     auto table = std::make_shared<FirstNameTable>();
-    if (!wxFileName::FileExists(servicePath))
-        return table;
-    SqliteDatabase database;
-    if (!database.Open(servicePath, SqliteDatabase::OpenMode::ReadOnly))
-        return nullptr;
     try {
-        for (const FirstNameRecord& record : ReadFirstNameRecords(database)) {
-            table->Add(View(record.name), NameGenderCode{record.gender});
-        }
+        if (!UseServiceDatabase(servicePath, ServiceAccess::Read, [&](SqliteDatabase& database) {
+                for (const FirstNameRecord& record : ReadFirstNameRecords(database)) {
+                    table->Add(View(record.name), NameGenderCode{record.gender});
+                }
+            }))
+            return nullptr;
     } catch (const DatabaseError&) {
         return nullptr;
     }

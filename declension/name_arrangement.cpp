@@ -8,6 +8,7 @@
 #include "platform/messages.h"
 #include "platform/text_primitives.h"
 #include "servicedb/abbreviation_records.h"
+#include "servicedb/service_database.h"
 
 #include <wx/filename.h>
 
@@ -62,18 +63,14 @@ wxString ExpandAbbreviation(const wxString& abbreviation)
 AbbreviationLookup MakeServiceDatabaseLookup(const wxString& servicePath)
 {
     return [servicePath](const wxString& abbreviation) -> wxString {
-        if (!wxFileName::FileExists(servicePath))
-            return abbreviation;
-        SqliteDatabase database;
-        if (!database.Open(servicePath, SqliteDatabase::OpenMode::ReadOnly)) {
-            ShowMessage(L"Can't open of the database", MessageKind::Error);
-            return abbreviation;
-        }
+        wxString full = abbreviation;
         try {
-            return ReadFullForm(database, abbreviation).value_or(abbreviation);
+            UseServiceDatabase(servicePath, ServiceAccess::Read, [&](SqliteDatabase& database) {
+                full = ReadFullForm(database, abbreviation).value_or(abbreviation);
+            });
         } catch (const DatabaseError&) {
-            return abbreviation;
         }
+        return full;
     };
 }
 

@@ -21,6 +21,7 @@
 #include "platform/text_primitives.h"
 #include "servicedb/first_name_records.h"
 #include "servicedb/record_links.h"
+#include "servicedb/service_database.h"
 
 namespace varek {
 
@@ -183,15 +184,9 @@ InterviewDialog::InterviewDialog(TemplateDocument* document, const wxString& lev
     ownerName = levelName;
     pageIndex = startPage;
     const wxString servPath = g_WorkFolders.GetServDbPath();
+    // A missing file was told when the program started.
     if (wxFileExists(servPath)) {
-        auto db = std::make_unique<SqliteDatabase>();
-        wxString reason;
-        int code = 0;
-        if (db->Open(servPath, SqliteDatabase::OpenMode::ReadOnly, &reason, &code)) {
-            serviceDb = std::move(db);
-        } else {
-            ShowMessage(CannotOpenDatabaseMessage(servPath, reason, code));
-        }
+        serviceDb = OpenServiceDatabase(servPath, ServiceAccess::Read);
     }
     LoadTemplateTree(tree);
 }

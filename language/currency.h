@@ -19,8 +19,9 @@ struct CurrencyRow {
 // The currencies of one language, read once and kept: the formatters never query per call.
 class CurrencyTable {
 public:
-    // Reads the rows of `language` in table order. A missing file is no error (the table
-    // stays empty); a file that cannot be read gives false and the engine's text in `error`.
+    // Reads the rows of `language` in table order. A file that is missing or cannot be read
+    // leaves the table empty and gives false, the reason in `error`; the user is told once by
+    // the service database's door.
     [[nodiscard]] bool Load(const wxString& servDbPath, int language = 0,
                             wxString* error = nullptr);
 

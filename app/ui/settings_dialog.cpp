@@ -28,6 +28,7 @@
 #include "platform/date_format.h"
 #include "platform/messages.h"
 #include "servicedb/currency_records.h"
+#include "servicedb/service_database.h"
 
 namespace varek {
 
@@ -114,14 +115,11 @@ SettingsDialog::SettingsDialog(TemplateTree* tree, wxWindow* parent)
 void SettingsDialog::OpenServiceDatabase()
 {
     const wxString servPath = g_WorkFolders.GetServDbPath();
+    // A missing file was told when the program started; the currency list tells it again
+    // when the user asks for it.
     if (wxFileExists(servPath)) {
         servicePresent = true;
-        serv = std::make_unique<SqliteDatabase>();
-        wxString reason;
-        int code = 0;
-        if (!serv->Open(servPath, SqliteDatabase::OpenMode::ReadWrite, &reason, &code)) {
-            ShowMessage(CannotOpenDatabaseMessage(servPath, reason, code), MessageKind::Error);
-        }
+        serv = varek::OpenServiceDatabase(servPath, ServiceAccess::Write);
     }
 }
 

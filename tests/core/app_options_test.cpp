@@ -144,7 +144,13 @@ TEST_F(AppOptionsTest, WithoutAServiceDatabaseTheDollarDefaultsStay)
     EXPECT_EQ(options.currencySymbol, "$");
     EXPECT_EQ(options.unitWord2, "dollars");
     EXPECT_EQ(options.fractionWord1, "cent");
-    EXPECT_TRUE(messages.messages.empty());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].StartsWith(
+        "Can't open the database. The file \"" +
+        wxString::FromUTF8((home.Root() / "db" / "serv.mdb").string()) + "\" is missing."))
+        << messages.messages[0];
+    options.Load();
+    EXPECT_EQ(messages.messages.size(), 1u) << "told once";
     EXPECT_FALSE(std::filesystem::exists(home.Root() / "db" / "serv.mdb")); // never created
 
     std::FILE* file = std::fopen((home.Root() / "db" / "serv.mdb").c_str(), "w");
@@ -152,12 +158,12 @@ TEST_F(AppOptionsTest, WithoutAServiceDatabaseTheDollarDefaultsStay)
     std::fclose(file);
     options.Load();
     EXPECT_EQ(options.currencySymbol, "$");
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_TRUE(messages.messages[0].StartsWith(
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_TRUE(messages.messages[1].StartsWith(
         "Can't open the database. The file \"" +
         wxString::FromUTF8((home.Root() / "db" / "serv.mdb").string()) +
         "\" is damaged or is not a database file."))
-        << messages.messages[0];
+        << messages.messages[1];
 }
 
 } // namespace

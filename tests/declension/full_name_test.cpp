@@ -1,6 +1,7 @@
 // Tests of declining a full name: every shape of name, hyphenated halves, fleeting vowels.
 #include "declension/declension.h"
 #include "platform/database.h"
+#include "platform/messages.h"
 
 #include "tests/support/wx_printing.h"
 
@@ -458,11 +459,10 @@ TEST_F(FirstNameTableTest, KnownFirstNamesDecideOrderAndGender)
     }
 }
 
-TEST_F(FirstNameTableTest, MissingFileGivesNoNamesAndABrokenOneNull)
+TEST_F(FirstNameTableTest, MissingOrBrokenFileGivesNull)
 {
-    const std::shared_ptr<const FirstNameTable> none = LoadFirstNameTable(path);
-    ASSERT_NE(none, nullptr);
-    EXPECT_EQ(none->size(), 0u);
+    RecordingMessageSink messages; // the service database's door tells them
+    EXPECT_EQ(LoadFirstNameTable(path), nullptr);
 
     wxFile file(path, wxFile::write);
     file.Write("this is not a database, only some text that is long enough to be read", 70);

@@ -346,7 +346,11 @@ TEST_F(ServiceDatabaseLookup, MissingFileOrTableGivesTheTextBack)
         database.Execute(L"CREATE TABLE other (x TEXT)");
     }
     EXPECT_EQ(MakeServiceDatabaseLookup(path)(L"ООО"), L"ООО");
-    EXPECT_TRUE(messages.messages.empty());
+    // The missing file is told (once); a missing table is no trouble of the file.
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(
+        messages.messages[0].EndsWith(path + "\" is missing. (unable to open database file)"))
+        << messages.messages[0];
 }
 
 TEST_F(ServiceDatabaseLookup, UnreadableFileShowsTheMessage)
@@ -357,7 +361,9 @@ TEST_F(ServiceDatabaseLookup, UnreadableFileShowsTheMessage)
     RecordingMessageSink messages;
     EXPECT_EQ(MakeServiceDatabaseLookup(path)(L"ООО"), L"ООО");
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0], L"Can't open of the database");
+    EXPECT_EQ(messages.messages[0], "Can't open the database. The file \"" + path +
+                                        "\" is damaged or is not a database file. (file is not "
+                                        "a database)");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/atomic_file.h"
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "servicedb/service_database.h"
 
 using namespace varek;
 namespace fs = std::filesystem;
@@ -24,6 +25,7 @@ class ServiceDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ForgetServiceDatabaseTroubles();
         dir = fs::temp_directory_path() / ("varek_currency_" + std::to_string(::getpid()));
         fs::create_directories(dir);
         path = wxString::FromUTF8((dir / "serv.mdb").string());
@@ -95,8 +97,11 @@ TEST_F(ServiceDatabaseTest, CurrenciesInWordsInBothLanguages)
 
 TEST_F(ServiceDatabaseTest, MissingAndBrokenFiles)
 {
+    RecordingMessageSink messages;
     CurrencyTable table;
-    EXPECT_TRUE(table.Load(wxString::FromUTF8((dir / "none.mdb").string())));
+    wxString missingError;
+    EXPECT_FALSE(table.Load(wxString::FromUTF8((dir / "none.mdb").string()), 0, &missingError));
+    EXPECT_NE(missingError.Find("is missing"), wxNOT_FOUND) << missingError;
     EXPECT_TRUE(table.IsEmpty());
 
     const wxString broken = wxString::FromUTF8((dir / "broken.mdb").string());
@@ -127,9 +132,13 @@ TEST_F(ServiceDatabaseTest, AbbreviationsAreLookedUpWithBoundValues)
     EXPECT_EQ(LookUpAbbreviation(wxString::FromUTF8("ООО")),
               wxString::FromUTF8("Общество с ограниченной ответственностью"));
 
+    EXPECT_TRUE(messages.messages.empty());
+    // A missing file is told once, however often it is asked.
     SetAbbreviationDatabase(wxString::FromUTF8((dir / "none.mdb").string()));
     EXPECT_EQ(LookUpAbbreviation(wxString::FromUTF8("ООО")), wxString::FromUTF8("ООО"));
-    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(LookUpAbbreviation(wxString::FromUTF8("ЗАО")), wxString::FromUTF8("ЗАО"));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages[0].Find("is missing"), wxNOT_FOUND) << messages.messages[0];
     SetAbbreviationDatabase(wxString());
 }
 
