@@ -428,6 +428,40 @@ TEST_P(WrittenValues, InitialsGluedToTheSurnameKeepTheirCapitals)
         ExpectNamed(variable, rows);
 }
 
+// A person's field keeps initials glued to the surname behind a position as typed: no space
+// comes between them, while two initials typed together behind a surname are still parted.
+TEST_P(WrittenValues, InitialsGluedToTheSurnameBehindAPositionGainNoSpace)
+{
+    const RussianFieldForms rows[] = {
+        {"начальник П.П.Орлов",
+         {"начальника П.П.Орлова", "начальнику П.П.Орлову", "начальника П.П.Орлова",
+          "начальником П.П.Орловым", "начальнике П.П.Орлове"}},
+        {"юрист К.Л.Зайцев",
+         {"юриста К.Л.Зайцева", "юристу К.Л.Зайцеву", "юриста К.Л.Зайцева", "юристом К.Л.Зайцевым",
+          "юристе К.Л.Зайцеве"}},
+        {"мастер Г.Белов",
+         {"мастера Г.Белова", "мастеру Г.Белову", "мастера Г.Белова", "мастером Г.Беловым",
+          "мастере Г.Белове"}},
+        {"бригадир Д.Е.Комаров",
+         {"бригадира Д.Е.Комарова", "бригадиру Д.Е.Комарову", "бригадира Д.Е.Комарова",
+          "бригадиром Д.Е.Комаровым", "бригадире Д.Е.Комарове"}},
+        {"технолог Р.Ф.Гусев",
+         {"технолога Р.Ф.Гусева", "технологу Р.Ф.Гусеву", "технолога Р.Ф.Гусева",
+          "технологом Р.Ф.Гусевым", "технологе Р.Ф.Гусеве"}},
+        {"агроном Ю.Т.Ершов",
+         {"агронома Ю.Т.Ершова", "агроному Ю.Т.Ершову", "агронома Ю.Т.Ершова",
+          "агрономом Ю.Т.Ершовым", "агрономе Ю.Т.Ершове"}},
+        {"прораб С.Ткачёв",
+         {"прораба С.Ткачёва", "прорабу С.Ткачёву", "прораба С.Ткачёва", "прорабом С.Ткачёвым",
+          "прорабе С.Ткачёве"}},
+        {"Орлов П.П.",
+         {"Орлова П.&nbsp;П.", "Орлову П.&nbsp;П.", "Орлова П.&nbsp;П.", "Орловым П.&nbsp;П.",
+          "Орлове П.&nbsp;П."}},
+    };
+    for (const char* variable : {"фио", "клиентфио"})
+        ExpectNamed(variable, rows);
+}
+
 // A common noun's plural typed alone with its capital is a town's or district's name, a thing.
 TEST_P(WrittenValues, APluralOfPersonsAloneIsATownsName)
 {
