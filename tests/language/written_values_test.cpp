@@ -540,6 +540,39 @@ TEST_P(WrittenValues, ATownOfAnAdjectivesShapeDeclinesAsAThing)
     }
 }
 
+// A town of an adjective and its noun is declined whole or printed whole as typed in each case:
+// never its adjective alone in front of a noun no source declines.
+TEST_P(WrittenValues, ATownOfAnAdjectiveAndANounNeverDeclinesByHalf)
+{
+    const char* const towns[] = {"Верхний Ломов", "Новая Ладога", "Старая Ладога", "Нижняя Омка",
+                                 "Старая Майна",  "Мокрый Корь",  "Верхняя Пышма", "Малая Пурга",
+                                 "Большая Мурта", "Красный Кут",  "Новая Усмань",  "Нижний Бестях"};
+    for (const char* town : towns) {
+        const wxString typed = U8(town);
+        const wxString adjective = typed.BeforeFirst(L' ');
+        const wxString noun = typed.AfterFirst(L' ');
+        for (const char* field : kRussianCaseFields) {
+            FakeHost host;
+            host.AddVariable(U8("значение"), typed);
+            TemplateInterpreter parser(&host);
+            const wxString form = parser.ExpandText(U8(field));
+            const bool half = form.BeforeFirst(L' ') != adjective && form.AfterFirst(L' ') == noun;
+            EXPECT_FALSE(half) << town << " " << field << ": " << form;
+        }
+    }
+    const RussianFieldForms rows[] = {
+        {"Верхняя Пышма",
+         {"Верхней Пышмы", "Верхней Пышме", "Верхнюю Пышму", "Верхней Пышмой", "Верхней Пышме"}},
+        {"Большая Мурта",
+         {"Большой Мурты", "Большой Мурте", "Большую Мурту", "Большой Муртой", "Большой Мурте"}},
+        {"Красный Кут",
+         {"Красного Кута", "Красному Куту", "Красный Кут", "Красным Кутом", "Красном Куте"}},
+        {"Верхняя Тойма",
+         {"Верхней Тоймы", "Верхней Тойме", "Верхнюю Тойму", "Верхней Тоймой", "Верхней Тойме"}},
+    };
+    Expect(rows);
+}
+
 // A proper name of an adjective's shape that ends a genitive tail names the thing in front of it
 // and stays as typed with it.
 TEST_P(WrittenValues, ANameAtTheEndOfAGenitiveTailStays)
