@@ -467,7 +467,13 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
         return n - 3; // Людвиг ван Бетховен, Оноре де Бальзак
     if (name(n - 1) && IsCapitalisedNameParticle(words[n - 2], sources))
         return n >= 3 && name(n - 3) ? n - 3 : n - 2; // Ван Гог, Винсент Ван Гог
-    if (IsNominativePatronymic(words[n - 1]) && name(n - 2))
+    // An adjective no source knows as a first name stands in front of a noun of a patronymic's
+    // shape, not a person's first name (Старая Купавна, a town).
+    const auto adjective = [&](std::size_t k) {
+        return !IsKnownFirstName(words[k], sources) &&
+               AdjectiveGender(LowerText(words[k]).View(), sources) != GenderCode::Unset;
+    };
+    if (IsNominativePatronymic(words[n - 1]) && name(n - 2) && !adjective(n - 2))
         return n >= 3 && name(n - 3) ? n - 3 : n - 2; // Иванов Иван Иванович, Иван Иванович
     if (n >= 3 && name(n - 1) && IsNominativePatronymic(words[n - 2]) && name(n - 3))
         return n - 3; // Иван Иванович Иванов

@@ -57,6 +57,7 @@
 #include "declension/places.h"
 #include "declension/text_utils.h"
 #include "declension/typed_words.h"
+#include "declension/word_classes.h"
 
 #include <algorithm>
 #include <string_view>
@@ -553,6 +554,30 @@ bool KeepsWhatStays(std::wstring_view typed, const std::vector<Token>& tokens, c
     return found();
 }
 
+namespace {
+
+// Whether a name of an adjective and a noun, each with its capital (Старая Русса, Нижний Ломов),
+// was given the case in its adjective only: its noun, of an ending that declines (-а, -я, a
+// consonant, -ь, -й), stayed as typed. Half a name declined is no right text.
+bool DeclinesOnlyTheAdjective(std::wstring_view typed, std::wstring_view form,
+                              const DeclensionSources& sources)
+{
+    const std::vector<std::wstring_view> words = SplitBySpace(typed);
+    if (words.size() != 2 || !IsUpperLetter(words[0].front()) || !IsUpperLetter(words[1].front()))
+        return false;
+    const std::vector<std::wstring_view> forms = SplitBySpace(form);
+    if (forms.size() != 2 || forms[0] == words[0] || forms[1] != words[1])
+        return false;
+    const wchar_t last = words[1].back();
+    const bool declinesByItsEnding =
+        last >= L'а' && last <= L'я' &&
+        std::wstring_view(L"еиоуыэю").find(last) == std::wstring_view::npos;
+    return declinesByItsEnding &&
+           AdjectiveGender(LowerText(words[0]).View(), sources) != GenderCode::Unset;
+}
+
+} // namespace
+
 void CheckForms(Group& group)
 {
     if (group.strategy == Strategy::Parts) {
@@ -576,6 +601,9 @@ void CheckForms(Group& group)
     // The form is copied only where it lost a typed word (the strings have no move).
     if (group.value && !KeepsEveryTypedWord(View(group.text), View(group.form)))
         group.form = PrintedOrTyped(group.text, group.form);
+    else if (group.value &&
+             DeclinesOnlyTheAdjective(View(group.text), View(group.form), group.request.sources))
+        group.form = group.text;
 }
 
 namespace {

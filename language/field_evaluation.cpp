@@ -87,7 +87,10 @@ wxString JoinFullName(const wxString& value)
     if (words.empty()) {
         return wxString();
     }
-    if (words.size() == 2 && words[1].length() > 2 && words[1][1] == '.') {
+    // Only two initials typed together are parted; initials glued to a surname (И.И.Сидоров,
+    // А.Петрова) are one word as typed.
+    if (words.size() == 2 && words[1].length() > 2 && IsInitial(words[1].Left(2)) &&
+        IsInitial(words[1].Mid(2))) {
         words.Insert(words[1].Mid(2), 2);
         words[1] = words[1].Left(2);
     }

@@ -428,6 +428,40 @@ TEST_P(WrittenValues, InitialsGluedToTheSurnameKeepTheirCapitals)
         ExpectNamed(variable, rows);
 }
 
+// A person's field keeps initials glued to the surname behind a position as typed: no space
+// comes between them, while two initials typed together behind a surname are still parted.
+TEST_P(WrittenValues, InitialsGluedToTheSurnameBehindAPositionGainNoSpace)
+{
+    const RussianFieldForms rows[] = {
+        {"начальник П.П.Орлов",
+         {"начальника П.П.Орлова", "начальнику П.П.Орлову", "начальника П.П.Орлова",
+          "начальником П.П.Орловым", "начальнике П.П.Орлове"}},
+        {"юрист К.Л.Зайцев",
+         {"юриста К.Л.Зайцева", "юристу К.Л.Зайцеву", "юриста К.Л.Зайцева", "юристом К.Л.Зайцевым",
+          "юристе К.Л.Зайцеве"}},
+        {"мастер Г.Белов",
+         {"мастера Г.Белова", "мастеру Г.Белову", "мастера Г.Белова", "мастером Г.Беловым",
+          "мастере Г.Белове"}},
+        {"бригадир Д.Е.Комаров",
+         {"бригадира Д.Е.Комарова", "бригадиру Д.Е.Комарову", "бригадира Д.Е.Комарова",
+          "бригадиром Д.Е.Комаровым", "бригадире Д.Е.Комарове"}},
+        {"технолог Р.Ф.Гусев",
+         {"технолога Р.Ф.Гусева", "технологу Р.Ф.Гусеву", "технолога Р.Ф.Гусева",
+          "технологом Р.Ф.Гусевым", "технологе Р.Ф.Гусеве"}},
+        {"агроном Ю.Т.Ершов",
+         {"агронома Ю.Т.Ершова", "агроному Ю.Т.Ершову", "агронома Ю.Т.Ершова",
+          "агрономом Ю.Т.Ершовым", "агрономе Ю.Т.Ершове"}},
+        {"прораб С.Ткачёв",
+         {"прораба С.Ткачёва", "прорабу С.Ткачёву", "прораба С.Ткачёва", "прорабом С.Ткачёвым",
+          "прорабе С.Ткачёве"}},
+        {"Орлов П.П.",
+         {"Орлова П.&nbsp;П.", "Орлову П.&nbsp;П.", "Орлова П.&nbsp;П.", "Орловым П.&nbsp;П.",
+          "Орлове П.&nbsp;П."}},
+    };
+    for (const char* variable : {"фио", "клиентфио"})
+        ExpectNamed(variable, rows);
+}
+
 // A common noun's plural typed alone with its capital is a town's or district's name, a thing.
 TEST_P(WrittenValues, APluralOfPersonsAloneIsATownsName)
 {
@@ -504,6 +538,49 @@ TEST_P(WrittenValues, ATownOfAnAdjectivesShapeDeclinesAsAThing)
         };
         Expect(known);
     }
+}
+
+// A town of an adjective and its noun is declined whole or printed whole as typed in each case:
+// never its adjective alone in front of a noun no source declines.
+TEST_P(WrittenValues, ATownOfAnAdjectiveAndANounNeverDeclinesByHalf)
+{
+    const char* const towns[] = {"Верхний Ломов", "Новая Ладога", "Старая Ладога", "Нижняя Омка",
+                                 "Старая Майна",  "Мокрый Корь",  "Верхняя Пышма", "Малая Пурга",
+                                 "Большая Мурта", "Красный Кут",  "Новая Усмань",  "Нижний Бестях"};
+    for (const char* town : towns) {
+        const wxString typed = U8(town);
+        const wxString adjective = typed.BeforeFirst(L' ');
+        const wxString noun = typed.AfterFirst(L' ');
+        for (const char* field : kRussianCaseFields) {
+            FakeHost host;
+            host.AddVariable(U8("значение"), typed);
+            TemplateInterpreter parser(&host);
+            const wxString form = parser.ExpandText(U8(field));
+            const bool half = form.BeforeFirst(L' ') != adjective && form.AfterFirst(L' ') == noun;
+            EXPECT_FALSE(half) << town << " " << field << ": " << form;
+        }
+    }
+    const RussianFieldForms rows[] = {
+        {"Верхняя Пышма",
+         {"Верхней Пышмы", "Верхней Пышме", "Верхнюю Пышму", "Верхней Пышмой", "Верхней Пышме"}},
+        {"Большая Мурта",
+         {"Большой Мурты", "Большой Мурте", "Большую Мурту", "Большой Муртой", "Большой Мурте"}},
+        {"Красный Кут",
+         {"Красного Кута", "Красному Куту", "Красный Кут", "Красным Кутом", "Красном Куте"}},
+        {"Верхняя Тойма",
+         {"Верхней Тоймы", "Верхней Тойме", "Верхнюю Тойму", "Верхней Тоймой", "Верхней Тойме"}},
+        // A noun of a patronymic's shape behind an adjective is no person's name.
+        {"Нижняя Купавна",
+         {"Нижней Купавны", "Нижней Купавне", "Нижнюю Купавну", "Нижней Купавной",
+          "Нижней Купавне"}},
+        {"Красная Купавна",
+         {"Красной Купавны", "Красной Купавне", "Красную Купавну", "Красной Купавной",
+          "Красной Купавне"}},
+        {"Большая Поливна",
+         {"Большой Поливны", "Большой Поливне", "Большую Поливну", "Большой Поливной",
+          "Большой Поливне"}},
+    };
+    Expect(rows);
 }
 
 // A proper name of an adjective's shape that ends a genitive tail names the thing in front of it
