@@ -13,10 +13,10 @@
 // rose over the sources' opening and the passes.
 
 #include "declension/declension.h"
-#include "declension/engine.h"
-#include "declension/noun_table.h"
-#include "declension/word_grammar.h"
-#include "declension/word_list.h"
+#include "declension/images/noun_table.h"
+#include "declension/images/word_grammar.h"
+#include "declension/images/word_list.h"
+#include "declension/word_rules/engine.h"
 
 #include "bench/support/answered_document.h"
 #include "core/interview_view.h"

@@ -3,10 +3,10 @@
 
 #include "declension/declension_sources.h"
 
-#include "declension/lexicon.h"
-#include "declension/noun_table.h"
-#include "declension/word_grammar.h"
-#include "declension/word_list.h"
+#include "declension/images/lexicon.h"
+#include "declension/images/noun_table.h"
+#include "declension/images/word_grammar.h"
+#include "declension/images/word_list.h"
 
 namespace varek::declension {
 

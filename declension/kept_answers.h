@@ -6,7 +6,7 @@
 // as a noun, the animacy of a phrase's head) are then found once rather than in every case.
 
 #include "declension/declension_sources.h"
-#include "declension/word_grammar.h"
+#include "declension/images/word_grammar.h"
 
 #include <array>
 #include <cstddef>

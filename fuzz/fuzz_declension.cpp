@@ -1,8 +1,8 @@
 // Every declension entry point on any text and any case code.
 #include "declension/declension.h"
-#include "declension/engine.h"
-#include "declension/noun_table.h"
-#include "declension/word_list.h"
+#include "declension/images/noun_table.h"
+#include "declension/images/word_list.h"
+#include "declension/word_rules/engine.h"
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -3,8 +3,8 @@
 // of nouns, and the mapped form of either (a damaged or planted file of the program's folder).
 // What the writers make from any text must open as sound; any bytes must open or be refused,
 // and no question to what opened may read outside it.
-#include "declension/noun_table.h"
-#include "declension/word_list.h"
+#include "declension/images/noun_table.h"
+#include "declension/images/word_list.h"
 #include "fuzz/fuzz_support.h"
 
 #include <fstream>

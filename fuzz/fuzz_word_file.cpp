@@ -3,7 +3,7 @@
 // form, and a number word ending in a numeral ending of the file is never printed cut at the
 // ending; the declension of values asked with the file installed reads nothing outside it.
 #include "declension/declension.h"
-#include "declension/lexicon.h"
+#include "declension/images/lexicon.h"
 #include "fuzz/fuzz_support.h"
 
 #include <string>

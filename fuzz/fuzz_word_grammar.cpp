@@ -2,7 +2,7 @@
 // (what the writer makes of any text must open as sound), and the mapped image itself (a damaged
 // or planted file beside the program), which must open or be refused; no look-up of what opened
 // may read outside the image or loop without end.
-#include "declension/word_grammar.h"
+#include "declension/images/word_grammar.h"
 #include "fuzz/fuzz_support.h"
 
 #include <string>

@@ -4,11 +4,12 @@
 # tables of endings only, never word lists or rules.
 # Usage: scripts/count-russian-literals.sh [--all] [source folder, default declension]
 set -euo pipefail
+shopt -s nullglob
 all=0
 if [[ "${1:-}" == "--all" ]]; then all=1; shift; fi
 dir="${1:-$(dirname "$0")/../declension}"
 total=0
-for f in "$dir"/*.cpp "$dir"/*.h; do
+for f in "$dir"/*.cpp "$dir"/*.h "$dir"/*/*.cpp "$dir"/*/*.h; do
     base=$(basename "$f")
     if [[ $all == 0 && ( $base == paradigms*.cpp || $base == long_* ) ]]; then continue; fi
     # Drop /* */ and // comments (not inside a string), then count the literals left.

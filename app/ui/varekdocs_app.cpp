@@ -21,8 +21,8 @@
 #include "core/app_options.h"
 #include "core/globals.h"
 #include "core/work_folders.h"
-#include "declension/noun_table.h"
-#include "declension/word_list.h"
+#include "declension/images/noun_table.h"
+#include "declension/images/word_list.h"
 #include "language/abbreviations.h"
 #include "platform/messages.h"
 

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Writes the table of Russian nouns the declension reads (declension/noun_table.h tells its
+# Writes the table of Russian nouns the declension reads (declension/images/noun_table.h tells its
 # format) from the Russian analysers of Apertium language pairs:
 #
 #   make_noun_table.sh <lt-paradigm> <output> <analyser.automorf.bin>...

@@ -9,7 +9,7 @@
 
 #include "core/model_codes.h"
 #include "declension/declension_codes.h"
-#include "declension/lexicon.h"
+#include "declension/images/lexicon.h"
 
 namespace varek {
 namespace {

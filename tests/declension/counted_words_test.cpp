@@ -5,7 +5,7 @@
 #include "tests/declension/phrase_forms.h"
 #include "tests/declension/shipped_dictionary.h"
 
-#include "declension/word_grammar.h"
+#include "declension/images/word_grammar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Worked examples of phrases, field values and words declined into each case.
 #include "declension/declension.h"
-#include "declension/engine.h"
+#include "declension/word_rules/engine.h"
 #include "tests/support/wx_printing.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,8 @@ TEST(DeclensionExamples, Phrases)
         {L" директор", 2, 0, L" директора"},
     };
     for (const Example& c : cases) {
-        EXPECT_EQ(DeclinePhrase(c.value, FieldCaseCode{c.fieldCase}, ValueType::Phrase, Animacy{c.animacy}),
+        EXPECT_EQ(DeclinePhrase(c.value, FieldCaseCode{c.fieldCase}, ValueType::Phrase,
+                                Animacy{c.animacy}),
                   c.expected)
             << c.value;
     }
@@ -40,17 +41,21 @@ TEST(DeclensionExamples, Phrases)
 TEST(DeclensionExamples, FieldValuesAndWords)
 {
     constexpr NumberWordGender kMale = NumberWordGender::Masculine;
-    EXPECT_EQ(DeclineFieldValue(L"\"Ромашка\"", ValueType::Phrase, kMale, FieldCaseCode{2}, Animacy::Inanimate),
+    EXPECT_EQ(DeclineFieldValue(L"\"Ромашка\"", ValueType::Phrase, kMale, FieldCaseCode{2},
+                                Animacy::Inanimate),
               L"Ромашки");
-    EXPECT_EQ(DeclineFieldValue(L"Москва г.", ValueType::Phrase, kMale, FieldCaseCode{2}, Animacy::Inanimate),
+    EXPECT_EQ(DeclineFieldValue(L"Москва г.", ValueType::Phrase, kMale, FieldCaseCode{2},
+                                Animacy::Inanimate),
               L"Москвы г.");
-    EXPECT_EQ(
-        DeclineFieldValue(L"генеральный директор", ValueType::Phrase, kMale, FieldCaseCode{2}, Animacy::Inanimate),
-        L"генерального директора");
+    EXPECT_EQ(DeclineFieldValue(L"генеральный директор", ValueType::Phrase, kMale, FieldCaseCode{2},
+                                Animacy::Inanimate),
+              L"генерального директора");
     EXPECT_EQ(DeclineNamePhrase(L"Иванов Иван Иванович", FieldCaseCode{2}),
               L"Иванова Иван Ивановича");
-    EXPECT_EQ(DeclineWordPreservingCase(L"Директор", FieldCaseCode{2}, Animacy::Inanimate), L"Директора");
-    EXPECT_EQ(DeclineWordPreservingCase(L"директоР", FieldCaseCode{2}, Animacy::Inanimate), L"директоР");
+    EXPECT_EQ(DeclineWordPreservingCase(L"Директор", FieldCaseCode{2}, Animacy::Inanimate),
+              L"Директора");
+    EXPECT_EQ(DeclineWordPreservingCase(L"директоР", FieldCaseCode{2}, Animacy::Inanimate),
+              L"директоР");
 
     Animacy animacy{0};
     EXPECT_EQ(GetNounGender(L"книга", animacy), NumberWordGender::Feminine);

@@ -1,8 +1,8 @@
 // Random and degenerate text through the declension: it ends, and keeps the typed words.
 #include "declension/declension.h"
-#include "declension/engine.h"
-#include "declension/long_words.h"
-#include "declension/short_words.h"
+#include "declension/word_rules/engine.h"
+#include "declension/word_rules/long_words.h"
+#include "declension/word_rules/short_words.h"
 #include "tests/support/wx_printing.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +36,7 @@ wxString RandomText(std::mt19937& random, std::wstring_view alphabet, std::size_
     return text;
 }
 
-void ExpectCellsInRange(GenderCode gender, Animacy cell, GenderCode genderBefore,
-                        int animacyBefore)
+void ExpectCellsInRange(GenderCode gender, Animacy cell, GenderCode genderBefore, int animacyBefore)
 {
     const int animacy = static_cast<int>(cell);
     const int g = static_cast<int>(gender);
@@ -76,7 +75,8 @@ void RunEveryEntryPoint(const wxString& text, int caseValue)
     for (const ValueType type :
          {ValueType::Phrase, ValueType::PersonName, ValueType::NumberInWords, ValueType{2}}) {
         DeclinePhrase(text, fieldCase, type, Animacy{caseValue & 1});
-        DeclineFieldValue(text, type, NumberWordGender{caseValue & 3}, fieldCase, Animacy{caseValue & 1});
+        DeclineFieldValue(text, type, NumberWordGender{caseValue & 3}, fieldCase,
+                          Animacy{caseValue & 1});
     }
     DeclineWordPreservingCase(text, fieldCase, Animacy::Animate);
     DeclineNumeralWord(text, fieldCase);
@@ -131,7 +131,8 @@ TEST(DeclensionFuzz, VeryLongAndDegenerateInput)
     }
     // A word no rule declines comes back whole, however long.
     EXPECT_EQ(DeclineFieldValue(wxString(L'а', 100000), ValueType::Phrase,
-                                NumberWordGender::Masculine, FieldCaseCode::Genitive, Animacy::Inanimate)
+                                NumberWordGender::Masculine, FieldCaseCode::Genitive,
+                                Animacy::Inanimate)
                   .length(),
               100000u);
 }

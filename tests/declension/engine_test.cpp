@@ -1,6 +1,6 @@
 // Tests of the word engine's ending tables and of its letter tests on short words.
-#include "declension/engine.h"
-#include "declension/short_words.h"
+#include "declension/word_rules/engine.h"
+#include "declension/word_rules/short_words.h"
 
 #include "tests/support/wx_printing.h"
 
@@ -128,8 +128,8 @@ struct DispatchCase {
     const wchar_t* word;
     int fieldCase;
     const wchar_t* expected;
-    GenderCode gender;   // kGenderSentinel: untouched
-    int animacy; // kAnimacySentinel: untouched
+    GenderCode gender; // kGenderSentinel: untouched
+    int animacy;       // kAnimacySentinel: untouched
 };
 
 TEST(DeclineWord, DispatcherEdgeCases)

@@ -3,10 +3,10 @@
 // handed down, then with the first again, takes each file's answer every time.
 #include "declension/declension.h"
 #include "declension/declension_sources.h"
+#include "declension/images/lexicon.h"
+#include "declension/images/noun_table.h"
+#include "declension/images/word_list.h"
 #include "declension/kept_answers.h"
-#include "declension/lexicon.h"
-#include "declension/noun_table.h"
-#include "declension/word_list.h"
 
 #include "tests/support/wx_printing.h"
 

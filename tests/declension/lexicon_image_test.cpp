@@ -1,10 +1,10 @@
 // Tests of the mapped lexicon images: files written by hand read as the writer makes them, and
 // damaged files refused.
 #include "declension/declension.h"
-#include "declension/lexicon_image.h"
-#include "declension/noun_table.h"
-#include "declension/word_grammar.h"
-#include "declension/word_list.h"
+#include "declension/images/lexicon_image.h"
+#include "declension/images/noun_table.h"
+#include "declension/images/word_grammar.h"
+#include "declension/images/word_list.h"
 #include "platform/messages.h"
 
 #include "tests/support/wx_printing.h"

@@ -1,6 +1,6 @@
 // Tests of the word-class file: words, their classes and forms, and a missing file told once.
-#include "declension/lexicon.h"
-#include "declension/name_rules.h"
+#include "declension/images/lexicon.h"
+#include "declension/names/name_rules.h"
 #include "platform/messages.h"
 #include "tests/declension/phrase_forms.h"
 #include "tests/declension/shipped_dictionary.h"

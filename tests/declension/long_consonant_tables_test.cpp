@@ -1,7 +1,7 @@
 // Checks of the long consonant tables: unique keys, each consonant's classifier, probes that
 // leave other words alone.
-#include "declension/long_consonant_classifiers.h"
-#include "declension/long_words.h"
+#include "declension/word_rules/long_consonant_classifiers.h"
+#include "declension/word_rules/long_words.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // The case tables of the long consonant-final classifiers: each row declines one word through the
 // long-word entry point and checks the form and both cells.
 
-#include "declension/long_words.h"
+#include "declension/word_rules/long_words.h"
 
 #include <gtest/gtest.h>
 #include <wx/string.h>
@@ -21,7 +21,7 @@ struct LongWordCase {
     const wchar_t* word;
     int grammaticalCase; // 0 probes only the cells
     const wchar_t* form;
-    int gender;                         // kNoGender: not written
+    int gender;                 // kNoGender: not written
     int animacy;                // kUntouched: not written
     int animacyIn = kUntouched; // what the caller left in the animacy cell
 };

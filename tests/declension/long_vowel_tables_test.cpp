@@ -1,6 +1,6 @@
 // Checks of the long vowel tables: no overlapping rows, the pattern notation, each pattern's
 // own row.
-#include "declension/engine.h"
+#include "declension/word_rules/engine.h"
 #include "tests/declension/long_vowel_test.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 // get and the cells it must write; the check runs the word through the long-word entry point
 // for every case value 0..7 and compares with the paradigm applied directly.
 
-#include "declension/long_vowel_rules.h"
-#include "declension/long_words.h"
+#include "declension/word_rules/long_vowel_rules.h"
+#include "declension/word_rules/long_words.h"
 
 #include <gtest/gtest.h>
 #include <wx/string.h>
@@ -22,8 +22,8 @@ inline constexpr int kNoGender = 0;
 
 struct VowelCase {
     const wchar_t* word;
-    Paradigm paradigm;                  // Paradigm::None: the word comes back unchanged
-    int gender;                         // kNoGender: not written
+    Paradigm paradigm;          // Paradigm::None: the word comes back unchanged
+    int gender;                 // kNoGender: not written
     int animacy = kUntouched;   // kUntouched: not written
     int animacyIn = kUntouched; // what the caller left in the animacy cell
 };

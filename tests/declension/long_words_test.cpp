@@ -1,5 +1,5 @@
 // Every row of the long words' tables declines as recorded.
-#include "declension/long_words.h"
+#include "declension/word_rules/long_words.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 #include <wx/string.h>
 
-#include "declension/engine.h"
-#include "declension/long_consonant_classifiers.h"
-#include "declension/long_vowel_rules.h"
+#include "declension/word_rules/engine.h"
+#include "declension/word_rules/long_consonant_classifiers.h"
+#include "declension/word_rules/long_vowel_rules.h"
 
 namespace varek::declension {
 namespace {

@@ -2,8 +2,8 @@
 // Russian spelling dictionary and the table of nouns installed and without them: the tagged
 // lexicon and the name rules alone must tell the name and its gender.
 
-#include "declension/lexicon.h"
-#include "declension/word_grammar.h"
+#include "declension/images/lexicon.h"
+#include "declension/images/word_grammar.h"
 #include "platform/messages.h"
 
 #include "tests/declension/phrase_forms.h"

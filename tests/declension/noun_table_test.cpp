@@ -1,5 +1,5 @@
 // Tests of the table of nouns: animacy by nominative, plurals' forms, a missing file.
-#include "declension/noun_table.h"
+#include "declension/images/noun_table.h"
 
 #include "tests/declension/shipped_dictionary.h"
 #include "tests/support/limited_process.h"

@@ -1,9 +1,10 @@
-// The open dictionary's compiled files read at build time (declension/open_dictionary.h), over
-// hand-made fixtures of their byte forms, and the lexicon that asks it before Apertium's.
+// The open dictionary's compiled files read at build time
+// (resources/lexicon/tool/open_dictionary.h), over hand-made fixtures of their byte forms, and the
+// lexicon that asks it before Apertium's.
 #include <gtest/gtest.h>
 
-#include "declension/open_dictionary.h"
-#include "declension/word_grammar.h"
+#include "declension/images/word_grammar.h"
+#include "resources/lexicon/tool/open_dictionary.h"
 
 #include <array>
 #include <cstring>

@@ -1,6 +1,6 @@
 // Tests of the paradigms: each member's sample forms, the families' shapes, the rows' naming
 // rules.
-#include "declension/paradigms.h"
+#include "declension/word_rules/paradigms.h"
 
 #include "tests/support/wx_printing.h"
 
@@ -264,7 +264,8 @@ TEST(Paradigms, EveryMemberHasASampleWithItsForms)
         EXPECT_EQ(ApplyParadigm(c.paradigm, c.word, GrammaticalCase{-3}), c.outsideCases);
         if (GetParadigm(c.paradigm).takesAnimacy) {
             for (const int animacy : {1, 2, -1})
-                EXPECT_EQ(ApplyParadigm(c.paradigm, c.word, GrammaticalCase::Accusative, Animacy{animacy}),
+                EXPECT_EQ(ApplyParadigm(c.paradigm, c.word, GrammaticalCase::Accusative,
+                                        Animacy{animacy}),
                           c.animateAccusative);
         }
     }
@@ -361,7 +362,8 @@ TEST(Paradigms, EdgeCases)
     for (const EdgeCase& c : cases) {
         SCOPED_TRACE(
             std::string(GetParadigm(c.paradigm == None ? DeclNounChrist : c.paradigm).name));
-        EXPECT_EQ(ApplyParadigm(c.paradigm, c.word, GrammaticalCase{c.grammaticalCase}, Animacy{c.animacy}),
+        EXPECT_EQ(ApplyParadigm(c.paradigm, c.word, GrammaticalCase{c.grammaticalCase},
+                                Animacy{c.animacy}),
                   c.expected)
             << c.grammaticalCase;
     }

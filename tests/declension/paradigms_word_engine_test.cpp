@@ -1,6 +1,6 @@
 // Tests of the word engine's own ending tables: each is a declension the engine's paradigms
 // hold as well, so that a mistyped ending in one of them is caught.
-#include "declension/paradigms_word_engine.h"
+#include "declension/word_rules/paradigms_word_engine.h"
 
 #include "tests/support/wx_printing.h"
 

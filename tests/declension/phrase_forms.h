@@ -3,8 +3,8 @@
 // Tables of typed phrases and the forms a field prints of them, for the declension tests.
 
 #include "declension/declension.h"
-#include "declension/noun_table.h"
-#include "declension/word_list.h"
+#include "declension/images/noun_table.h"
+#include "declension/images/word_list.h"
 
 #include "tests/support/wx_printing.h"
 

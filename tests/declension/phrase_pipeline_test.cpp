@@ -1,5 +1,5 @@
 // Tests of each step of the phrase pipeline, from tokens and marks to reassembly.
-#include "declension/phrase_pipeline.h"
+#include "declension/phrase/phrase_pipeline.h"
 #include "tests/declension/shipped_dictionary.h"
 #include "tests/support/wx_printing.h"
 

@@ -7,8 +7,8 @@
 
 #include "declension/declension.h"
 #include "declension/declension_sources.h"
-#include "declension/phrase_readings.h"
-#include "declension/word_grammar.h"
+#include "declension/images/word_grammar.h"
+#include "declension/phrase/phrase_readings.h"
 #include "tests/support/wx_printing.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // the table of nouns, both in the form the build lays out for mapping, as the program reads
 // them, for the tests of the declension's word check.
 
-#include "declension/noun_table.h"
-#include "declension/word_list.h"
+#include "declension/images/noun_table.h"
+#include "declension/images/word_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Cases of words of two to four letters.
-#include "declension/engine.h"
+#include "declension/word_rules/engine.h"
 
 #include "tests/support/wx_printing.h"
 

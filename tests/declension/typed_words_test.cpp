@@ -1,6 +1,6 @@
 // Tests that a declined value keeps every typed word and number, with the dictionary and
 // without it.
-#include "declension/typed_words.h"
+#include "declension/phrase/typed_words.h"
 #include "tests/declension/phrase_forms.h"
 #include "tests/declension/shipped_dictionary.h"
 
@@ -105,8 +105,9 @@ void ExpectNoWordLost()
             const wxString typed = figure + phrases[i];
             for (const int c : {1, 2, 3, 4, 5, 6, 7}) {
                 const std::uint64_t before = CountOfValuesPrintedAsTyped();
-                const wxString printed = DeclineFieldValue(
-                    typed, ValueType::Phrase, NumberWordGender::Masculine, FieldCaseCode{c}, Animacy::Inanimate);
+                const wxString printed =
+                    DeclineFieldValue(typed, ValueType::Phrase, NumberWordGender::Masculine,
+                                      FieldCaseCode{c}, Animacy::Inanimate);
                 EXPECT_GE(CountTypedWords(printed.ToStdWstring()),
                           CountTypedWords(typed.ToStdWstring()))
                     << typed << " case " << c << ": " << printed;

@@ -3,7 +3,7 @@
 // is a value typed in a field, the case asked (gen, dat, acc, ins, pre) and what prints.
 
 #include "declension/declension.h"
-#include "declension/lexicon.h"
+#include "declension/images/lexicon.h"
 #include "tests/declension/shipped_dictionary.h"
 #include "tests/support/wx_printing.h"
 

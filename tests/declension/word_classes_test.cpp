@@ -1,7 +1,7 @@
 // Tests of word classes in phrases: adverbs, complements, agreement with the head.
 #include "declension/declension.h"
-#include "declension/word_grammar.h"
-#include "declension/word_list.h"
+#include "declension/images/word_grammar.h"
+#include "declension/images/word_list.h"
 
 #include "tests/declension/phrase_forms.h"
 #include "tests/declension/shipped_dictionary.h"

@@ -3,9 +3,9 @@
 // derivative endings that tell a person's noun from a thing's.
 #include "declension/declension.h"
 #include "declension/declension_sources.h"
-#include "declension/engine.h"
-#include "declension/lexicon.h"
-#include "declension/word_classes.h"
+#include "declension/images/lexicon.h"
+#include "declension/word_rules/engine.h"
+#include "declension/words/word_classes.h"
 
 #include "tests/declension/shipped_dictionary.h"
 #include "tests/support/wx_printing.h"

@@ -1,7 +1,7 @@
 // The tagged lexicon: readings and forms of an image made from a few analyser lines, and the
 // facts of the shipped image that the declension relies on (each a table of words of a class).
 
-#include "declension/word_grammar.h"
+#include "declension/images/word_grammar.h"
 
 #include "platform/messages.h"
 #include "tests/support/wx_printing.h"

@@ -1,10 +1,10 @@
 // Tests of the Russian spelling dictionary's word list: stems, flags, eight-bit files, missing
 // files.
 #include "declension/declension.h"
-#include "declension/short_words.h"
-#include "declension/word_list.h"
+#include "declension/images/word_list.h"
+#include "declension/word_rules/short_words.h"
 
-#include "declension/noun_table.h"
+#include "declension/images/noun_table.h"
 #include "platform/messages.h"
 
 #include "tests/declension/shipped_dictionary.h"

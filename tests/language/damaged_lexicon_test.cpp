@@ -1,8 +1,8 @@
 // The program's lexicon image damaged or missing: told once in the message window, and every
 // Russian field prints its value as typed rather than a form the rules guess without it.
-#include "declension/lexicon_image.h"
-#include "declension/noun_table.h"
-#include "declension/word_grammar.h"
+#include "declension/images/lexicon_image.h"
+#include "declension/images/noun_table.h"
+#include "declension/images/word_grammar.h"
 #include "language/template_interpreter.h"
 #include "platform/bounded_file.h"
 #include "platform/messages.h"

@@ -4,9 +4,9 @@
 // Russian spelling dictionary on (the test's parameter true) and off, and where a test asks, the
 // lexicons the build laid out as the program installs them.
 
-#include "declension/noun_table.h"
-#include "declension/word_grammar.h"
-#include "declension/word_list.h"
+#include "declension/images/noun_table.h"
+#include "declension/images/word_grammar.h"
+#include "declension/images/word_list.h"
 #include "language/template_interpreter.h"
 #include "tests/language/interpreter_test_host.h"
 

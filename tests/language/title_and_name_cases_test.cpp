@@ -2,8 +2,8 @@
 // case: what a contract prints for "в лице {GEN:должность} {GEN:фио}".
 #include <gtest/gtest.h>
 
-#include "declension/noun_table.h"
-#include "declension/word_list.h"
+#include "declension/images/noun_table.h"
+#include "declension/images/word_list.h"
 #include "language/template_interpreter.h"
 #include "tests/language/interpreter_test_host.h"
 

@@ -1,5 +1,5 @@
-// Writes the byte form the declension maps (declension/lexicon_image.h) of a word list, run by
-// the build:
+// Writes the byte form the declension maps (declension/images/lexicon_image.h) of a word list, run
+// by the build:
 //
 //   make_lexicon_image words <ru_RU.aff> <ru_RU.dic> <output>   the spelling dictionary
 //   make_lexicon_image nouns <ru_RU.nouns> <output>             the table of nouns
@@ -9,7 +9,7 @@
 //   make_lexicon_image opendict <dicts> [<ru_RU.spelling.bin>] <output>
 //                                                               the same from the open
 //                                                               dictionary's compiled files
-//                                                               (declension/open_dictionary.h)
+//                                                               (resources/lexicon/tool/open_dictionary.h)
 //   make_lexicon_image merge [<ru_RU.opencorpora.bin>] <ru_RU.grammar.bin> <output>
 //                                                               the image the program maps: the
 //                                                               open dictionary's words, then
@@ -18,12 +18,12 @@
 // The output is written beside its place and renamed over it; a run that reads no word fails
 // and leaves no file.
 
-#include "declension/noun_table.h"
-#include "declension/open_dictionary.h"
-#include "declension/word_grammar.h"
-#include "declension/word_list.h"
+#include "declension/images/noun_table.h"
+#include "declension/images/word_grammar.h"
+#include "declension/images/word_list.h"
 #include "platform/atomic_file.h"
 #include "platform/bounded_file.h"
+#include "resources/lexicon/tool/open_dictionary.h"
 
 #include <cstdio>
 #include <string>

@@ -1,0 +1,632 @@
+// The lexicon file of closed word classes (ru_RU.words.tsv): read once on the first question
+// into one table of every word with its classes, forms, paradigm rows and endings.
+
+#include "declension/images/lexicon.h"
+#include "declension/images/word_grammar.h"
+
+#include "platform/bounded_file.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+
+#include "declension/word_rules/paradigms.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace varek::declension {
+
+namespace {
+
+// The file is a few kilobytes; anything far larger is no lexicon.
+constexpr std::uint64_t kMostBytes = 4u << 20;
+
+// The classes whose words are endings, asked by EndingOf.
+bool IsEndingClass(WordClass wordClass)
+{
+    return wordClass == WordClass::NumeralEnding || wordClass == WordClass::InstrumentalEnding ||
+           wordClass == WordClass::ObliqueAdjectiveEnding ||
+           wordClass == WordClass::ObliqueSurnameEnding || wordClass == WordClass::AgentSuffix ||
+           wordClass == WordClass::DerivedAgentEnding ||
+           wordClass == WordClass::GovernedAdjectiveEnding ||
+           wordClass == WordClass::NounEndingNotAdverb || wordClass == WordClass::SurnameEnding ||
+           wordClass == WordClass::PossessiveSurnameEnding ||
+           wordClass == WordClass::FemininePossessiveSurnameEnding ||
+           wordClass == WordClass::SureSurnameEnding || wordClass == WordClass::TownEnding ||
+           wordClass == WordClass::VerbAgentChikEnding ||
+           wordClass == WordClass::AgentPluralEnding || wordClass == WordClass::PersonSuffix ||
+           wordClass == WordClass::PersonsFeminineDerivative ||
+           wordClass == WordClass::PersonsDerivative || wordClass == WordClass::ThingsDerivative;
+}
+
+// What a row of a class holds past the word and the class: nothing, the five oblique forms
+// (always, or where the rules decline the word wrongly), or a paradigm's row.
+enum class RowKind : std::uint8_t { WordOnly, Forms, FormsOrNone, Rule };
+
+RowKind RowKindOf(WordClass wordClass)
+{
+    switch (wordClass) {
+    case WordClass::NumeralEnding:
+    case WordClass::Determiner:
+    case WordClass::FleetingVowelName:
+    case WordClass::CountedPlural:
+        return RowKind::Forms;
+    case WordClass::Numeral: // a number word without forms is told as one all the same
+    case WordClass::PersonNoun:
+    case WordClass::CollectiveNumeral:
+        return RowKind::FormsOrNone;
+    case WordClass::ShortWord:
+        return RowKind::Rule;
+    default:
+        return RowKind::WordOnly;
+    }
+}
+
+constexpr std::wstring_view kClassNames[kWordClassCount] = {
+    L"numeral",
+    L"numeral-ending",
+    L"collective-numeral",
+    L"determiner",
+    L"declining-compound-head",
+    L"fixed-person-head",
+    L"person-only-head",
+    L"governing-participle",
+    L"person-adjective",
+    L"place-word",
+    L"preposition",
+    L"adverb-that-stays",
+    L"stressed-ets",
+    L"indeclinable-surname",
+    L"fixed-surname-part",
+    L"stressed-patronymic",
+    L"feminine-soft-sign-name",
+    L"son-particle",
+    L"daughter-particle",
+    L"person-noun",
+    L"person-that-never-changes",
+    L"noun-that-never-changes",
+    L"fleeting-vowel-name",
+    L"name-particle",
+    L"fixed-compound-head",
+    L"counts-one",
+    L"counts-few",
+    L"numeral-noun",
+    L"fixed-possessive",
+    L"determiner-as-word",
+    L"particle-that-stays",
+    L"conjunction",
+    L"pronoun-prefix",
+    L"pronoun-suffix",
+    L"place-link",
+    L"counted-plural",
+    L"short-word-that-stays",
+    L"participle-with-object",
+    L"object-of-participle",
+    L"possessive-adjective-stem",
+    L"yot-ets",
+    L"year-abbreviation",
+    L"short-word",
+    L"instrumental-ending",
+    L"oblique-adjective-ending",
+    L"oblique-surname-ending",
+    L"agent-suffix",
+    L"derived-agent-ending",
+    L"governed-adjective-ending",
+    L"noun-ending-not-adverb",
+    L"surname-ending",
+    L"possessive-surname-ending",
+    L"feminine-possessive-surname-ending",
+    L"sure-surname-ending",
+    L"town-ending",
+    L"verb-agent-chik-ending",
+    L"agent-plural-ending",
+    L"person-suffix",
+    L"persons-feminine-derivative",
+    L"persons-derivative",
+    L"things-derivative",
+    L"rank",
+};
+
+struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::wstring_view text) const
+    {
+        return std::hash<std::wstring_view>{}(text);
+    }
+};
+
+// The fields of a line parted by tabs, kept in place: a line has a few, and the file some
+// thousands of lines, each read without an allocation of its own. No class has more than eight
+// fields: a line with more is told by `overflow`.
+class LineFields {
+public:
+    explicit LineFields(std::wstring_view line)
+    {
+        for (std::size_t at = 0;;) {
+            const std::size_t tab = line.find(L'\t', at);
+            if (count_ == fields_.size()) {
+                overflow_ = true;
+                break;
+            }
+            fields_[count_++] =
+                line.substr(at, tab == std::wstring_view::npos ? line.npos : tab - at);
+            if (tab == std::wstring_view::npos)
+                break;
+            at = tab + 1;
+        }
+    }
+    std::size_t size() const { return count_; }
+    bool overflow() const { return overflow_; }
+    std::wstring_view operator[](std::size_t i) const { return fields_[i]; }
+
+private:
+    std::array<std::wstring_view, 8> fields_{};
+    std::size_t count_ = 0;
+    bool overflow_ = false;
+};
+
+// The file's text in wide characters, decoded in one pass; empty when it is no UTF-8 (a
+// damaged file holds no words).
+std::wstring WideFromUtf8(std::string_view bytes)
+{
+    std::wstring text;
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const std::size_t extra = lead < 0x80           ? 0
+                                  : (lead >> 5) == 0x6  ? 1
+                                  : (lead >> 4) == 0xE  ? 2
+                                  : (lead >> 3) == 0x1E ? 3
+                                                        : 4;
+        if (extra == 4 || bytes.size() - i <= extra)
+            return {};
+        std::uint32_t code = extra == 0 ? lead : lead & (0x3Fu >> extra);
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return {};
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        text.push_back(static_cast<wchar_t>(code));
+        i += extra + 1;
+    }
+    return text;
+}
+
+// The value of the name in a table of names, false when the table has no such name.
+template <class Value, std::size_t N>
+bool Named(const std::pair<std::wstring_view, Value> (&names)[N], std::wstring_view name,
+           Value& value)
+{
+    for (const auto& [known, meaning] : names) {
+        if (known == name) {
+            value = meaning;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::shared_ptr<const Lexicon> g_lexicon;
+std::atomic<const Lexicon*> g_current{nullptr};
+std::once_flag g_programLexiconOnce;
+
+} // namespace
+
+struct Lexicon::Data {
+    // The words of each class, with where their forms start in `forms` (npos: none).
+    std::array<std::unordered_map<std::wstring, std::size_t, Hash, std::equal_to<>>,
+               kWordClassCount>
+        words;
+    std::vector<std::wstring> forms; // five a word, "" where the word stays
+    std::vector<EndingRule> rules;   // of the classes whose lines name a paradigm
+    std::array<std::vector<std::wstring>, kWordClassCount> endings;
+    // Per ending class, a bit for each last letter (modulo 64) its endings have: most words
+    // end in none of them and are told so at once.
+    std::array<std::uint64_t, kWordClassCount> endingLastLetters{};
+    std::size_t entries = 0;
+
+    // Has() is asked many times a word with the classes' words mostly missing: per class, the
+    // lengths (bit min(length, 63)) and last letters (bit code % 64) of its words turn most
+    // words away at once, and one table of every word with its classes (one bit a class) is
+    // probed for the rest, hashed once, compared without a copy.
+    std::array<std::uint64_t, kWordClassCount> lengths{};
+    std::array<std::uint64_t, kWordClassCount> lastLetters{};
+    struct Word {
+        std::wstring text;
+        std::uint32_t hash = 0;
+        std::uint64_t classes = 0;
+    };
+    static_assert(kWordClassCount <= 64, "a word's classes are bits of one number");
+    std::vector<Word> all;
+    std::vector<std::uint32_t> slots; // index + 1 in `all`, 0 for none; a power of two
+
+    static std::uint32_t HashOf(std::wstring_view word)
+    {
+        std::uint32_t hash = 2166136261u;
+        for (const wchar_t c : word)
+            hash = (hash ^ static_cast<std::uint32_t>(c)) * 16777619u;
+        return hash;
+    }
+    static std::uint64_t LengthBit(std::size_t length)
+    {
+        return std::uint64_t{1} << std::min<std::size_t>(length, 63);
+    }
+    static std::uint64_t LetterBit(wchar_t letter)
+    {
+        return std::uint64_t{1} << (static_cast<std::uint32_t>(letter) % 64);
+    }
+
+    // Puts the word in the table with its class; the table keeps at most half its slots used.
+    void Index(std::wstring_view word, std::size_t wordClass)
+    {
+        lengths[wordClass] |= LengthBit(word.size());
+        lastLetters[wordClass] |= LetterBit(word.back());
+        if (slots.size() < all.size() * 2 + 2)
+            LayOutSlots(std::max<std::size_t>(16, slots.size() * 2));
+        const std::uint32_t hash = HashOf(word);
+        const std::size_t mask = slots.size() - 1;
+        std::size_t at = hash & mask;
+        for (; slots[at] != 0; at = (at + 1) & mask) {
+            Word& known = all[slots[at] - 1];
+            if (known.hash == hash && known.text == word) {
+                known.classes |= std::uint64_t{1} << wordClass;
+                return;
+            }
+        }
+        all.push_back({std::wstring(word), hash, std::uint64_t{1} << wordClass});
+        slots[at] = static_cast<std::uint32_t>(all.size());
+    }
+    void LayOutSlots(std::size_t count)
+    {
+        slots.assign(count, 0);
+        for (std::uint32_t i = 0; i < all.size(); ++i) {
+            std::size_t at = all[i].hash & (count - 1);
+            while (slots[at] != 0)
+                at = (at + 1) & (count - 1);
+            slots[at] = i + 1;
+        }
+    }
+    // One line of the file: the word, its class and the class's fields. A row that cannot
+    // serve (no word or class, a class this program does not know, forms cut short or too
+    // many fields, a paradigm's row it cannot read, a second row of a word) is left out, and
+    // what is wrong with it returned; an empty text for a row taken.
+    std::wstring_view AddLine(std::wstring_view line)
+    {
+        const LineFields fields(line);
+        if (fields.size() < 2 || fields[0].empty() || fields[1].empty())
+            return L"no word and class";
+        std::size_t wordClass = 0;
+        while (wordClass < kWordClassCount && kClassNames[wordClass] != fields[1])
+            ++wordClass;
+        if (wordClass == kWordClassCount)
+            return L"a class this program does not know";
+        const RowKind kind = RowKindOf(static_cast<WordClass>(wordClass));
+        bool withForms = fields.size() == 7 && !fields.overflow();
+        for (std::size_t i = 2; withForms && i < 7; ++i)
+            withForms = !fields[i].empty();
+        if (kind == RowKind::Forms && !withForms)
+            return L"its five forms wanted";
+        if (kind == RowKind::FormsOrNone && fields.size() != 2 && !withForms)
+            return L"five forms or none wanted";
+        if (kind == RowKind::WordOnly && fields.size() != 2)
+            return L"fields past its class";
+        if (words[wordClass].contains(fields[0]))
+            return L"a second row of the word";
+        std::size_t at = std::wstring::npos; // where its forms or its rule are kept
+        if (kind == RowKind::Rule) {
+            const std::optional<EndingRule> rule = RuleFrom(fields);
+            if (!rule)
+                return L"a paradigm, gender, animacy or flag this program does not know";
+            at = rules.size();
+            rules.push_back(*rule);
+        } else if (withForms) {
+            at = forms.size();
+            for (std::size_t i = 2; i < 7; ++i)
+                forms.emplace_back(fields[i] == L"-" ? std::wstring_view() : fields[i]);
+        }
+        if (IsEndingClass(static_cast<WordClass>(wordClass))) {
+            endings[wordClass].emplace_back(fields[0]);
+            endingLastLetters[wordClass] |=
+                fields[0].empty()
+                    ? ~std::uint64_t{0}
+                    : std::uint64_t{1} << (static_cast<std::uint32_t>(fields[0].back()) % 64);
+        }
+        const auto placed = words[wordClass].emplace(std::wstring(fields[0]), at).first;
+        if (kind == RowKind::Rule)
+            rules[at].ending = placed->first; // the map's keys stay where they are
+        ++entries;
+        Index(fields[0], wordClass);
+        return {};
+    }
+
+    // A row naming a paradigm, a gender (m, f, n, pl, -), an animacy (animate, inanimate, -)
+    // and any flags (whole-word, animacy-after, yo-to-ye); the paradigm last named is kept, as
+    // rows of one paradigm stand together.
+    std::optional<EndingRule> RuleFrom(const LineFields& fields)
+    {
+        if (fields.size() < 5 || fields.overflow())
+            return std::nullopt;
+        if (fields[2] != lastParadigmName) {
+            const std::string ascii(fields[2].begin(), fields[2].end());
+            const std::optional<Paradigm> paradigm =
+                std::all_of(fields[2].begin(), fields[2].end(), [](wchar_t c) { return c < 128; })
+                    ? ParadigmNamed(ascii)
+                    : std::nullopt;
+            if (!paradigm)
+                return std::nullopt;
+            lastParadigmName = fields[2];
+            lastParadigm = *paradigm;
+        }
+        EndingRule rule{{}, lastParadigm};
+        constexpr std::pair<std::wstring_view, GenderCode> kGenders[] = {
+            {L"m", GenderCode::Masculine},
+            {L"f", GenderCode::Feminine},
+            {L"n", GenderCode::Neuter},
+            {L"pl", GenderCode::Plural},
+            {L"-", GenderCode::Unset}};
+        constexpr std::pair<std::wstring_view, RuleAnimacy> kAnimacies[] = {
+            {L"animate", RuleAnimacy::Animate},
+            {L"inanimate", RuleAnimacy::Inanimate},
+            {L"-", RuleAnimacy::NotWritten}};
+        constexpr std::pair<std::wstring_view, RuleFlag> kFlags[] = {
+            {L"whole-word", kWholeWord},
+            {L"animacy-after", kAnimacyAfterParadigm},
+            {L"yo-to-ye", kYoToYeBeforeParadigm}};
+        if (!Named(kGenders, fields[3], rule.gender) || !Named(kAnimacies, fields[4], rule.animacy))
+            return std::nullopt;
+        for (std::size_t i = 5; i < fields.size(); ++i) {
+            RuleFlag flag{};
+            if (!Named(kFlags, fields[i], flag))
+                return std::nullopt;
+            rule.flags |= flag;
+        }
+        return rule;
+    }
+    std::wstring lastParadigmName;
+    Paradigm lastParadigm = Paradigm::None;
+
+    const EndingRule* RuleOf(std::size_t wordClass, std::wstring_view word) const
+    {
+        // The index a word of another class keeps is one into its forms.
+        if (RowKindOf(static_cast<WordClass>(wordClass)) != RowKind::Rule || !Has(wordClass, word))
+            return nullptr;
+        const auto found = words[wordClass].find(word);
+        return found == words[wordClass].end() || found->second == std::wstring::npos
+                   ? nullptr
+                   : &rules[found->second];
+    }
+
+    bool Has(std::size_t wordClass, std::wstring_view word) const
+    {
+        if (word.empty() || (lengths[wordClass] & LengthBit(word.size())) == 0 ||
+            (lastLetters[wordClass] & LetterBit(word.back())) == 0)
+            return false;
+        const std::uint32_t hash = HashOf(word);
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t at = hash & mask; slots[at] != 0; at = (at + 1) & mask) {
+            const Word& known = all[slots[at] - 1];
+            if (known.hash == hash && known.text == word)
+                return (known.classes >> wordClass & 1) != 0;
+        }
+        return false;
+    }
+};
+
+std::shared_ptr<const Lexicon> Lexicon::Open(const wxString& path)
+{
+    return std::make_shared<const Lexicon>(path);
+}
+
+Lexicon::Lexicon(const wxString& path) : path_(path) {}
+Lexicon::~Lexicon() = default;
+
+namespace {
+
+// Tells once a process, in the log (stderr) and the message window, that the word list at
+// `path` (empty: none beside the program) gave no word: the declension then guesses what the
+// list would tell, and declines worse, which the user is to know rather than find out.
+void TellOnceTheListIsMissing(const wxString& path)
+{
+    static std::mutex mutex;
+    static std::set<wxString> told;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (!told.insert(path).second)
+            return;
+    }
+    const wxString where = path.empty() ? wxString("share/varekdocs/lexicon/ru_RU.words.tsv "
+                                                   "beside the program")
+                                        : path;
+    const wxString text = "The Russian word list " + where +
+                          " could not be read: Russian values are declined by the rules alone, "
+                          "less well. Reinstall the program to restore it.";
+    std::fprintf(stderr, "%s\n", text.utf8_str().data());
+    ShowMessage(text, MessageKind::Warning);
+}
+
+// Tells once a process, in the log and the message window, the rows of the word list at
+// `path` that were left out, by their line numbers (the first few of many): the file was
+// changed by hand or damaged, and the words of those rows decline by the rules.
+void TellOnceOfRowsLeftOut(const wxString& path, const std::vector<std::wstring>& rows)
+{
+    static std::mutex mutex;
+    static std::set<wxString> told;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (!told.insert(path).second)
+            return;
+    }
+    constexpr std::size_t kMostNamed = 10;
+    wxString list;
+    for (std::size_t i = 0; i < rows.size() && i < kMostNamed; ++i)
+        list += (i == 0 ? "" : "; ") + wxString(rows[i]);
+    if (rows.size() > kMostNamed)
+        list += wxString::Format("; and %zu rows more", rows.size() - kMostNamed);
+    const wxString text = "The Russian word list " + path +
+                          " has rows that cannot serve, left out: " + list +
+                          ". Their words are declined by the rules. Reinstall the program to "
+                          "restore the list.";
+    std::fprintf(stderr, "%s\n", text.utf8_str().data());
+    ShowMessage(text, MessageKind::Warning);
+}
+
+} // namespace
+
+const Lexicon::Data* Lexicon::Loaded() const
+{
+    if (const Data* ready = ready_.load(std::memory_order_acquire))
+        return ready;
+    // Told once the load is done: the message window may run events that decline again.
+    bool missing = false;
+    std::vector<std::wstring> leftOut; // "line N (why)"
+    std::call_once(loadOnce_, [this, &missing, &leftOut] {
+        auto data = std::make_unique<Data>();
+        std::string bytes;
+        if (!path_.empty() &&
+            ReadBoundedFile(path_, kMostBytes, bytes) == BoundedFileResult::Read) {
+            const std::wstring text = WideFromUtf8(bytes);
+            const std::wstring_view view(text);
+            std::size_t number = 0;
+            for (std::size_t at = 0; at < view.size();) {
+                const std::size_t end = std::min(view.find(L'\n', at), view.size());
+                std::wstring_view line = view.substr(at, end - at);
+                at = end + 1;
+                ++number;
+                if (!line.empty() && line.back() == L'\r')
+                    line.remove_suffix(1);
+                if (line.empty() || line.front() == L'#')
+                    continue;
+                if (const std::wstring_view why = data->AddLine(line); !why.empty())
+                    leftOut.push_back(L"line " + std::to_wstring(number) + L" (" +
+                                      std::wstring(why) + L")");
+            }
+        }
+        if (data->slots.empty())
+            data->LayOutSlots(1);
+        missing = data->entries == 0;
+        data_ = std::move(data);
+        ready_.store(data_.get(), std::memory_order_release);
+    });
+    if (missing)
+        TellOnceTheListIsMissing(path_);
+    else if (!leftOut.empty())
+        TellOnceOfRowsLeftOut(path_, leftOut);
+    return data_.get();
+}
+
+bool Lexicon::Has(WordClass wordClass, std::wstring_view word) const
+{
+    return Loaded()->Has(static_cast<std::size_t>(wordClass), word);
+}
+
+std::optional<std::wstring_view> Lexicon::FormOf(WordClass wordClass, std::wstring_view word,
+                                                 GrammaticalCase grammaticalCase) const
+{
+    const Data* data = Loaded();
+    // A paradigm's row keeps an index into the rules, not the forms.
+    if (RowKindOf(wordClass) == RowKind::Rule)
+        return std::nullopt;
+    const auto& words = data->words[static_cast<std::size_t>(wordClass)];
+    const auto found = words.find(word);
+    if (found == words.end() || found->second == std::wstring::npos)
+        return std::nullopt;
+    if (grammaticalCase < GrammaticalCase::Genitive ||
+        grammaticalCase > GrammaticalCase::Prepositional)
+        return found->first;
+    const std::wstring& form =
+        data->forms[found->second + static_cast<std::size_t>(grammaticalCase) -
+                    static_cast<std::size_t>(GrammaticalCase::Genitive)];
+    return form.empty() ? std::wstring_view(found->first) : std::wstring_view(form);
+}
+
+const EndingRule* Lexicon::RuleOf(WordClass wordClass, std::wstring_view word) const
+{
+    return Loaded()->RuleOf(static_cast<std::size_t>(wordClass), word);
+}
+
+std::span<const EndingRule> Lexicon::Rules() const
+{
+    return Loaded()->rules;
+}
+
+std::wstring_view Lexicon::EndingOf(WordClass wordClass, std::wstring_view word) const
+{
+    const Data* data = Loaded();
+    const std::size_t index = static_cast<std::size_t>(wordClass);
+    if (word.empty() ||
+        (data->endingLastLetters[index] >> (static_cast<std::uint32_t>(word.back()) % 64) & 1) == 0)
+        return {};
+    for (const std::wstring& ending : data->endings[index]) {
+        if (word.ends_with(ending))
+            return ending;
+    }
+    return {};
+}
+
+std::span<const std::wstring> Lexicon::Endings(WordClass wordClass) const
+{
+    return Loaded()->endings[static_cast<std::size_t>(wordClass)];
+}
+
+bool Lexicon::Load() const
+{
+    return Loaded()->entries > 0;
+}
+
+std::size_t Lexicon::EntryCount() const
+{
+    return Loaded()->entries;
+}
+
+std::wstring_view WordClassName(WordClass wordClass)
+{
+    return kClassNames[static_cast<std::size_t>(wordClass)];
+}
+
+const Lexicon& CurrentLexicon()
+{
+    if (const Lexicon* current = g_current.load(std::memory_order_acquire))
+        return *current;
+    std::call_once(g_programLexiconOnce, [] {
+        if (g_lexicon == nullptr) {
+            g_lexicon = Lexicon::Open(InstalledLexiconFile("ru_RU.words.tsv"));
+            g_current.store(g_lexicon.get(), std::memory_order_release);
+        }
+    });
+    return *g_current.load(std::memory_order_acquire);
+}
+
+std::shared_ptr<const Lexicon> SetLexicon(std::shared_ptr<const Lexicon> lexicon)
+{
+    if (lexicon == nullptr)
+        lexicon = Lexicon::Open(InstalledLexiconFile("ru_RU.words.tsv"));
+    std::swap(g_lexicon, lexicon);
+    g_current.store(g_lexicon.get(), std::memory_order_release);
+    NoteDeclensionSourceInstalled();
+    return lexicon;
+}
+
+wxString InstalledLexiconFile(std::string_view name)
+{
+    std::filesystem::path dir = ToFsPath(GetProgramFolder());
+    for (int up = 0; up < 3 && !dir.empty(); ++up) {
+        const std::filesystem::path candidate = dir / "share" / "varekdocs" / "lexicon" / name;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error))
+            return FromFsPath(candidate);
+        if (dir == dir.parent_path())
+            break;
+        dir = dir.parent_path();
+    }
+    return wxString();
+}
+
+} // namespace varek::declension

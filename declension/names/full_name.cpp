@@ -1,0 +1,688 @@
+// A person's full name in any order (Иванов Иван Иванович, Иван Иванович Иванов, initials):
+// each word's role and the name's gender, then each part declined by the name rules.
+
+#include "declension/declension.h"
+#include "declension/images/lexicon.h"
+#include "declension/images/word_list.h"
+#include "declension/names/name_rules.h"
+#include "declension/phrase/places.h"
+#include "declension/phrase/typed_words.h"
+#include "declension/text_utils.h"
+#include "declension/word_rules/letter_sets.h"
+#include "declension/words/word_analysis.h"
+#include "declension/words/word_classes.h"
+
+#include <algorithm>
+#include <array>
+
+namespace varek {
+
+using namespace declension;
+using namespace std::literals;
+
+namespace {
+
+// What a word of a full name is.
+enum class Role : std::uint8_t {
+    Kept, // initials, the father's name before оглы, anything without letters
+    Surname,
+    FirstName,
+    Patronymic, // Иванович, Ивановна
+    Particle, // оглы, кызы: the patronymic of Turkic names, with the father's name in front
+    // A surname behind де, ван, фон, ибн: a foreign one, whose -ов, -ин, -ина are a noun's
+    // endings, not a Russian possessive's (фон Бюловом, фон Цеппелином, ибн Сины).
+    ForeignSurname,
+};
+
+bool IsSurnameRole(Role role)
+{
+    return role == Role::Surname || role == Role::ForeignSurname;
+}
+
+// A foreign surname's pattern where a Russian possessive's was chosen: a noun's.
+NamePatternId AsForeignSurname(NamePatternId id)
+{
+    switch (id) {
+    case NamePatternId::Ov:
+        return NamePatternId::Hard;
+    case NamePatternId::FemSurname:
+        return NamePatternId::APlain;
+    default:
+        return id;
+    }
+}
+
+// The words of a name are few; a value with more words than this is not declined.
+constexpr std::size_t kMaxWords = 8;
+
+struct Word {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    // Initials written together with the surname (И.И.Иванов): the declined part starts here.
+    std::size_t nameBegin = 0;
+    Role role = Role::Kept;
+    bool initials = false;
+};
+
+bool IsSeparatorAt(std::wstring_view text, std::size_t i, std::size_t& length)
+{
+    const wchar_t c = text[i];
+    length = 1;
+    if (c == L' ')
+        return true;
+    if (c >= 0x400 && c <= 0x4FF)
+        return false; // Cyrillic, the common case
+    if (c == L'&' && text.substr(i, 6) == L"&nbsp;") {
+        length = 6;
+        return true;
+    }
+    return c == 0xA0 || IsWhiteSpace(c);
+}
+
+// Splits the value into words; false when it holds more than kMaxWords.
+bool SplitWords(std::wstring_view text, std::array<Word, kMaxWords>& words, std::size_t& count)
+{
+    count = 0;
+    std::size_t i = 0;
+    std::size_t separator = 0;
+    while (i < text.size()) {
+        if (IsSeparatorAt(text, i, separator)) {
+            i += separator;
+            continue;
+        }
+        if (count == kMaxWords)
+            return false;
+        Word& word = words[count++];
+        word.begin = i;
+        while (i < text.size() && !IsSeparatorAt(text, i, separator))
+            ++i;
+        word.end = i;
+        word.nameBegin = word.begin;
+    }
+    return true;
+}
+
+bool IsNameLetter(wchar_t c)
+{
+    if ((c >= L'А' && c <= L'я') || c == L'ё' || c == L'Ё')
+        return true;
+    return IsLetter(c);
+}
+
+bool HasLetter(std::wstring_view w)
+{
+    return std::any_of(w.begin(), w.end(), IsNameLetter);
+}
+
+// Initials: "И.", "И.И.", "Вл.", a capital letter alone. Initials glued to a surname
+// ("И.И.Иванов") leave the part behind the last dot as a name.
+void ClassifyInitials(std::wstring_view text, Word& word)
+{
+    const std::wstring_view w = text.substr(word.begin, word.end - word.begin);
+    const std::size_t lastDot = w.rfind(L'.');
+    if (lastDot == std::wstring_view::npos) {
+        word.initials = w.size() == 1 && LowerLetter(w[0]) != w[0];
+        return;
+    }
+    for (std::size_t start = 0; start <= lastDot;) {
+        const std::size_t dot = w.find(L'.', start);
+        if (dot - start > 2)
+            return; // a longer word with a dot: a name that no rule declines
+        start = dot + 1;
+    }
+    if (w.size() - lastDot - 1 >= 2 && IsNameLetter(w[lastDot + 1]))
+        word.nameBegin = word.begin + lastDot + 1;
+    else
+        word.initials = true;
+}
+
+GenderCode GenderOfPatronymic(std::wstring_view lower)
+{
+    const NameEnding* ending = PatronymicEndingOf(lower);
+    return ending != nullptr ? ending->gender : GenderCode::Unset;
+}
+
+// A first name the installed names, the tagged lexicon or the rules know.
+bool IsKnownFirstName(std::wstring_view lower, const DeclensionSources& sources)
+{
+    return NameFactsOf(lower, sources).firstName;
+}
+
+// How surely an ending makes a word a surname: 2 for the endings no first name has (Петров,
+// Петрова, Чайковский), 1 for those some first names share (Фомин and Валентин, Фомина and
+// Галина, Толстой), 0 for none.
+int SurnameLikeness(std::wstring_view lower, const Lexicon& words)
+{
+    if (!words.EndingOf(WordClass::SureSurnameEnding, lower).empty())
+        return 2;
+    return GenderOfSurnameEnding(lower) != GenderCode::Unset ? 1 : 0;
+}
+
+// A first name that is a woman's: the installed names or the tagged lexicon say so, or, when
+// they tell no gender, it ends in а or я.
+bool IsWomansFirstName(std::wstring_view lower, const DeclensionSources& sources)
+{
+    const NameFacts facts = NameFactsOf(lower, sources);
+    if (facts.gender != GenderCode::Unset)
+        return facts.gender == GenderCode::Feminine;
+    return IsFeminineSoftSignName(lower, *sources.words) ||
+           ((lower.ends_with(L'а') || lower.ends_with(L'я')) &&
+            !HasSurnameEnding(lower, *sources.words));
+}
+
+// The gender a lone surname shows: its ending, else a final а or я is a woman's.
+GenderCode GenderOfLoneSurname(std::wstring_view lower)
+{
+    const GenderCode gender = GenderOfSurnameEnding(lower);
+    if (gender != GenderCode::Unset)
+        return gender;
+    return lower.ends_with(L'а') || lower.ends_with(L'я') ? GenderCode::Feminine
+                                                          : GenderCode::Masculine;
+}
+
+// The first-name's own ending, when nothing else told the gender.
+GenderCode GenderOfFirstNameEnding(std::wstring_view lower, const Lexicon& words)
+{
+    if (IsFeminineSoftSignName(lower, words) || lower.ends_with(L'а') || lower.ends_with(L'я'))
+        return GenderCode::Feminine;
+    return GenderCode::Masculine;
+}
+
+// Appends one word declined in its role; hyphenated parts (Петров-Водкин, Анна-Мария) are
+// declined each by itself.
+void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine,
+                FieldCaseCode caseCode, const DeclensionSources& sources)
+{
+    const Lexicon& words = *sources.words;
+    if (role == Role::Kept || role == Role::Particle) {
+        out.append(word.data(), word.size());
+        return;
+    }
+    // A double surname whose last part never changes keeps its first part too (Сент-Экзюпери,
+    // Жолио-Кюри), unless that part has a Russian surname's shape or ending, which declines
+    // (Петрова-Сулим, Соколов-Остапенко, Немирович-Данченко); Петров-Водкин declines both.
+    if (IsSurnameRole(role) && word.find(L'-') != std::wstring_view::npos) {
+        const std::wstring_view last = word.substr(word.rfind(L'-') + 1);
+        const std::wstring_view first = word.substr(0, word.find(L'-'));
+        if (last.size() >= 2 && !IsSurnameByItsShape(first, sources) &&
+            !HasSurnameEnding(LowerWord(first).View(), words) &&
+            ChooseSurnamePattern(LowerWord(last).View(), masculine, words) ==
+                NamePatternId::NotDeclined) {
+            out.append(word.data(), word.size());
+            return;
+        }
+    }
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t hyphen = std::min(word.find(L'-', start), word.size());
+        const std::wstring_view part = word.substr(start, hyphen - start);
+        const LowerWord lower(part);
+        NamePatternId id = NamePatternId::NotDeclined;
+        std::wstring_view stem;
+        const bool lastPart = hyphen == word.size();
+        switch (role) {
+        case Role::Surname:
+        case Role::ForeignSurname:
+            id = !lastPart && IsFixedSurnamePart(lower.View(), words)
+                     ? NamePatternId::NotDeclined
+                     : SurnamePatternOf(lower.View(), masculine, sources);
+            if (role == Role::ForeignSurname)
+                id = AsForeignSurname(id);
+            break;
+        case Role::FirstName:
+            id = ChooseFirstNamePattern(lower.View(), masculine, stem, words);
+            break;
+        case Role::Patronymic:
+            if (const NameEnding* ending = PatronymicEndingOf(lower.View()))
+                id = ending->pattern == NamePatternId::Ich &&
+                             IsStressedPatronymic(lower.View(), words)
+                         ? NamePatternId::Hard
+                         : ending->pattern;
+            break;
+        default:
+            break;
+        }
+        if (part.size() < 2 || !HasLetter(part))
+            id = NamePatternId::NotDeclined;
+        AppendNameForm(out, part, id, caseCode, lower.WrittenInCapitals(), stem);
+        if (hyphen == word.size())
+            return;
+        out.append(1, L'-');
+        start = hyphen + 1;
+    }
+}
+
+// The words of a name that are names, once initials, words without letters and the
+// particles оглы / кызы are set aside.
+struct NameWords {
+    std::array<std::size_t, kMaxWords> at{};
+    std::size_t count = 0;
+    bool initials = false;
+    GenderCode particleGender = GenderCode::Unset;
+    std::size_t fatherOf = kMaxWords;        // the word in front of оглы / кызы
+    std::size_t surnameParticle = kMaxWords; // де, ван, фон: the surname follows it
+};
+
+std::wstring_view NameText(std::wstring_view text, const Word& word)
+{
+    return text.substr(word.nameBegin, word.end - word.nameBegin);
+}
+
+// The particles of a foreign name (де, да, ван, фон, ибн), which never change; the words around
+// them decline by their own rules. Inside the name a particle is in lower case; in front of the
+// surname with no first name, as typed first, it may take a capital (Ван Гог, Де Голль).
+bool IsNobiliaryParticle(std::wstring_view w, const Lexicon& words)
+{
+    if (w.size() < 2 || w.size() > 5 || !std::all_of(w.begin() + 1, w.end(), IsLowerLetter))
+        return false;
+    const LowerWord lower(w);
+    return (IsLowerLetter(w[0]) || IsUpperLetter(w[0])) &&
+           words.Has(WordClass::NameParticle, lower.View());
+}
+
+// Marks initials, words without letters and particles Kept (the particle's father's name
+// too), every other word a surname for now, and lists those.
+// A word in capitals in front of or among names (ИП Соколов, КФХ Белов Б.Б.): an abbreviation,
+// which stays. A name typed all in capitals declines, but for a word too short for a name.
+bool IsAbbreviationAmongNames(std::wstring_view w, bool lowerCaseElsewhere)
+{
+    std::size_t letters = 0;
+    for (const wchar_t c : w) {
+        if (IsLowerLetter(c))
+            return false;
+        if (IsUpperLetter(c))
+            ++letters;
+    }
+    return letters >= 2 && (letters <= 3 || lowerCaseElsewhere);
+}
+
+NameWords CollectNameWords(std::wstring_view text, std::array<Word, kMaxWords>& words,
+                           std::size_t count, bool surnameOnly, const Lexicon& file)
+{
+    NameWords names;
+    const bool lowerCase = std::any_of(text.begin(), text.end(), IsLowerLetter);
+    for (std::size_t i = 0; i < count; ++i) {
+        Word& word = words[i];
+        ClassifyInitials(text, word);
+        const std::wstring_view w = NameText(text, word);
+        if (!word.initials && count > 1 && IsAbbreviationAmongNames(w, lowerCase)) {
+            word.role = Role::Kept;
+            continue;
+        }
+        if (word.initials || !HasLetter(w)) {
+            names.initials = names.initials || word.initials;
+            word.role = Role::Kept;
+            continue;
+        }
+        if ((i > 0 || IsUpperLetter(w[0])) && i + 1 < count && IsNobiliaryParticle(w, file)) {
+            word.role = Role::Kept; // Оноре де Бальзак, Людвиг ван Бетховен, Ван Гог
+            names.surnameParticle = i;
+            continue;
+        }
+        if (!surnameOnly && i > 0) {
+            const GenderCode particle = GenderOfParticle(LowerWord(w).View(), file);
+            if (particle != GenderCode::Unset && words[i - 1].role == Role::Surname) {
+                names.particleGender = particle;
+                word.role = Role::Particle;
+                words[i - 1].role = Role::Kept;
+                names.fatherOf = i - 1;
+                --names.count;
+                continue;
+            }
+        }
+        word.role = Role::Surname;
+        names.at[names.count++] = i;
+    }
+    return names;
+}
+
+struct FirstNameAndPatronymic {
+    std::size_t firstName = kMaxWords;
+    std::size_t patronymic = kMaxWords;
+    std::size_t secondFirstName = kMaxWords; // Поль in Жан Поль Сартр
+    bool untold = false; // the words' roles cannot be told: the name stays as typed
+};
+
+// Whether a lower-case word is a patronymic by its shape (-ич, -вна, -чна) or by the tagged
+// lexicon.
+bool IsPatronymicWord(std::wstring_view lower, const DeclensionSources& sources)
+{
+    return GenderOfPatronymic(lower) != GenderCode::Unset || NameFactsOf(lower, sources).patronymic;
+}
+
+// Three names with no patronymic among them: a first name, a second first name and a surname
+// (Жан Поль Сартр, Мартин Лютер Кинг), where the first is a known first name or has no
+// surname's shape and the second no sure surname's ending; else the roles are untold.
+FirstNameAndPatronymic ThreeNamesWithNoPatronymic(std::wstring_view text,
+                                                  const std::array<Word, kMaxWords>& words,
+                                                  const NameWords& names,
+                                                  const DeclensionSources& sources)
+{
+    const LowerWord first(NameText(text, words[names.at[0]]));
+    const LowerWord second(NameText(text, words[names.at[1]]));
+    const NameFacts facts = NameFactsOf(first.View(), sources);
+    const Lexicon& file = *sources.words;
+    FirstNameAndPatronymic found;
+    if ((facts.firstName || (!facts.surname && SurnameLikeness(first.View(), file) == 0)) &&
+        SurnameLikeness(second.View(), file) < 2) {
+        found.firstName = names.at[0];
+        found.secondFirstName = names.at[1];
+    } else {
+        found.untold = true;
+    }
+    return found;
+}
+
+// Where the words' order shows them: in front of the father's name, or by a patronymic
+// second or last.
+FirstNameAndPatronymic FindByPatronymic(std::wstring_view text,
+                                        const std::array<Word, kMaxWords>& words,
+                                        const NameWords& names, GenderCode given,
+                                        const DeclensionSources& sources)
+{
+    FirstNameAndPatronymic found;
+    if (names.fatherOf != kMaxWords) {
+        // Алиев Ильхам Гейдар оглы: the first name stands right in front of the father's name.
+        for (std::size_t n = 0; n < names.count; ++n) {
+            if (names.at[n] + 1 == names.fatherOf)
+                found.firstName = names.at[n];
+        }
+        return found;
+    }
+    if (names.initials || names.count < 2)
+        return found;
+    const LowerWord second(NameText(text, words[names.at[1]]));
+    GenderCode secondGender = GenderOfPatronymic(second.View());
+    if (secondGender == GenderCode::Masculine && names.count == 2) {
+        // A woman has no patronymic in -ич: "Анна Богданович" is a first name and a surname.
+        const bool woman =
+            given == GenderCode::Feminine ||
+            (given != GenderCode::Masculine &&
+             IsWomansFirstName(LowerWord(NameText(text, words[names.at[0]])).View(), sources));
+        if (woman)
+            secondGender = GenderCode::Unset;
+    }
+    if (secondGender != GenderCode::Unset) {
+        // Анна Петровна Иванова
+        found.firstName = names.at[0];
+        found.patronymic = names.at[1];
+    } else if (names.count == 3 && !IsPatronymicWord(second.View(), sources) &&
+               !IsPatronymicWord(LowerWord(NameText(text, words[names.at[2]])).View(), sources)) {
+        return ThreeNamesWithNoPatronymic(text, words, names, sources);
+    } else if (names.count >= 3) {
+        // Иванова Анна Петровна; a third word that is no patronymic stays as it is.
+        found.firstName = names.at[names.count - 2];
+        found.patronymic = names.at[names.count - 1];
+    }
+    return found;
+}
+
+// Two words without a patronymic, in either order: the known first name, else the word less
+// like a surname; Петров Борис (surname first) when nothing tells. True: the first word.
+bool FirstOfTwoIsTheFirstName(std::wstring_view first, std::wstring_view second,
+                              const DeclensionSources& sources)
+{
+    const LowerWord a(first);
+    const LowerWord b(second);
+    const NameFacts factsA = NameFactsOf(a.View(), sources);
+    const NameFacts factsB = NameFactsOf(b.View(), sources);
+    if (factsA.firstName != factsB.firstName)
+        return factsA.firstName; // Олег Сорока, Сорока Олег
+    const Lexicon& file = *sources.words;
+    const bool foreignA = IsIndeclinableForeign(a.View(), file);
+    const bool foreignB = IsIndeclinableForeign(b.View(), file);
+    if (foreignA != foreignB)
+        return !foreignA; // Жан Дюбуа, Гарсиа Мишель
+    const bool surnameA = HasSurnameEnding(a.View(), file) || factsA.surname;
+    const bool surnameB = HasSurnameEnding(b.View(), file) || factsB.surname;
+    if (surnameA != surnameB)
+        return !surnameA; // Полина Аветисян, Аветисян Полина
+    // Few first names spell a common word: Ашот Сорока, Сорока Ашот.
+    if (factsA.commonWord != factsB.commonWord)
+        return !factsA.commonWord;
+    return SurnameLikeness(a.View(), file) < SurnameLikeness(b.View(), file);
+}
+
+// The name's gender once the roles are set: the patronymic's or particle's (`known`), else
+// the first name's, else a surname's ending, else (with `guess`) the first name's ending.
+GenderCode GenderOfRoles(std::wstring_view text, const std::array<Word, kMaxWords>& words,
+                         const NameWords& names, std::size_t firstName, GenderCode known,
+                         bool guess, const DeclensionSources& sources)
+{
+    GenderCode gender = known;
+    if (gender == GenderCode::Unset && firstName != kMaxWords)
+        gender = NameFactsOf(LowerWord(NameText(text, words[firstName])).View(), sources).gender;
+    const Lexicon& file = *sources.words;
+    for (std::size_t n = 0; n < names.count && gender == GenderCode::Unset; ++n) {
+        if (words[names.at[n]].role == Role::Surname) {
+            const LowerWord lower(NameText(text, words[names.at[n]]));
+            gender = firstName == kMaxWords && guess ? GenderOfLoneSurname(lower.View())
+                                                     : GenderOfSurnameEnding(lower.View());
+        }
+    }
+    if (gender == GenderCode::Unset && firstName != kMaxWords && guess)
+        gender = GenderOfFirstNameEnding(LowerWord(NameText(text, words[firstName])).View(), file);
+    return gender;
+}
+
+// Gives every word of the name its role and returns the name's gender. `surnameOnly`: the
+// value is a surname field's; `given`: the gender the caller knows, Unset when none; `guess`:
+// a gender that only a word's ending suggests (Анна Гаспарян, a lone Иванова) is taken too.
+GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& words,
+                       std::size_t count, bool surnameOnly, GenderCode given,
+                       const DeclensionSources& sources, bool guess = true)
+{
+    const Lexicon& file = *sources.words;
+    const NameWords names = CollectNameWords(text, words, count, surnameOnly, file);
+    GenderCode gender = names.particleGender;
+    if (surnameOnly || names.count == 0) {
+        for (std::size_t n = 0; n < names.count && gender == GenderCode::Unset; ++n) {
+            const LowerWord lower(NameText(text, words[names.at[n]]));
+            gender =
+                guess ? GenderOfLoneSurname(lower.View()) : GenderOfSurnameEnding(lower.View());
+        }
+        return gender;
+    }
+
+    auto [firstName, patronymic, secondFirstName, untold] =
+        FindByPatronymic(text, words, names, given, sources);
+    if (untold) {
+        for (std::size_t n = 0; n < names.count; ++n)
+            words[names.at[n]].role = Role::Kept;
+        return GenderCode::Unset;
+    }
+    if (secondFirstName != kMaxWords)
+        words[secondFirstName].role = Role::FirstName;
+    if (patronymic != kMaxWords) {
+        gender = GenderOfPatronymic(LowerWord(NameText(text, words[patronymic])).View());
+        words[patronymic].role = gender != GenderCode::Unset ? Role::Patronymic : Role::Kept;
+    }
+    if (firstName == kMaxWords && names.surnameParticle != kMaxWords &&
+        names.at[0] < names.surnameParticle) {
+        // The first name stands in front of де, ван, фон and the surname behind.
+        firstName = names.at[0];
+    } else if (firstName == kMaxWords && names.count == 1 && !names.initials) {
+        // A lone word is a surname unless it is a known first name.
+        if (IsKnownFirstName(LowerWord(NameText(text, words[names.at[0]])).View(), sources))
+            firstName = names.at[0];
+    } else if (firstName == kMaxWords && names.count >= 2) {
+        firstName = FirstOfTwoIsTheFirstName(NameText(text, words[names.at[0]]),
+                                             NameText(text, words[names.at[1]]), sources)
+                        ? names.at[0]
+                        : names.at[1];
+    }
+    if (firstName != kMaxWords)
+        words[firstName].role = Role::FirstName;
+    for (std::size_t n = 0; n < names.count && names.surnameParticle != kMaxWords; ++n) {
+        if (names.at[n] > names.surnameParticle && words[names.at[n]].role == Role::Surname)
+            words[names.at[n]].role = Role::ForeignSurname;
+    }
+    return GenderOfRoles(text, words, names, firstName, gender, guess, sources);
+}
+
+// Whether a word typed lower case is a short adjective's or participle's form, or an adverb of
+// one (указано, неизвестно, назначен): the full form is an adjective the dictionaries know.
+bool IsShortAdjectiveForm(std::wstring_view lower, const DeclensionSources& sources)
+{
+    std::wstring_view stem = lower;
+    if (!stem.empty() && std::wstring_view(L"оаы").find(stem.back()) != std::wstring_view::npos)
+        stem.remove_suffix(1);
+    if (stem.size() < 3)
+        return false;
+    for (const std::wstring_view ending : {L"ый"sv, L"ий"sv, L"ой"sv, L"ный"sv}) {
+        std::wstring full(stem);
+        full.append(ending);
+        const WordAnalysis readings = AnalyseWord(full, sources);
+        if (std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
+                return (r.tags.part == PartOfSpeech::Adjective ||
+                        r.tags.part == PartOfSpeech::Participle) &&
+                       r.tags.number == GrammarNumber::Singular &&
+                       r.tags.HasCase(GrammaticalCase::Nominative);
+            }))
+            return true;
+    }
+    return false;
+}
+
+// Whether a word of a value typed into a person's field is no name (отсутствует, не имеется,
+// н/д, нет данных): it holds a sign no name has, or the dictionaries know it only as a word that
+// never names a person: a particle, conjunction, preposition or adverb the word file lists, one
+// the spelling dictionary holds without endings (нет, пока), a verb's personal form (имеется,
+// отсутствует) or, typed lower case, a short adjective's (указано). A known first name or a
+// surname's or patronymic's ending is a name's all the same.
+bool IsNoNameWord(std::wstring_view word, const DeclensionSources& sources)
+{
+    if (!std::all_of(word.begin(), word.end(), [](wchar_t c) {
+            return IsNameLetter(c) || c == L'-' || c == L'.' || c == L'\'' || c == L'’';
+        }))
+        return true;
+    if (!HasLetter(word) || word.find(L'.') != std::wstring_view::npos ||
+        word.find(L'-') != std::wstring_view::npos)
+        return false;
+    const LowerText lowerText(word);
+    const std::wstring_view lower = lowerText.View();
+    const Lexicon& lexicon = *sources.words;
+    if (IsBuiltInFirstName(lower, lexicon) || sources.KnowsFirstName(lower) ||
+        !lexicon.EndingOf(WordClass::SurnameEnding, lower).empty() ||
+        EndsWithAny(lower, {L"вич"sv, L"вна"sv, L"чна"sv, L"ич"sv}))
+        return false;
+    for (const WordClass nameClass : {WordClass::NameParticle, WordClass::FixedSurnamePart,
+                                      WordClass::SonParticle, WordClass::DaughterParticle}) {
+        if (lexicon.Has(nameClass, lower))
+            return false;
+    }
+    // A verb's personal form: -ся, -сь, or -ет, -ут and the like behind a vowel (отсутствует,
+    // делают); typed lower case, behind any letter (нет).
+    const bool lowerCase = IsLowerLetter(word.front());
+    const bool known = AnalyseWord(lower, sources).InDictionaries();
+    const bool personal =
+        lower.size() >= 3 &&
+        EndsWithAny(lower, {L"ет"sv, L"ёт"sv, L"ит"sv, L"ут"sv, L"ют"sv, L"ат"sv, L"ят"sv}) &&
+        (lowerCase ||
+         kVowelLetters.View().find(lower[lower.size() - 3]) != std::wstring_view::npos);
+    if (!known && (EndsWithAny(lower, {L"ся"sv, L"сь"sv}) || personal))
+        return true;
+    // A name typed with its capital may be a word too (Ли, Бела): the dictionaries are asked
+    // of a word typed lower case only.
+    if (!lowerCase)
+        return false;
+    for (const WordClass wordClass : {WordClass::Conjunction, WordClass::Preposition,
+                                      WordClass::ParticleThatStays, WordClass::AdverbThatStays}) {
+        if (lexicon.Has(wordClass, lower))
+            return true;
+    }
+    if (const RussianWordList* list = sources.dictionary;
+        list != nullptr && !known && list->IsEntryWithoutEndings(lower))
+        return true;
+    return IsShortAdjectiveForm(lower, sources);
+}
+
+wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode caseCode,
+                     bool surnameOnly, const DeclensionSources& sources)
+{
+    const std::wstring_view text = View(value);
+    std::array<Word, kMaxWords> words;
+    std::size_t count = 0;
+    if (!IsObliqueCase(caseCode) || text.starts_with(L'[') || sources.LexiconRefused() ||
+        !SplitWords(text, words, count) || count == 0)
+        return value;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (IsNoNameWord(text.substr(words[i].begin, words[i].end - words[i].begin), sources))
+            return value;
+    }
+    const GenderCode found = AssignRoles(text, words, count, surnameOnly, gender, sources);
+    if (gender != GenderCode::Masculine && gender != GenderCode::Feminine)
+        gender = found;
+    const bool masculine = gender != GenderCode::Feminine;
+
+    wxString out;
+    out.reserve(text.size() + 4 * count);
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Word& word = words[i];
+        out.append(text.data() + at, word.nameBegin - at);
+        AppendWord(out, text.substr(word.nameBegin, word.end - word.nameBegin), word.role,
+                   masculine, caseCode, sources);
+        at = word.end;
+    }
+    out.append(text.data() + at, text.size() - at);
+    return out;
+}
+
+} // namespace
+
+wxString DeclineFullName(const wxString& value, FieldCaseCode caseCode)
+{
+    return DeclineFullNameWith(value, GenderCode::Unset, caseCode, DeclensionSources::Installed());
+}
+
+wxString DeclineFullName(const wxString& value, GenderCode gender, FieldCaseCode caseCode)
+{
+    return DeclineFullNameWith(value, gender, caseCode, DeclensionSources::Installed());
+}
+
+wxString DeclineSurname(const wxString& value, GenderCode gender, FieldCaseCode caseCode)
+{
+    return DeclineSurnameWith(value, gender, caseCode, DeclensionSources::Installed());
+}
+
+namespace declension {
+
+wxString DeclineFullNameWith(const wxString& value, GenderCode gender, FieldCaseCode caseCode,
+                             const DeclensionSources& sources)
+{
+    return PrintedOrTyped(value, DeclineName(value, gender, caseCode, false, sources));
+}
+
+wxString DeclineSurnameWith(const wxString& value, GenderCode gender, FieldCaseCode caseCode,
+                            const DeclensionSources& sources)
+{
+    return PrintedOrTyped(value, DeclineName(value, gender, caseCode, true, sources));
+}
+
+} // namespace declension
+
+GenderCode GenderOfPersonName(const wxString& value)
+{
+    const std::wstring_view text = View(value);
+    std::array<Word, kMaxWords> words;
+    std::size_t count = 0;
+    if (!SplitWords(text, words, count) || count == 0)
+        return GenderCode::Unset;
+    // A name begins with a capital and holds no quotes or figures: an organisation ("ООО
+    // «Ромашка»") or a phrase tells no person's gender.
+    bool cyrillic = false;
+    if (!IsUpperLetter(text[words[0].begin]))
+        return GenderCode::Unset;
+    for (const wchar_t c : text) {
+        if (c == L'"' || c == L'«' || c == L'»' || (c >= L'0' && c <= L'9'))
+            return GenderCode::Unset;
+        cyrillic = cyrillic || (c >= 0x400 && c <= 0x4FF);
+    }
+    // A Russian name's endings tell its gender as they tell its declension, so that the words
+    // that agree with the name agree with its declined form too; another name's endings do not.
+    return AssignRoles(text, words, count, false, GenderCode::Unset, DeclensionSources::Installed(),
+                       cyrillic);
+}
+
+} // namespace varek

@@ -1,0 +1,586 @@
+// Step 3 of the pipeline (phrase_pipeline.cpp): the groups a value is made of. Each marker below
+// recognises one shape of value and says which of its words form groups that decline each by
+// their own rules, and which stay between them; a marker that does not recognise its shape gives
+// nullopt and the next one is asked. A group that is a value of its own goes through the markers
+// again. None of them declines a word: step 5 does.
+
+#include "declension/declension.h"
+#include "declension/images/lexicon.h"
+#include "declension/images/noun_table.h"
+#include "declension/images/word_list.h"
+#include "declension/names/name_rules.h"
+#include "declension/phrase/figures.h"
+#include "declension/phrase/phrase_pipeline.h"
+#include "declension/phrase/places.h"
+#include "declension/text_utils.h"
+#include "declension/word_rules/engine.h"
+#include "declension/words/word_analysis.h"
+#include "declension/words/word_classes.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace varek::declension {
+
+namespace {
+
+using Marker = std::optional<Group> (*)(const wxString& v, const Request& request);
+
+// The value's text as a value of its own reads it: trimmed, its double quotes gone but those
+// of a name behind the words it names.
+wxString Cleaned(const wxString& text)
+{
+    const wxString trimmed = TrimWhiteSpace(text);
+    if (IsQuotedNameBehindWords(View(trimmed)))
+        return trimmed;
+    wxString without = trimmed;
+    without.Replace(L"\"", wxString());
+    return TrimWhiteSpace(without);
+}
+
+// Where the text in front of `end` ends once the spaces before `end` are left out.
+std::size_t TrimmedEnd(const wxString& v, std::size_t end)
+{
+    while (end > 0 && IsWhiteSpace(v[end - 1]))
+        --end;
+    return end;
+}
+
+Group Whole(Strategy strategy)
+{
+    Group group;
+    group.strategy = strategy;
+    return group;
+}
+
+// A group made of `first` and, where given, `second` (moved in, not copied: a group holds its
+// parts' texts and forms).
+Group WithParts(Group first, std::optional<Group> second = std::nullopt)
+{
+    Group group = Whole(Strategy::Parts);
+    group.parts.reserve(2);
+    group.parts.push_back(std::move(first));
+    if (second)
+        group.parts.push_back(std::move(*second));
+    return group;
+}
+
+Group GroupsOf(wxString& text, const Request& request);
+
+// The characters from `begin` to `end` of `v` as a value of its own, asked for `request`.
+Group ValuePart(const wxString& v, std::size_t begin, std::size_t end, const Request& request)
+{
+    wxString text = Cleaned(Slice(v, begin, end - begin));
+    Group group = GroupsOf(text, request);
+    group.begin = begin;
+    group.end = end;
+    return group;
+}
+
+// The characters from `begin` to `end` of `v` declined by one strategy as they stand.
+Group LeafPart(const wxString& v, std::size_t begin, std::size_t end, Strategy strategy,
+               const Request& request)
+{
+    Group group = Whole(strategy);
+    group.begin = begin;
+    group.end = end;
+    group.text = Slice(v, begin, end - begin);
+    group.request = request;
+    return group;
+}
+
+// Where a position lies inside quotes or brackets.
+bool IsInsideQuotesOrBrackets(std::wstring_view v, std::size_t at)
+{
+    const std::wstring_view before = v.substr(0, at);
+    const auto count = [before](wchar_t c) { return std::count(before.begin(), before.end(), c); };
+    return count(L'«') != count(L'»') || count(L'(') != count(L')') || count(L'"') % 2 != 0 ||
+           count(L'„') != count(L'“');
+}
+
+// Where the quotes that open at `open` close (nested «» counted), or npos.
+std::size_t ClosingQuote(std::wstring_view v, std::size_t open)
+{
+    const wchar_t opening = v[open];
+    if (opening == L'"')
+        return v.rfind(L'"') > open ? v.rfind(L'"') : std::wstring_view::npos;
+    const wchar_t closing = opening == L'«' ? L'»' : L'“';
+    int depth = 0;
+    for (std::size_t i = open; i < v.size(); ++i) {
+        if (v[i] == opening)
+            ++depth;
+        else if (v[i] == closing && --depth == 0)
+            return i;
+    }
+    return std::wstring_view::npos;
+}
+
+bool IsConjunction(std::wstring_view word, const DeclensionSources& sources)
+{
+    return sources.words->Has(WordClass::Conjunction, word);
+}
+
+// Where the first conjunction between spaces at or behind `from` starts, with its space in
+// front; npos where there is none.
+std::size_t FindConjunction(std::wstring_view s, std::size_t from, const DeclensionSources& sources)
+{
+    for (std::size_t at = s.find(L' ', from); at != std::wstring_view::npos;) {
+        const std::size_t end = s.find(L' ', at + 1);
+        if (end == std::wstring_view::npos)
+            return std::wstring_view::npos;
+        if (IsConjunction(s.substr(at + 1, end - at - 1), sources))
+            return at;
+        at = end;
+    }
+    return std::wstring_view::npos;
+}
+
+// Punctuation round the whole value, or behind it, stays; the words in it are a value:
+// «генеральный директор», (директор), директор по развитию;
+std::optional<Group> MarkInsidePunctuation(const wxString& v, const Request& request)
+{
+    if (v.length() <= 2)
+        return std::nullopt;
+    const std::wstring_view text = View(v);
+    const bool enclosed = (text.front() == L'«' && text.back() == L'»' &&
+                           text.find_first_of(L"«»", 1) == text.size() - 1) ||
+                          (text.front() == L'(' && text.back() == L')' &&
+                           text.find_first_of(L"()", 1) == text.size() - 1);
+    if (enclosed)
+        return WithParts(ValuePart(v, 1, text.size() - 1, request));
+    std::size_t end = text.size();
+    while (end > 1 && std::wstring_view(L",;:!?").find(text[end - 1]) != std::wstring_view::npos)
+        --end;
+    if (end == text.size())
+        return std::nullopt;
+    return WithParts(ValuePart(v, 0, end, request));
+}
+
+// A place's name alone (Ростов, Кусы), or a surname's shape no source knows as a place or a
+// noun, which is a person's. A double surname is asked first, as the place's rules take a
+// hyphenated name for a town's (Мамин-Сибиряк); one whose parts show a man and a woman stays.
+std::optional<Group> MarkLoneName(const wxString& v, const Request& request)
+{
+    if (const DoubleSurnameReading reading = ReadLoneDoubleSurname(View(v), request.sources);
+        reading != DoubleSurnameReading::None)
+        return Whole(reading == DoubleSurnameReading::Declines ? Strategy::LoneSurname
+                                                               : Strategy::Stays);
+    if (IsLonePlaceName(View(v), request.sources))
+        return Whole(Strategy::LonePlace);
+    if (IsLoneSurname(View(v), request.sources))
+        return Whole(Strategy::LoneSurname);
+    return std::nullopt;
+}
+
+// A place behind the word for a settlement or a river, alone or before a conjunction that joins
+// another value (город Орёл и город Курск, г. Москва и Московская область): each part a thing.
+std::optional<Group> MarkPlace(const wxString& v, const Request& request)
+{
+    const std::wstring_view s = View(v);
+    const std::size_t space = s.find(L' ');
+    // Every place of this shape starts with the word for its settlement or river.
+    if (space == std::wstring_view::npos ||
+        !request.sources.words->Has(WordClass::PlaceWord, LowerText(s.substr(0, space)).View()))
+        return std::nullopt;
+    if (const std::size_t at = FindConjunction(s, space, request.sources);
+        at != std::wstring_view::npos) {
+        if (!IsApposition(Slice(v, 0, at), static_cast<int>(space) + 2, request.sources))
+            return std::nullopt;
+        const Request thing{ValueType::Phrase, request.gender, request.caseCode, Animacy::Inanimate,
+                            request.sources};
+        const std::size_t second = s.find(L' ', at + 1) + 1;
+        return WithParts(ValuePart(v, 0, at, thing), ValuePart(v, second, s.size(), thing));
+    }
+    if (!IsApposition(v, static_cast<int>(space) + 2, request.sources))
+        return std::nullopt;
+    return Whole(Strategy::Place);
+}
+
+// "имени" (named after) and its shortening "им." govern the name behind them, which is in the
+// genitive already (библиотека им. А.С. Пушкина, завод имени Лихачёва): they and everything
+// behind them stay, the words in front decline as a value of their own.
+std::optional<Group> MarkNamedAfter(const wxString& v, const Request& request)
+{
+    const std::wstring_view text = View(v);
+    for (std::size_t at = text.find(L" им"); at != std::wstring_view::npos;
+         at = text.find(L" им", at + 1)) {
+        const std::wstring_view rest = text.substr(at + 1);
+        const bool named = rest.starts_with(L"им.") || rest.starts_with(L"имени ");
+        if (named && !IsInsideQuotesOrBrackets(text, at))
+            return WithParts(ValuePart(v, 0, at, request));
+    }
+    return std::nullopt;
+}
+
+// A name in quotes that ends the value behind the words it names (закон «О ...», предприятие
+// "Заря", nested quotes too): the text in quotes stays as typed, the words in front decline.
+std::optional<Group> MarkQuotedNameAtEnd(const wxString& v, const Request& request)
+{
+    const std::wstring_view text = View(v);
+    // Each quote searched for on its own (a search for any of a set searches the set at each
+    // letter).
+    const std::size_t open = std::min({text.find(L'«'), text.find(L'"'), text.find(L'„')});
+    if (open == std::wstring_view::npos || open < 2 || text[open - 1] != L' ')
+        return std::nullopt;
+    const std::size_t close = ClosingQuote(text, open);
+    if (close == std::wstring_view::npos ||
+        text.find_first_not_of(L" .,;:", close + 1) != std::wstring_view::npos)
+        return std::nullopt;
+    return WithParts(ValuePart(v, 0, TrimmedEnd(v, open), request));
+}
+
+// A number in figures and the noun behind it, and number words with the words they count: their
+// own rules tell whether they apply by declining the value, so the form comes with the mark.
+std::optional<Group> MarkFigure(const wxString& v, const Request& request)
+{
+    std::optional<wxString> form = DeclineAfterAFigure(v, request.caseCode, request.sources);
+    if (!form)
+        form = DeclineCountedPhrase(v, request.caseCode, request.sources);
+    if (!form)
+        return std::nullopt;
+    Group group = Whole(Strategy::Figure);
+    group.form = *form;
+    return group;
+}
+
+// Behind a comma, parts of a list each in the nominative (Московская область, г. Химки) or a
+// shortened word: whether the word behind the comma `first` opens one.
+bool OpensAListPart(std::wstring_view first, const DeclensionSources& sources)
+{
+    const RussianWordList* list = sources.dictionary;
+    const wxString lowerFirst = ToLower(wxString(first.data(), first.size()));
+    const bool shortened = first.size() >= 2 && first.size() <= 5 && first.back() == L'.';
+    return shortened || (list != nullptr && list->IsEntry(View(lowerFirst)) &&
+                         AdjectiveGender(first, sources) == GenderCode::Unset);
+}
+
+// Whether a word is in a case other than the nominative for every reading the dictionaries give
+// (образом, порядке, установленном), or a preposition: it cannot be the participle's noun.
+bool IsOfAnotherCaseThanTheNominative(std::wstring_view word, const DeclensionSources& sources)
+{
+    if (word.empty() || !IsLowerLetter(word[0]))
+        return false;
+    const LowerText lower(word);
+    if (sources.words->Has(WordClass::Preposition, lower.View()))
+        return true;
+    const WordAnalysis readings = AnalyseWord(lower.View(), sources);
+    return readings.InDictionaries() &&
+           std::none_of(readings.begin(), readings.end(), [](const WordReading& r) {
+               return r.tags.HasCase(GrammaticalCase::Nominative);
+           });
+}
+
+// Whether the dictionaries read a word as a noun in the genitive.
+bool IsNounInTheGenitive(std::wstring_view word, const DeclensionSources& sources)
+{
+    const WordAnalysis readings = AnalyseWord(LowerText(word).View(), sources);
+    return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
+        return r.tags.part == PartOfSpeech::Noun && r.tags.HasCase(GrammaticalCase::Genitive);
+    });
+}
+
+// Where in `rest` (the words behind a comma) a participle or adjective in the nominative stands
+// behind words of other cases only (должным образом уполномоченный, в установленном порядке
+// назначенное); nullopt where the first word is one, or no such word follows.
+std::optional<std::size_t> ParticipleBehindOtherCases(std::wstring_view rest,
+                                                      const DeclensionSources& sources)
+{
+    constexpr int kMostWordsInFront = 6;
+    std::size_t at = 0;
+    for (int words = 0; words <= kMostWordsInFront && at < rest.size(); ++words) {
+        const std::size_t end = std::min(rest.find(L' ', at), rest.size());
+        const std::wstring_view word = rest.substr(at, end - at);
+        if (words > 0 && IsLowerLetter(word.empty() ? L' ' : word[0]) &&
+            AdjectiveGender(word, sources) != GenderCode::Unset &&
+            !IsOfAnotherCaseThanTheNominative(word, sources))
+            return at;
+        // A noun's genitive behind them (приказом директора) may read as a plural's nominative.
+        if (!IsOfAnotherCaseThanTheNominative(word, sources) &&
+            (words == 0 || !IsNounInTheGenitive(word, sources)))
+            return std::nullopt;
+        at = end + 1;
+    }
+    return std::nullopt;
+}
+
+// A noun and, behind a comma, the participle or adjective that qualifies it with its own words
+// (сотрудник, ответственный за пожарную безопасность): both agree in the case; in the
+// accusative the participle follows the noun's animacy, which step 6 reads off the noun's form.
+std::optional<Group> MarkParticiplePhrase(const wxString& v, const Request& request)
+{
+    const int comma = v.Find(L", ");
+    if (comma <= 0 || IsInsideQuotesOrBrackets(View(v), static_cast<std::size_t>(comma)))
+        return std::nullopt;
+    const std::size_t at = static_cast<std::size_t>(comma);
+    const std::wstring_view rest = View(v).substr(at + 2);
+    std::wstring_view first = rest.substr(0, rest.find(L' '));
+    if (Slice(v, 0, at).Find(L',') != wxNOT_FOUND || first.empty())
+        return std::nullopt;
+    // Adverbs in front of the participle stay and tell nothing of it (лицо, временно
+    // замещающее должность): the participle behind them decides.
+    for (std::size_t word = 0, length = first.size();
+         AdjectiveGender(rest.substr(word, length), request.sources) == GenderCode::Unset &&
+         word + length < rest.size();) {
+        const std::size_t next = word + length + 1;
+        const std::wstring_view behind = rest.substr(next, rest.find(L' ', next) - next);
+        if (behind.empty() || !IsAdverbBefore(rest.substr(word, length), behind, request.sources))
+            break;
+        word = next;
+        length = behind.size();
+        if (AdjectiveGender(behind, request.sources) != GenderCode::Unset)
+            first = behind;
+    }
+    // Words of other cases in front of the participle (должным образом, в установленном порядке,
+    // приказом директора) stay as typed; the participle behind them agrees with the noun.
+    std::size_t qualifierStart = at + 2;
+    if (const std::optional<std::size_t> behind =
+            ParticipleBehindOtherCases(rest, request.sources)) {
+        qualifierStart += *behind;
+        first = rest.substr(*behind, rest.find(L' ', *behind) - *behind);
+    }
+    const GenderCode gender = AdjectiveGender(first, request.sources);
+    const bool listPart = gender == GenderCode::Unset || !IsLowerLetter(first[0]);
+    if (listPart && !OpensAListPart(first, request.sources))
+        return std::nullopt;
+    Request phrase{ValueType::Phrase, NumberWordGender::Masculine, request.caseCode,
+                   Animacy::Inanimate, request.sources};
+    Group head = ValuePart(v, 0, at, phrase);
+    if (listPart)
+        return WithParts(std::move(head), ValuePart(v, at + 2, v.length(), phrase));
+    const bool asPersons = ToGrammaticalCase(request.caseCode) == GrammaticalCase::Accusative &&
+                           gender != GenderCode::Feminine;
+    if (asPersons)
+        phrase.caseCode = FieldCaseCode::Genitive;
+    Group qualifier = ValuePart(v, qualifierStart, v.length(), phrase);
+    qualifier.typedUnlessHeadChanged = asPersons;
+    return WithParts(std::move(head), std::move(qualifier));
+}
+
+// A dash between two nouns sets one beside the other, in the same case (физического лица –
+// резидента, договора — оферты); a dash inside brackets or quotes parts nothing.
+std::optional<Group> MarkDash(const wxString& v, const Request& request)
+{
+    const std::wstring_view text = View(v);
+    if (text.find(L'–') == std::wstring_view::npos && text.find(L'—') == std::wstring_view::npos)
+        return std::nullopt;
+    for (const wchar_t* dash : {L" – ", L" — "}) {
+        const int at = v.Find(dash);
+        if (at <= 0)
+            continue;
+        const std::size_t end = static_cast<std::size_t>(at);
+        const wxString left = Slice(v, 0, end);
+        if (left.Freq(L'(') != left.Freq(L')') || left.Freq(L'«') != left.Freq(L'»'))
+            continue;
+        return WithParts(ValuePart(v, 0, end, request), ValuePart(v, end + 3, v.length(), request));
+    }
+    return std::nullopt;
+}
+
+// Words in front of the head that say how or are shortened (надлежащим образом, ген.) stay.
+std::optional<Group> MarkLeadingWordsThatStay(const wxString& v, const Request& request)
+{
+    const std::size_t kept = FindLeadingWordsThatStay(v, request.sources);
+    if (kept == 0)
+        return std::nullopt;
+    return WithParts(ValuePart(v, kept, v.length(), request));
+}
+
+// A person's name at the end declines by the name rules, whatever its words look like to the
+// phrase's; the words in front of it are a value of their own.
+std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
+{
+    const PersonNameAtEnd name = FindPersonNameAtEnd(v, request.sources);
+    if (name.start == wxString::npos)
+        return std::nullopt;
+    const Strategy strategy = name.declines ? Strategy::FullName : Strategy::Stays;
+    if (name.start == 0)
+        return Whole(strategy);
+    return WithParts(ValuePart(v, 0, TrimmedEnd(v, name.start), request),
+                     LeafPart(v, name.start, v.length(), strategy, request));
+}
+
+// A value that ends in a dot: a surname with initials (Иванов И.И., Петрова Н.) is a person's name
+// whatever the type, whose gender step 4 takes from the surname; a phrase that ends in a year's
+// "г." declines in front of its complement; any other value ends in a shortened word, whose dots
+// stay. nullopt where the value goes on to its head (and for a value of no such end).
+std::optional<Group> MarkEndingInADot(const wxString& v, Request& request,
+                                      std::optional<int>& initialsSpace)
+{
+    const std::size_t length = v.length();
+    if (length <= 2 || v[length - 1] != L'.')
+        return std::nullopt;
+    // Initials: two (Иванов И.И.) or one behind a space (Петрова-Сулим Н.).
+    if (v[length - 3] == L'.' || (v[length - 3] == L' ' && IsUpperLetter(v[length - 2]))) {
+        initialsSpace = v.Find(L' ');
+        request.valueType = ValueType::PersonName;
+        return std::nullopt;
+    }
+    const std::wstring_view text = View(v);
+    const std::size_t lastWord = text.rfind(L' ');
+    // A shortened word alone stays; one that ends a phrase (Ленинградская обл., директор Acme
+    // Ltd.) keeps its dots, and the words in front decline as they would without them.
+    if (lastWord == std::wstring_view::npos)
+        return Whole(Strategy::Stays);
+    if (!request.sources.words->Has(WordClass::YearAbbreviation, text.substr(lastWord + 1))) {
+        std::size_t end = length;
+        while (end > 0 && v[end - 1] == L'.')
+            --end;
+        return WithParts(ValuePart(v, 0, TrimmedEnd(v, end), request));
+    }
+    const int split =
+        request.valueType != ValueType::NumberInWords ? FindPhraseSplit(v, request.sources) : -1;
+    if (split == -1)
+        return Whole(Strategy::Phrase);
+    return WithParts(LeafPart(v, 0, static_cast<std::size_t>(split), Strategy::Phrase, request));
+}
+
+// A conjunction right behind the head joins another noun in the same case (покупатель и
+// продавец, директор или его заместитель); `split` is where the words after the head begin, one
+// letter in.
+std::optional<Group> MarkConjunctionBehindHead(const wxString& v, std::size_t split,
+                                               const Request& request)
+{
+    const std::wstring_view after = View(v).substr(split - 1);
+    const std::size_t space = after.find(L' ');
+    if (space == std::wstring_view::npos || space + 1 >= after.size() ||
+        !IsConjunction(after.substr(0, space), request.sources))
+        return std::nullopt;
+    return WithParts(ValuePart(v, 0, TrimmedEnd(v, split - 1), request),
+                     ValuePart(v, split + space, v.length(), request));
+}
+
+// Whether the words in brackets are a noun in the nominative with the adjectives in front of
+// it, and nothing else (далее — Сторона is not): by the table of nouns or the dictionary, and
+// without either, a word the rules decline as a noun.
+bool IsNounInTheNominative(const wxString& inner, const DeclensionSources& sources)
+{
+    const std::vector<std::wstring_view> words = SplitBySpace(View(inner));
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const wxString lower = ToLower(wxString(words[i].data(), words[i].size()));
+        if (!std::all_of(words[i].begin(), words[i].end(),
+                         [](wchar_t c) { return IsLetter(c) || c == L'-'; }) ||
+            (i + 1 < words.size() && AdjectiveGender(View(lower), sources) == GenderCode::Unset))
+            return false;
+    }
+    const wxString last = ToLower(Slice(inner, View(inner).rfind(L' ') + 1));
+    const RussianNounTable* nouns = sources.nouns;
+    const RussianWordList* list = sources.dictionary;
+    GenderCode gender = GenderCode::Unset;
+    Animacy rowsAnimacy = Animacy::Inanimate;
+    return AnalyseWord(View(last), sources, Analysers::NounTable).InNounTable() ||
+           (list != nullptr && list->IsEntry(View(last))) ||
+           (nouns == nullptr && list == nullptr &&
+            DeclineWord(last, FieldCaseCode::Genitive, gender, rowsAnimacy, sources) != last);
+}
+
+// A name in brackets right behind the head noun is another name of the same person or thing
+// (инженер (механик), учитель (преподаватель)): it takes the head's case; the words behind the
+// bracket stay as the head's complement.
+std::optional<Group> MarkAlternativeInBrackets(const wxString& v, std::size_t split,
+                                               const Request& request)
+{
+    const std::wstring_view text = View(v);
+    if (split < 2 || split > text.size() || text[split - 1] != L'(')
+        return std::nullopt;
+    const std::size_t close = text.find(L')', split);
+    if (close == std::wstring_view::npos || close == split ||
+        text.substr(split, close - split).find_first_of(L"(«\"") != std::wstring_view::npos ||
+        !IsNounInTheNominative(Slice(v, split, close - split), request.sources))
+        return std::nullopt;
+    return WithParts(ValuePart(v, 0, TrimmedEnd(v, split - 1), request),
+                     ValuePart(v, split, close, request));
+}
+
+// The head of a value no other shape took: a person's name or a phrase, up to the word behind
+// its head noun; what follows that (the head's complement) stays.
+Group MarkHeadOf(const wxString& v, Request& request)
+{
+    std::optional<int> initialsSpace;
+    if (std::optional<Group> dotted = MarkEndingInADot(v, request, initialsSpace))
+        return std::move(*dotted);
+    if (request.sources.words->Has(WordClass::ShortWordThatStays, View(v)))
+        return Whole(Strategy::Stays);
+    const Strategy strategy =
+        request.valueType == ValueType::PersonName ? Strategy::PersonName : Strategy::Phrase;
+    Group head = Whole(strategy);
+    if (request.valueType != ValueType::NumberInWords) {
+        const int split = FindPhraseSplit(v, request.sources);
+        if (split != -1 && !IsApposition(v, split, request.sources)) {
+            const std::size_t at = static_cast<std::size_t>(split);
+            if (std::optional<Group> joined = MarkConjunctionBehindHead(v, at, request))
+                return std::move(*joined);
+            if (std::optional<Group> bracketed = MarkAlternativeInBrackets(v, at, request))
+                return std::move(*bracketed);
+            head = WithParts(LeafPart(v, 0, at, strategy, request));
+        }
+    }
+    Group& named = head.parts.empty() ? head : head.parts.front();
+    named.initialsSpace = initialsSpace.value_or(-1);
+    if (initialsSpace)
+        head.surnameEnd = static_cast<std::size_t>(std::max(*initialsSpace, 0));
+    return head;
+}
+
+// The markers, in the order they are asked: what any value may be, then the shapes of a phrase,
+// then the words in front of a head and a name at the end.
+constexpr Marker kAnyValue[] = {MarkInsidePunctuation};
+constexpr Marker kPhraseShapes[] = {
+    MarkLoneName, MarkNamedAfter,       MarkPlace, MarkQuotedNameAtEnd,
+    MarkFigure,   MarkParticiplePhrase, MarkDash};
+constexpr Marker kAroundTheHead[] = {MarkLeadingWordsThatStay, MarkNameAtEnd};
+
+std::optional<Group> FirstShape(const wxString& v, const Request& request)
+{
+    if (request.valueType == ValueType::NumberInWords)
+        return std::nullopt;
+    for (const Marker mark : kAnyValue) {
+        if (std::optional<Group> group = mark(v, request))
+            return group;
+    }
+    if (request.valueType == ValueType::Phrase) {
+        for (const Marker mark : kPhraseShapes) {
+            if (std::optional<Group> group = mark(v, request))
+                return group;
+        }
+    }
+    for (const Marker mark : kAroundTheHead) {
+        if (std::optional<Group> group = mark(v, request))
+            return group;
+    }
+    return std::nullopt;
+}
+
+// The groups of a value of its own: the first shape a marker finds, else its head. The group
+// takes the text over (`text` is left empty): the strings have no move, a swap copies nothing.
+Group GroupsOf(wxString& text, const Request& request)
+{
+    Request asked = request;
+    std::optional<Group> shaped = FirstShape(text, asked);
+    Group group = shaped ? std::move(*shaped) : MarkHeadOf(text, asked);
+    group.request = asked;
+    group.end = text.length();
+    group.text.swap(text);
+    group.value = true;
+    return group;
+}
+
+} // namespace
+
+Group FindGroups(const wxString& text, const Request& request)
+{
+    wxString value = text;
+    if (request.sources.Taken())
+        return GroupsOf(value, request);
+    Request asked = request;
+    asked.sources = DeclensionSources::Installed();
+    return GroupsOf(value, asked);
+}
+
+Group TakeGroups(wxString& text, const Request& request)
+{
+    return GroupsOf(text, request);
+}
+
+} // namespace varek::declension

@@ -1,0 +1,642 @@
+// A person's name at the end of a phrase (step 3 of phrase_pipeline.cpp): the shapes a name is
+// written in, and whether it stands in apposition to the words in front of it.
+
+#include "declension/declension.h"
+#include "declension/declension_sources.h"
+#include "declension/images/lexicon.h"
+#include "declension/images/noun_table.h"
+#include "declension/images/word_grammar.h"
+#include "declension/images/word_list.h"
+#include "declension/names/name_rules.h"
+#include "declension/phrase/phrase_head.h"
+#include "declension/phrase/phrase_pipeline.h"
+#include "declension/phrase/places.h"
+#include "declension/text_utils.h"
+#include "declension/word_rules/engine.h"
+#include "declension/word_rules/letter_sets.h"
+#include "declension/words/word_analysis.h"
+#include "declension/words/word_classes.h"
+#include "declension/words/word_forms.h"
+#include "platform/text_primitives.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace varek {
+
+using namespace declension;
+using namespace std::literals;
+
+namespace declension {
+
+namespace {
+
+// A word of a person's name: a capital, then letters or hyphens (Петров-Водкин, ИВАНОВ); a
+// word of three capitals or fewer is an abbreviation (ИП, РФ, КФХ), no name.
+bool IsNameWord(std::wstring_view w)
+{
+    if (w.size() < 2 || !IsUpperLetter(w[0]) || w.back() == L'-')
+        return false;
+    bool allCapitals = true;
+    for (const wchar_t c : w.substr(1)) {
+        if (c != L'-' && !IsLetter(c))
+            return false;
+        allCapitals = allCapitals && (c == L'-' || IsUpperLetter(c));
+    }
+    return !(allCapitals && w.size() <= 3);
+}
+
+// Initials: "И.", "И.И.", "Вл.".
+bool IsInitialsWord(std::wstring_view w)
+{
+    if (w.size() < 2 || w.back() != L'.')
+        return false;
+    for (std::size_t start = 0; start < w.size();) {
+        const std::size_t dot = w.find(L'.', start);
+        if (dot == start || dot - start > 2 || !IsUpperLetter(w[start]))
+            return false;
+        start = dot + 1;
+    }
+    return true;
+}
+
+// Where the surname starts behind one or two initials glued to it (И.И.Сидоров, А.Петрова);
+// 0 for a word of no such shape.
+std::size_t GluedInitialsEnd(std::wstring_view w)
+{
+    std::size_t at = 0;
+    for (int initials = 0;
+         initials < 2 && at + 2 < w.size() && IsUpperLetter(w[at]) && w[at + 1] == L'.'; ++initials)
+        at += 2;
+    return at > 0 && IsNameWord(w.substr(at)) ? at : 0;
+}
+
+// A patronymic in the nominative (Иванович, Ильич, Петровна, Ильинична) or the word after a
+// father's name (оглы, кызы); a patronymic in another case (Ивановича, Петровны) is none.
+bool IsNominativePatronymic(std::wstring_view w)
+{
+    if (!IsNameWord(w))
+        return false;
+    const wxString lower = ToLower(wxString(w.data(), w.size()));
+    const std::wstring_view l = View(lower);
+    return l.size() >= 4 && PatronymicEndingOf(l) != nullptr;
+}
+
+// Whether a lower-case word has a surname's shape: an ending only surnames have, a possessive's
+// (Фомин, Фомина), or the tagged lexicon reads a surname.
+bool HasSurnameShape(std::wstring_view lower, const NameFacts& facts,
+                     const DeclensionSources& sources)
+{
+    return facts.surname || HasSurnameEnding(lower, *sources.words) ||
+           HasPossessiveSurnameEnding(lower);
+}
+
+// A word with capitals that a source knows as a first name, whatever else it spells (Роман,
+// Вера): two such words alone are a person's name.
+bool IsKnownFirstName(std::wstring_view w, const DeclensionSources& sources)
+{
+    const wxString lower = ToLower(wxString(w.data(), w.size()));
+    return NameFactsOf(View(lower), sources).firstName;
+}
+
+// Whether the tagged lexicon reads a lower-case word as no common word and no adjective's
+// ending tells one: a name it may lack (Ашот, Полина). Without the lexicon no word is.
+bool IsNoCommonWord(std::wstring_view lower, const NameFacts& facts,
+                    const DeclensionSources& sources)
+{
+    return sources.grammar != nullptr && !facts.commonWord &&
+           AdjectiveGender(lower, sources) == GenderCode::Unset;
+}
+
+// Whether a lower-case word reads as a genitive: the tagged lexicon has a genitive reading of it
+// (Финансов, Ленина, Гоголя); a word it lacks ends as one: -а, -я after a consonant
+// (Росреестра), -ы (Госдумы), -ов, -ев (a plural's).
+bool ReadsAsAGenitive(std::wstring_view lower, const NameFacts& facts)
+{
+    if (facts.known)
+        return facts.genitive;
+    if (lower.size() < 4)
+        return false;
+    const wchar_t last = lower.back();
+    const wchar_t before = lower[lower.size() - 2];
+    return ((last == L'а' || last == L'я') && kConsonantLetters.Has(before)) || last == L'ы' ||
+           (last == L'в' && (before == L'о' || before == L'е'));
+}
+
+// Whether a capitalised word behind a common noun is that noun's complement, not a surname
+// behind a first name: the lexicon knows the first word as a common noun and no first name
+// (Управление, Министерство, Фонд; not Роман), and the second reads as a genitive (Росреестра,
+// Финансов, Ленина), is a place's or a body's name, or would take no ending as a surname
+// (Сколково). A first name that spells a noun is one where a first-name source knows it (Том).
+bool IsComplementOfACommonNoun(std::wstring_view a, std::wstring_view b,
+                               const DeclensionSources& sources)
+{
+    const wxString lowerA = ToLower(wxString(a.data(), a.size()));
+    const NameFacts factsA = NameFactsOf(View(lowerA), sources);
+    if (!factsA.commonNoun || factsA.firstName)
+        return false;
+    const wxString lowerB = ToLower(wxString(b.data(), b.size()));
+    const NameFacts factsB = NameFactsOf(View(lowerB), sources);
+    return !factsB.firstName &&
+           (ReadsAsAGenitive(View(lowerB), factsB) || factsB.otherProper ||
+            ChooseSurnamePattern(View(lowerB), true, *sources.words) == NamePatternId::NotDeclined);
+}
+
+// Two words with capitals that are a person's first name and surname, in either order: a known
+// first name with a surname's shape (Анна Петрова, Иванов Иван); a first name that is no common
+// word with any name (Олег Сорока, Иван Ворона: the surname spells a noun); a surname's shape
+// with a word that is no common word (Ашот Мкртчян, Аветисян Полина: the first name no source
+// lists).
+bool IsFirstNameAndSurname(std::wstring_view a, std::wstring_view b,
+                           const DeclensionSources& sources)
+{
+    const wxString lowerA = ToLower(wxString(a.data(), a.size()));
+    const wxString lowerB = ToLower(wxString(b.data(), b.size()));
+    const NameFacts factsA = NameFactsOf(View(lowerA), sources);
+    const NameFacts factsB = NameFactsOf(View(lowerB), sources);
+    const bool surnameA = HasSurnameShape(View(lowerA), factsA, sources);
+    const bool surnameB = HasSurnameShape(View(lowerB), factsB, sources);
+    if ((factsA.firstName && surnameB) || (surnameA && factsB.firstName))
+        return true;
+    if ((factsA.firstName && !factsA.commonWord) || (factsB.firstName && !factsB.commonWord))
+        return true;
+    return (surnameA && IsNoCommonWord(View(lowerB), factsB, sources)) ||
+           (surnameB && IsNoCommonWord(View(lowerA), factsA, sources));
+}
+
+// Two words with capitals, neither an adjective nor another case of a dictionary word, the
+// second no common noun of the table (Пьер Ришар, Жан Дюбуа, Том Круз, a first name may spell
+// a noun): a person's first name and surname, which no list of first names holds. A name of a
+// place or a body has an adjective, a genitive or a noun behind (Новая Зеландия, Почта России,
+// Тинькофф Банк).
+bool IsNameOfTwoWordsNoNounTells(std::wstring_view a, std::wstring_view b,
+                                 const DeclensionSources& sources)
+{
+    const RussianNounTable* nouns = sources.nouns;
+    const RussianWordList* list = sources.dictionary;
+    if (nouns == nullptr && sources.grammar == nullptr)
+        return false;
+    for (const std::wstring_view word : {a, b}) {
+        const wxString lower = ToLower(wxString(word.data(), word.size()));
+        if (AdjectiveGender(View(lower), sources) != GenderCode::Unset ||
+            word.find(L'-') != std::wstring_view::npos ||
+            (list != nullptr && list->Knows(View(lower)) && !list->IsEntry(View(lower))))
+            return false;
+    }
+    const wxString surname = ToLower(wxString(b.data(), b.size()));
+    if (nouns == nullptr) {
+        // Without the table the tagged lexicon tells: it lacks the surname, and knows the first
+        // word as no common noun unless as a first name too.
+        const wxString first = ToLower(wxString(a.data(), a.size()));
+        const NameFacts facts = NameFactsOf(View(first), sources);
+        return !NameFactsOf(View(surname), sources).known && (facts.firstName || !facts.commonNoun);
+    }
+    return !AnalyseWord(View(surname), sources, Analysers::NounTable).InNounTable();
+}
+
+// A lower-case particle inside a foreign name (де, ван, фон).
+bool IsNameParticle(std::wstring_view w, const DeclensionSources& sources)
+{
+    return !w.empty() && IsLowerLetter(w[0]) && sources.words->Has(WordClass::NameParticle, w);
+}
+
+// A particle of a foreign name typed with a capital in front of the surname (Ван Гог, Де Голль,
+// Да Винчи).
+bool IsCapitalisedNameParticle(std::wstring_view w, const DeclensionSources& sources)
+{
+    if (w.size() < 2 || !IsUpperLetter(w[0]) || !std::all_of(w.begin() + 1, w.end(), IsLowerLetter))
+        return false;
+    const wxString lower = ToLower(wxString(w.data(), w.size()));
+    return sources.words->Has(WordClass::NameParticle, View(lower));
+}
+
+bool IsFatherParticle(std::wstring_view w, const DeclensionSources& sources)
+{
+    const wxString lower = ToLower(wxString(w.data(), w.size()));
+    return GenderOfParticle(View(lower), *sources.words) != GenderCode::Unset;
+}
+
+// A word that qualifies a head noun without taking a case of its own: an abbreviation in
+// capitals (РФ, КФХ, ООО) or a word of a name in quotes («Ромашка», "Альфа-Банк").
+bool IsNameOrAbbreviation(std::wstring_view w, bool& inQuotes)
+{
+    const bool opens = !w.empty() && (w.front() == L'«' || w.front() == L'"');
+    const bool closes = !w.empty() && (w.back() == L'»' || (w.back() == L'"' && w.size() > 1));
+    const bool quoted = inQuotes || opens;
+    inQuotes = quoted && !closes;
+    if (quoted)
+        return true;
+    return w.size() >= 2 &&
+           std::all_of(w.begin(), w.end(), [](wchar_t c) { return IsUpperLetter(c) || c == L'-'; });
+}
+
+// Whether a name behind these words stands in apposition to their head: nothing but
+// abbreviations and names in quotes follow the head (гражданка РФ, генеральный директор ООО
+// «Ромашка», ИП), or the head names a person (директор по развитию). Behind a thing's complement
+// the name is the complement's (доверенность на имя ...).
+bool NameFollowsInApposition(const wxString& words, const DeclensionSources& sources)
+{
+    wxString head = words;
+    const int split = FindPhraseSplit(words, sources);
+    if (split != -1) {
+        head = TrimWhiteSpace(Slice(words, 0, static_cast<std::size_t>(split)));
+        const std::size_t length = head.length();
+        if (length > 2 && head[length - 2] == L' ')
+            head = TrimWhiteSpace(Slice(head, 0, length - 2));
+        bool inQuotes = false;
+        bool onlyNames = true;
+        const wxString after = Slice(words, static_cast<std::size_t>(split) - 1);
+        const std::wstring_view view = View(after);
+        for (std::size_t i = 0; i < view.size() && onlyNames;) {
+            const std::size_t end = std::min(view.find(L' ', i), view.size());
+            if (end > i)
+                onlyNames = IsNameOrAbbreviation(view.substr(i, end - i), inQuotes);
+            i = end + 1;
+        }
+        if (!onlyNames) {
+            Animacy animacy = Animacy::Inanimate;
+            ProbeAnimacy(ToLower(head), animacy, sources);
+            if (animacy == Animacy::Animate)
+                return true;
+            const std::wstring_view headView = View(head);
+            const wxString last = ToLower(Slice(head, headView.rfind(L' ') + 1));
+            return PersonByWordClass(View(last), FieldCaseCode::Accusative, sources)
+                .value_or(false);
+        }
+    }
+    return true;
+}
+
+// Whether the tagged lexicon reads a lower-case noun in the nominative as a person's (гражданка,
+// директор) or a thing's (улица, управление): nullopt where it reads no such noun. A noun of
+// both senses (гражданка: a citizen, and civil life) names the person in front of a name.
+std::optional<bool> PersonByTheLexicon(std::wstring_view lower, const DeclensionSources& sources)
+{
+    const WordAnalysis readings = AnalyseWord(lower, sources);
+    if (!readings.InDictionaries())
+        return std::nullopt;
+    bool animate = false;
+    bool inanimate = false;
+    for (const WordReading& reading : readings) {
+        const WordTags& tags = reading.tags;
+        if (tags.part != PartOfSpeech::Noun || !tags.HasCase(GrammaticalCase::Nominative))
+            continue;
+        animate = animate || tags.animacy == GrammarAnimacy::Animate;
+        inanimate = inanimate || tags.animacy == GrammarAnimacy::Inanimate;
+    }
+    if (!animate && !inanimate)
+        return std::nullopt;
+    return animate;
+}
+
+// Whether a capitalised word heads an organisation's or a thing's name, not a person's: the
+// tagged lexicon reads it as a thing's noun only (Компания, Клуб, Банк, Агентство) and no
+// first-name source knows it (Роман, Лев, Роза, Том are first names). In front of a first name
+// a source knows it may be a surname (Береза Роман, Шило Сергей), and a living being's noun
+// always may (Сорока Олег).
+bool IsThingsNounNoFirstName(std::wstring_view w, const DeclensionSources& sources)
+{
+    const wxString lower = ToLower(wxString(w.data(), w.size()));
+    const std::optional<bool> person = PersonByTheLexicon(View(lower), sources);
+    return person.has_value() && !*person && !NameFactsOf(View(lower), sources).firstName;
+}
+
+// Whether the words in front of a lone surname end in a person (директор, главный бухгалтер,
+// гражданка) or an abbreviation whose full form names one (ИП: индивидуальный
+// предприниматель): the surname is then that person's. Behind a thing (улица Ленина) or an
+// organisation's form (ООО: общество ...) it stays what it is.
+bool IsPersonBeforeALoneSurname(const wxString& before, const DeclensionSources& sources)
+{
+    const wxString words = TrimWhiteSpace(before);
+    const std::wstring_view view = View(words);
+    const std::wstring_view last = view.substr(view.rfind(L' ') + 1);
+    if (last.size() >= 2 && std::all_of(last.begin(), last.end(), IsUpperLetter)) {
+        const wxString abbreviation(last.data(), last.size());
+        const wxString full = sources.Expand(abbreviation);
+        return full != abbreviation && IsPersonBeforeALoneSurname(ToLower(full), sources);
+    }
+    if (last.empty() || !IsLowerLetter(last[0]))
+        return false;
+    wxString head = words;
+    if (const int split = FindPhraseSplit(words, sources); split != -1)
+        head = TrimWhiteSpace(Slice(words, 0, static_cast<std::size_t>(split) - 1));
+    const std::wstring_view headView = View(head);
+    const std::wstring_view headWord = headView.substr(headView.rfind(L' ') + 1);
+    if (const std::optional<bool> person = PersonByTheLexicon(headWord, sources))
+        return *person; // улица Ленина: a thing's complement; гражданка Петрова
+    if (const std::optional<bool> person =
+            PersonByWordClass(headWord, FieldCaseCode::Accusative, sources))
+        return *person;
+    Animacy animacy = Animacy::Inanimate;
+    ProbeAnimacy(ToLower(head), animacy, sources);
+    return animacy == Animacy::Animate;
+}
+
+// The words of a phrase, split at spaces, with where each starts; at most kMostWords.
+constexpr std::size_t kMostWords = 64;
+
+struct SpacedWords {
+    std::array<std::wstring_view, kMostWords> words;
+    std::array<std::size_t, kMostWords> starts{};
+    std::size_t n = 0;
+};
+
+SpacedWords SplitAtSpaces(std::wstring_view s)
+{
+    SpacedWords split;
+    for (std::size_t i = 0; i < s.size() && split.n < kMostWords;) {
+        if (s[i] == L' ') {
+            ++i;
+            continue;
+        }
+        const std::size_t end = std::min(s.find(L' ', i), s.size());
+        split.starts[split.n] = i;
+        split.words[split.n++] = s.substr(i, end - i);
+        i = end;
+    }
+    return split;
+}
+
+// A surname with initials is in the nominative unless its ending is an oblique case's only
+// (Петровой, Белому, Зуевым); Петрова is a woman's, as on its own.
+bool IsSurnameInNominative(std::wstring_view word, const DeclensionSources& sources)
+{
+    if (!IsNameWord(word))
+        return false;
+    const wxString lower = ToLower(wxString(word.data(), word.size()));
+    if (sources.words->EndingOf(WordClass::ObliqueSurnameEnding, View(lower)).empty())
+        return true;
+    // The last part of a double surname that declines as a noun in -ой (Новиков-Прибой) is that
+    // noun's nominative, not a woman's surname in another case (Петровой).
+    const std::wstring_view l = View(lower);
+    const std::size_t hyphen = l.rfind(L'-');
+    return hyphen != std::wstring_view::npos &&
+           SurnamePatternOf(l.substr(hyphen + 1), true, sources) == NamePatternId::Soft;
+}
+
+// Whether the first of three names is a surname by what the sources know or its ending (Петров,
+// Петрова, Толстой), and no first name.
+bool IsSurnameFirst(std::wstring_view lower, const NameFacts& facts,
+                    const DeclensionSources& sources)
+{
+    return !facts.firstName &&
+           (facts.surname || GenderOfSurnameEnding(lower) != GenderCode::Unset ||
+            !sources.words->EndingOf(WordClass::SureSurnameEnding, lower).empty());
+}
+
+// Three words with capitals, none a patronymic (the branches before tell those), that are a
+// first name, a second one and a surname (Жан Поль Сартр, Мартин Лютер Кинг): each a name some
+// source knows or a word the tagged lexicon lacks, none an adjective nor another case of a
+// dictionary word, the first no surname's shape (Петров Иван Сидор goes the surname's way), the
+// last in the nominative. A name of a place or a body holds a common word,
+// an adjective or a place (Российская Академия Наук, Банк Санкт Петербург). The name rules then
+// decline it, or keep it as typed where they cannot tell the words' roles.
+bool IsNameOfThreeWords(std::span<const std::wstring_view> three, const DeclensionSources& sources)
+{
+    const RussianWordList* list = sources.dictionary;
+    // Behind a first name that is no common word, the last word is a surname before it is a
+    // common noun of the same letters (Мартин Лютер Кинг).
+    const wxString lowerFirst = ToLower(wxString(three[0].data(), three[0].size()));
+    const NameFacts first = NameFactsOf(View(lowerFirst), sources);
+    const bool behindFirstName = first.firstName && !first.commonWord;
+    for (const std::wstring_view word : three) {
+        const wxString lower = ToLower(wxString(word.data(), word.size()));
+        const NameFacts facts = NameFactsOf(View(lower), sources);
+        const bool name = facts.firstName || facts.surname ||
+                          (behindFirstName && word.data() == three[2].data() && facts.commonNoun &&
+                           !facts.otherProper);
+        if (facts.patronymic || (!name && (facts.commonWord || facts.otherProper)) ||
+            (word.data() == three[0].data() && IsSurnameFirst(View(lower), facts, sources)) ||
+            AdjectiveGender(View(lower), sources) != GenderCode::Unset ||
+            word.find(L'-') != std::wstring_view::npos ||
+            (!name && list != nullptr && list->Knows(View(lower)) && !list->IsEntry(View(lower))))
+            return false;
+    }
+    return IsSurnameInNominative(three[2], sources);
+}
+
+// Whether a capitalised word of an adjective's shape names the thing whose noun stands in front
+// of it in the genitive (района Кинельский, округа Таймырский, поселения Кинельское): the
+// adjective agrees with that noun in gender but not in case, as a name in apposition does, and
+// no dictionary files it as a surname. Such a name stays with the genitive it ends.
+bool NamesTheGenitiveInFront(std::wstring_view noun, std::wstring_view name,
+                             const DeclensionSources& sources)
+{
+    if (noun.empty() || !IsLowerLetter(noun[0]))
+        return false;
+    const LowerText lowerName(name);
+    const GenderCode gender = AdjectiveGender(lowerName.View(), sources);
+    if (gender == GenderCode::Unset || gender == GenderCode::Plural ||
+        LemmaNounReading(lowerName.View(), ProperKind::Surname, sources))
+        return false;
+    const GrammarGender wanted = gender == GenderCode::Masculine  ? GrammarGender::Masculine
+                                 : gender == GenderCode::Feminine ? GrammarGender::Feminine
+                                                                  : GrammarGender::Neuter;
+    const WordAnalysis readings = AnalyseWord(LowerText(noun).View(), sources);
+    return std::any_of(readings.begin(), readings.end(), [wanted](const WordReading& r) {
+        return r.tags.part == PartOfSpeech::Noun && r.tags.number == GrammarNumber::Singular &&
+               r.tags.animacy != GrammarAnimacy::Animate && r.tags.gender == wanted &&
+               r.tags.HasCase(GrammaticalCase::Genitive);
+    });
+}
+
+// The index of the first word of a person's name that ends the phrase, by the shapes a name
+// is written in; kMostWords where the words end in none.
+std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phrase,
+                                 const DeclensionSources& sources)
+{
+    const auto& words = split.words;
+    const std::size_t n = split.n;
+    const auto name = [&](std::size_t k) { return IsNameWord(words[k]); };
+    const auto initials = [&](std::size_t k) { return IsInitialsWord(words[k]); };
+    const auto surname = [&](std::size_t k) { return IsSurnameInNominative(words[k], sources); };
+    if (initials(n - 1)) {
+        // Иванов И.И., Иванов И. И.
+        const std::size_t before = n >= 3 && initials(n - 2) ? n - 2 : n - 1;
+        return before >= 1 && surname(before - 1) ? before - 1 : kMostWords;
+    }
+    if (surname(n - 1) && initials(n - 2)) // И.И. Иванов, И. И. Иванов
+        return n >= 3 && initials(n - 3) ? n - 3 : n - 2;
+    if (IsFatherParticle(words[n - 1], sources) && n >= 3 && name(n - 2) && name(n - 3))
+        return n >= 4 && name(n - 4) ? n - 4 : n - 3; // Алиев Ильхам Гейдар оглы
+    if (n >= 3 && name(n - 1) && name(n - 3) && IsNameParticle(words[n - 2], sources))
+        return n - 3; // Людвиг ван Бетховен, Оноре де Бальзак
+    if (name(n - 1) && IsCapitalisedNameParticle(words[n - 2], sources))
+        return n >= 3 && name(n - 3) ? n - 3 : n - 2; // Ван Гог, Винсент Ван Гог
+    // An adjective no source knows as a first name stands in front of a noun of a patronymic's
+    // shape, not a person's first name (Старая Купавна, a town).
+    const auto adjective = [&](std::size_t k) {
+        return !IsKnownFirstName(words[k], sources) &&
+               AdjectiveGender(LowerText(words[k]).View(), sources) != GenderCode::Unset;
+    };
+    if (IsNominativePatronymic(words[n - 1]) && name(n - 2) && !adjective(n - 2))
+        return n >= 3 && name(n - 3) ? n - 3 : n - 2; // Иванов Иван Иванович, Иван Иванович
+    if (n >= 3 && name(n - 1) && IsNominativePatronymic(words[n - 2]) && name(n - 3))
+        return n - 3; // Иван Иванович Иванов
+    if (n >= 3 && name(n - 1) && name(n - 2) && name(n - 3) && (n == 3 || !name(n - 4)) &&
+        IsNameOfThreeWords(std::span(words).subspan(n - 3, 3), sources))
+        return n - 3; // Жан Поль Сартр, Мартин Лютер Кинг
+    if (name(n - 1) && name(n - 2) &&
+        (IsComplementOfACommonNoun(words[n - 2], words[n - 1], sources) ||
+         (IsThingsNounNoFirstName(words[n - 2], sources) &&
+          !IsKnownFirstName(words[n - 1], sources))))
+        return kMostWords; // Управление Росреестра, Фонд Сколково, Компания Яндекс
+    if (name(n - 1) && name(n - 2) && IsFirstNameAndSurname(words[n - 2], words[n - 1], sources))
+        return n - 2; // Анна Петрова, Иванов Иван
+    if (n == 2 && name(0) && name(1) &&
+        (IsNameOfTwoWordsNoNounTells(words[0], words[1], sources) ||
+         IsKnownFirstName(words[0], sources) || IsKnownFirstName(words[1], sources)))
+        return 0; // Джон Смит, Пьер Ришар, Роман Береза: the whole value
+    if (!name(n - 2) && IsSurnameByItsShape(words[n - 1], sources) &&
+        !NamesTheGenitiveInFront(words[n - 2], words[n - 1], sources) &&
+        IsPersonBeforeALoneSurname(Slice(phrase, 0, split.starts[n - 1]), sources))
+        return n - 1; // директор Сидоров, гражданка Петрова, ИП Соколов
+    return kMostWords;
+}
+
+// What a part of a capitalised hyphenated word is to a person's double surname.
+enum class DoubleSurnamePart : std::uint8_t {
+    None, // no part of one: a place, a town's ending, another case's form, a phrase's word
+    Surname, // a surname by its shape or the dictionaries (Петров, Мамина, Немирович)
+    Fixed, // a first part that never changes (Тер, Бонч)
+    Other, // a word that may be a surname's part: no dictionary has it (Сулим), a first name,
+           // or a noun or adjective in the nominative singular (Сибиряк, Седой)
+};
+
+// Whether the dictionaries read a lower-case word as a noun, an adjective or a name in the
+// nominative singular.
+bool ReadsInTheNominativeSingular(std::wstring_view lower, const DeclensionSources& sources)
+{
+    const WordAnalysis readings = AnalyseWord(lower, sources);
+    return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
+        const PartOfSpeech part = r.tags.part;
+        return (part == PartOfSpeech::Noun || part == PartOfSpeech::Adjective ||
+                part == PartOfSpeech::ProperNoun) &&
+               r.tags.number != GrammarNumber::Plural &&
+               r.tags.HasCase(GrammaticalCase::Nominative);
+    });
+}
+
+DoubleSurnamePart ReadDoubleSurnamePart(std::wstring_view part, bool last,
+                                        const DeclensionSources& sources)
+{
+    if (part.size() < 2 || !IsUpperLetter(part[0]) ||
+        !std::all_of(part.begin() + 1, part.end(), IsLowerLetter))
+        return DoubleSurnamePart::None;
+    const LowerWord lower(part);
+    const std::wstring_view l = lower.View();
+    if (!last && IsFixedSurnamePart(l, *sources.words))
+        return DoubleSurnamePart::Fixed;
+    if (HasTownNameEnding(l, sources))
+        return DoubleSurnamePart::None;
+    const NameFacts facts = NameFactsOf(l, sources);
+    if (facts.otherProper && !facts.surname)
+        return DoubleSurnamePart::None;
+    // A possessive's or an adjective's surname shape reads as a lone surname does: not where a
+    // source knows it as a place or a noun (Ростов, with the dictionary's Ростовом).
+    if (IsSurnameByItsShape(part, sources))
+        return IsLoneSurname(part, sources) ? DoubleSurnamePart::Surname : DoubleSurnamePart::None;
+    if (facts.surname || (HasSurnameEnding(l, *sources.words) && !facts.commonWord))
+        return DoubleSurnamePart::Surname;
+    if (!facts.known || facts.firstName || ReadsInTheNominativeSingular(l, sources))
+        return DoubleSurnamePart::Other;
+    return DoubleSurnamePart::None;
+}
+
+// The gender a part's ending shows as a surname; a noun in -ой declines as that noun (Прибой)
+// and shows none.
+GenderCode GenderOfDoubleSurnamePart(std::wstring_view part, const DeclensionSources& sources)
+{
+    const LowerWord lower(part);
+    if (SurnamePatternOf(lower.View(), true, sources) == NamePatternId::Soft)
+        return GenderCode::Unset;
+    return GenderOfSurnameEnding(lower.View());
+}
+
+} // namespace
+
+DoubleSurnameReading ReadLoneDoubleSurname(std::wstring_view word, const DeclensionSources& sources)
+{
+    // Most values have no hyphen, or a space: they are asked nothing.
+    const std::size_t hyphen = word.find(L'-');
+    if (hyphen == std::wstring_view::npos || word.size() < 5 || !IsUpperLetter(word[0]) ||
+        word.find(L' ') != std::wstring_view::npos)
+        return DoubleSurnameReading::None;
+    constexpr std::size_t kMostParts = 4;
+    std::array<std::wstring_view, kMostParts> parts;
+    std::size_t count = 0;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(word.find(L'-', start), word.size());
+        if (count == kMostParts)
+            return DoubleSurnameReading::None;
+        parts[count++] = word.substr(start, end - start);
+        if (end == word.size())
+            break;
+        start = end + 1;
+    }
+    bool surname = false;
+    bool agree = true;
+    GenderCode gender = GenderCode::Unset;
+    for (std::size_t i = 0; i < count; ++i) {
+        const DoubleSurnamePart reading = ReadDoubleSurnamePart(parts[i], i + 1 == count, sources);
+        if (reading == DoubleSurnamePart::None || (i == 0 && reading == DoubleSurnamePart::Other))
+            return DoubleSurnameReading::None;
+        surname = surname || reading == DoubleSurnamePart::Surname;
+        if (reading == DoubleSurnamePart::Fixed)
+            continue;
+        // A man's part and a woman's (Петрова-Водкин): no rule tells whose forms to give.
+        const GenderCode shown = GenderOfDoubleSurnamePart(parts[i], sources);
+        agree =
+            agree && (shown == GenderCode::Unset || gender == GenderCode::Unset || shown == gender);
+        if (shown != GenderCode::Unset)
+            gender = shown;
+    }
+    if (!surname || IsNounAndItsAdjectiveName(word, sources))
+        return DoubleSurnameReading::None;
+    return agree ? DoubleSurnameReading::Declines : DoubleSurnameReading::Untold;
+}
+
+PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase, const DeclensionSources& sources)
+{
+    // A name ends in initials, a patronymic, a surname or оглы, кызы: most values end in a word
+    // in lower case, which is none of them.
+    const std::wstring_view text = View(phrase);
+    const std::size_t lastStart = text.rfind(L' ') + 1;
+    if (lastStart >= text.size() ||
+        (text.back() != L'.' && !IsUpperLetter(text[lastStart]) &&
+         GenderOfParticle(text.substr(lastStart), *sources.words) == GenderCode::Unset))
+        return {};
+    const SpacedWords split = SplitAtSpaces(text);
+    if (split.n == 0 || split.n == kMostWords)
+        return {};
+    // Initials glued to the surname (И.И.Сидоров) are a name's, alone or at the end.
+    const std::wstring_view last = split.words[split.n - 1];
+    const std::size_t glued = GluedInitialsEnd(last);
+    if (split.n < 2 && glued == 0)
+        return {};
+    const std::size_t first =
+        glued > 0 && IsSurnameInNominative(last.substr(glued), sources)
+            ? split.n - 1
+            : (split.n < 2 ? kMostWords : FirstWordOfNameAtEnd(split, phrase, sources));
+    if (first == kMostWords)
+        return {};
+    PersonNameAtEnd found;
+    found.start = split.starts[first];
+    found.declines =
+        first == 0 ||
+        NameFollowsInApposition(TrimWhiteSpace(Slice(phrase, 0, split.starts[first])), sources);
+    return found;
+}
+
+} // namespace declension
+
+PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase)
+{
+    return FindPersonNameAtEnd(phrase, DeclensionSources::Installed());
+}
+
+} // namespace varek

@@ -1,0 +1,686 @@
+// A field's value declined: the pipeline every phrase, title and name goes through, in order.
+//
+// 1. SplitIntoTokens cuts the typed text into words, the parts of a hyphenated word, numbers,
+//    codes (letters and figures glued together: 1С, 3D, Т2), initials, abbreviations,
+//    punctuation, quotes, brackets and runs of spaces, each an offset into the typed text:
+//    nothing typed is lost or copied, so the last step can give back the typed spacing.
+// 2. MarkWhatStays marks on the tokens what never changes: the text in quotes, nested quotes
+//    too (but for quotes round the whole value, whose words are the value's), a legal form in
+//    capitals (ООО, ИП), numbers in figures and codes; step 6 refuses a form that changed one
+//    of them. It also marks the double quotes round a value, which are not printed (those of a
+//    name behind the words it names, предприятие "Заря", are), and gives the text steps 3 to 6
+//    read: every run of spaces one space.
+// 3. FindGroups (phrase_groups.cpp) finds the groups of words that decline together and what
+//    never changes between them. Its markers are asked in a fixed order, each for one shape: a
+//    value in brackets or quotes, a place's name, a place behind its settlement's word, a quoted
+//    name that ends the value (it stays), a number in figures or in words and the words it
+//    counts, a participle or a list behind a comma, two nouns across a dash, words in front of
+//    the head that stay (надлежащим образом, ген.), a person's name at the end. A value no shape
+//    takes is a head: a person's name, or a phrase whose head noun FindPhraseSplit finds; the
+//    words that agree with the head go with it, its complement (изделий из камня, по охране
+//    труда, a legal form, a name in quotes) stays, and a conjunction or a bracketed second name
+//    right behind the head opens a second group in the same case. Each group declines by one
+//    strategy, and a group that is a value of its own goes through the markers again.
+//    The head is read from the tagged lexicon first (ReadPhrase, phrase_readings.cpp): each
+//    word gets its readings (a word the lexicon lacks is a guess); a particle, a conjunction
+//    inside the phrase or a possessive that never changes stays (то же лицо, одно и то же); an
+//    adjective, participle, ordinal or determiner whose nominative agrees in gender and number
+//    with the next word's is a word in front of the head; the head is the first noun in the
+//    nominative that agrees with them, or an adjective or participle no agreeing word follows
+//    (руководящий группой: the word behind it, with no nominative agreeing, is its complement
+//    and stays). The rules decide where a word up to the head is a guess, a participle's object
+//    may follow (возглавляющий отдел), an adjective stands behind its noun (раздел второй), or
+//    the head is a person's name.
+// 4. DecideAnimacyAndGender settles what a group declines as: a person's gender by the surname
+//    in front of initials, a place as a thing. Inside a phrase the head noun's animacy is
+//    decided once from one ordered list of sources (HeadAnimacy in phrase_animacy.cpp: the
+//    rows, the table of nouns, the dictionary's derived words, the lists of persons), and the
+//    words in front of it agree.
+// 5. InflectGroups declines each group by its strategy with the word steps of
+//    phrase_inflect.cpp and word_forms.cpp (DeclinePhrase, DeclineWordPreservingCase), the name
+//    rules and the places' rules. A word in front of a head the lexicon read takes the form of
+//    its lemma and tags in the head's gender, number and animacy (the accusative's animacy is
+//    step 4's), never one made from its ending; a noun the lexicon knows takes its own lemma's
+//    form. Every form still goes through the dictionary check. The sources (word file,
+//    dictionary, table of nouns, tagged lexicon) are taken once for the value and handed down
+//    these steps.
+// 6. CheckForms puts each group's words together, and keeps a value's form only where it keeps
+//    every typed word and figure (PrintedOrTyped), else prints it as typed; each word's form has
+//    already been checked against the dictionary (CheckedForm) in step 5, falling back to the
+//    typed word. KeepsWhatStays then checks the whole form against step 2's marks.
+// 7. Reassemble gives back the typed spacing (tabs, no-break spaces, runs of spaces); the
+//    capitals and punctuation are the typed ones already, as steps 5 and 6 keep them.
+
+#include "declension/phrase/phrase_pipeline.h"
+
+#include "declension/names/name_rules.h"
+#include "declension/phrase/places.h"
+#include "declension/phrase/typed_words.h"
+#include "declension/text_utils.h"
+#include "declension/words/word_classes.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace varek {
+
+using namespace declension;
+
+wxString DeclineFieldValue(const wxString& value, ValueType valueType,
+                           NumberWordGender personGender, FieldCaseCode caseCode, Animacy animacy)
+{
+    return DeclineFieldValue(value, valueType, personGender, caseCode, animacy,
+                             DeclensionSources::Installed());
+}
+
+wxString DeclineFieldValue(const wxString& value, ValueType valueType,
+                           NumberWordGender personGender, FieldCaseCode caseCode, Animacy animacy,
+                           const DeclensionSources& sources)
+{
+    const std::wstring_view typed = Trimmed(View(value));
+    // Without the lexicon the program ships (its file missing or damaged, told once) every form
+    // would be a guess: the value is printed as typed.
+    if (sources.LexiconRefused())
+        return wxString(typed.data(), typed.size());
+    std::vector<Token> tokens = SplitIntoTokens(typed); // 1
+    wxString text = MarkWhatStays(typed, tokens);       // 2
+    const wxString withCodes = text;
+    const std::vector<CodeInFront> codes =
+        valueType == ValueType::Phrase ? SetAsideCodesInFront(text) : std::vector<CodeInFront>();
+    Group group = TakeGroups(text, {valueType, personGender, caseCode, animacy, sources}); // 3
+    DecideAnimacyAndGender(group);                                                         // 4
+    InflectGroups(group);                                                                  // 5
+    CheckForms(group);                                                                     // 6
+    if (!codes.empty())
+        group.form = PutBackCodesInFront(group.form, codes, withCodes);
+    if (!KeepsWhatStays(typed, tokens, group.form))
+        group.form = withCodes;
+    return Reassemble(typed, tokens, group.form); // 7
+}
+
+namespace declension {
+
+namespace {
+
+bool IsSeparator(wchar_t c)
+{
+    return IsWhiteSpace(c) || c == L'\u00a0' || c == L'\u202f';
+}
+
+TokenKind KindOfCharacter(wchar_t c)
+{
+    if (IsLetter(c))
+        return TokenKind::Word;
+    if (IsSeparator(c))
+        return TokenKind::Space;
+    if (c >= L'0' && c <= L'9')
+        return TokenKind::Number;
+    if (std::wstring_view(L"«»\"„“").find(c) != std::wstring_view::npos)
+        return TokenKind::Quote;
+    if (std::wstring_view(L"()[]").find(c) != std::wstring_view::npos)
+        return TokenKind::Bracket;
+    return TokenKind::Punctuation;
+}
+
+// Where the token of `kind` that starts at `at` ends.
+std::size_t EndOfToken(std::wstring_view typed, std::size_t at, TokenKind kind)
+{
+    std::size_t end = at + 1;
+    if (kind == TokenKind::Word) {
+        while (end < typed.size() && IsLetter(typed[end]))
+            ++end;
+    } else if (kind == TokenKind::Space) {
+        while (end < typed.size() && IsSeparator(typed[end]))
+            ++end;
+    } else if (kind == TokenKind::Number) {
+        // 1.5, 10,25: a dot or comma between figures is the number's.
+        while (end < typed.size() &&
+               (KindOfCharacter(typed[end]) == TokenKind::Number ||
+                ((typed[end] == L'.' || typed[end] == L',') && end + 1 < typed.size() &&
+                 KindOfCharacter(typed[end + 1]) == TokenKind::Number)))
+            ++end;
+    }
+    return end;
+}
+
+// A word's kind by its letters and the dot behind it: one capital with its dot is an initial, a
+// short lower-case word with its dot or a word of capitals an abbreviation.
+Token WordToken(std::wstring_view typed, std::size_t start, std::size_t end)
+{
+    const std::wstring_view word = typed.substr(start, end - start);
+    const bool dot = end < typed.size() && typed[end] == L'.';
+    if (dot && word.size() == 1 && IsUpperLetter(word[0]))
+        return {start, 2, TokenKind::Initial};
+    if (dot && word.size() <= 5 && IsLowerLetter(word[0]))
+        return {start, word.size() + 1, TokenKind::Abbreviation};
+    if (word.size() >= 2 && std::all_of(word.begin(), word.end(), IsUpperLetter))
+        return {start, word.size(), TokenKind::Abbreviation};
+    return {start, word.size(), TokenKind::Word};
+}
+
+bool IsDigitOrLetter(wchar_t c)
+{
+    return (c >= L'0' && c <= L'9') || IsLetter(c);
+}
+
+// Where a code that starts at `at` ends, letters and figures glued together (1С, 3D, Т2, 5G,
+// Nokia3310), where the token of `kind` ending at `end` has a letter or a figure glued behind
+// it; 0 where it has none. Figures with only small Russian letters behind them are a number
+// with its ending typed without the hyphen (5ти, 2го): they stay a number and a word.
+std::size_t EndOfCode(std::wstring_view typed, std::size_t at, std::size_t end, TokenKind kind)
+{
+    if ((kind != TokenKind::Word && kind != TokenKind::Number) || end >= typed.size() ||
+        !IsDigitOrLetter(typed[end]))
+        return 0;
+    while (end < typed.size() && IsDigitOrLetter(typed[end]))
+        ++end;
+    std::size_t figures = at;
+    while (figures < end && typed[figures] >= L'0' && typed[figures] <= L'9')
+        ++figures;
+    const bool numberWithEnding =
+        kind == TokenKind::Number && std::all_of(typed.begin() + figures, typed.begin() + end,
+                                                 [](wchar_t c) { return c >= L'а' && c <= L'я'; });
+    return numberWithEnding ? 0 : end;
+}
+
+} // namespace
+
+std::vector<Token> SplitIntoTokens(std::wstring_view typed)
+{
+    std::vector<Token> tokens;
+    tokens.reserve(typed.size() / 4 + 2);
+    for (std::size_t at = 0; at < typed.size();) {
+        const TokenKind kind = KindOfCharacter(typed[at]);
+        const std::size_t end = EndOfToken(typed, at, kind);
+        if (const std::size_t code = EndOfCode(typed, at, end, kind); code > 0)
+            tokens.push_back({at, code - at, TokenKind::Code});
+        else
+            tokens.push_back(kind == TokenKind::Word ? WordToken(typed, at, end)
+                                                     : Token{at, end - at, kind});
+        at = tokens.back().start + tokens.back().length;
+    }
+    return tokens;
+}
+
+namespace {
+
+// A code's character: a figure or a letter (a code is letters and figures, 1С, 3D, SAP).
+bool IsCodeCharacter(wchar_t c)
+{
+    return (c >= L'0' && c <= L'9') || IsLetter(c);
+}
+
+bool IsLatinLetter(wchar_t c)
+{
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
+}
+
+// Whether a word is a code that may stand in front of a noun: letters and figures with a figure
+// (1С, 3D, B2B), or capitals (SAP, IT, ИТ); its letters capitals or Latin, so that a number with
+// its ending typed glued (5ти) is none. Behind a space only a code with a figure or in Latin
+// capitals is one: Russian capitals there are a legal form (ИП, ООО), which opens a name.
+bool IsCodeInFront(std::wstring_view word, wchar_t glue)
+{
+    if (word.empty() || !std::all_of(word.begin(), word.end(), IsCodeCharacter))
+        return false;
+    const bool figure =
+        std::any_of(word.begin(), word.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+    const bool letter = std::any_of(word.begin(), word.end(), IsLetter);
+    const bool capitals = std::all_of(word.begin(), word.end(), [](wchar_t c) {
+        return !IsLetter(c) || IsUpperLetter(c) || IsLatinLetter(c);
+    });
+    if (!letter || !capitals)
+        return false;
+    if (figure)
+        return true;
+    const bool allCapitals =
+        word.size() >= 2 && std::all_of(word.begin(), word.end(), IsUpperLetter);
+    return allCapitals && (glue == L'-' || std::all_of(word.begin(), word.end(), IsLatinLetter));
+}
+
+} // namespace
+
+std::vector<CodeInFront> SetAsideCodesInFront(wxString& text)
+{
+    std::vector<CodeInFront> codes;
+    const std::wstring_view s = View(text);
+    wxString rest;
+    std::size_t words = 0;
+    std::size_t copied = 0;
+    for (std::size_t at = 0; at < s.size();) {
+        std::size_t end = at;
+        while (end < s.size() && IsCodeCharacter(s[end]))
+            ++end;
+        const bool quoted = std::count(s.begin(), s.begin() + at, L'«') !=
+                                std::count(s.begin(), s.begin() + at, L'»') ||
+                            std::count(s.begin(), s.begin() + at, L'"') % 2 != 0;
+        if (end + 1 < s.size() && (s[end] == L'-' || s[end] == L' ') && IsLowerLetter(s[end + 1]) &&
+            !IsLatinLetter(s[end + 1]) && !quoted &&
+            IsCodeInFront(s.substr(at, end - at), s[end])) {
+            rest.append(s.data() + copied, at - copied);
+            codes.push_back({words, wxString(s.data() + at, end + 1 - at)});
+            copied = end + 1;
+        }
+        const std::size_t space = s.find(L' ', at);
+        if (space == std::wstring_view::npos)
+            break;
+        if (space >= copied)
+            ++words;
+        at = space + 1;
+    }
+    if (codes.empty())
+        return codes;
+    rest.append(s.data() + copied, s.size() - copied);
+    text.swap(rest);
+    return codes;
+}
+
+wxString PutBackCodesInFront(const wxString& form, const std::vector<CodeInFront>& codes,
+                             const wxString& typed)
+{
+    const std::wstring_view f = View(form);
+    wxString result;
+    result.reserve(form.length() + 16);
+    std::size_t next = 0;
+    std::size_t word = 0;
+    for (std::size_t at = 0; at <= f.size(); ++word) {
+        while (next < codes.size() && codes[next].word == word)
+            result += codes[next++].code;
+        const std::size_t space = std::min(f.find(L' ', at), f.size());
+        result.append(f.data() + at, space - at);
+        if (space == f.size())
+            break;
+        result += L' ';
+        at = space + 1;
+    }
+    // A form of another number of words than the typed text cannot take its codes back.
+    return next == codes.size() ? result : typed;
+}
+
+namespace {
+
+// A run of spaces that is one plain space.
+bool IsOneSpace(std::wstring_view typed, const Token& token)
+{
+    return token.length == 1 && typed[token.start] == L' ';
+}
+
+} // namespace
+
+namespace {
+
+// How a quote changes the depth of quotes: +1 where it opens, -1 where it closes (a straight
+// quote opens where none is open).
+int QuoteStep(wchar_t quote, bool& straightOpen)
+{
+    if (quote == L'"') {
+        straightOpen = !straightOpen;
+        return straightOpen ? 1 : -1;
+    }
+    return quote == L'«' || quote == L'„' ? 1 : -1;
+}
+
+// How many quotes stand round the whole value (0 or 1): their words decline as the value's,
+// «генеральный директор».
+int QuotesRoundTheValue(std::wstring_view typed, const std::vector<Token>& tokens)
+{
+    int depth = 0;
+    bool straightOpen = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const Token& token = tokens[i];
+        if (token.dropped || token.kind != TokenKind::Quote)
+            continue;
+        depth += QuoteStep(typed[token.start], straightOpen);
+        if (depth <= 0)
+            return i + 1 == tokens.size() && tokens.front().kind == TokenKind::Quote ? 1 : 0;
+    }
+    return 0;
+}
+
+// Marks the text in quotes (nested quotes too, the quotes themselves with it), a legal form in
+// capitals (ООО, ИП, АО), numbers in figures and codes: no step changes them.
+void MarkQuotedTextFormsAndFigures(std::wstring_view typed, std::vector<Token>& tokens)
+{
+    const int round = QuotesRoundTheValue(typed, tokens);
+    int depth = 0;
+    bool straightOpen = false;
+    for (Token& token : tokens) {
+        if (token.dropped)
+            continue;
+        if (token.kind == TokenKind::Quote) {
+            const int step = QuoteStep(typed[token.start], straightOpen);
+            token.stays = std::max(depth, depth + step) > round;
+            depth = std::max(depth + step, 0);
+            continue;
+        }
+        const std::wstring_view chars = token.In(typed);
+        token.stays = depth > round || token.kind == TokenKind::Number ||
+                      token.kind == TokenKind::Code ||
+                      (token.kind == TokenKind::Abbreviation && chars.size() <= 4 &&
+                       IsUpperLetter(chars.back()));
+    }
+}
+
+} // namespace
+
+wxString MarkWhatStays(std::wstring_view typed, std::vector<Token>& tokens)
+{
+    const bool quotesGo = !IsQuotedNameBehindWords(typed);
+    bool asTyped = true;
+    for (Token& token : tokens) {
+        token.dropped = quotesGo && token.kind == TokenKind::Quote && typed[token.start] == L'"';
+        asTyped = asTyped && !token.dropped &&
+                  (token.kind != TokenKind::Space || IsOneSpace(typed, token));
+    }
+    MarkQuotedTextFormsAndFigures(typed, tokens);
+    if (asTyped)
+        return wxString(typed.data(), typed.size());
+    wxString text;
+    text.reserve(typed.size());
+    for (const Token& token : tokens) {
+        if (token.dropped)
+            continue;
+        if (token.kind != TokenKind::Space) {
+            const std::wstring_view chars = token.In(typed);
+            text.append(chars.data(), chars.size());
+        } else if (!text.empty() && text.Last() != L' ') {
+            text += L' ';
+        }
+    }
+    if (!text.empty() && text.Last() == L' ')
+        text.RemoveLast();
+    return text;
+}
+
+wxString PrintedTyped(std::wstring_view typed, const std::vector<Token>& tokens)
+{
+    wxString printed;
+    printed.reserve(typed.size());
+    for (const Token& token : tokens) {
+        if (!token.dropped) {
+            const std::wstring_view chars = token.In(typed);
+            printed.append(chars.data(), chars.size());
+        }
+    }
+    return TrimWhiteSpace(printed);
+}
+
+namespace {
+
+// The gender a surname in front of initials shows: its ending's (of any part of a double
+// surname: Белова-Ким is a woman's), else a last letter -а, -я is a woman's.
+NumberWordGender GenderOfSurnameBeforeInitials(std::wstring_view surname)
+{
+    const LowerWord lower(surname);
+    const GenderCode shown = GenderOfSurnameEnding(lower.View());
+    if (shown != GenderCode::Unset)
+        return shown == GenderCode::Feminine ? NumberWordGender::Feminine
+                                             : NumberWordGender::Masculine;
+    return surname.ends_with(L'а') || surname.ends_with(L'я') ? NumberWordGender::Feminine
+                                                              : NumberWordGender::Masculine;
+}
+
+void GiveGender(Group& group, NumberWordGender gender)
+{
+    group.request.gender = gender;
+    for (Group& part : group.parts)
+        GiveGender(part, gender);
+}
+
+} // namespace
+
+void DecideAnimacyAndGender(Group& group)
+{
+    if (group.surnameEnd) {
+        const wxString surname = TrimWhiteSpaceEnd(Slice(group.text, 0, *group.surnameEnd));
+        GiveGender(group, GenderOfSurnameBeforeInitials(View(surname)));
+    }
+    if (group.strategy == Strategy::Place)
+        group.request.animacy = Animacy::Inanimate; // a place is a thing, named as a person is
+    for (Group& part : group.parts)
+        DecideAnimacyAndGender(part);
+}
+
+namespace {
+
+wxString FormByStrategy(const Group& group)
+{
+    const Request& r = group.request;
+    switch (group.strategy) {
+    case Strategy::Phrase:
+        return DeclinePhrase(group.text, r.caseCode, r.valueType, r.animacy, r.sources);
+    case Strategy::PersonName:
+        return DeclinePersonNameWith(group.text, r.gender, r.caseCode, group.initialsSpace,
+                                     r.sources);
+    case Strategy::FullName:
+        return DeclineFullNameWith(group.text, GenderCode::Unset, r.caseCode, r.sources);
+    case Strategy::Place:
+        return DeclinePlacePhrase(group.text, r.caseCode, r.animacy, r.sources);
+    case Strategy::LonePlace:
+        return DeclinePlaceName(group.text, r.caseCode, r.sources);
+    case Strategy::LoneSurname:
+        return DeclineSurnameWith(group.text, GenderCode::Unset, r.caseCode, r.sources);
+    case Strategy::Figure:
+        return group.form;
+    case Strategy::Parts:
+    case Strategy::Stays:
+        break;
+    }
+    return group.text;
+}
+
+} // namespace
+
+void InflectGroups(Group& group)
+{
+    for (Group& part : group.parts)
+        InflectGroups(part);
+    if (group.strategy != Strategy::Parts) {
+        wxString form = FormByStrategy(group);
+        group.form.swap(form); // the strings have no move assignment: a swap copies nothing
+    }
+}
+
+namespace {
+
+// The characters from `begin` to `end` of a text.
+std::wstring_view Between(const wxString& text, std::size_t begin, std::size_t end)
+{
+    return View(text).substr(begin, end - begin);
+}
+
+// A qualifier that follows its head's change (`previous`): as typed where the head is.
+bool StaysWithItsHead(const Group& group, const Group& part, const Group* previous)
+{
+    return part.typedUnlessHeadChanged &&
+           (previous == nullptr ||
+            View(previous->form) == Between(group.text, previous->begin, previous->end));
+}
+
+void Append(wxString& out, std::wstring_view chars)
+{
+    out.append(chars.data(), chars.size());
+}
+
+} // namespace
+
+namespace {
+
+// Where `chars` stands in `printed` from `at` on as a whole token (no letter or figure glued
+// to it), or npos.
+std::size_t FindWhole(std::wstring_view printed, std::wstring_view chars, std::size_t at)
+{
+    const auto glued = [](wchar_t c) { return IsLetter(c) || (c >= L'0' && c <= L'9'); };
+    for (std::size_t found = printed.find(chars, at); found != std::wstring_view::npos;
+         found = printed.find(chars, found + 1)) {
+        const std::size_t end = found + chars.size();
+        if ((found == 0 || !glued(printed[found - 1]) || !glued(chars.front())) &&
+            (end == printed.size() || !glued(printed[end]) || !glued(chars.back())))
+            return found;
+    }
+    return std::wstring_view::npos;
+}
+
+} // namespace
+
+bool KeepsWhatStays(std::wstring_view typed, const std::vector<Token>& tokens, const wxString& form)
+{
+    // A run of staying tokens typed without a space between them (Т2, «Вектор) is found as one:
+    // its parts are glued to each other. Spaces are the step 7's to give back.
+    const std::wstring_view printed = View(form);
+    std::size_t at = 0;
+    std::size_t runStart = 0;
+    std::size_t runEnd = 0;
+    const auto found = [&] {
+        if (runEnd == runStart)
+            return true;
+        const std::size_t where = FindWhole(printed, typed.substr(runStart, runEnd - runStart), at);
+        at = where + (runEnd - runStart);
+        runStart = runEnd;
+        return where != std::wstring_view::npos;
+    };
+    for (const Token& token : tokens) {
+        if (!token.stays || token.kind == TokenKind::Space || token.start != runEnd) {
+            if (!found())
+                return false;
+            runStart = runEnd = token.start + token.length;
+            if (!token.stays || token.kind == TokenKind::Space)
+                continue;
+            runStart = token.start;
+        }
+        runEnd = token.start + token.length;
+    }
+    return found();
+}
+
+namespace {
+
+// Whether a name of an adjective and a noun, each with its capital (Старая Русса, Нижний Ломов),
+// was given the case in its adjective only: its noun, of an ending that declines (-а, -я, a
+// consonant, -ь, -й), stayed as typed. Half a name declined is no right text.
+bool DeclinesOnlyTheAdjective(std::wstring_view typed, std::wstring_view form,
+                              const DeclensionSources& sources)
+{
+    const std::vector<std::wstring_view> words = SplitBySpace(typed);
+    if (words.size() != 2 || !IsUpperLetter(words[0].front()) || !IsUpperLetter(words[1].front()))
+        return false;
+    const std::vector<std::wstring_view> forms = SplitBySpace(form);
+    if (forms.size() != 2 || forms[0] == words[0] || forms[1] != words[1])
+        return false;
+    const wchar_t last = words[1].back();
+    const bool declinesByItsEnding =
+        last >= L'а' && last <= L'я' &&
+        std::wstring_view(L"еиоуыэю").find(last) == std::wstring_view::npos;
+    return declinesByItsEnding &&
+           AdjectiveGender(LowerText(words[0]).View(), sources) != GenderCode::Unset;
+}
+
+} // namespace
+
+void CheckForms(Group& group)
+{
+    if (group.strategy == Strategy::Parts) {
+        wxString form;
+        form.reserve(group.text.length() + 8);
+        std::size_t at = 0;
+        const Group* previous = nullptr;
+        for (Group& part : group.parts) {
+            CheckForms(part);
+            Append(form, Between(group.text, at, part.begin));
+            if (StaysWithItsHead(group, part, previous))
+                form += TrimWhiteSpace(Slice(group.text, part.begin, part.end - part.begin));
+            else
+                form += part.form;
+            at = part.end;
+            previous = &part;
+        }
+        Append(form, View(group.text).substr(at));
+        group.form.swap(form);
+    }
+    // The form is copied only where it lost a typed word (the strings have no move).
+    if (group.value && !KeepsEveryTypedWord(View(group.text), View(group.form)))
+        group.form = PrintedOrTyped(group.text, group.form);
+    else if (group.value &&
+             DeclinesOnlyTheAdjective(View(group.text), View(group.form), group.request.sources))
+        group.form = group.text;
+}
+
+namespace {
+
+// Whether the typed text parts its words by anything but single spaces (a tab, a no-break
+// space, a run of spaces, a space beside a quote that went).
+bool HasOtherSpacing(std::wstring_view typed, const std::vector<Token>& tokens)
+{
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const Token& token = tokens[i];
+        if ((token.kind == TokenKind::Space && !IsOneSpace(typed, token)) ||
+            (token.dropped && i > 0 && i + 1 < tokens.size()))
+            return true;
+    }
+    return false;
+}
+
+// The typed separators, one for each space of the text step 2 gave.
+std::vector<wxString> TypedSeparators(std::wstring_view typed, const std::vector<Token>& tokens)
+{
+    std::vector<wxString> separators;
+    wxString pending;
+    bool words = false;
+    for (const Token& token : tokens) {
+        if (token.dropped)
+            continue;
+        const std::wstring_view chars = token.In(typed);
+        if (token.kind == TokenKind::Space) {
+            pending.append(chars.data(), chars.size());
+            continue;
+        }
+        if (words && !pending.empty())
+            separators.push_back(pending);
+        pending.clear();
+        words = true;
+    }
+    return separators;
+}
+
+} // namespace
+
+namespace {
+
+// The form with the typed spacing where the typed text parts its words otherwise.
+wxString WithTypedSpacing(std::wstring_view typed, const std::vector<Token>& tokens,
+                          const wxString& form)
+{
+    const std::vector<wxString> separators = TypedSeparators(typed, tokens);
+    if (std::all_of(separators.begin(), separators.end(),
+                    [](const wxString& separator) { return separator == L" "; }))
+        return form;
+    if (static_cast<std::size_t>(form.Freq(L' ')) != separators.size())
+        return PrintedOrTyped(PrintedTyped(typed, tokens), form); // the words changed in number
+    wxString result;
+    result.reserve(form.length() + separators.size());
+    std::size_t next = 0;
+    for (const wchar_t c : View(form)) {
+        if (c == L' ')
+            result += separators[next++];
+        else
+            result += c;
+    }
+    return PrintedOrTyped(PrintedTyped(typed, tokens), result);
+}
+
+} // namespace
+
+wxString Reassemble(std::wstring_view typed, const std::vector<Token>& tokens, wxString& form)
+{
+    // The form is handed on, not copied, where the typed spacing is single spaces.
+    wxString result;
+    if (HasOtherSpacing(typed, tokens))
+        result = WithTypedSpacing(typed, tokens, form);
+    else
+        result.swap(form);
+    return result;
+}
+
+} // namespace declension
+} // namespace varek
