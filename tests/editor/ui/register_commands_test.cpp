@@ -47,6 +47,7 @@
 #include "tests/support/dialog_driving.h"
 #include "tests/support/event_pump.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/page_click.h"
 #include "tests/support/register_rows.h"
 #include "tests/support/screen_image.h"
 
@@ -936,19 +937,9 @@ TEST_F(RegisterCommandsTest, ARowOpensItsCardInEveryRibbonTab)
         ASSERT_TRUE(LoadPage(*tabView));
         const auto js = ScriptsOf(*tabView);
         const wxString cell = "document.querySelectorAll('td[onclick*=CardKontr]:last-child')[2]";
-        const wxString where = js("var r = " + cell +
-                                  ".getBoundingClientRect(); Math.round(r.left + r.width / 2) + "
-                                  "',' + Math.round(r.top + r.height / 2)");
-        long x = 0;
-        long y = 0;
-        ASSERT_TRUE(where.BeforeFirst(',').ToLong(&x) && where.AfterFirst(',').ToLong(&y)) << where;
-        // The click once the page has seen the pointer over the cell.
-        js("document.addEventListener('mousemove', function (e) { window.over = e.target; }); 1");
-        const wxPoint origin = tabView->GetWebView()->GetScreenPosition();
-        wxUIActionSimulator mouse;
-        mouse.MouseMove(origin.x + static_cast<int>(x), origin.y + static_cast<int>(y));
-        ASSERT_TRUE(PumpUntil([&] { return js("window.over === " + cell) == "true"; }, 20));
-        mouse.MouseClick();
+        ASSERT_TRUE(varek::testing::ClickPageElement(
+            *tabView->GetWebView(), cell, js,
+            [](const std::function<bool()>& done) { return PumpUntil(done, 20); }));
         ASSERT_TRUE(PumpUntil([&] { return !host.pageCalls.empty(); }, 20));
         EXPECT_TRUE(host.pageCalls.front().StartsWith("[\"CardKontr\",")) << host.pageCalls.front();
         doc.SetView(nullptr);

@@ -29,6 +29,7 @@
 #include "render/page_setup.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/frame_extents.h"
+#include "tests/support/page_click.h"
 #include "tests/support/screen_image.h"
 
 using namespace varek;
@@ -126,19 +127,11 @@ protected:
     // The user's click on the toolbar's element `selector`, with the mouse.
     void Click(const wxString& selector)
     {
-        const wxString element = "document.querySelector(" + JsStringLiteral(selector) + ")";
-        const wxString where = Js("(function () { var r = " + element +
-                                  ".getBoundingClientRect(); return Math.round(r.left + r.width / "
-                                  "2) + ',' + Math.round(r.top + r.height / 2); })()");
-        long x = 0;
-        long y = 0;
-        ASSERT_TRUE(where.BeforeFirst(',').ToLong(&x) && where.AfterFirst(',').ToLong(&y)) << where;
-        Js("document.addEventListener('mousemove', function (e) { window.over = e.target; }); 1");
-        const wxPoint origin = window->GetWebView()->GetScreenPosition();
-        wxUIActionSimulator mouse;
-        mouse.MouseMove(origin.x + static_cast<int>(x), origin.y + static_cast<int>(y));
-        ASSERT_TRUE(WaitFor([&] { return Js("window.over === " + element) == "true"; }));
-        mouse.MouseClick();
+        ASSERT_TRUE(varek::testing::ClickPageElement(
+            *window->GetWebView(), "document.querySelector(" + JsStringLiteral(selector) + ")",
+            [&](const wxString& script) { return Js(script); },
+            [&](const std::function<bool()>& done) { return WaitFor(done); }))
+            << selector;
     }
 
     FakeHost* host = nullptr;
