@@ -1325,5 +1325,40 @@ TEST_F(RenderedDocument, WhatVanishedSilentlyIsNamed)
     EXPECT_FALSE(message.Contains("could not be imported")) << message;
 }
 
+// A header's or footer's shapes without text and its fields kept as text are named as the
+// body's are; a page number field becomes the template's own and is not.
+TEST_F(RenderedDocument, AHeadersShapesAndFieldsAreNamed)
+{
+    const std::string shape =
+        "<w:r><w:drawing><wps:wsp "
+        "xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
+        "<wps:cNvCnPr/><wps:spPr/></wps:wsp></w:drawing></w:r>";
+    const auto field = [](const std::string& instruction, const std::string& shown) {
+        return "<w:fldSimple w:instr=\"" + instruction + "\">" + PlainRunXml(shown) +
+               "</w:fldSimple>";
+    };
+    const std::string header = testing::PartXml("hdr", "<w:p>" + PlainRunXml("Head office, page ") +
+                                                           shape + field(" PAGE ", "2") + "</w:p>");
+    const std::string footer = testing::PartXml(
+        "ftr", "<w:p>" + PlainRunXml("Printed ") + field(" PRINTDATE ", "01.02.2026") +
+                   PlainRunXml(", sheets ") + field(" NUMPAGES ", "4") + "</w:p>");
+    Rendered("<w:p>" + PlainRunXml("Body text") + "</w:p>" +
+                 testing::SectionXml({{"headerReference", "default", "rIdH"},
+                                      {"footerReference", "default", "rIdF"}}),
+             "",
+             {{"word/_rels/document.xml.rels",
+               testing::RelationshipsXml({{"rIdH", "header1.xml"}, {"rIdF", "footer1.xml"}})},
+              {"word/header1.xml", header},
+              {"word/footer1.xml", footer}});
+    ASSERT_EQ(messages.messages.size(), 1u);
+    const wxString& message = messages.messages[0];
+    for (const char* said :
+         {"1 shape without text was not imported from ", " (the first in \"Head office, page 2\").",
+          "2 fields (1 date and 1 page number) were imported as the text they showed when the "
+          "document was saved, which no longer updates (the first in \"Printed 01.02.2026, "}) {
+        EXPECT_TRUE(message.Contains(said)) << said << "\nin: " << message;
+    }
+}
+
 } // namespace
 } // namespace varek
