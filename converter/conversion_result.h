@@ -16,6 +16,7 @@
 #include "converter/docx_xml_tree.h"
 #include "converter/list_numbering.h"
 #include "converter/package_parts.h"
+#include "converter/raised_text.h"
 #include "converter/styles.h"
 #include "converter/typed_number.h"
 #include "core/number_label.h"
@@ -99,8 +100,11 @@ struct StyleLook {
     std::optional<bool> italic;
     int size = 0;       // points; 0 when unset
     int alignment = -1; // the item's alignment value; -1 when unset
-    // Raised (true) or lowered (false) text, of a character style; unset for text on the line.
-    std::optional<bool> raised;
+    // The level a character style's "vertAlign" puts text at; unset where no style of its
+    // chain gives one, so that a "baseline" one still hides a raised style's under it.
+    std::optional<TextLevel> aligned;
+    // Its baseline shift ("position"), in half-points: positive raises, negative lowers.
+    std::optional<int> shift;
 
     // Fills what this look leaves unset from `under`.
     void FillFrom(const StyleLook& under);

@@ -698,6 +698,8 @@ void LoadThemeFonts(ConversionResult& result, const wxString& base)
     find(theme.Root());
 }
 
+} // namespace
+
 // Names `block` as the first that holds what was left out, or the first tracked change,
 // where it is and `result.leftOut` counted more of them than `before`.
 void NoteWhereLeftOut(const DocxNode& block, const LeftOut& before, ConversionResult& result)
@@ -719,8 +721,6 @@ void NoteWhereLeftOut(const DocxNode& block, const LeftOut& before, ConversionRe
         }
     }
 }
-
-} // namespace
 
 // A box of a form's punctuation alone (", ,") would tell the user nothing to find it by.
 wxString FirstWordsOfAny(const std::vector<DocxNode*>& blocks)

@@ -37,6 +37,10 @@ void AnnotateBlocks(DocxNode& body, ConversionResult& result);
 // `left`, and the boxes in `left.textBoxes`.
 std::vector<DocxNode*> TextBoxBlocks(DocxNode& block, LeftOut& left);
 
+// Names `block` as the first that holds what was left out, or the first tracked change or
+// field, where `result.leftOut` counted more of them than `before`.
+void NoteWhereLeftOut(const DocxNode& block, const LeftOut& before, ConversionResult& result);
+
 // The first words of the first of `blocks` that shows a letter or a digit.
 wxString FirstWordsOfAny(const std::vector<DocxNode*>& blocks);
 

@@ -292,6 +292,38 @@ std::vector<wxString> TabPieces(wxString& text)
     return kept;
 }
 
+// The page number fields of `paragraphs` from `first` on: each becomes the template's page
+// number, which updates as the field did.
+int PageNumbersIn(const std::vector<std::pair<const DocxNode*, bool>>& paragraphs, size_t first)
+{
+    int count = 0;
+    for (size_t k = first; k < paragraphs.size(); ++k) {
+        const std::vector<const DocxNode*> marked = WithPageNumberMarks(*paragraphs[k].first);
+        count += static_cast<int>(std::count(marked.begin(), marked.end(), &PageNumberMark()));
+    }
+    return count;
+}
+
+// Counts what the header or footer block `block` holds that the template cannot (`left`, its
+// scan) as the body's is counted: its shapes without text and the fields whose results are
+// kept as text, all but its `pageNumbers` page number fields.
+void CountLeftOut(const DocxNode& block, const LeftOut& left, int pageNumbers,
+                  ConversionResult& result)
+{
+    const LeftOut before = result.leftOut;
+    LeftOut& all = result.leftOut;
+    all.shapes += left.shapes;
+    all.rules += left.rules;
+    for (size_t kind = 0; kind < left.fields.size(); ++kind) {
+        int count = left.fields[kind];
+        if (kind == static_cast<size_t>(FieldKind::PageNumber)) {
+            count = std::max(0, count - pageNumbers);
+        }
+        all.fields[kind] += count;
+    }
+    NoteWhereLeftOut(block, before, result);
+}
+
 // The texts of a header or footer part, and the words it shows and those the texts hold.
 // Without `result` the texts are only looked at: nothing is counted in it.
 void ConvertPart(DocxXmlTree& part, ConversionResult* result, WordCounts& shown,
@@ -314,12 +346,16 @@ void ConvertPart(DocxXmlTree& part, ConversionResult* result, WordCounts& shown,
     std::function<void(DocxNode&)> collect = [&](DocxNode& node) {
         for (DocxNode& child : node.children) {
             if (child.Is(L"p") || child.Is(L"tbl")) {
+                const size_t first = paragraphs.size();
                 add(child, true);
                 // A text box's paragraphs follow the paragraph that anchors it.
                 LeftOut left;
                 const std::vector<DocxNode*> boxes = TextBoxBlocks(child, left);
                 for (DocxNode* box : boxes) {
                     add(*box, false);
+                }
+                if (result) {
+                    CountLeftOut(child, left, PageNumbersIn(paragraphs, first), *result);
                 }
                 if (result && left.textBoxes > 0) {
                     NoteCause& moved = result->textBoxesMoved;

@@ -196,13 +196,14 @@ TextLevel LevelOf(const wxString& value)
 
 // The format and level the run properties `rPr` give, where they are silent their character
 // style's (read only with `result`): a word in a strong style is bold, and the words around it
-// not.
+// not. Text a baseline shift raises or lowers reads as superscript or subscript unless its
+// vertical alignment says so itself.
 void ReadRunFormat(const DocxNode& rPr, const ConversionResult* result, RunFormat& format,
                    TextLevel& level)
 {
     bool bold = false;
     bool italic = false;
-    bool levelled = false;
+    StyleLook own;
     const wxString* style = nullptr;
     for (const DocxNode& property : rPr.children) {
         if (property.Is(L"b")) {
@@ -215,25 +216,32 @@ void ReadRunFormat(const DocxNode& rPr, const ConversionResult* result, RunForma
             format.underline = IsUnderlined(property);
         } else if (property.Is(L"vertAlign")) {
             if (const wxString* val = property.FindAttribute(L"val")) {
-                level = LevelOf(*val);
-                levelled = true;
+                own.aligned = LevelOf(*val);
+            }
+        } else if (property.Is(L"position")) {
+            if (const wxString* val = property.FindAttribute(L"val")) {
+                own.shift = LeadingInt(*val);
             }
         } else if (property.Is(L"rStyle")) {
             style = property.FindAttribute(L"val");
         }
     }
-    if (!result || !style || style->empty() || (bold && italic && levelled)) {
-        return;
+    if (result && style && !style->empty()) {
+        const StyleLook& look = CharacterStyleLook(*result, *style);
+        if (!bold && look.bold) {
+            format.bold = *look.bold;
+        }
+        if (!italic && look.italic) {
+            format.italic = *look.italic;
+        }
+        own.FillFrom(look);
     }
-    const StyleLook& look = CharacterStyleLook(*result, *style);
-    if (!bold && look.bold) {
-        format.bold = *look.bold;
-    }
-    if (!italic && look.italic) {
-        format.italic = *look.italic;
-    }
-    if (!levelled && look.raised) {
-        level = *look.raised ? TextLevel::Raised : TextLevel::Lowered;
+    if (own.aligned && *own.aligned != TextLevel::Line) {
+        level = *own.aligned;
+    } else if (own.shift && *own.shift != 0) {
+        level = *own.shift > 0 ? TextLevel::Raised : TextLevel::Lowered;
+    } else {
+        level = TextLevel::Line;
     }
 }
 
@@ -1036,8 +1044,11 @@ void StyleLook::FillFrom(const StyleLook& under)
     if (alignment < 0) {
         alignment = under.alignment;
     }
-    if (!raised) {
-        raised = under.raised;
+    if (!aligned) {
+        aligned = under.aligned;
+    }
+    if (!shift) {
+        shift = under.shift;
     }
 }
 
@@ -1065,10 +1076,11 @@ void ReadRunLook(const DocxNode& rPr, StyleLook& look)
             look.italic = IsSwitchedOn(property);
         } else if (property.Is(L"vertAlign")) {
             if (const wxString* val = property.FindAttribute(L"val")) {
-                const TextLevel level = LevelOf(*val);
-                look.raised = level == TextLevel::Line
-                                  ? std::optional<bool>()
-                                  : std::optional<bool>(level == TextLevel::Raised);
+                look.aligned = LevelOf(*val);
+            }
+        } else if (property.Is(L"position")) {
+            if (const wxString* val = property.FindAttribute(L"val")) {
+                look.shift = LeadingInt(*val);
             }
         }
     }

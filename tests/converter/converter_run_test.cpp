@@ -763,7 +763,12 @@ TEST_F(ConverterRun, HeadersAndFootersAreImported)
                                  {"word/header2.xml", first},
                                  {"word/footer1.xml", footer}}));
     ASSERT_EQ(Run(input), 0);
-    EXPECT_EQ(messages.messages, std::vector<wxString>{"The first-page header was not imported."});
+    // The page numbers update; the count of pages is the text it showed.
+    EXPECT_EQ(messages.messages,
+              std::vector<wxString>{
+                  "1 field (1 page number) was imported as the text it showed when the document "
+                  "was saved, which no longer updates (the first in \"Page 1 of 3\"). The "
+                  "first-page header was not imported."});
     std::unique_ptr<TemplateContent> body = Load(temp.path + "headed.kvr");
     ASSERT_TRUE(body);
     const TemplateItem& top = body->pageSetup.GetAt(0)->GetAt(0)->format;

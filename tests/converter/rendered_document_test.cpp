@@ -947,10 +947,21 @@ std::string LevelledRunXml(const std::string& text, const std::string& level)
 // character that has no such form is marked as superscript or subscript, and named.
 TEST_F(RenderedDocument, RaisedAndLoweredTextKeepsItsLevel)
 {
-    const std::string styles = "<w:style w:type=\"character\" w:styleId=\"Power\"><w:rPr>"
-                               "<w:vertAlign w:val=\"superscript\"/></w:rPr></w:style>";
+    // "Lift" raises by a baseline shift; "Flat" puts its raised base back on the line.
+    const std::string styles =
+        "<w:style w:type=\"character\" w:styleId=\"Power\"><w:rPr>"
+        "<w:vertAlign w:val=\"superscript\"/></w:rPr></w:style>"
+        "<w:style w:type=\"character\" w:styleId=\"Lift\"><w:rPr>"
+        "<w:position w:val=\"8\"/></w:rPr></w:style>"
+        "<w:style w:type=\"character\" w:styleId=\"Flat\"><w:basedOn w:val=\"Power\"/>"
+        "<w:rPr><w:vertAlign w:val=\"baseline\"/></w:rPr></w:style>";
     const auto up = [](const std::string& text) { return LevelledRunXml(text, "superscript"); };
     const auto down = [](const std::string& text) { return LevelledRunXml(text, "subscript"); };
+    // A run with the run properties `rPr`.
+    const auto run = [](const std::string& rPr, const std::string& text) {
+        return "<w:r><w:rPr>" + rPr + "</w:rPr><w:t xml:space=\"preserve\">" + text +
+               "</w:t></w:r>";
+    };
     const auto plain = PlainRunXml;
     struct Case {
         std::string runs;
@@ -971,6 +982,22 @@ TEST_F(RenderedDocument, RaisedAndLoweredTextKeepsItsLevel)
         {plain("Смена 1") + up("-я") + plain(" начинается"), "Смена 1<sup>-я</sup> начинается",
          "-я"},
         {plain("gas CO") + down("2,g"), "gas CO<sub>2,g</sub>", "2,g"},
+        // A baseline shift raises or lowers as well, the run's own or its style's.
+        {plain("объём 5 см") + run("<w:position w:val=\"6\"/>", "3"), "объём 5 см³", ""},
+        {plain("вода H") + run("<w:position w:val=\"-5\"/>", "2") + plain("O"), "вода H₂O", ""},
+        {plain("площадь 9 км") + run("<w:rStyle w:val=\"Lift\"/>", "2"), "площадь 9 км²", ""},
+        {plain("Смена 2") + run("<w:position w:val=\"3\"/>", "-я"), "Смена 2<sup>-я</sup>", "-я"},
+        {plain("ion Na") + run("<w:rStyle w:val=\"Lift\"/>", "+,aq"), "ion Na<sup>+,aq</sup>",
+         "+,aq"},
+        // The vertical alignment wins over a shift; a shift of nought and a "baseline"
+        // alignment keep the text on the line, over a raised style.
+        {plain("x") + run("<w:vertAlign w:val=\"subscript\"/><w:position w:val=\"6\"/>", "1"), "x₁",
+         ""},
+        {plain("пункт 4") + run("<w:rStyle w:val=\"Lift\"/><w:position w:val=\"0\"/>", "5"),
+         "пункт 45", ""},
+        {plain("mc") + run("<w:rStyle w:val=\"Flat\"/>", "2"), "mc2", ""},
+        {plain("n") + run("<w:rStyle w:val=\"Power\"/><w:vertAlign w:val=\"baseline\"/>", "7"),
+         "n7", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -1296,6 +1323,41 @@ TEST_F(RenderedDocument, WhatVanishedSilentlyIsNamed)
         EXPECT_TRUE(message.Contains(said)) << said << "\nin: " << message;
     }
     EXPECT_FALSE(message.Contains("could not be imported")) << message;
+}
+
+// A header's or footer's shapes without text and its fields kept as text are named as the
+// body's are; a page number field becomes the template's own and is not.
+TEST_F(RenderedDocument, AHeadersShapesAndFieldsAreNamed)
+{
+    const std::string shape =
+        "<w:r><w:drawing><wps:wsp "
+        "xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
+        "<wps:cNvCnPr/><wps:spPr/></wps:wsp></w:drawing></w:r>";
+    const auto field = [](const std::string& instruction, const std::string& shown) {
+        return "<w:fldSimple w:instr=\"" + instruction + "\">" + PlainRunXml(shown) +
+               "</w:fldSimple>";
+    };
+    const std::string header = testing::PartXml("hdr", "<w:p>" + PlainRunXml("Head office, page ") +
+                                                           shape + field(" PAGE ", "2") + "</w:p>");
+    const std::string footer = testing::PartXml(
+        "ftr", "<w:p>" + PlainRunXml("Printed ") + field(" PRINTDATE ", "01.02.2026") +
+                   PlainRunXml(", sheets ") + field(" NUMPAGES ", "4") + "</w:p>");
+    Rendered("<w:p>" + PlainRunXml("Body text") + "</w:p>" +
+                 testing::SectionXml({{"headerReference", "default", "rIdH"},
+                                      {"footerReference", "default", "rIdF"}}),
+             "",
+             {{"word/_rels/document.xml.rels",
+               testing::RelationshipsXml({{"rIdH", "header1.xml"}, {"rIdF", "footer1.xml"}})},
+              {"word/header1.xml", header},
+              {"word/footer1.xml", footer}});
+    ASSERT_EQ(messages.messages.size(), 1u);
+    const wxString& message = messages.messages[0];
+    for (const char* said :
+         {"1 shape without text was not imported from ", " (the first in \"Head office, page 2\").",
+          "2 fields (1 date and 1 page number) were imported as the text they showed when the "
+          "document was saved, which no longer updates (the first in \"Printed 01.02.2026, "}) {
+        EXPECT_TRUE(message.Contains(said)) << said << "\nin: " << message;
+    }
 }
 
 } // namespace
