@@ -481,7 +481,28 @@ TEST_F(SideFilesTest, FiftyKillsAtRandomMomentsLoseNothingCommitted)
         std::int64_t number = 0;
         ASSERT_EQ(read(told[0], &number, sizeof number), static_cast<ssize_t>(sizeof number));
         committed.insert(number);
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
+        // The moment of the kill is chosen by what the child is doing, never by a clock: right
+        // after a store it told, while its journal stands beside the file (a write under
+        // way), or after a few more stores.
+        switch (round % 3) {
+        case 1: {
+            const std::string journal = (path + "-journal").utf8_string();
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!fs::exists(journal) && std::chrono::steady_clock::now() < until) {
+                std::this_thread::yield();
+            }
+            break;
+        }
+        case 2:
+            for (unsigned more = 1 + random() % 3; more > 0; --more) {
+                if (read(told[0], &number, sizeof number) == static_cast<ssize_t>(sizeof number)) {
+                    committed.insert(number);
+                }
+            }
+            break;
+        default:
+            break;
+        }
         child.Kill();
         child.Wait();
         while (read(told[0], &number, sizeof number) == static_cast<ssize_t>(sizeof number)) {
