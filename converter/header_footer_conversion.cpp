@@ -292,8 +292,7 @@ std::vector<wxString> TabPieces(wxString& text)
     return kept;
 }
 
-// The page number fields of `paragraphs` from `first` on: each becomes the template's page
-// number, which updates as the field did.
+// The page number fields of `paragraphs` from `first` on.
 int PageNumbersIn(const std::vector<std::pair<const DocxNode*, bool>>& paragraphs, size_t first)
 {
     int count = 0;
@@ -302,26 +301,6 @@ int PageNumbersIn(const std::vector<std::pair<const DocxNode*, bool>>& paragraph
         count += static_cast<int>(std::count(marked.begin(), marked.end(), &PageNumberMark()));
     }
     return count;
-}
-
-// Counts what the header or footer block `block` holds that the template cannot (`left`, its
-// scan) as the body's is counted: its shapes without text and the fields whose results are
-// kept as text, all but its `pageNumbers` page number fields.
-void CountLeftOut(const DocxNode& block, const LeftOut& left, int pageNumbers,
-                  ConversionResult& result)
-{
-    const LeftOut before = result.leftOut;
-    LeftOut& all = result.leftOut;
-    all.shapes += left.shapes;
-    all.rules += left.rules;
-    for (size_t kind = 0; kind < left.fields.size(); ++kind) {
-        int count = left.fields[kind];
-        if (kind == static_cast<size_t>(FieldKind::PageNumber)) {
-            count = std::max(0, count - pageNumbers);
-        }
-        all.fields[kind] += count;
-    }
-    NoteWhereLeftOut(block, before, result);
 }
 
 // The texts of a header or footer part, and the words it shows and those the texts hold.
@@ -348,19 +327,27 @@ void ConvertPart(DocxXmlTree& part, ConversionResult* result, WordCounts& shown,
             if (child.Is(L"p") || child.Is(L"tbl")) {
                 const size_t first = paragraphs.size();
                 add(child, true);
-                // A text box's paragraphs follow the paragraph that anchors it.
-                LeftOut left;
+                // A text box's paragraphs follow the paragraph that anchors it. What the
+                // block holds that the template cannot is counted as the body's is, but for
+                // its page number fields: each becomes the template's page number, which
+                // updates as the field did.
+                LeftOut looked;
+                LeftOut& left = result ? result->leftOut : looked;
+                const LeftOut before = left;
                 const std::vector<DocxNode*> boxes = TextBoxBlocks(child, left);
                 for (DocxNode* box : boxes) {
                     add(*box, false);
                 }
-                if (result) {
-                    CountLeftOut(child, left, PageNumbersIn(paragraphs, first), *result);
+                if (!result) {
+                    continue;
                 }
-                if (result && left.textBoxes > 0) {
-                    NoteCause& moved = result->textBoxesMoved;
-                    moved.Add(moved.examples.empty() ? FirstWordsOfAny(boxes) : wxString(),
-                              left.textBoxes);
+                int& pageNumbers = left.fields[static_cast<size_t>(FieldKind::PageNumber)];
+                pageNumbers = std::max(before.fields[static_cast<size_t>(FieldKind::PageNumber)],
+                                       pageNumbers - PageNumbersIn(paragraphs, first));
+                NoteWhereLeftOut(child, before, *result);
+                if (const int moved = left.textBoxes - before.textBoxes; moved > 0) {
+                    NoteCause& named = result->textBoxesMoved;
+                    named.Add(named.examples.empty() ? FirstWordsOfAny(boxes) : wxString(), moved);
                 }
             } else if (child.Is(L"sdt") || child.Is(L"sdtContent") || child.Is(L"customXml")) {
                 collect(child);
@@ -368,6 +355,11 @@ void ConvertPart(DocxXmlTree& part, ConversionResult* result, WordCounts& shown,
         }
     };
     collect(part.Root());
+    if (result) {
+        // A field the part leaves open ends with it: the body's fields are read afresh.
+        result->leftOut.fieldDepth = 0;
+        result->leftOut.fieldKnown = true;
+    }
     std::vector<const DocxNode*> runs;
     for (const auto& [paragraph, counted] : paragraphs) {
         const std::vector<const DocxNode*> marked = WithPageNumberMarks(*paragraph);

@@ -1360,5 +1360,76 @@ TEST_F(RenderedDocument, AHeadersShapesAndFieldsAreNamed)
     }
 }
 
+// A header's or footer's pictures, equations, charts and comments are counted and named as
+// the body's are; an equation of plain text keeps its text, and a variant the template has no
+// place for is named as a whole, not counted again.
+TEST_F(RenderedDocument, AHeadersPicturesEquationsAndCommentsAreNamed)
+{
+    const auto paragraph = [](const std::string& runs) {
+        return std::string("<w:p ") + testing::kDrawingNamespaces + ">" + runs + "</w:p>";
+    };
+    const auto graphic = [](const std::string& kind, const std::string& inner) {
+        return "<w:r><w:drawing><wp:inline><a:graphic><a:graphicData "
+               "uri=\"http://schemas.openxmlformats.org/drawingml/2006/" +
+               kind + "\">" + inner + "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
+    };
+    const std::string picture = graphic("picture", "<pic:pic/>");
+    const std::string chart = graphic("chart", "<c:chart/>");
+    const std::string oldPicture = "<w:r><w:pict><v:shape><v:imagedata/></v:shape></w:pict></w:r>";
+    const auto math = [](const std::string& inner) { return "<m:oMath>" + inner + "</m:oMath>"; };
+    const auto mr = [](const std::string& text) { return "<m:r><m:t>" + text + "</m:t></m:r>"; };
+    const std::string fraction =
+        math("<m:f><m:num>" + mr("a") + "</m:num><m:den>" + mr("b") + "</m:den></m:f>");
+    const std::string comment = "<w:r><w:commentReference w:id=\"4\"/></w:r>";
+    const auto plain = PlainRunXml;
+    struct Case {
+        std::string header;
+        std::string footer;
+        std::string firstPage; // a first-page header, which is not imported
+        const char* left;      // what the message says was not imported; empty: nothing
+        const char* first;     // the paragraph it names first
+        const char* footerShown;
+    };
+    const Case cases[] = {
+        {paragraph(picture + plain("Acme Ltd")), paragraph(plain("Page footer")), "",
+         "1 picture was", "Acme Ltd", "Page footer"},
+        {paragraph(plain("Plain head")),
+         paragraph(plain("Ratio ") + fraction + plain(" agreed") + comment) +
+             paragraph(oldPicture + chart + plain("Charted")),
+         "", "1 picture, 1 equation, 1 chart and 1 comment were", "Ratio […] agreed",
+         "Ratio […] agreed\nCharted"},
+        {paragraph(plain("Range 10") + math(mr("–")) + plain("20")), paragraph(plain("Foot")), "",
+         "", "", "Foot"},
+        {paragraph(plain("Every page")), paragraph(plain("Foot")),
+         paragraph(picture + plain("Cover only")), "", "", "Foot"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.footerShown);
+        messages.messages.clear();
+        std::vector<std::vector<std::string>> references = {{"headerReference", "default", "rIdH"},
+                                                            {"footerReference", "default", "rIdF"}};
+        testing::ZipEntries parts = {
+            {"word/_rels/document.xml.rels",
+             testing::RelationshipsXml(
+                 {{"rIdH", "header1.xml"}, {"rIdF", "footer1.xml"}, {"rIdP", "header2.xml"}})},
+            {"word/header1.xml", testing::PartXml("hdr", c.header)},
+            {"word/footer1.xml", testing::PartXml("ftr", c.footer)}};
+        if (!c.firstPage.empty()) {
+            references.push_back({"headerReference", "first", "rIdP"});
+            parts.push_back({"word/header2.xml", testing::PartXml("hdr", c.firstPage)});
+        }
+        Rendered(Paragraph({"Body text"}) + testing::SectionXml(references), "", parts);
+        EXPECT_EQ(RenderedHeader(true), wxString::FromUTF8(c.footerShown));
+        const wxString said = messages.messages.empty() ? wxString() : messages.messages[0];
+        const wxString leftOut = wxString::FromUTF8(c.left) + " not imported from " + temp.path +
+                                 "doc.docx (the first in \"" + wxString::FromUTF8(c.first) + "\").";
+        if (*c.left != 0) {
+            EXPECT_TRUE(said.Contains(leftOut)) << said;
+        } else {
+            EXPECT_FALSE(said.Contains("not imported from")) << said;
+        }
+    }
+}
+
 } // namespace
 } // namespace varek
