@@ -197,6 +197,15 @@ wxString PackageNotes(const PackageParts& parts, const std::vector<wxString>& re
     return notes;
 }
 
+// A template the user may have edited since it was made is never lost to a run that was not
+// told to replace it.
+void TellTemplateExists(const wxString& output, const wxString& inputPath)
+{
+    ShowMessage("The template " + output + " exists already and was left as it is; " +
+                    "docx2kvr --replace " + inputPath + " replaces it.",
+                MessageKind::Error);
+}
+
 // What became of the conversion told to the user: a damaged document, nothing to import, a
 // template that would replace its document or could not be written are failures (1); a
 // written template is told with what it lacks (0).
@@ -232,6 +241,10 @@ int TellConversionOutcome(const ConversionResult& result, const wxString& inputP
         ShowMessage("Cannot write the template " + output +
                         ": it would replace the document being converted.",
                     MessageKind::Error);
+        return 1;
+    }
+    if (written == StreamedWriteResult::Exists) {
+        TellTemplateExists(output, inputPath);
         return 1;
     }
     if (written != StreamedWriteResult::Written) {
@@ -283,8 +296,8 @@ std::unique_ptr<TemplateGroup> EmptyGroup()
 // `output` as it is made (nothing is written where `output` is empty). A document whose text
 // stands only in its header and footer (a letterhead) gives a template with an empty body.
 StreamedWriteResult ConvertAndWrite(const wxString& inputPath, const wxString& folder,
-                                    const wxString& output, int year, ConversionResult& result,
-                                    wxString& error)
+                                    const wxString& output, int year, bool replaceExisting,
+                                    ConversionResult& result, wxString& error)
 {
     // The header and footer go into the page set-up, which is written before the body.
     // Made in place: the texts are not copied (a header may be one paragraph as long as a book).
@@ -320,7 +333,8 @@ StreamedWriteResult ConvertAndWrite(const wxString& inputPath, const wxString& f
     if (!output.empty()) {
         written = WriteTemplateFileAsMade(
             output, year, convert, &error,
-            [&headers](TemplateContent& body) { ApplyHeadersAndFooters(headers, body); });
+            [&headers](TemplateContent& body) { ApplyHeadersAndFooters(headers, body); },
+            replaceExisting);
     }
     if (!converted) {
         // No file could be begun: the document is read all the same, so that its own faults
@@ -368,13 +382,12 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
     const bool overInput = in.GetFullPath() == out.GetFullPath();
     // A template the user may have edited since it was made is never lost to a second run:
     // it is replaced only when the caller asked first. A link in its place counts too, even
-    // one that leads nowhere.
+    // one that leads nowhere. Looked at here so that no work is done for nothing; the final
+    // move looks again, in the same step as it moves.
     struct stat existing {};
     if (!overInput && !options.replaceExisting && wxFileName::Exists(inputPath) &&
         lstat(output.utf8_str().data(), &existing) == 0) {
-        ShowMessage("The template " + output + " exists already and was left as it is; " +
-                        "docx2kvr --replace " + inputPath + " replaces it.",
-                    MessageKind::Error);
+        TellTemplateExists(output, inputPath);
         return 1;
     }
     const wxString workRoot = options.workRoot.empty() ? DefaultWorkRoot() : options.workRoot;
@@ -426,7 +439,8 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
         }
         packageNotes = PackageNotes(parts, repeated, inputPath);
         written = ConvertAndWrite(inputPath, work.path, overInput ? wxString() : output,
-                                  options.year ? options.year : CurrentYear(), result, error);
+                                  options.year ? options.year : CurrentYear(),
+                                  options.replaceExisting, result, error);
     } catch (const DocxPartTooLarge& refused) {
         // Going on without the part would drop what it holds; the template begun is removed
         // as the writer unwinds.

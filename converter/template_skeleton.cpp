@@ -182,10 +182,9 @@ bool WriteTemplateFile(const wxString& path, ConvertedTemplate& document, wxStri
     return written;
 }
 
-StreamedWriteResult
-WriteTemplateFileAsMade(const wxString& path, int year,
-                        const std::function<bool(const GroupHandler&)>& makeGroups, wxString* error,
-                        const std::function<void(TemplateContent&)>& adjustBody)
+StreamedWriteResult WriteTemplateFileAsMade(
+    const wxString& path, int year, const std::function<bool(const GroupHandler&)>& makeGroups,
+    wxString* error, const std::function<void(TemplateContent&)>& adjustBody, bool replaceExisting)
 {
     TemplateContent body;
     BuildTemplateText(body, year, [](TemplatePart&) {});
@@ -198,76 +197,79 @@ WriteTemplateFileAsMade(const wxString& path, int year,
         int code; // errno of the failed write, given back to the file writer
     };
     bool abandoned = false;
+    bool existed = false;
     wxString archiveError;
-    const bool written = WriteFileAtomically(
-        path,
-        [&](const FileChunkWriter& write, const FilePatchWriter& patch) {
-            CArchive archive(
-                [&](std::string_view bytes) {
-                    if (!write(bytes)) {
-                        throw PieceNotWritten{errno};
-                    }
-                },
-                kTemplateWritePiece);
-            int failedWrite = 0;
-            // Runs one storing step; false once any step has failed.
-            const auto store = [&](auto&& step) {
-                if (failedWrite != 0 || !archiveError.empty()) {
-                    return false;
+    const auto produce = [&](const FileChunkWriter& write, const FilePatchWriter& patch) {
+        CArchive archive(
+            [&](std::string_view bytes) {
+                if (!write(bytes)) {
+                    throw PieceNotWritten{errno};
                 }
-                try {
-                    step();
-                    return true;
-                } catch (const PieceNotWritten& failure) {
-                    failedWrite = failure.code;
-                } catch (const CArchiveException& e) {
-                    archiveError = wxString::FromUTF8(e.what());
-                }
+            },
+            kTemplateWritePiece);
+        int failedWrite = 0;
+        // Runs one storing step; false once any step has failed.
+        const auto store = [&](auto&& step) {
+            if (failedWrite != 0 || !archiveError.empty()) {
                 return false;
-            };
+            }
+            try {
+                step();
+                return true;
+            } catch (const PieceNotWritten& failure) {
+                failedWrite = failure.code;
+            } catch (const CArchiveException& e) {
+                archiveError = wxString::FromUTF8(e.what());
+            }
+            return false;
+        };
 
-            // The bytes of TemplateContent::Serialize, the main text's groups taken as they come.
-            std::uint64_t countAt = 0;
-            store([&] {
-                archive.WriteString(kTemplateVersion);
-                body.pageSetup.Serialize(archive);
-                text.format.Serialize(archive);
-                archive.WriteInt32(text.parts.GetSize());
-                text.parts.GetAt(0)->Serialize(archive);
-                text.parts.GetAt(1)->format.Serialize(archive);
-                countAt = archive.StoredSize();
-                archive.WriteInt32(0); // the group count, written over at the end
-            });
-            std::int32_t groups = 0;
-            const GroupHandler take = [&](std::unique_ptr<TemplateGroup> group) {
-                group->nested.format.Clear();
-                if (store([&] { group->Serialize(archive); })) {
-                    ++groups;
-                }
-            };
-            if (!makeGroups(take)) {
-                abandoned = true;
-                return false;
+        // The bytes of TemplateContent::Serialize, the main text's groups taken as they come.
+        std::uint64_t countAt = 0;
+        store([&] {
+            archive.WriteString(kTemplateVersion);
+            body.pageSetup.Serialize(archive);
+            text.format.Serialize(archive);
+            archive.WriteInt32(text.parts.GetSize());
+            text.parts.GetAt(0)->Serialize(archive);
+            text.parts.GetAt(1)->format.Serialize(archive);
+            countAt = archive.StoredSize();
+            archive.WriteInt32(0); // the group count, written over at the end
+        });
+        std::int32_t groups = 0;
+        const GroupHandler take = [&](std::unique_ptr<TemplateGroup> group) {
+            group->nested.format.Clear();
+            if (store([&] { group->Serialize(archive); })) {
+                ++groups;
             }
-            const bool stored = store([&] {
-                text.parts.GetAt(2)->Serialize(archive);
-                body.interview.Serialize(archive);
-                archive.Flush();
-            });
-            if (!stored) {
-                errno = failedWrite;
-                return false;
-            }
-            CArchive count;
-            count.WriteInt32(groups);
-            return patch(countAt, count.Bytes());
-        },
-        error);
+        };
+        if (!makeGroups(take)) {
+            abandoned = true;
+            return false;
+        }
+        const bool stored = store([&] {
+            text.parts.GetAt(2)->Serialize(archive);
+            body.interview.Serialize(archive);
+            archive.Flush();
+        });
+        if (!stored) {
+            errno = failedWrite;
+            return false;
+        }
+        CArchive count;
+        count.WriteInt32(groups);
+        return patch(countAt, count.Bytes());
+    };
+    const bool written = replaceExisting ? WriteFileAtomically(path, produce, error)
+                                         : WriteNewFileAtomically(path, produce, existed, error);
     if (written) {
         return StreamedWriteResult::Written;
     }
     if (abandoned) {
         return StreamedWriteResult::Abandoned;
+    }
+    if (existed) {
+        return StreamedWriteResult::Exists;
     }
     if (!archiveError.empty() && error) {
         *error = archiveError;

@@ -45,6 +45,7 @@ enum class StreamedWriteResult {
     Written,
     Abandoned, // the groups' maker had nothing to write
     Failed,    // `error` says why
+    Exists,    // without `replaceExisting`, a file stood at the path: it was left as it is
 };
 
 // Writes the converted template of BuildSkeleton while its main text is still being made,
@@ -56,9 +57,11 @@ enum class StreamedWriteResult {
 // it was and no temporary file behind. The handler never throws: after a failure it drops
 // the later groups, and the file is not written.
 // `adjustBody`, when given, changes the body's defaults (its page set-up) before anything is
-// written.
+// written. Without `replaceExisting` a file at the path is never replaced, also one made there
+// while the template was being written.
 [[nodiscard]] StreamedWriteResult WriteTemplateFileAsMade(
     const wxString& path, int year, const std::function<bool(const GroupHandler&)>& makeGroups,
-    wxString* error = nullptr, const std::function<void(TemplateContent&)>& adjustBody = {});
+    wxString* error = nullptr, const std::function<void(TemplateContent&)>& adjustBody = {},
+    bool replaceExisting = true);
 
 } // namespace varek

@@ -167,28 +167,29 @@ bool SyncFolder(const std::string& folder)
     return ok;
 }
 
-} // namespace
-
-bool WriteFileAtomically(const wxString& path, std::string_view bytes, wxString* error)
+// Moves `from` to `to` unless something stands at `to` (EEXIST then): in one step where the
+// file system can, else by a second link to the file, which is never made over another name,
+// and the first link removed.
+bool MoveWithoutReplacing(const std::string& from, const std::string& to)
 {
-    return WriteFileAtomically(
-        path, [bytes](const FileChunkWriter& write) { return write(bytes); }, error);
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+        return false;
+    }
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return false;
+    }
+    ::unlink(from.c_str());
+    return true;
 }
 
-bool WriteFileAtomically(const wxString& path,
-                         const std::function<bool(const FileChunkWriter&)>& produce,
-                         wxString* error)
-{
-    return WriteFileAtomically(
-        path,
-        [&produce](const FileChunkWriter& write, const FilePatchWriter&) { return produce(write); },
-        error);
-}
-
-bool WriteFileAtomically(
+// The write of WriteFileAtomically (`existed` null) or WriteNewFileAtomically.
+bool WriteAtomically(
     const wxString& path,
     const std::function<bool(const FileChunkWriter&, const FilePatchWriter&)>& produce,
-    wxString* error)
+    wxString* error, bool* existed)
 {
     auto fail = [&](const wxString& message) {
         if (error) {
@@ -196,13 +197,26 @@ bool WriteFileAtomically(
         }
         return false;
     };
+    const auto standsThere = [&] {
+        *existed = true;
+        return fail("The file " + path + " exists already and was left as it is.");
+    };
 
     std::string target;
-    if (!ResolveLinks(path.utf8_string(), target)) {
-        return fail(ErrnoText("Cannot follow the link", path, errno));
-    }
     struct stat old {};
-    bool exists = ::stat(target.c_str(), &old) == 0;
+    bool exists = false;
+    if (existed) {
+        *existed = false;
+        target = path.utf8_string();
+        if (::lstat(target.c_str(), &old) == 0) {
+            return standsThere();
+        }
+    } else {
+        if (!ResolveLinks(path.utf8_string(), target)) {
+            return fail(ErrnoText("Cannot follow the link", path, errno));
+        }
+        exists = ::stat(target.c_str(), &old) == 0;
+    }
     if (exists) {
         // Root passes access() for any file; a file with no write bit at all is still one the
         // user marked read-only.
@@ -259,19 +273,55 @@ bool WriteFileAtomically(
         ok = false;
         code = errno;
     }
-    if (ok && ::rename(tmpl.c_str(), target.c_str()) != 0) {
+    if (ok && !(existed ? MoveWithoutReplacing(tmpl, target)
+                        : ::rename(tmpl.c_str(), target.c_str()) == 0)) {
         ok = false;
         code = errno;
     }
     if (!ok) {
         ::unlink(tmpl.c_str());
-        return fail(ErrnoText("Cannot write", path, code));
+        return existed && code == EEXIST ? standsThere()
+                                         : fail(ErrnoText("Cannot write", path, code));
     }
     if (!SyncFolder(FolderOf(target))) {
         return fail(ErrnoText("Cannot flush the folder of", path, errno));
     }
     RemoveStaleTemporaries(FolderOf(target));
     return true;
+}
+
+} // namespace
+
+bool WriteFileAtomically(const wxString& path, std::string_view bytes, wxString* error)
+{
+    return WriteFileAtomically(
+        path, [bytes](const FileChunkWriter& write) { return write(bytes); }, error);
+}
+
+bool WriteFileAtomically(const wxString& path,
+                         const std::function<bool(const FileChunkWriter&)>& produce,
+                         wxString* error)
+{
+    return WriteFileAtomically(
+        path,
+        [&produce](const FileChunkWriter& write, const FilePatchWriter&) { return produce(write); },
+        error);
+}
+
+bool WriteFileAtomically(
+    const wxString& path,
+    const std::function<bool(const FileChunkWriter&, const FilePatchWriter&)>& produce,
+    wxString* error)
+{
+    return WriteAtomically(path, produce, error, nullptr);
+}
+
+bool WriteNewFileAtomically(
+    const wxString& path,
+    const std::function<bool(const FileChunkWriter&, const FilePatchWriter&)>& produce,
+    bool& existed, wxString* error)
+{
+    return WriteAtomically(path, produce, error, &existed);
 }
 
 void IgnoreFileSizeLimitSignal()

@@ -46,6 +46,16 @@ using FilePatchWriter = std::function<bool(std::uint64_t offset, std::string_vie
     const std::function<bool(const FileChunkWriter&, const FilePatchWriter&)>& produce,
     wxString* error = nullptr);
 
+// The same, for a file that must not be there yet: the whole new file is moved to `path` only
+// if nothing (a file, a folder, a link, even one that leads nowhere) stands there at that
+// moment, looked at and moved in one step, so that a file made there while the bytes were
+// being written is never replaced. Otherwise nothing is replaced, no temporary stays behind,
+// `existed` is set and false returned. `path` itself is written, never a link's target.
+[[nodiscard]] bool WriteNewFileAtomically(
+    const wxString& path,
+    const std::function<bool(const FileChunkWriter&, const FilePatchWriter&)>& produce,
+    bool& existed, wxString* error = nullptr);
+
 // Makes a write past the process's file-size limit (`ulimit -f`) fail with EFBIG, told like any
 // other failed save, instead of the kernel's SIGXFSZ ending the program with every window lost.
 // Each program calls it first thing.

@@ -672,6 +672,66 @@ TEST_F(ConverterRun, NeverOverwritesItsInput)
     EXPECT_EQ(before, after);
 }
 
+// A template made beside the document by something else while the conversion runs (after
+// the run looked for one) is left as it is, as one found first is: the run says so, fails and
+// leaves no work folder or temporary; told to replace, the run replaces it.
+TEST_F(ConverterRun, ATemplateMadeWhileConvertingIsReplacedOnlyWhenToldTo)
+{
+    const wxString input = temp.path + "Lease.docx";
+    const wxString kvr = temp.path + "Lease.kvr";
+    ASSERT_TRUE(testing::WriteDocx(input, Paragraph({"Новый текст"})));
+    const std::string edited = "the user's own edits";
+    struct Case {
+        const char* what;
+        bool link; // a link to a file that is not there, else the user's template
+        bool replace;
+    };
+    const Case cases[] = {
+        {"template", false, false}, {"link to nowhere", true, false}, {"replaced", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::unlink(kvr.utf8_str().data());
+        messages.messages.clear();
+        ConverterRunOptions options;
+        options.workRoot = temp.path + "work";
+        options.year = 2026;
+        options.replaceExisting = c.replace;
+        // Called once the run has looked for a template and begins converting.
+        options.onConversionStart = [&](const wxString&) {
+            if (c.link) {
+                ASSERT_EQ(
+                    ::symlink((temp.path + "gone.kvr").utf8_str().data(), kvr.utf8_str().data()),
+                    0);
+            } else {
+                ASSERT_TRUE(WriteFileAtomically(kvr, edited));
+            }
+        };
+        const int code = RunConverter(input, options);
+        wxArrayString names;
+        wxDir::GetAllFiles(temp.path, &names, "", wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+        EXPECT_EQ(names.size(), 2u) << names.size() << ": " << names.back();
+        EXPECT_TRUE(WorkRootIsEmpty());
+        if (c.replace) {
+            EXPECT_EQ(code, 0);
+            std::unique_ptr<TemplateContent> written = Load(kvr);
+            ASSERT_TRUE(written);
+            EXPECT_EQ(Outline(*written), Lines({" | Новый текст"}));
+            continue;
+        }
+        EXPECT_EQ(code, 1);
+        EXPECT_EQ(messages.messages,
+                  std::vector<wxString>{"The template " + kvr +
+                                        " exists already and was left as it is; docx2kvr "
+                                        "--replace " +
+                                        input + " replaces it."});
+        struct stat info {};
+        ASSERT_EQ(::lstat(kvr.utf8_str().data(), &info), 0);
+        EXPECT_EQ(S_ISLNK(info.st_mode), c.link);
+        std::string kept;
+        EXPECT_EQ(c.link || (ReadWholeFile(kvr, kept) && kept == edited), true) << kept;
+    }
+}
+
 TEST_F(ConverterRun, UnwritableOutputIsReported)
 {
     const wxString folder = temp.path + "ro/";

@@ -284,6 +284,68 @@ TEST_F(AtomicFileTest, ALinkLoopIsReported)
 
 // Saves killed half-way leave their temporaries; the next save into the folder removes those
 // of our own making that are older than this program, and nothing else.
+// A new file is written only where nothing stands at its path when it would be moved there,
+// also something that appeared while its bytes were being written: that is left as it is,
+// and no temporary stays behind.
+TEST_F(AtomicFileTest, ANewFileNeverReplacesWhatStandsAtItsPath)
+{
+    const fs::path path = dir / "Договор.kvr";
+    struct Case {
+        const char* what;
+        bool early; // made before the write begins, else while its bytes are written
+        void (*make)(const fs::path& at);
+        fs::file_type kept; // what stands at the path afterwards
+    };
+    const Case cases[] = {
+        {"nothing", false, nullptr, fs::file_type::regular},
+        {"a file", true, [](const fs::path& at) { std::ofstream(at) << "user's"; },
+         fs::file_type::regular},
+        {"a file made meanwhile", false, [](const fs::path& at) { std::ofstream(at) << "user's"; },
+         fs::file_type::regular},
+        {"a link to nowhere made meanwhile", false,
+         [](const fs::path& at) { fs::create_symlink("gone.kvr", at); }, fs::file_type::symlink},
+        {"a folder made meanwhile", false, [](const fs::path& at) { fs::create_directory(at); },
+         fs::file_type::directory},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (c.early) {
+            c.make(path);
+        }
+        bool existed = true;
+        wxString error;
+        const bool written = varek::WriteNewFileAtomically(
+            wxString::FromUTF8(path.string()),
+            [&](const varek::FileChunkWriter& write, const varek::FilePatchWriter& patch) {
+                if (!c.early && c.make) {
+                    c.make(path);
+                }
+                return write("new bytes") && patch(0, "N");
+            },
+            existed, &error);
+        EXPECT_EQ(written, c.make == nullptr);
+        EXPECT_EQ(existed, c.make != nullptr);
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+            names.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(names, std::vector<std::string>{path.filename().string()});
+        if (!c.make) {
+            EXPECT_EQ(Read(path), "New bytes");
+            continue;
+        }
+        EXPECT_EQ(error, "The file " + wxString::FromUTF8(path.string()) +
+                             " exists already and was left as it is.");
+        EXPECT_EQ(fs::symlink_status(path).type(), c.kept);
+        if (c.kept == fs::file_type::regular) {
+            EXPECT_EQ(Read(path), "user's");
+        }
+        EXPECT_FALSE(fs::exists(dir / "gone.kvr"));
+    }
+}
+
 TEST_F(AtomicFileTest, ASaveRemovesTemporariesOfInterruptedSaves)
 {
     struct Case {
