@@ -23,14 +23,13 @@
 
 namespace varek {
 
-namespace {
-
-// An on/off property ("b", "i"): present and not switched off by its "val".
 bool IsSwitchedOn(const DocxNode& property)
 {
     const wxString* val = property.FindAttribute(L"val");
     return !val || (*val != "0" && *val != "false" && *val != "off");
 }
+
+namespace {
 
 bool IsUnderlined(const DocxNode& property)
 {
@@ -247,9 +246,11 @@ void ReadRunFormat(const DocxNode& rPr, const ConversionResult* result, RunForma
 
 } // namespace
 
-RunPiece ReadRun(const DocxNode& run, ConversionResult* result, bool escaped, size_t limit)
+RunPiece ReadRun(const DocxNode& run, ConversionResult* result, bool escaped, size_t limit,
+                 const RunFormat& base)
 {
     RunPiece piece;
+    piece.format = base;
     if (run.Is(L"oMath") || run.Is(L"oMathPara")) {
         // An equation of plain text is that text; another stands as a mark, so that the
         // words around it never meet.
@@ -792,21 +793,23 @@ bool FindParagraphList(const DocxNode& paragraph, const ConversionResult& result
            result.numbering->Find(list.numId, list.ilvl, &styles, list.level);
 }
 
-wxString ParagraphRunsText(const DocxNode& paragraph, ConversionResult* result)
+wxString ParagraphRunsText(const DocxNode& paragraph, ConversionResult* result,
+                           const RunFormat& base)
 {
     std::vector<const DocxNode*> runs;
     CollectParagraphRuns(paragraph, runs);
-    return RunsText(runs, result);
+    return RunsText(runs, result, base);
 }
 
-wxString RunsText(const std::vector<const DocxNode*>& runs, ConversionResult* result)
+wxString RunsText(const std::vector<const DocxNode*>& runs, ConversionResult* result,
+                  const RunFormat& base)
 {
     std::vector<RunPiece> pieces;
     pieces.reserve(runs.size());
     for (const DocxNode* run : runs) {
         // Taken over by a swap: the toolkit's string has no move, so a moved piece would
         // copy its text.
-        RunPiece piece = ReadRun(*run, result);
+        RunPiece piece = ReadRun(*run, result, true, wxString::npos, base);
         pieces.emplace_back();
         pieces.back().text.swap(piece.text);
         pieces.back().format = piece.format;

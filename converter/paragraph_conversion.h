@@ -43,9 +43,13 @@ struct RunPiece {
 // U+2011, a symbol its character, a note reference its mark "[n]" (numbered in `result`, in the
 // order the references are read). The characters the item text reads as markup are escaped unless
 // `escaped` is false (a text that is only looked at, never stored). Text past `limit` characters is
-// not read.
+// not read. `base` is the bold and italic the text has where its run says nothing of them
+// (a table style's, a cell paragraph's style's).
 RunPiece ReadRun(const DocxNode& run, ConversionResult* result = nullptr, bool escaped = true,
-                 size_t limit = wxString::npos);
+                 size_t limit = wxString::npos, const RunFormat& base = {});
+
+// An on/off property ("b", "i"): present and not switched off by its "val".
+bool IsSwitchedOn(const DocxNode& property);
 
 // The run's text, wrapped in "{b:}", "{i:}" and "{u:}" commands (underline outermost)
 // unless `plain`; a plain text is as typed, nothing escaped. Text past `limit` characters is
@@ -83,10 +87,13 @@ wxString SymbolCharacter(const DocxNode& sym);
 // Word split it into runs, so that no format command lands inside it.
 wxString MarkUpRuns(std::vector<RunPiece> pieces);
 
-// The marked-up text of the runs of one paragraph.
-wxString ParagraphRunsText(const DocxNode& paragraph, ConversionResult* result);
+// The marked-up text of the runs of one paragraph, whose runs have the format `base` where
+// they say nothing of their own.
+wxString ParagraphRunsText(const DocxNode& paragraph, ConversionResult* result,
+                           const RunFormat& base = {});
 // The same of runs already collected.
-wxString RunsText(const std::vector<const DocxNode*>& runs, ConversionResult* result);
+wxString RunsText(const std::vector<const DocxNode*>& runs, ConversionResult* result,
+                  const RunFormat& base = {});
 
 // The word list a paragraph belongs to, through its own "numPr" or its style's.
 struct ListParagraph {

@@ -231,6 +231,131 @@ std::vector<std::vector<GridCell>> LayOutGrid(const std::vector<const DocxNode*>
     return grid;
 }
 
+// The bold and italic a table's style gives its cells: the whole table's, and those of its
+// first and last rows and columns where the table's look switches them on.
+class TableEmphasis {
+public:
+    TableEmphasis(const DocxNode& table, const ConversionResult* result)
+    {
+        wxString styleId;
+        const DocxNode* tblPr = FindChild(table, L"tblPr");
+        if (!result || !tblPr || !FindChildValue(*tblPr, L"tblStyle", L"val", styleId)) {
+            return;
+        }
+        ReadLook(FindChild(*tblPr, L"tblLook"));
+        // A style's own part hides the same part of the styles it is based on.
+        const StyleIndex& styles = result->StyleTable();
+        for (int depth = 0; depth < 8 && !styleId.empty(); ++depth) {
+            const std::vector<const DocxNode*>* found = styles.Find(L"table", styleId);
+            if (!found || found->empty()) {
+                break;
+            }
+            const DocxNode& style = *found->front();
+            ReadEmphasis(style, parts[kWhole]);
+            for (const DocxNode& part : style.children) {
+                const wxString* type =
+                    part.Is(L"tblStylePr") ? part.FindAttribute(L"type") : nullptr;
+                for (size_t k = kFirstRow; type && k < kParts; ++k) {
+                    if (*type == kPartNames[k]) {
+                        ReadEmphasis(part, parts[k]);
+                    }
+                }
+            }
+            styleId.clear();
+            FindChildValue(style, L"basedOn", L"val", styleId);
+        }
+    }
+
+    // The look of the cell of row `row` of `rows` that covers the grid columns from `column`
+    // on, `span` of `columns`: a row's part over a column's, over the whole table's.
+    StyleLook CellLook(size_t row, size_t rows, size_t column, size_t span, size_t columns) const
+    {
+        StyleLook look;
+        const bool in[kParts] = {true, row == 0, row + 1 == rows, column == 0,
+                                 column + span >= columns};
+        for (const size_t k : {kFirstRow, kLastRow, kFirstColumn, kLastColumn, kWhole}) {
+            if (in[k] && on[k]) {
+                look.FillFrom(parts[k]);
+            }
+        }
+        return look;
+    }
+
+private:
+    enum : size_t { kWhole, kFirstRow, kLastRow, kFirstColumn, kLastColumn, kParts };
+    static constexpr const char* kPartNames[kParts] = {"", "firstRow", "lastRow", "firstCol",
+                                                       "lastCol"};
+
+    // Which parts the table shows: each by its own attribute, else by the bits of "val".
+    void ReadLook(const DocxNode* tblLook)
+    {
+        on[kWhole] = true;
+        if (!tblLook) {
+            return;
+        }
+        static constexpr const wchar_t* kAttributes[kParts] = {nullptr, L"firstRow", L"lastRow",
+                                                               L"firstColumn", L"lastColumn"};
+        static constexpr long kBits[kParts] = {0, 0x0020, 0x0040, 0x0080, 0x0100};
+        long bits = 0;
+        if (const wxString* val = tblLook->FindAttribute(L"val")) {
+            val->ToLong(&bits, 16);
+        }
+        for (size_t k = kFirstRow; k < kParts; ++k) {
+            const wxString* own = tblLook->FindAttribute(kAttributes[k]);
+            on[k] = own ? (*own == "1" || *own == "true" || *own == "on") : (bits & kBits[k]) != 0;
+        }
+    }
+
+    // The bold and italic of the run properties of `holder`, where `look` has none yet.
+    static void ReadEmphasis(const DocxNode& holder, StyleLook& look)
+    {
+        const DocxNode* rPr = FindChild(holder, L"rPr");
+        if (!rPr) {
+            return;
+        }
+        for (const DocxNode& property : rPr->children) {
+            if (property.Is(L"b") && !look.bold) {
+                look.bold = IsSwitchedOn(property);
+            } else if (property.Is(L"i") && !look.italic) {
+                look.italic = IsSwitchedOn(property);
+            }
+        }
+    }
+
+    std::array<StyleLook, kParts> parts;
+    std::array<bool, kParts> on{};
+};
+
+// The bold and italic of a cell paragraph's runs where they say nothing of their own: its
+// paragraph style's over the table style's `cell`, but for the default paragraph style, which
+// the table style's hides.
+RunFormat CellParagraphFormat(const DocxNode& paragraph, const ConversionResult* result,
+                              const StyleLook& cell)
+{
+    StyleLook look;
+    if (result) {
+        wxString style;
+        if (const DocxNode* pPr = FindChild(paragraph, L"pPr")) {
+            FindChildValue(*pPr, L"pStyle", L"val", style);
+        }
+        const bool byDefault =
+            style.empty() || style == result->StyleTable().DefaultId(L"paragraph");
+        if (byDefault) {
+            look = cell;
+        }
+        look.FillFrom(ParagraphStyleLook(*result, style));
+        if (!byDefault) {
+            look.FillFrom(cell);
+        }
+    } else {
+        look = cell;
+    }
+    RunFormat format;
+    format.bold = look.bold.value_or(false);
+    format.italic = look.italic.value_or(false);
+    return format;
+}
+
 // One line of a cell: a paragraph's text (with the paragraph), or a row of an inner table.
 struct CellLine {
     wxString text;
@@ -238,12 +363,13 @@ struct CellLine {
 };
 
 void AppendCellLines(const DocxNode& container, ConversionResult* result,
-                     std::vector<CellLine>& lines);
+                     std::vector<CellLine>& lines, const StyleLook& look);
 
 // An inner table: each row one line, its cells' texts separated by " | " (the template's
 // table commands cannot nest). The lines of an inner cell (its paragraphs, with their list
 // labels, and the rows of the tables inside it) stay lines, at any depth.
-void AppendTableLines(const DocxNode& table, ConversionResult* result, std::vector<CellLine>& lines)
+void AppendTableLines(const DocxNode& table, ConversionResult* result, std::vector<CellLine>& lines,
+                      const StyleLook& look)
 {
     if (result) {
         NoteCause& flattened = result->tablesFlattened;
@@ -257,7 +383,7 @@ void AppendTableLines(const DocxNode& table, ConversionResult* result, std::vect
         wxString line;
         for (const DocxNode* cell : cells) {
             std::vector<CellLine> inner;
-            AppendCellLines(*cell, result, inner);
+            AppendCellLines(*cell, result, inner, look);
             wxString text;
             for (const CellLine& part : inner) {
                 if (!part.text.empty()) {
@@ -272,18 +398,20 @@ void AppendTableLines(const DocxNode& table, ConversionResult* result, std::vect
     }
 }
 
-// The lines of a cell's paragraphs and inner tables, in order.
+// The lines of a cell's paragraphs and inner tables, in order; `look` is what the table's
+// style gives the cell.
 void AppendCellLines(const DocxNode& container, ConversionResult* result,
-                     std::vector<CellLine>& lines)
+                     std::vector<CellLine>& lines, const StyleLook& look)
 {
     std::vector<const DocxNode*> blocks;
     CollectCellBlocks(container, blocks);
     for (const DocxNode* block : blocks) {
         if (block->Is(L"tbl")) {
-            AppendTableLines(*block, result, lines);
+            AppendTableLines(*block, result, lines, look);
             continue;
         }
-        wxString text = ParagraphRunsText(*block, result);
+        wxString text =
+            ParagraphRunsText(*block, result, CellParagraphFormat(*block, result, look));
         if (result) {
             text = result->CellListLabel(*block) + text;
         }
@@ -345,10 +473,11 @@ wxString CellCommand(const GridCell& at, const wxString& border, bool widthRow,
 }
 
 // The cell's paragraphs as lines of its text; their alignment goes into the cell's command.
-void AppendCellText(const GridCell& at, ConversionResult* result, wxString& cell)
+void AppendCellText(const GridCell& at, ConversionResult* result, const StyleLook& look,
+                    wxString& cell)
 {
     std::vector<CellLine> lines;
-    AppendCellLines(*at.cell, result, lines);
+    AppendCellLines(*at.cell, result, lines, look);
     // Empty paragraphs between two with text keep their lines; at the end of the
     // cell they add nothing.
     wxString breaks;
@@ -410,8 +539,16 @@ void ConvertTable(const DocxNode& table, TemplateItem& item, ConversionResult* r
         return trPr && FindChild(*trPr, L"del");
     });
     const std::vector<std::vector<GridCell>> grid = LayOutGrid(rows);
-    bool widthsGiven = false;
+    const TableEmphasis emphasis(table, result);
+    size_t columns = 0;
     for (const std::vector<GridCell>& row : grid) {
+        for (const GridCell& at : row) {
+            columns = std::max(columns, at.column + at.span);
+        }
+    }
+    bool widthsGiven = false;
+    for (size_t r = 0; r < grid.size(); ++r) {
+        const std::vector<GridCell>& row = grid[r];
         command << kNewLine << L"   {строка:}";
         size_t covered = 0;
         for (const GridCell& at : row) {
@@ -426,7 +563,8 @@ void ConvertTable(const DocxNode& table, TemplateItem& item, ConversionResult* r
                 continue;
             }
             wxString cell = CellCommand(at, border, widthRow, widths);
-            AppendCellText(at, result, cell);
+            AppendCellText(at, result,
+                           emphasis.CellLook(r, grid.size(), at.column, at.span, columns), cell);
             command += cell;
         }
     }

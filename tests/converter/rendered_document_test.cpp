@@ -2,6 +2,7 @@
 // finished page: every word typed in the document must be there, as typed.
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -1428,6 +1429,133 @@ TEST_F(RenderedDocument, AHeadersPicturesEquationsAndCommentsAreNamed)
         } else {
             EXPECT_FALSE(said.Contains("not imported from")) << said;
         }
+    }
+}
+
+// Whether the page's markup shows `word` (found once) inside bold tags opened in its own
+// cell or paragraph: a cell's tags are its own, and its bold or the table's reaches no text
+// after the table.
+bool ShownBold(const wxString& html, const wxString& word)
+{
+    const size_t at = html.find(word);
+    EXPECT_NE(at, wxString::npos) << word;
+    EXPECT_EQ(html.find(word, at + 1), wxString::npos) << word;
+    wxString before = html.substr(0, at == wxString::npos ? 0 : at).Lower();
+    const size_t cell = before.rfind("<td");
+    const size_t paragraph = before.rfind("<div");
+    const size_t opened = cell == wxString::npos        ? paragraph
+                          : paragraph == wxString::npos ? cell
+                                                        : std::max(cell, paragraph);
+    before = before.substr(opened == wxString::npos ? 0 : opened);
+    int open = 0;
+    for (size_t k = before.find("<b>"); k != wxString::npos; k = before.find("<b>", k + 1)) {
+        ++open;
+    }
+    for (size_t k = before.find("</b>"); k != wxString::npos; k = before.find("</b>", k + 1)) {
+        --open;
+    }
+    return open > 0;
+}
+
+// A table shows bold what the document shows bold, its runs', its paragraphs' styles' and its
+// table style's first and last rows and columns, and nothing else: the table item is bold as
+// a whole only where every run of every cell is, and a header row keeps its bold to itself.
+TEST_F(RenderedDocument, ATablesBoldStaysWhereTheDocumentShowsIt)
+{
+    const std::string styles =
+        "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\">"
+        "<w:name w:val=\"Normal\"/></w:style>"
+        "<w:style w:type=\"paragraph\" w:styleId=\"TableHead\"><w:basedOn w:val=\"Normal\"/>"
+        "<w:rPr><w:b/></w:rPr></w:style>"
+        "<w:style w:type=\"table\" w:styleId=\"Plain\"><w:tblPr/></w:style>"
+        "<w:style w:type=\"table\" w:styleId=\"Banded\"><w:basedOn w:val=\"Plain\"/>"
+        "<w:tblStylePr w:type=\"firstRow\"><w:rPr><w:b/></w:rPr></w:tblStylePr>"
+        "<w:tblStylePr w:type=\"firstCol\"><w:rPr><w:b/></w:rPr></w:tblStylePr>"
+        "<w:tblStylePr w:type=\"lastRow\"><w:rPr><w:i/></w:rPr></w:tblStylePr>"
+        "</w:style>"
+        "<w:style w:type=\"table\" w:styleId=\"BandedToo\"><w:basedOn w:val=\"Banded\"/>"
+        "</w:style>";
+    const auto run = [](const std::string& rPr, const std::string& text) {
+        return "<w:r><w:rPr>" + rPr + "</w:rPr><w:t>" + text + "</w:t></w:r>";
+    };
+    const auto bold = [&](const std::string& text) { return run("<w:b/>", text); };
+    const auto cell = [](const std::string& runs, const std::string& style = "") {
+        return "<w:tc><w:p>" +
+               (style.empty() ? "" : "<w:pPr><w:pStyle w:val=\"" + style + "\"/></w:pPr>") + runs +
+               "</w:p></w:tc>";
+    };
+    const auto plain = PlainRunXml;
+    // A table of two rows: "Name Sum" over "Ivanov Moscow", with the table properties `tblPr`.
+    const auto table = [&](const std::string& tblPr, const std::string& head,
+                           const std::string& body) {
+        return "<w:tbl><w:tblPr>" + tblPr + "</w:tblPr><w:tr>" + head + "</w:tr><w:tr>" + body +
+               "</w:tr></w:tbl>";
+    };
+    const std::string body = cell(plain("Ivanov")) + cell(plain("Moscow"));
+    const auto styled = [](const std::string& style, const std::string& look) {
+        return "<w:tblStyle w:val=\"" + style + "\"/><w:tblLook " + look + "/>";
+    };
+    struct Case {
+        const char* what;
+        std::string table;
+        std::vector<const char*> bold; // the words shown bold; the others are not
+        int itemBold;
+    };
+    const Case cases[] = {
+        {"a bold header row",
+         table("", cell(bold("Name")) + cell(bold("Sum")), body),
+         {"Name", "Sum"},
+         0},
+        {"every run bold",
+         table("", cell(bold("Name")) + cell(bold("Sum")),
+               cell(bold("Ivanov")) + cell(run("<w:b/><w:i/>", "Moscow"))),
+         {"Name", "Sum", "Ivanov", "Moscow"},
+         700},
+        {"a heading style's row",
+         table("", cell(plain("Name"), "TableHead") + cell(plain("Sum"), "TableHead"), body),
+         {"Name", "Sum"},
+         0},
+        {"a run that switches its style's bold off",
+         table("",
+               cell(run("<w:b w:val=\"0\"/>", "Name"), "TableHead") +
+                   cell(plain("Sum"), "TableHead"),
+               body),
+         {"Sum"},
+         0},
+        {"a table style's first row",
+         table(styled("Banded", "w:firstRow=\"1\" w:firstColumn=\"0\""),
+               cell(plain("Name")) + cell(plain("Sum")), body),
+         {"Name", "Sum"},
+         0},
+        {"a table style's first row and column by the look's bits",
+         table(styled("BandedToo", "w:val=\"04A0\""), cell(plain("Name")) + cell(plain("Sum")),
+               body),
+         {"Name", "Sum", "Ivanov"},
+         0},
+        {"a table style whose look switches the first row off",
+         table(styled("Banded", "w:firstRow=\"0\" w:firstColumn=\"0\""),
+               cell(plain("Name")) + cell(plain("Sum")), body),
+         {},
+         0},
+        {"a run that switches the first row's bold off",
+         table(styled("Banded", "w:firstRow=\"1\""),
+               cell(run("<w:b w:val=\"0\"/>", "Name")) + cell(plain("Sum")), body),
+         {"Sum"},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rendered(c.table + Paragraph({"After"}), styles);
+        const std::vector<const TemplateItem*> items = StoredItems();
+        ASSERT_FALSE(items.empty());
+        EXPECT_EQ(ParagraphView(*items[0]).Bold(), c.itemBold);
+        for (const char* word : {"Name", "Sum", "Ivanov", "Moscow"}) {
+            const bool shown = std::find_if(c.bold.begin(), c.bold.end(), [&](const char* b) {
+                                   return std::strcmp(b, word) == 0;
+                               }) != c.bold.end();
+            EXPECT_EQ(ShownBold(html, word), shown) << word << "\n" << html;
+        }
+        EXPECT_FALSE(ShownBold(html, "After")) << html;
     }
 }
 
