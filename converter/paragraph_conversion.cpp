@@ -195,8 +195,9 @@ TextLevel LevelOf(const wxString& value)
 
 // The format and level the run properties `rPr` give, where they are silent their character
 // style's (read only with `result`): a word in a strong style is bold, and the words around it
-// not. Text a baseline shift raises or lowers reads as superscript or subscript unless its
-// vertical alignment says so itself.
+// not. A superscript or subscript alignment gives the level whatever the shift; otherwise a
+// baseline shift other than nought raises or lowers the text, also under a "baseline"
+// alignment, which only keeps the text at its full size, as word processors draw it.
 void ReadRunFormat(const DocxNode& rPr, const ConversionResult* result, RunFormat& format,
                    TextLevel& level)
 {

@@ -955,7 +955,9 @@ TEST_F(RenderedDocument, RaisedAndLoweredTextKeepsItsLevel)
         "<w:style w:type=\"character\" w:styleId=\"Lift\"><w:rPr>"
         "<w:position w:val=\"8\"/></w:rPr></w:style>"
         "<w:style w:type=\"character\" w:styleId=\"Flat\"><w:basedOn w:val=\"Power\"/>"
-        "<w:rPr><w:vertAlign w:val=\"baseline\"/></w:rPr></w:style>";
+        "<w:rPr><w:vertAlign w:val=\"baseline\"/></w:rPr></w:style>"
+        "<w:style w:type=\"character\" w:styleId=\"FlatLift\"><w:basedOn w:val=\"Power\"/>"
+        "<w:rPr><w:vertAlign w:val=\"baseline\"/><w:position w:val=\"6\"/></w:rPr></w:style>";
     const auto up = [](const std::string& text) { return LevelledRunXml(text, "superscript"); };
     const auto down = [](const std::string& text) { return LevelledRunXml(text, "subscript"); };
     // A run with the run properties `rPr`.
@@ -990,8 +992,8 @@ TEST_F(RenderedDocument, RaisedAndLoweredTextKeepsItsLevel)
         {plain("Смена 2") + run("<w:position w:val=\"3\"/>", "-я"), "Смена 2<sup>-я</sup>", "-я"},
         {plain("ion Na") + run("<w:rStyle w:val=\"Lift\"/>", "+,aq"), "ion Na<sup>+,aq</sup>",
          "+,aq"},
-        // The vertical alignment wins over a shift; a shift of nought and a "baseline"
-        // alignment keep the text on the line, over a raised style.
+        // A superscript or subscript alignment wins over a shift; over a raised style, a shift
+        // of nought and a "baseline" alignment with no shift keep the text on the line.
         {plain("x") + run("<w:vertAlign w:val=\"subscript\"/><w:position w:val=\"6\"/>", "1"), "x₁",
          ""},
         {plain("пункт 4") + run("<w:rStyle w:val=\"Lift\"/><w:position w:val=\"0\"/>", "5"),
@@ -999,6 +1001,20 @@ TEST_F(RenderedDocument, RaisedAndLoweredTextKeepsItsLevel)
         {plain("mc") + run("<w:rStyle w:val=\"Flat\"/>", "2"), "mc2", ""},
         {plain("n") + run("<w:rStyle w:val=\"Power\"/><w:vertAlign w:val=\"baseline\"/>", "7"),
          "n7", ""},
+        // A "baseline" alignment only keeps the text at its full size: a shift still moves
+        // it off the line, and the page shows it raised or lowered, in the smaller raised or
+        // lowered characters.
+        {plain("Давление 10") +
+             run("<w:vertAlign w:val=\"baseline\"/><w:position w:val=\"6\"/>", "6"),
+         "Давление 10⁶", ""},
+        {plain("вода H") + run("<w:vertAlign w:val=\"baseline\"/><w:position w:val=\"-4\"/>", "2") +
+             plain("O"),
+         "вода H₂O", ""},
+        {plain("площадь 3 м") + run("<w:rStyle w:val=\"FlatLift\"/>", "2"), "площадь 3 м²", ""},
+        {plain("объём 8 м") + run("<w:rStyle w:val=\"Flat\"/><w:position w:val=\"5\"/>", "3"),
+         "объём 8 м³", ""},
+        {plain("пункт 6") + run("<w:rStyle w:val=\"FlatLift\"/><w:position w:val=\"0\"/>", "1"),
+         "пункт 61", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
