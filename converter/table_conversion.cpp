@@ -575,9 +575,15 @@ void ConvertTable(const DocxNode& table, TemplateItem& item, ConversionResult* r
     if (itemEdit.FontFace().empty() && result) {
         itemEdit.SetFontFace(DefaultRunFont(*result, wxString()));
     }
-    // Where no run gives a size, the document's default paragraph style gives it.
-    itemEdit.SetFontSize(static_cast<std::int16_t>(
-        table.fontSize != 0 || !result ? table.fontSize : ParagraphStyleLook(*result, "").size));
+    // Where no run gives a size, the document's default paragraph style gives it, else the
+    // size carried from the paragraphs before, as a paragraph takes it: a size of nought
+    // would show nothing.
+    int size = table.fontSize;
+    if (size == 0 && result) {
+        size = ParagraphStyleLook(*result, "").size;
+        size = size != 0 ? size : result->context.lastFontSize;
+    }
+    itemEdit.SetFontSize(static_cast<std::int16_t>(size));
     if (table.bold) {
         itemEdit.SetBold(700);
     }

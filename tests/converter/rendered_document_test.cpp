@@ -1565,6 +1565,8 @@ TEST_F(RenderedDocument, ATablesBoldStaysWhereTheDocumentShowsIt)
         const std::vector<const TemplateItem*> items = StoredItems();
         ASSERT_FALSE(items.empty());
         EXPECT_EQ(ParagraphView(*items[0]).Bold(), c.itemBold);
+        // No style gives a size: the table takes the one a paragraph would, never none.
+        EXPECT_EQ(ParagraphView(*items[0]).FontSize(), 12);
         for (const char* word : {"Name", "Sum", "Ivanov", "Moscow"}) {
             const bool shown = std::find_if(c.bold.begin(), c.bold.end(), [&](const char* b) {
                                    return std::strcmp(b, word) == 0;
