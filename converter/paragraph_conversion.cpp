@@ -1213,11 +1213,11 @@ const StyleLook& ParagraphStyleLook(const ConversionResult& result, const wxStri
 
 namespace {
 
-// Whether the first run of the paragraph that shows text switches `property` ("b", "i") off,
-// by itself or through its character style: it then shows without what its paragraph's style
-// gives.
-bool FirstRunSwitchesOff(const DocxNode& paragraph, const ConversionResult& result,
-                         const wchar_t* property)
+// Whether a run of the paragraph that shows text switches `property` ("b", "i") off, by
+// itself or through its character style: the paragraph then is not so as a whole, and each of
+// its other runs shows what the paragraph's style gives in its own format commands.
+bool SomeRunSwitchesOff(const DocxNode& paragraph, const ConversionResult& result,
+                        const wchar_t* property)
 {
     std::vector<const DocxNode*> runs;
     CollectParagraphRuns(paragraph, runs);
@@ -1228,24 +1228,31 @@ bool FirstRunSwitchesOff(const DocxNode& paragraph, const ConversionResult& resu
         wxString characterStyle;
         if (const DocxNode* rPr = FindChild(*run, L"rPr")) {
             if (const DocxNode* own = FindChild(*rPr, property)) {
-                return !IsSwitchedOn(*own);
+                if (!IsSwitchedOn(*own)) {
+                    return true;
+                }
+                continue;
             }
             FindChildValue(*rPr, L"rStyle", L"val", characterStyle);
         }
         if (characterStyle.empty()) {
-            return false;
+            continue;
         }
         const StyleLook& look = CharacterStyleLook(result, characterStyle);
         const std::optional<bool>& on = std::wcscmp(property, L"b") == 0 ? look.bold : look.italic;
-        return on.has_value() && !*on;
+        if (on.has_value() && !*on) {
+            return true;
+        }
     }
     return false;
 }
 
 // What the paragraph's style shows that the paragraph and its runs do not say otherwise: its
-// alignment, bold, italic and size. True when the size came from the style.
+// alignment, bold, italic and size. True when the size came from the style. The bold and
+// italic that the style gives only some of the runs are given in `runs`, for the runs' own
+// format commands.
 bool ApplyStyleLook(const DocxNode& paragraph, const ConversionResult& result,
-                    ParagraphEdit& itemEdit)
+                    ParagraphEdit& itemEdit, RunFormat& runs)
 {
     const StyleLook& look = ParagraphStyleLook(result, itemEdit.StyleId());
     const DocxNode* pPr = FindChild(paragraph, L"pPr");
@@ -1253,13 +1260,17 @@ bool ApplyStyleLook(const DocxNode& paragraph, const ConversionResult& result,
     if (look.alignment >= 0 && !(pPr && FindChildValue(*pPr, L"jc", L"val", value))) {
         itemEdit.SetAlignmentValue(static_cast<std::int16_t>(look.alignment));
     }
-    if (!paragraph.bold && look.bold.value_or(false) &&
-        !FirstRunSwitchesOff(paragraph, result, L"b")) {
-        itemEdit.SetBold(700);
+    if (!paragraph.bold && look.bold.value_or(false)) {
+        runs.bold = SomeRunSwitchesOff(paragraph, result, L"b");
+        if (!runs.bold) {
+            itemEdit.SetBold(700);
+        }
     }
-    if (!paragraph.italic && look.italic.value_or(false) &&
-        !FirstRunSwitchesOff(paragraph, result, L"i")) {
-        itemEdit.SetItalic(1);
+    if (!paragraph.italic && look.italic.value_or(false)) {
+        runs.italic = SomeRunSwitchesOff(paragraph, result, L"i");
+        if (!runs.italic) {
+            itemEdit.SetItalic(1);
+        }
     }
     if (itemEdit.FontSize() == 0 && look.size > 0) {
         itemEdit.SetFontSize(static_cast<std::int16_t>(look.size));
@@ -1381,7 +1392,8 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
     ConversionContext& carried = result.context;
     const StyleIndex& styles = result.StyleTable();
     ReadParagraphProperties(paragraph, carried, itemEdit);
-    const bool sizeOfStyle = ApplyStyleLook(paragraph, result, itemEdit);
+    RunFormat style;
+    const bool sizeOfStyle = ApplyStyleLook(paragraph, result, itemEdit, style);
     if (itemEdit.FontFace().empty()) {
         // No run names a face: the paragraph's style, else the document's default, gives it,
         // so that every paragraph shows in the face the document shows it in.
@@ -1389,7 +1401,7 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
                                                         : paragraph.fontName);
     }
 
-    wxString runs = ParagraphRunsText(paragraph, &result);
+    wxString runs = ParagraphRunsText(paragraph, &result, style);
     if (itemEdit.Text().empty()) {
         itemEdit.EditText().swap(runs); // a long paragraph is not copied again
     } else {

@@ -1049,7 +1049,9 @@ TEST_F(RenderedDocument, ARunsLookStaysTheRuns)
         "<w:name w:val=\"Normal\"/></w:style>"
         "<w:style w:type=\"paragraph\" w:styleId=\"Heading1\"><w:basedOn w:val=\"Normal\"/>"
         "<w:rPr><w:b/></w:rPr></w:style>"
-        "<w:style w:type=\"character\" w:styleId=\"Strong\"><w:rPr><w:b/></w:rPr></w:style>";
+        "<w:style w:type=\"character\" w:styleId=\"Strong\"><w:rPr><w:b/></w:rPr></w:style>"
+        "<w:style w:type=\"character\" w:styleId=\"Light\"><w:rPr><w:b w:val=\"0\"/></w:rPr>"
+        "</w:style>";
     const auto bold = [](const std::string& text) {
         return "<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">" + text + "</w:t></w:r>";
     };
@@ -1077,6 +1079,19 @@ TEST_F(RenderedDocument, ARunsLookStaysTheRuns)
         {"<w:p>" + bold("Весь") + bold(" жирный") + "</w:p>", "{b:}Весь жирный{:b}", 700, 0},
         {"<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>" + plain("Заголовок") + "</w:p>",
          "Заголовок", 700, 0},
+        // A run that switches its style's bold off, wherever it stands, leaves the others
+        // theirs, each in its own format commands.
+        {"<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>" + plain("Раздел ") +
+             "<w:r><w:rPr><w:b w:val=\"0\"/></w:rPr><w:t>пояснение</w:t></w:r></w:p>",
+         "{b:}Раздел {:b}пояснение", 0, 0},
+        {std::string("<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>") +
+             "<w:r><w:rPr><w:b w:val=\"false\"/></w:rPr><w:t>Note:</w:t></w:r>" +
+             plain(" the heading") + "</w:p>",
+         "Note:{b:} the heading{:b}", 0, 0},
+        {"<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr>" + plain("Part ") +
+             "<w:r><w:rPr><w:rStyle w:val=\"Light\"/></w:rPr><w:t>two</w:t></w:r>" +
+             plain(" ends") + "</w:p>",
+         "{b:}Part {:b}two{b:} ends{:b}", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
