@@ -120,26 +120,11 @@ WordAnalysis AnalyseWord(std::wstring_view word, const DeclensionSources& source
     return analysis;
 }
 
-bool HasDictionaries(const DeclensionSources& sources)
-{
-    return sources.grammar != nullptr;
-}
-
-bool HasSpellingDictionary(const DeclensionSources& sources)
-{
-    return sources.dictionary != nullptr;
-}
-
-bool HasNounTable(const DeclensionSources& sources)
-{
-    return sources.nouns != nullptr;
-}
-
 bool IsSpelledWord(std::wstring_view word, const DeclensionSources& sources)
 {
-    WordAnalysis analysis;
-    BySpellingDictionary(word, sources, analysis);
-    return analysis.spelled.value_or(false);
+    // The SpellingDictionary analyser's answer, asked alone (the phrase steps ask it of every
+    // form they make: no analysis is built for it).
+    return sources.dictionary != nullptr && sources.dictionary->Knows(word);
 }
 
 bool IsSpellingEntry(std::wstring_view word, const DeclensionSources& sources)

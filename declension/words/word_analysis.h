@@ -110,9 +110,18 @@ WordAnalysis AnalyseWord(std::wstring_view word, const DeclensionSources& source
                          Analysers asked = Analysers::Dictionaries);
 
 // Which sources are installed: a step that has nothing to ask leaves its work undone.
-bool HasDictionaries(const DeclensionSources& sources);
-bool HasSpellingDictionary(const DeclensionSources& sources);
-bool HasNounTable(const DeclensionSources& sources);
+inline bool HasDictionaries(const DeclensionSources& sources)
+{
+    return sources.grammar != nullptr;
+}
+inline bool HasSpellingDictionary(const DeclensionSources& sources)
+{
+    return sources.dictionary != nullptr;
+}
+inline bool HasNounTable(const DeclensionSources& sources)
+{
+    return sources.nouns != nullptr;
+}
 
 // The spelling dictionary (none installed: every answer no). Whether the form is a word at all
 // (any letter case; a hyphenated word when each part is one): the SpellingDictionary analyser
