@@ -141,13 +141,17 @@ namespace {
 
 // The spelling check counts what it checks; its other spellings are asked of the sources the
 // caller holds, which its callback cannot carry: they are handed through this thread.
-thread_local const DeclensionSources* t_checkingSources = nullptr;
-thread_local SpellingAlternatives t_alternatives = nullptr;
+struct SpellingCheck {
+    const DeclensionSources* sources = nullptr;
+    SpellingAlternatives alternatives = nullptr;
+};
+thread_local SpellingCheck t_check;
 
 std::optional<wxString> AlternativeOfTheSources(std::wstring_view typed, const wxString& declined,
                                                 FieldCaseCode caseCode, const RussianWordList&)
 {
-    return t_alternatives(typed, declined, caseCode, *t_checkingSources);
+    const SpellingCheck& check = t_check;
+    return check.alternatives(typed, declined, caseCode, *check.sources);
 }
 
 } // namespace
@@ -156,15 +160,13 @@ wxString SpellingCheckedForm(std::wstring_view typed, const wxString& declined,
                              FieldCaseCode caseCode, const DeclensionSources& sources,
                              SpellingAlternatives alternatives)
 {
-    const DeclensionSources* outerSources = t_checkingSources;
-    const SpellingAlternatives outerAlternatives = t_alternatives;
-    t_checkingSources = &sources;
-    t_alternatives = alternatives;
+    SpellingCheck& check = t_check;
+    const SpellingCheck outer = check;
+    check = {&sources, alternatives};
     wxString checked =
         CheckDeclinedForm(typed, declined, caseCode, sources.dictionary,
                           alternatives != nullptr ? AlternativeOfTheSources : nullptr);
-    t_checkingSources = outerSources;
-    t_alternatives = outerAlternatives;
+    check = outer;
     return checked;
 }
 
