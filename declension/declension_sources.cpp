@@ -22,6 +22,23 @@ DeclensionSources DeclensionSources::Installed()
     return sources;
 }
 
+std::uint64_t DeclensionSourcesInstalls()
+{
+    return WordGrammarInstalls();
+}
+
+void InstallSpellingDictionary(const wxString& image, const wxString& affix,
+                               const wxString& dictionary)
+{
+    SetRussianWordList(!image.empty() ? RussianWordList::OpenImage(image)
+                                      : RussianWordList::Open(affix, dictionary));
+}
+
+void InstallNounTable(const wxString& image)
+{
+    SetRussianNounTable(RussianNounTable::OpenImage(image));
+}
+
 wxString DeclensionSources::Expand(const wxString& abbreviation) const
 {
     return abbreviations != nullptr && *abbreviations ? (*abbreviations)(abbreviation)

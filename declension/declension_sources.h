@@ -7,6 +7,8 @@
 
 #include "declension/declension.h"
 
+#include <cstdint>
+
 namespace varek::declension {
 
 class Lexicon;
@@ -33,6 +35,20 @@ struct DeclensionSources {
     // once): every form would be a guess, so values are printed as typed.
     bool LexiconRefused() const;
 };
+
+// How many times one of the sources was installed: what a cache of their answers is keyed by
+// with their addresses, so that one never answers for a source that took a freed one's address.
+std::uint64_t DeclensionSourcesInstalls();
+// Counts an install of a source other than the dictionaries (the first names' table installs
+// itself).
+void NoteDeclensionSourceInstalled();
+
+// Installs the program's spelling dictionary: its laid-out image where `image` names one, else
+// the user's .aff and .dic, read on the first question.
+void InstallSpellingDictionary(const wxString& image, const wxString& affix,
+                               const wxString& dictionary);
+// Installs the program's table of nouns from its laid-out image, read on the first question.
+void InstallNounTable(const wxString& image);
 
 // The first-name table and the abbreviations' look-up installed now (first_names.cpp,
 // name_arrangement.cpp).

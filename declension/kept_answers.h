@@ -6,7 +6,6 @@
 // as a noun, the animacy of a phrase's head) are then found once rather than in every case.
 
 #include "declension/declension_sources.h"
-#include "declension/images/word_grammar.h"
 
 #include <array>
 #include <cstddef>
@@ -25,12 +24,8 @@ public:
         if (!FoundWith(sources)) {
             for (Entry& entry : entries_)
                 entry.key.clear();
-            installs_ = WordGrammarInstalls() + 1;
-            words_ = sources.words;
-            dictionary_ = sources.dictionary;
-            nouns_ = sources.nouns;
-            grammar_ = sources.grammar;
-            firstNames_ = sources.firstNames;
+            installs_ = DeclensionSourcesInstalls() + 1;
+            sources_ = sources;
             return nullptr;
         }
         for (const Entry& entry : entries_) {
@@ -55,9 +50,9 @@ public:
 private:
     bool FoundWith(const DeclensionSources& sources) const
     {
-        return installs_ == WordGrammarInstalls() + 1 && words_ == sources.words &&
-               dictionary_ == sources.dictionary && nouns_ == sources.nouns &&
-               grammar_ == sources.grammar && firstNames_ == sources.firstNames;
+        return installs_ == DeclensionSourcesInstalls() + 1 && sources_.words == sources.words &&
+               sources_.dictionary == sources.dictionary && sources_.nouns == sources.nouns &&
+               sources_.grammar == sources.grammar && sources_.firstNames == sources.firstNames;
     }
 
     struct Entry {
@@ -67,11 +62,7 @@ private:
     std::array<Entry, Count> entries_;
     std::size_t next_ = 0;
     std::uint64_t installs_ = 0;
-    const Lexicon* words_ = nullptr;
-    const RussianWordList* dictionary_ = nullptr;
-    const RussianNounTable* nouns_ = nullptr;
-    const WordGrammar* grammar_ = nullptr;
-    const FirstNameTable* firstNames_ = nullptr;
+    DeclensionSources sources_; // the sources the answers were found with
 };
 
 } // namespace varek::declension

@@ -21,8 +21,7 @@
 #include "core/app_options.h"
 #include "core/globals.h"
 #include "core/work_folders.h"
-#include "declension/images/noun_table.h"
-#include "declension/images/word_list.h"
+#include "declension/declension_sources.h"
 #include "language/abbreviations.h"
 #include "platform/messages.h"
 
@@ -87,13 +86,11 @@ void LetWindowDraw(wxWindow& window, std::chrono::milliseconds limit)
 void OpenRussianWordFiles()
 {
     const wxString wordImage = g_WorkFolders.GetWordListImagePath("ru_RU");
-    declension::SetRussianWordList(
-        !g_WorkFolders.HasOwnDictionary("ru_RU") && wxFileName::FileExists(wordImage)
-            ? declension::RussianWordList::OpenImage(wordImage)
-            : declension::RussianWordList::Open(g_WorkFolders.GetAffixPath("ru_RU"),
-                                                g_WorkFolders.GetDictionaryPath("ru_RU")));
-    declension::SetRussianNounTable(
-        declension::RussianNounTable::OpenImage(g_WorkFolders.GetNounTableImagePath("ru_RU")));
+    declension::InstallSpellingDictionary(
+        !g_WorkFolders.HasOwnDictionary("ru_RU") && wxFileName::FileExists(wordImage) ? wordImage
+                                                                                      : wxString(),
+        g_WorkFolders.GetAffixPath("ru_RU"), g_WorkFolders.GetDictionaryPath("ru_RU"));
+    declension::InstallNounTable(g_WorkFolders.GetNounTableImagePath("ru_RU"));
 }
 
 } // namespace

@@ -29,6 +29,8 @@
 // file leaves the table empty, and so does one refused (no regular file, too large) or damaged,
 // with one message.
 
+#include "declension/words/word_tags.h"
+
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -39,22 +41,6 @@
 #include <wx/string.h>
 
 namespace varek::declension {
-
-enum class NounAnimacy : std::uint8_t { Unknown, Person, Thing, Either };
-
-// How the table reads a word as a nominative: as a singular and as a plural noun.
-struct NounReadings {
-    NounAnimacy singular = NounAnimacy::Unknown;
-    NounAnimacy plural = NounAnimacy::Unknown;
-};
-
-struct PluralForms {
-    wxString nominative;
-    wxString genitive;
-    wxString dative;
-    wxString instrumental;
-    wxString prepositional;
-};
 
 class RussianNounTable {
 public:

@@ -36,6 +36,7 @@
 // CurrentWordGrammar() gives, it stays valid while no other lexicon is installed.
 
 #include "declension/declension_codes.h"
+#include "declension/words/word_tags.h"
 
 #include <array>
 #include <cstdint>
@@ -49,94 +50,6 @@
 #include <wx/string.h>
 
 namespace varek::declension {
-
-enum class PartOfSpeech : std::uint8_t {
-    Unknown,
-    Noun,
-    ProperNoun,
-    Adjective,  // full adjectives, the possessive -ий/-ья/-ье ones among them (flag)
-    Participle, // a verb's full participle: declines as an adjective
-    Ordinal,    // первый, двадцатый
-    Pronoun,    // я, он, кто, себя
-    Determiner, // этот, мой, весь, чей
-    Numeral,    // два, пять, двое
-};
-
-// What a proper noun names.
-enum class ProperKind : std::uint8_t {
-    None,
-    Place, // a town, a country, a region
-    FirstName,
-    Surname,
-    Patronymic,
-    Organisation,
-    River,
-    Other,
-};
-
-enum class GrammarNumber : std::uint8_t { None, Singular, Plural, Both };
-// Common: a noun of either gender (сирота); Any: an adjective's plural, for every gender.
-enum class GrammarGender : std::uint8_t { None, Masculine, Feminine, Neuter, Common, Any };
-// A noun's animacy; for an adjective's accusative, the noun's it agrees with (None: either).
-enum class GrammarAnimacy : std::uint8_t { None, Animate, Inanimate };
-
-// One reading's tags. gramCase 0 where the form has none; 7 is the locative (в лесу), which
-// never stands for the prepositional.
-struct WordTags {
-    PartOfSpeech part = PartOfSpeech::Unknown;
-    std::uint8_t gramCase = 0; // a GrammaticalCase 1..6, 7 locative, 0 none
-    GrammarNumber number = GrammarNumber::None;
-    GrammarGender gender = GrammarGender::None;
-    GrammarAnimacy animacy = GrammarAnimacy::None;
-    ProperKind proper = ProperKind::None;
-    bool possessive = false; // козий, волчья, лисьи; мой, чей
-    bool active = false;     // a participle: active (возглавляющий), else passive
-    bool present = false;    // a participle: present tense
-    bool transitive = false; // a participle of a verb that takes an object in the accusative
-
-    bool HasCase(GrammaticalCase c) const { return gramCase == static_cast<std::uint8_t>(c); }
-    std::uint32_t Pack() const;
-    static WordTags Unpack(std::uint32_t packed);
-};
-
-// A form's reading: its tags and the word (lexeme) it is a form of, an opaque handle for
-// FormOf and LemmaOf of the lexicon that gave it.
-struct WordReading {
-    WordTags tags;
-    std::uint32_t lexeme = 0;
-};
-
-// The readings of one form, at most kMaxReadings (the rest are dropped): no allocation. An
-// adjective that never changes is read in each of its 24 cases, genders and numbers, and a form
-// may be a noun's too (электрик, клёш); the open dictionary's most are 39 (пике).
-class WordReadings {
-public:
-    static constexpr std::size_t kMaxReadings = 48;
-    void Clear() { count_ = 0; }
-    void Add(const WordReading& reading)
-    {
-        if (count_ < kMaxReadings)
-            readings_[count_++] = reading;
-    }
-    std::size_t size() const { return count_; }
-    bool empty() const { return count_ == 0; }
-    const WordReading& operator[](std::size_t i) const { return readings_[i]; }
-    const WordReading* begin() const { return readings_.data(); }
-    const WordReading* end() const { return readings_.data() + count_; }
-
-private:
-    std::array<WordReading, kMaxReadings> readings_{};
-    std::size_t count_ = 0;
-};
-
-// The form asked of a reading: the case, and where given, the number, gender and animacy
-// (None: the reading's own; for an adjective the masculine singular where it has none).
-struct WantedForm {
-    GrammaticalCase gramCase = GrammaticalCase::Nominative;
-    GrammarNumber number = GrammarNumber::None;
-    GrammarGender gender = GrammarGender::None;
-    GrammarAnimacy animacy = GrammarAnimacy::None;
-};
 
 class WordGrammar {
 public:
@@ -202,9 +115,6 @@ std::string MakeRussianGrammarImage(std::string_view text,
 // `second` marked as its own, so that a form is looked up once and answered as word_grammar.h
 // tells; empty where an image given is not sound or neither holds a word.
 std::string MergeRussianGrammarImages(std::string_view first, std::string_view second);
-
-// Writes each lower-case ё of the text as е, as the lexicon writes its forms.
-void SpellYoAsYe(wxString& text);
 
 // Installs the lexicon the declension asks (null: none), and returns the previous one. Not for
 // use while another thread declines.

@@ -3,9 +3,9 @@
 
 #include "declension/declension.h"
 #include "declension/declension_sources.h"
-#include "declension/images/word_grammar.h"
 #include "declension/names/name_rules.h"
 #include "declension/text_utils.h"
+#include "declension/words/word_analysis.h"
 #include "platform/database.h"
 #include "servicedb/first_name_records.h"
 #include "servicedb/service_database.h"

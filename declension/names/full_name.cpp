@@ -2,8 +2,6 @@
 // each word's role and the name's gender, then each part declined by the name rules.
 
 #include "declension/declension.h"
-#include "declension/images/lexicon.h"
-#include "declension/images/word_list.h"
 #include "declension/names/name_rules.h"
 #include "declension/phrase/places.h"
 #include "declension/phrase/typed_words.h"
@@ -151,9 +149,9 @@ bool IsKnownFirstName(std::wstring_view lower, const DeclensionSources& sources)
 // How surely an ending makes a word a surname: 2 for the endings no first name has (Петров,
 // Петрова, Чайковский), 1 for those some first names share (Фомин and Валентин, Фомина and
 // Галина, Толстой), 0 for none.
-int SurnameLikeness(std::wstring_view lower, const Lexicon& words)
+int SurnameLikeness(std::wstring_view lower, const DeclensionSources& sources)
 {
-    if (!words.EndingOf(WordClass::SureSurnameEnding, lower).empty())
+    if (!ClassEndingOf(WordClass::SureSurnameEnding, lower, sources).empty())
         return 2;
     return GenderOfSurnameEnding(lower) != GenderCode::Unset ? 1 : 0;
 }
@@ -165,9 +163,8 @@ bool IsWomansFirstName(std::wstring_view lower, const DeclensionSources& sources
     const NameFacts facts = NameFactsOf(lower, sources);
     if (facts.gender != GenderCode::Unset)
         return facts.gender == GenderCode::Feminine;
-    return IsFeminineSoftSignName(lower, *sources.words) ||
-           ((lower.ends_with(L'а') || lower.ends_with(L'я')) &&
-            !HasSurnameEnding(lower, *sources.words));
+    return IsFeminineSoftSignName(lower, sources) ||
+           ((lower.ends_with(L'а') || lower.ends_with(L'я')) && !HasSurnameEnding(lower, sources));
 }
 
 // The gender a lone surname shows: its ending, else a final а or я is a woman's.
@@ -181,9 +178,9 @@ GenderCode GenderOfLoneSurname(std::wstring_view lower)
 }
 
 // The first-name's own ending, when nothing else told the gender.
-GenderCode GenderOfFirstNameEnding(std::wstring_view lower, const Lexicon& words)
+GenderCode GenderOfFirstNameEnding(std::wstring_view lower, const DeclensionSources& sources)
 {
-    if (IsFeminineSoftSignName(lower, words) || lower.ends_with(L'а') || lower.ends_with(L'я'))
+    if (IsFeminineSoftSignName(lower, sources) || lower.ends_with(L'а') || lower.ends_with(L'я'))
         return GenderCode::Feminine;
     return GenderCode::Masculine;
 }
@@ -193,7 +190,6 @@ GenderCode GenderOfFirstNameEnding(std::wstring_view lower, const Lexicon& words
 void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine,
                 FieldCaseCode caseCode, const DeclensionSources& sources)
 {
-    const Lexicon& words = *sources.words;
     if (role == Role::Kept || role == Role::Particle) {
         out.append(word.data(), word.size());
         return;
@@ -205,8 +201,8 @@ void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine
         const std::wstring_view last = word.substr(word.rfind(L'-') + 1);
         const std::wstring_view first = word.substr(0, word.find(L'-'));
         if (last.size() >= 2 && !IsSurnameByItsShape(first, sources) &&
-            !HasSurnameEnding(LowerWord(first).View(), words) &&
-            ChooseSurnamePattern(LowerWord(last).View(), masculine, words) ==
+            !HasSurnameEnding(LowerWord(first).View(), sources) &&
+            ChooseSurnamePattern(LowerWord(last).View(), masculine, sources) ==
                 NamePatternId::NotDeclined) {
             out.append(word.data(), word.size());
             return;
@@ -223,19 +219,19 @@ void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine
         switch (role) {
         case Role::Surname:
         case Role::ForeignSurname:
-            id = !lastPart && IsFixedSurnamePart(lower.View(), words)
+            id = !lastPart && IsFixedSurnamePart(lower.View(), sources)
                      ? NamePatternId::NotDeclined
                      : SurnamePatternOf(lower.View(), masculine, sources);
             if (role == Role::ForeignSurname)
                 id = AsForeignSurname(id);
             break;
         case Role::FirstName:
-            id = ChooseFirstNamePattern(lower.View(), masculine, stem, words);
+            id = ChooseFirstNamePattern(lower.View(), masculine, stem, sources);
             break;
         case Role::Patronymic:
             if (const NameEnding* ending = PatronymicEndingOf(lower.View()))
                 id = ending->pattern == NamePatternId::Ich &&
-                             IsStressedPatronymic(lower.View(), words)
+                             IsStressedPatronymic(lower.View(), sources)
                          ? NamePatternId::Hard
                          : ending->pattern;
             break;
@@ -271,13 +267,13 @@ std::wstring_view NameText(std::wstring_view text, const Word& word)
 // The particles of a foreign name (де, да, ван, фон, ибн), which never change; the words around
 // them decline by their own rules. Inside the name a particle is in lower case; in front of the
 // surname with no first name, as typed first, it may take a capital (Ван Гог, Де Голль).
-bool IsNobiliaryParticle(std::wstring_view w, const Lexicon& words)
+bool IsNobiliaryParticle(std::wstring_view w, const DeclensionSources& sources)
 {
     if (w.size() < 2 || w.size() > 5 || !std::all_of(w.begin() + 1, w.end(), IsLowerLetter))
         return false;
     const LowerWord lower(w);
     return (IsLowerLetter(w[0]) || IsUpperLetter(w[0])) &&
-           words.Has(WordClass::NameParticle, lower.View());
+           IsOfClass(WordClass::NameParticle, lower.View(), sources);
 }
 
 // Marks initials, words without letters and particles Kept (the particle's father's name
@@ -297,7 +293,7 @@ bool IsAbbreviationAmongNames(std::wstring_view w, bool lowerCaseElsewhere)
 }
 
 NameWords CollectNameWords(std::wstring_view text, std::array<Word, kMaxWords>& words,
-                           std::size_t count, bool surnameOnly, const Lexicon& file)
+                           std::size_t count, bool surnameOnly, const DeclensionSources& sources)
 {
     NameWords names;
     const bool lowerCase = std::any_of(text.begin(), text.end(), IsLowerLetter);
@@ -314,13 +310,13 @@ NameWords CollectNameWords(std::wstring_view text, std::array<Word, kMaxWords>& 
             word.role = Role::Kept;
             continue;
         }
-        if ((i > 0 || IsUpperLetter(w[0])) && i + 1 < count && IsNobiliaryParticle(w, file)) {
+        if ((i > 0 || IsUpperLetter(w[0])) && i + 1 < count && IsNobiliaryParticle(w, sources)) {
             word.role = Role::Kept; // Оноре де Бальзак, Людвиг ван Бетховен, Ван Гог
             names.surnameParticle = i;
             continue;
         }
         if (!surnameOnly && i > 0) {
-            const GenderCode particle = GenderOfParticle(LowerWord(w).View(), file);
+            const GenderCode particle = GenderOfParticle(LowerWord(w).View(), sources);
             if (particle != GenderCode::Unset && words[i - 1].role == Role::Surname) {
                 names.particleGender = particle;
                 word.role = Role::Particle;
@@ -361,10 +357,9 @@ FirstNameAndPatronymic ThreeNamesWithNoPatronymic(std::wstring_view text,
     const LowerWord first(NameText(text, words[names.at[0]]));
     const LowerWord second(NameText(text, words[names.at[1]]));
     const NameFacts facts = NameFactsOf(first.View(), sources);
-    const Lexicon& file = *sources.words;
     FirstNameAndPatronymic found;
-    if ((facts.firstName || (!facts.surname && SurnameLikeness(first.View(), file) == 0)) &&
-        SurnameLikeness(second.View(), file) < 2) {
+    if ((facts.firstName || (!facts.surname && SurnameLikeness(first.View(), sources) == 0)) &&
+        SurnameLikeness(second.View(), sources) < 2) {
         found.firstName = names.at[0];
         found.secondFirstName = names.at[1];
     } else {
@@ -428,19 +423,18 @@ bool FirstOfTwoIsTheFirstName(std::wstring_view first, std::wstring_view second,
     const NameFacts factsB = NameFactsOf(b.View(), sources);
     if (factsA.firstName != factsB.firstName)
         return factsA.firstName; // Олег Сорока, Сорока Олег
-    const Lexicon& file = *sources.words;
-    const bool foreignA = IsIndeclinableForeign(a.View(), file);
-    const bool foreignB = IsIndeclinableForeign(b.View(), file);
+    const bool foreignA = IsIndeclinableForeign(a.View(), sources);
+    const bool foreignB = IsIndeclinableForeign(b.View(), sources);
     if (foreignA != foreignB)
         return !foreignA; // Жан Дюбуа, Гарсиа Мишель
-    const bool surnameA = HasSurnameEnding(a.View(), file) || factsA.surname;
-    const bool surnameB = HasSurnameEnding(b.View(), file) || factsB.surname;
+    const bool surnameA = HasSurnameEnding(a.View(), sources) || factsA.surname;
+    const bool surnameB = HasSurnameEnding(b.View(), sources) || factsB.surname;
     if (surnameA != surnameB)
         return !surnameA; // Полина Аветисян, Аветисян Полина
     // Few first names spell a common word: Ашот Сорока, Сорока Ашот.
     if (factsA.commonWord != factsB.commonWord)
         return !factsA.commonWord;
-    return SurnameLikeness(a.View(), file) < SurnameLikeness(b.View(), file);
+    return SurnameLikeness(a.View(), sources) < SurnameLikeness(b.View(), sources);
 }
 
 // The name's gender once the roles are set: the patronymic's or particle's (`known`), else
@@ -452,7 +446,6 @@ GenderCode GenderOfRoles(std::wstring_view text, const std::array<Word, kMaxWord
     GenderCode gender = known;
     if (gender == GenderCode::Unset && firstName != kMaxWords)
         gender = NameFactsOf(LowerWord(NameText(text, words[firstName])).View(), sources).gender;
-    const Lexicon& file = *sources.words;
     for (std::size_t n = 0; n < names.count && gender == GenderCode::Unset; ++n) {
         if (words[names.at[n]].role == Role::Surname) {
             const LowerWord lower(NameText(text, words[names.at[n]]));
@@ -461,7 +454,8 @@ GenderCode GenderOfRoles(std::wstring_view text, const std::array<Word, kMaxWord
         }
     }
     if (gender == GenderCode::Unset && firstName != kMaxWords && guess)
-        gender = GenderOfFirstNameEnding(LowerWord(NameText(text, words[firstName])).View(), file);
+        gender =
+            GenderOfFirstNameEnding(LowerWord(NameText(text, words[firstName])).View(), sources);
     return gender;
 }
 
@@ -472,8 +466,7 @@ GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& word
                        std::size_t count, bool surnameOnly, GenderCode given,
                        const DeclensionSources& sources, bool guess = true)
 {
-    const Lexicon& file = *sources.words;
-    const NameWords names = CollectNameWords(text, words, count, surnameOnly, file);
+    const NameWords names = CollectNameWords(text, words, count, surnameOnly, sources);
     GenderCode gender = names.particleGender;
     if (surnameOnly || names.count == 0) {
         for (std::size_t n = 0; n < names.count && gender == GenderCode::Unset; ++n) {
@@ -561,14 +554,13 @@ bool IsNoNameWord(std::wstring_view word, const DeclensionSources& sources)
         return false;
     const LowerText lowerText(word);
     const std::wstring_view lower = lowerText.View();
-    const Lexicon& lexicon = *sources.words;
-    if (IsBuiltInFirstName(lower, lexicon) || sources.KnowsFirstName(lower) ||
-        !lexicon.EndingOf(WordClass::SurnameEnding, lower).empty() ||
+    if (IsBuiltInFirstName(lower, sources) || sources.KnowsFirstName(lower) ||
+        !ClassEndingOf(WordClass::SurnameEnding, lower, sources).empty() ||
         EndsWithAny(lower, {L"вич"sv, L"вна"sv, L"чна"sv, L"ич"sv}))
         return false;
     for (const WordClass nameClass : {WordClass::NameParticle, WordClass::FixedSurnamePart,
                                       WordClass::SonParticle, WordClass::DaughterParticle}) {
-        if (lexicon.Has(nameClass, lower))
+        if (IsOfClass(nameClass, lower, sources))
             return false;
     }
     // A verb's personal form: -ся, -сь, or -ет, -ут and the like behind a vowel (отсутствует,
@@ -588,11 +580,11 @@ bool IsNoNameWord(std::wstring_view word, const DeclensionSources& sources)
         return false;
     for (const WordClass wordClass : {WordClass::Conjunction, WordClass::Preposition,
                                       WordClass::ParticleThatStays, WordClass::AdverbThatStays}) {
-        if (lexicon.Has(wordClass, lower))
+        if (IsOfClass(wordClass, lower, sources))
             return true;
     }
-    if (const RussianWordList* list = sources.dictionary;
-        list != nullptr && !known && list->IsEntryWithoutEndings(lower))
+    if (const bool spelling = HasSpellingDictionary(sources);
+        spelling && !known && IsSpellingEntryWithoutEndings(lower, sources))
         return true;
     return IsShortAdjectiveForm(lower, sources);
 }

@@ -2,8 +2,6 @@
 // letters and gender, and the letter case a declined name keeps.
 
 #include "declension/names/name_rules.h"
-#include "declension/images/lexicon.h"
-#include "declension/images/word_grammar.h"
 #include "declension/text_utils.h"
 #include "declension/word_rules/letter_sets.h"
 #include "declension/words/word_analysis.h"
@@ -96,7 +94,7 @@ bool EndsAsANounInYaAfterAVowel(std::wstring_view w)
 // A foreign surname in -а or -я that does not decline: the ending follows a vowel (Моруа,
 // Гарсиа, Делакруа; not -ия, which declines: Данелия, Берия, nor the adjectives in -ая, -яя,
 // nor a noun's -ея, -уя) or the surname is a French one stressed on the ending (Дюма, Золя).
-bool IsIndeclinableForeign(std::wstring_view w, const Lexicon& words)
+bool IsIndeclinableForeign(std::wstring_view w, const DeclensionSources& sources)
 {
     const wchar_t last = ToLowerChar(FromEnd(w, 1));
     if (last != L'а' && last != L'я')
@@ -107,7 +105,7 @@ bool IsIndeclinableForeign(std::wstring_view w, const Lexicon& words)
         !EndsAsANounInYaAfterAVowel(w))
         return true;
     wchar_t buffer[16];
-    return words.Has(WordClass::IndeclinableSurname, LowerInto(w, buffer));
+    return IsOfClass(WordClass::IndeclinableSurname, LowerInto(w, buffer), sources);
 }
 
 namespace {
@@ -115,11 +113,12 @@ namespace {
 // A man's surname in -ец: the е drops when a vowel and one consonant stand before it
 // (Немец -> Немца, Заец -> Зайца); after two consonants or with no other vowel it stays
 // (Кузнец -> Кузнеца, Швец -> Швеца), the ending then being stressed (Кузнецом).
-NamePatternId ChooseEts(std::wstring_view w, const Lexicon& words)
+NamePatternId ChooseEts(std::wstring_view w, const DeclensionSources& sources)
 {
     const wchar_t before = ToLowerChar(FromEnd(w, 3));
     wchar_t buffer[16];
-    const bool stressed = w.size() > 2 && words.Has(WordClass::StressedEts, LowerInto(w, buffer));
+    const bool stressed =
+        w.size() > 2 && IsOfClass(WordClass::StressedEts, LowerInto(w, buffer), sources);
     if (InClass(kVowels, before))
         return stressed ? NamePatternId::EtsYOm : NamePatternId::EtsY;
     const bool stemHasVowel =
@@ -131,9 +130,9 @@ NamePatternId ChooseEts(std::wstring_view w, const Lexicon& words)
     return stressed ? NamePatternId::Ets : NamePatternId::EtsEm;
 }
 
-NamePatternId ChooseFeminineSurname(std::wstring_view w, const Lexicon& words)
+NamePatternId ChooseFeminineSurname(std::wstring_view w, const DeclensionSources& sources)
 {
-    if (IsIndeclinableForeign(w, words))
+    if (IsIndeclinableForeign(w, sources))
         return NamePatternId::NotDeclined;
     // Толстая, Тихая, Горячая: an adjective's; Мария: -ия's.
     if (const NameEnding* ending = FindNameEnding(FeminineSurnameEndings(), w))
@@ -157,13 +156,14 @@ bool EndsInIya(std::wstring_view w)
 
 // A man's surname in a vowel: -а and -я decline as a woman's name does (Сорока, Гулия) unless
 // the surname is foreign; a surname in any other vowel stays (Шевченко, Гюго).
-NamePatternId ChooseMasculineInVowel(std::wstring_view w, wchar_t last, const Lexicon& words)
+NamePatternId ChooseMasculineInVowel(std::wstring_view w, wchar_t last,
+                                     const DeclensionSources& sources)
 {
-    if (IsIndeclinableForeign(w, words))
+    if (IsIndeclinableForeign(w, sources))
         return NamePatternId::NotDeclined;
     if (last == L'а') {
         if (EndsAsARowOf(FeminineSurnameEndings(), w, {NamePatternId::FemSurname}))
-            return ChooseFeminineSurname(w, words);
+            return ChooseFeminineSurname(w, sources);
         return ByLetterBeforeA(FromEnd(w, 2));
     }
     if (last == L'я') {
@@ -178,12 +178,13 @@ NamePatternId ChooseMasculineInVowel(std::wstring_view w, wchar_t last, const Le
 // A man's surname in a voiceless consonant that no row of the endings' table takes: the endings
 // that drop or change a letter (-ец, -яц), those stressed on the stem (-ц), and every other a
 // hard noun's.
-NamePatternId ChooseMasculineInVoiceless(std::wstring_view w, wchar_t last, const Lexicon& words)
+NamePatternId ChooseMasculineInVoiceless(std::wstring_view w, wchar_t last,
+                                         const DeclensionSources& sources)
 {
     if (w.ends_with(L"ец"))
-        return ChooseEts(w, words);
+        return ChooseEts(w, sources);
     wchar_t buffer[16];
-    if (w.ends_with(L"яц") && words.Has(WordClass::YotEts, LowerInto(w, buffer)))
+    if (w.ends_with(L"яц") && IsOfClass(WordClass::YotEts, LowerInto(w, buffer), sources))
         return NamePatternId::EtsY; // Заяц -> Зайца, Зайцем
     // Шульц, Лифшиц: stressed on the stem, so the instrumental is -ем.
     if (last == L'ц')
@@ -207,16 +208,16 @@ NamePatternId ChooseMasculineInSoftSignOrYot(wchar_t last)
 
 // A man's surname by its last letter: a vowel, a voiceless consonant, a voiced one (-ов, -ин
 // are the possessive surnames), or ь and й.
-NamePatternId ChooseMasculineSurname(std::wstring_view w, const Lexicon& words)
+NamePatternId ChooseMasculineSurname(std::wstring_view w, const DeclensionSources& sources)
 {
     const wchar_t last = FromEnd(w, 1);
     if (InClass(kVowels, last))
-        return ChooseMasculineInVowel(w, last, words);
+        return ChooseMasculineInVowel(w, last, sources);
     // Иванович, Ковалёнок, Черных, Чайковский, Толстой, Юрий.
     if (const NameEnding* ending = FindNameEnding(MasculineSurnameEndings(), w))
         return ending->pattern;
     if (InClass(kVoiceless, last))
-        return ChooseMasculineInVoiceless(w, last, words);
+        return ChooseMasculineInVoiceless(w, last, sources);
     if (InClass(kVoiced, last))
         return NamePatternId::Hard;
     return ChooseMasculineInSoftSignOrYot(last);
@@ -279,9 +280,10 @@ LowerWord::LowerWord(std::wstring_view word)
     capitals_ = letters >= 2 && !lowerSeen;
 }
 
-NamePatternId ChooseSurnamePattern(std::wstring_view word, bool masculine, const Lexicon& words)
+NamePatternId ChooseSurnamePattern(std::wstring_view word, bool masculine,
+                                   const DeclensionSources& sources)
 {
-    return masculine ? ChooseMasculineSurname(word, words) : ChooseFeminineSurname(word, words);
+    return masculine ? ChooseMasculineSurname(word, sources) : ChooseFeminineSurname(word, sources);
 }
 
 namespace {
@@ -308,7 +310,7 @@ bool ReadsAsAMasculineNounOnly(std::wstring_view lower, const DeclensionSources&
 NamePatternId SurnamePatternOf(std::wstring_view lower, bool masculine,
                                const DeclensionSources& sources)
 {
-    const NamePatternId id = ChooseSurnamePattern(lower, masculine, *sources.words);
+    const NamePatternId id = ChooseSurnamePattern(lower, masculine, sources);
     if ((id == NamePatternId::AdjY || id == NamePatternId::AdjGkzh) && lower.ends_with(L"ой") &&
         ReadsAsAMasculineNounOnly(lower, sources))
         return NamePatternId::Soft;
@@ -316,11 +318,11 @@ NamePatternId SurnamePatternOf(std::wstring_view lower, bool masculine,
 }
 
 NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
-                                     std::wstring_view& stem, const Lexicon& words)
+                                     std::wstring_view& stem, const DeclensionSources& sources)
 {
     // Павел, Пётр, Лев: the genitive the file gives shows the stem without its vowel.
     if (const std::optional<std::wstring_view> genitive =
-            WordFileForm(words, WordClass::FleetingVowelName, lower, GrammaticalCase::Genitive)) {
+            WordFileForm(WordClass::FleetingVowelName, lower, GrammaticalCase::Genitive, sources)) {
         stem = genitive->substr(0, genitive->size() - 1);
         return NamePatternId::Hard;
     }
@@ -346,31 +348,32 @@ NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
     }
 }
 
-bool IsFixedSurnamePart(std::wstring_view lower, const Lexicon& words)
+bool IsFixedSurnamePart(std::wstring_view lower, const DeclensionSources& sources)
 {
-    return words.Has(WordClass::FixedSurnamePart, lower);
+    return IsOfClass(WordClass::FixedSurnamePart, lower, sources);
 }
 
-GenderCode GenderOfParticle(std::wstring_view lower, const Lexicon& words)
+GenderCode GenderOfParticle(std::wstring_view lower, const DeclensionSources& sources)
 {
-    if (words.Has(WordClass::SonParticle, lower))
+    if (IsOfClass(WordClass::SonParticle, lower, sources))
         return GenderCode::Masculine;
-    if (words.Has(WordClass::DaughterParticle, lower))
+    if (IsOfClass(WordClass::DaughterParticle, lower, sources))
         return GenderCode::Feminine;
     return GenderCode::Unset;
 }
 
-bool IsStressedPatronymic(std::wstring_view lower, const Lexicon& words)
+bool IsStressedPatronymic(std::wstring_view lower, const DeclensionSources& sources)
 {
-    return words.Has(WordClass::StressedPatronymic, lower);
+    return IsOfClass(WordClass::StressedPatronymic, lower, sources);
 }
 
-bool HasSurnameEnding(std::wstring_view lower, const Lexicon& words)
+bool HasSurnameEnding(std::wstring_view lower, const DeclensionSources& sources)
 {
     // Of a double surname, any part will do (Орлова-Пак, Ким-Белова).
     for (std::size_t start = 0;;) {
         const std::size_t hyphen = std::min(lower.find(L'-', start), lower.size());
-        if (!words.EndingOf(WordClass::SurnameEnding, lower.substr(start, hyphen - start)).empty())
+        if (!ClassEndingOf(WordClass::SurnameEnding, lower.substr(start, hyphen - start), sources)
+                 .empty())
             return true;
         if (hyphen == lower.size())
             return false;
@@ -378,14 +381,15 @@ bool HasSurnameEnding(std::wstring_view lower, const Lexicon& words)
     }
 }
 
-bool IsFeminineSoftSignName(std::wstring_view lower, const Lexicon& words)
+bool IsFeminineSoftSignName(std::wstring_view lower, const DeclensionSources& sources)
 {
-    return lower.ends_with(L'ь') && words.Has(WordClass::FeminineSoftSignName, lower);
+    return lower.ends_with(L'ь') && IsOfClass(WordClass::FeminineSoftSignName, lower, sources);
 }
 
-bool IsBuiltInFirstName(std::wstring_view lower, const Lexicon& words)
+bool IsBuiltInFirstName(std::wstring_view lower, const DeclensionSources& sources)
 {
-    return words.Has(WordClass::FleetingVowelName, lower) || IsFeminineSoftSignName(lower, words);
+    return IsOfClass(WordClass::FleetingVowelName, lower, sources) ||
+           IsFeminineSoftSignName(lower, sources);
 }
 
 namespace {
@@ -472,18 +476,17 @@ struct LexiconFactsCache {
     std::array<Entry, kWords> entries;
     std::size_t next = 0;
     std::uint64_t installs = 0;
-    const WordGrammar* grammar = nullptr;
+    decltype(DeclensionSources::grammar) grammar = nullptr;
 };
 
 NameFacts LexiconFactsOf(std::wstring_view lower, const DeclensionSources& sources)
 {
-    const WordGrammar& grammar = *sources.grammar;
     thread_local LexiconFactsCache cache;
-    const std::uint64_t installs = WordGrammarInstalls();
-    if (cache.installs != installs || cache.grammar != &grammar) {
+    const std::uint64_t installs = DeclensionSourcesInstalls();
+    if (cache.installs != installs || cache.grammar != sources.grammar) {
         cache = LexiconFactsCache{};
         cache.installs = installs;
-        cache.grammar = &grammar;
+        cache.grammar = sources.grammar;
     }
     for (const LexiconFactsCache::Entry& entry : cache.entries) {
         if (!entry.word.empty() && entry.word == lower)
@@ -509,7 +512,7 @@ NameFacts NameFactsOf(std::wstring_view lower, const DeclensionSources& sources)
             facts.gender = ToGenderCode(*gender);
         }
     }
-    if (sources.grammar != nullptr && !lower.empty()) {
+    if (HasDictionaries(sources) && !lower.empty()) {
         const NameFacts known = LexiconFactsOf(lower, sources);
         facts.firstName = facts.firstName || known.firstName;
         if (facts.gender == GenderCode::Unset)
@@ -522,11 +525,10 @@ NameFacts NameFactsOf(std::wstring_view lower, const DeclensionSources& sources)
         facts.patronymic = known.patronymic;
         facts.known = known.known;
     }
-    const Lexicon& words = *sources.words;
-    if (!facts.firstName && IsBuiltInFirstName(lower, words)) {
+    if (!facts.firstName && IsBuiltInFirstName(lower, sources)) {
         facts.firstName = true;
         facts.gender =
-            IsFeminineSoftSignName(lower, words) ? GenderCode::Feminine : GenderCode::Masculine;
+            IsFeminineSoftSignName(lower, sources) ? GenderCode::Feminine : GenderCode::Masculine;
     }
     return facts;
 }

@@ -6,7 +6,6 @@
 
 #include "declension/declension_codes.h"
 #include "declension/declension_sources.h"
-#include "declension/images/lexicon.h"
 
 #include <cstdint>
 #include <optional>
@@ -87,7 +86,8 @@ const NameEnding* PatronymicEndingOf(std::wstring_view lower);
 // Letters compared with the word as given: a rule text names lower-case letters only, while
 // the letter classes hold capitals too (a name in capitals keeps its old, partial treatment
 // through DeclinePersonNamePart; the full-name path lower-cases its copy first).
-NamePatternId ChooseSurnamePattern(std::wstring_view word, bool masculine, const Lexicon& words);
+NamePatternId ChooseSurnamePattern(std::wstring_view word, bool masculine,
+                                   const DeclensionSources& sources);
 
 // A lower-case surname's pattern as ChooseSurnamePattern gives it, but where the dictionaries
 // tell the word's own declension: a surname in -ой they read as a masculine noun and never as an
@@ -109,29 +109,29 @@ DoubleSurnameReading ReadLoneDoubleSurname(std::wstring_view word,
 // A first name, lower case. `stem` receives the stem the endings follow when the name loses a
 // fleeting vowel (Павел -> Павл-), else stays as it was.
 NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
-                                     std::wstring_view& stem, const Lexicon& words);
+                                     std::wstring_view& stem, const DeclensionSources& sources);
 
 // The gender the word after a Turkic father's name gives (оглы, улы: a man; кызы: a woman),
 // lower case; Unset for any other word.
-GenderCode GenderOfParticle(std::wstring_view lower, const Lexicon& words);
+GenderCode GenderOfParticle(std::wstring_view lower, const DeclensionSources& sources);
 
 // Whether a lower-case patronymic in -ич takes its stress on the ending (Ильич, Фомич,
 // Кузьмич, Лукич): its instrumental is then -ом, not -ем.
-bool IsStressedPatronymic(std::wstring_view lower, const Lexicon& words);
+bool IsStressedPatronymic(std::wstring_view lower, const DeclensionSources& sources);
 
 // Whether a lower-case word (of a double surname, any of its parts) has an ending that first
 // names do not have and surnames do:
 // Петров, Чайковский, Аветисян, Шеварднадзе, Шевченко, Богданович.
-bool HasSurnameEnding(std::wstring_view lower, const Lexicon& words);
+bool HasSurnameEnding(std::wstring_view lower, const DeclensionSources& sources);
 
 // Whether a surname in -а or -я never declines: a vowel before the ending (Дюбуа, Гарсиа,
 // Моруа; not -ия: Берия declines) or a French surname stressed on the ending (Дюма, Золя).
-bool IsIndeclinableForeign(std::wstring_view w, const Lexicon& words);
+bool IsIndeclinableForeign(std::wstring_view w, const DeclensionSources& sources);
 
 // Whether a lower-case name is one the rules know as a first name by itself: the names with a
 // fleeting vowel and the women's names in ь.
-bool IsBuiltInFirstName(std::wstring_view lower, const Lexicon& words);
-bool IsFeminineSoftSignName(std::wstring_view lower, const Lexicon& words);
+bool IsBuiltInFirstName(std::wstring_view lower, const DeclensionSources& sources);
+bool IsFeminineSoftSignName(std::wstring_view lower, const DeclensionSources& sources);
 
 // What the sources know of a lower-case word as a person's name.
 struct NameFacts {
@@ -150,7 +150,7 @@ NameFacts NameFactsOf(std::wstring_view lower, const DeclensionSources& sources)
 
 // Whether a lower-case part of a double surname is a fixed first part that never declines:
 // Тер-Петросян, Бонч-Бруевич, Грум-Гржимайло, Семёнов-Тян-Шанский.
-bool IsFixedSurnamePart(std::wstring_view lower, const Lexicon& words);
+bool IsFixedSurnamePart(std::wstring_view lower, const DeclensionSources& sources);
 
 // The gender a lower-case surname shows by its ending (a double surname, by the first of its
 // parts whose ending tells one), Unset when no ending tells one.

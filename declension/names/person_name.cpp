@@ -8,6 +8,7 @@
 #include "declension/phrase/places.h"
 #include "declension/text_utils.h"
 #include "declension/word_rules/engine.h"
+#include "declension/words/word_analysis.h"
 #include "declension/words/word_classes.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ namespace {
 // Appends a patronymic in a field case: the endings of -ич (-ом where the ending is stressed:
 // Ильичом, Фомичом) and of -вна, -чна; any other word as it is.
 void AppendPatronymic(wxString& out, std::wstring_view p, FieldCaseCode caseCode,
-                      const Lexicon& words)
+                      const DeclensionSources& sources)
 {
     const LowerWord lower(p);
     const NameEnding* ending = PatronymicEndingOf(lower.View());
@@ -33,7 +34,7 @@ void AppendPatronymic(wxString& out, std::wstring_view p, FieldCaseCode caseCode
         return;
     }
     const NamePatternId id =
-        ending->pattern == NamePatternId::Ich && IsStressedPatronymic(lower.View(), words)
+        ending->pattern == NamePatternId::Ich && IsStressedPatronymic(lower.View(), sources)
             ? NamePatternId::Hard
             : ending->pattern;
     AppendNameForm(out, p, id, caseCode, lower.WrittenInCapitals());
@@ -52,15 +53,14 @@ wxString DeclineNamePart(std::wstring_view word, NumberWordGender personGender,
     wxString result;
     result.reserve(word.size() + 3);
     const LowerWord lower(word);
-    const Lexicon& file = *sources.words;
-    if (IsBuiltInFirstName(lower.View(), file) || sources.KnowsFirstName(lower.View())) {
+    if (IsBuiltInFirstName(lower.View(), sources) || sources.KnowsFirstName(lower.View())) {
         std::wstring_view stem;
-        const NamePatternId id = ChooseFirstNamePattern(lower.View(), masculine, stem, file);
+        const NamePatternId id = ChooseFirstNamePattern(lower.View(), masculine, stem, sources);
         AppendNameForm(result, word, id, caseCode, false, stem);
     } else {
         // A name in capitals keeps the rules' reading of the letters as typed.
         const NamePatternId id = lower.WrittenInCapitals()
-                                     ? ChooseSurnamePattern(word, masculine, file)
+                                     ? ChooseSurnamePattern(word, masculine, sources)
                                      : SurnamePatternOf(lower.View(), masculine, sources);
         AppendNameForm(result, word, id, caseCode);
     }
@@ -82,7 +82,7 @@ wxString DeclinePatronymic(const wxString& patronymic, FieldCaseCode caseCode)
         return patronymic;
     wxString result;
     result.reserve(p.length() + 2);
-    AppendPatronymic(result, View(p), caseCode, CurrentLexicon());
+    AppendPatronymic(result, View(p), caseCode, DeclensionSources::Installed());
     return result;
 }
 
@@ -106,7 +106,7 @@ wxString DeclineNamePhrase(const wxString& phrase, FieldCaseCode caseCode)
     const std::wstring_view rest = view.substr(space + 1);
     result.reserve(result.length() + rest.size() + 3);
     result += L' ';
-    AppendPatronymic(result, rest, caseCode, *sources.words);
+    AppendPatronymic(result, rest, caseCode, sources);
     return result;
 }
 
@@ -231,7 +231,7 @@ wxString DeclinePersonNameWith(const wxString& name, NumberWordGender personGend
     const std::size_t at = static_cast<std::size_t>(hyphen);
     const wxString head = Slice(v, 0, at);
     const wxString tail = Slice(v, at + 1);
-    return (IsFixedSurnamePart(LowerWord(View(head)).View(), *sources.words)
+    return (IsFixedSurnamePart(LowerWord(View(head)).View(), sources)
                 ? head
                 : DeclineNamePart(View(head), personGender, caseCode, sources)) +
            L"-" + DeclineNamePart(View(tail), personGender, caseCode, sources) + initials;

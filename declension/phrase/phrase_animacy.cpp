@@ -3,15 +3,13 @@
 // number words.
 
 #include "declension/declension.h"
-#include "declension/images/lexicon.h"
-#include "declension/images/noun_table.h"
-#include "declension/images/word_list.h"
 #include "declension/kept_answers.h"
 #include "declension/names/name_rules.h"
 #include "declension/phrase/phrase_head.h"
 #include "declension/phrase/places.h"
 #include "declension/text_utils.h"
 #include "declension/word_rules/engine.h"
+#include "declension/words/word_analysis.h"
 #include "declension/words/word_classes.h"
 #include "declension/words/word_forms.h"
 #include "platform/text_primitives.h"

@@ -3,10 +3,6 @@
 
 #include "declension/declension.h"
 #include "declension/declension_sources.h"
-#include "declension/images/lexicon.h"
-#include "declension/images/noun_table.h"
-#include "declension/images/word_grammar.h"
-#include "declension/images/word_list.h"
 #include "declension/names/name_rules.h"
 #include "declension/phrase/paradigms_counted.h"
 #include "declension/phrase/phrase_head.h"
@@ -67,7 +63,7 @@ Count CountOfNumberWord(std::wstring_view lower, const DeclensionSources& source
         return IsOfClass(WordClass::NumeralNoun, lower, sources)
                    ? Count::NotANumber // nouns: тысяча рублей declines as a noun phrase
                    : Count::Many;
-    if (!WordsOf(sources).EndingOf(WordClass::NumeralEnding, lower).empty())
+    if (!ClassEndingOf(WordClass::NumeralEnding, lower, sources).empty())
         return Count::Many;
     return Count::NotANumber;
 }
@@ -108,9 +104,9 @@ std::optional<wxString> PluralOfCountedNoun(const wxString& lower, Count count,
     const std::wstring_view w = View(lower);
     // The table of nouns knows the nominative of many a genitive plural (писем: письма, сестёр:
     // сёстры) that no ending rule finds.
-    const RussianNounTable* nouns = sources.nouns;
-    if (count != Count::Few && nouns != nullptr) {
-        if (const std::optional<PluralForms> forms = nouns->PluralByGenitive(w))
+    const bool nounTable = HasNounTable(sources);
+    if (count != Count::Few && nounTable) {
+        if (const std::optional<PluralForms> forms = PluralFormsByGenitive(w, sources))
             return WithTypedYo(w, forms->nominative, sources);
     }
     std::vector<wxString> candidates;
@@ -183,9 +179,8 @@ std::optional<wxString> DeclineNumberWord(const NumberWords& numbers, const wxSt
     if (persons)
         return DeclineWordPreservingCase(number, caseCode, Animacy::Inanimate,
                                          FormCheck::Dictionary, sources);
-    const std::optional<std::wstring_view> form =
-        WordFileForm(WordsOf(sources), WordClass::CollectiveNumeral, View(ToLower(number)),
-                     ToGrammaticalCase(caseCode));
+    const std::optional<std::wstring_view> form = WordFileForm(
+        WordClass::CollectiveNumeral, View(ToLower(number)), ToGrammaticalCase(caseCode), sources);
     if (!form || *form == View(ToLower(number)))
         return std::nullopt;
     return WithTypedLetters(View(number), wxString(form->data(), form->size()));
@@ -229,8 +224,8 @@ wxString DeclineAsPhrase(const wxString& text, FieldCaseCode caseCode,
 bool HasItsOwnAccusative(const wxString& number, const DeclensionSources& sources)
 {
     const wxString lower = ToLower(number);
-    const std::optional<std::wstring_view> accusative = WordFileForm(
-        WordsOf(sources), WordClass::Numeral, View(lower), GrammaticalCase::Accusative);
+    const std::optional<std::wstring_view> accusative =
+        WordFileForm(WordClass::Numeral, View(lower), GrammaticalCase::Accusative, sources);
     return IsOfClass(WordClass::CountsOne, View(lower), sources) && accusative &&
            *accusative != View(lower);
 }
@@ -412,9 +407,8 @@ std::optional<std::vector<CountedWord>> ReadCountedWords(const std::vector<wxStr
         const bool noun = i + 1 == words.size();
         // A noun whose plural is another word (года: годы, лет): its nominative plural, which
         // is a thing's accusative; its forms are the class's.
-        if (const std::optional<std::wstring_view> plural =
-                WordFileForm(WordsOf(sources), WordClass::CountedPlural, View(word),
-                             GrammaticalCase::Accusative)) {
+        if (const std::optional<std::wstring_view> plural = WordFileForm(
+                WordClass::CountedPlural, View(word), GrammaticalCase::Accusative, sources)) {
             counted[i].plural = wxString(plural->data(), plural->size());
             continue;
         }
@@ -454,7 +448,7 @@ std::optional<wxString> PluralInCase(const wxString& typed, const CountedWord& w
     const wxString lower = ToLower(typed);
     const GrammaticalCase c = ToGrammaticalCase(asked);
     if (const std::optional<std::wstring_view> own =
-            WordFileForm(WordsOf(sources), WordClass::CountedPlural, View(lower), c))
+            WordFileForm(WordClass::CountedPlural, View(lower), c, sources))
         return WithTypedLetters(View(typed), wxString(own->data(), own->size()));
     if (!word.readings.empty()) {
         std::optional<wxString> form;
@@ -469,7 +463,7 @@ std::optional<wxString> PluralInCase(const wxString& typed, const CountedWord& w
         // The lexicon writes е for ё: the dictionary, where installed, tells where ё stands.
         const std::wstring_view end = View(lower).substr(word.firstPart.length());
         return WithTypedLetters(View(typed),
-                                word.firstPart + (sources.dictionary != nullptr
+                                word.firstPart + (HasSpellingDictionary(sources)
                                                       ? WithTypedYo(end, *form, sources)
                                                       : WithYoInPlace(end, *form)));
     }
@@ -525,13 +519,13 @@ bool IsOrdinalInFigures(const NumberWords& numbers, const wxString& counted,
     if (numbers.words.size() != 1 ||
         View(numbers.words[0]).find_first_not_of(L"0123456789") != std::wstring_view::npos)
         return false;
-    const RussianWordList* list = sources.dictionary;
+    const bool spelling = HasSpellingDictionary(sources);
     const wxString first = ToLower(Slice(counted, 0, View(counted).find(L' ')));
     const wxString genitive = DeclineWordPreservingCase(
         first, FieldCaseCode::Genitive, Animacy::Inanimate, FormCheck::Dictionary, sources);
-    return list != nullptr && list->IsEntry(View(first)) &&
+    return spelling && IsSpellingEntry(View(first), sources) &&
            AdjectiveGender(View(first), sources) == GenderCode::Unset && genitive != first &&
-           list->Knows(View(genitive));
+           IsSpelledWord(View(genitive), sources);
 }
 
 // The word of `counted` at its start, lower-cased, and the one behind it (empty where none).

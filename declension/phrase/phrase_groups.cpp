@@ -5,9 +5,6 @@
 // again. None of them declines a word: step 5 does.
 
 #include "declension/declension.h"
-#include "declension/images/lexicon.h"
-#include "declension/images/noun_table.h"
-#include "declension/images/word_list.h"
 #include "declension/names/name_rules.h"
 #include "declension/phrase/figures.h"
 #include "declension/phrase/phrase_pipeline.h"
@@ -119,7 +116,7 @@ std::size_t ClosingQuote(std::wstring_view v, std::size_t open)
 
 bool IsConjunction(std::wstring_view word, const DeclensionSources& sources)
 {
-    return sources.words->Has(WordClass::Conjunction, word);
+    return IsOfClass(WordClass::Conjunction, word, sources);
 }
 
 // Where the first conjunction between spaces at or behind `from` starts, with its space in
@@ -182,7 +179,7 @@ std::optional<Group> MarkPlace(const wxString& v, const Request& request)
     const std::size_t space = s.find(L' ');
     // Every place of this shape starts with the word for its settlement or river.
     if (space == std::wstring_view::npos ||
-        !request.sources.words->Has(WordClass::PlaceWord, LowerText(s.substr(0, space)).View()))
+        !IsOfClass(WordClass::PlaceWord, LowerText(s.substr(0, space)).View(), request.sources))
         return std::nullopt;
     if (const std::size_t at = FindConjunction(s, space, request.sources);
         at != std::wstring_view::npos) {
@@ -249,10 +246,10 @@ std::optional<Group> MarkFigure(const wxString& v, const Request& request)
 // shortened word: whether the word behind the comma `first` opens one.
 bool OpensAListPart(std::wstring_view first, const DeclensionSources& sources)
 {
-    const RussianWordList* list = sources.dictionary;
+    const bool spelling = HasSpellingDictionary(sources);
     const wxString lowerFirst = ToLower(wxString(first.data(), first.size()));
     const bool shortened = first.size() >= 2 && first.size() <= 5 && first.back() == L'.';
-    return shortened || (list != nullptr && list->IsEntry(View(lowerFirst)) &&
+    return shortened || (spelling && IsSpellingEntry(View(lowerFirst), sources) &&
                          AdjectiveGender(first, sources) == GenderCode::Unset);
 }
 
@@ -263,7 +260,7 @@ bool IsOfAnotherCaseThanTheNominative(std::wstring_view word, const DeclensionSo
     if (word.empty() || !IsLowerLetter(word[0]))
         return false;
     const LowerText lower(word);
-    if (sources.words->Has(WordClass::Preposition, lower.View()))
+    if (IsOfClass(WordClass::Preposition, lower.View(), sources))
         return true;
     const WordAnalysis readings = AnalyseWord(lower.View(), sources);
     return readings.InDictionaries() &&
@@ -423,7 +420,7 @@ std::optional<Group> MarkEndingInADot(const wxString& v, Request& request,
     // Ltd.) keeps its dots, and the words in front decline as they would without them.
     if (lastWord == std::wstring_view::npos)
         return Whole(Strategy::Stays);
-    if (!request.sources.words->Has(WordClass::YearAbbreviation, text.substr(lastWord + 1))) {
+    if (!IsOfClass(WordClass::YearAbbreviation, text.substr(lastWord + 1), request.sources)) {
         std::size_t end = length;
         while (end > 0 && v[end - 1] == L'.')
             --end;
@@ -465,13 +462,13 @@ bool IsNounInTheNominative(const wxString& inner, const DeclensionSources& sourc
             return false;
     }
     const wxString last = ToLower(Slice(inner, View(inner).rfind(L' ') + 1));
-    const RussianNounTable* nouns = sources.nouns;
-    const RussianWordList* list = sources.dictionary;
+    const bool nounTable = HasNounTable(sources);
+    const bool spelling = HasSpellingDictionary(sources);
     GenderCode gender = GenderCode::Unset;
     Animacy rowsAnimacy = Animacy::Inanimate;
     return AnalyseWord(View(last), sources, Analysers::NounTable).InNounTable() ||
-           (list != nullptr && list->IsEntry(View(last))) ||
-           (nouns == nullptr && list == nullptr &&
+           (spelling && IsSpellingEntry(View(last), sources)) ||
+           (!nounTable && !spelling &&
             DeclineWord(last, FieldCaseCode::Genitive, gender, rowsAnimacy, sources) != last);
 }
 
@@ -500,7 +497,7 @@ Group MarkHeadOf(const wxString& v, Request& request)
     std::optional<int> initialsSpace;
     if (std::optional<Group> dotted = MarkEndingInADot(v, request, initialsSpace))
         return std::move(*dotted);
-    if (request.sources.words->Has(WordClass::ShortWordThatStays, View(v)))
+    if (IsOfClass(WordClass::ShortWordThatStays, View(v), request.sources))
         return Whole(Strategy::Stays);
     const Strategy strategy =
         request.valueType == ValueType::PersonName ? Strategy::PersonName : Strategy::Phrase;

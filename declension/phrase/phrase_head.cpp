@@ -4,9 +4,6 @@
 
 #include "declension/phrase/phrase_head.h"
 #include "declension/declension.h"
-#include "declension/images/lexicon.h"
-#include "declension/images/noun_table.h"
-#include "declension/images/word_list.h"
 #include "declension/names/name_rules.h"
 #include "declension/phrase/phrase_pipeline.h"
 #include "declension/phrase/phrase_readings.h"
@@ -52,8 +49,8 @@ bool IsGoverningParticiple(std::wstring_view lower, const DeclensionSources& sou
     if (lower.size() < 4 || (gender != GenderCode::Masculine && gender != GenderCode::Feminine))
         return false;
     const std::wstring_view stem = lower.substr(0, lower.size() - 2);
-    return sources.words->Has(WordClass::GoverningParticiple, stem) ||
-           sources.words->Has(WordClass::ParticipleWithObject, stem);
+    return IsOfClass(WordClass::GoverningParticiple, stem, sources) ||
+           IsOfClass(WordClass::ParticipleWithObject, stem, sources);
 }
 
 // Whether the word after a governing participle is its complement, which stays as it is: after
@@ -65,10 +62,10 @@ bool IsGoverningParticiple(std::wstring_view lower, const DeclensionSources& sou
 bool IsComplementOf(std::wstring_view participle, std::wstring_view next,
                     const DeclensionSources& sources)
 {
-    if (participle.size() > 2 && sources.words->Has(WordClass::ParticipleWithObject,
-                                                    participle.substr(0, participle.size() - 2)))
+    if (participle.size() > 2 && IsOfClass(WordClass::ParticipleWithObject,
+                                           participle.substr(0, participle.size() - 2), sources))
         return !next.empty();
-    if (!sources.words->EndingOf(WordClass::InstrumentalEnding, next).empty())
+    if (!ClassEndingOf(WordClass::InstrumentalEnding, next, sources).empty())
         return true;
     return IsGovernedAfter(AdjectiveGender(participle, sources), next, sources);
 }
@@ -77,7 +74,7 @@ bool IsComplementOf(std::wstring_view participle, std::wstring_view next,
 
 bool IsPersonAdjective(std::wstring_view lower, const DeclensionSources& sources)
 {
-    if (sources.words->Has(WordClass::PersonAdjective, lower))
+    if (IsOfClass(WordClass::PersonAdjective, lower, sources))
         return true;
     return AdjectiveGender(lower, sources) == GenderCode::Masculine &&
            IsGoverningParticiple(lower, sources);
@@ -96,16 +93,15 @@ bool IsGenitivePluralInIy(std::wstring_view lower, const DeclensionSources& sour
 {
     if (lower.size() < 5 || !EndsWith(lower, L"ий"sv))
         return false;
-    if (const RussianNounTable* nouns = sources.nouns;
-        nouns != nullptr && nouns->PluralByGenitive(lower))
+    if (PluralFormsByGenitive(lower, sources))
         return true;
-    const RussianWordList* list = sources.dictionary;
-    if (list == nullptr)
+    const bool spelling = HasSpellingDictionary(sources);
+    if (!spelling)
         return false;
     std::wstring singular(lower.substr(0, lower.size() - 1));
     for (const wchar_t ending : {L'е', L'я'}) {
         singular.back() = ending;
-        if (list->IsEntry(singular) && !list->IsEntry(lower))
+        if (IsSpellingEntry(singular, sources) && !IsSpellingEntry(lower, sources))
             return true;
     }
     return false;
@@ -119,19 +115,19 @@ bool IsObliqueOfAFeminineInAya(std::wstring_view lower, const DeclensionSources&
 {
     std::wstring other(lower.substr(0, lower.size() - 2));
     const std::size_t stem = other.size();
-    if (sources.nouns != nullptr) {
+    if (HasNounTable(sources)) {
         other.append(L"ая");
         if (AnalyseWord(other, sources, Analysers::NounTable).nouns.singular !=
             NounAnimacy::Unknown)
             return true;
     }
-    const RussianWordList* list = sources.dictionary;
-    if (list == nullptr)
+    const bool spelling = HasSpellingDictionary(sources);
+    if (!spelling)
         return false;
     for (const std::wstring_view masculine : {L"ый"sv, L"ий"sv}) {
         other.resize(stem);
         other.append(masculine);
-        if (list->Knows(other))
+        if (IsSpelledWord(other, sources))
             return true;
     }
     return false;
@@ -214,15 +210,15 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
         return false;
     // A noun's genitive plural in -ий looks like an adjective (протокол разногласий): the
     // dictionary knows the adjective's genitive of a real one.
-    const RussianWordList* list = sources.dictionary;
-    if (list == nullptr)
+    const bool spelling = HasSpellingDictionary(sources);
+    if (!spelling)
         return !EndsWith(next, L"ий"sv);
     GenderCode adjectiveGender = GenderCode::Unset;
     Animacy adjectiveAnimacy = Animacy::Inanimate;
     const wxString genitive =
         DeclineWord(wxString(next.data(), next.size()), FieldCaseCode::Genitive, adjectiveGender,
                     adjectiveAnimacy, sources);
-    return list->Knows(View(genitive)) && View(genitive) != next;
+    return IsSpelledWord(View(genitive), sources) && View(genitive) != next;
 }
 
 bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, bool nextIsLast)
@@ -235,7 +231,7 @@ namespace {
 // его, её, их: a possessive that never changes in front of its noun (его заместитель).
 bool IsThirdPersonPossessive(std::wstring_view lower, const DeclensionSources& sources)
 {
-    return sources.words->Has(WordClass::FixedPossessive, lower);
+    return IsOfClass(WordClass::FixedPossessive, lower, sources);
 }
 
 // A pronoun that agrees with the noun behind it as an adjective does but has no adjective's
@@ -253,8 +249,8 @@ bool IsDeterminer(std::wstring_view lower, const DeclensionSources& sources)
                                                      lower.size() > hyphen + 3 &&
                                                      IsPronounPrefix(lower, hyphen, sources))
         return true;
-    return !sources.words->Has(WordClass::DeterminerAsWord, lower) &&
-           sources.words->Has(WordClass::Determiner, lower);
+    return !IsOfClass(WordClass::DeterminerAsWord, lower, sources) &&
+           IsOfClass(WordClass::Determiner, lower, sources);
 }
 
 } // namespace
@@ -273,7 +269,7 @@ bool StartsTheHeadInTheNominative(std::wstring_view s, std::size_t at, std::size
                                   const DeclensionSources& sources)
 {
     const std::wstring_view adjective = s.substr(at, end - at);
-    if (!sources.words->EndingOf(WordClass::ObliqueAdjectiveEnding, adjective).empty())
+    if (!ClassEndingOf(WordClass::ObliqueAdjectiveEnding, adjective, sources).empty())
         return false;
     if (!EndsWithAny(adjective, {L"ой"sv, L"ей"sv}) || end >= s.size())
         return true;
@@ -295,7 +291,7 @@ namespace declension {
 std::size_t FindLeadingWordsThatStay(const wxString& phrase, const DeclensionSources& sources)
 {
     const std::wstring_view s = View(phrase);
-    const RussianWordList* list = sources.dictionary;
+    const bool spelling = HasSpellingDictionary(sources);
     std::size_t at = 0;
     bool abbreviation = false;
     while (at < s.size()) {
@@ -307,18 +303,18 @@ std::size_t FindLeadingWordsThatStay(const wxString& phrase, const DeclensionSou
             word.find(L'.') == word.size() - 1) {
             abbreviation = true; // ген., гл., ст.
         } else if (word.size() >= 4 && IsLowerLetter(word[0]) &&
-                   !sources.words->EndingOf(WordClass::InstrumentalEnding, word).empty()) {
+                   !ClassEndingOf(WordClass::InstrumentalEnding, word, sources).empty()) {
             // надлежащим образом; not a noun in the nominative of those letters (агроном,
             // казначей, режим), which the dictionary has as an entry.
-            if (list != nullptr && list->IsEntry(LowerText(word).View()))
+            if (spelling && IsSpellingEntry(LowerText(word).View(), sources))
                 return 0;
         } else {
             // A noun in the nominative behind a shortened adjective (ген. директор); behind a
             // shortened noun its complement stays (зам. директора).
-            if (!abbreviation || at == 0 || list == nullptr)
+            if (!abbreviation || at == 0 || !spelling)
                 return 0;
             const wxString lower = ToLower(wxString(word.data(), word.size()));
-            return list->IsEntry(View(lower)) ? at : 0;
+            return IsSpellingEntry(View(lower), sources) ? at : 0;
         }
         at = end + 1;
     }
@@ -351,9 +347,9 @@ int SplitByTheRules(const wxString& phrase, const DeclensionSources& sources)
         }
         // то, все, as often words of their own, are determiners in front of a particle (то же).
         if (IsAdverbBefore(word, next, sources) || IsThirdPersonPossessive(word, sources) ||
-            IsDeterminer(word, sources) || sources.words->Has(WordClass::ParticleThatStays, word) ||
-            (sources.words->Has(WordClass::DeterminerAsWord, word) &&
-             sources.words->Has(WordClass::ParticleThatStays, next)))
+            IsDeterminer(word, sources) || IsOfClass(WordClass::ParticleThatStays, word, sources) ||
+            (IsOfClass(WordClass::DeterminerAsWord, word, sources) &&
+             IsOfClass(WordClass::ParticleThatStays, next, sources)))
             continue;
         // "служащий банка", "рабочий по обслуживанию": a word that no masculine noun ends like
         // does not agree with the person adjective, which is then the head noun itself; a man's
@@ -376,7 +372,7 @@ int SplitByTheRules(const wxString& phrase, const DeclensionSources& sources)
             (EndsWith(word, L"ся"sv) && AdjectiveGender(word, sources) != GenderCode::Unset);
         const bool adjectiveE =
             c1 == L'е' && !(c2 == L'и' && c3 == L'н' && (c4 == L'е' || c4 == L'а'));
-        if (wordStart > 0 && sources.words->Has(WordClass::Conjunction, word))
+        if (wordStart > 0 && IsOfClass(WordClass::Conjunction, word, sources))
             continue;
         if (adjectiveYa || adjectiveE || IsPossessiveAdjective(word, sources) ||
             ReadNounPossessive(word, sources)) {

@@ -29,9 +29,6 @@
 
 #include "declension/declension.h"
 #include "declension/declension_sources.h"
-#include "declension/images/lexicon.h"
-#include "declension/images/noun_table.h"
-#include "declension/images/word_list.h"
 #include "declension/names/name_rules.h"
 #include "declension/phrase/phrase_head.h"
 #include "declension/phrase/phrase_readings.h"
@@ -62,12 +59,12 @@ namespace {
 // a loan that never changes (сомелье, кутюрье).
 bool NeverChanges(const wxString& word, const DeclensionSources& sources)
 {
-    const RussianWordList* list = sources.dictionary;
-    if (list == nullptr)
+    const bool spelling = HasSpellingDictionary(sources);
+    if (!spelling)
         return false;
     const LowerText lower(View(word));
     return !AnalyseWord(lower.View(), sources).InDictionaries() &&
-           list->IsEntryWithoutEndings(lower.View());
+           IsSpellingEntryWithoutEndings(lower.View(), sources);
 }
 
 // Whether the last word, of a vowel's ending no masculine noun that declines has (-е, -о, -и,
@@ -161,7 +158,7 @@ bool IsTypedWord(const wxString& form, std::wstring_view lower)
 wxString TypedYoOfTheStem(std::wstring_view lower, const wxString& form,
                           const DeclensionSources& sources)
 {
-    if (sources.dictionary != nullptr)
+    if (HasSpellingDictionary(sources))
         return WithTypedYo(lower, form, sources);
     const std::size_t stem = lower.size() > 2 ? lower.size() - 2 : 0;
     return WithYoInPlace(lower.substr(0, stem), form);
@@ -174,7 +171,7 @@ std::optional<wxString> FormInFrontOfTheHead(const PhraseReading& read, std::siz
                                              const wxString& typed, FieldCaseCode caseCode,
                                              Animacy animacy, const DeclensionSources& sources)
 {
-    if (!read.head || sources.grammar == nullptr)
+    if (!read.head || !HasDictionaries(sources))
         return std::nullopt;
     const auto word = std::find_if(read.words.begin(), read.words.begin() + *read.head,
                                    [start](const AnalysedWord& w) { return w.start == start; });
@@ -192,7 +189,7 @@ std::optional<wxString> FormInFrontOfTheHead(const PhraseReading& read, std::siz
         return std::nullopt;
     const LowerText lower(View(typed));
     // A pronoun of the word file has its forms there with the ё the lexicon writes as е (всём).
-    if (WordFileForm(*sources.words, WordClass::Determiner, lower.View(), c))
+    if (WordFileForm(WordClass::Determiner, lower.View(), c, sources))
         return std::nullopt;
     std::optional<wxString> form = AgreeingForm(*word, c, animacy, sources);
     // A modifier's oblique case but the accusative never is its nominative: the lexicon's
@@ -224,16 +221,16 @@ bool IsUnknownHeadBehindAdjectives(std::wstring_view whole, std::size_t lastStar
                                    const DeclensionSources& sources)
 {
     const std::wstring_view last = whole.substr(lastStart);
-    if (sources.grammar == nullptr || AdjectiveGender(last, sources) == GenderCode::Unset ||
+    if (!HasDictionaries(sources) || AdjectiveGender(last, sources) == GenderCode::Unset ||
         AnalyseWord(last, sources).InDictionaries())
         return false;
     // The dictionary knows a real adjective's genitive (not Уренгого).
-    if (const RussianWordList* list = sources.dictionary; list != nullptr) {
+    if (HasSpellingDictionary(sources)) {
         GenderCode gender = GenderCode::Unset;
         Animacy animacy = Animacy::Inanimate;
         const wxString genitive = DeclineWord(ToLower(ToWxString(last)), FieldCaseCode::Genitive,
                                               gender, animacy, sources);
-        if (list->Knows(View(genitive)))
+        if (IsSpelledWord(View(genitive), sources))
             return false;
     }
     // The word in front of it is an adjective that needs a head (Новый, город Новый).

@@ -3,10 +3,6 @@
 
 #include "declension/declension.h"
 #include "declension/declension_sources.h"
-#include "declension/images/lexicon.h"
-#include "declension/images/noun_table.h"
-#include "declension/images/word_grammar.h"
-#include "declension/images/word_list.h"
 #include "declension/names/name_rules.h"
 #include "declension/phrase/phrase_head.h"
 #include "declension/phrase/phrase_pipeline.h"
@@ -91,8 +87,7 @@ bool IsNominativePatronymic(std::wstring_view w)
 bool HasSurnameShape(std::wstring_view lower, const NameFacts& facts,
                      const DeclensionSources& sources)
 {
-    return facts.surname || HasSurnameEnding(lower, *sources.words) ||
-           HasPossessiveSurnameEnding(lower);
+    return facts.surname || HasSurnameEnding(lower, sources) || HasPossessiveSurnameEnding(lower);
 }
 
 // A word with capitals that a source knows as a first name, whatever else it spells (Роман,
@@ -108,7 +103,7 @@ bool IsKnownFirstName(std::wstring_view w, const DeclensionSources& sources)
 bool IsNoCommonWord(std::wstring_view lower, const NameFacts& facts,
                     const DeclensionSources& sources)
 {
-    return sources.grammar != nullptr && !facts.commonWord &&
+    return HasDictionaries(sources) && !facts.commonWord &&
            AdjectiveGender(lower, sources) == GenderCode::Unset;
 }
 
@@ -143,7 +138,7 @@ bool IsComplementOfACommonNoun(std::wstring_view a, std::wstring_view b,
     const NameFacts factsB = NameFactsOf(View(lowerB), sources);
     return !factsB.firstName &&
            (ReadsAsAGenitive(View(lowerB), factsB) || factsB.otherProper ||
-            ChooseSurnamePattern(View(lowerB), true, *sources.words) == NamePatternId::NotDeclined);
+            ChooseSurnamePattern(View(lowerB), true, sources) == NamePatternId::NotDeclined);
 }
 
 // Two words with capitals that are a person's first name and surname, in either order: a known
@@ -176,19 +171,20 @@ bool IsFirstNameAndSurname(std::wstring_view a, std::wstring_view b,
 bool IsNameOfTwoWordsNoNounTells(std::wstring_view a, std::wstring_view b,
                                  const DeclensionSources& sources)
 {
-    const RussianNounTable* nouns = sources.nouns;
-    const RussianWordList* list = sources.dictionary;
-    if (nouns == nullptr && sources.grammar == nullptr)
+    const bool nounTable = HasNounTable(sources);
+    const bool spelling = HasSpellingDictionary(sources);
+    if (!nounTable && !HasDictionaries(sources))
         return false;
     for (const std::wstring_view word : {a, b}) {
         const wxString lower = ToLower(wxString(word.data(), word.size()));
         if (AdjectiveGender(View(lower), sources) != GenderCode::Unset ||
             word.find(L'-') != std::wstring_view::npos ||
-            (list != nullptr && list->Knows(View(lower)) && !list->IsEntry(View(lower))))
+            (spelling && IsSpelledWord(View(lower), sources) &&
+             !IsSpellingEntry(View(lower), sources)))
             return false;
     }
     const wxString surname = ToLower(wxString(b.data(), b.size()));
-    if (nouns == nullptr) {
+    if (!nounTable) {
         // Without the table the tagged lexicon tells: it lacks the surname, and knows the first
         // word as no common noun unless as a first name too.
         const wxString first = ToLower(wxString(a.data(), a.size()));
@@ -201,7 +197,7 @@ bool IsNameOfTwoWordsNoNounTells(std::wstring_view a, std::wstring_view b,
 // A lower-case particle inside a foreign name (де, ван, фон).
 bool IsNameParticle(std::wstring_view w, const DeclensionSources& sources)
 {
-    return !w.empty() && IsLowerLetter(w[0]) && sources.words->Has(WordClass::NameParticle, w);
+    return !w.empty() && IsLowerLetter(w[0]) && IsOfClass(WordClass::NameParticle, w, sources);
 }
 
 // A particle of a foreign name typed with a capital in front of the surname (Ван Гог, Де Голль,
@@ -211,13 +207,13 @@ bool IsCapitalisedNameParticle(std::wstring_view w, const DeclensionSources& sou
     if (w.size() < 2 || !IsUpperLetter(w[0]) || !std::all_of(w.begin() + 1, w.end(), IsLowerLetter))
         return false;
     const wxString lower = ToLower(wxString(w.data(), w.size()));
-    return sources.words->Has(WordClass::NameParticle, View(lower));
+    return IsOfClass(WordClass::NameParticle, View(lower), sources);
 }
 
 bool IsFatherParticle(std::wstring_view w, const DeclensionSources& sources)
 {
     const wxString lower = ToLower(wxString(w.data(), w.size()));
-    return GenderOfParticle(View(lower), *sources.words) != GenderCode::Unset;
+    return GenderOfParticle(View(lower), sources) != GenderCode::Unset;
 }
 
 // A word that qualifies a head noun without taking a case of its own: an abbreviation in
@@ -368,7 +364,7 @@ bool IsSurnameInNominative(std::wstring_view word, const DeclensionSources& sour
     if (!IsNameWord(word))
         return false;
     const wxString lower = ToLower(wxString(word.data(), word.size()));
-    if (sources.words->EndingOf(WordClass::ObliqueSurnameEnding, View(lower)).empty())
+    if (ClassEndingOf(WordClass::ObliqueSurnameEnding, View(lower), sources).empty())
         return true;
     // The last part of a double surname that declines as a noun in -ой (Новиков-Прибой) is that
     // noun's nominative, not a woman's surname in another case (Петровой).
@@ -385,7 +381,7 @@ bool IsSurnameFirst(std::wstring_view lower, const NameFacts& facts,
 {
     return !facts.firstName &&
            (facts.surname || GenderOfSurnameEnding(lower) != GenderCode::Unset ||
-            !sources.words->EndingOf(WordClass::SureSurnameEnding, lower).empty());
+            !ClassEndingOf(WordClass::SureSurnameEnding, lower, sources).empty());
 }
 
 // Three words with capitals, none a patronymic (the branches before tell those), that are a
@@ -397,7 +393,7 @@ bool IsSurnameFirst(std::wstring_view lower, const NameFacts& facts,
 // decline it, or keep it as typed where they cannot tell the words' roles.
 bool IsNameOfThreeWords(std::span<const std::wstring_view> three, const DeclensionSources& sources)
 {
-    const RussianWordList* list = sources.dictionary;
+    const bool spelling = HasSpellingDictionary(sources);
     // Behind a first name that is no common word, the last word is a surname before it is a
     // common noun of the same letters (Мартин Лютер Кинг).
     const wxString lowerFirst = ToLower(wxString(three[0].data(), three[0].size()));
@@ -413,7 +409,8 @@ bool IsNameOfThreeWords(std::span<const std::wstring_view> three, const Declensi
             (word.data() == three[0].data() && IsSurnameFirst(View(lower), facts, sources)) ||
             AdjectiveGender(View(lower), sources) != GenderCode::Unset ||
             word.find(L'-') != std::wstring_view::npos ||
-            (!name && list != nullptr && list->Knows(View(lower)) && !list->IsEntry(View(lower))))
+            (!name && spelling && IsSpelledWord(View(lower), sources) &&
+             !IsSpellingEntry(View(lower), sources)))
             return false;
     }
     return IsSurnameInNominative(three[2], sources);
@@ -529,7 +526,7 @@ DoubleSurnamePart ReadDoubleSurnamePart(std::wstring_view part, bool last,
         return DoubleSurnamePart::None;
     const LowerWord lower(part);
     const std::wstring_view l = lower.View();
-    if (!last && IsFixedSurnamePart(l, *sources.words))
+    if (!last && IsFixedSurnamePart(l, sources))
         return DoubleSurnamePart::Fixed;
     if (HasTownNameEnding(l, sources))
         return DoubleSurnamePart::None;
@@ -540,7 +537,7 @@ DoubleSurnamePart ReadDoubleSurnamePart(std::wstring_view part, bool last,
     // source knows it as a place or a noun (Ростов, with the dictionary's Ростовом).
     if (IsSurnameByItsShape(part, sources))
         return IsLoneSurname(part, sources) ? DoubleSurnamePart::Surname : DoubleSurnamePart::None;
-    if (facts.surname || (HasSurnameEnding(l, *sources.words) && !facts.commonWord))
+    if (facts.surname || (HasSurnameEnding(l, sources) && !facts.commonWord))
         return DoubleSurnamePart::Surname;
     if (!facts.known || facts.firstName || ReadsInTheNominativeSingular(l, sources))
         return DoubleSurnamePart::Other;
@@ -608,7 +605,7 @@ PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase, const DeclensionSour
     const std::size_t lastStart = text.rfind(L' ') + 1;
     if (lastStart >= text.size() ||
         (text.back() != L'.' && !IsUpperLetter(text[lastStart]) &&
-         GenderOfParticle(text.substr(lastStart), *sources.words) == GenderCode::Unset))
+         GenderOfParticle(text.substr(lastStart), sources) == GenderCode::Unset))
         return {};
     const SpacedWords split = SplitAtSpaces(text);
     if (split.n == 0 || split.n == kMostWords)

@@ -4,7 +4,6 @@
 
 #include "declension/phrase/phrase_readings.h"
 
-#include "declension/images/lexicon.h"
 #include "declension/text_utils.h"
 #include "declension/words/known_words.h"
 #include "declension/words/word_analysis.h"
@@ -89,11 +88,11 @@ bool IsPersonsName(const WordTags& tags)
 
 // A word between agreeing words that stays as typed: a particle (же), a conjunction that is not
 // the first word (одно и то же), a possessive that never changes (его).
-bool Stays(std::wstring_view lower, bool first, const Lexicon& words)
+bool Stays(std::wstring_view lower, bool first, const DeclensionSources& sources)
 {
-    return words.Has(WordClass::ParticleThatStays, lower) ||
-           words.Has(WordClass::FixedPossessive, lower) ||
-           (!first && words.Has(WordClass::Conjunction, lower));
+    return IsOfClass(WordClass::ParticleThatStays, lower, sources) ||
+           IsOfClass(WordClass::FixedPossessive, lower, sources) ||
+           (!first && IsOfClass(WordClass::Conjunction, lower, sources));
 }
 
 // Whether the modifiers read so far each have a reading agreeing with `tags`.
@@ -210,7 +209,7 @@ bool IsAdjectiveReadAsNoun(const WordReadings& own, std::wstring_view lower,
 const WordReadings* NextReadings(Cursor cursor, const DeclensionSources& sources, bool& none)
 {
     std::wstring_view next = cursor.Next();
-    while (!next.empty() && Stays(LowerText(next).View(), false, *sources.words))
+    while (!next.empty() && Stays(LowerText(next).View(), false, sources))
         next = cursor.Next();
     none = next.empty();
     return AnalyseWord(next, sources).dictionaries;
@@ -298,12 +297,12 @@ PhraseReading ReadPhraseNow(std::wstring_view phrase, const DeclensionSources& s
         analysed.start = static_cast<std::size_t>(word.data() - phrase.data());
         analysed.length = word.size();
         const WordReadings* own = AnalyseWord(word, sources).dictionaries;
-        if (Stays(lower.View(), reading.words.empty(), *sources.words))
+        if (Stays(lower.View(), reading.words.empty(), sources))
             analysed.role = WordRole::Stays;
         else if (own == nullptr ||
                  (lower.View().size() > 2 &&
-                  sources.words->Has(WordClass::ParticipleWithObject,
-                                     lower.View().substr(0, lower.View().size() - 2))))
+                  IsOfClass(WordClass::ParticipleWithObject,
+                            lower.View().substr(0, lower.View().size() - 2), sources)))
             return reading; // a guess, or a participle whose object may follow: the rules'
         reading.words.push_back(analysed);
         readings.push_back(own);
@@ -320,18 +319,18 @@ std::shared_ptr<const PhraseReading> ReadPhrase(std::wstring_view phrase,
                                                 const DeclensionSources& sources)
 {
     static const auto none = std::make_shared<const PhraseReading>();
-    if (sources.grammar == nullptr || sources.words == nullptr)
+    if (!HasDictionaries(sources) || sources.words == nullptr)
         return none;
     struct KeptPhrases {
         std::unordered_map<std::wstring, std::shared_ptr<const PhraseReading>, PhraseHash,
                            std::equal_to<>>
             phrases;
-        const WordGrammar* grammar = nullptr;
-        const Lexicon* words = nullptr;
+        decltype(DeclensionSources::grammar) grammar = nullptr;
+        decltype(DeclensionSources::words) words = nullptr;
         std::uint64_t installs = 0;
     };
     thread_local KeptPhrases kept;
-    const std::uint64_t installs = WordGrammarInstalls() + 1;
+    const std::uint64_t installs = DeclensionSourcesInstalls() + 1;
     if (kept.grammar != sources.grammar || kept.words != sources.words ||
         kept.installs != installs || kept.phrases.size() >= 256) {
         kept.phrases.clear();

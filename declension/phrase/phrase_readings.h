@@ -5,7 +5,6 @@
 // readings those words agree with it by.
 
 #include "declension/declension_sources.h"
-#include "declension/images/word_grammar.h"
 #include "declension/words/word_analysis.h"
 
 #include <cstddef>

@@ -6,10 +6,6 @@
 #include "declension/words/word_analysis.h"
 
 #include "declension/declension.h"
-#include "declension/images/lexicon.h"
-#include "declension/images/noun_table.h"
-#include "declension/images/word_grammar.h"
-#include "declension/images/word_list.h"
 #include "declension/names/name_rules.h"
 #include "declension/phrase/paradigms_places.h"
 #include "declension/phrase/phrase_pipeline.h"
@@ -61,10 +57,9 @@ bool IsSurnameByItsShape(std::wstring_view word, const DeclensionSources& source
                      [](wchar_t c) { return IsLowerLetter(c) || c == L'-'; }))
         return false;
     const wxString lower = ToLower(wxString(word.data(), word.size()));
-    const Lexicon& lexicon = WordsOf(sources);
-    return !lexicon.EndingOf(WordClass::SureSurnameEnding, View(lower)).empty() ||
-           !lexicon.EndingOf(WordClass::PossessiveSurnameEnding, View(lower)).empty() ||
-           !lexicon.EndingOf(WordClass::FemininePossessiveSurnameEnding, View(lower)).empty();
+    return !ClassEndingOf(WordClass::SureSurnameEnding, View(lower), sources).empty() ||
+           !ClassEndingOf(WordClass::PossessiveSurnameEnding, View(lower), sources).empty() ||
+           !ClassEndingOf(WordClass::FemininePossessiveSurnameEnding, View(lower), sources).empty();
 }
 
 namespace {
@@ -84,18 +79,19 @@ bool IsKnownNoun(std::wstring_view lower, const DeclensionSources& sources)
 // shape that is no entry (Бобров, the plural genitive of бобр) stays a person's.
 bool DictionaryDeclinesAsANoun(std::wstring_view lower, const DeclensionSources& sources)
 {
-    const RussianWordList* list = sources.dictionary;
-    if (list == nullptr || lower.ends_with(L'а'))
+    const bool spelling = HasSpellingDictionary(sources);
+    if (!spelling || lower.ends_with(L'а'))
         return false;
     const auto with = [&](std::wstring_view ending) {
         std::wstring form(lower);
         form.append(ending);
         return form;
     };
-    if (!list->Knows(with(L"ом")))
+    if (!IsSpelledWord(with(L"ом"), sources))
         return false;
-    return !list->Knows(with(L"ым")) ||
-           (list->IsEntry(lower) && (list->IsEntry(with(L"ой")) || list->IsEntry(with(L"ый"))));
+    return !IsSpelledWord(with(L"ым"), sources) ||
+           (IsSpellingEntry(lower, sources) &&
+            (IsSpellingEntry(with(L"ой"), sources) || IsSpellingEntry(with(L"ый"), sources)));
 }
 
 // What the tagged lexicon knows a capitalised word as: a place's name (Киев, Жлобин, Брест), a
@@ -146,9 +142,9 @@ bool IsOnlyANounsPlural(std::wstring_view lower, const DeclensionSources& source
 // one in -ы, or in -и where the spelling dictionary has it with endings (Химки, not Сочи).
 bool IsAPluralNotAForeignName(std::wstring_view lower, const DeclensionSources& sources)
 {
-    const RussianWordList* list = sources.dictionary;
-    return lower.ends_with(L'ы') ||
-           (list != nullptr && list->IsEntry(lower) && !list->IsEntryWithoutEndings(lower));
+    const bool spelling = HasSpellingDictionary(sources);
+    return lower.ends_with(L'ы') || (spelling && IsSpellingEntry(lower, sources) &&
+                                     !IsSpellingEntryWithoutEndings(lower, sources));
 }
 
 // The gender of a capitalised short possessive of a name by its ending: a man's surname's
@@ -156,11 +152,11 @@ bool IsAPluralNotAForeignName(std::wstring_view lower, const DeclensionSources& 
 // with -о a neuter's (Царёво); Unset for a word of no such ending.
 GenderCode PossessiveGender(std::wstring_view lower, const DeclensionSources& sources)
 {
-    const Lexicon& words = WordsOf(sources);
-    if (!words.EndingOf(WordClass::PossessiveSurnameEnding, lower).empty())
+    if (!ClassEndingOf(WordClass::PossessiveSurnameEnding, lower, sources).empty())
         return GenderCode::Masculine;
     if (lower.size() < 5 || (lower.back() != L'а' && lower.back() != L'о') ||
-        words.EndingOf(WordClass::PossessiveSurnameEnding, lower.substr(0, lower.size() - 1))
+        ClassEndingOf(WordClass::PossessiveSurnameEnding, lower.substr(0, lower.size() - 1),
+                      sources)
             .empty())
         return GenderCode::Unset;
     return lower.back() == L'а' ? GenderCode::Feminine : GenderCode::Neuter;
@@ -185,10 +181,10 @@ bool IsPossessiveBeforeATownsNoun(std::wstring_view word, std::wstring_view next
     const LowerText lower(word);
     const LowerText noun(next);
     const GenderCode gender = PossessiveGender(lower.View(), sources);
-    if (gender == GenderCode::Unset || IsBuiltInFirstName(noun.View(), WordsOf(sources)) ||
+    if (gender == GenderCode::Unset || IsBuiltInFirstName(noun.View(), sources) ||
         sources.KnowsFirstName(noun.View()))
         return false;
-    if (sources.grammar == nullptr || LemmaNounReading(noun.View(), ProperKind::FirstName, sources))
+    if (!HasDictionaries(sources) || LemmaNounReading(noun.View(), ProperKind::FirstName, sources))
         return false; // a first name that is a word too (Роман, Мир): a person's
     const std::optional<WordReading> reading =
         LemmaNounReading(noun.View(), ProperKind::None, sources);
@@ -208,8 +204,7 @@ bool IsTownsNounBehindItsAdjective(std::wstring_view word, GenderCode gender,
         IsSurnameByItsShape(word, sources))
         return false;
     const LowerText lower(word);
-    if (IsBuiltInFirstName(lower.View(), WordsOf(sources)) ||
-        sources.KnowsFirstName(lower.View()) ||
+    if (IsBuiltInFirstName(lower.View(), sources) || sources.KnowsFirstName(lower.View()) ||
         AdjectiveGender(lower.View(), sources) != GenderCode::Unset ||
         LemmaNounReading(lower.View(), ProperKind::FirstName, sources))
         return false;
@@ -337,7 +332,7 @@ bool IsNounAndItsAdjectiveName(std::wstring_view word, const DeclensionSources& 
     const std::wstring_view n = lowerNoun.View();
     // A first name or a surname's shape in front is a person's double name (Ян-Полонский,
     // Петров-Соколовский), unless the lexicon knows it as a place's only.
-    if (IsBuiltInFirstName(n, WordsOf(sources)) || sources.KnowsFirstName(n) ||
+    if (IsBuiltInFirstName(n, sources) || sources.KnowsFirstName(n) ||
         AdjectiveGender(n, sources) != GenderCode::Unset)
         return false;
     if (IsSurnameByItsShape(noun, sources)) {
@@ -371,8 +366,8 @@ bool IsSingularAdjectiveName(std::wstring_view lower, const DeclensionSources& s
                    r.tags.number == GrammarNumber::Singular &&
                    r.tags.HasCase(GrammaticalCase::Nominative);
         });
-    const RussianWordList* list = sources.dictionary;
-    return list != nullptr && list->IsEntry(lower);
+    const bool spelling = HasSpellingDictionary(sources);
+    return spelling && IsSpellingEntry(lower, sources);
 }
 
 } // namespace
@@ -391,7 +386,7 @@ bool IsLoneSurname(std::wstring_view word, const DeclensionSources& sources)
 
 bool HasTownNameEnding(std::wstring_view lower, const DeclensionSources& sources)
 {
-    return !WordsOf(sources).EndingOf(WordClass::TownEnding, lower).empty();
+    return !ClassEndingOf(WordClass::TownEnding, lower, sources).empty();
 }
 
 bool IsLonePlaceName(std::wstring_view word, const DeclensionSources& sources)
@@ -421,7 +416,7 @@ bool IsLonePlaceName(std::wstring_view word, const DeclensionSources& sources)
     }
     const wxString lowerText = ToLower(wxString(word.data(), word.size()));
     const std::wstring_view lower = View(lowerText);
-    if (IsBuiltInFirstName(lower, WordsOf(sources)) || sources.KnowsFirstName(lower))
+    if (IsBuiltInFirstName(lower, sources) || sources.KnowsFirstName(lower))
         return false;
     // A noun and its adjective (Гусь-Хрустальный, Каменск-Уральский) name a town, a thing.
     if (IsNounAndItsAdjectiveName(word, sources))
@@ -447,10 +442,10 @@ bool IsLonePlaceName(std::wstring_view word, const DeclensionSources& sources)
     // may not know; a name of two parts with their capitals (Улан-Батор) is a name all the same.
     if (lower.find(L'-') == std::wstring_view::npos && HasAgentSuffix(lower, sources))
         return false;
-    if (sources.nouns != nullptr)
+    if (HasNounTable(sources))
         return !IsKnownNoun(lower, sources);
-    if (const RussianWordList* list = sources.dictionary)
-        return !list->IsEntry(lower);
+    if (HasSpellingDictionary(sources))
+        return !IsSpellingEntry(lower, sources);
     // With neither, the word's own rules: a noun they decline as a person's (кассир, хирург)
     // is no place; any other proper name is a thing's (Оренбург, not Оренбурга).
     GenderCode gender = GenderCode::Unset;
@@ -478,8 +473,8 @@ std::optional<wxString> KnownPlaceForm(std::wstring_view typed, GrammaticalCase 
         sources);
     // The analysers' data holds a few wrong forms (Израиль as a feminine): where the dictionary
     // is installed, a form it does not know is left to the rules it checks.
-    const RussianWordList* list = sources.dictionary;
-    if (!form || (list != nullptr && !list->Knows(View(*form))))
+    const bool spelling = HasSpellingDictionary(sources);
+    if (!form || (spelling && !IsSpelledWord(View(*form), sources)))
         return std::nullopt;
     return WithTypedLetters(typed, WithYoInPlace(lower.View(), *form));
 }
@@ -658,8 +653,8 @@ bool DropsAFleetingVowelOfAnUnknownName(std::wstring_view lower, std::wstring_vi
         return false;
     if (AnalyseWord(lower, sources).InDictionaries())
         return false;
-    return (sources.dictionary == nullptr || !sources.dictionary->Knows(lower)) &&
-           (sources.nouns == nullptr || !IsKnownNoun(lower, sources));
+    return (!HasSpellingDictionary(sources) || !IsSpelledWord(lower, sources)) &&
+           (!HasNounTable(sources) || !IsKnownNoun(lower, sources));
 }
 
 // The steps above by the sources installed now, for callers that hold none.

@@ -5,8 +5,6 @@
 #include "declension/word_rules/short_words.h"
 #include "declension/words/word_analysis.h"
 
-#include "declension/images/lexicon.h"
-
 #include <array>
 
 namespace varek::declension {
@@ -65,15 +63,15 @@ ShortWordClass ClassOfRow(const EndingRule& rule)
 }
 
 // The row of a word: the word itself, else (four letters) its last three marked as an ending.
-const EndingRule* RowOf(const Lexicon& lexicon, std::wstring_view word)
+const EndingRule* RowOf(const DeclensionSources& sources, std::wstring_view word)
 {
-    if (const EndingRule* rule = WordFileRule(lexicon, WordClass::ShortWord, word))
+    if (const EndingRule* rule = WordFileRule(WordClass::ShortWord, word, sources))
         return rule;
     if (word.size() != 4)
         return nullptr;
     const std::array<wchar_t, 4> ending = {L'-', word[1], word[2], word[3]};
-    return WordFileRule(lexicon, WordClass::ShortWord,
-                        std::wstring_view(ending.data(), ending.size()));
+    return WordFileRule(WordClass::ShortWord, std::wstring_view(ending.data(), ending.size()),
+                        sources);
 }
 
 } // namespace
@@ -92,7 +90,7 @@ std::vector<ShortWordTable> ShortWordTables()
     std::vector<ShortWordTable> tables;
     for (std::size_t i = 0; i < std::size(kNames); ++i)
         tables.push_back({static_cast<ShortWordClass>(i), kNames[i], {}});
-    for (const EndingRule& rule : CurrentLexicon().Rules()) {
+    for (const EndingRule& rule : WordFileRules(DeclensionSources::Installed())) {
         EndingRule row = rule;
         row.ending = KeyOf(rule);
         tables[static_cast<std::size_t>(ClassOfRow(rule))].rules.push_back(row);
@@ -103,15 +101,16 @@ std::vector<ShortWordTable> ShortWordTables()
 wxString ClassifyShortWord(ShortWordClass wordClass, const wxString& word,
                            GrammaticalCase grammaticalCase, GenderCode& gender, Animacy& animacy)
 {
-    return ClassifyShortWord(wordClass, word, grammaticalCase, gender, animacy, CurrentLexicon());
+    return ClassifyShortWord(wordClass, word, grammaticalCase, gender, animacy,
+                             DeclensionSources::Installed());
 }
 
 wxString ClassifyShortWord(ShortWordClass wordClass, const wxString& word,
                            GrammaticalCase grammaticalCase, GenderCode& gender, Animacy& animacy,
-                           const Lexicon& words)
+                           const DeclensionSources& sources)
 {
     const std::wstring_view letters(word.wx_str(), word.length());
-    const EndingRule* rule = RowOf(words, letters);
+    const EndingRule* rule = RowOf(sources, letters);
     if (rule == nullptr || letters.size() > 4 || ClassOfRow(*rule) != wordClass)
         return word;
     return WordContext(word, grammaticalCase, gender, animacy).Apply(*rule);

@@ -12,6 +12,8 @@
 
 namespace varek::declension {
 
+struct DeclensionSources;
+
 // The closed lists of words of two, three and four letters, by length and (for three and four
 // letters) final letter; Len3Other and Len4Other hold the words of the other final letters.
 // A row "-афе" of the file is an ending of a four-letter word rather than a word.
@@ -48,16 +50,14 @@ enum class ShortWordClass : std::uint8_t {
 // The list a word of two to four letters goes to, by its length and final letter.
 ShortWordClass ShortWordClassOf(std::size_t length, wchar_t finalLetter);
 
-class Lexicon;
-
 // The form of `word` in `grammaticalCase` by the list of `wordClass`; a word the list does not
 // hold is left as it is.
 wxString ClassifyShortWord(ShortWordClass wordClass, const wxString& word,
                            GrammaticalCase grammaticalCase, GenderCode& gender, Animacy& animacy);
-// The same by the short-word rows of `words` rather than the installed word file's.
+// The same by the short-word rows of the sources' word file rather than the installed word file's.
 wxString ClassifyShortWord(ShortWordClass wordClass, const wxString& word,
                            GrammaticalCase grammaticalCase, GenderCode& gender, Animacy& animacy,
-                           const Lexicon& words);
+                           const DeclensionSources& sources);
 
 // Every short-word list's rows as the current lexicon gives them, a word a row, in the order
 // of ShortWordClass, by name (for tests and tools); the rows view the lexicon's words.

@@ -1,7 +1,6 @@
 // DeclineWord: a word handed to the short-word lists or a long-word classifier by its length and
 // final letter, persons' nouns and loans that never change told first.
 
-#include "declension/images/lexicon.h"
 #include "declension/text_utils.h"
 #include "declension/word_rules/engine.h"
 #include "declension/word_rules/long_words.h"
@@ -27,10 +26,10 @@ struct ChosenClassifier {
 
     bool Found() const { return shortWords.has_value() || longWords != nullptr; }
     wxString operator()(const wxString& word, GrammaticalCase grammaticalCase, GenderCode& gender,
-                        Animacy& animacy, const Lexicon& lexicon) const
+                        Animacy& animacy, const DeclensionSources& sources) const
     {
         if (shortWords) {
-            return ClassifyShortWord(*shortWords, word, grammaticalCase, gender, animacy, lexicon);
+            return ClassifyShortWord(*shortWords, word, grammaticalCase, gender, animacy, sources);
         }
         return longWords(word, grammaticalCase, gender, animacy);
     }
@@ -40,7 +39,7 @@ struct ChosenClassifier {
 // noun the word classes' file lists as a person's, alone or with со- or суб- in front (where the
 // listed noun begins), or one of the loan agent suffixes of the file (npos); nullopt for other
 // words.
-std::optional<std::size_t> FindPersonNoun(std::wstring_view text, const Lexicon& lexicon)
+std::optional<std::size_t> FindPersonNoun(std::wstring_view text, const DeclensionSources& sources)
 {
     if (text.size() < 3)
         return std::nullopt;
@@ -49,12 +48,12 @@ std::optional<std::size_t> FindPersonNoun(std::wstring_view text, const Lexicon&
     const std::wstring_view word = text.substr(start);
     for (const std::wstring_view prefix : {L""sv, L"со"sv, L"суб"sv}) {
         if (StartsWithLetters(word, prefix) &&
-            lexicon.Has(WordClass::PersonNoun, word.substr(prefix.size())))
+            IsOfClass(WordClass::PersonNoun, word.substr(prefix.size()), sources))
             return start + prefix.size();
     }
     // The agent suffixes of loan nouns for persons that the classifiers' endings take for
     // things (трейдер like кадр): any noun with one of them is a person.
-    if (!lexicon.EndingOf(WordClass::PersonSuffix, word).empty())
+    if (!ClassEndingOf(WordClass::PersonSuffix, word, sources).empty())
         return std::wstring_view::npos;
     return std::nullopt;
 }
@@ -72,7 +71,7 @@ ChosenClassifier ChooseClassifier(std::size_t length, wchar_t finalLetter)
 
 // DeclineWord by the rows and classes of `lexicon`.
 wxString DeclineWordWith(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
-                         Animacy& animacy, const Lexicon& lexicon)
+                         Animacy& animacy, const DeclensionSources& sources)
 {
     const GrammaticalCase grammaticalCase = ToGrammaticalCase(caseCode);
     const bool untrimmed = !word.empty() && (IsWhiteSpace(word[0]) || IsWhiteSpace(word.Last()));
@@ -84,22 +83,22 @@ wxString DeclineWordWith(const wxString& word, FieldCaseCode caseCode, GenderCod
     const ChosenClassifier classifier = ChooseClassifier(length, trimmed[length - 1]);
     // Loan nouns that never change, whose endings the classifiers would take for another
     // word's ("портье" is no "платье", "досье" no "копьё").
-    if (lexicon.Has(WordClass::PersonThatNeverChanges, View(trimmed))) {
+    if (IsOfClass(WordClass::PersonThatNeverChanges, View(trimmed), sources)) {
         gender = GenderCode::Masculine;
         animacy = Animacy::Animate;
         return trimmed;
     }
-    if (lexicon.Has(WordClass::NounThatNeverChanges, View(trimmed))) {
+    if (IsOfClass(WordClass::NounThatNeverChanges, View(trimmed), sources)) {
         gender = GenderCode::Neuter;
         animacy = Animacy::Inanimate;
         return trimmed;
     }
-    if (const std::optional<std::size_t> start = FindPersonNoun(View(trimmed), lexicon)) {
+    if (const std::optional<std::size_t> start = FindPersonNoun(View(trimmed), sources)) {
         // A listed noun with forms of its own takes them (бенефициара, баристу).
         if (*start != std::wstring_view::npos) {
             if (const std::optional<std::wstring_view> own =
-                    WordFileForm(lexicon, WordClass::PersonNoun, View(trimmed).substr(*start),
-                                 grammaticalCase)) {
+                    WordFileForm(WordClass::PersonNoun, View(trimmed).substr(*start),
+                                 grammaticalCase, sources)) {
                 gender = GenderCode::Masculine;
                 animacy = Animacy::Animate;
                 return Slice(trimmed, 0, *start) + wxString(own->data(), own->size());
@@ -111,37 +110,37 @@ wxString DeclineWordWith(const wxString& word, FieldCaseCode caseCode, GenderCod
                                           : grammaticalCase;
         // Made where it is returned: wxString has no move, an assignment would copy it.
         wxString form =
-            classifier.Found() ? classifier(trimmed, asked, gender, animacy, lexicon) : trimmed;
+            classifier.Found() ? classifier(trimmed, asked, gender, animacy, sources) : trimmed;
         animacy = Animacy::Animate;
         return form;
     }
     if (!classifier.Found())
         return trimmed;
-    return classifier(trimmed, grammaticalCase, gender, animacy, lexicon);
+    return classifier(trimmed, grammaticalCase, gender, animacy, sources);
 }
 
 } // namespace
 
 bool IsListedPersonNoun(std::wstring_view word)
 {
-    return FindPersonNoun(word, CurrentLexicon()).has_value();
+    return FindPersonNoun(word, DeclensionSources::Installed()).has_value();
 }
 
 bool IsListedPersonNoun(std::wstring_view word, const DeclensionSources& sources)
 {
-    return FindPersonNoun(word, WordsOf(sources)).has_value();
+    return FindPersonNoun(word, sources).has_value();
 }
 
 wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
                      Animacy& animacy)
 {
-    return DeclineWordWith(word, caseCode, gender, animacy, CurrentLexicon());
+    return DeclineWordWith(word, caseCode, gender, animacy, DeclensionSources::Installed());
 }
 
 wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
                      Animacy& animacy, const DeclensionSources& sources)
 {
-    return DeclineWordWith(word, caseCode, gender, animacy, WordsOf(sources));
+    return DeclineWordWith(word, caseCode, gender, animacy, sources);
 }
 
 } // namespace varek::declension

@@ -2,6 +2,7 @@
 // form of their lemma in the case asked, and the typed capitals and ё put back on it.
 
 #include "declension/words/known_words.h"
+#include "declension/words/word_analysis.h"
 
 #include "platform/text_primitives.h"
 
@@ -131,7 +132,7 @@ namespace {
 
 // A word's nominative readings as NominativeReadings chose them.
 struct KeptNominative {
-    const WordGrammar* grammar = nullptr;
+    decltype(DeclensionSources::grammar) grammar = nullptr;
     std::uint64_t installs = 0;
     std::wstring word;
     WordReadings readings;
@@ -144,7 +145,7 @@ const KeptNominative& NominativeReadingsOf(std::wstring_view typed,
                                            const DeclensionSources& sources)
 {
     thread_local std::array<KeptNominative, 8> kept;
-    const std::uint64_t installs = WordGrammarInstalls() + 1;
+    const std::uint64_t installs = DeclensionSourcesInstalls() + 1;
     thread_local std::size_t next = 0;
     auto found = std::find_if(kept.begin(), kept.end(), [&](const KeptNominative& k) {
         return k.grammar == sources.grammar && k.installs == installs && k.word == typed;
@@ -167,7 +168,7 @@ std::optional<KnownWord> AnswerOfTheLexicon(const wxString& word, GrammaticalCas
                                             Animacy animacy, const DeclensionSources& sources)
 {
     const std::wstring_view typed(word.wx_str(), word.length());
-    if (sources.grammar == nullptr)
+    if (!HasDictionaries(sources))
         return std::nullopt;
     const KeptNominative& found = NominativeReadingsOf(typed, sources);
     const WordReadings& readings = found.readings;
@@ -235,7 +236,7 @@ std::optional<KnownWord> AnswerOfTheLexicon(const wxString& word, GrammaticalCas
 std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase grammaticalCase,
                                        Animacy animacy, const DeclensionSources& sources)
 {
-    const WordGrammar* grammar = sources.grammar;
+    const auto* grammar = sources.grammar;
     const int c = static_cast<int>(grammaticalCase);
     if (grammar == nullptr || c < 0 || c > 7)
         return AnswerOfTheLexicon(word, grammaticalCase, animacy, sources);
@@ -252,8 +253,8 @@ std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase gra
     using Answers = std::array<std::optional<std::optional<KnownWord>>, 16>;
     thread_local std::unordered_map<std::wstring, Answers, Hash, std::equal_to<>> kept;
     thread_local std::uint64_t keptInstalls = 0;
-    thread_local const WordGrammar* keptGrammar = nullptr;
-    const std::uint64_t installs = WordGrammarInstalls() + 1;
+    thread_local decltype(DeclensionSources::grammar) keptGrammar = nullptr;
+    const std::uint64_t installs = DeclensionSourcesInstalls() + 1;
     if (keptInstalls != installs || keptGrammar != grammar || kept.size() >= 1024) {
         kept.clear();
         keptInstalls = installs;

@@ -1,9 +1,13 @@
-// The ordered analysers of one word (word_analysis.h): the only place in declension/ that asks
-// the dictionaries and the table of nouns for a word's readings, and the word file for its
-// classes' forms.
+// The ordered analysers of one word (word_analysis.h): the only place in the program that asks
+// the dictionaries, the spelling dictionary and the table of nouns about a word, and the word
+// file for its classes.
 
 #include "declension/words/word_analysis.h"
 
+#include "declension/images/lexicon.h"
+#include "declension/images/lexicon_image.h"
+#include "declension/images/noun_table.h"
+#include "declension/images/word_grammar.h"
 #include "declension/images/word_list.h"
 #include "declension/word_rules/engine.h"
 
@@ -12,6 +16,8 @@
 #include <unordered_map>
 
 namespace varek::declension {
+
+static_assert(kLongestDictionaryWord == lexicon_image::kLongestKey);
 
 namespace {
 
@@ -116,7 +122,52 @@ WordAnalysis AnalyseWord(std::wstring_view word, const DeclensionSources& source
 
 bool IsSpelledWord(std::wstring_view word, const DeclensionSources& sources)
 {
-    return AnalyseWord(word, sources, Analysers::SpellingDictionary).spelled.value_or(false);
+    // The SpellingDictionary analyser's answer, asked alone (the phrase steps ask it of every
+    // form they make: no analysis is built for it).
+    return sources.dictionary != nullptr && sources.dictionary->Knows(word);
+}
+
+bool IsSpellingEntry(std::wstring_view word, const DeclensionSources& sources)
+{
+    return sources.dictionary != nullptr && sources.dictionary->IsEntry(word);
+}
+
+bool IsSpellingEntryWithoutEndings(std::wstring_view word, const DeclensionSources& sources)
+{
+    return sources.dictionary != nullptr && sources.dictionary->IsEntryWithoutEndings(word);
+}
+
+namespace {
+
+// The spelling check counts what it checks; its other spellings are asked of the sources the
+// caller holds, which its callback cannot carry: they are handed through this thread.
+struct SpellingCheck {
+    const DeclensionSources* sources = nullptr;
+    SpellingAlternatives alternatives = nullptr;
+};
+thread_local SpellingCheck t_check;
+
+std::optional<wxString> AlternativeOfTheSources(std::wstring_view typed, const wxString& declined,
+                                                FieldCaseCode caseCode, const RussianWordList&)
+{
+    const SpellingCheck& check = t_check;
+    return check.alternatives(typed, declined, caseCode, *check.sources);
+}
+
+} // namespace
+
+wxString SpellingCheckedForm(std::wstring_view typed, const wxString& declined,
+                             FieldCaseCode caseCode, const DeclensionSources& sources,
+                             SpellingAlternatives alternatives)
+{
+    SpellingCheck& check = t_check;
+    const SpellingCheck outer = check;
+    check = {&sources, alternatives};
+    wxString checked =
+        CheckDeclinedForm(typed, declined, caseCode, sources.dictionary,
+                          alternatives != nullptr ? AlternativeOfTheSources : nullptr);
+    check = outer;
+    return checked;
 }
 
 std::optional<wxString> FormOfReading(const WordReading& reading, const WantedForm& wanted,
@@ -136,21 +187,54 @@ std::optional<WordReading> LemmaNounReading(std::wstring_view lemma, ProperKind 
     return sources.grammar->NounOf(lemma, kind);
 }
 
+std::optional<PluralForms> PluralFormsOf(std::wstring_view nominativePlural,
+                                         const DeclensionSources& sources)
+{
+    if (sources.nouns == nullptr)
+        return std::nullopt;
+    return sources.nouns->PluralOf(nominativePlural);
+}
+
+std::optional<PluralForms> PluralFormsByGenitive(std::wstring_view genitivePlural,
+                                                 const DeclensionSources& sources)
+{
+    if (sources.nouns == nullptr)
+        return std::nullopt;
+    return sources.nouns->PluralByGenitive(genitivePlural);
+}
+
 bool IsOfClass(WordClass wordClass, std::wstring_view lower, const DeclensionSources& sources)
 {
     return sources.words->Has(wordClass, lower);
 }
 
-std::optional<std::wstring_view> WordFileForm(const Lexicon& words, WordClass wordClass,
-                                              std::wstring_view word,
-                                              GrammaticalCase grammaticalCase)
+std::optional<std::wstring_view> WordFileForm(WordClass wordClass, std::wstring_view word,
+                                              GrammaticalCase grammaticalCase,
+                                              const DeclensionSources& sources)
 {
-    return words.FormOf(wordClass, word, grammaticalCase);
+    return sources.words->FormOf(wordClass, word, grammaticalCase);
 }
 
-const EndingRule* WordFileRule(const Lexicon& words, WordClass wordClass, std::wstring_view word)
+const EndingRule* WordFileRule(WordClass wordClass, std::wstring_view word,
+                               const DeclensionSources& sources)
 {
-    return words.RuleOf(wordClass, word);
+    return sources.words->RuleOf(wordClass, word);
+}
+
+std::span<const EndingRule> WordFileRules(const DeclensionSources& sources)
+{
+    return sources.words->Rules();
+}
+
+std::wstring_view ClassEndingOf(WordClass wordClass, std::wstring_view word,
+                                const DeclensionSources& sources)
+{
+    return sources.words->EndingOf(wordClass, word);
+}
+
+std::span<const std::wstring> ClassEndings(WordClass wordClass, const DeclensionSources& sources)
+{
+    return sources.words->Endings(wordClass);
 }
 
 void ForgetManyAnalyses()

@@ -13,8 +13,11 @@
 //      only for a word no dictionary has.
 //
 // Every step that wants a word's readings asks AnalyseWord with the sources its value was
-// handed; nothing else in declension/ asks the dictionaries or the table of nouns for a word's
-// readings. A step names the analysers it wants: the answers it does not want cost nothing.
+// handed, and every other question about a word's grammar (its spelling dictionary's entries,
+// a plural's forms in the table of nouns, the word file's classes) is one of the functions
+// below: nothing else in the program includes the sources' own headers (declension/images/),
+// which scripts/check-word-door.sh keeps so. A step names the analysers it wants: the answers it
+// does not want cost nothing.
 //
 //   const WordAnalysis word = AnalyseWord(L"свистка", sources, Analysers::Dictionaries);
 //   for (const WordReading& r : word.Readings()) ...            // the dictionaries' readings
@@ -22,13 +25,14 @@
 
 #include "declension/declension_codes.h"
 #include "declension/declension_sources.h"
-#include "declension/images/lexicon.h"
-#include "declension/images/noun_table.h"
-#include "declension/images/word_grammar.h"
+#include "declension/word_rules/engine.h"
+#include "declension/words/word_tags.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include <wx/string.h>
@@ -105,11 +109,44 @@ extern const std::array<WordAnalyser, 4> kWordAnalysers;
 WordAnalysis AnalyseWord(std::wstring_view word, const DeclensionSources& sources,
                          Analysers asked = Analysers::Dictionaries);
 
-// Whether the spelling dictionary of the sources knows the form (none installed: no): the
-// SpellingDictionary analyser alone.
-bool IsSpelledWord(std::wstring_view word, const DeclensionSources& sources);
+// Which sources are installed: a step that has nothing to ask leaves its work undone.
+inline bool HasDictionaries(const DeclensionSources& sources)
+{
+    return sources.grammar != nullptr;
+}
+inline bool HasSpellingDictionary(const DeclensionSources& sources)
+{
+    return sources.dictionary != nullptr;
+}
+inline bool HasNounTable(const DeclensionSources& sources)
+{
+    return sources.nouns != nullptr;
+}
 
-// The form with the wanted tags of the word a dictionary's reading is of, asked of the
+// The spelling dictionary (none installed: every answer no). Whether the form is a word at all
+// (any letter case; a hyphenated word when each part is one): the SpellingDictionary analyser
+// alone.
+bool IsSpelledWord(std::wstring_view word, const DeclensionSources& sources);
+// Whether the word is itself an entry (for a noun, its nominative singular), not only a form
+// made from one.
+bool IsSpellingEntry(std::wstring_view word, const DeclensionSources& sources);
+// Whether the word is an entry with no endings of its own: one the dictionary spells out form
+// by form where its stem changes (ёж, then ежа, ежом as entries of their own).
+bool IsSpellingEntryWithoutEndings(std::wstring_view word, const DeclensionSources& sources);
+
+// The form to print of a typed word (lower case) the rules declined: the rules' form where no
+// spelling dictionary is installed or it knows the form; else the first other spelling
+// `alternatives` gives that it knows; else the typed word where it knows that; else the rules'
+// form. Each check is counted for the benchmarks.
+using SpellingAlternatives = std::optional<wxString> (*)(std::wstring_view typed,
+                                                         const wxString& declined,
+                                                         FieldCaseCode caseCode,
+                                                         const DeclensionSources& sources);
+wxString SpellingCheckedForm(std::wstring_view typed, const wxString& declined,
+                             FieldCaseCode caseCode, const DeclensionSources& sources,
+                             SpellingAlternatives alternatives);
+
+// The dictionaries: the form with the wanted tags of the word a reading is of, asked of the
 // dictionary that gave it (lower case, ё as е); nullopt where it has none.
 std::optional<wxString> FormOfReading(const WordReading& reading, const WantedForm& wanted,
                                       const DeclensionSources& sources);
@@ -118,15 +155,28 @@ std::optional<wxString> FormOfReading(const WordReading& reading, const WantedFo
 std::optional<WordReading> LemmaNounReading(std::wstring_view lemma, ProperKind kind,
                                             const DeclensionSources& sources);
 
-// The word file (lexicon.h) is asked here too, and nowhere else in declension/, for its classes'
-// forms and rows: whether a word is of a class (IsOfClass), its form in a case (WordFileForm,
-// nullopt where it is not of the class) and its row of a paradigm (WordFileRule, null where it
-// is not of the class). The name rules hand the word file they read.
+// The table of nouns: the forms of a nominative plural (письма), or of the genitive plural a
+// number word governs (писем); nullopt where it has none or two nouns' differ.
+std::optional<PluralForms> PluralFormsOf(std::wstring_view nominativePlural,
+                                         const DeclensionSources& sources);
+std::optional<PluralForms> PluralFormsByGenitive(std::wstring_view genitivePlural,
+                                                 const DeclensionSources& sources);
+
+// The word file, for its classes' words, forms, rows and endings: whether a word is of a class
+// (IsOfClass), its form in a case (WordFileForm, nullopt where it is not of the class), its row
+// of a paradigm (WordFileRule, null where it is not of the class) and every row
+// (WordFileRules), the first ending of an ending class that ends the word (ClassEndingOf, empty
+// where none) and every ending of the class (ClassEndings).
 bool IsOfClass(WordClass wordClass, std::wstring_view lower, const DeclensionSources& sources);
-std::optional<std::wstring_view> WordFileForm(const Lexicon& words, WordClass wordClass,
-                                              std::wstring_view word,
-                                              GrammaticalCase grammaticalCase);
-const EndingRule* WordFileRule(const Lexicon& words, WordClass wordClass, std::wstring_view word);
+std::optional<std::wstring_view> WordFileForm(WordClass wordClass, std::wstring_view word,
+                                              GrammaticalCase grammaticalCase,
+                                              const DeclensionSources& sources);
+const EndingRule* WordFileRule(WordClass wordClass, std::wstring_view word,
+                               const DeclensionSources& sources);
+std::span<const EndingRule> WordFileRules(const DeclensionSources& sources);
+std::wstring_view ClassEndingOf(WordClass wordClass, std::wstring_view word,
+                                const DeclensionSources& sources);
+std::span<const std::wstring> ClassEndings(WordClass wordClass, const DeclensionSources& sources);
 
 // Lets the readings kept for this thread go once they grow many; a step that holds no analysis
 // calls it between two values (a value's pointers stay good while it is read).

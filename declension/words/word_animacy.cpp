@@ -3,11 +3,6 @@
 
 #include "declension/declension.h"
 #include "declension/declension_sources.h"
-#include "declension/images/lexicon.h"
-#include "declension/images/lexicon_image.h"
-#include "declension/images/noun_table.h"
-#include "declension/images/word_grammar.h"
-#include "declension/images/word_list.h"
 #include "declension/names/name_rules.h"
 #include "declension/phrase/phrase_head.h"
 #include "declension/phrase/places.h"
@@ -48,11 +43,11 @@ bool IsLoanManNoun(std::wstring_view lower, const DeclensionSources& sources)
         first.remove_suffix(1);
     if (IsFixedCompoundHead(first, sources))
         return true;
-    const RussianWordList* list = sources.dictionary;
-    if (list == nullptr || first.size() < 5)
+    const bool spelling = HasSpellingDictionary(sources);
+    if (!spelling || first.size() < 5)
         return false;
-    return list->IsEntry(first) ||
-           (first.ends_with(L'с') && list->IsEntry(first.substr(0, first.size() - 1)));
+    return IsSpellingEntry(first, sources) ||
+           (first.ends_with(L'с') && IsSpellingEntry(first.substr(0, first.size() - 1), sources));
 }
 
 namespace {
@@ -63,13 +58,12 @@ namespace {
 // machine, and keeps what the rows say.
 bool IsVerbAgentInChik(std::wstring_view lower, const DeclensionSources& sources)
 {
-    if (lower.size() < 7 ||
-        WordsOf(sources).EndingOf(WordClass::VerbAgentChikEnding, lower).empty())
+    if (lower.size() < 7 || ClassEndingOf(WordClass::VerbAgentChikEnding, lower, sources).empty())
         return false;
-    const RussianWordList* list = sources.dictionary;
-    for (std::size_t start = 4; list != nullptr && start + 6 <= lower.size(); ++start) {
+    const bool spelling = HasSpellingDictionary(sources);
+    for (std::size_t start = 4; spelling && start + 6 <= lower.size(); ++start) {
         if (kLinkingVowelLetters.View().find(lower[start - 1]) != std::wstring_view::npos &&
-            list->IsEntry(lower.substr(start)))
+            IsSpellingEntry(lower.substr(start), sources))
             return false;
     }
     return true;
@@ -80,14 +74,14 @@ bool IsVerbAgentInChik(std::wstring_view lower, const DeclensionSources& sources
 std::optional<bool> PluralOfAPersonByItsSingular(std::wstring_view lowerPlural,
                                                  const DeclensionSources& sources)
 {
-    const RussianWordList* list = sources.dictionary;
-    if (list == nullptr || lowerPlural.size() < 5)
+    const bool spelling = HasSpellingDictionary(sources);
+    if (!spelling || lowerPlural.size() < 5)
         return std::nullopt;
     const std::wstring_view stem = lowerPlural.substr(0, lowerPlural.size() - 1);
     for (const std::wstring_view ending : PersonsSingularEndings()) {
         std::wstring singular(stem);
         singular.append(ending);
-        if (!list->IsEntry(singular))
+        if (!IsSpellingEntry(singular, sources))
             continue;
         GenderCode gender = GenderCode::Unset;
         Animacy animacy = Animacy::Inanimate;
@@ -109,13 +103,13 @@ std::optional<std::wstring> SingularOfAgentPlural(std::wstring_view lowerPlural,
     if (lowerPlural.ends_with(L'и')) {
         std::wstring singular(lowerPlural.substr(0, lowerPlural.size() - 1));
         singular += L'ь';
-        for (const std::wstring& ending : WordsOf(sources).Endings(WordClass::DerivedAgentEnding)) {
+        for (const std::wstring& ending : ClassEndings(WordClass::DerivedAgentEnding, sources)) {
             if (ending.ends_with(L'ь') && singular.size() > ending.size() &&
                 singular.ends_with(ending))
                 return singular;
         }
     }
-    if (!WordsOf(sources).EndingOf(WordClass::AgentPluralEnding, lowerPlural).empty())
+    if (!ClassEndingOf(WordClass::AgentPluralEnding, lowerPlural, sources).empty())
         return std::wstring(lowerPlural.substr(0, lowerPlural.size() - 1));
     return std::nullopt;
 }
@@ -129,7 +123,7 @@ std::optional<bool> PersonByNounTable(std::wstring_view word)
 
 std::optional<bool> PersonByNounTable(std::wstring_view word, const DeclensionSources& sources)
 {
-    if (sources.nouns == nullptr)
+    if (!HasNounTable(sources))
         return std::nullopt;
     const NounReadings readings = AnalyseWord(word, sources, Analysers::NounTable).nouns;
     NounAnimacy animacy = readings.singular;
@@ -177,7 +171,7 @@ std::optional<bool> PersonByAKnownNounItEndsIn(std::wstring_view word,
 {
     constexpr std::size_t kShortestFirstPart = 3;
     constexpr std::size_t kShortestKnownEnd = 4;
-    if (sources.grammar == nullptr || word.size() < kShortestFirstPart + kShortestKnownEnd)
+    if (!HasDictionaries(sources) || word.size() < kShortestFirstPart + kShortestKnownEnd)
         return std::nullopt;
     const LowerText lower(word);
     const std::wstring_view w = lower.View();
@@ -185,7 +179,7 @@ std::optional<bool> PersonByAKnownNounItEndsIn(std::wstring_view word,
         return std::nullopt;
     // No known word is longer than the lexicon's longest key: a long value's word costs no more.
     const std::size_t first =
-        std::max(kShortestFirstPart, w.size() - std::min(w.size(), lexicon_image::kLongestKey));
+        std::max(kShortestFirstPart, w.size() - std::min(w.size(), kLongestDictionaryWord));
     for (std::size_t start = first; start + kShortestKnownEnd <= w.size(); ++start) {
         if (!kLinkingVowelLetters.Has(w[start - 1]))
             continue;
@@ -211,7 +205,7 @@ std::optional<bool> PersonByAKnownNounItEndsIn(std::wstring_view word,
 // where they lack it as a noun, file it both ways or read it as an adjective too.
 std::optional<bool> PersonByDictionaries(std::wstring_view word, const DeclensionSources& sources)
 {
-    if (sources.grammar == nullptr)
+    if (!HasDictionaries(sources))
         return std::nullopt;
     const LowerText lower(word);
     bool animate = false;
@@ -251,7 +245,7 @@ std::optional<bool> PersonByDictionaries(std::wstring_view word, const Declensio
 bool IsVerbAgentInL(std::wstring_view word, const DeclensionSources& sources)
 {
     // коваль, строгаль: the stem of ковать, строгать; a past participle of the verb shows it.
-    if (sources.grammar == nullptr || word.size() < 5 ||
+    if (!HasDictionaries(sources) || word.size() < 5 ||
         !(word.ends_with(L"аль") || word.ends_with(L"яль")) ||
         !std::all_of(word.begin(), word.end(), IsLowerLetter) ||
         AnalyseWord(word, sources).InDictionaries())
@@ -318,7 +312,7 @@ std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode case
     const std::wstring_view view = lowered.View();
     if (IsLoanManNoun(view, sources) || IsVerbAgentInChik(view, sources))
         return true;
-    if (sources.dictionary == nullptr || !IsAgentNounOfDerivedKind(view, sources))
+    if (!HasSpellingDictionary(sources) || !IsAgentNounOfDerivedKind(view, sources))
         return std::nullopt;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
@@ -337,9 +331,8 @@ std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode case
 std::optional<Animacy> AnimacyOfAKnownNoun(std::wstring_view word, const DeclensionSources& sources)
 {
     // The table of nouns weighs a word's senses (тур, рак): the lexicon tells the words it lacks.
-    if (sources.grammar == nullptr || word.empty() || !IsLowerLetter(word[0]) ||
-        (sources.nouns != nullptr &&
-         AnalyseWord(word, sources, Analysers::NounTable).InNounTable()))
+    if (!HasDictionaries(sources) || word.empty() || !IsLowerLetter(word[0]) ||
+        (HasNounTable(sources) && AnalyseWord(word, sources, Analysers::NounTable).InNounTable()))
         return std::nullopt;
     const wxString lower(word.data(), word.size());
     const std::optional<KnownWord> known =

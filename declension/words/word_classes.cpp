@@ -3,11 +3,8 @@
 
 #include "declension/words/word_classes.h"
 #include "declension/declension_sources.h"
-#include "declension/images/noun_table.h"
 #include "declension/words/word_analysis.h"
 
-#include "declension/images/lexicon.h"
-#include "declension/images/word_list.h"
 #include "declension/text_utils.h"
 #include "declension/word_rules/engine.h"
 #include "declension/word_rules/letter_sets.h"
@@ -20,11 +17,6 @@
 namespace varek::declension {
 
 using namespace std::literals;
-
-const Lexicon& WordsOf(const DeclensionSources& sources)
-{
-    return *sources.words;
-}
 
 namespace {
 
@@ -180,8 +172,7 @@ bool IsAdverbBefore(std::wstring_view word, std::wstring_view next,
     if (word.size() < 2 || nextGender == GenderCode::Unset || IsUpperLetter(next[0]))
         return false;
     // "по-прежнему действующий", and the adverbs no ending tells ("вновь избранный").
-    const Lexicon& words = WordsOf(sources);
-    if (word.starts_with(L"по-"sv) || words.Has(WordClass::AdverbThatStays, word))
+    if (word.starts_with(L"по-"sv) || IsOfClass(WordClass::AdverbThatStays, word, sources))
         return true;
     if (word.size() < 3 || !AllRussianLowerCase(word))
         return false;
@@ -189,14 +180,14 @@ bool IsAdverbBefore(std::wstring_view word, std::wstring_view next,
     if (last != L'о' && last != L'е' && last != L'и')
         return false;
     // Nouns end so, adverbs never: управление (федеральной службы), побережье, представительство.
-    if (!words.EndingOf(WordClass::NounEndingNotAdverb, word).empty())
+    if (!ClassEndingOf(WordClass::NounEndingNotAdverb, word, sources).empty())
         return false;
     // An adverb in -о, -е comes from an adjective the dictionary knows (официально:
     // официальный, крайне: крайний); a noun has none (качество поставленной продукции).
-    if (const RussianWordList* list = sources.dictionary; list != nullptr && last != L'и') {
+    if (HasSpellingDictionary(sources) && last != L'и') {
         const std::wstring_view stem = word.substr(0, word.size() - 1);
         const auto knowsAdjective = [&](std::wstring_view ending) {
-            return list->Knows(View(Append(stem, ending)));
+            return IsSpelledWord(View(Append(stem, ending)), sources);
         };
         if (std::ranges::none_of(MasculineAdjectiveEndings(), knowsAdjective) &&
             !EndsWith(word, ComparativeEnding()))
@@ -217,13 +208,13 @@ bool IsGovernedAfter(GenderCode gender, std::wstring_view next, const Declension
 {
     if (next.empty() || gender == GenderCode::Unset)
         return false;
-    if (WordsOf(sources).Has(WordClass::Preposition, next))
+    if (IsOfClass(WordClass::Preposition, next, sources))
         return true;
     if (!AllRussianLowerCase(next) || next.size() < 2)
         return false;
     // An adjective in an oblique case: "заведующий родильным домом", "ведущий ночного эфира";
     // not a noun of those letters that the table of nouns knows (густой дым, жмых).
-    if (!WordsOf(sources).EndingOf(WordClass::GovernedAdjectiveEnding, next).empty()) {
+    if (!ClassEndingOf(WordClass::GovernedAdjectiveEnding, next, sources).empty()) {
         return AnalyseWord(next, sources, Analysers::NounTable).nouns.singular ==
                NounAnimacy::Unknown;
     }
@@ -255,7 +246,7 @@ bool IsGovernedAfter(GenderCode gender, std::wstring_view next, const Declension
     // A masculine adjective stands beside a noun in -а, -я only when it names a man (мировой
     // судья); a thing of that ending is the governed genitive (управляющий банка).
     const std::wstring_view noun = next.substr(next.rfind(L'-') + 1);
-    if (sources.nouns != nullptr) {
+    if (HasNounTable(sources)) {
         const NounAnimacy singular =
             AnalyseWord(noun, sources, Analysers::NounTable).nouns.singular;
         if (gender == GenderCode::Masculine && (noun.ends_with(L'а') || noun.ends_with(L'я')) &&
@@ -264,8 +255,8 @@ bool IsGovernedAfter(GenderCode gender, std::wstring_view next, const Declension
         if (singular != NounAnimacy::Unknown)
             return false;
     }
-    if (const RussianWordList* list = sources.dictionary)
-        return !noun.empty() && list->Knows(noun) && !list->IsEntry(noun);
+    if (HasSpellingDictionary(sources))
+        return !noun.empty() && IsSpelledWord(noun, sources) && !IsSpellingEntry(noun, sources);
     return false;
 }
 
@@ -279,13 +270,14 @@ bool IsPossessiveAdjective(std::wstring_view word, const DeclensionSources& sour
     if (word.size() < 5 || PossessiveEndingOf(word) == nullptr)
         return false;
     if (IsOneOf(word[word.size() - 3], kBeforePossessiveSoftSign) ||
-        WordsOf(sources).Has(WordClass::PossessiveAdjectiveStem, word.substr(0, word.size() - 1)))
+        IsOfClass(WordClass::PossessiveAdjectiveStem, word.substr(0, word.size() - 1), sources))
         return true;
     // After other consonants nouns end so too (варенье, гостья): the dictionary tells the
     // adjective (баранье, оленья) by its -ьего.
-    const RussianWordList* list = sources.dictionary;
-    return list != nullptr && IsOneOf(word[word.size() - 3], kConsonants) &&
-           list->Knows(View(Append(word.substr(0, word.size() - 1), SoftAdjectiveGenitive())));
+    const bool spelling = HasSpellingDictionary(sources);
+    return spelling && IsOneOf(word[word.size() - 3], kConsonants) &&
+           IsSpelledWord(View(Append(word.substr(0, word.size() - 1), SoftAdjectiveGenitive())),
+                         sources);
 }
 
 wxString DeclinePossessiveAdjective(const wxString& word, FieldCaseCode caseCode, Animacy animacy)
@@ -321,7 +313,7 @@ bool HasAgentSuffix(std::wstring_view word, const DeclensionSources& sources)
     // the English "lead" behind a consonant (тимлид, техлид; not болид, инвалид)
     if (word.size() >= 5 && word.ends_with(L"лид"sv) && IsOneOf(word[word.size() - 4], kConsonants))
         return true;
-    return !WordsOf(sources).EndingOf(WordClass::AgentSuffix, word).empty();
+    return !ClassEndingOf(WordClass::AgentSuffix, word, sources).empty();
 }
 
 namespace {
@@ -338,11 +330,11 @@ struct AgentEvidence {
 // spelt е, which the derivatives are written with (актёр: актерский).
 class AgentNoun {
 public:
-    AgentNoun(std::wstring_view word, const Lexicon& words) : word_(word), plain_(word)
+    AgentNoun(std::wstring_view word, const DeclensionSources& sources) : word_(word), plain_(word)
     {
         std::replace(plain_.begin(), plain_.end(), L'ё', L'е');
-        ending_ = words.EndingOf(WordClass::DerivedAgentEnding, word);
-        plainEnding_ = words.EndingOf(WordClass::DerivedAgentEnding, plain_);
+        ending_ = ClassEndingOf(WordClass::DerivedAgentEnding, word, sources);
+        plainEnding_ = ClassEndingOf(WordClass::DerivedAgentEnding, plain_, sources);
     }
 
     bool HasEnding() const { return !plainEnding_.empty(); }
@@ -351,7 +343,7 @@ public:
     // derivative's ending is written from the agent ending on and serves the agent endings it
     // starts with, but for their last letter, which it may change (работник: -ница, -ничество;
     // учитель: -тельница; тренер: -ерша).
-    bool Derives(std::span<const std::wstring> endings, const RussianWordList& list) const
+    bool Derives(std::span<const std::wstring> endings, const DeclensionSources& sources) const
     {
         const std::wstring_view agent = plainEnding_;
         const std::wstring_view shared = agent.substr(0, agent.size() - 1);
@@ -361,12 +353,13 @@ public:
         for (const std::wstring& derived : endings) {
             if (!derived.starts_with(shared))
                 continue;
-            if (list.Knows(View(Append(plainStem, derived))) ||
-                (stem != plainStem && list.Knows(View(Append(stem, derived)))))
+            if (IsSpelledWord(View(Append(plainStem, derived)), sources) ||
+                (stem != plainStem && IsSpelledWord(View(Append(stem, derived)), sources)))
                 return true;
             // The agent ending's ё kept: актёрша as well as актерша.
             if (ending_ != agent && derived.starts_with(agent) &&
-                list.Knows(View(Append(word_, std::wstring_view(derived).substr(agent.size())))))
+                IsSpelledWord(View(Append(word_, std::wstring_view(derived).substr(agent.size()))),
+                              sources))
                 return true;
         }
         return false;
@@ -375,11 +368,12 @@ public:
     // Whether the dictionary knows a noun of the whole word in the ending of another regular
     // declension's two-letter nominative (парфюмер: парфюмерия), which a relational adjective
     // may come from as well (парфюмерный).
-    bool HasANounOfItsStem(const RussianWordList& list) const
+    bool HasANounOfItsStem(const DeclensionSources& sources) const
     {
         for (const RegularDeclension& row : RegularDeclensions()) {
-            if (row.nominative.size() == 2 && (list.Knows(View(Append(word_, row.nominative))) ||
-                                               list.Knows(View(Append(plain_, row.nominative)))))
+            if (row.nominative.size() == 2 &&
+                (IsSpelledWord(View(Append(word_, row.nominative)), sources) ||
+                 IsSpelledWord(View(Append(plain_, row.nominative)), sources)))
                 return true;
         }
         return false;
@@ -392,10 +386,9 @@ private:
     std::wstring_view plainEnding_;
 };
 
-AgentEvidence DerivedEvidence(std::wstring_view word, const Lexicon& words,
-                              const RussianWordList& list)
+AgentEvidence DerivedEvidence(std::wstring_view word, const DeclensionSources& sources)
 {
-    const AgentNoun noun(word, words);
+    const AgentNoun noun(word, sources);
     AgentEvidence evidence;
     if (!noun.HasEnding())
         return evidence;
@@ -405,11 +398,11 @@ AgentEvidence DerivedEvidence(std::wstring_view word, const Lexicon& words,
     // is all there is, it stands for a thing, as for about 72 of the dictionary's 105 such agent
     // nouns.
     evidence.personsFeminine =
-        noun.Derives(words.Endings(WordClass::PersonsFeminineDerivative), list);
-    evidence.person =
-        evidence.personsFeminine || noun.Derives(words.Endings(WordClass::PersonsDerivative), list);
-    evidence.thing = noun.Derives(words.Endings(WordClass::ThingsDerivative), list) &&
-                     !noun.HasANounOfItsStem(list);
+        noun.Derives(ClassEndings(WordClass::PersonsFeminineDerivative, sources), sources);
+    evidence.person = evidence.personsFeminine ||
+                      noun.Derives(ClassEndings(WordClass::PersonsDerivative, sources), sources);
+    evidence.thing = noun.Derives(ClassEndings(WordClass::ThingsDerivative, sources), sources) &&
+                     !noun.HasANounOfItsStem(sources);
     return evidence;
 }
 
@@ -423,17 +416,15 @@ bool IsAgentNounOfDerivedKind(std::wstring_view word)
 bool IsAgentNounOfDerivedKind(std::wstring_view word, const DeclensionSources& sources)
 {
     return word.size() >= 5 &&
-           !WordsOf(sources).EndingOf(WordClass::DerivedAgentEnding, word).empty() &&
+           !ClassEndingOf(WordClass::DerivedAgentEnding, word, sources).empty() &&
            AllRussianLowerCase(word);
 }
 
 std::optional<bool> AgentNounIsPerson(std::wstring_view word, const DeclensionSources& sources)
 {
-    if (sources.dictionary == nullptr || !IsAgentNounOfDerivedKind(word, sources))
+    if (!HasSpellingDictionary(sources) || !IsAgentNounOfDerivedKind(word, sources))
         return std::nullopt;
-    const Lexicon& words = WordsOf(sources);
-    const RussianWordList& list = *sources.dictionary;
-    const AgentEvidence own = DerivedEvidence(word, words, list);
+    const AgentEvidence own = DerivedEvidence(word, sources);
     if (own.person)
         return own.thing ? std::nullopt : std::optional<bool>(true);
     // A compound tells by its last noun (судостроитель by строитель, электродвигатель by
@@ -443,7 +434,7 @@ std::optional<bool> AgentNounIsPerson(std::wstring_view word, const DeclensionSo
     std::optional<bool> byTail;
     for (std::size_t start = 2; start + 5 <= word.size(); ++start) {
         const std::wstring_view tail = word.substr(start);
-        if (!list.Knows(tail))
+        if (!IsSpelledWord(tail, sources))
             continue;
         if (start < 4 || !IsOneOf(word[start - 1], kLinkingVowels))
             break;
@@ -451,7 +442,7 @@ std::optional<bool> AgentNounIsPerson(std::wstring_view word, const DeclensionSo
             byTail = true;
             break;
         }
-        const AgentEvidence evidence = DerivedEvidence(tail, words, list);
+        const AgentEvidence evidence = DerivedEvidence(tail, sources);
         if (evidence.person && (!evidence.thing || EndsWith(tail, L"тель"sv)))
             byTail = true;
         else if (evidence.thing && !evidence.person)
@@ -465,16 +456,16 @@ std::optional<bool> AgentNounIsPerson(std::wstring_view word, const DeclensionSo
 
 bool DerivesAFeminineOfAPerson(std::wstring_view word, const DeclensionSources& sources)
 {
-    if (sources.dictionary == nullptr || !IsAgentNounOfDerivedKind(word, sources))
+    if (!HasSpellingDictionary(sources) || !IsAgentNounOfDerivedKind(word, sources))
         return false;
-    const AgentEvidence own = DerivedEvidence(word, WordsOf(sources), *sources.dictionary);
+    const AgentEvidence own = DerivedEvidence(word, sources);
     return own.personsFeminine && !own.thing;
 }
 
 bool IsStressedYoNoun(std::wstring_view word, const DeclensionSources& sources)
 {
     // The agent endings spelt with ё (-ёр), the word's own or the dictionary's spelling of it.
-    for (const std::wstring& ending : WordsOf(sources).Endings(WordClass::DerivedAgentEnding)) {
+    for (const std::wstring& ending : ClassEndings(WordClass::DerivedAgentEnding, sources)) {
         const std::size_t yo = ending.find(L'ё');
         if (yo == std::wstring::npos)
             continue;
@@ -485,8 +476,8 @@ bool IsStressedYoNoun(std::wstring_view word, const DeclensionSources& sources)
         std::wstring spelt(word);
         const std::size_t at = spelt.size() - ending.size() + yo;
         spelt[at] = L'ё';
-        if (spelt.ends_with(ending) && sources.dictionary != nullptr &&
-            sources.dictionary->Knows(spelt))
+        if (spelt.ends_with(ending) && HasSpellingDictionary(sources) &&
+            IsSpelledWord(spelt, sources))
             return true;
     }
     return false;
@@ -523,19 +514,10 @@ std::optional<wxString> DeclineUnknownMasculine(const wxString& word, FieldCaseC
 }
 
 std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCode caseCode,
-                                               Animacy& animacy, const RussianWordList& list)
-{
-    DeclensionSources sources = DeclensionSources::Installed();
-    sources.dictionary = &list;
-    return DeclineUnknownFeminine(word, caseCode, animacy, sources);
-}
-
-std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCode caseCode,
                                                Animacy& animacy, const DeclensionSources& sources)
 {
-    if (sources.dictionary == nullptr)
+    if (!HasSpellingDictionary(sources))
         return std::nullopt;
-    const RussianWordList& list = *sources.dictionary;
     const std::wstring_view w = View(word);
     if (w.size() < 4 || w.back() != L'а' || !IsOneOf(w[w.size() - 2], kConsonants) ||
         !AllRussianLowerCase(w))
@@ -543,7 +525,7 @@ std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCo
     const std::wstring_view stem = w.substr(0, w.size() - 1);
     const bool velarOrHushing = IsOneOf(stem.back(), kVelarAndHushingLetters);
     const auto knows = [&](std::wstring_view ending) {
-        return list.Knows(View(Append(stem, ending)));
+        return IsSpelledWord(View(Append(stem, ending)), sources);
     };
     // The а-declension's forms, -ой under the stress, -ей unstressed after ж, ш, ч, щ, ц: the
     // one the dictionary knows.
@@ -555,7 +537,7 @@ std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCo
     const auto caseIndex = [](GrammaticalCase c) { return static_cast<std::size_t>(c) - 1; };
     if (!knows(forms[caseIndex(GrammaticalCase::Genitive)]) ||
         !knows(forms[caseIndex(GrammaticalCase::Accusative)]) ||
-        std::ranges::any_of(AdjectiveGenitiveEndings(), knows) || !list.IsEntry(w))
+        std::ranges::any_of(AdjectiveGenitiveEndings(), knows) || !IsSpellingEntry(w, sources))
         return std::nullopt;
     const std::wstring_view unstressedIns =
         GetParadigm(unstressed).forms[caseIndex(GrammaticalCase::Instrumental)];
@@ -572,19 +554,19 @@ std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCo
 namespace {
 
 bool IsAnotherNounOfTheStem(std::wstring_view stem, std::wstring_view ending,
-                            const RussianWordList& list)
+                            const DeclensionSources& sources)
 {
     std::wstring fleeting(stem.substr(0, stem.size() - 1));
     fleeting += L'о';
     fleeting += stem.back();
-    if (list.IsEntry(stem) || list.IsEntry(fleeting))
+    if (IsSpellingEntry(stem, sources) || IsSpellingEntry(fleeting, sources))
         return true;
     // The one-letter endings of the other regular declensions' nominatives.
     std::wstring_view previous;
     for (const RegularDeclension& row : RegularDeclensions()) {
         const std::wstring_view other = row.nominative;
         if (other.size() == 1 && other != ending && other != previous &&
-            list.IsEntry(View(Append(stem, other))))
+            IsSpellingEntry(View(Append(stem, other)), sources))
             return true;
         previous = other;
     }
@@ -594,7 +576,7 @@ bool IsAnotherNounOfTheStem(std::wstring_view stem, std::wstring_view ending,
 } // namespace
 
 std::optional<wxString> RegularDeclensionForm(std::wstring_view typed, FieldCaseCode caseCode,
-                                              const RussianWordList& list)
+                                              const DeclensionSources& sources)
 {
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional || typed.size() < 4 ||
@@ -611,14 +593,14 @@ std::optional<wxString> RegularDeclensionForm(std::wstring_view typed, FieldCase
             continue;
         // Forms the stem makes as another word are no sign: a masculine's (лото: лота is лот's;
         // броско: броска is бросок's), a feminine's (особо: особа).
-        if (!row.nominative.empty() && IsAnotherNounOfTheStem(stem, row.nominative, list))
+        if (!row.nominative.empty() && IsAnotherNounOfTheStem(stem, row.nominative, sources))
             continue;
         // Every oblique form a word: one that is by chance a form of another word is not the
         // whole declension of this one.
         bool all = true;
         for (std::size_t i = 0; i < row.endings.size() && all; ++i) {
             if (row.endings[i] != kSameAsNominative)
-                all = list.Knows(View(Append(stem, row.endings[i])));
+                all = IsSpelledWord(View(Append(stem, row.endings[i])), sources);
         }
         if (!all)
             continue;
@@ -630,17 +612,18 @@ std::optional<wxString> RegularDeclensionForm(std::wstring_view typed, FieldCase
 }
 
 std::optional<wxString> DeclineUnknownNeuter(const wxString& word, FieldCaseCode caseCode,
-                                             const RussianWordList& list)
+                                             const DeclensionSources& sources)
 {
     const std::wstring_view w = View(word);
     if (w.size() < 4 || w.back() != L'о' || !IsOneOf(w[w.size() - 2], kHardConsonants) ||
-        !list.IsEntry(w))
+        !IsSpellingEntry(w, sources))
         return std::nullopt;
-    return RegularDeclensionForm(w, caseCode, list);
+    return RegularDeclensionForm(w, caseCode, sources);
 }
 
 std::optional<wxString> SpellingAlternative(std::wstring_view typed, const wxString& declined,
-                                            FieldCaseCode caseCode, const RussianWordList& list)
+                                            FieldCaseCode caseCode,
+                                            const DeclensionSources& sources)
 {
     const std::wstring_view d = View(declined);
     std::vector<wxString> candidates;
@@ -684,12 +667,12 @@ std::optional<wxString> SpellingAlternative(std::wstring_view typed, const wxStr
         }
     }
     for (const wxString& candidate : candidates) {
-        if (candidate != declined && list.Knows(View(candidate)))
+        if (candidate != declined && IsSpelledWord(View(candidate), sources))
             return candidate;
     }
     // Last, the form of the regular declension whose forms the dictionary all knows (Саратов:
     // Саратовом, not a surname's Саратовым).
-    if (std::optional<wxString> regular = RegularDeclensionForm(typed, caseCode, list);
+    if (std::optional<wxString> regular = RegularDeclensionForm(typed, caseCode, sources);
         regular && *regular != declined && View(*regular) != typed)
         return regular;
     return std::nullopt;
@@ -774,10 +757,11 @@ std::optional<wxString> SoftSignGenderFormBy(std::wstring_view typed, const wxSt
 } // namespace
 
 std::optional<wxString> SoftSignGenderForm(std::wstring_view typed, const wxString& declined,
-                                           FieldCaseCode caseCode, const RussianWordList& list)
+                                           FieldCaseCode caseCode, const DeclensionSources& sources)
 {
-    return SoftSignGenderFormBy(typed, declined, caseCode,
-                                [&list](std::wstring_view word) { return list.Knows(word); });
+    return SoftSignGenderFormBy(typed, declined, caseCode, [&sources](std::wstring_view word) {
+        return IsSpelledWord(word, sources);
+    });
 }
 
 } // namespace varek::declension

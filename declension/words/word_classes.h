@@ -16,15 +16,10 @@
 
 namespace varek::declension {
 
-class Lexicon;
-class RussianWordList;
 struct DeclensionSources;
 
 // The gender an adjective's or participle's nominative ending shows: -ый, -ий, -ой masculine,
 // -ая, -яя, -ья feminine, -ое, -ее, -ье neuter, -ые, -ие, -ьи plural; Unset for other words.
-// The word file the sources hold (taken sources always hold one).
-const Lexicon& WordsOf(const DeclensionSources& sources);
-
 GenderCode AdjectiveGender(std::wstring_view word);
 GenderCode AdjectiveGender(std::wstring_view word, const DeclensionSources& sources);
 
@@ -101,9 +96,7 @@ std::optional<wxString> DeclineUnknownMasculine(const wxString& word, FieldCaseC
 // as an entry with that declension's forms (-ы or -и, -у, -ой or -ей) and no adjective's (наша,
 // нашего). The agent -ца of a verb in -й (убийца, кровопийца, пропойца) names a person of
 // common gender: `animacy` becomes 1. nullopt otherwise.
-std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCode caseCode,
-                                               Animacy& animacy, const RussianWordList& list);
-// The same by the sources' dictionary and word file (no dictionary: nullopt).
+// No dictionary in the sources: nullopt.
 std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCode caseCode,
                                                Animacy& animacy, const DeclensionSources& sources);
 
@@ -112,26 +105,28 @@ std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCo
 // where the dictionary holds it as an entry with that declension's forms (право: права, праву,
 // правом, праве). nullopt otherwise.
 std::optional<wxString> DeclineUnknownNeuter(const wxString& word, FieldCaseCode caseCode,
-                                             const RussianWordList& list);
+                                             const DeclensionSources& sources);
 
 // The form of a noun in a regular declension its ending allows (masculine hard, soft or in -й,
 // feminine in -а, -я, -ия, -ь, neuter in -о, -е, -ие) whose oblique forms the dictionary all
 // knows; nullopt when none. The accusative of a masculine or neuter noun is the nominative.
 std::optional<wxString> RegularDeclensionForm(std::wstring_view typed, FieldCaseCode caseCode,
-                                              const RussianWordList& list);
+                                              const DeclensionSources& sources);
 
 // The other spellings a declined form may have by the sound before its ending, tried when the
 // rules' form is no word: -ем, -ей for -ом, -ой after ж, ш, ч, щ, ц (unstressed), and the
 // masculine forms with a fleeting vowel of -ень, -ец, -ок, -ек ("перечня", "ремня"). `typed` is
-// the nominative the form was made from; `list` tells which are words.
+// the nominative the form was made from; the sources' spelling dictionary tells which are words.
 std::optional<wxString> SpellingAlternative(std::wstring_view typed, const wxString& declined,
-                                            FieldCaseCode caseCode, const RussianWordList& list);
+                                            FieldCaseCode caseCode,
+                                            const DeclensionSources& sources);
 
 // A noun in -ь is masculine (отель, портфель) or feminine (модель, панель), which its ending
 // does not tell: the form of the other gender, when the dictionary knows that gender's
 // instrumental (отелем, панелью) and not this one's, by the dictionary the caller holds (its
 // sources'). nullopt when the declined form stands.
 std::optional<wxString> SoftSignGenderForm(std::wstring_view typed, const wxString& declined,
-                                           FieldCaseCode caseCode, const RussianWordList& list);
+                                           FieldCaseCode caseCode,
+                                           const DeclensionSources& sources);
 
 } // namespace varek::declension

@@ -5,9 +5,6 @@
 
 #include "declension/words/word_forms.h"
 #include "declension/declension.h"
-#include "declension/images/lexicon.h"
-#include "declension/images/noun_table.h"
-#include "declension/images/word_list.h"
 #include "declension/kept_answers.h"
 #include "declension/names/name_rules.h"
 #include "declension/phrase/paradigms_phrase_words.h"
@@ -54,14 +51,14 @@ namespace {
 bool OfAStemTheDictionarySpellsOut(std::wstring_view typed, const wxString& declined,
                                    const DeclensionSources& sources)
 {
-    const RussianWordList* list = sources.dictionary;
-    if (list == nullptr || declined.length() < 3 || !list->IsEntryWithoutEndings(typed))
+    const bool spelling = HasSpellingDictionary(sources);
+    if (!spelling || declined.length() < 3 || !IsSpellingEntryWithoutEndings(typed, sources))
         return false;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
     const wxString word(typed.data(), typed.size());
     const wxString genitive = DeclineWord(word, FieldCaseCode::Genitive, gender, animacy, sources);
-    if (genitive == word || genitive.length() < 3 || !list->Knows(View(genitive)))
+    if (genitive == word || genitive.length() < 3 || !IsSpelledWord(View(genitive), sources))
         return false;
     // The genitive's ending is one letter (-а, -я, -ы, -и); the other cases' one or two.
     const std::wstring_view stem = View(genitive).substr(0, genitive.length() - 1);
@@ -74,20 +71,22 @@ bool OfAStemTheDictionarySpellsOut(std::wstring_view typed, const wxString& decl
 wxString CheckedForm(std::wstring_view typed, const wxString& declined, FieldCaseCode caseCode,
                      const DeclensionSources& sources)
 {
-    const RussianWordList* list = sources.dictionary;
-    if (list == nullptr)
+    const bool spelling = HasSpellingDictionary(sources);
+    if (!spelling)
         return declined;
     // A word the dictionary spells out form by form (ёж: ежа, ежом; клёст: клеста) has its ё
     // only under the stress, which its other cases move to the ending.
-    if (typed.find(L'ё') != std::wstring_view::npos && list->IsEntryWithoutEndings(typed)) {
+    if (typed.find(L'ё') != std::wstring_view::npos &&
+        IsSpellingEntryWithoutEndings(typed, sources)) {
         wxString plain = declined;
         SpellYoAsYe(plain);
-        if (plain != declined && !list->IsEntry(View(declined)) && list->IsEntry(View(plain)))
+        if (plain != declined && !IsSpellingEntry(View(declined), sources) &&
+            IsSpellingEntry(View(plain), sources))
             return plain;
     }
-    if (std::optional<wxString> form = SoftSignGenderForm(typed, declined, caseCode, *list))
+    if (std::optional<wxString> form = SoftSignGenderForm(typed, declined, caseCode, sources))
         return *form;
-    wxString checked = CheckDeclinedForm(typed, declined, caseCode, list, SpellingAlternative);
+    wxString checked = SpellingCheckedForm(typed, declined, caseCode, sources, SpellingAlternative);
     if (checked != declined && View(checked) == typed &&
         OfAStemTheDictionarySpellsOut(typed, declined, sources))
         return declined;
@@ -166,8 +165,8 @@ namespace {
 bool DeclineNounTheRowsMiss(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
                             Animacy& animacy, wxString& declined, const DeclensionSources& sources)
 {
-    const RussianWordList* list = sources.dictionary;
-    if (list != nullptr && word.Find(L'ё') != wxNOT_FOUND) {
+    const bool spelling = HasSpellingDictionary(sources);
+    if (spelling && word.Find(L'ё') != wxNOT_FOUND) {
         // The rows spell most words with е (нёбо as небо): the е-spelling's form, with the ё
         // back where the form keeps the typed letters (нёба), where the dictionary knows it.
         wxString plain = word;
@@ -179,7 +178,8 @@ bool DeclineNounTheRowsMiss(const wxString& word, FieldCaseCode caseCode, Gender
             if (word[i] == L'ё' && form[i] == L'е' && Slice(form, 0, i) == Slice(word, 0, i))
                 form[i] = L'ё';
         }
-        if ((form != word || plainGender != GenderCode::Unset) && list->Knows(View(form))) {
+        if ((form != word || plainGender != GenderCode::Unset) &&
+            IsSpelledWord(View(form), sources)) {
             gender = plainGender;
             animacy = plainAnimacy;
             declined.swap(form);
@@ -191,14 +191,14 @@ bool DeclineNounTheRowsMiss(const wxString& word, FieldCaseCode caseCode, Gender
         declined.swap(*form);
         return true;
     }
-    if (list == nullptr)
+    if (!spelling)
         return false;
     if (std::optional<wxString> form = DeclineUnknownFeminine(word, caseCode, animacy, sources)) {
         gender = GenderCode::Feminine;
         declined.swap(*form);
         return true;
     }
-    if (std::optional<wxString> form = DeclineUnknownNeuter(word, caseCode, *list)) {
+    if (std::optional<wxString> form = DeclineUnknownNeuter(word, caseCode, sources)) {
         gender = GenderCode::Neuter;
         declined.swap(*form);
         return true;
@@ -218,9 +218,9 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
     // it (лев: льва).
     const bool common =
         !word.empty() && IsLowerLetter(word[0]) &&
-        !((IsBuiltInFirstName(View(word), *sources.words) || sources.KnowsFirstName(View(word))) &&
+        !((IsBuiltInFirstName(View(word), sources) || sources.KnowsFirstName(View(word))) &&
           (!typedInLowerCase ||
-           WordFileRule(*sources.words, WordClass::ShortWord, View(word)) != nullptr));
+           WordFileRule(WordClass::ShortWord, View(word), sources) != nullptr));
     if (common) {
         wxString known;
         if (TakeKnownNounForm(word, caseCode, gender, animacy, sources, known))
@@ -269,7 +269,7 @@ Animacy AnimacyOfAKnownWord(const wxString& word, const KnownWord& known, bool a
                             Animacy handed, const DeclensionSources& sources)
 {
     if (accusative && known.animacy &&
-        (sources.nouns == nullptr ||
+        (!HasNounTable(sources) ||
          !AnalyseWord(View(word), sources, Analysers::NounTable).InNounTable())) {
         if (*known.animacy != Animacy::Animate && IsListedPersonNoun(View(word), sources))
             return Animacy::Animate;
@@ -285,7 +285,7 @@ Animacy AnimacyOfAKnownWord(const wxString& word, const KnownWord& known, bool a
 bool TakeKnownNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
                        Animacy& animacy, const DeclensionSources& sources, wxString& declined)
 {
-    if (sources.grammar == nullptr)
+    if (!HasDictionaries(sources))
         return false;
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     // A probe (no case) and the nominative print the word as typed: only its gender and
@@ -310,8 +310,8 @@ bool TakeKnownNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode&
     if (asTyped)
         declined = word;
     else
-        declined = sources.dictionary != nullptr ? WithTypedYo(View(word), *known->form, sources)
-                                                 : WithYoInPlace(View(word), *known->form);
+        declined = HasSpellingDictionary(sources) ? WithTypedYo(View(word), *known->form, sources)
+                                                  : WithYoInPlace(View(word), *known->form);
     return true;
 }
 
@@ -322,40 +322,41 @@ std::optional<wxString> RegularWhereTheRowsMiss(const wxString& lower, const wxS
                                                 FieldCaseCode caseCode,
                                                 const DeclensionSources& sources)
 {
-    const RussianWordList* list = sources.dictionary;
+    const bool spelling = HasSpellingDictionary(sources);
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
-    if (list == nullptr || c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
+    if (!spelling || c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
         return std::nullopt;
     // A value is mostly asked in several cases one after another: the verdicts on the last few
     // words are kept.
     struct Verdict {
-        const RussianWordList* list = nullptr;
+        decltype(DeclensionSources::dictionary) list = nullptr;
         wxString word;
         bool rowsMiss = false;
     };
     thread_local std::array<Verdict, 8> kept;
     thread_local std::size_t next = 0;
-    auto found = std::find_if(kept.begin(), kept.end(),
-                              [&](const Verdict& v) { return v.list == list && v.word == lower; });
+    auto found = std::find_if(kept.begin(), kept.end(), [&](const Verdict& v) {
+        return v.list == sources.dictionary && v.word == lower;
+    });
     if (found == kept.end()) {
         found = kept.begin() + static_cast<std::ptrdiff_t>(next);
         next = (next + 1) % kept.size();
-        found->list = list;
+        found->list = sources.dictionary;
         found->word = lower;
         found->rowsMiss = false;
-        if (list->IsEntry(View(lower))) {
+        if (IsSpellingEntry(View(lower), sources)) {
             wxString genitive = declined;
             if (c != GrammaticalCase::Genitive) {
                 GenderCode gender = GenderCode::Unset;
                 Animacy animacy = Animacy::Inanimate;
                 genitive = DeclineNoun(lower, FieldCaseCode::Genitive, gender, animacy, sources);
             }
-            found->rowsMiss = genitive == lower || !list->Knows(View(genitive));
+            found->rowsMiss = genitive == lower || !IsSpelledWord(View(genitive), sources);
         }
     }
     if (!found->rowsMiss)
         return std::nullopt;
-    return RegularDeclensionForm(View(lower), caseCode, *list);
+    return RegularDeclensionForm(View(lower), caseCode, sources);
 }
 
 } // namespace
@@ -398,16 +399,16 @@ namespace {
 std::optional<wxString> PluralByNounTable(const wxString& lower, FieldCaseCode caseCode,
                                           GenderCode& gender, const DeclensionSources& sources)
 {
-    const RussianNounTable* nouns = sources.nouns;
+    const bool nounTable = HasNounTable(sources);
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     // A nominative plural ends in -ы, -и, -а, -я: other words are told without a look-up.
-    if (nouns == nullptr || c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional ||
+    if (!nounTable || c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional ||
         lower.empty() || kNominativePluralLast.View().find(lower.Last()) == std::wstring_view::npos)
         return std::nullopt;
     const NounReadings readings = AnalyseWord(View(lower), sources, Analysers::NounTable).nouns;
     if (readings.plural == NounAnimacy::Unknown || readings.singular != NounAnimacy::Unknown)
         return std::nullopt;
-    const std::optional<PluralForms> forms = nouns->PluralOf(View(lower));
+    const std::optional<PluralForms> forms = PluralFormsOf(View(lower), sources);
     if (!forms)
         return std::nullopt;
     const wxString* form = nullptr;
@@ -474,10 +475,10 @@ std::optional<wxString> PluralCompoundByNounTable(const wxString& lower, std::si
 std::optional<wxString> ProperNameInIya(const wxString& lower, bool capital, FieldCaseCode caseCode,
                                         const DeclensionSources& sources)
 {
-    const RussianWordList* list = sources.dictionary;
+    const bool spelling = HasSpellingDictionary(sources);
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
-    if (!capital || list == nullptr || lower.length() < 4 || !View(lower).ends_with(IyaEnding()) ||
-        list->Knows(View(lower)) || c < GrammaticalCase::Genitive ||
+    if (!capital || !spelling || lower.length() < 4 || !View(lower).ends_with(IyaEnding()) ||
+        IsSpelledWord(View(lower), sources) || c < GrammaticalCase::Genitive ||
         c > GrammaticalCase::Prepositional)
         return std::nullopt;
     // The endings of a land's name in -ия, in place of its -я (Колумбии, Колумбию, Колумбией).
@@ -545,14 +546,14 @@ bool DeclinesAsNoun(std::wstring_view word, const DeclensionSources& sources)
 // loan in a vowel it has no such form of never changes (сомелье-консультант).
 bool HasGenitiveTheDictionaryKnows(std::wstring_view word, const DeclensionSources& sources)
 {
-    const RussianWordList* list = sources.dictionary;
-    if (list == nullptr)
+    const bool spelling = HasSpellingDictionary(sources);
+    if (!spelling)
         return true;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
     const wxString genitive = DeclineNoun(wxString(word.data(), word.size()),
                                           FieldCaseCode::Genitive, gender, animacy, sources);
-    return list->Knows(View(genitive));
+    return IsSpelledWord(View(genitive), sources);
 }
 
 // A compound of two nouns declines both (вагон-ресторан -> вагона-ресторана, кресло-кровать ->
@@ -562,7 +563,7 @@ bool HasGenitiveTheDictionaryKnows(std::wstring_view word, const DeclensionSourc
 bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen, const DeclensionSources& sources)
 {
     const std::wstring_view head = lower.substr(0, hyphen);
-    if (sources.words->Has(WordClass::DecliningCompoundHead, head))
+    if (IsOfClass(WordClass::DecliningCompoundHead, head, sources))
         return true;
     const std::wstring_view tail = lower.substr(hyphen + 1);
     // An adjective's first part ends in its linking vowel: научно-технический, северо-западный.
@@ -573,13 +574,13 @@ bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen, const Declens
     // The dictionary knows the adjectives that stand on their own; without it, such a noun is
     // a town's name, which ends as towns' names do.
     if (AdjectiveGender(tail, sources) != GenderCode::Unset) {
-        const RussianWordList* list = sources.dictionary;
-        if (list != nullptr ? !list->Knows(tail) : !HasTownNameEnding(head, sources))
+        const bool spelling = HasSpellingDictionary(sources);
+        if (spelling ? !IsSpelledWord(tail, sources) : !HasTownNameEnding(head, sources))
             return false;
     }
-    if (sources.words->Has(WordClass::FixedPersonHead, head) || head.size() < 3 ||
+    if (IsOfClass(WordClass::FixedPersonHead, head, sources) || head.size() < 3 ||
         tail.find(L'-') != std::wstring_view::npos ||
-        sources.words->Has(WordClass::FixedCompoundHead, head) || adjective)
+        IsOfClass(WordClass::FixedCompoundHead, head, sources) || adjective)
         return false;
     return DeclinesAsNoun(head, sources) && DeclinesAsNoun(tail, sources);
 }
@@ -612,10 +613,10 @@ bool IsThingBeforeLoanAgent(std::wstring_view head, std::wstring_view tail,
 // dictionary entry that declines into a dictionary form as a noun of the tail's gender and is
 // no thing in front of a person (where clipped adjectives stand); a masculine person takes a
 // person of common gender in -а (кит-убийца).
-bool IsNounInApposition(std::wstring_view head, std::wstring_view tail, const RussianWordList& list,
+bool IsNounInApposition(std::wstring_view head, std::wstring_view tail,
                         const DeclensionSources& sources)
 {
-    if (!list.IsEntry(head))
+    if (!IsSpellingEntry(head, sources))
         return false;
     GenderCode headGender = GenderCode::Unset;
     GenderCode tailGender = GenderCode::Unset;
@@ -625,7 +626,7 @@ bool IsNounInApposition(std::wstring_view head, std::wstring_view tail, const Ru
     const wxString tailText(tail.data(), tail.size());
     const wxString headGenitive =
         DeclineNoun(headText, FieldCaseCode::Genitive, headGender, headAnimacy, sources);
-    if (headGenitive == headText || !list.Knows(View(headGenitive)) ||
+    if (headGenitive == headText || !IsSpelledWord(View(headGenitive), sources) ||
         DeclineNoun(tailText, FieldCaseCode::Genitive, tailGender, tailAnimacy, sources) ==
             tailText ||
         (headAnimacy != Animacy::Animate && tailAnimacy == Animacy::Animate))
@@ -696,7 +697,7 @@ bool IsPersonByTheRules(std::wstring_view word, const DeclensionSources& sources
 bool IsActivityBeforeAPerson(std::wstring_view head, std::wstring_view tail,
                              const DeclensionSources& sources)
 {
-    if (sources.grammar == nullptr || head.size() < 3 || !IsMasculinePersonsNoun(tail, sources))
+    if (!HasDictionaries(sources) || head.size() < 3 || !IsMasculinePersonsNoun(tail, sources))
         return false;
     const WordReadings* readings = AnalyseWord(head, sources).dictionaries;
     bool nominative = false;
@@ -752,7 +753,7 @@ bool NominativeNounOf(const WordAnalysis& word)
 bool QualifiesByItsReadings(std::wstring_view head, std::wstring_view tail,
                             const DeclensionSources& sources)
 {
-    if (sources.grammar == nullptr || head.size() < 3)
+    if (!HasDictionaries(sources) || head.size() < 3)
         return false;
     const WordAnalysis word =
         AnalyseWord(head, sources, Analysers::Dictionaries | Analysers::SpellingDictionary);
@@ -761,7 +762,7 @@ bool QualifiesByItsReadings(std::wstring_view head, std::wstring_view tail,
     if (word.spelled.value_or(false) && !NominativeNounOf(word)) {
         // A word of the spelling dictionary they have no noun of: one it holds without endings
         // and with no genitive of its own never declines (онлайн, кибер).
-        return sources.dictionary->IsEntryWithoutEndings(head) &&
+        return IsSpellingEntryWithoutEndings(head, sources) &&
                !HasGenitiveTheDictionaryKnows(head, sources);
     }
     bool noun = false;
@@ -793,12 +794,12 @@ bool QualifiesByItsReadings(std::wstring_view head, std::wstring_view tail,
 bool IsFixedFirstPartNow(std::wstring_view head, std::wstring_view tail, bool commonNoun,
                          const DeclensionSources& sources)
 {
-    if (sources.words->Has(WordClass::FixedPersonHead, head) ||
-        sources.words->Has(WordClass::FixedCompoundHead, head))
+    if (IsOfClass(WordClass::FixedPersonHead, head, sources) ||
+        IsOfClass(WordClass::FixedCompoundHead, head, sources))
         return true;
     // A rank in front of another names one rank (капитан-лейтенант); in front of another noun
     // it declines with it (капитан-наставник).
-    if (sources.words->Has(WordClass::Rank, head) && sources.words->Has(WordClass::Rank, tail))
+    if (IsOfClass(WordClass::Rank, head, sources) && IsOfClass(WordClass::Rank, tail, sources))
         return true;
     if (head.size() < 2)
         return false;
@@ -817,16 +818,16 @@ bool IsFixedFirstPartNow(std::wstring_view head, std::wstring_view tail, bool co
     if (head.size() >= 7 && HasAgentSuffix(head, sources) && DeclinesAsNoun(head, sources) &&
         DeclinesAsNoun(tail, sources))
         return false;
-    const RussianWordList* list = sources.dictionary;
-    if (list == nullptr)
+    const bool spelling = HasSpellingDictionary(sources);
+    if (!spelling)
         return head.size() <= 3;
     std::wstring solid(head);
     solid.append(tail);
-    if (list->Knows(solid))
+    if (IsSpelledWord(solid, sources))
         return true;
-    if (!list->Knows(head))
+    if (!IsSpelledWord(head, sources))
         return head.size() < 5 || !ArePersonsInApposition(head, tail, sources);
-    return head.size() <= 3 && !IsNounInApposition(head, tail, *list, sources);
+    return head.size() <= 3 && !IsNounInApposition(head, tail, sources);
 }
 
 // A compound is asked whether its first part is fixed in each case its value is asked in: the
@@ -877,13 +878,13 @@ std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode
     std::wstring_view base = lower;
     if (const std::size_t hyphen = base.find(L'-');
         hyphen != std::wstring_view::npos &&
-        sources.words->Has(WordClass::PronounPrefix, base.substr(0, hyphen))) {
+        IsOfClass(WordClass::PronounPrefix, base.substr(0, hyphen), sources)) {
         prefix = base.substr(0, hyphen + 1);
         base.remove_prefix(hyphen + 1);
     }
     if (const std::size_t hyphen = base.rfind(L'-');
         hyphen != std::wstring_view::npos && hyphen > 0 &&
-        sources.words->Has(WordClass::PronounSuffix, base.substr(hyphen + 1))) {
+        IsOfClass(WordClass::PronounSuffix, base.substr(hyphen + 1), sources)) {
         suffix = base.substr(hyphen);
         base.remove_suffix(suffix.size());
     }
@@ -891,16 +892,15 @@ std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode
     if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
         return std::nullopt;
     wxString form;
-    const Lexicon& lexicon = *sources.words;
     if (const std::optional<std::wstring_view> own =
-            WordFileForm(lexicon, WordClass::Determiner, base, c)) {
+            WordFileForm(WordClass::Determiner, base, c, sources)) {
         // The pronouns that agree with a noun without an adjective's endings (этот, наш, весь,
         // чей); the accusative the lexicon gives is a thing's, a person's of the masculine and
         // the plural is the genitive.
         const bool asGenitive = c == GrammaticalCase::Accusative && animacy == Animacy::Animate &&
                                 *own == base && !base.ends_with(L'о') && !base.ends_with(L'ё');
-        const std::wstring_view f = asGenitive ? *WordFileForm(lexicon, WordClass::Determiner, base,
-                                                               GrammaticalCase::Genitive)
+        const std::wstring_view f = asGenitive ? *WordFileForm(WordClass::Determiner, base,
+                                                               GrammaticalCase::Genitive, sources)
                                                : *own;
         form = wxString(f.data(), f.size());
     } else if (!suffix.empty() || !prefix.empty()) {
@@ -951,9 +951,9 @@ std::optional<wxString> DeclineWordAsAWhole(const wxString& trimmed, FieldCaseCo
     const std::wstring_view view = View(trimmed);
     if (view.size() >= 5 && check == FormCheck::Dictionary &&
         std::all_of(view.begin(), view.end(), IsUpperLetter)) {
-        const RussianWordList* list = sources.dictionary;
+        const bool spelling = HasSpellingDictionary(sources);
         const wxString lower = ToLower(trimmed);
-        if (list == nullptr || !list->Knows(View(lower)))
+        if (!spelling || !IsSpelledWord(View(lower), sources))
             return trimmed;
         return ToUpper(DeclineWordPreservingCase(lower, caseCode, animacy, check, sources));
     }
@@ -971,8 +971,8 @@ std::optional<wxString> DeclineWordAsAWhole(const wxString& trimmed, FieldCaseCo
              at = View(lower).find(L'-', at + 1)) {
             const std::size_t linkEnd = View(lower).find(L'-', at + 1);
             if (at < 2 || linkEnd == std::wstring_view::npos ||
-                !sources.words->Has(WordClass::PlaceLink,
-                                    View(lower).substr(at + 1, linkEnd - at - 1)))
+                !IsOfClass(WordClass::PlaceLink, View(lower).substr(at + 1, linkEnd - at - 1),
+                           sources))
                 continue;
             const std::optional<wxString> place =
                 DeclinePlaceNamedAsASurname(view.substr(0, at), caseCode);
@@ -1007,7 +1007,7 @@ wxString DeclineBehindFixedFirstPart(const wxString& lower, std::size_t hyphen,
     // Behind экс-, вице-, and as the -мен of a loan, the noun is a person's: its accusative is
     // the genitive (экс-коуча, шоу-мена).
     const bool person =
-        (sources.words->Has(WordClass::PersonOnlyHead, View(lower).substr(0, hyphen)) &&
+        (IsOfClass(WordClass::PersonOnlyHead, View(lower).substr(0, hyphen), sources) &&
          AdjectiveGender(tailView, sources) == GenderCode::Unset) ||
         IsLoanManNoun(View(lower), sources);
     const bool asGenitive = person && ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative;
@@ -1070,9 +1070,8 @@ wxString DeclineBothNouns(const wxString& lower, std::size_t hyphen, FieldCaseCo
 // part that never changes. A word in a loan's vowel no source knows at all is a loan too.
 bool NeverChangesBehindAHyphen(std::wstring_view tail, const DeclensionSources& sources)
 {
-    const Lexicon& words = *sources.words;
-    if (words.Has(WordClass::NounThatNeverChanges, tail) ||
-        words.Has(WordClass::PersonThatNeverChanges, tail))
+    if (IsOfClass(WordClass::NounThatNeverChanges, tail, sources) ||
+        IsOfClass(WordClass::PersonThatNeverChanges, tail, sources))
         return true;
     if (tail.size() < 3)
         return false;
@@ -1081,7 +1080,7 @@ bool NeverChangesBehindAHyphen(std::wstring_view tail, const DeclensionSources& 
     const bool unknown = !analysis.InDictionaries() && !analysis.InNounTable() &&
                          kUnchangingLoanEndLetters.Has(tail.back()) &&
                          std::all_of(tail.begin(), tail.end(), IsLowerLetter);
-    if (sources.grammar != nullptr) {
+    if (HasDictionaries(sources)) {
         if (const WordReadings* readings = analysis.dictionaries) {
             // A noun, or an adjective that never changes (миди, макси), in the nominative; a
             // noun's plural is no reading of a part behind a noun (фри, the plural of фря, in
@@ -1104,12 +1103,12 @@ bool NeverChangesBehindAHyphen(std::wstring_view tail, const DeclensionSources& 
     }
     if (kVowelLetters.View().find(tail.back()) == std::wstring_view::npos)
         return false;
-    if (const RussianWordList* list = sources.dictionary) {
-        if (list->IsEntryWithoutEndings(tail))
+    if (HasSpellingDictionary(sources)) {
+        if (IsSpellingEntryWithoutEndings(tail, sources))
             return true;
-        return unknown && !list->Knows(tail);
+        return unknown && !IsSpelledWord(tail, sources);
     }
-    return words.Has(WordClass::FixedCompoundHead, tail) || unknown;
+    return IsOfClass(WordClass::FixedCompoundHead, tail, sources) || unknown;
 }
 
 // A compound of three nouns or more, each in apposition to the one in front of it as two nouns
@@ -1265,7 +1264,7 @@ void DeclineSingleWord(const wxString& lower, bool capital, FieldCaseCode caseCo
 bool IsANameThatNeverChanges(std::wstring_view lower, const DeclensionSources& sources)
 {
     return !lower.empty() && kUnchangingLoanEndLetters.Has(lower.back()) &&
-           sources.dictionary != nullptr && sources.dictionary->IsEntryWithoutEndings(lower) &&
+           HasSpellingDictionary(sources) && IsSpellingEntryWithoutEndings(lower, sources) &&
            !AnalyseWord(lower, sources).InDictionaries();
 }
 
@@ -1302,7 +1301,7 @@ bool DropsAFleetingVowelOfAnUnknownPart(std::wstring_view lower, std::wstring_vi
 // plural (Волгоград: оград; девелопер: опер) tells nothing.
 bool EndsInAGovernedNoun(std::wstring_view lower, const DeclensionSources& sources)
 {
-    if (sources.grammar == nullptr || lower.size() < 6 ||
+    if (!HasDictionaries(sources) || lower.size() < 6 ||
         AnalyseWord(lower, sources).InDictionaries())
         return false;
     for (std::size_t at = 2; at + 4 <= lower.size(); ++at) {
@@ -1398,20 +1397,19 @@ wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode,
     const wxString trimmed = TrimWhiteSpaceEnd(word);
     const std::wstring_view w = View(trimmed);
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
-    const Lexicon& lexicon = *sources.words;
     // Irregular number words, compared whole; the accusative of a number is its nominative (the
     // things numbers count in fields are inanimate), apart from "одна" and "тысяча".
     if (const std::optional<std::wstring_view> form =
-            WordFileForm(lexicon, WordClass::Numeral, w, c))
+            WordFileForm(WordClass::Numeral, w, c, sources))
         return wxString(form->data(), form->size());
     // Hundreds in -ьсот, the teens and tens in -цать, the tens in -ьдесят.
-    const std::wstring_view ending = lexicon.EndingOf(WordClass::NumeralEnding, w);
+    const std::wstring_view ending = ClassEndingOf(WordClass::NumeralEnding, w, sources);
     if (ending.empty())
         return word;
     if (c == GrammaticalCase::Nominative || c == GrammaticalCase::Accusative ||
         c > GrammaticalCase::Prepositional)
         return trimmed;
-    const std::wstring_view form = *WordFileForm(lexicon, WordClass::NumeralEnding, ending, c);
+    const std::wstring_view form = *WordFileForm(WordClass::NumeralEnding, ending, c, sources);
     wxString result(w.data(), w.size() - ending.size());
     result.append(form.data(), form.size());
     return result;

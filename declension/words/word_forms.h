@@ -6,7 +6,6 @@
 
 #include "declension/declension.h"
 #include "declension/declension_sources.h"
-#include "declension/images/lexicon.h"
 #include "declension/words/word_classes.h"
 
 #include <optional>

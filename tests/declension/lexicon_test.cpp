@@ -142,11 +142,11 @@ TEST(Lexicon, AWordAddedToANameClassChangesTheNameRules)
     EXPECT_EQ(
         DeclinePersonNamePart(L"Скворец", NumberWordGender::Masculine, FieldCaseCode::Instrumental),
         L"Скворцом");
-    EXPECT_EQ(GenderOfParticle(L"оглан", CurrentLexicon()), GenderCode::Masculine);
-    EXPECT_EQ(GenderOfParticle(L"оглы", CurrentLexicon()), GenderCode::Unset);
+    EXPECT_EQ(GenderOfParticle(L"оглан", DeclensionSources::Installed()), GenderCode::Masculine);
+    EXPECT_EQ(GenderOfParticle(L"оглы", DeclensionSources::Installed()), GenderCode::Unset);
     SetLexicon(previous);
-    EXPECT_EQ(GenderOfParticle(L"оглы", CurrentLexicon()), GenderCode::Masculine);
-    EXPECT_EQ(GenderOfParticle(L"кызы", CurrentLexicon()), GenderCode::Feminine);
+    EXPECT_EQ(GenderOfParticle(L"оглы", DeclensionSources::Installed()), GenderCode::Masculine);
+    EXPECT_EQ(GenderOfParticle(L"кызы", DeclensionSources::Installed()), GenderCode::Feminine);
 }
 
 // A surname in -яц of the class takes й before ц (Заяц: Зайцем); others keep their я.

@@ -85,11 +85,10 @@ TEST_F(WordEngineSourcesWithDictionary, AgentNounsTellByTheHandedDerivativeEndin
     EXPECT_EQ(AgentNounIsPerson(L"принтер", sources), std::optional<bool>(false));
     EXPECT_TRUE(DerivesAFeminineOfAPerson(L"дворник", sources));
     // A noun in -ь takes the gender the dictionary it is handed knows.
-    EXPECT_EQ(SoftSignGenderForm(L"отель", L"отели", FieldCaseCode::Genitive, *sources.dictionary),
+    EXPECT_EQ(SoftSignGenderForm(L"отель", L"отели", FieldCaseCode::Genitive, sources),
               std::optional<wxString>(L"отеля"));
-    EXPECT_EQ(
-        SoftSignGenderForm(L"панель", L"панелем", FieldCaseCode::Instrumental, *sources.dictionary),
-        std::optional<wxString>(L"панелью"));
+    EXPECT_EQ(SoftSignGenderForm(L"панель", L"панелем", FieldCaseCode::Instrumental, sources),
+              std::optional<wxString>(L"панелью"));
 
     const HandedWordFile bare("ер\tderived-agent-ending\nник\tderived-agent-ending\n");
     const auto bareWords = Lexicon::Open(bare.Path());

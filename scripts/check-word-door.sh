@@ -1,0 +1,34 @@
+#!/bin/bash
+# Checks that a word's grammar is asked only through its analysis: outside the image code
+# (declension/images/), the analysis (declension/words/word_analysis.*) and the sources' install
+# (declension/declension_sources.*), no source file of the program includes an image's header or
+# names the classes that read the images. The build-time tool, the benchmarks, the fuzzers and
+# the tests may build images of their own. Prints each file and line that asks around the
+# analysis and fails when there is one.
+# Usage: scripts/check-word-door.sh [source-root]
+set -euo pipefail
+
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+cd "$root"
+
+allowed='^\./(declension/images/|declension/words/word_analysis\.(h|cpp)$|declension/declension_sources\.(h|cpp)$|resources/lexicon/tool/|bench/|fuzz/|tests/)'
+classes='\b(Lexicon|RussianWordList|RussianNounTable|WordGrammar)\b'
+
+found=0
+while IFS= read -r -d '' file; do
+    [[ "$file" =~ $allowed ]] && continue
+    # Comments may speak of the word file or the lexicon; code may not name the readers.
+    if hits=$(grep -nE "#include \"declension/images/|$classes" "$file" |
+        grep -vE '^[0-9]+:\s*//'); then
+        while IFS= read -r hit; do
+            echo "${file#./}:$hit"
+        done <<<"$hits"
+        found=1
+    fi
+done < <(find . \( -name '.git' -o -name 'build*' \) -prune -o -type f \
+    \( -name '*.cpp' -o -name '*.h' \) -print0)
+
+if [[ $found -ne 0 ]]; then
+    echo "ask these through declension/words/word_analysis.h"
+    exit 1
+fi
