@@ -11,24 +11,23 @@ set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
 
-allowed='^\./(declension/images/|declension/words/word_analysis\.(h|cpp)$|declension/declension_sources\.(h|cpp)$|resources/lexicon/tool/|bench/|fuzz/|tests/)'
+allowed='^(declension/images/|declension/words/word_analysis\.(h|cpp)$|declension/declension_sources\.(h|cpp)$|resources/lexicon/tool/|bench/|fuzz/|tests/)'
 classes='\b(Lexicon|RussianWordList|RussianNounTable|WordGrammar)\b'
 
-found=0
-while IFS= read -r -d '' file; do
-    [[ "$file" =~ $allowed ]] && continue
-    # Comments may speak of the word file or the lexicon; code may not name the readers.
-    if hits=$(grep -nE "#include \"declension/images/|$classes" "$file" |
-        grep -vE '^[0-9]+:\s*//'); then
-        while IFS= read -r hit; do
-            echo "${file#./}:$hit"
-        done <<<"$hits"
-        found=1
-    fi
-done < <(find . \( -name '.git' -o -name 'build*' \) -prune -o -type f \
-    \( -name '*.cpp' -o -name '*.h' \) -print0)
+# One grep over the tracked sources; comments may speak of the word file or the lexicon, code
+# may not name the readers.
+# Outside a git checkout, every source file below the root.
+list_sources() {
+    git ls-files -z -- '*.cpp' '*.h' 2>/dev/null ||
+        find . \( -name .git -o -name 'build*' \) -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -printf '%P\0'
+}
+hits=$(list_sources |
+    grep -zvE "$allowed" |
+    xargs -0 -r grep -nHE "#include \"declension/images/|$classes" |
+    grep -vE '^[^:]+:[0-9]+:\s*//' || true)
 
-if [[ $found -ne 0 ]]; then
+if [[ -n "$hits" ]]; then
+    echo "$hits"
     echo "ask these through declension/words/word_analysis.h"
     exit 1
 fi
