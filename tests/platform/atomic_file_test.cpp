@@ -386,16 +386,12 @@ TEST(Locale, CyrillicCaseMappingWorks)
     EXPECT_TRUE(std::iswalpha(static_cast<wint_t>(wxString::FromUTF8("ж")[0].GetValue())));
 }
 
-} // namespace
-
-namespace {
-
-class MappedFileTest : public ::testing::Test {
+// A file of the folder AtomicFileTest makes, written for mapping.
+class MappedFileTest : public AtomicFileTest {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("varek_mapped_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
+        AtomicFileTest::SetUp();
         path = (dir / "table.bin").string();
         // Bytes that tell their own offset, so that a read shows where it read.
         std::string bytes(kSize, '\0');
@@ -404,10 +400,8 @@ protected:
         std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<long>(kSize));
         content = bytes;
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     static constexpr std::size_t kSize = 8 * 1024 * 1024;
-    fs::path dir;
     std::string path;
     std::string content;
 };
