@@ -94,10 +94,14 @@ MappedFile::~MappedFile()
     if (address != nullptr) {
         ::munmap(address, size);
     }
+    if (descriptor >= 0) {
+        ::close(descriptor);
+    }
 }
 
 MappedFile::MappedFile(MappedFile&& other) noexcept
-    : address(std::exchange(other.address, nullptr)), size(std::exchange(other.size, 0))
+    : address(std::exchange(other.address, nullptr)), size(std::exchange(other.size, 0)),
+      descriptor(std::exchange(other.descriptor, -1))
 {
 }
 
@@ -107,11 +111,74 @@ MappedFile& MappedFile::operator=(MappedFile&& other) noexcept
         MappedFile old(std::move(*this));
         address = std::exchange(other.address, nullptr);
         size = std::exchange(other.size, 0);
+        descriptor = std::exchange(other.descriptor, -1);
     }
     return *this;
 }
 
-BoundedFileResult MapBoundedFile(const wxString& path, std::uint64_t maxBytes, MappedFile& file)
+bool MappedFile::ReadAt(std::uint64_t offset, char* into, std::size_t count) const
+{
+    if (descriptor < 0 || offset > size || count > size - offset) {
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n =
+            ::pread(descriptor, into + done, count - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+namespace {
+
+// Maps `size` bytes of the file for scattered reads. On a fault the kernel may map the whole of
+// a large piece of the page cache (a folio of up to the span of one page table, 2 MB with 4 KB
+// pages) where that piece lies inside one page table of the mapping: one look-up then makes
+// megabytes of the file the process's resident pages, and a few make all of it. The mapping is
+// placed one page past the start of a page table's span, so that no such piece of the file lies
+// inside one page table and a fault maps only the pages around the one read.
+void* MapForScatteredReads(int fd, std::size_t size)
+{
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    // A page table holds a page of 8-byte entries.
+    const std::size_t tableSpan = page * (page / 8);
+    const std::size_t pages = (size + page - 1) / page * page;
+    const std::size_t reservedSize = pages + tableSpan + page;
+    void* reserved = ::mmap(nullptr, reservedSize, PROT_NONE,
+                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (reserved == MAP_FAILED) {
+        return MAP_FAILED;
+    }
+    const auto start = reinterpret_cast<std::uintptr_t>(reserved);
+    const std::uintptr_t at = (start + tableSpan - 1) / tableSpan * tableSpan + page;
+    void* address =
+        ::mmap(reinterpret_cast<void*>(at), size, PROT_READ, MAP_PRIVATE | MAP_FIXED, fd, 0);
+    if (address == MAP_FAILED) {
+        const int code = errno;
+        ::munmap(reserved, reservedSize);
+        errno = code;
+        return MAP_FAILED;
+    }
+    // The reserved range around the mapping is given back.
+    ::munmap(reserved, at - start);
+    const std::uintptr_t end = at + pages;
+    if (start + reservedSize > end) {
+        ::munmap(reinterpret_cast<void*>(end), start + reservedSize - end);
+    }
+    return address;
+}
+
+} // namespace
+
+BoundedFileResult MapBoundedFile(const wxString& path, std::uint64_t maxBytes, MappedFile& file,
+                                 MappedReads reads)
 {
     file = MappedFile();
     Descriptor descriptor(-1);
@@ -124,12 +191,15 @@ BoundedFileResult MapBoundedFile(const wxString& path, std::uint64_t maxBytes, M
     if (size == 0) {
         return BoundedFileResult::Read;
     }
-    void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor.fd, 0);
+    void* address = reads == MappedReads::Scattered
+                        ? MapForScatteredReads(descriptor.fd, size)
+                        : ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor.fd, 0);
     if (address == MAP_FAILED) {
         return BoundedFileResult::CannotOpen;
     }
     file.address = address;
     file.size = size;
+    file.descriptor = std::exchange(descriptor.fd, -1);
     return BoundedFileResult::Read;
 }
 
@@ -212,9 +282,9 @@ DataFileRead ReadDataFile(const wxString& path, std::uint64_t limit, std::string
 }
 
 DataFileRead MapDataFile(const wxString& path, std::uint64_t limit, MappedFile& file,
-                         wxString* error, wxString* reason)
+                         wxString* error, wxString* reason, MappedReads reads)
 {
-    const BoundedFileResult result = MapBoundedFile(path, limit, file);
+    const BoundedFileResult result = MapBoundedFile(path, limit, file, reads);
     return TellDataFileRead(path, limit, result, errno, error, reason);
 }
 

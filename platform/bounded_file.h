@@ -25,6 +25,13 @@ enum class BoundedFileResult {
 [[nodiscard]] BoundedFileResult ReadBoundedFile(const wxString& path, std::uint64_t maxBytes,
                                                 std::string& bytes);
 
+// How a mapped file's bytes are read once it is mapped.
+enum class MappedReads {
+    InOrder,   // much of the file, front to back
+    Scattered, // a few bytes here and there, as look-ups in a table laid out in the file read
+               // it: only the pages around them become the process's
+};
+
 // A file mapped read-only into memory: its pages are read when first touched and may be shared
 // with other processes mapping the same file. The file must not shrink while it is mapped (the
 // pages past its new end would fault), so map only files no other program rewrites in place:
@@ -39,17 +46,25 @@ public:
     MappedFile& operator=(const MappedFile&) = delete;
 
     std::string_view Bytes() const { return {static_cast<const char*>(address), size}; }
+    // Reads `count` of the file's bytes from `offset` into `into` through the file it was mapped
+    // from, touching none of the mapping's pages: a check of the whole file then leaves none of
+    // them the process's. False where the bytes lie outside the mapping or the read fails or
+    // comes short (the file shrank).
+    [[nodiscard]] bool ReadAt(std::uint64_t offset, char* into, std::size_t count) const;
 
 private:
-    friend BoundedFileResult MapBoundedFile(const wxString&, std::uint64_t, MappedFile&);
+    friend BoundedFileResult MapBoundedFile(const wxString&, std::uint64_t, MappedFile&,
+                                            MappedReads);
     void* address = nullptr;
     std::size_t size = 0;
+    int descriptor = -1; // the file mapped, kept open for ReadAt
 };
 
 // Maps a regular file of at most `maxBytes` bytes, refused as ReadBoundedFile refuses it; an
 // empty file maps to no bytes.
 [[nodiscard]] BoundedFileResult MapBoundedFile(const wxString& path, std::uint64_t maxBytes,
-                                               MappedFile& file);
+                                               MappedFile& file,
+                                               MappedReads reads = MappedReads::InOrder);
 
 enum class DataFileRead {
     Read,    // `bytes` holds the whole file
@@ -66,7 +81,8 @@ enum class DataFileRead {
                                         wxString* reason = nullptr);
 // The same with the file mapped (MapBoundedFile).
 [[nodiscard]] DataFileRead MapDataFile(const wxString& path, std::uint64_t limit, MappedFile& file,
-                                       wxString* error = nullptr, wxString* reason = nullptr);
+                                       wxString* error = nullptr, wxString* reason = nullptr,
+                                       MappedReads reads = MappedReads::InOrder);
 
 // True when `path` is a regular file of at most `maxBytes` bytes that can be opened for reading,
 // for a file a library reads by its path: found out without waiting on a pipe in its place.

@@ -511,6 +511,9 @@ const Lexicon::Data* Lexicon::Loaded() const
         }
         if (data->slots.empty())
             data->LayOutSlots(1);
+        // Held for the whole run: no room kept for growth.
+        data->all.shrink_to_fit();
+        data->forms.shrink_to_fit();
         missing = data->entries == 0;
         data_ = std::move(data);
         ready_.store(data_.get(), std::memory_order_release);

@@ -3,11 +3,10 @@
 
 #include "declension/images/lexicon_image.h"
 
+#include "platform/bounded_file.h"
+
 #include <algorithm>
 #include <bit>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace varek::declension::lexicon_image {
 
@@ -80,28 +79,24 @@ struct ChecksumState {
     }
 };
 
-// A mapped image is checked a stretch at a time, each stretch's pages given back once read:
-// the check reads every byte once, and only the pages the look-ups read later stay resident.
-constexpr std::size_t kStretch = std::size_t{1} << 20;
-
-std::uint64_t ChecksumReleasing(std::string_view bytes)
+// The checksum of a mapped file's first `size` bytes, read through the file a stretch at a
+// time; nullopt where the file cannot be read so far.
+std::optional<std::uint64_t> ChecksumOfFile(const MappedFile& file, std::size_t size)
 {
+    constexpr std::size_t kStretch = 1024 * kBlock;
+    std::vector<char> stretch(kStretch);
     ChecksumState state;
-    const std::size_t pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const auto base = reinterpret_cast<std::uintptr_t>(bytes.data());
     std::size_t at = 0;
-    const std::size_t whole = bytes.size() / kBlock * kBlock;
-    while (at < whole) {
-        const std::size_t stretch = std::min(kStretch, whole - at);
-        state.AddBlocks(bytes.data() + at, stretch);
-        at += stretch;
-        // The whole pages read so far; a mapping starts on a page.
-        const std::uintptr_t from = (base + at - stretch) / pageSize * pageSize;
-        const std::uintptr_t to = (base + at) / pageSize * pageSize;
-        if (base % pageSize == 0 && to > from)
-            ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    while (size - at >= kBlock) {
+        const std::size_t count = std::min(kStretch, (size - at) / kBlock * kBlock);
+        if (!file.ReadAt(at, stretch.data(), count))
+            return std::nullopt;
+        state.AddBlocks(stretch.data(), count);
+        at += count;
     }
-    return state.Finish(bytes.data() + at, bytes.size() - at, bytes.size());
+    if (!file.ReadAt(at, stretch.data(), size - at))
+        return std::nullopt;
+    return state.Finish(stretch.data(), size - at, size);
 }
 
 } // namespace
@@ -115,7 +110,7 @@ std::uint64_t Checksum(std::string_view bytes)
 }
 
 std::optional<std::vector<Section>> OpenSections(std::string_view image, std::string_view magic,
-                                                 std::size_t sectionCount, ImageMemory memory)
+                                                 std::size_t sectionCount, const MappedFile* file)
 {
     const std::size_t header = kFixedHeader + sectionCount * 16;
     if (image.size() < header + kChecksumSize || image.size() % 8 != 0 ||
@@ -124,9 +119,9 @@ std::optional<std::vector<Section>> OpenSections(std::string_view image, std::st
         Load<std::uint64_t>(image.data() + 16) != image.size())
         return std::nullopt;
     const std::size_t end = image.size() - kChecksumSize;
-    const std::string_view checked = image.substr(0, end);
-    if ((memory == ImageMemory::Mapped ? ChecksumReleasing(checked) : Checksum(checked)) !=
-        Load<std::uint64_t>(image.data() + end))
+    const std::optional<std::uint64_t> checksum =
+        file != nullptr ? ChecksumOfFile(*file, end) : Checksum(image.substr(0, end));
+    if (checksum != Load<std::uint64_t>(image.data() + end))
         return std::nullopt;
     std::vector<Section> sections;
     for (std::size_t i = 0; i < sectionCount; ++i) {

@@ -33,6 +33,10 @@
 #include <string_view>
 #include <vector>
 
+namespace varek {
+class MappedFile;
+}
+
 namespace varek::declension::lexicon_image {
 
 constexpr char kHyphenCode = 34;
@@ -142,15 +146,16 @@ struct Section {
 // the processor adds side by side, so that checking a mapped image of megabytes costs little.
 std::uint64_t Checksum(std::string_view bytes);
 
-// Where an image's bytes lie: in memory the process owns, or mapped from a file (whose pages
-// the checksum gives back once read, to be read again from the file where a look-up asks).
-enum class ImageMemory { Owned, Mapped };
-
 // The sections of an image whose checksum and header are sound; nullopt for any fault of the
-// header, and for sections that overlap (a record of one would be read as another's).
+// header, and for sections that overlap (a record of one would be read as another's). An image
+// mapped from `file` (its Bytes() are `image`) has its checksum read through the file, not the
+// mapping: the check then makes none of the image's pages the process's, and a look-up later
+// makes resident only the few it reads. This relies on the file staying as it was checked while
+// it is mapped: the build and the installer write an image anew under its name, never in place,
+// so the file mapped stays the one checked.
 std::optional<std::vector<Section>> OpenSections(std::string_view image, std::string_view magic,
                                                  std::size_t sectionCount,
-                                                 ImageMemory memory = ImageMemory::Owned);
+                                                 const MappedFile* file = nullptr);
 
 // One key table over the letters section.
 struct KeyTable {

@@ -220,9 +220,8 @@ struct RussianNounTable::Data {
     bool Open()
     {
         const std::string_view image = owned.empty() ? mapped.Bytes() : std::string_view(owned);
-        const auto sections = lexicon_image::OpenSections(
-            image, kMagic, kSectionCount,
-            owned.empty() ? lexicon_image::ImageMemory::Mapped : lexicon_image::ImageMemory::Owned);
+        const auto sections = lexicon_image::OpenSections(image, kMagic, kSectionCount,
+                                                          owned.empty() ? &mapped : nullptr);
         if (!sections || (*sections)[kNumbers].size != 12)
             return false;
         const Section& numbers = (*sections)[kNumbers];
@@ -309,7 +308,8 @@ const RussianNounTable::Data* RussianNounTable::Loaded() const
         wxString error;
         DataFileRead read;
         if (image_) {
-            read = MapDataFile(path_, kMaxImageBytes, data->mapped, &error);
+            read = MapDataFile(path_, kMaxImageBytes, data->mapped, &error, nullptr,
+                               MappedReads::Scattered);
         } else {
             std::string text;
             read = ReadDataFile(path_, kMaxTextBytes, text, &error);

@@ -98,10 +98,9 @@ struct WordGrammar::Data {
 
     bool Open()
     {
-        const auto sections = lexicon_image::OpenSections(image, kMagic, kSectionCount,
-                                                          image.data() == mapped.Bytes().data()
-                                                              ? lexicon_image::ImageMemory::Mapped
-                                                              : lexicon_image::ImageMemory::Owned);
+        const auto sections =
+            lexicon_image::OpenSections(image, kMagic, kSectionCount,
+                                        image.data() == mapped.Bytes().data() ? &mapped : nullptr);
         if (!sections || (*sections)[kNumbers].size != 12)
             return false;
         const Section& numbers = (*sections)[kNumbers];
@@ -320,7 +319,8 @@ const WordGrammar::Data* WordGrammar::Loaded() const
             data->image = image_;
         } else {
             wxString error;
-            const DataFileRead read = MapDataFile(path_, kMaxImageBytes, data->mapped, &error);
+            const DataFileRead read = MapDataFile(path_, kMaxImageBytes, data->mapped, &error,
+                                                  nullptr, MappedReads::Scattered);
             if (read == DataFileRead::Missing)
                 error = "Cannot find " + path_ + ".";
             if (read != DataFileRead::Read) {

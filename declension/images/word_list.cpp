@@ -458,9 +458,8 @@ struct RussianWordList::Data {
 bool RussianWordList::Data::Open()
 {
     const std::string_view image = owned.empty() ? mapped.Bytes() : std::string_view(owned);
-    const auto sections = lexicon_image::OpenSections(
-        image, kMagic, kSectionCount,
-        owned.empty() ? lexicon_image::ImageMemory::Mapped : lexicon_image::ImageMemory::Owned);
+    const auto sections = lexicon_image::OpenSections(image, kMagic, kSectionCount,
+                                                      owned.empty() ? &mapped : nullptr);
     if (!sections || (*sections)[kNumbers].size != 16)
         return false;
     const Section& numbers = (*sections)[kNumbers];
@@ -561,7 +560,8 @@ const RussianWordList::Data* RussianWordList::Loaded() const
         auto data = std::make_unique<Data>();
         wxString error;
         if (!imagePath_.empty()) {
-            const DataFileRead read = MapDataFile(imagePath_, kMaxImageBytes, data->mapped, &error);
+            const DataFileRead read = MapDataFile(imagePath_, kMaxImageBytes, data->mapped, &error,
+                                                  nullptr, MappedReads::Scattered);
             if (read == DataFileRead::Refused)
                 TellRefused(error);
             if (read != DataFileRead::Read)

@@ -35,10 +35,10 @@ bool EndingTable::Insert(std::vector<Slot>& slots, std::wstring_view key, const 
     const std::size_t mask = slots.size() - 1;
     std::size_t at = hash & mask;
     for (; slots[at].rule != nullptr; at = (at + 1) & mask) {
-        if (slots[at].hash == hash && slots[at].key == key)
+        if (slots[at].hash == hash && slots[at].Key() == key)
             return false;
     }
-    slots[at] = {key, rule, hash};
+    slots[at] = {key.data(), rule, hash, static_cast<std::uint32_t>(key.size())};
     return true;
 }
 
@@ -50,7 +50,7 @@ inline const EndingRule* EndingTable::Find(const std::vector<Slot>& slots, std::
     const std::size_t mask = slots.size() - 1;
     for (std::size_t at = hash & mask; slots[at].rule != nullptr; at = (at + 1) & mask) {
         const Slot& slot = slots[at];
-        if (slot.hash == hash && slot.key.size() == key.size() && EndsWithLetters(slot.key, key))
+        if (slot.hash == hash && slot.length == key.size() && EndsWithLetters(slot.Key(), key))
             return slot.rule;
     }
     return nullptr;

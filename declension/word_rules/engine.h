@@ -152,11 +152,14 @@ public:
     const std::vector<std::wstring_view>& Duplicates() const { return duplicates_; }
 
 private:
-    // Open addressing over a power of two of slots, at most half of them used.
+    // Open addressing over a power of two of slots, at most half of them used. A key's letters
+    // and length are kept apart, so that a slot is 24 bytes rather than 32.
     struct Slot {
-        std::wstring_view key;
+        const wchar_t* key = nullptr;
         const EndingRule* rule = nullptr;
         std::uint32_t hash = 0;
+        std::uint32_t length = 0;
+        std::wstring_view Key() const { return {key, length}; }
     };
     static std::uint32_t HashFromEnd(std::wstring_view key);
     static void LayOut(std::vector<Slot>& slots, std::size_t keyCount);

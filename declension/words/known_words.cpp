@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace varek::declension {
 
@@ -242,7 +244,8 @@ std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase gra
         return AnswerOfTheLexicon(word, grammaticalCase, animacy, sources);
     // The same words come back in one value's cases and in the values of one document: each
     // word's answer is kept by its case and animacy until another lexicon is installed (or the
-    // words kept grow many).
+    // words kept grow many). A word is asked in a few of its sixteen cases and animacies: only
+    // those asked are kept.
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::wstring_view v) const
@@ -250,7 +253,7 @@ std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase gra
             return std::hash<std::wstring_view>{}(v);
         }
     };
-    using Answers = std::array<std::optional<std::optional<KnownWord>>, 16>;
+    using Answers = std::vector<std::pair<std::uint8_t, std::optional<KnownWord>>>;
     thread_local std::unordered_map<std::wstring, Answers, Hash, std::equal_to<>> kept;
     thread_local std::uint64_t keptInstalls = 0;
     thread_local decltype(DeclensionSources::grammar) keptGrammar = nullptr;
@@ -264,11 +267,15 @@ std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase gra
     auto found = kept.find(typed);
     if (found == kept.end())
         found = kept.emplace(std::wstring(typed), Answers{}).first;
-    std::optional<std::optional<KnownWord>>& answer =
-        found->second[static_cast<std::size_t>(c) * 2 + (animacy == Animacy::Inanimate ? 0 : 1)];
-    if (!answer)
-        answer = AnswerOfTheLexicon(word, grammaticalCase, animacy, sources);
-    return *answer;
+    Answers& answers = found->second;
+    const auto asked = static_cast<std::uint8_t>(c * 2 + (animacy == Animacy::Inanimate ? 0 : 1));
+    for (const auto& [keptAsked, answer] : answers) {
+        if (keptAsked == asked)
+            return answer;
+    }
+    std::optional<KnownWord> answer = AnswerOfTheLexicon(word, grammaticalCase, animacy, sources);
+    answers.emplace_back(asked, answer);
+    return answer;
 }
 
 std::optional<wxString> KnownPluralPlaceForm(std::wstring_view typed,

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -71,26 +72,41 @@ struct WordReading {
     std::uint32_t lexeme = 0;
 };
 
-// The readings of one form, at most kMaxReadings (the rest are dropped): no allocation. An
-// adjective that never changes is read in each of its 24 cases, genders and numbers, and a form
-// may be a noun's too (электрик, клёш); the open dictionary's most are 39 (пике).
+// The readings of one form, at most kMaxReadings (the rest are dropped). An adjective that never
+// changes is read in each of its 24 cases, genders and numbers, and a form may be a noun's too
+// (электрик, клёш); the open dictionary's most are 39 (пике). Most forms have a few: they are
+// held in place, without allocation, and only a form of more readings takes them to the heap,
+// so that the readings kept for a document's words (word_analysis.cpp) stay small.
 class WordReadings {
 public:
     static constexpr std::size_t kMaxReadings = 48;
     void Clear() { count_ = 0; }
     void Add(const WordReading& reading)
     {
-        if (count_ < kMaxReadings)
-            readings_[count_++] = reading;
+        if (count_ < kHeldInPlace) {
+            inPlace_[count_++] = reading;
+            return;
+        }
+        if (count_ == kMaxReadings)
+            return;
+        if (count_ == kHeldInPlace)
+            more_.assign(inPlace_.begin(), inPlace_.end());
+        more_.push_back(reading);
+        ++count_;
     }
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
-    const WordReading& operator[](std::size_t i) const { return readings_[i]; }
-    const WordReading* begin() const { return readings_.data(); }
-    const WordReading* end() const { return readings_.data() + count_; }
+    const WordReading& operator[](std::size_t i) const { return begin()[i]; }
+    const WordReading* begin() const
+    {
+        return count_ <= kHeldInPlace ? inPlace_.data() : more_.data();
+    }
+    const WordReading* end() const { return begin() + count_; }
 
 private:
-    std::array<WordReading, kMaxReadings> readings_{};
+    static constexpr std::size_t kHeldInPlace = 12;
+    std::array<WordReading, kHeldInPlace> inPlace_{};
+    std::vector<WordReading> more_; // every reading, once there are more than kHeldInPlace
     std::size_t count_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "declension/images/word_list.h"
 #include "platform/messages.h"
 
+#include "tests/support/mapped_resident.h"
 #include "tests/support/wx_printing.h"
 
 #include <gtest/gtest.h>
@@ -372,6 +373,30 @@ TEST_F(LexiconImage, AKeyOrAFormPointingOutsideTheFileGivesNoAnswer)
 
 // Any one bit flipped anywhere in an image of each kind, the checksum's own bytes too, and
 // the image is refused whole: no look-up ever reads a damaged image.
+// The program's lexicon, checked when mapped and asked about a word, holds only the pages the
+// look-up read resident: the check reads the file without touching the mapping, and a look-up
+// makes no more than the pages around what it reads the process's.
+TEST_F(LexiconImage, ACheckedAndAskedImageHoldsLittleOfItResident)
+{
+    const std::filesystem::path shipped =
+        VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.forms.bin";
+    ASSERT_TRUE(std::filesystem::exists(shipped)) << "the build laid out no lexicon";
+    // Written as the build writes it, so that its pages in memory are as large as the build's.
+    std::ifstream in(shipped, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::filesystem::path copy = folder / "ru_RU.forms.bin";
+    std::ofstream(copy, std::ios::binary) << bytes;
+    const std::size_t size = bytes.size();
+    const auto grammar = declension::WordGrammar::OpenImage(wxString::FromUTF8(copy.string()));
+    ASSERT_TRUE(grammar->Load());
+    const std::size_t checked = test::ResidentBytesOfFile(copy.string());
+    declension::WordReadings readings;
+    EXPECT_TRUE(grammar->Analyse(L"бухгалтера", readings));
+    const std::size_t asked = test::ResidentBytesOfFile(copy.string());
+    EXPECT_LE(checked, size / 16);
+    EXPECT_LE(asked, size / 2);
+}
+
 TEST_F(LexiconImage, AnyBitFlippedIsRefused)
 {
     const struct Case {

@@ -149,6 +149,53 @@ TEST(WordGrammar, AMissingFileIsToldOnce)
     EXPECT_NE(sink.messages[0].Find(path), wxNOT_FOUND) << sink.messages[0];
 }
 
+// A form's readings are kept in the order they came, every one up to the bound, whether few
+// (held in place) or many (moved to the heap past the first dozen), through copies and after
+// being cleared for a form of fewer.
+TEST(WordReadings, KeepEveryReadingUpToTheBoundInOrder)
+{
+    const auto reading = [](std::size_t i) {
+        WordReading r;
+        r.tags.part = i % 2 == 0 ? PartOfSpeech::Noun : PartOfSpeech::Adjective;
+        r.tags.gramCase = static_cast<std::uint8_t>(i % 7);
+        r.lexeme = static_cast<std::uint32_t>(1000 + i);
+        return r;
+    };
+    const auto sameAsAdded = [&](const WordReadings& readings, std::size_t added) {
+        const std::size_t kept = std::min(added, WordReadings::kMaxReadings);
+        if (readings.size() != kept || readings.empty() != (kept == 0) ||
+            static_cast<std::size_t>(readings.end() - readings.begin()) != kept)
+            return false;
+        for (std::size_t i = 0; i < kept; ++i) {
+            if (readings[i].lexeme != reading(i).lexeme ||
+                readings[i].tags.Pack() != reading(i).tags.Pack())
+                return false;
+        }
+        return true;
+    };
+    for (const std::size_t count : {0, 1, 11, 12, 13, 14, 24, 39, 47, 48, 49, 60}) {
+        SCOPED_TRACE(count);
+        WordReadings readings;
+        for (std::size_t i = 0; i < count; ++i)
+            readings.Add(reading(i));
+        EXPECT_TRUE(sameAsAdded(readings, count));
+        const WordReadings copy = readings;
+        WordReadings assigned;
+        assigned.Add(reading(5));
+        assigned = readings;
+        EXPECT_TRUE(sameAsAdded(copy, count));
+        EXPECT_TRUE(sameAsAdded(assigned, count));
+        // Cleared and filled again with fewer, or more.
+        for (const std::size_t again : {3, 20}) {
+            readings.Clear();
+            EXPECT_TRUE(readings.empty());
+            for (std::size_t i = 0; i < again; ++i)
+                readings.Add(reading(i));
+            EXPECT_TRUE(sameAsAdded(readings, again)) << again;
+        }
+    }
+}
+
 // The words of the most readings the open dictionary gives (пике: a noun and an adjective that
 // never change, 37 readings, and 2 of the other lexicon's) keep every one of them in the
 // program's image, which adds the other lexicon's behind them: none is dropped at the readings'

@@ -22,6 +22,7 @@
 #include <wx/string.h>
 
 #include "tests/support/limited_process.h"
+#include "tests/support/mapped_resident.h"
 
 namespace fs = std::filesystem;
 
@@ -445,6 +446,74 @@ TEST(Locale, CyrillicCaseMappingWorks)
     EXPECT_EQ(text.Upper(), wxString::FromUTF8("ЁЛКА И ЯБЛОКО, TREE"));
     EXPECT_EQ(text.Lower(), wxString::FromUTF8("ёлка и яблоко, tree"));
     EXPECT_TRUE(std::iswalpha(static_cast<wint_t>(wxString::FromUTF8("ж")[0].GetValue())));
+}
+
+// A file of the folder AtomicFileTest makes, written for mapping.
+class MappedFileTest : public AtomicFileTest {
+protected:
+    void SetUp() override
+    {
+        AtomicFileTest::SetUp();
+        path = (dir / "table.bin").string();
+        // Bytes that tell their own offset, so that a read shows where it read.
+        std::string bytes(kSize, '\0');
+        for (std::size_t i = 0; i < kSize; ++i)
+            bytes[i] = static_cast<char>((i * 7 + i / 4096) & 0xFF);
+        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<long>(kSize));
+        content = bytes;
+    }
+
+    static constexpr std::size_t kSize = 8 * 1024 * 1024;
+    std::string path;
+    std::string content;
+};
+
+// A table mapped for look-ups and read at a few places far apart holds only the pages around
+// them resident, not the megabytes the file's pages in memory come in.
+TEST_F(MappedFileTest, ScatteredReadsMakeOnlyThePagesAroundThemResident)
+{
+    varek::MappedFile mapped;
+    ASSERT_EQ(varek::MapDataFile(wxString::FromUTF8(path), kSize, mapped, nullptr, nullptr,
+                                 varek::MappedReads::Scattered),
+              varek::DataFileRead::Read);
+    ASSERT_EQ(mapped.Bytes().size(), kSize);
+    const std::size_t places[] = {123, 2 * 1024 * 1024 + 5, 5 * 1024 * 1024 + 77, kSize - 1};
+    for (const std::size_t at : places)
+        EXPECT_EQ(mapped.Bytes()[at], content[at]) << at;
+    EXPECT_LE(varek::test::ResidentBytesOfFile(path), std::size_t{1024 * 1024});
+}
+
+// ReadAt reads the mapped file's bytes through the file, and nothing outside them.
+TEST_F(MappedFileTest, ReadAtReadsTheFilesBytesWithinItsLength)
+{
+    varek::MappedFile mapped;
+    ASSERT_EQ(varek::MapDataFile(wxString::FromUTF8(path), kSize, mapped, nullptr, nullptr,
+                                 varek::MappedReads::Scattered),
+              varek::DataFileRead::Read);
+    const struct {
+        std::size_t offset;
+        std::size_t count;
+        bool read;
+    } cases[] = {{0, 0, true},         {0, 4096, true},         {kSize - 10, 10, true},
+                 {1000, 300000, true}, {kSize - 10, 11, false}, {kSize + 1, 0, false},
+                 {kSize, 0, true}};
+    for (const auto& c : cases) {
+        std::string bytes(c.count, '\0');
+        EXPECT_EQ(mapped.ReadAt(c.offset, bytes.data(), c.count), c.read) << c.offset;
+        if (c.read) {
+            EXPECT_EQ(bytes, content.substr(c.offset, c.count)) << c.offset;
+        }
+    }
+    EXPECT_EQ(varek::test::ResidentBytesOfFile(path), 0u);
+    // A file cut short after it was mapped reads short: refused, not padded.
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(kSize / 2)), 0);
+    std::string tail(100, '\0');
+    EXPECT_FALSE(mapped.ReadAt(kSize - 100, tail.data(), tail.size()));
+    // A moved mapping reads on.
+    varek::MappedFile moved(std::move(mapped));
+    std::string head(16, '\0');
+    EXPECT_TRUE(moved.ReadAt(0, head.data(), head.size()));
+    EXPECT_EQ(head, content.substr(0, 16));
 }
 
 } // namespace
