@@ -122,15 +122,14 @@ std::unique_ptr<SqliteDatabase> OpenServiceDatabase(const wxString& path, Servic
     return db;
 }
 
-bool UseServiceDatabase(const wxString& path, ServiceAccess access,
-                        const std::function<void(SqliteDatabase&)>& use)
+namespace {
+
+// Hands the open service database to `use`; false when `use` met the file's own trouble (told).
+bool UseOpenServiceDatabase(const wxString& path, SqliteDatabase& db,
+                            const std::function<void(SqliteDatabase&)>& use)
 {
-    const std::unique_ptr<SqliteDatabase> db = OpenServiceDatabase(path, access);
-    if (!db) {
-        return false;
-    }
     try {
-        use(*db);
+        use(db);
     } catch (const DatabaseError& e) {
         if (!TellServiceDatabaseError(path, e)) {
             throw;
@@ -138,6 +137,15 @@ bool UseServiceDatabase(const wxString& path, ServiceAccess access,
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool UseServiceDatabase(const wxString& path, ServiceAccess access,
+                        const std::function<void(SqliteDatabase&)>& use)
+{
+    const std::unique_ptr<SqliteDatabase> db = OpenServiceDatabase(path, access);
+    return db && UseOpenServiceDatabase(path, *db, use);
 }
 
 ServiceDatabaseReader::ServiceDatabaseReader(wxString path) : path(std::move(path)) {}
@@ -156,12 +164,7 @@ bool ServiceDatabaseReader::Use(const std::function<void(SqliteDatabase&)>& use)
             return false;
         }
     }
-    try {
-        use(*db);
-    } catch (const DatabaseError& e) {
-        if (!TellServiceDatabaseError(path, e)) {
-            throw;
-        }
+    if (!UseOpenServiceDatabase(path, *db, use)) {
         db.reset();
         failed = true;
         return false;
