@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "core/template_document.h"
+#include "core/work_folders.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
 #include "servicedb/record_links.h"
 
 namespace varek {
@@ -23,6 +26,22 @@ std::vector<wxString> GetUserDatabaseNames(SqliteDatabase& db)
         }
     }
     return names;
+}
+
+std::unique_ptr<SqliteDatabase> UserTablesFromWorkFolder::Open() const
+{
+    const wxString file = g_WorkFolders.GetTablesDbPath();
+    if (!FileExists(file)) {
+        return nullptr;
+    }
+    auto db = std::make_unique<SqliteDatabase>();
+    wxString reason;
+    int code = 0;
+    if (!db->Open(file, SqliteDatabase::OpenMode::ReadWrite, &reason, &code)) {
+        ShowMessage(CannotOpenDatabaseMessage(file, reason, code), MessageKind::Error);
+        return nullptr;
+    }
+    return db;
 }
 
 int UserRecord::Find(const wxString& name) const

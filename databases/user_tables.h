@@ -8,6 +8,7 @@
 
 #include <wx/string.h>
 
+#include "core/user_tables_opener.h"
 #include "platform/database.h"
 
 namespace varek {
@@ -21,6 +22,14 @@ bool IsUserDatabaseName(const wxString& table);
 
 // The user's databases of `db` (see IsUserDatabaseName), in creation order.
 std::vector<wxString> GetUserDatabaseNames(SqliteDatabase& db);
+
+// Opens "tables.mdb" of the current databases folder shared and read-write for an open
+// template: a missing file gives none and no message; a file that does not open shows "Can't
+// open the database." with the file and why. The program installs it as core's door.
+class UserTablesFromWorkFolder final : public UserTablesOpener {
+public:
+    std::unique_ptr<SqliteDatabase> Open() const override;
+};
 
 // One record of a user's table: its fields (column 0 is the record id) and their texts, none
 // where the value is null.
