@@ -307,7 +307,12 @@ std::optional<long> FindOrAddCurrencyRow(SqliteDatabase& serv, const RegionalCur
         record.unitGender = f.unitGender;
         record.fractionGender = f.fractionGender;
         return AddCurrencyRecord(serv, record);
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& e) {
+        // The file's own trouble (read-only, locked, damaged) is the caller's to tell: the row
+        // was not stored.
+        if (IsServiceFileTrouble(e)) {
+            throw;
+        }
         return std::nullopt;
     }
 }
@@ -350,8 +355,11 @@ bool TakeDesktopFormatsOnFirstRun(const LocaleEnvironment& environment, const wx
                     WritesEuroAfterTheAmount(parts.territory)) {
                     try {
                         PlaceCurrencySymbolBehind(serv, *id);
-                    } catch (const DatabaseError&) {
-                        // The symbol stays in front.
+                    } catch (const DatabaseError& e) {
+                        if (IsServiceFileTrouble(e)) {
+                            throw;
+                        }
+                        // A table without the column keeps the symbol in front.
                     }
                 }
             }

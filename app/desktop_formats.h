@@ -77,7 +77,9 @@ std::optional<RegionalCurrency> CurrencyOfLocale(std::string_view name);
 
 // The id of the currency table's row ("currencyAll" of the service database) for `currency`:
 // a row of its preferred form, else of its other form (same symbol and unit word); a row of the
-// preferred form is added when the table has neither. nullopt when the table cannot be used.
+// preferred form is added when the table has neither. nullopt when the table cannot be used;
+// the file's own trouble (read-only, locked, damaged) throws its DatabaseError, for the door
+// to the service database to tell.
 std::optional<long> FindOrAddCurrencyRow(SqliteDatabase& serv, const RegionalCurrency& currency);
 
 // On a first run (none of the regional settings is stored yet), stores the desktop's date

@@ -200,6 +200,67 @@ BENCHMARK(BM_StoreOneMore)
     ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
 
+// The mark a write of the registers file carries, so that a journal left beside the file can be
+// proved the one of its own interrupted write: the same whole-record INSERT (1) without a mark,
+// (2) with the mark set in the write's own transaction, (3) with the mark committed alone first
+// and set again in the write's transaction, as the program writes, and (4) through the program's
+// own connection. Each on the file of 1000 records. The mark committed alone doubles the
+// write's syncs of the disk (strace -c: 8 fdatasync a write against 4).
+void BM_WriteMark(benchmark::State& state)
+{
+    enum Way { Unmarked = 1, MarkInTheWrite, MarkCommittedFirst, ProgramsConnection };
+    const auto way = static_cast<Way>(state.range(0));
+    Registers registers(1000);
+    const auto run = [](sqlite3* db, const char* sql) {
+        sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    };
+    const auto mark = [&](sqlite3* db) {
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &read, nullptr);
+        sqlite3_step(read);
+        const int now = sqlite3_column_int(read, 0);
+        sqlite3_finalize(read);
+        run(db, ("PRAGMA application_id = " + std::to_string(now)).c_str());
+        run(db, ("PRAGMA user_version = " + std::to_string(now + 1)).c_str());
+    };
+    sqlite3* db = registers.Open();
+    SqliteDatabase program;
+    program.Open(registers.path, SqliteDatabase::OpenMode::ReadWrite);
+    const wxString insert = RegisterRecordInsert(kTable, 3);
+    const wxString body = wxString::FromUTF8(Body());
+    const double date = OleDateTime(2026, 6, 1).GetValue();
+    Spent spent;
+    int number = 1000000;
+    for (auto _ : state) {
+        ++number;
+        state.SetIterationTime(spent.Add([&] {
+            if (way == ProgramsConnection) {
+                program.Execute(insert, {number, wxString::Format("%d", number), date, body,
+                                         "Letter of intent", "Smith & Brown Ltd", "signed"});
+                return;
+            }
+            if (way == MarkCommittedFirst) {
+                run(db, "BEGIN IMMEDIATE");
+                mark(db);
+                run(db, "COMMIT");
+            }
+            run(db, "BEGIN IMMEDIATE");
+            if (way != Unmarked) {
+                mark(db);
+            }
+            registers.Insert(db, number, date);
+            run(db, "COMMIT");
+        }));
+    }
+    sqlite3_close(db);
+    state.counters["cpu_ms"] = spent.cpu * 1000 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WriteMark)
+    ->DenseRange(1, 4)
+    ->UseManualTime()
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+
 // The check of a registers file before the run's first store into it: the engine's quick check
 // of every page, once a run. Its time grows with the file (some 8 KB a record here); the
 // check gives up at kFileCheckPatience, which these sizes show how far off it is.

@@ -11,12 +11,13 @@
 #include "core/data_choosers.h"
 #include "core/desktop_launcher.h"
 #include "core/program_dialogs.h"
-#include "core/registers_folder_filler.h"
 #include "core/progress_display.h"
+#include "core/registers_folder_filler.h"
 #include "core/screen_facts.h"
 #include "core/service_slot.h"
 #include "core/template_windows.h"
 #include "core/user_messages.h"
+#include "core/user_tables_opener.h"
 #include "core/view_frame.h"
 
 // Where the doors to the windows are installed: the program's start-up, the converter's
@@ -36,7 +37,7 @@ template <class... Doors> struct DoorList {
 using EveryDoor =
     DoorList<UserMessages, ProgressDisplay, DesktopLauncher, ScreenFacts, ApplicationHost,
              TemplateWindows, DataChoosers, ProgramDialogs, ViewFrame, OptionSwitches, EditingHost,
-             SpellLanguages, InterviewDefineEditor, RegistersFolderFiller>;
+             SpellLanguages, InterviewDefineEditor, RegistersFolderFiller, UserTablesOpener>;
 
 // Doors installed for the scope's lifetime, each put back as it was when the scope ends (in
 // the reverse order).

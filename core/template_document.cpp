@@ -12,6 +12,7 @@
 #include "core/page_setup_view.h"
 #include "core/program_settings.h"
 #include "core/template_text_view.h"
+#include "core/user_tables_opener.h"
 #include "core/view_frame.h"
 #include "core/work_folders.h"
 #include "platform/archive.h"
@@ -62,19 +63,8 @@ TemplateDocument::~TemplateDocument()
 
 bool TemplateDocument::OpenDatabaseFile()
 {
-    wxString file = g_WorkFolders.GetTablesDbPath();
-    if (!FileExists(file)) {
-        return false;
-    }
-    auto db = std::make_unique<SqliteDatabase>();
-    wxString reason;
-    int code = 0;
-    if (!db->Open(file, SqliteDatabase::OpenMode::ReadWrite, &reason, &code)) {
-        ShowMessage(CannotOpenDatabaseMessage(file, reason, code), MessageKind::Error);
-        return false;
-    }
-    database = std::move(db);
-    return true;
+    database = GetUserTablesOpener().Open();
+    return database != nullptr;
 }
 
 void TemplateDocument::CloseDatabase()

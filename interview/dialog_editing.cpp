@@ -6,7 +6,7 @@
 
 #include "core/interview_view.h"
 #include "core/text_utils.h"
-#include "platform/database.h"
+#include "databases/user_tables.h"
 #include "platform/text_primitives.h"
 
 namespace varek {
@@ -228,40 +228,25 @@ void BuildNestedPagesFromFields(TemplateGroup& variable, const std::vector<wxStr
     }
 }
 
-bool BuildNestedDialogFromTable(TemplateGroup& variable, SqliteDatabase* db)
+bool BuildNestedDialogFromTable(TemplateGroup& variable, const UserTables& tables)
 {
-    if (db == nullptr || !db->IsOpen()) {
+    const std::optional<std::vector<wxString>> names =
+        tables.FieldNames(StripTrailingDigits(VariableView(variable).Name()));
+    if (!names) {
         return false;
     }
-    std::vector<wxString> names;
-    try {
-        const auto table = db->FindTable(StripTrailingDigits(VariableView(variable).Name()));
-        if (!table) {
-            return false;
-        }
-        for (const FieldInfo& field : db->GetFields(*table)) {
-            names.push_back(field.name);
-        }
-    } catch (const DatabaseError&) {
-        return false;
-    }
-    BuildNestedPagesFromFields(variable, names);
+    BuildNestedPagesFromFields(variable, *names);
     return true;
 }
 
-wxString GetLinkedTable(SqliteDatabase* db, const wxString& owner, const wxString& variableName)
+wxString GetLinkedTable(const UserTables& tables, const wxString& owner,
+                        const wxString& variableName)
 {
-    if (db == nullptr || !db->IsOpen() || owner.empty()) {
+    if (owner.empty()) {
         return {};
     }
     const wxString table = StripTrailingDigits(owner);
-    try {
-        if (db->FindTable(table) && db->FindField(table, variableName)) {
-            return table;
-        }
-    } catch (const DatabaseError&) {
-    }
-    return {};
+    return tables.HasField(table, variableName) ? table : wxString();
 }
 
 wxString NormalizeTypedName(const wxString& name)
@@ -376,26 +361,19 @@ void StoreVariableFields(TemplateGroup& variable, const VariableFields& fields)
     }
 }
 
-bool HasTableFor(SqliteDatabase* db, const wxString& name)
+bool HasTableFor(const UserTables& tables, const wxString& name)
 {
-    if (db == nullptr || !db->IsOpen()) {
-        return false;
-    }
-    try {
-        return db->FindTable(StripTrailingDigits(name)).has_value();
-    } catch (const DatabaseError&) {
-        return false;
-    }
+    return tables.FindTable(StripTrailingDigits(name)).has_value();
 }
 
 namespace {
 
-void RefreshNested(TemplateGroup& variable, SqliteDatabase* db, int depth)
+void RefreshNested(TemplateGroup& variable, const UserTables& tables, int depth)
 {
     if (depth > kMaxTemplateTreeNesting) {
         return;
     }
-    const bool hasTable = HasTableFor(db, VariableView(variable).Name());
+    const bool hasTable = HasTableFor(tables, VariableView(variable).Name());
     int linked = 0;
     int unlinked = 0;
     int variables = 0;
@@ -404,11 +382,11 @@ void RefreshNested(TemplateGroup& variable, SqliteDatabase* db, int depth)
             ++variables;
             const VariableKind kind = VariableView(*nested).Kind();
             if (kind == VariableKind::Record) {
-                RefreshNested(*nested, db, depth + 1);
+                RefreshNested(*nested, tables, depth + 1);
             } else if (kind != VariableKind::Separator && hasTable) {
-                const bool isField =
-                    !GetLinkedTable(db, VariableView(variable).Name(), VariableView(*nested).Name())
-                         .empty();
+                const bool isField = !GetLinkedTable(tables, VariableView(variable).Name(),
+                                                     VariableView(*nested).Name())
+                                          .empty();
                 ++(isField ? linked : unlinked);
             }
         }
@@ -418,15 +396,15 @@ void RefreshNested(TemplateGroup& variable, SqliteDatabase* db, int depth)
             CreateDefaultNestedDialog(variable);
         }
     } else if (linked <= unlinked) {
-        BuildNestedDialogFromTable(variable, db);
+        BuildNestedDialogFromTable(variable, tables);
     }
 }
 
 } // namespace
 
-void RefreshNestedDialog(TemplateGroup& variable, SqliteDatabase* db)
+void RefreshNestedDialog(TemplateGroup& variable, const UserTables& tables)
 {
-    RefreshNested(variable, db, 0);
+    RefreshNested(variable, tables, 0);
 }
 
 wxString UniqueNameOnLevel(const TemplateTree& level, const wxString& name,

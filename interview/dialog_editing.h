@@ -18,7 +18,7 @@
 
 namespace varek {
 
-class SqliteDatabase;
+class UserTables;
 
 // What the variable dialog edits of a variable.
 struct VariableFields {
@@ -110,12 +110,13 @@ void BuildNestedPagesFromFields(TemplateGroup& variable, const std::vector<wxStr
 
 // The same from the table named like the variable less its trailing digits; false and no
 // change when there is no database or the table cannot be read.
-bool BuildNestedDialogFromTable(TemplateGroup& variable, SqliteDatabase* db);
+bool BuildNestedDialogFromTable(TemplateGroup& variable, const UserTables& tables);
 
 // The linked table of a level whose owner (the root table name or the Dialog variable above)
 // is `owner`, for `variableName`: the owner less trailing digits when the database has that
 // table with a field named `variableName`; empty otherwise (also on any database error).
-wxString GetLinkedTable(SqliteDatabase* db, const wxString& owner, const wxString& variableName);
+wxString GetLinkedTable(const UserTables& tables, const wxString& owner,
+                        const wxString& variableName);
 
 // After an edit that leaves `variable` a Dialog variable, its nested pages follow the table
 // named like it (its name less trailing digits). Without a database or such a table: nested
@@ -123,11 +124,11 @@ wxString GetLinkedTable(SqliteDatabase* db, const wxString& owner, const wxStrin
 // the default nested page. With the table: nested Dialog variables are refreshed, and unless
 // the variables that are fields of the table outnumber the others, the pages are rebuilt from
 // the table.
-void RefreshNestedDialog(TemplateGroup& variable, SqliteDatabase* db);
+void RefreshNestedDialog(TemplateGroup& variable, const UserTables& tables);
 
 // Whether the database has the table a Dialog variable named `name` stands for (the name less
 // trailing digits); false without a database and on any database error.
-bool HasTableFor(SqliteDatabase* db, const wxString& name);
+bool HasTableFor(const UserTables& tables, const wxString& name);
 
 // `name` when no variable of `level` other than `self` has it (by VariableNameKey), else the
 // name less trailing digits numbered past every variable of the level that shares that stem.

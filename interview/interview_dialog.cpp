@@ -15,12 +15,12 @@
 #include "core/template_document.h"
 #include "core/text_utils.h"
 #include "core/work_folders.h"
+#include "databases/user_tables.h"
 #include "language/user_formats.h"
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/text_primitives.h"
 #include "servicedb/first_name_records.h"
-#include "servicedb/record_links.h"
 #include "servicedb/service_database.h"
 
 namespace varek {
@@ -129,12 +129,12 @@ std::int64_t RecordIdOf(const TemplateGroup& v)
 }
 
 // Looks a table up in the user database: its stored name, or nothing.
-std::optional<wxString> FindUserTable(SqliteDatabase* db, const wxString& name)
+std::optional<wxString> FindUserTable(const UserTables& tables, const wxString& name)
 {
-    if (!TableExistsLessTrailingDigits(db, name)) {
+    if (!tables.HasTableLessTrailingDigits(name)) {
         return std::nullopt;
     }
-    return db->FindTable(StripTrailingDigits(name));
+    return tables.FindTable(StripTrailingDigits(name));
 }
 
 // Measured heights of an option row and of a separator line and the heights used for them.
@@ -159,20 +159,6 @@ template <size_t N> int MapHeight(const HeightMap (&table)[N], int measured)
     return measured;
 }
 
-// Moves `rs` to the record whose column 0 is `id`; -1 when the id is under 1 or not found.
-std::int64_t FindRecordById(Recordset* rs, std::int64_t id)
-{
-    if (id < 1 || rs == nullptr || rs->IsEmpty()) {
-        return -1;
-    }
-    for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
-        if (rs->GetLong(0) == id) {
-            return id;
-        }
-    }
-    return -1;
-}
-
 } // namespace
 
 InterviewDialog::InterviewDialog(TemplateDocument* document, const wxString& levelName,
@@ -185,18 +171,12 @@ InterviewDialog::InterviewDialog(TemplateDocument* document, const wxString& lev
     pageIndex = startPage;
     const wxString servPath = g_WorkFolders.GetServDbPath();
     // A missing file was told when the program started.
-    if (wxFileExists(servPath)) {
-        serviceDb = OpenServiceDatabase(servPath, ServiceAccess::Read);
-    }
+    serviceNames =
+        std::make_unique<ServiceDatabaseReader>(wxFileExists(servPath) ? servPath : wxString());
     LoadTemplateTree(tree);
 }
 
 InterviewDialog::~InterviewDialog() = default;
-
-void InterviewDialog::SetServiceDatabase(std::unique_ptr<SqliteDatabase> db)
-{
-    serviceDb = std::move(db);
-}
 
 void InterviewDialog::LoadTemplateTree(const TemplateTree& tree)
 {
@@ -276,14 +256,14 @@ TemplatePart* InterviewDialog::CurrentPage() const
     return working.GetAt(pageIndex.value);
 }
 
-SqliteDatabase* InterviewDialog::UserDatabase() const
+UserTables InterviewDialog::UserData() const
 {
-    return document != nullptr ? document->GetDatabase() : nullptr;
+    return UserTables::Of(document);
 }
 
 bool InterviewDialog::UserTableExists(const wxString& name) const
 {
-    return TableExistsLessTrailingDigits(UserDatabase(), name);
+    return UserData().HasTableLessTrailingDigits(name);
 }
 
 // --- queries
@@ -823,27 +803,27 @@ void InterviewDialog::ClearTemplateTreeValues(TemplateTree& tree)
 void InterviewDialog::LoadRecordTemplateTree(const wxString& table, std::int64_t id,
                                              TemplateTree& tree, bool checkOptions)
 {
-    SqliteDatabase* db = UserDatabase();
-    const std::optional<wxString> name = FindUserTable(db, table);
+    const UserTables tables = UserData();
+    const std::optional<wxString> name = FindUserTable(tables, table);
     if (!name) {
         return;
     }
-    std::unique_ptr<Recordset> rs;
+    std::optional<UserRecord> record;
     try {
-        rs = db->OpenTable(*name);
+        record = tables.ReadRecord(*name, id);
     } catch (const DatabaseError&) {
         return;
     }
-    if (FindRecordById(rs.get(), id) == -1) {
+    if (!record) {
         ClearTemplateTreeValues(tree);
         return;
     }
     for (const auto& page : tree.parts) {
         for (const auto& v : page->groups) {
-            const int field = rs->FindField(VariableView(*v).Name());
+            const int field = record->Find(VariableView(*v).Name());
             if (field >= 0) {
-                VariableEdit(*v).SetValue(rs->GetValue(field).IsNull() ? wxString()
-                                                                       : rs->GetText(field));
+                VariableEdit(*v).SetValue(
+                    record->values[static_cast<size_t>(field)].value_or(wxString()));
                 const VariableKind kind = VariableView(*v).Kind();
                 if (checkOptions && kind == VariableKind::CheckBoxes) {
                     for (const auto& o : v->items) {
@@ -916,18 +896,12 @@ void InterviewDialog::OnRecordEditKillFocus(ItemIndex i, const wxString& text)
         return;
     }
     VariableEdit(*v).SetValue(text);
-    SqliteDatabase* db = UserDatabase();
-    const std::optional<wxString> table = FindUserTable(db, VariableView(*v).Name());
+    UserTables tables = UserData();
+    const std::optional<wxString> table = FindUserTable(tables, VariableView(*v).Name());
     if (table) {
         if (!text.empty()) {
             try {
-                Transaction transaction(*db);
-                std::unique_ptr<Recordset> rs = db->OpenTable(*table);
-                if (FindRecordById(rs.get(), RecordIdOf(*v)) != -1 && rs->GetFieldCount() > 1) {
-                    rs->Edit();
-                    rs->SetValue(1, text);
-                    rs->Update();
-                    transaction.Commit();
+                if (tables.WriteFirstField(*table, RecordIdOf(*v), text)) {
                     if (TemplateGroup* first = FirstVariable(v->nested)) {
                         VariableEdit(*first).SetValue(text);
                     }
@@ -963,33 +937,27 @@ void InterviewDialog::SaveRecord(ItemIndex i)
     if (v == nullptr) {
         return;
     }
-    SqliteDatabase* db = UserDatabase();
-    const std::optional<wxString> table = FindUserTable(db, VariableView(*v).Name());
+    UserTables tables = UserData();
+    const std::optional<wxString> table = FindUserTable(tables, VariableView(*v).Name());
     if (!table) {
         return;
     }
-    try {
-        Transaction transaction(*db);
-        std::unique_ptr<Recordset> rs = db->OpenTable(*table);
-        const std::int64_t id = FindRecordById(rs.get(), RecordIdOf(*v));
-        if (id == -1) {
-            return;
-        }
-        for (const auto& page : v->nested.parts) {
-            for (const auto& inner : page->groups) {
-                // A variable named like a field writes that field; one with nested pages and
-                // no field of its name is a linked record, of which only the link is kept.
-                const int field = rs->FindField(VariableView(*inner).Name());
-                if (field > 0) {
-                    rs->Edit();
-                    rs->SetValue(field, VariableView(*inner).Value());
-                    rs->Update();
-                } else if (field < 0 && HasPages(*inner)) {
-                    WriteRecordLink(*table, VariableView(*inner).Name(), id, RecordIdOf(*inner));
-                }
+    // A variable named like a field writes that field; one with nested pages and no field of
+    // its name is a linked record, of which only the link is kept.
+    std::vector<UserRecordEntry> entries;
+    for (const auto& page : v->nested.parts) {
+        for (const auto& inner : page->groups) {
+            UserRecordEntry& entry = entries.emplace_back();
+            entry.name = VariableView(*inner).Name();
+            entry.value = VariableView(*inner).Value();
+            if (HasPages(*inner)) {
+                entry.link = UserRecordEntry::Link{StripTrailingDigits(entry.name),
+                                                   LinkColumn(entry.name), RecordIdOf(*inner)};
             }
         }
-        transaction.Commit();
+    }
+    try {
+        tables.WriteRecord(*table, RecordIdOf(*v), entries);
     } catch (const DatabaseError& e) {
         ShowMessage(e.Description(), MessageKind::Error);
     }
@@ -1013,33 +981,16 @@ int InterviewDialog::LinkColumn(const wxString& satellite)
 std::int64_t InterviewDialog::ReadRecordLink(const wxString& owner, const wxString& satellite,
                                              std::int64_t ownerId)
 {
-    SqliteDatabase* db = UserDatabase();
-    const int column = LinkColumn(satellite);
-    const wxString sat = StripTrailingDigits(satellite);
-    if (!FindUserTable(db, sat)) {
-        return -1;
-    }
-    try {
-        return varek::ReadRecordLink(*db, owner, sat, ownerId, column).value_or(-1);
-    } catch (const DatabaseError&) {
-        return -1;
-    }
+    return UserData()
+        .ReadLink(owner, StripTrailingDigits(satellite), ownerId, LinkColumn(satellite))
+        .value_or(-1);
 }
 
 void InterviewDialog::WriteRecordLink(const wxString& owner, const wxString& satellite,
                                       std::int64_t ownerId, std::int64_t linkedId)
 {
-    SqliteDatabase* db = UserDatabase();
-    const int column = LinkColumn(satellite);
-    const wxString sat = StripTrailingDigits(satellite);
-    if (!FindUserTable(db, sat)) {
-        return;
-    }
-    try {
-        varek::WriteRecordLink(*db, owner, sat, ownerId, column, linkedId);
-    } catch (const DatabaseError&) {
-        // A database without the link table keeps no links.
-    }
+    UserData().WriteLink(owner, StripTrailingDigits(satellite), ownerId, LinkColumn(satellite),
+                         linkedId);
 }
 
 int InterviewDialog::GenderOfName(const wxString& value)
@@ -1055,14 +1006,7 @@ int InterviewDialog::GenderOfName(const wxString& value)
         }
     }
     const wxString key = ToUpper(GetFirstWord(s));
-    if (key.empty() || serviceDb == nullptr) {
-        return 0;
-    }
-    try {
-        return ReadFirstNameGender(*serviceDb, key).value_or(0);
-    } catch (const DatabaseError&) {
-        return 0;
-    }
+    return key.empty() ? 0 : LookUpFirstNameGender(*serviceNames, key);
 }
 
 void InterviewDialog::LookUpNameGender(const wxString& value, ItemIndex i)

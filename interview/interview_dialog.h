@@ -9,6 +9,7 @@
 #include <wx/string.h>
 
 #include "core/template_model.h"
+#include "databases/user_tables.h"
 #include "interview/dialog_engine.h"
 #include "interview/key_matcher.h"
 #include "interview/variable_page_items.h"
@@ -18,8 +19,7 @@ namespace varek {
 
 class TemplateDocument;
 class VariableEdit;
-class Recordset;
-class SqliteDatabase;
+class ServiceDatabaseReader;
 
 // The interview of a template, without windows: the pages, variables and options of a working
 // copy of the interview tree answered to the dialog engine, the page form (tops, heights,
@@ -132,9 +132,6 @@ public:
     static int OptionRowHeight(int measured, bool large);
     static int SeparatorHeight(int measured, bool large);
 
-    // The service database ("serv.mdb"); tests may put their own.
-    void SetServiceDatabase(std::unique_ptr<SqliteDatabase> db);
-
 protected:
     TemplatePart* ShownPart() const override { return CurrentPage(); }
     // A nested or record variable shows as a record when the user's database has its table.
@@ -156,7 +153,7 @@ private:
     // The size every page is shown in (MeasurePages); 0 while the pages are measured.
     int keptWidth = 0;
     int keptHeight = 0;
-    SqliteDatabase* UserDatabase() const;
+    UserTables UserData() const;
     bool UserTableExists(const wxString& name) const;
     void AfterValueChange(const wxString& name);
     int MeasuredHeight(int id, const wxString& text, int width);
@@ -199,7 +196,7 @@ private:
     std::unordered_map<wxString, std::vector<size_t>, wxStringHash, wxStringEqual> otherKeys;
     bool conditionsKnown = false;
     int lastEvaluations = 0;
-    std::unique_ptr<SqliteDatabase> serviceDb;
+    std::unique_ptr<ServiceDatabaseReader> serviceNames; // the first names' genders
 };
 
 } // namespace varek

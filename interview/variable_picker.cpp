@@ -9,8 +9,8 @@
 #include "core/template_document.h"
 #include "core/template_text_view.h"
 #include "core/text_utils.h"
+#include "databases/user_tables.h"
 #include "interview/dialog_editing.h"
-#include "platform/database.h"
 #include "platform/text_primitives.h"
 
 namespace varek {
@@ -24,7 +24,7 @@ bool IsDialogKind(const TemplateGroup& variable)
 }
 
 void AddVariableNodes(std::vector<PickerNode>& out, const TemplateTree& level,
-                      const wxString& owner, SqliteDatabase* db, int depth)
+                      const wxString& owner, const UserTables& tables, int depth)
 {
     if (depth > kMaxTemplateTreeNesting) {
         return;
@@ -39,13 +39,13 @@ void AddVariableNodes(std::vector<PickerNode>& out, const TemplateTree& level,
             node.variable = variable.get();
             bool linked = false;
             if (IsDialogKind(*variable)) {
-                linked = TableExistsLessTrailingDigits(db, VariableView(*variable).Name());
+                linked = tables.HasTableLessTrailingDigits(VariableView(*variable).Name());
             } else {
-                linked = !GetLinkedTable(db, owner, VariableView(*variable).Name()).empty();
+                linked = !GetLinkedTable(tables, owner, VariableView(*variable).Name()).empty();
             }
             node.image = linked ? PickerImage::LinkedVariable : PickerImage::DialogVariable;
-            AddVariableNodes(node.children, variable->nested, VariableView(*variable).Name(), db,
-                             depth + 1);
+            AddVariableNodes(node.children, variable->nested, VariableView(*variable).Name(),
+                             tables, depth + 1);
             out.push_back(std::move(node));
         }
     }
@@ -66,7 +66,7 @@ bool IsPickerVariableImage(PickerImage image)
            image == PickerImage::LinkedVariable || image == PickerImage::ComputationItem;
 }
 
-std::vector<PickerNode> BuildPickerTree(TemplateDocument& doc, SqliteDatabase* db)
+std::vector<PickerNode> BuildPickerTree(TemplateDocument& doc, const UserTables& tables)
 {
     std::vector<PickerNode> roots;
     const bool isRegister = IsRegisterLike(doc.templateType);
@@ -79,7 +79,7 @@ std::vector<PickerNode> BuildPickerTree(TemplateDocument& doc, SqliteDatabase* d
     roots.push_back(std::move(builtIn));
     if (!isRegister) {
         PickerNode dialog{"Dialog Variables", PickerImage::DialogGroup, nullptr, {}};
-        AddVariableNodes(dialog.children, doc.body.interview, wxString(), db, 0);
+        AddVariableNodes(dialog.children, doc.body.interview, wxString(), tables, 0);
         roots.push_back(std::move(dialog));
     }
     PickerNode computation{"Computation Variables", PickerImage::ComputationGroup, nullptr, {}};

@@ -18,7 +18,7 @@
 namespace varek {
 
 class TemplateDocument;
-class SqliteDatabase;
+class UserTables;
 
 // Images of the picker's tree, in the order of its image list.
 enum class PickerImage : int {
@@ -43,7 +43,7 @@ struct PickerNode {
 
 // The root items: "Built-In Variables", "Dialog Variables" (document templates only) and
 // "Computation Variables", with their children. `db` decides the linked images (may be null).
-std::vector<PickerNode> BuildPickerTree(TemplateDocument& doc, SqliteDatabase* db);
+std::vector<PickerNode> BuildPickerTree(TemplateDocument& doc, const UserTables& tables);
 
 // The text of an item preceded by each ancestor that is a dialog variable and ".".
 wxString GetDottedName(const std::vector<wxString>& dialogAncestors, const wxString& text);

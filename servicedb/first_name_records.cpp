@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "servicedb/service_columns.h"
+#include "servicedb/service_database.h"
 
 namespace varek {
 
@@ -36,6 +37,17 @@ std::optional<int> ReadFirstNameGender(SqliteDatabase& serv, const wxString& nam
     }
     rs->MoveFirst();
     return static_cast<int>(rs->GetLong("gender"));
+}
+
+int LookUpFirstNameGender(ServiceDatabaseReader& serv, const wxString& name)
+{
+    int gender = 0;
+    try {
+        serv.Use([&](SqliteDatabase& db) { gender = ReadFirstNameGender(db, name).value_or(0); });
+    } catch (const DatabaseError&) {
+        return 0; // no names table: no gender known
+    }
+    return gender;
 }
 
 FirstNameWrite WriteFirstNameGender(SqliteDatabase& serv, const wxString& name, int gender)

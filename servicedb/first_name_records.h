@@ -9,6 +9,7 @@
 
 namespace varek {
 
+class ServiceDatabaseReader;
 class SqliteDatabase;
 
 struct FirstNameRecord {
@@ -21,6 +22,9 @@ struct FirstNameRecord {
 std::vector<FirstNameRecord> ReadFirstNameRecords(SqliteDatabase& serv);
 // The gender code of the name, typed as the table keeps it; none when it is not there.
 std::optional<int> ReadFirstNameGender(SqliteDatabase& serv, const wxString& name);
+// The same through a kept service database: 0 when the name is not there, or the file or its
+// table cannot be read (the file's trouble told once by the door).
+int LookUpFirstNameGender(ServiceDatabaseReader& serv, const wxString& name);
 
 enum class FirstNameWrite { AlreadyThere, Changed, Added };
 // Gives the name this gender code, adding it when it is missing.

@@ -16,6 +16,9 @@ namespace {
 struct ToldServiceTroubles {
     std::mutex lock;
     std::set<std::pair<wxString, DbTrouble>> troubles;
+    // Files found locked by another program: each later reader would wait out the busy time
+    // again for nothing, so they are not opened again until the user acts.
+    std::set<wxString> locked;
 };
 
 ToldServiceTroubles& ServiceTroublesTold()
@@ -31,11 +34,13 @@ void ForgetTroubleOf(const wxString& path)
     std::erase_if(told.troubles, [&](const auto& trouble) { return trouble.first == path; });
 }
 
-// The file's own trouble, as against a table or a column the caller looked for.
-bool IsFileTrouble(const DatabaseError& error)
+} // namespace
+
+bool IsServiceFileTrouble(const DatabaseError& error)
 {
     switch (error.Trouble()) {
     case DbTrouble::Busy:
+    case DbTrouble::ReadOnly:
     case DbTrouble::Damaged:
     case DbTrouble::InputOutput:
     case DbTrouble::CannotOpen:
@@ -46,13 +51,14 @@ bool IsFileTrouble(const DatabaseError& error)
     }
 }
 
-} // namespace
-
 void TellServiceDatabaseTrouble(const wxString& path, const wxString& reason, int engineCode)
 {
     {
         ToldServiceTroubles& told = ServiceTroublesTold();
         const std::lock_guard<std::mutex> guard(told.lock);
+        if (TroubleOf(engineCode) == DbTrouble::Busy) {
+            told.locked.insert(path);
+        }
         if (!told.troubles.emplace(path, TroubleOf(engineCode)).second) {
             return;
         }
@@ -65,12 +71,36 @@ void ForgetServiceDatabaseTroubles()
     ToldServiceTroubles& told = ServiceTroublesTold();
     const std::lock_guard<std::mutex> guard(told.lock);
     told.troubles.clear();
+    told.locked.clear();
 }
+
+bool TellServiceDatabaseError(const wxString& path, const DatabaseError& error)
+{
+    if (!IsServiceFileTrouble(error)) {
+        return false;
+    }
+    TellServiceDatabaseTrouble(path, error.Description(), error.EngineCode());
+    return true;
+}
+
+namespace {
+
+bool FoundLocked(const wxString& path)
+{
+    ToldServiceTroubles& told = ServiceTroublesTold();
+    const std::lock_guard<std::mutex> guard(told.lock);
+    return told.locked.contains(path);
+}
+
+} // namespace
 
 std::unique_ptr<SqliteDatabase> OpenServiceDatabase(const wxString& path, ServiceAccess access)
 {
     if (path.empty()) {
         return nullptr; // no service database named: nothing to tell
+    }
+    if (FoundLocked(path)) {
+        return nullptr; // told when it was found locked
     }
     auto db = std::make_unique<SqliteDatabase>();
     wxString reason;
@@ -92,20 +122,51 @@ std::unique_ptr<SqliteDatabase> OpenServiceDatabase(const wxString& path, Servic
     return db;
 }
 
+namespace {
+
+// Hands the open service database to `use`; false when `use` met the file's own trouble (told).
+bool UseOpenServiceDatabase(const wxString& path, SqliteDatabase& db,
+                            const std::function<void(SqliteDatabase&)>& use)
+{
+    try {
+        use(db);
+    } catch (const DatabaseError& e) {
+        if (!TellServiceDatabaseError(path, e)) {
+            throw;
+        }
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool UseServiceDatabase(const wxString& path, ServiceAccess access,
                         const std::function<void(SqliteDatabase&)>& use)
 {
     const std::unique_ptr<SqliteDatabase> db = OpenServiceDatabase(path, access);
-    if (!db) {
+    return db && UseOpenServiceDatabase(path, *db, use);
+}
+
+ServiceDatabaseReader::ServiceDatabaseReader(wxString path) : path(std::move(path)) {}
+
+ServiceDatabaseReader::~ServiceDatabaseReader() = default;
+
+bool ServiceDatabaseReader::Use(const std::function<void(SqliteDatabase&)>& use)
+{
+    if (failed) {
         return false;
     }
-    try {
-        use(*db);
-    } catch (const DatabaseError& e) {
-        if (!IsFileTrouble(e)) {
-            throw;
+    if (!db) {
+        db = OpenServiceDatabase(path, ServiceAccess::Read);
+        if (!db) {
+            failed = true;
+            return false;
         }
-        TellServiceDatabaseTrouble(path, e.Description(), e.EngineCode());
+    }
+    if (!UseOpenServiceDatabase(path, *db, use)) {
+        db.reset();
+        failed = true;
         return false;
     }
     return true;

@@ -257,6 +257,7 @@ void ApplicationServices::Install()
     installed->Install<ProgramDialogs>(&dialogs);
     installed->Install<InterviewDefineEditor>(&defineEditor);
     installed->Install<RegistersFolderFiller>(&registersFolder);
+    installed->Install<UserTablesOpener>(&userTables);
     // A store that waits for the check of the registers file shows it.
     ShowChecksWaitWith([](bool waiting) { waiting ? wxBeginBusyCursor() : wxEndBusyCursor(); });
 }

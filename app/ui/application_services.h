@@ -11,6 +11,7 @@
 #include "core/services.h"
 #include "core/template_windows.h"
 #include "core/ui/gui_services.h"
+#include "databases/user_tables.h"
 #include "interview/ui/dialog_editor.h"
 #include "registers/registers_file.h"
 
@@ -108,6 +109,7 @@ public:
     DefineButtonEditor defineEditor;
     // What a new registers folder is filled with.
     RegistersFromMasterCopy registersFolder;
+    UserTablesFromWorkFolder userTables;
 
     // Installs each door; what was installed before comes back on Remove.
     void Install();

@@ -354,8 +354,9 @@ void SettingsDialog::OnDefaults(wxCommandEvent&)
                 defaultCurrency->SetCurrencyFrom(*chosen);
                 defaultCurrency->currencyId = static_cast<int>(chosen->id);
             }
-        } catch (const DatabaseError&) {
-            // The dollar of a fresh setting stays.
+        } catch (const DatabaseError& e) {
+            // The dollar of a fresh setting stays; the file's own trouble is told once.
+            TellServiceDatabaseError(g_WorkFolders.GetServDbPath(), e);
         }
     }
     UpdateNumberSamples();

@@ -25,6 +25,7 @@
 #include "core/ui/drag_drop_tree.h"
 #include "core/ui/text_box_height.h"
 #include "core/ui/window_placement.h"
+#include "databases/user_tables.h"
 #include "editor/option_switches.h"
 #include "editor/ui/structure_editor_dialog.h"
 #include "language/template_interpreter.h"
@@ -432,7 +433,7 @@ void VariablePickerDialog::BindControls()
 
 void VariablePickerDialog::BuildTree()
 {
-    tree->Fill(BuildPickerTree(*doc, doc->GetDatabase()));
+    tree->Fill(BuildPickerTree(*doc, UserTables::Of(doc)));
     tree->RestoreTreeState(*doc);
     if (!tree->GetSelectedItem().IsOk()) {
         OnSelectVariable();

@@ -189,9 +189,9 @@ void DialogEditor::Build(TemplateDocument* document, const TemplateTree& templat
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
 }
 
-SqliteDatabase* DialogEditor::Database() const
+UserTables DialogEditor::Database() const
 {
-    return doc ? doc->GetDatabase() : nullptr;
+    return UserTables::Of(doc);
 }
 
 void DialogEditor::ReopenDatabase()

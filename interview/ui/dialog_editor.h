@@ -6,10 +6,11 @@
 #include <wx/dialog.h>
 #include <wx/treebase.h>
 
-#include "core/dialog_indexes.h"
 #include "core/define_editor.h"
+#include "core/dialog_indexes.h"
 #include "core/template_model.h"
 #include "core/ui/interview_tree.h"
+#include "databases/user_tables.h"
 
 class wxButton;
 class wxCheckBox;
@@ -18,7 +19,6 @@ namespace varek {
 
 class InterviewTree;
 class TemplateDocument;
-class SqliteDatabase;
 
 // The dialog editor: the pages of an interview, their variables, separators and the pages
 // nested in Dialog variables, as a tree over a working copy of the interview. The caller takes
@@ -78,7 +78,7 @@ public:
 
 private:
     void Build(TemplateDocument* doc, const TemplateTree& templateTree);
-    SqliteDatabase* Database() const;
+    UserTables Database() const;
     void ReopenDatabase();
 
     void FillTree(const wxString& selectName, bool fromPicker);

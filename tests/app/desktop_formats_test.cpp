@@ -15,7 +15,10 @@
 #include "core/work_folders.h"
 #include "platform/atomic_file.h"
 #include "platform/database.h"
+#include "platform/messages.h"
+#include "servicedb/service_database.h"
 #include "tests/platform/temp_home.h"
+#include "tests/support/limited_process.h"
 
 namespace varek {
 namespace {
@@ -135,6 +138,65 @@ TEST_F(DesktopFormatsTest, SettingsAlreadyStoredStayWhateverTheDesktopSays)
     EXPECT_FALSE(Start({"", "", "", "", "ru_RU.UTF-8"}));
     EXPECT_EQ(g_AppOptions.thousandsSeparator, L',');
     EXPECT_EQ(GetDateFormatPicture(DatePictureForm::Short), "dd.MM.yyyy"); // the locale's own
+}
+
+// A service database the user cannot write: the first run's currency is told once (the file
+// and why), the dates and separators are still taken, and a currency whose row could not be
+// added is not stored as a setting. Run by a user without an administrator's rights, to whom
+// no file is read-only.
+TEST_F(DesktopFormatsTest, AServiceDatabaseThatCannotBeWrittenIsToldAndNoRowIsPretended)
+{
+    struct Case {
+        const char* locale;
+        bool currencyStored; // the row was there already
+        bool told;           // a write was refused (the row added, the euro's place changed)
+    };
+    const Case cases[] = {
+        {"de_CH.UTF-8", false, true}, {"fr_FR.UTF-8", true, true}, {"ru_RU.UTF-8", true, false}};
+    const wxString serv = g_WorkFolders.GetServDbPath();
+    std::filesystem::permissions(serv.utf8_string(), std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::group_read |
+                                                         std::filesystem::perms::others_read);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        testing::TempHome fresh; // no settings yet
+        for (const auto& root : {fresh.Root(), home.Root()}) {
+            std::filesystem::permissions(root, std::filesystem::perms::all);
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+                if (entry.is_directory()) {
+                    std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
+                }
+            }
+        }
+        const testing::ProcessEnd end = testing::RunLimited([&] {
+            if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                return 10;
+            }
+            ForgetServiceDatabaseTroubles();
+            RecordingMessageSink messages;
+            if (!TakeDesktopFormatsOnFirstRun({"", "", "", "", c.locale}, serv)) {
+                return 11;
+            }
+            ProgramSettings settings;
+            wxString text;
+            if (!settings.ReadString(ProgramSettings::kSettingsKey, "ShortDateFormat", text)) {
+                return 12; // the dates were not taken
+            }
+            if (settings.ReadString(ProgramSettings::kSettingsKey, "Currency", text) !=
+                c.currencyStored) {
+                return 13;
+            }
+            if (messages.messages.size() != (c.told ? 1u : 0u)) {
+                return 20 + static_cast<int>(messages.messages.size());
+            }
+            if (c.told && (!messages.messages[0].Contains(serv) ||
+                           !messages.messages[0].Contains("read-only"))) {
+                return 14;
+            }
+            return 0;
+        });
+        EXPECT_TRUE(end.Succeeded()) << end.Describe();
+    }
 }
 
 TEST(DesktopFormats, LocaleNamesAreReadByLanguageAndTerritory)

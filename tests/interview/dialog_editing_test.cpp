@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "databases/user_tables.h"
+
 #include "core/interview_view.h"
 #include "platform/database.h"
 #include "tests/support/model_builders.h"
@@ -186,7 +188,7 @@ TEST(DialogEditing, NestedPagesAreBuiltFromTheTableNamedLikeTheVariable)
     TemplateGroup v;
     VariableEdit(v).SetName("Clients2");
     VariableEdit(v).SetKind(VariableKind::Record);
-    ASSERT_TRUE(BuildNestedDialogFromTable(v, &db));
+    ASSERT_TRUE(BuildNestedDialogFromTable(v, varek::UserTables(&db)));
     ASSERT_EQ(v.nested.GetCount(), 1);
     const TemplatePart& page = *v.nested.GetAt(0);
     EXPECT_EQ(InterviewPageView(page).Name(), "New Dialog");
@@ -211,14 +213,14 @@ TEST(DialogEditing, NestedPagesAreBuiltFromTheTableNamedLikeTheVariable)
     TemplateGroup missing;
     VariableEdit(missing).SetName("Nowhere");
     CreateDefaultNestedDialog(missing);
-    EXPECT_FALSE(BuildNestedDialogFromTable(missing, &db));
+    EXPECT_FALSE(BuildNestedDialogFromTable(missing, varek::UserTables(&db)));
     EXPECT_EQ(VariableView(*missing.nested.GetAt(0)->GetAt(0)).Name(), "new variable");
-    EXPECT_FALSE(BuildNestedDialogFromTable(missing, nullptr));
+    EXPECT_FALSE(BuildNestedDialogFromTable(missing, varek::UserTables(nullptr)));
 
-    EXPECT_EQ(GetLinkedTable(&db, "Clients3", "town"), "Clients");
-    EXPECT_EQ(GetLinkedTable(&db, "Clients", "Street"), "");
-    EXPECT_EQ(GetLinkedTable(&db, "", "town"), "");
-    EXPECT_EQ(GetLinkedTable(nullptr, "Clients", "town"), "");
+    EXPECT_EQ(GetLinkedTable(varek::UserTables(&db), "Clients3", "town"), "Clients");
+    EXPECT_EQ(GetLinkedTable(varek::UserTables(&db), "Clients", "Street"), "");
+    EXPECT_EQ(GetLinkedTable(varek::UserTables(&db), "", "town"), "");
+    EXPECT_EQ(GetLinkedTable(varek::UserTables(nullptr), "Clients", "town"), "");
 }
 
 TEST(DialogEditing, TypedNamesLinesAndOptionLines)
@@ -370,7 +372,7 @@ TEST(DialogEditing, NestedPagesFollowTheTableAfterAnEdit)
     TemplateGroup fresh;
     VariableEdit(fresh).SetName("Clients2");
     VariableEdit(fresh).SetKind(VariableKind::Record);
-    RefreshNestedDialog(fresh, &db);
+    RefreshNestedDialog(fresh, varek::UserTables(&db));
     ASSERT_EQ(fresh.nested.GetCount(), 1);
     EXPECT_EQ(InterviewPageView(*fresh.nested.GetAt(0)).LabelWidth(), 100);
     EXPECT_EQ(VariableView(*fresh.nested.GetAt(0)->GetAt(0)).Name(), "Name");
@@ -384,13 +386,13 @@ TEST(DialogEditing, NestedPagesFollowTheTableAfterAnEdit)
     AddVariable(*page, "Name");
     AddVariable(*page, "Town");
     AddVariable(*page, "Note");
-    RefreshNestedDialog(kept, &db);
+    RefreshNestedDialog(kept, varek::UserTables(&db));
     EXPECT_EQ(InterviewPageView(*kept.nested.GetAt(0)).Name(), "Mine");
     EXPECT_EQ(kept.nested.GetAt(0)->groups.GetSize(), 3);
 
     // Half and half is not outnumbering: rebuilt.
     page->groups.RemoveAt(1);
-    RefreshNestedDialog(kept, &db);
+    RefreshNestedDialog(kept, varek::UserTables(&db));
     EXPECT_EQ(InterviewPageView(*kept.nested.GetAt(0)).Name(), "New Dialog");
 
     // No such table: empty pages get the default page, pages with variables stay, and a
@@ -401,7 +403,7 @@ TEST(DialogEditing, NestedPagesFollowTheTableAfterAnEdit)
         VariableEdit(outer).SetKind(VariableKind::Record);
         TemplateGroup* inner =
             AddVariable(*outer.nested.parts.AddNew(), "Clients", VariableKind::Record);
-        RefreshNestedDialog(outer, database);
+        RefreshNestedDialog(outer, varek::UserTables(database));
         EXPECT_EQ(outer.nested.GetAt(0)->GetAt(0), inner);
         ASSERT_EQ(inner->nested.GetCount(), 1);
         EXPECT_EQ(VariableView(*inner->nested.GetAt(0)->GetAt(0)).Name(),
@@ -409,12 +411,12 @@ TEST(DialogEditing, NestedPagesFollowTheTableAfterAnEdit)
         TemplateGroup empty;
         VariableEdit(empty).SetName("Parties");
         empty.nested.parts.AddNew();
-        RefreshNestedDialog(empty, database);
+        RefreshNestedDialog(empty, varek::UserTables(database));
         EXPECT_EQ(VariableView(*empty.nested.GetAt(0)->GetAt(0)).Name(), "new variable");
     }
-    EXPECT_TRUE(HasTableFor(&db, "Clients12"));
-    EXPECT_FALSE(HasTableFor(&db, "Parties"));
-    EXPECT_FALSE(HasTableFor(nullptr, "Clients"));
+    EXPECT_TRUE(HasTableFor(varek::UserTables(&db), "Clients12"));
+    EXPECT_FALSE(HasTableFor(varek::UserTables(&db), "Parties"));
+    EXPECT_FALSE(HasTableFor(varek::UserTables(nullptr), "Clients"));
 }
 
 TEST(DialogEditing, TheWorkingCopyIsDeepAndLeavesTheOriginalAlone)

@@ -10,7 +10,10 @@
 #include "core/dialog_metrics.h"
 #include "core/interview_view.h"
 #include "core/services.h"
+#include "core/work_folders.h"
+#include "platform/database.h"
 #include "platform/messages.h"
+#include "servicedb/service_database.h"
 #include "tests/interview/engine_fixture.h"
 #include "tests/interview/interview_fixture.h"
 #include "tests/support/fake_services.h"
@@ -656,6 +659,37 @@ TEST_F(InterviewTest, GenderOfNames)
         EXPECT_EQ(VariableView(*v).NameGender(), gender) << value;
         EXPECT_EQ(VariableView(*v->nested.GetAt(0)->GetAt(0)).NameGender(), gender) << value;
     }
+}
+
+// A service database locked by another program: the first name looked up waits out the lock
+// and tells it; later names, in this interview or the next, read no gender at once (the file
+// is not tried again, even once the lock is gone), and the user was told once.
+TEST_F(InterviewTest, ALockedServiceDatabaseIsToldOnceAndNotWaitedForAgain)
+{
+    DatabaseFolder folder;
+    ForgetServiceDatabaseTroubles();
+    TemplateTree tree;
+    AddInterviewVariable(AddPage(tree, "P"), VariableKind::Text, "Full name");
+    const auto genderAfterLookUp = [](InterviewDialog& dlg, const char* value) {
+        dlg.LookUpNameGender(value, ItemIndex{0});
+        return VariableView(*dlg.GetTemplateTree().GetAt(0)->GetAt(0)).NameGender();
+    };
+    {
+        SqliteDatabase holder;
+        ASSERT_TRUE(holder.Open(g_WorkFolders.GetServDbPath()));
+        holder.Execute("PRAGMA locking_mode = EXCLUSIVE");
+        holder.BeginTransaction(SqliteDatabase::TransactionKind::Immediate);
+        holder.Execute("INSERT INTO names VALUES ('ANNA', 1)");
+        InterviewDialog first(nullptr, {}, tree, PageIndex{}, {});
+        EXPECT_EQ(genderAfterLookUp(first, "Maria Ivanova"), 0);
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_NE(sink.messages[0].Find("is locked by another program"), wxNOT_FOUND);
+        holder.Rollback();
+    }
+    InterviewDialog next(nullptr, {}, tree, PageIndex{}, {});
+    EXPECT_EQ(genderAfterLookUp(next, "Maria"), 0);
+    EXPECT_EQ(sink.messages.size(), 1u);
+    ForgetServiceDatabaseTroubles();
 }
 
 struct ScriptedEditor : InterviewDefineEditor {

@@ -11,6 +11,7 @@
 #include "core/template_document.h"
 #include "core/template_model.h"
 #include "core/work_folders.h"
+#include "databases/user_tables.h"
 #include "platform/database.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/model_builders.h"
@@ -27,7 +28,8 @@ inline TemplateItem* AddOption(TemplateGroup* v, const char* text, bool checked 
     return o;
 }
 
-// A folder of databases made the current databases folder for the test's lifetime.
+// A folder of databases made the current databases folder for the test's lifetime, its
+// "tables.mdb" opened by the templates made meanwhile, as the program opens it.
 class DatabaseFolder {
 public:
     explicit DatabaseFolder(bool withLinkTable = true)
@@ -68,6 +70,8 @@ public:
 private:
     TempHome home;
     wxString saved;
+    UserTablesFromWorkFolder opener;
+    ScopedService<UserTablesOpener> installed{&opener};
 };
 
 } // namespace varek::testing

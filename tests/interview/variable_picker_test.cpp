@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "databases/user_tables.h"
+
 #include "core/interview_view.h"
 #include "core/paragraph_view.h"
 #include "core/template_document.h"
@@ -200,7 +202,7 @@ TEST(VariablePicker, GroupsFollowTheTemplateType)
     db.CreateTable("Client", {{"uuid", FieldType::Long, 0, true}, {"town"}});
 
     doc.templateType = TemplateType::Document;
-    auto roots = BuildPickerTree(doc, &db);
+    auto roots = BuildPickerTree(doc, varek::UserTables(&db));
     EXPECT_EQ(Texts(roots), (std::vector<wxString>{"Built-In Variables", "Dialog Variables",
                                                    "Computation Variables"}));
     EXPECT_EQ(Texts(roots[0].children), (std::vector<wxString>{"today", "document number"}));
@@ -215,11 +217,11 @@ TEST(VariablePicker, GroupsFollowTheTemplateType)
     EXPECT_EQ(Texts(roots[2].children), (std::vector<wxString>{"grand total"}));
 
     // Without a database nothing is linked.
-    roots = BuildPickerTree(doc, nullptr);
+    roots = BuildPickerTree(doc, varek::UserTables(nullptr));
     EXPECT_EQ(roots[1].children[1].image, PickerImage::DialogVariable);
 
     doc.templateType = TemplateType::Register;
-    roots = BuildPickerTree(doc, &db);
+    roots = BuildPickerTree(doc, varek::UserTables(&db));
     EXPECT_EQ(Texts(roots), (std::vector<wxString>{"Built-In Variables", "Computation Variables"}));
     EXPECT_EQ(Texts(roots[0].children),
               (std::vector<wxString>{"period of archive", "number of records"}));

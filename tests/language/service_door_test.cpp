@@ -138,4 +138,42 @@ TEST_F(ServiceDoorTest, ASoundFileHandsItsRowsToEveryPart)
     EXPECT_EQ(messages.messages.size(), 2u);
 }
 
+// A file found locked is not waited for again: the first reader waits out the busy time and
+// tells, every later reader of the session has no rows at once (the file is not even tried once
+// the lock is gone), and the user was told once.
+TEST_F(ServiceDoorTest, AFileFoundLockedIsToldOnceAndNotWaitedForAgain)
+{
+    MakeSoundFile();
+    RecordingMessageSink messages;
+    {
+        SqliteDatabase holder;
+        ASSERT_TRUE(holder.Open(path));
+        holder.Execute("PRAGMA locking_mode = EXCLUSIVE");
+        holder.BeginTransaction(SqliteDatabase::TransactionKind::Immediate);
+        holder.Execute("INSERT INTO abbr VALUES ('X', 'Y')");
+        CurrencyTable first;
+        EXPECT_FALSE(first.Load(path));
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_NE(messages.messages[0].Find("is locked by another program"), wxNOT_FOUND);
+        holder.Rollback();
+    }
+    // The lock is gone: a reader that tried the file again would find its rows.
+    CurrencyTable second;
+    EXPECT_FALSE(second.Load(path));
+    EXPECT_TRUE(second.IsEmpty());
+    SetAbbreviationDatabase(path);
+    EXPECT_EQ(LookUpAbbreviation(wxString::FromUTF8("ЗАО")), wxString::FromUTF8("ЗАО"));
+    EXPECT_EQ(LoadFirstNameTable(path), nullptr);
+    ServiceDatabaseReader kept(path);
+    EXPECT_FALSE(kept.Use([](SqliteDatabase&) {}));
+    EXPECT_EQ(messages.messages.size(), 1u);
+
+    // Once the user acts (another work folder, a retry), the file is read again.
+    ForgetServiceDatabaseTroubles();
+    CurrencyTable third;
+    EXPECT_TRUE(third.Load(path));
+    EXPECT_EQ(third.Rows().size(), 1u);
+    EXPECT_EQ(messages.messages.size(), 1u);
+}
+
 } // namespace

@@ -20,6 +20,7 @@
 #include "core/ui/text_lists_dialog.h"
 #include "core/work_folders.h"
 #include "databases/ui/database_manager_dialog.h"
+#include "databases/user_tables.h"
 #include "editor/clause_library.h"
 #include "editor/editor_page.h"
 #include "editor/page_script.h"
@@ -346,6 +347,8 @@ TEST_F(EditingTest, FromDatabaseInsertsTheChosenRecord)
             db.Execute("INSERT INTO Clients (id) VALUES (?)", {id});
         }
     }
+    UserTablesFromWorkFolder opener;
+    ScopedService<UserTablesOpener> installed(&opener);
     doc.ReopenDatabase();
     ASSERT_NE(doc.GetDatabase(), nullptr);
 
