@@ -12,6 +12,7 @@
 #include "declension/phrase/places.h"
 #include "declension/text_utils.h"
 #include "declension/word_rules/engine.h"
+#include "declension/words/word_analysis.h"
 #include "declension/words/word_classes.h"
 #include "declension/words/word_forms.h"
 #include "platform/text_primitives.h"
@@ -45,6 +46,18 @@ bool NamesPerson(std::wstring_view word, const DeclensionSources& sources)
     Animacy animacy = Animacy::Inanimate;
     DeclineWord(ToWxString(w.substr(hyphen + 1)), FieldCaseCode{0}, gender, animacy, sources);
     return animacy == Animacy::Animate || IsPersonAdjective(w.substr(hyphen + 1), sources);
+}
+
+bool IsLoanBehindAMasculine(std::wstring_view adjective, std::wstring_view lower,
+                            const DeclensionSources& sources)
+{
+    if (adjective.empty() || lower.size() < 4 ||
+        std::wstring_view(L"еоиую").find(lower.back()) == std::wstring_view::npos ||
+        AnalyseWord(lower, sources).InDictionaries())
+        return false;
+    const LowerText front(adjective);
+    return EndsWithAny(front.View(), {L"ый"sv, L"ий"sv, L"ой"sv}) &&
+           AdjectiveGender(front.View(), sources) == GenderCode::Masculine;
 }
 
 namespace {
@@ -142,7 +155,11 @@ Animacy HeadAnimacy(const wxString& current, std::wstring_view rest, bool adject
         found = *known; // the noun itself declines so (TakeKnownNounForm)
     else if (found != Animacy::Animate && AccusativeIsItsGenitive(head, caseCode, sources))
         found = Animacy::Animate;
-    if (found != Animacy::Animate && IsCommonGenderHead(View(current), probe, sources))
+    // A loan that never changes and names a thing is neuter (кафе, досье): one a masculine
+    // adjective agrees with names a person (главный сомелье: главного сомелье).
+    if (found != Animacy::Animate &&
+        (IsCommonGenderHead(View(current), probe, sources) ||
+         IsLoanBehindAMasculine(View(current), LowerText(head).View(), sources)))
         found = Animacy::Animate;
     return found;
 }

@@ -70,21 +70,6 @@ bool NeverChanges(const wxString& word, const DeclensionSources& sources)
            list->IsEntryWithoutEndings(lower.View());
 }
 
-// Whether the last word, of a vowel's ending no masculine noun that declines has (-е, -о, -и,
-// -у, -ю), stands behind a masculine adjective in the nominative (главный сомелье): only a loan
-// that never changes agrees so. The tagged lexicons' own words are theirs to tell.
-bool IsLoanBehindAMasculine(std::wstring_view adjective, std::wstring_view lower,
-                            const DeclensionSources& sources)
-{
-    if (adjective.empty() || lower.size() < 4 ||
-        std::wstring_view(L"еоиую").find(lower.back()) == std::wstring_view::npos ||
-        AnalyseWord(lower, sources).InDictionaries())
-        return false;
-    const LowerText front(adjective);
-    return EndsWithAny(front.View(), {L"ый"sv, L"ий"sv, L"ой"sv}) &&
-           AdjectiveGender(front.View(), sources) == GenderCode::Masculine;
-}
-
 // The form in a case of a possessive in -ин, -ын of a noun in -а, -я (папин, дядина, тётино,
 // бабушкины), nullopt for any other word: its endings are a short adjective's in the nominative
 // and a full one's in the other cases but the masculine's and neuter's genitive and dative.
