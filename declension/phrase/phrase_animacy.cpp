@@ -60,6 +60,23 @@ bool IsLoanBehindAMasculine(std::wstring_view adjective, std::wstring_view lower
            AdjectiveGender(front.View(), sources) == GenderCode::Masculine;
 }
 
+std::size_t NameBehindItsNoun(std::wstring_view words, const DeclensionSources& sources)
+{
+    const std::size_t space = words.rfind(L' ');
+    if (space == std::wstring_view::npos || space == 0 || space + 2 >= words.size() ||
+        !IsUpperLetter(words[space + 1]))
+        return std::wstring_view::npos;
+    const std::size_t before = words.rfind(L' ', space - 1);
+    const std::wstring_view noun =
+        words.substr(before == std::wstring_view::npos ? 0 : before + 1,
+                     space - (before == std::wstring_view::npos ? 0 : before + 1));
+    if (noun.empty() || !IsLowerLetter(noun[0]) ||
+        AdjectiveGender(LowerText(words.substr(space + 1)).View(), sources) == GenderCode::Unset ||
+        AdjectiveGender(noun, sources) != GenderCode::Unset)
+        return std::wstring_view::npos;
+    return space;
+}
+
 namespace {
 
 void ProbeAnimacyNow(const wxString& probe, Animacy& found, const DeclensionSources& sources)
@@ -145,6 +162,10 @@ Animacy HeadAnimacy(const wxString& current, std::wstring_view rest, bool adject
                                : ToWxString(restLength >= 2 && rest[restLength - 2] == L' '
                                                 ? rest.substr(0, restLength - 2)
                                                 : rest);
+    // A name of an adjective's shape behind its noun (округ Заречный) is no person of its own.
+    if (const std::size_t name = NameBehindItsNoun(View(probe), sources);
+        !adjectiveAfterNoun && name != std::wstring_view::npos)
+        return HeadAnimacy(current, View(probe).substr(0, name), false, caseCode, sources);
     Animacy found = Animacy::Inanimate;
     ProbeAnimacy(probe, found, sources);
     const std::wstring_view probeView = View(probe);
