@@ -213,10 +213,10 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
         gender != adjective)
         return false;
     // A noun's genitive plural in -ий looks like an adjective (протокол разногласий): the
-    // dictionary knows the adjective's genitive of a real one.
+    // dictionary knows the adjective's genitive of a real one, the tagged lexicon its reading.
     const RussianWordList* list = sources.dictionary;
     if (list == nullptr)
-        return !EndsWith(next, L"ий"sv);
+        return !EndsWith(next, L"ий"sv) || IsAdjectiveInTheNominative(next, sources);
     GenderCode adjectiveGender = GenderCode::Unset;
     Animacy adjectiveAnimacy = Animacy::Inanimate;
     const wxString genitive =
