@@ -158,6 +158,18 @@ TEST_P(WrittenValues, ACodeInFrontOfItsNounStays)
          {"1С-бухгалтера", "1С-бухгалтеру", "1С-бухгалтера", "1С-бухгалтером", "1С-бухгалтере"}},
         {"HR-менеджер",
          {"HR-менеджера", "HR-менеджеру", "HR-менеджера", "HR-менеджером", "HR-менеджере"}},
+        // A code of small letters and capitals keeps each as typed.
+        {"DevOps-инженер",
+         {"DevOps-инженера", "DevOps-инженеру", "DevOps-инженера", "DevOps-инженером",
+          "DevOps-инженере"}},
+        {"iOS-разработчик",
+         {"iOS-разработчика", "iOS-разработчику", "iOS-разработчика", "iOS-разработчиком",
+          "iOS-разработчике"}},
+        {"JavaScript-программист",
+         {"JavaScript-программиста", "JavaScript-программисту", "JavaScript-программиста",
+          "JavaScript-программистом", "JavaScript-программисте"}},
+        {"PhD-студент",
+         {"PhD-студента", "PhD-студенту", "PhD-студента", "PhD-студентом", "PhD-студенте"}},
     };
     Expect(rows);
 }
