@@ -269,6 +269,7 @@ wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode c
         const std::wstring_view currentView = Trimmed(rest.substr(0, space));
         const wchar_t* const currentStart = currentView.data();
         const wxString current = ToWxString(currentView);
+        const std::wstring_view inFront = previous;
         previous = currentView;
         rest = Trimmed(rest.substr(space + 1));
         adjectiveAfterNoun = !numerals && EndsInAnAdjectiveAfterItsNoun(current, rest, sources);
@@ -278,9 +279,16 @@ wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode c
             a = AnimacyInFrontOf(current, rest, adjectiveAfterNoun, caseCode, a, found, head,
                                  sources);
             const std::size_t start = static_cast<std::size_t>(currentStart - whole.data());
+            // The head in front of the words the split cut off to their first letter: a loan
+            // that never changes stays there as it does at the end.
+            const bool cutOffHead = rest.size() <= 1 || (rest.size() == 2 && rest[1] == L'.');
             if (std::optional<wxString> agreeing =
                     FormInFrontOfTheHead(*read, start, current, caseCode, a, sources))
                 result += *agreeing;
+            else if (cutOffHead &&
+                     (NeverChanges(current, sources) ||
+                      IsLoanBehindAMasculine(inFront, View(ToLower(current)), sources)))
+                result += current;
             else
                 result += DeclinePhraseWord(current, rest, caseCode, a, sources);
             if (a == Animacy::Animate)
