@@ -74,8 +74,8 @@ bool IsInitial(const wxString& word)
 }
 
 // A name field's words joined by single spaces, two initials in a row by a non-breaking space
-// ("Петров П.&nbsp;С."); "П.С." written together is split. A dot after a surname in front is
-// dropped, initials in front keep theirs.
+// ("Петров П.&nbsp;С."); "П.С." written together is split. Every typed full stop stays (гр.,
+// проф. in front of the name).
 wxString JoinFullName(const wxString& value)
 {
     wxArrayString words = wxSplit(value, ' ', 0);
@@ -93,10 +93,6 @@ wxString JoinFullName(const wxString& value)
         IsInitial(words[1].Mid(2))) {
         words.Insert(words[1].Mid(2), 2);
         words[1] = words[1].Left(2);
-    }
-    const wxString trimmed = TrimRightChar(words[0], '.');
-    if (trimmed.length() > 2 && !Contains(trimmed, '.')) {
-        words[0] = trimmed;
     }
     wxString result = words[0];
     for (size_t i = 1; i < words.size(); ++i) {

@@ -599,7 +599,12 @@ wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode cas
         !SplitWords(text, words, count) || count == 0)
         return value;
     for (std::size_t i = 0; i < count; ++i) {
-        if (IsNoNameWord(text.substr(words[i].begin, words[i].end - words[i].begin), sources))
+        const std::wstring_view word = text.substr(words[i].begin, words[i].end - words[i].begin);
+        // A word of three letters or more with a full stop behind it (Иванов. Иван, Проф.
+        // Петрова) is no initial: a name or an abbreviation no rule tells apart, so the value
+        // stays as typed, its stop with it, rather than decline some of its words.
+        const std::size_t dot = word.find(L'.');
+        if (IsNoNameWord(word, sources) || (dot >= 3 && dot + 1 == word.size()))
             return value;
     }
     const GenderCode found = AssignRoles(text, words, count, surnameOnly, gender, sources);
@@ -621,16 +626,51 @@ wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode cas
     return out;
 }
 
+// Whether a person's field holds words in front of the name, a position (главный бухгалтер
+// Петрова А.С., инспектор В.Н.Носова): its first word is typed in lower case and is no name's
+// particle, and a capital begins a later word.
+bool BeginsWithWordsInFrontOfTheName(std::wstring_view text, const DeclensionSources& sources)
+{
+    const std::size_t space = text.find(L' ');
+    if (text.empty() || !IsLowerLetter(text[0]) || space == std::wstring_view::npos ||
+        std::none_of(text.begin() + static_cast<std::ptrdiff_t>(space), text.end(), IsUpperLetter))
+        return false;
+    const LowerText first(text.substr(0, space));
+    for (const WordClass nameClass : {WordClass::NameParticle, WordClass::FixedSurnamePart,
+                                      WordClass::SonParticle, WordClass::DaughterParticle}) {
+        if (IsOfClass(nameClass, first.View(), sources))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 wxString DeclineFullName(const wxString& value, FieldCaseCode caseCode)
 {
-    return DeclineFullNameWith(value, GenderCode::Unset, caseCode, DeclensionSources::Installed());
+    return DeclineFullName(value, GenderCode::Unset, caseCode);
 }
 
 wxString DeclineFullName(const wxString& value, GenderCode gender, FieldCaseCode caseCode)
 {
-    return DeclineFullNameWith(value, gender, caseCode, DeclensionSources::Installed());
+    const DeclensionSources sources = DeclensionSources::Installed();
+    // The position declines as a phrase's head does, the name behind it as a name. The field's
+    // no-break space between two initials (В.&nbsp;Н.) reaches the phrase as the character
+    // and comes back as the entity.
+    if (BeginsWithWordsInFrontOfTheName(View(value), sources) &&
+        value.Find(L'\u00A0') == wxNOT_FOUND) {
+        wxString phrase = value;
+        const bool entities = phrase.Replace(L"&nbsp;", L"\u00A0") > 0;
+        wxString declined =
+            DeclineFieldValue(phrase, ValueType::Phrase,
+                              gender == GenderCode::Feminine ? NumberWordGender::Feminine
+                                                             : NumberWordGender::Masculine,
+                              caseCode, Animacy::Inanimate, sources);
+        if (entities)
+            declined.Replace(L"\u00A0", L"&nbsp;");
+        return declined;
+    }
+    return DeclineFullNameWith(value, gender, caseCode, sources);
 }
 
 wxString DeclineSurname(const wxString& value, GenderCode gender, FieldCaseCode caseCode)

@@ -188,7 +188,14 @@ wxString WithPlaceNames(const wxString& v, const wxString& declined, FieldCaseCo
                 result.append(forms[i].data(), forms[i].size());
             else
                 result += form;
-        } else
+        } else if (i + 1 == typed.size() && forms[i] == typed[i] && !capital(typed[i - 1]) &&
+                   capital(typed[i]) && AdjectiveGender(View(lower), sources) != GenderCode::Plural)
+            // A town of an adjective's shape the phrase left as typed, which the spelling
+            // dictionary may hold without endings (город Долгопрудный), declines as the town
+            // alone does.
+            result +=
+                DeclinePlaceName(wxString(typed[i].data(), typed[i].size()), caseCode, sources);
+        else
             result.append(forms[i].data(), forms[i].size());
     }
     return result;

@@ -45,6 +45,35 @@ bool NamesPerson(std::wstring_view word, const DeclensionSources& sources)
     return animacy == Animacy::Animate || IsPersonAdjective(w.substr(hyphen + 1), sources);
 }
 
+bool IsLoanBehindAMasculine(std::wstring_view adjective, std::wstring_view lower,
+                            const DeclensionSources& sources)
+{
+    if (adjective.empty() || lower.size() < 4 ||
+        std::wstring_view(L"еоиую").find(lower.back()) == std::wstring_view::npos ||
+        AnalyseWord(lower, sources).InDictionaries())
+        return false;
+    const LowerText front(adjective);
+    return EndsWithAny(front.View(), {L"ый"sv, L"ий"sv, L"ой"sv}) &&
+           AdjectiveGender(front.View(), sources) == GenderCode::Masculine;
+}
+
+std::size_t NameBehindItsNoun(std::wstring_view words, const DeclensionSources& sources)
+{
+    const std::size_t space = words.rfind(L' ');
+    if (space == std::wstring_view::npos || space == 0 || space + 2 >= words.size() ||
+        !IsUpperLetter(words[space + 1]))
+        return std::wstring_view::npos;
+    const std::size_t before = words.rfind(L' ', space - 1);
+    const std::wstring_view noun =
+        words.substr(before == std::wstring_view::npos ? 0 : before + 1,
+                     space - (before == std::wstring_view::npos ? 0 : before + 1));
+    if (noun.empty() || !IsLowerLetter(noun[0]) ||
+        AdjectiveGender(LowerText(words.substr(space + 1)).View(), sources) == GenderCode::Unset ||
+        AdjectiveGender(noun, sources) != GenderCode::Unset)
+        return std::wstring_view::npos;
+    return space;
+}
+
 namespace {
 
 void ProbeAnimacyNow(const wxString& probe, Animacy& found, const DeclensionSources& sources)
@@ -130,6 +159,10 @@ Animacy HeadAnimacy(const wxString& current, std::wstring_view rest, bool adject
                                : ToWxString(restLength >= 2 && rest[restLength - 2] == L' '
                                                 ? rest.substr(0, restLength - 2)
                                                 : rest);
+    // A name of an adjective's shape behind its noun (округ Заречный) is no person of its own.
+    if (const std::size_t name = NameBehindItsNoun(View(probe), sources);
+        !adjectiveAfterNoun && name != std::wstring_view::npos)
+        return HeadAnimacy(current, View(probe).substr(0, name), false, caseCode, sources);
     Animacy found = Animacy::Inanimate;
     ProbeAnimacy(probe, found, sources);
     const std::wstring_view probeView = View(probe);
@@ -140,7 +173,11 @@ Animacy HeadAnimacy(const wxString& current, std::wstring_view rest, bool adject
         found = *known; // the noun itself declines so (TakeKnownNounForm)
     else if (found != Animacy::Animate && AccusativeIsItsGenitive(head, caseCode, sources))
         found = Animacy::Animate;
-    if (found != Animacy::Animate && IsCommonGenderHead(View(current), probe, sources))
+    // A loan that never changes and names a thing is neuter (кафе, досье): one a masculine
+    // adjective agrees with names a person (главный сомелье: главного сомелье).
+    if (found != Animacy::Animate &&
+        (IsCommonGenderHead(View(current), probe, sources) ||
+         IsLoanBehindAMasculine(View(current), LowerText(head).View(), sources)))
         found = Animacy::Animate;
     return found;
 }

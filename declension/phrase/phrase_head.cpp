@@ -209,10 +209,10 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
         gender != adjective)
         return false;
     // A noun's genitive plural in -ий looks like an adjective (протокол разногласий): the
-    // dictionary knows the adjective's genitive of a real one.
+    // dictionary knows the adjective's genitive of a real one, the tagged lexicon its reading.
     const bool spelling = HasSpellingDictionary(sources);
     if (!spelling)
-        return !EndsWith(next, L"ий"sv);
+        return !EndsWith(next, L"ий"sv) || IsAdjectiveInTheNominative(next, sources);
     GenderCode adjectiveGender = GenderCode::Unset;
     Animacy adjectiveAnimacy = Animacy::Inanimate;
     const wxString genitive =
@@ -364,14 +364,15 @@ int SplitByTheRules(const wxString& phrase, const DeclensionSources& sources)
         const wchar_t c3 = before(i, 3);
         const wchar_t c4 = before(i, 4);
         // Adjectives (-ый, -ий, -ой, -ая, -яя, with -ся; not the nouns in -ей, -ай, -ия, -ья),
-        // adjectives in -е (but not nouns in -ение, -ание) and the conjunctions behind a word
-        // are passed over.
+        // adjectives in -е (but not nouns in -ение, -ание, nor loans in -ье that never change:
+        // сомелье ресторана; a possessive in -ье is asked below) and the conjunctions behind a
+        // word are passed over.
         const bool adjectiveYa =
             (c1 == L'й' && (c2 == L'ы' || c2 == L'и' || c2 == L'о')) ||
             (c1 == L'я' && (c2 == L'а' || c2 == L'я')) ||
             (EndsWith(word, L"ся"sv) && AdjectiveGender(word, sources) != GenderCode::Unset);
         const bool adjectiveE =
-            c1 == L'е' && !(c2 == L'и' && c3 == L'н' && (c4 == L'е' || c4 == L'а'));
+            c1 == L'е' && c2 != L'ь' && !(c2 == L'и' && c3 == L'н' && (c4 == L'е' || c4 == L'а'));
         if (wordStart > 0 && IsOfClass(WordClass::Conjunction, word, sources))
             continue;
         if (adjectiveYa || adjectiveE || IsPossessiveAdjective(word, sources) ||

@@ -40,6 +40,17 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
 // with a fixed first part whose noun is animate ("генерал-майор").
 bool NamesPerson(std::wstring_view word, const DeclensionSources& sources);
 
+// Whether the last word, of a vowel's ending no masculine noun that declines has (-е, -о, -и,
+// -у, -ю), stands behind a masculine adjective in the nominative (главный сомелье): only a loan
+// that never changes agrees so. The tagged lexicons' own words are theirs to tell.
+bool IsLoanBehindAMasculine(std::wstring_view adjective, std::wstring_view lower,
+                            const DeclensionSources& sources);
+
+// Where a capitalised name of an adjective's shape at the end of `words` begins behind a common
+// noun (городской округ Заречный, директор Заречный): the noun, not the name, tells whether a
+// person is meant. npos where the words end otherwise.
+std::size_t NameBehindItsNoun(std::wstring_view words, const DeclensionSources& sources);
+
 // The animacy probe of a phrase: the word engine on the remainder, then the last word of it
 // when it is a person the engine does not know as such.
 void ProbeAnimacy(const wxString& probe, Animacy& found, const DeclensionSources& sources);

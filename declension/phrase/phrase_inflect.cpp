@@ -67,21 +67,6 @@ bool NeverChanges(const wxString& word, const DeclensionSources& sources)
            IsSpellingEntryWithoutEndings(lower.View(), sources);
 }
 
-// Whether the last word, of a vowel's ending no masculine noun that declines has (-е, -о, -и,
-// -у, -ю), stands behind a masculine adjective in the nominative (главный сомелье): only a loan
-// that never changes agrees so. The tagged lexicons' own words are theirs to tell.
-bool IsLoanBehindAMasculine(std::wstring_view adjective, std::wstring_view lower,
-                            const DeclensionSources& sources)
-{
-    if (adjective.empty() || lower.size() < 4 ||
-        std::wstring_view(L"еоиую").find(lower.back()) == std::wstring_view::npos ||
-        AnalyseWord(lower, sources).InDictionaries())
-        return false;
-    const LowerText front(adjective);
-    return EndsWithAny(front.View(), {L"ый"sv, L"ий"sv, L"ой"sv}) &&
-           AdjectiveGender(front.View(), sources) == GenderCode::Masculine;
-}
-
 // The form in a case of a possessive in -ин, -ын of a noun in -а, -я (папин, дядина, тётино,
 // бабушкины), nullopt for any other word: its endings are a short adjective's in the nominative
 // and a full one's in the other cases but the masculine's and neuter's genitive and dative.
@@ -281,6 +266,7 @@ wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode c
         const std::wstring_view currentView = Trimmed(rest.substr(0, space));
         const wchar_t* const currentStart = currentView.data();
         const wxString current = ToWxString(currentView);
+        const std::wstring_view inFront = previous;
         previous = currentView;
         rest = Trimmed(rest.substr(space + 1));
         adjectiveAfterNoun = !numerals && EndsInAnAdjectiveAfterItsNoun(current, rest, sources);
@@ -290,9 +276,16 @@ wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode c
             a = AnimacyInFrontOf(current, rest, adjectiveAfterNoun, caseCode, a, found, head,
                                  sources);
             const std::size_t start = static_cast<std::size_t>(currentStart - whole.data());
+            // The head in front of the words the split cut off to their first letter: a loan
+            // that never changes stays there as it does at the end.
+            const bool cutOffHead = rest.size() <= 1 || (rest.size() == 2 && rest[1] == L'.');
             if (std::optional<wxString> agreeing =
                     FormInFrontOfTheHead(*read, start, current, caseCode, a, sources))
                 result += *agreeing;
+            else if (cutOffHead &&
+                     (NeverChanges(current, sources) ||
+                      IsLoanBehindAMasculine(inFront, View(ToLower(current)), sources)))
+                result += current;
             else
                 result += DeclinePhraseWord(current, rest, caseCode, a, sources);
             if (a == Animacy::Animate)

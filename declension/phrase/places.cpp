@@ -252,13 +252,23 @@ bool IsLoneNameOfWords(std::wstring_view words, const DeclensionSources& sources
 // The form in the dative, instrumental or prepositional of a plural name no source knows, which
 // its ending tells in every noun's class: hard behind -ы and behind -и after a velar or a hushing
 // letter (Мытищам, Люберцами), soft behind -и after any other consonant (Электроуглям). The
-// genitive (Мытищ, Люберец, Электроуглей) no ending tells: nullopt, as for other cases.
+// genitive (Мытищ, Люберец, Электроуглей, Кимр) most endings do not tell: only a suffix of one
+// declension does, the feminine -ица's (Бронницы: Бронниц) and the masculine -ич's
+// (Боровичи: Боровичей). nullopt for the other cases and names.
 std::optional<wxString> PluralFormByItsEnding(std::wstring_view typed, GrammaticalCase c)
 {
     const LowerText lower(typed);
     const std::wstring_view v = lower.View();
     if (v.size() < 4 || (v.back() != L'ы' && v.back() != L'и'))
         return std::nullopt;
+    if (c == GrammaticalCase::Genitive && v.size() > 5) {
+        if (v.ends_with(L"ицы"sv))
+            return WithTypedLetters(typed, wxString(v.data(), v.size() - 1));
+        if (v.ends_with(L"ичи"sv))
+            return WithTypedLetters(typed,
+                                    wxString(std::wstring(v.substr(0, v.size() - 1)) + L"ей"));
+        return std::nullopt;
+    }
     const wchar_t before = v[v.size() - 2];
     if (!IsLetter(before) || IsVowel(before) || before == L'ь' || before == L'ъ' || before == L'й')
         return std::nullopt;

@@ -166,6 +166,27 @@ const KeptNominative& NominativeReadingsOf(std::wstring_view typed,
     return *found;
 }
 
+// A noun that never changes (рефери, крупье) is read in the nominative of both numbers, one
+// word's forms that no declining noun shares: typed alone it is a singular, of the gender its
+// singular readings agree on. Unset for any other word.
+GenderCode GenderOfANounThatNeverChanges(const WordReadings& nominatives)
+{
+    GenderCode singular = GenderCode::Unset;
+    bool plural = false;
+    for (const WordReading& reading : nominatives) {
+        if (reading.lexeme != nominatives[0].lexeme)
+            return GenderCode::Unset;
+        const GenderCode gender = GenderOf(reading.tags);
+        if (gender == GenderCode::Plural)
+            plural = true;
+        else if (singular != GenderCode::Unset && singular != gender)
+            return GenderCode::Unset;
+        else
+            singular = gender;
+    }
+    return plural ? singular : GenderCode::Unset;
+}
+
 std::optional<KnownWord> AnswerOfTheLexicon(const wxString& word, GrammaticalCase grammaticalCase,
                                             Animacy animacy, const DeclensionSources& sources)
 {
@@ -197,11 +218,22 @@ std::optional<KnownWord> AnswerOfTheLexicon(const wxString& word, GrammaticalCas
     }
     if (!known.gender && eitherGender)
         known.gender = GenderCode::Masculine;
+    // A noun that never changes is its own form in every case, whichever its readings list.
+    const GenderCode neverChanges = known.gender || known.adjective
+                                        ? GenderCode::Unset
+                                        : GenderOfANounThatNeverChanges(readings);
+    if (neverChanges != GenderCode::Unset)
+        known.gender = neverChanges;
     if (!known.adjective && sameAnimacy && own != GrammarAnimacy::None)
         known.animacy = AnimacyOf(own == GrammarAnimacy::Animate);
     const int c = static_cast<int>(grammaticalCase);
     if (c < 1 || c > 6)
         return known;
+    if (neverChanges != GenderCode::Unset) {
+        known.form = word;
+        known.animate = true; // its accusative is its nominative and its genitive alike
+        return known;
+    }
     for (const WordReading& reading : readings) {
         // A word of two sets of forms (сыны, сыновья) gives those of the typed one alone.
         const std::optional<wxString> nominative = FormOfReading(

@@ -917,8 +917,9 @@ std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode
 }
 
 // The declined form, which is lower case, with the typed word's capitals: its first letter
-// raised, the letters of a word typed with capitals up front (IT-директор) where the form keeps
-// them, and the capital of each part of a name (Южно-Сахалинска, Петропавловска-Камчатского).
+// raised, the letters of a word typed with capitals (IT-директор, DevOps-инженер,
+// iOS-разработчик) where the form keeps them, and the capital of each part of a name
+// (Южно-Сахалинска, Петропавловска-Камчатского).
 void GiveTypedCapitals(const wxString& trimmed, const wxString& lower, wxString& form)
 {
     const std::wstring_view typed = View(trimmed);
@@ -926,9 +927,9 @@ void GiveTypedCapitals(const wxString& trimmed, const wxString& lower, wxString&
         return;
     if (IsUpperLetter(typed.front()))
         form[0] = ToUpperChar(form[0]);
-    if (IsUpperLetter(typed.front()) && IsUpperLetter(typed[1])) {
+    if (std::any_of(typed.begin(), typed.end(), IsUpperLetter)) {
         const std::size_t common = std::min(form.length(), lower.length());
-        for (std::size_t i = 1; i < common && form[i] == lower[i]; ++i)
+        for (std::size_t i = 0; i < common && ToLowerChar(form[i]) == lower[i]; ++i)
             form[i] = trimmed[i];
     }
     for (std::size_t t = typed.find(L'-'), f = View(form).find(L'-');
