@@ -8,6 +8,7 @@
 
 #include "declension/declension.h"
 #include "declension/declension_codes.h"
+#include "declension/declension_sources.h"
 #include "language/number_digits.h"
 
 namespace varek {
@@ -451,11 +452,13 @@ const RussianCurrencyNames& NamesOf(const CurrencyFormat& settingsCurrency)
 {
     struct Kept {
         bool made = false;
+        std::uint64_t sourcesInstalls = 0; // the dictionaries the names were declined with
         CurrencyFormat currency;
         RussianCurrencyNames names;
     };
     thread_local Kept kept;
-    if (kept.made && SameNames(kept.currency, settingsCurrency))
+    const std::uint64_t installs = declension::DeclensionSourcesInstalls();
+    if (kept.made && kept.sourcesInstalls == installs && SameNames(kept.currency, settingsCurrency))
         return kept.names;
     static const CurrencyFormat kRouble{
         L"руб.", {L"рубль", L"рублей", L"рубля"}, {L"копейка", L"копеек", L"копейки"},
@@ -465,6 +468,7 @@ const RussianCurrencyNames& NamesOf(const CurrencyFormat& settingsCurrency)
     kept.names.unit.Make(russian.unitWords, russian.unitGender);
     kept.names.fraction.Make(russian.fractionWords, russian.fractionGender);
     kept.currency = settingsCurrency;
+    kept.sourcesInstalls = installs;
     kept.made = true;
     return kept.names;
 }

@@ -4,7 +4,14 @@
 // endings of its class from what was typed rather than guessed as a phrase.
 #include "declension/declension.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <vector>
+
 #include <wx/arrstr.h>
+
+#include "declension/words/word_analysis.h"
 
 namespace varek {
 
@@ -147,11 +154,89 @@ wxString NounPlural(const wxString& w, const wxString& genitive, int caseIndex)
     return stem + (soft ? kSoft : kHard)[caseIndex];
 }
 
+// A noun's forms in the cases of the singular and the plural as the dictionaries give them.
+struct DictionaryNounForms {
+    wxString singular[kCaseCount];
+    wxString plural[kCaseCount];
+};
+// The dictionaries' forms of each word of a name, by its place; none for a word they do not
+// pin down.
+using NameWordForms = std::vector<std::optional<DictionaryNounForms>>;
+
+// The forms of a typed noun by the dictionaries' readings of it that agree with what was typed:
+// a noun in the nominative singular `one` whose genitive plural is `many` ("лев"/"левов" is not
+// the animal, whose is "львов"). nullopt where no reading agrees, two that agree differ, or the
+// word is typed with a capital or ё, which the dictionaries' forms would not keep. The
+// accusative of a thing is its nominative, the plural's nominative and accusative `many` (what
+// a number governs).
+std::optional<DictionaryNounForms> DictionaryFormsOf(const wxString& one, const wxString& many,
+                                                     const declension::DeclensionSources& sources)
+{
+    using namespace declension;
+    const auto plain = [](const wxString& w) {
+        return w == w.Lower() && w.find(L'ё') == wxString::npos;
+    };
+    if (!HasDictionaries(sources) || !plain(one) || !plain(many))
+        return std::nullopt;
+    std::optional<DictionaryNounForms> agreed;
+    for (const WordReading& reading : AnalyseWord(one.ToStdWstring(), sources)) {
+        const WordTags& tags = reading.tags;
+        if (tags.part != PartOfSpeech::Noun || !tags.HasCase(GrammaticalCase::Nominative) ||
+            tags.number != GrammarNumber::Singular)
+            continue;
+        const auto form = [&](int caseIndex, GrammarNumber number) {
+            return FormOfReading(reading, {static_cast<GrammaticalCase>(caseIndex + 1), number},
+                                 sources);
+        };
+        if (form(kGen, GrammarNumber::Plural) != many)
+            continue;
+        DictionaryNounForms forms;
+        forms.singular[kNom] = forms.singular[kAcc] = one;
+        // A feminine noun's accusative has an ending of its own (крону), the same for a thing and
+        // a being; another's is the nominative of a thing.
+        std::vector<int> cases = {kGen, kDat, kIns, kPrep};
+        if (tags.gender == GrammarGender::Feminine)
+            cases.push_back(kAcc);
+        for (int c = 0; c < kCaseCount; ++c)
+            forms.plural[c] = many;
+        for (const int c : cases) {
+            const std::optional<wxString> singular = form(c, GrammarNumber::Singular);
+            const std::optional<wxString> plural = form(c, GrammarNumber::Plural);
+            if (!singular || (!plural && c != kAcc))
+                return std::nullopt;
+            forms.singular[c] = *singular;
+            if (c != kGen && c != kAcc)
+                forms.plural[c] = *plural;
+        }
+        if (agreed && (!std::equal(std::begin(forms.singular), std::end(forms.singular),
+                                   std::begin(agreed->singular)) ||
+                       !std::equal(std::begin(forms.plural), std::end(forms.plural),
+                                   std::begin(agreed->plural))))
+            return std::nullopt;
+        agreed = forms;
+    }
+    return agreed;
+}
+
+NameWordForms DictionaryFormsOfWords(const wxString& one, const wxString& many,
+                                     const declension::DeclensionSources& sources)
+{
+    const wxArrayString singularWords = wxSplit(one, ' ', 0);
+    const wxArrayString pluralWords = wxSplit(many, ' ', 0);
+    NameWordForms forms(singularWords.size());
+    if (singularWords.size() != pluralWords.size())
+        return forms;
+    for (size_t i = 0; i < singularWords.size(); ++i)
+        if (singularWords[i] != pluralWords[i] && !IsAdjective(singularWords[i]))
+            forms[i] = DictionaryFormsOf(singularWords[i], pluralWords[i], sources);
+    return forms;
+}
+
 // The singular (`plural` false) or the plural of a case of a currency's name, each word
 // declined by itself: an adjective, a noun, or a word that the singular and the genitive plural
 // share and that stays ("фунт стерлингов"). `one` and `many` are the forms after 1 and after 5.
 wxString DeclinedCurrencyWords(const wxString& one, const wxString& many, bool plural,
-                               int caseIndex, GenderCode gender)
+                               int caseIndex, GenderCode gender, const NameWordForms& dictionary)
 {
     if (plural && caseIndex == kGen)
         return many;
@@ -178,7 +263,10 @@ wxString DeclinedCurrencyWords(const wxString& one, const wxString& many, bool p
             else
                 out << p;
         } else {
-            out << (plural ? NounPlural(s, p, caseIndex) : NounSingular(s, caseIndex, gender));
+            if (dictionary[i])
+                out << (plural ? dictionary[i]->plural : dictionary[i]->singular)[caseIndex];
+            else
+                out << (plural ? NounPlural(s, p, caseIndex) : NounSingular(s, caseIndex, gender));
         }
     }
     return out;
@@ -223,7 +311,8 @@ wxString GenitiveSingular(const wxString& one, const wxString& many, GenderCode 
 
 // The form of a name after 2, 3 and 4, word by word: a noun in the genitive singular, an
 // adjective as in the genitive plural ("два белорусских рубля", "две шведских кроны").
-wxString FormAfterTwo(const wxString& one, const wxString& many, GenderCode gender)
+wxString FormAfterTwo(const wxString& one, const wxString& many, GenderCode gender,
+                      const NameWordForms& dictionary)
 {
     const wxArrayString singularWords = wxSplit(one, ' ', 0);
     const wxArrayString pluralWords = wxSplit(many, ' ', 0);
@@ -239,7 +328,7 @@ wxString FormAfterTwo(const wxString& one, const wxString& many, GenderCode gend
         else if (IsAdjective(s))
             word = p.EndsWith(L"х") ? p : wxString();
         else
-            word = GenitiveSingular(s, p, gender);
+            word = dictionary[i] ? dictionary[i]->singular[kGen] : GenitiveSingular(s, p, gender);
         if (word.empty())
             return wxString();
         if (i > 0)
@@ -254,17 +343,27 @@ wxString FormAfterTwo(const wxString& one, const wxString& many, GenderCode gend
 CountedUnitForms DeclineCountedUnit(const wxString& one, const wxString& many,
                                     const wxString& afterTwo, GenderCode gender)
 {
+    return DeclineCountedUnit(one, many, afterTwo, gender,
+                              declension::DeclensionSources::Installed());
+}
+
+CountedUnitForms DeclineCountedUnit(const wxString& one, const wxString& many,
+                                    const wxString& afterTwo, GenderCode gender,
+                                    const declension::DeclensionSources& sources)
+{
     using namespace counted_unit_rules;
     CountedUnitForms forms;
     forms.gender = gender == GenderCode::Masculine || gender == GenderCode::Feminine ||
                            gender == GenderCode::Neuter
                        ? gender
                        : GenderOfWords(one);
-    forms.afterTwo = afterTwo.empty() ? FormAfterTwo(one, many, forms.gender) : afterTwo;
+    const NameWordForms dictionary = DictionaryFormsOfWords(one, many, sources);
+    forms.afterTwo =
+        afterTwo.empty() ? FormAfterTwo(one, many, forms.gender, dictionary) : afterTwo;
     for (int c = 0; c < kCaseCount; ++c) {
         forms.singular[c] =
-            c == kNom ? one : DeclinedCurrencyWords(one, many, false, c, forms.gender);
-        forms.plural[c] = DeclinedCurrencyWords(one, many, true, c, forms.gender);
+            c == kNom ? one : DeclinedCurrencyWords(one, many, false, c, forms.gender, dictionary);
+        forms.plural[c] = DeclinedCurrencyWords(one, many, true, c, forms.gender, dictionary);
     }
     return forms;
 }

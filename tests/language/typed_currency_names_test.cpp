@@ -1,7 +1,7 @@
 // Money in words with currencies a user types in the settings (the forms after 1, after 5 and,
-// left empty here, after 2), through the template interpreter with the Russian spelling
-// dictionary on and off: each name takes the form its number and case ask for, as a unit and
-// as a hundredth, and the numerals agree with its gender.
+// left empty here, after 2), through the template interpreter with the lexicons the program
+// installs and the Russian spelling dictionary on and off: each name takes the form its number and
+// case ask for, as a unit and as a hundredth, and the numerals agree with its gender.
 #include <array>
 
 #include <gtest/gtest.h>
@@ -57,6 +57,20 @@ const TypedCurrencyName kTypedCurrencyNames[] = {
      {"лей", "лея", "лею", "лей", "леем", "лее"},
      {"лея", "леев", "леям", "лея", "леями", "леях"},
      {"леев", "леев", "леям", "леев", "леями", "леях"}},
+    // A vowel that drops and an ending under stress: the dictionaries' forms, which the
+    // typed genitive plural picks out.
+    {"червонец",
+     "червонцев",
+     "один",
+     {"червонец", "червонца", "червонцу", "червонец", "червонцем", "червонце"},
+     {"червонца", "червонцев", "червонцам", "червонца", "червонцами", "червонцах"},
+     {"червонцев", "червонцев", "червонцам", "червонцев", "червонцами", "червонцах"}},
+    {"грош",
+     "грошей",
+     "один",
+     {"грош", "гроша", "грошу", "грош", "грошом", "гроше"},
+     {"гроша", "грошей", "грошам", "гроша", "грошами", "грошах"},
+     {"грошей", "грошей", "грошам", "грошей", "грошами", "грошах"}},
     {"вона",
      "вон",
      "одна",
@@ -126,6 +140,12 @@ constexpr const char* kTypedCurrencyCases[6] = {"NOM", "GEN", "DAT", "ACC", "INS
 
 class TypedCurrencyNames : public RussianFieldTest {
 protected:
+    void SetUp() override
+    {
+        RussianFieldTest::SetUp();
+        InstallProgramLexicons();
+    }
+
     static wxString Words(const CurrencyFormat& currency, const wxString& amount, int caseIndex)
     {
         FakeHost host;
