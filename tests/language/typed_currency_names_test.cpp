@@ -3,6 +3,7 @@
 // installs and the Russian spelling dictionary on and off: each name takes the form its number and
 // case ask for, as a unit and as a hundredth, and the numerals agree with its gender.
 #include <array>
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ struct TypedCurrencyName {
     std::array<const char*, 6> afterOne;
     std::array<const char*, 6> afterTwo;
     std::array<const char*, 6> afterFive;
+    bool dictionaryOnly = false; // the ending rules alone do not make these forms
 };
 
 // Nouns hard and soft, in -а, -я, -ия and -й, words that never change, an adjective alone, and
@@ -64,13 +66,15 @@ const TypedCurrencyName kTypedCurrencyNames[] = {
      "один",
      {"червонец", "червонца", "червонцу", "червонец", "червонцем", "червонце"},
      {"червонца", "червонцев", "червонцам", "червонца", "червонцами", "червонцах"},
-     {"червонцев", "червонцев", "червонцам", "червонцев", "червонцами", "червонцах"}},
+     {"червонцев", "червонцев", "червонцам", "червонцев", "червонцами", "червонцах"},
+     true},
     {"грош",
      "грошей",
      "один",
      {"грош", "гроша", "грошу", "грош", "грошом", "гроше"},
      {"гроша", "грошей", "грошам", "гроша", "грошами", "грошах"},
-     {"грошей", "грошей", "грошам", "грошей", "грошами", "грошах"}},
+     {"грошей", "грошей", "грошам", "грошей", "грошами", "грошах"},
+     true},
     {"вона",
      "вон",
      "одна",
@@ -156,49 +160,82 @@ protected:
             wxString::Format("{%s:CURRENCYINWORDS:", kTypedCurrencyCases[caseIndex]) +
             U8("сумма}"));
     }
-};
 
-TEST_P(TypedCurrencyNames, EveryCountAndCaseTakesItsFormAsUnitAndAsHundredth)
-{
-    const struct {
-        int count;
-        int formClass; // 0 after one, 1 after two, 2 after five
-        const char* nominativeNumeral;
-    } counts[] = {{1, 0, nullptr}, {2, 1, nullptr}, {5, 2, "пять"}, {21, 0, nullptr}};
-    for (const TypedCurrencyName& name : kTypedCurrencyNames) {
-        const bool feminine = std::string(name.one) == "одна";
-        for (const bool hundredth : {false, true}) {
-            CurrencyFormat currency;
-            const char* const other[3] = {"рубль", "рублей", ""};
-            for (int i = 0; i < 3; ++i) {
-                const char* typed = i == 0 ? name.typedOne : i == 1 ? name.typedMany : "";
-                (hundredth ? currency.fractionWords : currency.unitWords)[i] = U8(typed);
-                (hundredth ? currency.unitWords : currency.fractionWords)[i] = U8(other[i]);
-            }
-            for (const auto& count : counts) {
-                const wxString amount = hundredth ? wxString::Format("0.%02d", count.count)
-                                                  : wxString::Format("%d", count.count);
-                for (int c = 0; c < 6; ++c) {
-                    const auto& forms = count.formClass == 0   ? name.afterOne
-                                        : count.formClass == 1 ? name.afterTwo
-                                                               : name.afterFive;
-                    const wxString words = Words(currency, amount, c);
-                    EXPECT_TRUE(words.EndsWith(" " + U8(forms[static_cast<size_t>(c)])))
-                        << name.typedOne << " " << amount << " " << kTypedCurrencyCases[c] << ": "
-                        << words.utf8_str();
-                    if (c != 0 || hundredth)
-                        continue;
-                    // The numeral in the nominative agrees with the name's gender.
-                    const std::string numeral = count.count == 1   ? name.one
-                                                : count.count == 2 ? (feminine ? "две" : "два")
-                                                : count.count == 21
-                                                    ? std::string("двадцать ") + name.one
-                                                    : count.nominativeNumeral;
-                    EXPECT_EQ(words, U8(numeral.c_str()) + " " + U8(forms[0])) << name.typedOne;
+    // Each name as a unit and as a hundredth after 1, 2, 5 and 21 in the six cases.
+    static void ExpectEveryForm(std::span<const TypedCurrencyName> names, bool withDictionaries)
+    {
+        const struct {
+            int count;
+            int formClass; // 0 after one, 1 after two, 2 after five
+            const char* nominativeNumeral;
+        } counts[] = {{1, 0, nullptr}, {2, 1, nullptr}, {5, 2, "пять"}, {21, 0, nullptr}};
+        for (const TypedCurrencyName& name : names) {
+            if (name.dictionaryOnly && !withDictionaries)
+                continue;
+            const bool feminine = std::string(name.one) == "одна";
+            for (const bool hundredth : {false, true}) {
+                CurrencyFormat currency;
+                const char* const other[3] = {"рубль", "рублей", ""};
+                for (int i = 0; i < 3; ++i) {
+                    const char* typed = i == 0 ? name.typedOne : i == 1 ? name.typedMany : "";
+                    (hundredth ? currency.fractionWords : currency.unitWords)[i] = U8(typed);
+                    (hundredth ? currency.unitWords : currency.fractionWords)[i] = U8(other[i]);
+                }
+                for (const auto& count : counts) {
+                    const wxString amount = hundredth ? wxString::Format("0.%02d", count.count)
+                                                      : wxString::Format("%d", count.count);
+                    for (int c = 0; c < 6; ++c) {
+                        const auto& forms = count.formClass == 0   ? name.afterOne
+                                            : count.formClass == 1 ? name.afterTwo
+                                                                   : name.afterFive;
+                        const wxString words = Words(currency, amount, c);
+                        EXPECT_TRUE(words.EndsWith(" " + U8(forms[static_cast<size_t>(c)])))
+                            << name.typedOne << " " << amount << " " << kTypedCurrencyCases[c]
+                            << ": " << words.utf8_str();
+                        if (c != 0 || hundredth)
+                            continue;
+                        // The numeral in the nominative agrees with the name's gender.
+                        const std::string numeral = count.count == 1 ? name.one
+                                                    : count.count == 2 ? (feminine ? "две" : "два")
+                                                    : count.count == 21
+                                                        ? std::string("двадцать ") + name.one
+                                                        : count.nominativeNumeral;
+                        EXPECT_EQ(words, U8(numeral.c_str()) + " " + U8(forms[0])) << name.typedOne;
+                    }
                 }
             }
         }
     }
+};
+
+TEST_P(TypedCurrencyNames, EveryCountAndCaseTakesItsFormAsUnitAndAsHundredth)
+{
+    ExpectEveryForm(kTypedCurrencyNames, true);
+}
+
+// Without the dictionaries, the ending rules make the same forms from what was typed.
+TEST_P(TypedCurrencyNames, TheEndingRulesAloneMakeTheSameForms)
+{
+    const auto previous = declension::SetWordGrammar(nullptr);
+    ExpectEveryForm(kTypedCurrencyNames, false);
+    declension::SetWordGrammar(previous);
+}
+
+// The open dictionary reads лев as the currency and as the animal (льву, львов): the forms
+// typed keep the animal's forms out.
+TEST_P(TypedCurrencyNames, AReadingOfAnotherNounLendsNoForms)
+{
+    const TypedCurrencyName lev[] = {
+        {"лев",
+         "левов",
+         "один",
+         {"лев", "лева", "леву", "лев", "левом", "леве"},
+         {"лева", "левов", "левам", "лева", "левами", "левах"},
+         {"левов", "левов", "левам", "левов", "левами", "левах"}},
+    };
+    const auto previous = declension::SetWordGrammar(BuiltLexicon("ru_RU.opencorpora.bin"));
+    ExpectEveryForm(lev, true);
+    declension::SetWordGrammar(previous);
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, TypedCurrencyNames,
