@@ -100,6 +100,26 @@ std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCo
 std::optional<wxString> DeclineCountedPhrase(const wxString& phrase, FieldCaseCode caseCode,
                                              const declension::DeclensionSources& sources);
 
+// A counted unit's name (a currency's unit or its hundredth) in every case, made from the forms
+// a user typed for it: `one` after 1 ("рубль", "шведская крона", "фунт стерлингов"), `many`
+// after 5 (the genitive plural: "рублей"), `afterTwo` after 2 to 4, which may be left empty.
+// The typed forms show whether and how each word declines ("лев"/"левов": "лева", not the
+// animal's "льва"; "эре"/"эре" never changes): a noun takes the forms of the dictionaries'
+// reading that has both typed forms, else those the ending rules make from them. A unit is a
+// thing, its accusative is its nominative. `gender` other than Masculine, Feminine or Neuter: the
+// noun's of `one`.
+struct CountedUnitForms {
+    GenderCode gender = GenderCode::Masculine; // the gender numbers before the name agree with
+    wxString afterTwo;    // as typed, else made from the others; empty where they do not tell it
+    wxString singular[6]; // nominative, genitive, dative, accusative, instrumental, prepositional
+    wxString plural[6];   // the same; the genitive is `many`
+};
+CountedUnitForms DeclineCountedUnit(const wxString& one, const wxString& many,
+                                    const wxString& afterTwo, GenderCode gender);
+CountedUnitForms DeclineCountedUnit(const wxString& one, const wxString& many,
+                                    const wxString& afterTwo, GenderCode gender,
+                                    const declension::DeclensionSources& sources);
+
 // The length of the words in front of a phrase's head that say how or are shortened, and stay
 // as they are: words in the instrumental in front of its first adjective ("надлежащим образом
 // уполномоченный представитель"), a shortened adjective in front of an adjective or, by the

@@ -6,7 +6,9 @@
 
 #include <wx/arrstr.h>
 
+#include "declension/declension.h"
 #include "declension/declension_codes.h"
+#include "declension/declension_sources.h"
 #include "language/number_digits.h"
 
 namespace varek {
@@ -350,26 +352,7 @@ const wchar_t* const kDenominators[12] = {
     L"десятимиллиардн", L"стомиллиардн", L"триллионн",
 };
 
-// --- currency words -------------------------------------------------------------------------
-
-bool OneOf(wchar_t c, const wchar_t* letters)
-{
-    for (const wchar_t* p = letters; *p; ++p)
-        if (*p == c)
-            return true;
-    return false;
-}
-
-bool IsConsonant(wchar_t c)
-{
-    return OneOf(c, L"бвгджзйклмнпрстфхцчшщ");
-}
-
-bool IsAdjective(const wxString& w)
-{
-    return w.EndsWith(L"ий") || w.EndsWith(L"ый") || w.EndsWith(L"ой") || w.EndsWith(L"ая") ||
-           w.EndsWith(L"яя");
-}
+// --- currency words ----------------------------------------------------------------------
 
 bool HasCyrillic(const wxString& text)
 {
@@ -379,230 +362,32 @@ bool HasCyrillic(const wxString& text)
     return false;
 }
 
-// The gender numbers agree with: the one kept with the currency, else the noun of its first
-// form, feminine when it ends in -а or -я ("крона", "шведская крона", "рупия"; "рубль", "фунт
-// стерлингов", "евро" not).
-NumeralGender GenderOf(CurrencyGender kept, const wxString& firstForm)
+// The gender kept with a currency as the declension reads it; FromWords leaves it to the words.
+GenderCode GenderCodeOf(CurrencyGender kept)
 {
     switch (kept) {
     case CurrencyGender::Masculine:
-        return NumeralGender::Masculine;
+        return GenderCode::Masculine;
     case CurrencyGender::Feminine:
-        return NumeralGender::Feminine;
+        return GenderCode::Feminine;
     case CurrencyGender::Neuter:
-        return NumeralGender::Neuter;
+        return GenderCode::Neuter;
     case CurrencyGender::FromWords:
         break;
     }
-    for (const wxString& word : wxSplit(firstForm, ' ', 0)) {
-        if (word.empty() || IsAdjective(word))
-            continue;
-        const wchar_t last = static_cast<wchar_t>(word.Lower().Last().GetValue());
-        return last == L'а' || last == L'я' ? NumeralGender::Feminine : NumeralGender::Masculine;
-    }
-    return NumeralGender::Masculine;
+    return GenderCode::Unset;
 }
 
-// An adjective of a currency's name in the singular of an oblique case or the accusative
-// ("белорусский рубль": "белорусского", "белорусским").
-wxString AdjectiveSingular(const wxString& w, int caseIndex)
+NumeralGender NumeralGenderOf(GenderCode gender)
 {
-    const wxString stem = w.Left(w.length() - 2);
-    const wchar_t before = stem.empty() ? 0 : static_cast<wchar_t>(stem.Last().GetValue());
-    const bool hushing = OneOf(before, L"жчшщ");
-    if (w.EndsWith(L"ая") || w.EndsWith(L"яя")) {
-        const bool soft = w.EndsWith(L"яя") || hushing;
-        static const wchar_t* const kHard[kCaseCount] = {L"ая", L"ой", L"ой", L"ую", L"ой", L"ой"};
-        static const wchar_t* const kSoft[kCaseCount] = {L"яя", L"ей", L"ей", L"юю", L"ей", L"ей"};
-        if (w.EndsWith(L"ая") && hushing)
-            return stem + (caseIndex == kAcc   ? L"ую"
-                           : caseIndex == kNom ? L"ая"
-                                               : kSoft[caseIndex]);
-        return stem + (soft ? kSoft : kHard)[caseIndex];
-    }
-    if (caseIndex == kNom || caseIndex == kAcc)
-        return w;
-    const bool guttural = OneOf(before, L"гкх");
-    const bool soft = w.EndsWith(L"ий") && !guttural && !hushing;
-    static const wchar_t* const kHard[kCaseCount] = {L"", L"ого", L"ому", L"", L"ым", L"ом"};
-    static const wchar_t* const kSoft[kCaseCount] = {L"", L"его", L"ему", L"", L"им", L"ем"};
-    if (soft || hushing)
-        return stem + (hushing && w.EndsWith(L"ой") ? kHard : kSoft)[caseIndex];
-    if (guttural && caseIndex == kIns)
-        return stem + L"им";
-    return stem + kHard[caseIndex];
-}
-
-// A currency's noun in the singular of a case: "рубль" -> "рубля", "копейка" -> "копейку".
-// Words in a vowel other than а and я (евро, тенге) do not decline; a feminine noun in -ь
-// declines as "лошадь" does.
-wxString NounSingular(const wxString& w, int caseIndex, NumeralGender gender)
-{
-    if (w.length() < 2 || caseIndex == kNom)
-        return w;
-    const wchar_t last = static_cast<wchar_t>(w.Last().GetValue());
-    const wxString stem = w.Left(w.length() - 1);
-    const wchar_t before = static_cast<wchar_t>(stem.Last().GetValue());
-    if (last == L'ь' && gender == NumeralGender::Feminine) {
-        static const wchar_t* const kEndings[kCaseCount] = {L"ь", L"и", L"и", L"ь", L"ью", L"и"};
-        return stem + kEndings[caseIndex];
-    }
-    if (last == L'ь' || last == L'й') {
-        static const wchar_t* const kEndings[kCaseCount] = {L"", L"я", L"ю", L"", L"ем", L"е"};
-        if (caseIndex == kAcc)
-            return w;
-        if (caseIndex == kPrep && w.EndsWith(L"ий"))
-            return stem + L"и";
-        return stem + kEndings[caseIndex];
-    }
-    if (last == L'а') {
-        const bool hushing = OneOf(before, L"жчшщц");
-        const wchar_t* const endings[kCaseCount] = {
-            L"а", OneOf(before, L"гкхжчшщ") ? L"и" : L"ы", L"е", L"у", hushing ? L"ей" : L"ой",
-            L"е"};
-        return stem + endings[caseIndex];
-    }
-    if (last == L'я') {
-        const bool iya = before == L'и';
-        const wchar_t* const endings[kCaseCount] = {L"я", L"и",  iya ? L"и" : L"е",
-                                                    L"ю", L"ей", iya ? L"и" : L"е"};
-        return stem + endings[caseIndex];
-    }
-    if (IsConsonant(last)) {
-        static const wchar_t* const kEndings[kCaseCount] = {L"", L"а", L"у", L"", L"ом", L"е"};
-        if (caseIndex == kIns && OneOf(last, L"жчшщц"))
-            return w + L"ем";
-        return w + kEndings[caseIndex];
-    }
-    return w;
-}
-
-// A currency's noun in the plural of an oblique case; `genitive` is the currency's own
-// genitive plural ("рублей", "копеек"), which no rule makes.
-wxString NounPlural(const wxString& w, const wxString& genitive, int caseIndex)
-{
-    if (caseIndex == kGen || caseIndex == kNom || caseIndex == kAcc)
-        return genitive;
-    if (w.length() < 2)
-        return w;
-    const wchar_t last = static_cast<wchar_t>(w.Last().GetValue());
-    wxString stem;
-    bool soft = false;
-    if (last == L'ь' || last == L'й' || last == L'я') {
-        stem = w.Left(w.length() - 1);
-        soft = !OneOf(static_cast<wchar_t>(stem.Last().GetValue()), L"жчшщ");
-    } else if (last == L'а') {
-        stem = w.Left(w.length() - 1);
-    } else if (IsConsonant(last)) {
-        stem = w;
-    } else {
-        return w;
-    }
-    static const wchar_t* const kHard[kCaseCount] = {L"", L"", L"ам", L"", L"ами", L"ах"};
-    static const wchar_t* const kSoft[kCaseCount] = {L"", L"", L"ям", L"", L"ями", L"ях"};
-    return stem + (soft ? kSoft : kHard)[caseIndex];
-}
-
-// The singular (`plural` false) or the plural of a case of a currency's name, each word
-// declined by itself: an adjective, a noun, or a word that the singular and the genitive plural
-// share and that stays ("фунт стерлингов"). `one` and `many` are the forms after 1 and after 5.
-wxString DeclinedCurrencyWords(const wxString& one, const wxString& many, bool plural,
-                               int caseIndex, NumeralGender gender)
-{
-    if (plural && caseIndex == kGen)
-        return many;
-    const wxArrayString singularWords = wxSplit(one, ' ', 0);
-    const wxArrayString pluralWords = wxSplit(many, ' ', 0);
-    if (singularWords.size() != pluralWords.size())
-        return plural ? many : one;
-    wxString out;
-    for (size_t i = 0; i < singularWords.size(); ++i) {
-        const wxString& s = singularWords[i];
-        const wxString& p = pluralWords[i];
-        if (i > 0)
-            out << ' ';
-        if (s == p) {
-            out << s;
-        } else if (IsAdjective(s)) {
-            if (!plural)
-                out << AdjectiveSingular(s, caseIndex);
-            else if (p.EndsWith(L"х"))
-                out << p.Left(p.length() - 1)
-                    << (caseIndex == kDat   ? L"м"
-                        : caseIndex == kIns ? L"ми"
-                                            : L"х");
-            else
-                out << p;
-        } else {
-            out << (plural ? NounPlural(s, p, caseIndex) : NounSingular(s, caseIndex, gender));
-        }
-    }
-    return out;
-}
-
-// The genitive singular of a currency's noun from its nominative singular `one` and genitive
-// plural `many`, which show whether it declines and what its stem is: "крона"/"крон" ->
-// "кроны", "лев"/"левов" -> "лева" (not the animal's "льва"), "шекель"/"шекелей" -> "шекеля",
-// "эре"/"эре" -> "эре". Empty where the two forms do not tell it.
-wxString GenitiveSingular(const wxString& one, const wxString& many, NumeralGender gender)
-{
-    if (one == many)
-        return one; // a noun that does not decline: эре, евро, тенге
-    if (one.length() < 2)
-        return wxString();
-    const wxString lower = one.Lower();
-    const wchar_t last = static_cast<wchar_t>(lower.Last().GetValue());
-    const wchar_t before = static_cast<wchar_t>(lower[lower.length() - 2].GetValue());
-    const wxString stem = one.Left(one.length() - 1);
-    switch (last) {
-    case L'а':
-        return stem + (OneOf(before, L"гкхжчшщ") ? L"и" : L"ы");
-    case L'я':
-        return stem + L"и";
-    case L'ь':
-        return stem + (gender == NumeralGender::Feminine ? L"и" : L"я");
-    case L'й':
-        return stem + L"я";
+    switch (gender) {
+    case GenderCode::Feminine:
+        return NumeralGender::Feminine;
+    case GenderCode::Neuter:
+        return NumeralGender::Neuter;
     default:
-        break;
+        return NumeralGender::Masculine;
     }
-    if (!IsConsonant(last))
-        return wxString(); // a word in another vowel that still changes: nothing tells how
-    // The genitive plural shows the stem, a vowel that drops included ("конец"/"концов").
-    if (many.StartsWith(one))
-        return one + L"а";
-    for (const wchar_t* ending : {L"ов", L"ев", L"ей"})
-        if (many.length() > 3 && many.EndsWith(ending))
-            return many.Left(many.length() - 2) + L"а";
-    return wxString();
-}
-
-// The form of a name after 2, 3 and 4, word by word: a noun in the genitive singular, an
-// adjective as in the genitive plural ("два белорусских рубля", "две шведских кроны").
-wxString FormAfterTwo(const wxString& one, const wxString& many, NumeralGender gender)
-{
-    const wxArrayString singularWords = wxSplit(one, ' ', 0);
-    const wxArrayString pluralWords = wxSplit(many, ' ', 0);
-    if (one.empty() || singularWords.size() != pluralWords.size())
-        return wxString();
-    wxString out;
-    for (size_t i = 0; i < singularWords.size(); ++i) {
-        const wxString& s = singularWords[i];
-        const wxString& p = pluralWords[i];
-        wxString word;
-        if (s == p)
-            word = s;
-        else if (IsAdjective(s))
-            word = p.EndsWith(L"х") ? p : wxString();
-        else
-            word = GenitiveSingular(s, p, gender);
-        if (word.empty())
-            return wxString();
-        if (i > 0)
-            out << ' ';
-        out << word;
-    }
-    return out;
 }
 
 // One name of a currency (its unit or its hundredth) in the form each class of number and each
@@ -613,19 +398,15 @@ struct CountedName {
 
     void Make(const wxString (&words)[3], CurrencyGender kept)
     {
-        const wxString& one = words[0];
         const wxString& many = words[1];
-        gender = GenderOf(kept, one);
-        wxString afterTwo = words[2];
-        if (afterTwo.empty())
-            afterTwo = FormAfterTwo(one, many, gender);
-        if (afterTwo.empty())
-            afterTwo = many;
+        const CountedUnitForms unit =
+            DeclineCountedUnit(words[0], many, words[2], GenderCodeOf(kept));
+        gender = NumeralGenderOf(unit.gender);
+        const wxString& afterTwo = unit.afterTwo.empty() ? many : unit.afterTwo;
         for (int c = 0; c < kCaseCount; ++c) {
-            const wxString plural = DeclinedCurrencyWords(one, many, true, c, gender);
+            const wxString& plural = unit.plural[c];
             // After 1 the singular of the case; the nominative is the form as typed.
-            forms[kAfterOne][c] =
-                c == kNom ? one : DeclinedCurrencyWords(one, many, false, c, gender);
+            forms[kAfterOne][c] = unit.singular[c];
             // After 2 and more the nominative and the accusative take the form the number
             // governs; the other cases the plural of the case ("двум кронам", "пяти кронам").
             const bool governed = c == kNom || c == kAcc;
@@ -671,11 +452,13 @@ const RussianCurrencyNames& NamesOf(const CurrencyFormat& settingsCurrency)
 {
     struct Kept {
         bool made = false;
+        std::uint64_t sourcesInstalls = 0; // the dictionaries the names were declined with
         CurrencyFormat currency;
         RussianCurrencyNames names;
     };
     thread_local Kept kept;
-    if (kept.made && SameNames(kept.currency, settingsCurrency))
+    const std::uint64_t installs = declension::DeclensionSourcesInstalls();
+    if (kept.made && kept.sourcesInstalls == installs && SameNames(kept.currency, settingsCurrency))
         return kept.names;
     static const CurrencyFormat kRouble{
         L"руб.", {L"рубль", L"рублей", L"рубля"}, {L"копейка", L"копеек", L"копейки"},
@@ -685,6 +468,7 @@ const RussianCurrencyNames& NamesOf(const CurrencyFormat& settingsCurrency)
     kept.names.unit.Make(russian.unitWords, russian.unitGender);
     kept.names.fraction.Make(russian.fractionWords, russian.fractionGender);
     kept.currency = settingsCurrency;
+    kept.sourcesInstalls = installs;
     kept.made = true;
     return kept.names;
 }
@@ -831,7 +615,7 @@ wxString RussianAmountInWords(const wxString& text, AmountMode mode, const Numbe
 
 wxString RussianFormAfterTwo(const wxString& one, const wxString& many, CurrencyGender gender)
 {
-    return FormAfterTwo(one, many, GenderOf(gender, one));
+    return DeclineCountedUnit(one, many, wxString(), GenderCodeOf(gender)).afterTwo;
 }
 
 wxString RussianOrdinalInWords(const wxString& text, const NumberFormat& format,
