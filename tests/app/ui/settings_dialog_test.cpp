@@ -31,6 +31,7 @@
 #include "platform/atomic_file.h"
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "servicedb/service_database.h"
 #include "tests/app/ui/service_database_fixture.h"
 #include "tests/interview/ui/ui_script.h"
 #include "tests/platform/temp_home.h"
@@ -303,6 +304,30 @@ TEST_F(SettingsDialogTest, AFirstRunShowsTheDesktopsRegionalFormats)
         EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdSampleMillion), wxString::FromUTF8(c.million));
     }
     SetUserLocale(DateLocale::English);
+}
+
+// Defaults on a desktop whose currency the service database lacks, while another program holds
+// the file locked: the row cannot be added, the user is told once why, and the dialog keeps the
+// currency it showed rather than one that was never stored.
+TEST_F(SettingsDialogTest, DefaultsTellALockedServiceDatabaseOnce)
+{
+    const DesktopLocale desktop("de_CH.UTF-8");
+    RecordingMessageSink messages;
+    SettingsDialog dlg(nullptr, nullptr);
+    ASSERT_TRUE(dlg.HasServiceDatabase());
+    const wxString currencyBefore = TextOf(dlg, SettingsDialog::kIdCurrencyLine);
+    db.Execute("PRAGMA locking_mode = EXCLUSIVE");
+    db.BeginTransaction(SqliteDatabase::TransactionKind::Immediate);
+    db.Execute("UPDATE currencyAll SET symbol = symbol");
+    Click(dlg, SettingsDialog::kIdDefaults);
+    db.Rollback();
+    ForgetServiceDatabaseTroubles();
+
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages[0].Find("is locked by another program"), wxNOT_FOUND)
+        << messages.messages[0];
+    EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdCurrencyLine), currencyBefore);
+    EXPECT_EQ(TextOf(dlg, SettingsDialog::kIdDecimal), ".");
 }
 
 TEST_F(SettingsDialogTest, WithoutServiceDatabaseEverySettingIsDisabled)
