@@ -219,7 +219,19 @@ wxString ApplyTransformation(const wxString& value, Transformation transformatio
         const wxString a = PersonNamePart(full, FormatCode::FirstWord);
         const wxString b = PersonNamePart(full, FormatCode::MiddleWords);
         const wxString c = PersonNamePart(full, FormatCode::LastWord);
-        if (!c.empty())
+        wxString typed = full;
+        typed.Replace(L" ", L"");
+        // A name or an initial gives its initial; a word glued behind an initial ("Н.Носова")
+        // would be lost in it.
+        const auto oneInitial = [](const wxString& part) {
+            const size_t stop = part.find('.');
+            return stop == wxString::npos || stop + 1 == part.length();
+        };
+        if (a + b + c != typed || !oneInitial(b) || !oneInitial(c))
+            // More than a surname and two names ("инспектор В.Н.Носова", "Алиев Ильхам Гейдар
+            // оглы"): initials of three of its words would drop the others, so it stays whole.
+            result = value;
+        else if (!c.empty())
             result = a + L" " + Abbreviate(b, Transformation::Initials, name) + L"&nbsp;" +
                      Abbreviate(c, Transformation::Initials, name);
         else if (!b.empty())

@@ -133,3 +133,21 @@ TEST(TitleAndNameCases, InitialsOfANameTypedInitialsFirstFollowTheSurname)
     };
     ExpectFieldsEitherWay(cases);
 }
+
+// A value of more than a surname and two names under INITIALS (a position in front, a
+// patronymic of two words, initials glued to the surname behind a word) keeps every word it was
+// typed with, rather than the initials of three of them.
+TEST(TitleAndNameCases, InitialsDropNoWordOfALongerValue)
+{
+    const FieldCase cases[] = {
+        {"фио", "инспектор Г.Р.Малахова", "{INITIALS:фио}", "инспектор Г.Р.Малахова"},
+        {"фио", "бухгалтер Зуева Лидия Петровна", "{INITIALS:фио}",
+         "бухгалтер Зуева Лидия Петровна"},
+        {"фио", "Мамедов Рашид Аслан оглы", "{INITIALS:фио}", "Мамедов Рашид Аслан оглы"},
+        {"фио", "Гусейнова Лейла Эльдар кызы", "{INITIALS:GEN:фио}",
+         "Гусейновой Лейлы Эльдар кызы"},
+        {"фио", "доцент С.Т. Ершов", "{INITIALS:фио}", "доцент С.Т. Ершов"},
+        {"фио", "Ершов Семён", "{INITIALS:фио}", "Ершов С."},
+    };
+    ExpectFieldsEitherWay(cases);
+}
