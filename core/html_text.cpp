@@ -257,6 +257,20 @@ wxString EscapeHtmlText(const wxString& text, HtmlRule rule)
     return out;
 }
 
+wxString StyleFontFamily(const wxString& face)
+{
+    wxString out;
+    out.reserve(face.length());
+    for (const wxUniChar c : face) {
+        const wxUniChar::value_type v = c.GetValue();
+        if (v >= 0x20 && v != 0x7F && v != '<' && v != '>' && v != '\'' && v != '"' && v != ';' &&
+            v != '{' && v != '}' && v != '&' && v != '\\') {
+            out += c;
+        }
+    }
+    return out;
+}
+
 wxUniChar ShownCharacter(wxUniChar c)
 {
     const wxUniChar::value_type v = c.GetValue();

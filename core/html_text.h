@@ -63,6 +63,12 @@ const wchar_t* HtmlEntityFor(wxUniChar::value_type c, HtmlRule rule);
 void AppendHtmlText(wxString& out, const wxString& text, HtmlRule rule);
 wxString EscapeHtmlText(const wxString& text, HtmlRule rule = HtmlRule::ShownAttribute);
 
+// A font's name as it may be written into a style, a style sheet or a quoted attribute: without
+// the characters that would end any of them or start something else there (quotes, angle
+// brackets, ';', braces, '&', a backslash's escapes, control characters). No font's name
+// holds them.
+wxString StyleFontFamily(const wxString& face);
+
 // The character a page shows for `c`: `c` itself, the visible mark of a control character but
 // tab and line ends ("␀" for a NUL, "␡" for DEL), or "�" for one that no page may hold (a C1
 // control, a surrogate, a character past U+10FFFF, or one the program keeps for its own marks,

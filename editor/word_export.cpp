@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "render/document_renderer.h"
 #include "render/header_footer_css.h"
+#include "render/html_sanitiser.h"
 
 namespace varek {
 
@@ -80,7 +81,9 @@ wxString RunningText(const wxString& text, const ExportFieldExpander& expand)
     if (!expand) {
         return EscapeHtmlText(text, HtmlRule::LineBreaks);
     }
-    wxString html = expand(EscapedOutsideCommands(text), kPageNumberMark);
+    // What the commands printed is sanitised as the page is; the page field after it, as the
+    // program writes it.
+    wxString html = SanitiseHtml(expand(EscapedOutsideCommands(text), kPageNumberMark));
     html.Replace(kPageNumberMark, kPageField);
     return html;
 }
@@ -169,9 +172,13 @@ wxString BuildExportPage(const wxString& source, const ExportHeaderFooter& heade
     if (at == wxNOT_FOUND) {
         return source;
     }
+    // The file leaves the program: only what the sanitiser keeps goes into it, whatever the
+    // page or the document held (no script, frame, object, link element or remote address).
+    const wxString body =
+        SanitiseHtml(TrimAfterLastDivAnyCase(source.Mid(static_cast<size_t>(at))));
     return wxString(kWordHead) + "<body><div class=\"Section1\">" +
            RunningElement("header", "h1", headerFooter.header, expand) +
-           WithoutEmptyFontFamilies(TrimAfterLastDivAnyCase(source.Mid(static_cast<size_t>(at)))) +
+           WithoutEmptyFontFamilies(body) +
            RunningElement("footer", "f1", headerFooter.footer, expand) + "</div></body></html>";
 }
 

@@ -222,6 +222,21 @@ private:
     // read to its end.
     bool WriteRegisterRows(const wxString& page, wxString& out);
     std::vector<std::unique_ptr<RegisterRows>> laterRows;
+    // The register table itself, and with its rows left for later.
+    wxString RegisterTableHtml();
+    wxString RegisterTableRowsLaterHtml();
+
+    // --- the expanded text sanitised
+    // A paragraph's or section's text expanded, then sanitised as a whole: whatever its
+    // literals, answers, clauses and list entries printed, only formatting stays. The markup
+    // the program itself makes while the text expands (a register's table, with its links to
+    // the records) is set aside from the sanitiser and put back after it.
+    wxString ExpandSanitised(class TemplateInterpreter& parser, const wxString& text);
+    // `html` while a text is expanded by ExpandSanitised: a mark in its place (`html` kept,
+    // cleaned as the interpreter cleans what a command prints); `html` itself otherwise.
+    wxString SetAside(const wxString& html);
+    std::vector<wxString> setAside;
+    bool settingAside = false;
     bool rowsMayWait = false;
     size_t rowsShownAtLoad = SIZE_MAX;
     std::unique_ptr<RegisterRowFeed> rowFeed;

@@ -43,11 +43,11 @@ constexpr std::string_view kDroppedEmpty[] = {
 
 // Attributes every kept element may carry (values are looked at below where they matter).
 constexpr std::string_view kKeptAttributes[] = {
-    "align",  "alt",   "bgcolor", "border",  "bordercolor", "cellpadding", "cellspacing", "class",
-    "clear",  "color", "cols",    "colspan", "dir",         "face",        "frame",       "height",
-    "hspace", "id",    "lang",    "name",    "noshade",     "nowrap",      "rows",        "rowspan",
-    "rules",  "size",  "span",    "start",   "style",       "summary",     "title",       "type",
-    "valign", "value", "vspace",  "width",
+    "align",   "alt",     "bgcolor", "border", "bordercolor", "cellpadding", "cellspacing",
+    "class",   "clear",   "color",   "cols",   "colspan",     "dir",         "face",
+    "frame",   "height",  "hspace",  "id",     "lang",        "noshade",     "nowrap",
+    "rows",    "rowspan", "rules",   "size",   "span",        "start",       "style",
+    "summary", "title",   "type",    "valign", "value",       "vspace",      "width",
 };
 
 template <size_t N> bool Listed(const std::string_view (&list)[N], std::string_view name)
@@ -128,7 +128,10 @@ bool IsPictureAddress(std::string_view url)
         return false;
     }
     if (lower.rfind("file:", 0) == 0) {
-        return true;
+        // A file of this machine: a file address that names a host is the network.
+        const std::string_view rest = std::string_view(lower).substr(5);
+        return rest.rfind("//", 0) != 0 || rest.rfind("///", 0) == 0 ||
+               rest.rfind("//localhost/", 0) == 0;
     }
     // A path: nothing before a first ':' that could be a scheme.
     const size_t colon = lower.find(':');
@@ -367,6 +370,11 @@ private:
         }
         if (name == "style") {
             return IsQuietStyle(value);
+        }
+        if (name == "name") {
+            // A link's target in the page. A named picture would stand for a property of the
+            // page's document (document.body, document.getElementById) to its scripts.
+            return element == "a";
         }
         return Listed(kKeptAttributes, name);
     }

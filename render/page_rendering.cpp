@@ -167,12 +167,7 @@ wxString DocumentRenderer::BuildPage(const wxString* storedBody, PageKind kind, 
         if (firstGroup) {
             fontItem = firstGroup->GetAt(0) ? firstGroup->GetAt(0) : &firstGroup->format;
         }
-        wxString family;
-        for (wxUniChar c : ParagraphView(*fontItem).FontFace()) {
-            if (c != '\'' && c != '"' && c != '<' && c != '>' && c != ';') {
-                family += c;
-            }
-        }
+        const wxString family = StyleFontFamily(ParagraphView(*fontItem).FontFace());
         const unsigned size = static_cast<std::uint16_t>(ParagraphView(*fontItem).FontSize());
         pageStyle = "'font-family:" + family + ";font-size:" + wxString::Format("%u.0pt", size) +
                     ";width:" + contentWidthText + ";'";

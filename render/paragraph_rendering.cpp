@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/html_text.h"
 #include "core/model_codes.h"
 #include "core/page_call_codes.h"
 #include "core/page_setup_view.h"
@@ -64,27 +65,72 @@ wxString AlignmentDeclaration(Alignment alignment)
     }
 }
 
-// A font family goes into single-quoted attributes and styles: characters that would end them
-// are left out (no font name holds them).
-wxString FontFamily(const wxString& face)
-{
-    wxString out;
-    out.reserve(face.length());
-    for (wxUniChar c : face) {
-        if (c != '<' && c != '>' && c != '\'' && c != '"' && c != ';' && c != '{' && c != '}') {
-            out += c;
-        }
-    }
-    return out;
-}
-
 const TemplateItem& EmptyItem()
 {
     static const TemplateItem empty;
     return empty;
 }
 
+// Where ExpandSanitised set markup of the program's aside: '<' (so that the interpreter takes
+// it for markup, as it took the table), a noncharacter, the markup's number, another.
+const wxUniChar kAsideOpen(0xFDD6);
+const wxUniChar kAsideClose(0xFDD7);
+
 } // namespace
+
+wxString DocumentRenderer::SetAside(const wxString& html)
+{
+    if (!settingAside || html.find('<') == wxString::npos) {
+        return html;
+    }
+    wxString mark = "<";
+    mark << kAsideOpen << setAside.size() << kAsideClose;
+    setAside.push_back(TemplateInterpreter::CleanExpandedItem(html));
+    return mark;
+}
+
+wxString DocumentRenderer::ExpandSanitised(TemplateInterpreter& parser, const wxString& text)
+{
+    setAside.clear();
+    settingAside = true;
+    wxString expanded;
+    try {
+        // The markup written in the template is cleaned before too: what it hides (a script's
+        // commands) is never run.
+        expanded = parser.ExpandText(SanitiseTemplateText(text));
+    } catch (...) {
+        settingAside = false;
+        throw;
+    }
+    settingAside = false;
+    if (setAside.empty()) {
+        return SanitiseHtml(expanded);
+    }
+    // The marks stand as text while the sanitiser reads the rest; each puts back its markup
+    // once, and a mark that is not the program's goes.
+    expanded.Replace(wxString('<') + kAsideOpen, wxString(kAsideOpen));
+    const wxString clean = SanitiseHtml(expanded);
+    wxString out;
+    out.reserve(clean.length());
+    for (size_t i = 0; i < clean.length(); ++i) {
+        if (clean[i] != kAsideOpen) {
+            out += clean[i];
+            continue;
+        }
+        const size_t end = clean.find(kAsideClose, i);
+        unsigned long index = 0;
+        if (end == wxString::npos || !clean.Mid(i + 1, end - i - 1).ToULong(&index)) {
+            continue;
+        }
+        if (index < setAside.size()) {
+            out += setAside[index];
+            setAside[index].clear();
+        }
+        i = end;
+    }
+    setAside.clear();
+    return out;
+}
 
 const TemplateItem& DocumentRenderer::ParagraphItem(int s, int g, int i) const
 {
@@ -110,7 +156,7 @@ wxString DocumentRenderer::BuildFontTags(int s, int g, int i)
 {
     const TemplateItem& item = ParagraphItem(s, g, i);
     const ParagraphView itemView(item);
-    styleFontFace = FontFamily(itemView.FontFace());
+    styleFontFace = StyleFontFamily(itemView.FontFace());
     styleFontSize = wxString::Format("%u.0", U16(itemView.FontSize()));
     styleFontWeight = itemView.Bold() != 0 ? "700" : "400";
     styleFontStyle = itemView.Italic() != 0 ? "italic" : "normal";
@@ -146,7 +192,7 @@ wxString DocumentRenderer::BuildParagraphStyle(int s, int g, int i)
 {
     const TemplateItem& item = ParagraphItem(s, g, i);
     const ParagraphView itemView(item);
-    const wxString family = FontFamily(itemView.FontFace());
+    const wxString family = StyleFontFamily(itemView.FontFace());
     const unsigned spacing = U16(itemView.LineSpacing());
     styleFontFace = family;
     styleLineHeight = FixedDecimalText(spacing * kInchesPerMm);
@@ -172,7 +218,7 @@ wxString DocumentRenderer::BuildSectionStyle(int s)
 {
     const TemplateItem& item = ParagraphItem(s, -1, -1);
     const ParagraphView itemView(item);
-    const wxString family = FontFamily(itemView.FontFace());
+    const wxString family = StyleFontFamily(itemView.FontFace());
     const unsigned spacing = U16(itemView.LineSpacing());
     styleFontFace = family;
     styleLineHeight = FixedDecimalText(spacing * kInchesPerMm);
@@ -195,7 +241,7 @@ wxString DocumentRenderer::BuildSectionStyle(int s)
 wxString DocumentRenderer::TableRowStart(const TemplateItem& item)
 {
     const unsigned spacing = U16(ParagraphView(item).LineSpacing());
-    styleFontFace = FontFamily(ParagraphView(item).FontFace());
+    styleFontFace = StyleFontFamily(ParagraphView(item).FontFace());
     wxString out = "style='font-family:" + styleFontFace + ";";
     if (spacing > 0) {
         out += "line-height:" + FixedFloatText(spacing * kInchesPerMm) + "in;";
@@ -254,8 +300,7 @@ void DocumentRenderer::RenderParagraph(wxString& out, TemplateInterpreter& parse
     const TemplateItem& item = ParagraphItem(s, g, i);
     const wxString style = BuildParagraphStyle(s, g, i);
     current = {s, g, i, ParagraphView(item).NumberingValue()};
-    wxString text =
-        parser.ExpandText(SanitiseTemplateText(ItemLineEndsAsBreaks(ParagraphView(item).Text())));
+    wxString text = ExpandSanitised(parser, ItemLineEndsAsBreaks(ParagraphView(item).Text()));
     text.Trim(false);
     if (!TemplateDocument::HasVisibleContent(text)) {
         pendingSpan = 0;
@@ -320,7 +365,7 @@ wxString DocumentRenderer::RenderSection(int s)
     BuildSectionStyle(s);
     TemplateInterpreter parser(this);
     const size_t rowsBefore = laterRows.size();
-    wxString text = parser.ExpandText(SanitiseTemplateText(ParagraphView(item).Text()));
+    wxString text = ExpandSanitised(parser, ParagraphView(item).Text());
     ApplyPagePass(text,
                   {[](wxString& html) {
                        html.Replace("<SPAN STYLE=color:#0000BD></SPAN>", "");

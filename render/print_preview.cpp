@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/header_footer_view.h"
+#include "core/html_text.h"
 #include "core/page_geometry.h"
 #include "core/page_setup_view.h"
 #include "core/program_settings.h"
@@ -115,13 +116,7 @@ wxString BuildHeaderFooterDiv(const TemplateTree& pageSetup, int page, bool foot
     const wxString leftText = SanitiseTemplateText(variant.LeftText());
     const wxString centreText = SanitiseTemplateText(variant.CentreText());
     const wxString rightText = SanitiseTemplateText(variant.RightText());
-    // The face stands in a single-quoted style: characters that would end it are left out.
-    wxString face;
-    for (const wxUniChar c : params.Face()) {
-        if (c != '\'' && c != '"' && c != '<' && c != '>' && c != ';' && c != '&') {
-            face += c;
-        }
-    }
+    const wxString face = StyleFontFamily(params.Face());
     const bool leftEmpty = IsBlankText(leftText);
     const bool centreEmpty = IsBlankText(centreText);
     const bool rightEmpty = IsBlankText(rightText);

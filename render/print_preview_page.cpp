@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/header_footer_view.h"
+#include "core/html_text.h"
 #include "core/page_geometry.h"
 #include "core/page_setup_view.h"
 #include "core/template_model.h"
@@ -218,7 +219,8 @@ PrintPreviewPage::PrintPreviewPage(const TemplateTree* pageSetup, int zoomPercen
     layoutWidth = FormatFloatFixed(static_cast<double>(width) - (double{r} + double{l}));
     const std::optional<HeaderFooterParagraphView> header =
         part ? HeaderFooterView(*part).Parameters(false) : std::nullopt;
-    headerFont = header ? header->Face() : wxString("Arial");
+    // The face goes into the page's style sheet.
+    headerFont = header ? StyleFontFamily(header->Face()) : wxString("Arial");
     headerSize = wxString::Format("%d.0pt", header ? int{header->Size()} : 8);
     BuildText();
 }

@@ -385,12 +385,7 @@ std::vector<int> VariablesInRegisterTable(const TemplatePart* variables, int var
 wxString RegisterTableStartHtml(const ParagraphView& fontView, TemplateType type)
 {
     const unsigned fontSize = static_cast<std::uint16_t>(fontView.FontSize());
-    wxString family;
-    for (wxUniChar c : fontView.FontFace()) {
-        if (c != '"' && c != '\'' && c != '<' && c != '>' && c != ';') {
-            family += c;
-        }
-    }
+    const wxString family = StyleFontFamily(fontView.FontFace());
 
     // Single quotes throughout: the interpreter takes double quotes out of what the command
     // prints, and a style with blanks in it would end at its first blank.
@@ -536,6 +531,16 @@ bool DocumentRenderer::PlanRegisterTable(RegisterTablePlan& plan, wxString& inst
 
 wxString DocumentRenderer::BuildRegisterTableHtml()
 {
+    return SetAside(RegisterTableHtml());
+}
+
+wxString DocumentRenderer::BuildRegisterTableRowsLater()
+{
+    return SetAside(RegisterTableRowsLaterHtml());
+}
+
+wxString DocumentRenderer::RegisterTableHtml()
+{
     RegisterTablePlan plan;
     wxString instead;
     if (!PlanRegisterTable(plan, instead)) {
@@ -551,10 +556,10 @@ wxString DocumentRenderer::BuildRegisterTableHtml()
     return out;
 }
 
-wxString DocumentRenderer::BuildRegisterTableRowsLater()
+wxString DocumentRenderer::RegisterTableRowsLaterHtml()
 {
     if (!rowsMayWait) {
-        return BuildRegisterTableHtml();
+        return RegisterTableHtml();
     }
     auto rows = std::make_unique<RegisterRows>();
     wxString instead;
@@ -565,7 +570,7 @@ wxString DocumentRenderer::BuildRegisterTableRowsLater()
     // shows at all, which its head then decides.
     if (rows->plan.source.ExpectedRows() == 0 ||
         !TemplateDocument::HasVisibleContent(rows->plan.head)) {
-        return BuildRegisterTableHtml();
+        return RegisterTableHtml();
     }
     // The command's text goes into the page cleaned, as the rows will be.
     rows->passes.push_back(

@@ -18,6 +18,7 @@
 #include "core/work_folders.h"
 #include "language/template_interpreter.h"
 #include "render/document_renderer.h"
+#include "render/html_sanitiser.h"
 #include "render/page_policy.h"
 #include "render/ui/page_setup_dialog.h"
 
@@ -237,14 +238,19 @@ wxString DocumentPreviewHost::GetPageParam(int n)
 
 wxString DocumentPreviewHost::GetMyHeader(int page)
 {
-    const wxString div = BuildHeaderFooterDiv(doc.body.pageSetup, page, false);
-    return expandPageText ? expandPageText(div, page) : div;
+    return HeaderFooterOfPage(page, false);
 }
 
 wxString DocumentPreviewHost::GetMyFooter(int page)
 {
-    const wxString div = BuildHeaderFooterDiv(doc.body.pageSetup, page, true);
-    return expandPageText ? expandPageText(div, page) : div;
+    return HeaderFooterOfPage(page, true);
+}
+
+wxString DocumentPreviewHost::HeaderFooterOfPage(int page, bool footer)
+{
+    const wxString div = BuildHeaderFooterDiv(doc.body.pageSetup, page, footer);
+    // Sanitised as expanded: what the texts' commands print is markup of the page too.
+    return SanitiseHtml(expandPageText ? expandPageText(div, page) : div);
 }
 
 bool DocumentPreviewHost::NewPageSetup()

