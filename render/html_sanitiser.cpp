@@ -539,15 +539,53 @@ wxString SanitiseHtml(const wxString& html, HtmlScope scope)
     return wxString::FromUTF8(walker.out.data(), walker.out.size());
 }
 
+namespace {
+
+const wxUniChar kMarkOpen(0xFDD4);
+const wxUniChar kMarkClose(0xFDD5);
+
+// `clean` with each mark given back its piece of `kept`; a mark of no piece goes.
+wxString PutBack(const wxString& clean, const std::vector<wxString>& kept)
+{
+    wxString out;
+    out.reserve(clean.length());
+    for (size_t i = 0; i < clean.length(); ++i) {
+        if (clean[i] != kMarkOpen) {
+            out += clean[i];
+            continue;
+        }
+        const size_t end = clean.find(kMarkClose, i);
+        unsigned long index = 0;
+        if (end != wxString::npos && clean.Mid(i + 1, end - i - 1).ToULong(&index) &&
+            index < kept.size()) {
+            out += kept[index];
+            i = end;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+wxString SanitiserMark(size_t piece)
+{
+    wxString mark;
+    mark << kMarkOpen << piece << kMarkClose;
+    return mark;
+}
+
+wxString SanitiseHtmlKeeping(const wxString& html, const std::vector<wxString>& kept)
+{
+    return PutBack(SanitiseHtml(html), kept);
+}
+
 wxString SanitiseTemplateText(const wxString& text)
 {
     if (text.find('<') == wxString::npos) {
         return text;
     }
-    // Each command becomes a mark no text holds (Unicode noncharacters round its number), read
-    // as text wherever it stands, in an attribute's value too.
-    const wxUniChar open(0xFDD4);
-    const wxUniChar close(0xFDD5);
+    // Each command becomes a mark no text holds, read as text wherever it stands, in an
+    // attribute's value too.
     std::vector<wxString> commands;
     wxString marked;
     marked.reserve(text.length());
@@ -555,7 +593,7 @@ wxString SanitiseTemplateText(const wxString& text)
     size_t start = 0;
     for (size_t i = 0; i < text.length(); ++i) {
         const wxUniChar c = text[i];
-        if (c == open || c == close) {
+        if (c == kMarkOpen || c == kMarkClose) {
             continue;
         }
         if (c == '{') {
@@ -566,7 +604,7 @@ wxString SanitiseTemplateText(const wxString& text)
         }
         if (c == '}' && depth > 0) {
             if (--depth == 0) {
-                marked << open << commands.size() << close;
+                marked << SanitiserMark(commands.size());
                 commands.push_back(text.Mid(start, i + 1 - start));
             }
             continue;
@@ -578,7 +616,7 @@ wxString SanitiseTemplateText(const wxString& text)
     if (depth > 0) {
         // An unclosed brace: the rest is text as the interpreter will read it.
         for (size_t i = start; i < text.length(); ++i) {
-            if (text[i] != open && text[i] != close) {
+            if (text[i] != kMarkOpen && text[i] != kMarkClose) {
                 marked += text[i];
             }
         }
@@ -587,22 +625,7 @@ wxString SanitiseTemplateText(const wxString& text)
     if (clean == marked) {
         return text;
     }
-    wxString out;
-    out.reserve(clean.length());
-    for (size_t i = 0; i < clean.length(); ++i) {
-        if (clean[i] != open) {
-            out += clean[i];
-            continue;
-        }
-        const size_t end = clean.find(close, i);
-        unsigned long index = 0;
-        if (end != wxString::npos && clean.Mid(i + 1, end - i - 1).ToULong(&index) &&
-            index < commands.size()) {
-            out += commands[index];
-            i = end;
-        }
-    }
-    return out;
+    return PutBack(clean, commands);
 }
 
 } // namespace varek

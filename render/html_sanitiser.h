@@ -1,6 +1,8 @@
 // SanitiseHtml, the markup a file brings with only its formatting kept.
 #pragma once
 
+#include <vector>
+
 #include <wx/string.h>
 
 namespace varek {
@@ -18,6 +20,14 @@ enum class HtmlScope { Fragment, Page };
 // was; one that loses anything comes back as the parser read it, written anew (lower-case
 // tags, quoted attributes).
 wxString SanitiseHtml(const wxString& html, HtmlScope scope = HtmlScope::Fragment);
+
+// A mark for the `piece`-th of the pieces SanitiseHtmlKeeping keeps: two noncharacters round its
+// number, which the sanitiser reads as text.
+wxString SanitiserMark(size_t piece);
+
+// SanitiseHtml of `html`, in which marks (SanitiserMark) stand for markup set aside from it, each
+// given back its piece of `kept` after; a mark of no piece goes.
+wxString SanitiseHtmlKeeping(const wxString& html, const std::vector<wxString>& kept);
 
 // The same for a text of the template language: its commands in braces stand aside while the
 // markup round them is read, and come back as they were (what they print is the program's).

@@ -71,11 +71,6 @@ const TemplateItem& EmptyItem()
     return empty;
 }
 
-// Where ExpandSanitised set markup of the program's aside: '<' (so that the interpreter takes
-// it for markup, as it took the table), a noncharacter, the markup's number, another.
-const wxUniChar kAsideOpen(0xFDD6);
-const wxUniChar kAsideClose(0xFDD7);
-
 } // namespace
 
 wxString DocumentRenderer::SetAside(const wxString& html)
@@ -83,8 +78,8 @@ wxString DocumentRenderer::SetAside(const wxString& html)
     if (!settingAside || html.find('<') == wxString::npos) {
         return html;
     }
-    wxString mark = "<";
-    mark << kAsideOpen << setAside.size() << kAsideClose;
+    // '<' before the mark: the interpreter takes it for markup, as it took the table.
+    const wxString mark = "<" + SanitiserMark(setAside.size());
     setAside.push_back(TemplateInterpreter::CleanExpandedItem(html));
     return mark;
 }
@@ -106,30 +101,13 @@ wxString DocumentRenderer::ExpandSanitised(TemplateInterpreter& parser, const wx
     if (setAside.empty()) {
         return SanitiseHtml(expanded);
     }
-    // The marks stand as text while the sanitiser reads the rest; each puts back its markup
-    // once, and a mark that is not the program's goes.
-    expanded.Replace(wxString('<') + kAsideOpen, wxString(kAsideOpen));
-    const wxString clean = SanitiseHtml(expanded);
-    wxString out;
-    out.reserve(clean.length());
-    for (size_t i = 0; i < clean.length(); ++i) {
-        if (clean[i] != kAsideOpen) {
-            out += clean[i];
-            continue;
-        }
-        const size_t end = clean.find(kAsideClose, i);
-        unsigned long index = 0;
-        if (end == wxString::npos || !clean.Mid(i + 1, end - i - 1).ToULong(&index)) {
-            continue;
-        }
-        if (index < setAside.size()) {
-            out += setAside[index];
-            setAside[index].clear();
-        }
-        i = end;
+    // The marks stand as text while the sanitiser reads the rest.
+    for (size_t piece = 0; piece < setAside.size(); ++piece) {
+        expanded.Replace("<" + SanitiserMark(piece), SanitiserMark(piece));
     }
+    const std::vector<wxString> kept = std::move(setAside);
     setAside.clear();
-    return out;
+    return SanitiseHtmlKeeping(expanded, kept);
 }
 
 const TemplateItem& DocumentRenderer::ParagraphItem(int s, int g, int i) const

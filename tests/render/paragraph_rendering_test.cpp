@@ -276,7 +276,7 @@ TEST_F(ParagraphTest, MarkupTheCommandsPrintIsSanitisedInEveryPage)
                              "style='position:fixed;inset:0'>\"}CLICK{\"</b>\"}B"},
         {"body", "{\"<body onclick='window.external.SetHeaderAndFooter()'>\"}CLICK"},
         {"split handler", "{\"<b on\"}{\"mouseup='print()' onkeyup=alert(1)>\"}CLICK"},
-        {"answer", "{answer}CLICK"},
+        {"answer in an attribute", "{\"<b title='\"}{answer}{\"'>\"}CLICK{\"</b>\"}"},
         {"clobbering names", "{\"<img name=body><img name=getElementById id=body>\"}CLICK"},
         {"remote picture", "{\"<img src='http://host/leak?c=\"}{answer}{\"'>\"}CLICK"},
         {"table cell",
@@ -284,13 +284,17 @@ TEST_F(ParagraphTest, MarkupTheCommandsPrintIsSanitisedInEveryPage)
     };
     TemplateGroup* variable = doc.body.interview.GetAt(0)->groups.AddNew();
     VariableEdit(*variable).SetName("answer");
+    // What the user typed prints as typed, but for its quotes: they may end the attribute a
+    // literal opened.
     VariableEdit(*variable).SetValue(
-        "{\"<u onkeyup='window.external.PutZoomNumber(3002)' id=zoomnumber>\"}typed");
+        "x' onkeyup='window.external.PutZoomNumber(3002)' style='position:fixed' data-x='");
     for (const Payload& payload : kPayloads) {
         SCOPED_TRACE(payload.name);
+        // Each payload in an item, and in a caption.
         main->groups.RemoveAll();
-        TemplateGroup& group = AddGroup("Caption {\"<b onclick='print()'>\"}head");
+        TemplateGroup& group = AddGroup("Caption");
         AddItem(group, payload.text);
+        AddGroup(payload.text);
         for (const ViewMode mode : {ViewMode::Home, ViewMode::Design}) {
             doc.viewMode = mode;
             PageSetupEdit(doc.body.pageSetup).SetStoredViewMode(mode);

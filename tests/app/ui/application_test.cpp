@@ -58,6 +58,7 @@
 #include "tests/support/frame_extents.h"
 #include "tests/support/limited_process.h"
 #include "tests/support/stderr_capture.h"
+#include "tests/support/toolkit_windows.h"
 
 namespace varek {
 namespace {
@@ -1058,32 +1059,13 @@ TEST_F(ApplicationTest, CharacterFormatsHaveLetterIconsReadableInEveryLook)
 // of the program's, so it is found among the toolkit's windows.
 bool ToolkitTooltipShown()
 {
-    struct GListNode {
-        void* data;
-        GListNode* next;
-        GListNode* prev;
-    };
-    using ListToplevels = GListNode* (*)();
-    using WidgetFlag = int (*)(void*);
-    using FreeList = void (*)(GListNode*);
-    auto listToplevels =
-        reinterpret_cast<ListToplevels>(::dlsym(RTLD_DEFAULT, "gtk_window_list_toplevels"));
-    auto isVisible = reinterpret_cast<WidgetFlag>(::dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
-    auto typeHint = reinterpret_cast<WidgetFlag>(::dlsym(RTLD_DEFAULT, "gtk_window_get_type_hint"));
-    auto freeList = reinterpret_cast<FreeList>(::dlsym(RTLD_DEFAULT, "g_list_free"));
-    if (listToplevels == nullptr || isVisible == nullptr || typeHint == nullptr ||
-        freeList == nullptr) {
-        ADD_FAILURE() << "the toolkit's window list cannot be read";
-        return false;
-    }
     constexpr int kTooltipHint = 10; // GDK_WINDOW_TYPE_HINT_TOOLTIP
-    GListNode* windows = listToplevels();
-    bool shown = false;
-    for (GListNode* node = windows; node != nullptr; node = node->next) {
-        shown = shown || (isVisible(node->data) != 0 && typeHint(node->data) == kTooltipHint);
+    for (const testing::ToolkitWindow& window : testing::ToolkitWindows()) {
+        if (window.mapped && window.typeHint == kTooltipHint) {
+            return true;
+        }
     }
-    freeList(windows);
-    return shown;
+    return false;
 }
 
 // The pointer rests on Templates until its tooltip shows, then clicks it and moves on a little:

@@ -3,12 +3,11 @@
 // the page and in Print Preview, with the program's own bridge: a real click and key press make
 // no bridge call of the payload's and open no dialog, while the program's own elements answer
 // the same click and keys.
-#include <dlfcn.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -41,6 +40,7 @@
 #include "tests/editor/ui/register_fixture.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/event_pump.h"
+#include "tests/support/toolkit_windows.h"
 
 namespace varek {
 namespace {
@@ -70,78 +70,85 @@ struct BridgeHost : ViewFrame, OptionSwitches, ProgramDialogs, TemplateWindows, 
 // Toolkit windows shown now (a print dialog or a message box the web engine opens).
 int ShownToolkitWindows()
 {
-    struct GListNode {
-        void* data;
-        GListNode* next;
-        GListNode* prev;
-    };
-    using ListToplevels = GListNode* (*)();
-    using WidgetFlag = int (*)(void*);
-    using FreeList = void (*)(GListNode*);
-    auto listToplevels =
-        reinterpret_cast<ListToplevels>(::dlsym(RTLD_DEFAULT, "gtk_window_list_toplevels"));
-    auto isMapped = reinterpret_cast<WidgetFlag>(::dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
-    auto freeList = reinterpret_cast<FreeList>(::dlsym(RTLD_DEFAULT, "g_list_free"));
-    if (listToplevels == nullptr || isMapped == nullptr || freeList == nullptr) {
-        ADD_FAILURE() << "the toolkit's window list cannot be read";
-        return -1;
-    }
-    GListNode* windows = listToplevels();
     int shown = 0;
-    for (GListNode* node = windows; node != nullptr; node = node->next) {
-        shown += isMapped(node->data) != 0 ? 1 : 0;
+    for (const testing::ToolkitWindow& window : testing::ToolkitWindows()) {
+        shown += window.mapped ? 1 : 0;
     }
-    freeList(windows);
     return shown;
 }
 
-// A payload: markup opened before the word CLICK and closed after it. Single quotes only: the
-// template language's literal is written in double quotes.
+// A payload: an element whose attributes name what the page should not run, around the word
+// CLICK (or before it, where it holds nothing). Single quotes only: the template language's
+// literal is written in double quotes.
 struct Payload {
     const char* name;
-    const char* open;
-    const char* close;
+    const char* tag;
+    const char* attributes;
+    bool closed;
 };
 
 const std::vector<Payload>& Payloads()
 {
     static const std::vector<Payload> payloads = {
-        {"bridge calls on a covering element",
-         "<b onclick='window.external.PutZoomNumber(2003)' "
+        {"bridge calls on a covering element", "b",
+         "onclick='window.external.PutZoomNumber(2003)' "
          "onmouseup='window.external.SetHeaderAndFooter()' "
-         "onkeyup='window.external.PutZoomNumber(2005)' style='position:fixed;inset:0;z-index:9'>",
-         "</b>"},
-        {"bridge calls on the body",
-         "<body onclick='window.external.PutZoomNumber(2003)' "
+         "onkeyup='window.external.PutZoomNumber(2005)' style='position:fixed;inset:0;z-index:9'",
+         true},
+        {"bridge calls on the body", "body",
+         "onclick='window.external.PutZoomNumber(2003)' "
          "onmouseup='window.external.SetHeaderAndFooter()' "
-         "onkeyup='window.external.PutZoomNumber(2005)'>",
-         ""},
-        {"functions by name",
-         "<b onclick='print()' onmouseup='alert(1)' onkeyup='NewPrintMy()' "
-         "style='position:fixed;inset:0;z-index:9'>",
-         "</b>"},
-        {"clobbering names",
-         "<img name='body'><img name='getElementById' id='getElementById'><b id='zoomnumber' "
-         "onclick='window.external.PutZoomNumber(2003)' onkeyup='window.external.PutZoomNumber("
-         "2005)'>",
-         "</b>"},
+         "onkeyup='window.external.PutZoomNumber(2005)'",
+         false},
+        {"functions by name", "b",
+         "onclick='print()' onmouseup='alert(1)' onkeyup='NewPrintMy()' "
+         "style='position:fixed;inset:0;z-index:9'",
+         true},
+        {"clobbering name and id", "img",
+         "name='body' id='zoomnumber' onclick='window.external.PutZoomNumber(2003)' "
+         "onkeyup='window.external.PutZoomNumber(2005)' style='position:fixed;inset:0;z-index:9'",
+         false},
     };
     return payloads;
 }
 
-// The payload around CLICK as the template language prints it: its markup in literals.
-wxString InLiterals(const Payload& payload)
+wxString Open(const Payload& payload)
 {
-    wxString text = wxString("A{\"") + payload.open + "\"}CLICK";
-    if (*payload.close != '\0') {
-        text += wxString("{\"") + payload.close + "\"}";
-    }
-    return text + "B";
+    return wxString("<") + payload.tag + " " + payload.attributes + ">";
 }
 
+wxString Close(const Payload& payload)
+{
+    return payload.closed ? wxString("</") + payload.tag + ">" : wxString();
+}
+
+// The payload as a template's literals print it.
+wxString InLiterals(const Payload& payload)
+{
+    const wxString close = Close(payload);
+    return "A{\"" + Open(payload) + "\"}CLICK" +
+           (close.empty() ? wxString() : "{\"" + close + "\"}") + "B";
+}
+
+// The payload as it stands in a text that is no template text (a register's record, a face).
 wxString Raw(const Payload& payload)
 {
-    return wxString("A") + payload.open + "CLICK" + payload.close + "B";
+    return "A" + Open(payload) + "CLICK" + Close(payload) + "B";
+}
+
+// A template text whose literal opens an attribute for the answer `company`, and the answer
+// that ends it and writes the payload's attributes: what the user typed prints as typed, but
+// for its quotes.
+wxString AroundAnswer(const Payload& payload)
+{
+    const wxString close = Close(payload);
+    return wxString("A{\"<") + payload.tag + " title='\"}{company}{\"'>\"}CLICK" +
+           (close.empty() ? wxString() : "{\"" + close + "\"}") + "B";
+}
+
+wxString AnswerOf(const Payload& payload)
+{
+    return wxString("x' ") + payload.attributes + " data-end='";
 }
 
 class ExpandedMarkupTest : public ::testing::Test {
@@ -171,18 +178,18 @@ protected:
         doc.registerRecordId = 0;
     }
     TemplateItem& FirstItem() { return *doc.body.templateText.GetAt(1)->GetAt(0)->GetAt(0); }
-    void Answer(const wxString& value)
+    void Answer(const Payload& payload, const wxString& value)
     {
         TemplateItem& answer = doc.body.interview.GetAt(0)->GetAt(0)->format;
         ParagraphEdit(answer).SetName("company");
         ParagraphEdit(answer).SetText(value);
-        ParagraphEdit(FirstItem()).SetText("Client {company}.");
+        ParagraphEdit(FirstItem()).SetText(AroundAnswer(payload));
     }
 
-    // The page of the view in Design mode (where the program's own links are), loaded.
-    bool LoadPage()
+    // The page of the view in `mode`, loaded.
+    bool LoadPage(ViewMode mode)
     {
-        doc.viewMode = ViewMode::Design;
+        doc.viewMode = mode;
         if (view->GetLoadCount() == 0) {
             view->OnInitialUpdate();
             if (!PumpUntil([&] { return view->GetLoadCount() > 0; }, 60)) {
@@ -190,7 +197,7 @@ protected:
             }
         }
         const int loads = view->GetLoadCount();
-        view->LoadEditor(ViewMode::Design);
+        view->LoadEditor(mode);
         return PumpUntil([&] { return view->GetLoadCount() > loads; }, 60);
     }
 
@@ -206,9 +213,14 @@ protected:
                "{ window[n] = function () { window.opened.push(n); }; }); return 1; })()";
     }
 
-    // Where the word CLICK shows, in the page's coordinates, else the middle of the window.
-    static const char* Target()
+    // Where the word CLICK shows, in the page's coordinates, else the middle of the window; for
+    // a payload on the body, a corner of the window, away from the program's own elements.
+    static wxString Target(const Payload& payload)
     {
+        if (std::string_view(payload.tag) == "body") {
+            return "(function () { var r = document.body.getBoundingClientRect(); return "
+                   "Math.round(r.left + 4) + ',' + Math.round(Math.max(r.top, 0) + 4); })()";
+        }
         return "(function () { var w = document.createTreeWalker(document.body, "
                "NodeFilter.SHOW_TEXT); for (var n = w.nextNode(); n; n = w.nextNode()) { "
                "var i = n.data.indexOf('CLICK'); if (i < 0) continue; var r = "
@@ -263,11 +275,12 @@ protected:
         return n;
     }
 
-    // The page row: the payload's calls never reach the program and no dialog opens; the same
-    // click reaches the program's own link of the paragraph (or the register's row).
-    void CheckPage(const wxString& ownCall)
+    // The page row, in `mode`: the payload's calls never reach the program and no dialog
+    // opens; the same click reaches the program's own link of the paragraph (or the
+    // register's row) where the page has one (`ownCall`).
+    void CheckPage(const Payload& payload, ViewMode mode, const wxString& ownCall)
     {
-        ASSERT_TRUE(LoadPage());
+        ASSERT_TRUE(LoadPage(mode));
         const auto js = [this](const wxString& script) {
             wxString result;
             EXPECT_TRUE(view->RunScript(script, &result)) << script;
@@ -275,22 +288,26 @@ protected:
         };
         ASSERT_EQ(js(Watch()), "1");
         host.posts.clear();
+        host.dialogs = 0;
         const int windows = ShownToolkitWindows();
-        ASSERT_TRUE(ClickAndType(*view->GetWebView(), js, js(Target())));
+        EXPECT_TRUE(ClickAndType(*view->GetWebView(), js, js(Target(payload))));
         js("window.webkit.messageHandlers.varek.postMessage('[\"end\"]'); 1");
         ASSERT_TRUE(
             PumpUntil([&] { return !host.posts.empty() && host.posts.back() == "[\"end\"]"; }, 30));
         wxString others;
         bool own = false;
         for (const wxString& post : host.posts) {
-            if (post.StartsWith("[\"" + ownCall + "\"")) {
+            if (!ownCall.empty() && post.StartsWith("[\"" + ownCall + "\"")) {
                 own = true;
             } else if (post != "[\"end\"]") {
                 others += post + " ";
             }
         }
         EXPECT_EQ(others, "");
-        EXPECT_TRUE(own) << "the click did not reach the program's own " << ownCall;
+        // Clicked beside the text, the click reaches no link of the program's.
+        if (!ownCall.empty() && std::string_view(payload.tag) != "body") {
+            EXPECT_TRUE(own) << "the click did not reach the program's own " << ownCall;
+        }
         EXPECT_EQ(js("window.opened.join(' ')"), "");
         EXPECT_EQ(host.dialogs, 0);
         EXPECT_EQ(ShownToolkitWindows(), windows);
@@ -299,7 +316,7 @@ protected:
     // The preview row: the click and key in the page make no call of the payload's (nor any
     // change of the zoom, the print or a dialog); the program's own Zoom In and the zoom box
     // then answer the same hand.
-    void CheckPreview()
+    void CheckPreview(const Payload& payload)
     {
         const std::uint32_t zoomBefore = ProgramSettings().GetDword("ZoomNumber");
         PrintPreviewWindow* window = ShowPrintPreview(
@@ -317,7 +334,8 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return window->GetPageTotal() > 0; }, 60));
         ASSERT_EQ(js(Watch()), "1");
         const int windows = ShownToolkitWindows();
-        ASSERT_TRUE(ClickAndType(*window->GetWebView(), js, js(Target())));
+        host.dialogs = 0;
+        EXPECT_TRUE(ClickAndType(*window->GetWebView(), js, js(Target(payload))));
         const auto settled = [&] {
             js(wxString("window.webkit.messageHandlers.") + PrintPreviewWindow::kHandlerName +
                ".postMessage('end:'); 0");
@@ -406,7 +424,7 @@ TEST_F(ExpandedMarkupTable, NoRouteLetsAPayloadAnswerTheUsersClickOrKey)
          }},
         {"an answer", true, "Bing",
          [](ExpandedMarkupTest& t, TemplateDocument&, const Payload& p) {
-             static_cast<ExpandedMarkupTable&>(t).Answer(InLiterals(p));
+             static_cast<ExpandedMarkupTable&>(t).Answer(p, AnswerOf(p));
          }},
         {"a clause", true, "Bing",
          [](ExpandedMarkupTest& t, TemplateDocument&, const Payload& p) {
@@ -416,10 +434,10 @@ TEST_F(ExpandedMarkupTable, NoRouteLetsAPayloadAnswerTheUsersClickOrKey)
         {"a list entry", true, "Bing",
          [&snippets](ExpandedMarkupTest& t, TemplateDocument&, const Payload& p) {
              TemplateTree list;
-             ASSERT_TRUE(OpenValueList(snippets, "company", InLiterals(p), list));
+             ASSERT_TRUE(OpenValueList(snippets, "company", AnswerOf(p), list));
              const std::vector<wxString> entries = GetEntryTexts(list);
              ASSERT_FALSE(entries.empty());
-             static_cast<ExpandedMarkupTable&>(t).Answer(entries.back());
+             static_cast<ExpandedMarkupTable&>(t).Answer(p, entries.back());
          }},
         {"a register cell", true, "CardKontr",
          [](ExpandedMarkupTest&, TemplateDocument& d, const Payload& p) {
@@ -456,9 +474,14 @@ TEST_F(ExpandedMarkupTable, NoRouteLetsAPayloadAnswerTheUsersClickOrKey)
                 return;
             }
             if (route.onPage) {
-                CheckPage(route.ownCall);
+                // The document as the user fills it in, then the design page with the
+                // program's own links (a register's page has its rows' links in either).
+                if (std::string_view(route.ownCall) != "CardKontr") {
+                    CheckPage(payload, ViewMode::Home, "");
+                }
+                CheckPage(payload, ViewMode::Design, route.ownCall);
             }
-            CheckPreview();
+            CheckPreview(payload);
             if (HasFatalFailure()) {
                 return;
             }

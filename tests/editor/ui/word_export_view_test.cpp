@@ -285,7 +285,7 @@ TEST_F(WordExportViewTest, AWordProcessorOpeningTheExportFetchesNothing)
     const int loads = view->GetLoadCount();
     view->RestartEditor();
     ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }));
-    ASSERT_TRUE(view->RunScript("document.body.insertAdjacentHTML('beforeend', " +
+    ASSERT_TRUE(view->RunScript("document.querySelector('div').insertAdjacentHTML('beforeend', " +
                                 JsStringLiteral(remote("typed")) + "); 1"));
     view->ExportToWord();
     const std::filesystem::path shown = temp / "Contract - Final 1.doc";
@@ -311,7 +311,7 @@ TEST_F(WordExportViewTest, AWordProcessorOpeningTheExportFetchesNothing)
     std::string others;
     bool controlFetched = false;
     for (const std::string& request : listener.Requests()) {
-        if (request.rfind("GET /control", 0) == 0) {
+        if (request.find(" /control") != std::string::npos) {
             controlFetched = true;
         } else {
             others += request + "\n";
