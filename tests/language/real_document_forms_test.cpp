@@ -170,8 +170,8 @@ TEST_P(RealDocumentForms, EveryRowPrintsItsDocumentsFormOrIsAListedMiss)
     for (const std::string& error : table.errors)
         ADD_FAILURE() << error;
     // The table stays a sample worth its name: many forms from many documents.
-    EXPECT_GE(table.rows.size(), 1000u);
-    EXPECT_GE(table.documents, 100);
+    EXPECT_GE(table.rows.size(), 2000u);
+    EXPECT_GE(table.documents, 450);
     EXPECT_GE(table.skipped, 0) << "the table says how many wrong forms it left out";
 
     int right = 0;
