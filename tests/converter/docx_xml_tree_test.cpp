@@ -139,7 +139,7 @@ TEST(DocxXmlTree, LeavesOutWhatXmlForbidsAcrossReadChunks)
                            "b",
                            0}};
     const std::string head = DocumentXml("<w:p><w:r><w:t>");
-    const std::string start = head.substr(0, head.find("</w:t>"));
+    const std::string start = head.substr(0, head.find("</w:body>"));
     constexpr size_t kChunk = 1 << 16;
     for (const Case& c : cases) {
         // The typed characters begin at each place up to the chunk's end and just past it.
