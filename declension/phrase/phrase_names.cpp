@@ -332,8 +332,14 @@ bool IsPersonBeforeALoneSurname(const wxString& before, const DeclensionSources&
         return space != std::wstring_view::npos &&
                IsPersonBeforeALoneSurname(Slice(words, 0, space), sources);
     }
-    if (last.empty() || !IsLowerLetter(last[0]))
+    if (last.empty())
         return false;
+    // A value's first word may carry the capital of a sentence (Митрополит Сергий).
+    if (!IsLowerLetter(last[0])) {
+        const bool capitalised = last.size() == view.size() && last.size() >= 2 &&
+                                 std::all_of(last.begin() + 1, last.end(), IsLowerLetter);
+        return capitalised && IsPersonBeforeALoneSurname(ToLower(words), sources);
+    }
     wxString head = words;
     if (const int split = FindPhraseSplit(words, sources); split != -1)
         head = TrimWhiteSpace(Slice(words, 0, static_cast<std::size_t>(split) - 1));
@@ -458,6 +464,22 @@ bool NamesTheGenitiveInFront(std::wstring_view noun, std::wstring_view name,
     });
 }
 
+// A man's first name in -ий that no list of first names holds (Сергий, Димитрий, Алексий,
+// Евсевий: the church's and the old forms of names): a capitalised word in -ий behind a
+// consonant that the tagged lexicon reads as no common word, no surname and no place.
+bool IsFirstNameInIy(std::wstring_view w, const DeclensionSources& sources)
+{
+    if (w.size() < 4 || !IsNameWord(w))
+        return false;
+    const LowerText lower(w);
+    const std::wstring_view l = lower.View();
+    if (!l.ends_with(L"ий") || !kConsonantLetters.Has(l[l.size() - 3]))
+        return false;
+    const NameFacts facts = NameFactsOf(l, sources);
+    return facts.firstName || (HasDictionaries(sources) && !facts.commonWord && !facts.surname &&
+                               !facts.otherProper && !facts.patronymic);
+}
+
 // The index of the first word of a person's name that ends the phrase, by the shapes a name
 // is written in; kMostWords where the words end in none.
 std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phrase,
@@ -501,13 +523,17 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
         return kMostWords; // Управление Росреестра, Фонд Сколково, Компания Яндекс
     if (name(n - 1) && name(n - 2) && IsFirstNameAndSurname(words[n - 2], words[n - 1], sources))
         return n - 2; // Анна Петрова, Иванов Иван
+    if (name(n - 1) && IsFirstNameInIy(words[n - 2], sources) &&
+        IsSurnameInNominative(words[n - 1], sources) && (n == 2 || !name(n - 3)))
+        return n - 2; // Сергий Павлов, протоиерей Димитрий Солонин
     if (n == 2 && name(0) && name(1) &&
         (IsNameOfTwoWordsNoNounTells(words[0], words[1], sources) ||
          IsKnownFirstName(words[0], sources) || IsKnownFirstName(words[1], sources)))
         return 0; // Джон Смит, Пьер Ришар, Роман Береза: the whole value
     // A first name alone behind a noun that names a person is that person's (отец Андрей,
     // владыка Сергий, певица Валерия, император Александр): a rank or a title in apposition.
-    if (!name(n - 2) && IsKnownFirstName(words[n - 1], sources) &&
+    if (!name(n - 2) &&
+        (IsKnownFirstName(words[n - 1], sources) || IsFirstNameInIy(words[n - 1], sources)) &&
         IsPersonBeforeALoneSurname(Slice(phrase, 0, split.starts[n - 1]), sources))
         return n - 1;
     if (!name(n - 2) && IsSurnameByItsShape(words[n - 1], sources) &&
