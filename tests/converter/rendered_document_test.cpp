@@ -1681,6 +1681,12 @@ TEST_F(RenderedDocument, WhatTheDocumentShowsPrintsAsItShowsIt)
          "2 brace expressions are no template command and were kept as text, as typed ({ return "
          "n - 1; }, {}).",
          ""},
+        {"a phrase in braces",
+         Paragraph({"Term { some code, part of the second definition } ends."}),
+         {"Term { some code, part of the second definition } ends."},
+         "1 brace expression is no template command and was kept as text, as typed ({ some "
+         "code, part of the second definition }).",
+         ""},
         {"unbalanced braces",
          Paragraph({"Close } then open { here"}),
          {"Close } then open { here"},
@@ -1689,10 +1695,11 @@ TEST_F(RenderedDocument, WhatTheDocumentShowsPrintsAsItShowsIt)
          ""},
         {"fields and the language's commands",
          Paragraph({"{IF Цена &gt; 1 THEN \"дорого\"}Dear {Фамилия}, {\"welcome\"} "
-                    "{LONG:Дата}{B:}bold{:B} {Цена*Количество}{Итого=Цена*2}{! note}{x1}."}),
+                    "{LONG:Дата}{B:}bold{:B} {Цена*Количество}{Итого=Цена*2}{! note}{x1}{Дата "
+                    "договора аренды}."}),
          {"Dear , welcome bold ."},
-         "10 brace expressions were read as template commands ({IF Цена > 1 THEN \"дорого\"}, "
-         "{Фамилия}, {\"welcome\"} and 7 more).",
+         "11 brace expressions were read as template commands ({IF Цена > 1 THEN \"дорого\"}, "
+         "{Фамилия}, {\"welcome\"} and 8 more).",
          "<B>bold</B>"},
         {"a control character in a field instruction and in text",
          paragraph("<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText "
