@@ -495,8 +495,11 @@ int KeepTextBracesAsText(wxString& text, TextBraces* notes)
             rewrite.push_back(k);
             if (notes) {
                 ++notes->lone;
-                if (notes->loneExamples.size() < notes->maxExamples) {
-                    notes->loneExamples.push_back(BraceInContext(view, at, 24));
+                // Two braces of a few words show the same words once.
+                wxString example = BraceInContext(view, at, 24);
+                if (notes->loneExamples.size() < notes->maxExamples &&
+                    (notes->loneExamples.empty() || notes->loneExamples.back() != example)) {
+                    notes->loneExamples.push_back(std::move(example));
                 }
             }
         } else if (characters[at] == L'{' && command[k]) {
