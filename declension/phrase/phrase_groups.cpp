@@ -391,6 +391,13 @@ std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
     const PersonNameAtEnd name = FindPersonNameAtEnd(v, request.sources);
     if (name.start == wxString::npos)
         return std::nullopt;
+    // A rank or title that ends the words behind a head stands in apposition to the name and
+    // declines with it, the words in front as a value of their own (начальник штаба майор
+    // Белов: начальника штаба майора Белова).
+    if (const std::size_t title = StartOfTitleInFrontOfName(v, name.start, request.sources);
+        title != wxString::npos)
+        return WithParts(ValuePart(v, 0, TrimmedEnd(v, title), request),
+                         ValuePart(v, title, v.length(), request));
     const Strategy strategy = name.declines ? Strategy::FullName : Strategy::Stays;
     if (name.start == 0)
         return Whole(strategy);
