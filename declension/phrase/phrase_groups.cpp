@@ -202,7 +202,8 @@ bool NamesSomeoneInTheGenitive(std::wstring_view words)
     for (std::size_t i = 0; i < words.size();) {
         const std::size_t end = std::min(words.find(L' ', i), words.size());
         const std::wstring_view word = words.substr(i, end - i);
-        if (word.size() >= 3 && IsUpperLetter(word[0]) && word.find(L'.') == std::wstring_view::npos)
+        if (word.size() >= 3 && IsUpperLetter(word[0]) &&
+            word.find(L'.') == std::wstring_view::npos)
             return true;
         i = end + 1;
     }
