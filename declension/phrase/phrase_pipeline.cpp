@@ -55,8 +55,8 @@
 
 #include "declension/names/name_rules.h"
 #include "declension/phrase/places.h"
-#include "declension/phrase/typed_words.h"
 #include "declension/text_utils.h"
+#include "declension/typed_words.h"
 #include "declension/words/word_classes.h"
 
 #include <algorithm>
