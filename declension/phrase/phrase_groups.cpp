@@ -447,6 +447,17 @@ std::optional<Group> MarkLeadingWordsThatStay(const wxString& v, const Request& 
 // phrase's; the words in front of it are a value of their own.
 std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
 {
+    // A surname in brackets behind a first name at the end is that person's (архимандрит
+    // Георгий (Войтович): a monk's name and his surname in the world); it takes the case of the
+    // words in front, which end in the first name.
+    const std::wstring_view text = View(v);
+    if (!text.empty() && text.back() == L')') {
+        const std::size_t open = text.rfind(L'(');
+        if (open != std::wstring_view::npos &&
+            IsSurnameInBracketsBehindAFirstName(v, open + 1, text.size() - 1, request.sources))
+            return WithParts(ValuePart(v, 0, TrimmedEnd(v, open), request),
+                             LeafPart(v, open + 1, text.size() - 1, Strategy::LoneSurname, request));
+    }
     const PersonNameAtEnd name = FindPersonNameAtEnd(v, request.sources);
     if (name.start == wxString::npos)
         return std::nullopt;
