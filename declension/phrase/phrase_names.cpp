@@ -7,12 +7,12 @@
 #include "declension/phrase/phrase_head.h"
 #include "declension/phrase/phrase_pipeline.h"
 #include "declension/phrase/places.h"
+#include "declension/phrase/word_forms.h"
 #include "declension/text_utils.h"
 #include "declension/word_rules/engine.h"
 #include "declension/word_rules/letter_sets.h"
 #include "declension/words/word_analysis.h"
 #include "declension/words/word_classes.h"
-#include "declension/words/word_forms.h"
 #include "platform/text_primitives.h"
 
 #include <algorithm>
@@ -464,9 +464,12 @@ bool NamesTheGenitiveInFront(std::wstring_view noun, std::wstring_view name,
     });
 }
 
+bool ReadsInTheNominativeSingular(std::wstring_view lower, const DeclensionSources& sources);
+
 // A man's first name in -ий that no list of first names holds (Сергий, Димитрий, Алексий,
 // Евсевий: the church's and the old forms of names): a capitalised word in -ий behind a
-// consonant that the tagged lexicon reads as no common word, no surname and no place.
+// consonant that the dictionaries read as no word in the nominative singular, no surname and
+// no place.
 bool IsFirstNameInIy(std::wstring_view w, const DeclensionSources& sources)
 {
     if (w.size() < 4 || !IsNameWord(w))
@@ -476,8 +479,10 @@ bool IsFirstNameInIy(std::wstring_view w, const DeclensionSources& sources)
     if (!l.ends_with(L"ий") || !kConsonantLetters.Has(l[l.size() - 3]))
         return false;
     const NameFacts facts = NameFactsOf(l, sources);
-    return facts.firstName || (HasDictionaries(sources) && !facts.commonWord && !facts.surname &&
-                               !facts.otherProper && !facts.patronymic);
+    // A common word's other case (алексий: of алексия) leaves the word a name.
+    return facts.firstName ||
+           (HasDictionaries(sources) && !ReadsInTheNominativeSingular(l, sources) &&
+            !facts.surname && !facts.otherProper && !facts.patronymic);
 }
 
 // The index of the first word of a person's name that ends the phrase, by the shapes a name
@@ -625,6 +630,31 @@ bool IsPersonsNounInTheNominative(std::wstring_view w, const DeclensionSources& 
 }
 
 } // namespace
+
+bool IsSurnameInBracketsBehindAFirstName(const wxString& phrase, std::size_t open,
+                                          std::size_t close, const DeclensionSources& sources)
+{
+    const std::wstring_view text = View(phrase);
+    if (open < 3 || close <= open + 1 || text[open - 1] != L'(' || text[open - 2] != L' ')
+        return false;
+    const std::wstring_view surname = text.substr(open, close - open);
+    const std::size_t space = text.rfind(L' ', open - 3);
+    const std::size_t start = space == std::wstring_view::npos ? 0 : space + 1;
+    const std::wstring_view firstName = text.substr(start, open - 2 - start);
+    if (surname.find(L' ') != std::wstring_view::npos ||
+        !IsSurnameInNominative(surname, sources) ||
+        !(IsKnownFirstName(firstName, sources) || IsFirstNameInIy(firstName, sources)))
+        return false;
+    // The surname takes the gender its ending shows; one whose ending shows none (Войтович)
+    // declines as a man's, so behind a woman's first name it is left as typed.
+    const GenderCode shown = GenderOfSurnameEnding(LowerText(surname).View());
+    const GenderCode named =
+        IsFirstNameInIy(firstName, sources)
+            ? GenderCode::Masculine
+            : NameFactsOf(LowerText(firstName).View(), sources).gender;
+    return named != GenderCode::Unset && (shown == GenderCode::Unset ? named == GenderCode::Masculine
+                                                                     : shown == named);
+}
 
 std::size_t StartOfTitleInFrontOfName(const wxString& phrase, std::size_t nameStart,
                                       const DeclensionSources& sources)
