@@ -276,8 +276,8 @@ protected:
     }
 
     // The page row, in `mode`: the payload's calls never reach the program and no dialog
-    // opens; the same click reaches the program's own link of the paragraph (or the
-    // register's row) where the page has one (`ownCall`).
+    // opens; only the program's own link of the paragraph (or the register's row, `ownCall`)
+    // answers, and on the design page it does.
     void CheckPage(const Payload& payload, ViewMode mode, const wxString& ownCall)
     {
         ASSERT_TRUE(LoadPage(mode));
@@ -297,15 +297,16 @@ protected:
         wxString others;
         bool own = false;
         for (const wxString& post : host.posts) {
-            if (!ownCall.empty() && post.StartsWith("[\"" + ownCall + "\"")) {
+            if (post.StartsWith("[\"" + ownCall + "\"")) {
                 own = true;
             } else if (post != "[\"end\"]") {
                 others += post + " ";
             }
         }
         EXPECT_EQ(others, "");
-        // Clicked beside the text, the click reaches no link of the program's.
-        if (!ownCall.empty() && std::string_view(payload.tag) != "body") {
+        // The design page's own link answers the click on its text (clicked beside the text,
+        // the click reaches no link of the program's).
+        if (mode == ViewMode::Design && std::string_view(payload.tag) != "body") {
             EXPECT_TRUE(own) << "the click did not reach the program's own " << ownCall;
         }
         EXPECT_EQ(js("window.opened.join(' ')"), "");
@@ -474,10 +475,10 @@ TEST_F(ExpandedMarkupTable, NoRouteLetsAPayloadAnswerTheUsersClickOrKey)
                 return;
             }
             if (route.onPage) {
-                // The document as the user fills it in, then the design page with the
-                // program's own links (a register's page has its rows' links in either).
+                // The document as the user fills it in, then the design page (a register's
+                // page is the same in either).
                 if (std::string_view(route.ownCall) != "CardKontr") {
-                    CheckPage(payload, ViewMode::Home, "");
+                    CheckPage(payload, ViewMode::Home, route.ownCall);
                 }
                 CheckPage(payload, ViewMode::Design, route.ownCall);
             }
