@@ -539,6 +539,13 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
     if (name(n - 1) && IsFirstNameInIy(words[n - 2], sources) &&
         IsSurnameInNominative(words[n - 1], sources) && (n == 2 || !name(n - 3)))
         return n - 2; // Сергий Павлов, протоиерей Димитрий Солонин
+    // Behind a person's noun or its complement in lower case, two words no noun tells are that
+    // person's first name and surname, as they are alone (бывший член организации Ариэль
+    // Альварадо).
+    if (n >= 3 && name(n - 1) && name(n - 2) && !name(n - 3) &&
+        IsNameOfTwoWordsNoNounTells(words[n - 2], words[n - 1], sources) &&
+        IsPersonBeforeALoneSurname(Slice(phrase, 0, split.starts[n - 2]), sources))
+        return n - 2;
     if (n == 2 && name(0) && name(1) &&
         (IsNameOfTwoWordsNoNounTells(words[0], words[1], sources) ||
          IsKnownFirstName(words[0], sources) || IsKnownFirstName(words[1], sources)))
