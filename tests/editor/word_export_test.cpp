@@ -294,28 +294,10 @@ TEST(WordExport, ALaunchThatOpensNothingIsToldWithThePath)
 
 namespace {
 
-// The program's file on PATH, or empty.
-std::string OnPath(const char* program)
-{
-    const char* path = std::getenv("PATH");
-    std::string folders = path != nullptr ? path : "/usr/bin:/bin";
-    for (size_t from = 0; from <= folders.size();) {
-        size_t end = folders.find(':', from);
-        if (end == std::string::npos) {
-            end = folders.size();
-        }
-        const std::string file = folders.substr(from, end - from) + "/" + program;
-        if (end > from && ::access(file.c_str(), X_OK) == 0) {
-            return file;
-        }
-        from = end + 1;
-    }
-    return {};
-}
-
 bool HasWordProcessor()
 {
-    return !OnPath("soffice").empty() && !OnPath("pdftotext").empty();
+    return !varek::testing::ProgramOnPath("soffice").empty() &&
+           !varek::testing::ProgramOnPath("pdftotext").empty();
 }
 
 constexpr const char* kNoWordProcessor =
@@ -329,18 +311,20 @@ constexpr const char* kNoWordProcessor =
 std::vector<std::string> PrintedPages(const std::string& root, const wxString& path)
 {
     const std::string pdf = root + "/" + wxFileName(path).GetName().utf8_string() + ".pdf";
-    varek::testing::LimitedProcess convert(
-        {OnPath("soffice"), "-env:UserInstallation=file://" + root + "/office", "--headless",
-         "--convert-to", "pdf", "--outdir", root, path.utf8_string()},
-        {{"HOME", root}}, RLIM_INFINITY, root + "/convert.txt", {},
-        {std::chrono::seconds(600), rlim_t{4} << 30});
+    varek::testing::LimitedProcess convert({varek::testing::ProgramOnPath("soffice"),
+                                            "-env:UserInstallation=file://" + root + "/office",
+                                            "--headless", "--convert-to", "pdf", "--outdir", root,
+                                            path.utf8_string()},
+                                           {{"HOME", root}}, RLIM_INFINITY, root + "/convert.txt",
+                                           {}, {std::chrono::seconds(600), rlim_t{4} << 30});
     if (!convert.Wait().Succeeded()) {
         ADD_FAILURE() << "the word processor " << convert.Wait().Describe() << ":\n"
                       << convert.Errors();
         return {};
     }
-    varek::testing::LimitedProcess extract({OnPath("pdftotext"), pdf, root + "/pages.txt"}, {},
-                                           RLIM_INFINITY, root + "/pdftotext.txt");
+    varek::testing::LimitedProcess extract(
+        {varek::testing::ProgramOnPath("pdftotext"), pdf, root + "/pages.txt"}, {}, RLIM_INFINITY,
+        root + "/pdftotext.txt");
     if (!std::filesystem::exists(pdf) || !extract.Wait().Succeeded()) {
         ADD_FAILURE() << "no text of the pages: pdftotext " << extract.Wait().Describe() << ":\n"
                       << extract.Errors();

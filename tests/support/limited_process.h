@@ -35,6 +35,25 @@
 
 namespace varek::testing {
 
+// The program's file on PATH, or empty.
+inline std::string ProgramOnPath(const char* program)
+{
+    const char* path = std::getenv("PATH");
+    const std::string folders = path != nullptr ? path : "/usr/bin:/bin";
+    for (size_t from = 0; from <= folders.size();) {
+        size_t end = folders.find(':', from);
+        if (end == std::string::npos) {
+            end = folders.size();
+        }
+        const std::string file = folders.substr(from, end - from) + "/" + program;
+        if (end > from && ::access(file.c_str(), X_OK) == 0) {
+            return file;
+        }
+        from = end + 1;
+    }
+    return {};
+}
+
 // The limits of one child. Memory counts what a process writes (its heap and writable
 // mappings), not the address space it reserves, which the web engine's processes make huge.
 struct ProcessLimits {

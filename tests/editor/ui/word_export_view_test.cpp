@@ -223,25 +223,6 @@ TEST_F(WordExportViewTest, AFaceOfSeveralWordsKeepsAllItsWords)
     EXPECT_EQ(written.find("roman=\"\""), std::string::npos);
 }
 
-// The program's file on PATH, or empty.
-std::string OnPath(const char* program)
-{
-    const char* path = std::getenv("PATH");
-    const std::string folders = path != nullptr ? path : "/usr/bin:/bin";
-    for (size_t from = 0; from <= folders.size();) {
-        size_t end = folders.find(':', from);
-        if (end == std::string::npos) {
-            end = folders.size();
-        }
-        const std::string file = folders.substr(from, end - from) + "/" + program;
-        if (end > from && ::access(file.c_str(), X_OK) == 0) {
-            return file;
-        }
-        from = end + 1;
-    }
-    return {};
-}
-
 // A template received by e-mail whose literals carry remote pictures, style sheets, styles,
 // frames, objects, scripts and an address made of the user's answer, in its text and its
 // header, exported as shown and from the Edit tab with more typed into the page: LibreOffice
@@ -249,7 +230,7 @@ std::string OnPath(const char* program)
 // markup in a file written as it stands, converted in the same run, is fetched.
 TEST_F(WordExportViewTest, AWordProcessorOpeningTheExportFetchesNothing)
 {
-    const std::string office = OnPath("soffice");
+    const std::string office = testing::ProgramOnPath("soffice");
     if (office.empty()) {
         GTEST_SKIP() << "soffice (LibreOffice) is not installed";
     }
