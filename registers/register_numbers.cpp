@@ -21,6 +21,7 @@
 #include "platform/ole_date.h"
 #include "platform/side_files.h"
 #include "registers/registers_check.h"
+#include "registers/registers_file.h"
 
 namespace varek {
 
@@ -248,7 +249,7 @@ std::optional<LastNumber> ReadLastNumber(const wxString& path, const wxString& r
         return std::nullopt;
     }
     SqliteDatabase db;
-    if (!db.Open(path, SqliteDatabase::OpenMode::ReadOnly)) {
+    if (!OpenRegistersFileAt(db, path, SqliteDatabase::OpenMode::ReadOnly)) {
         return std::nullopt;
     }
     // A document of the register is being made: the check before the run's first write runs

@@ -403,7 +403,7 @@ std::uint32_t ChangeCounter(const std::filesystem::path& file)
            (std::uint32_t{header[26]} << 8) | std::uint32_t{header[27]};
 }
 
-// A store is one commit (after the commit of its fresh mark alone): the record with its page,
+// A store is one commit, its mark in it: the record with its page,
 // and for a register made before the look-up indexes, the indexes too.
 TEST_F(RegisterStoreTest, AStoreIsOneCommitThatAlsoIndexesAnOlderRegister)
 {
@@ -426,7 +426,7 @@ TEST_F(RegisterStoreTest, AStoreIsOneCommitThatAlsoIndexesAnOlderRegister)
         const std::uint32_t before = ChangeCounter(home.Root() / "archives.mdb");
         StoreResult stored = StoreInRegisterTable(path, table, Entry(), AcceptAll(), "page");
         ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
-        EXPECT_EQ(ChangeCounter(home.Root() / "archives.mdb"), before + 2);
+        EXPECT_EQ(ChangeCounter(home.Root() / "archives.mdb"), before + 1);
     }
     EXPECT_EQ(indexes(), 3);
 }
