@@ -217,19 +217,28 @@ wxString NoNextNumberMessage(const wxString& registerName, const RegisterNumberi
 }
 
 std::optional<NumberHolder> FindNumberHolder(SqliteDatabase& db, const wxString& table,
-                                             std::int64_t number, std::int64_t exceptRecordId)
+                                             std::int64_t number, std::int64_t exceptRecordId,
+                                             NumberLookUp lookUp)
 {
-    const wxString select =
-        "SELECT \"BookID\", \"NumberS\", \"Date\", \"f1\" FROM " + Quoted(table) + " WHERE ";
     const wxString rest = " AND \"BookID\" <> ? ORDER BY \"BookID\" LIMIT 1";
     const DbParams params = {DbValue(number), DbValue(exceptRecordId)};
-    // The number as the column keeps it (through the index); then, for a number kept as a text
-    // that another program wrote otherwise ("007", " 7"), its digits read as a number.
-    auto rs = db.OpenRecordset(select + "\"Number\" = ?" + rest, params);
-    if (rs->IsEmpty()) {
-        rs = db.OpenRecordset(select + "\"Number\" >= '' AND " + kTextIsWholeNumber + " AND " +
-                                  NumberOfText() + " = ?" + rest,
-                              params);
+    std::unique_ptr<Recordset> rs;
+    for (const char* indexes : {"", " NOT INDEXED"}) {
+        const wxString select = "SELECT \"BookID\", \"NumberS\", \"Date\", \"f1\" FROM " +
+                                Quoted(table) + indexes + " WHERE ";
+        // The number as the column keeps it (through the index); then, for a number kept as a
+        // text that another program wrote otherwise ("007", " 7"), its digits read as a number.
+        rs = db.OpenRecordset(select + "\"Number\" = ?" + rest, params);
+        if (rs->IsEmpty()) {
+            rs = db.OpenRecordset(select + "\"Number\" >= '' AND " + kTextIsWholeNumber + " AND " +
+                                      NumberOfText() + " = ?" + rest,
+                                  params);
+        }
+        // An index that lacks a record (written by another program, or damaged) does not hide
+        // it from a typed number: the table itself is read.
+        if (!rs->IsEmpty() || lookUp == NumberLookUp::ThroughTheIndexes) {
+            break;
+        }
     }
     if (rs->IsEmpty()) {
         return std::nullopt;

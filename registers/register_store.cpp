@@ -155,7 +155,8 @@ private:
                 }
             }
         } else if (cardNumber != 0) {
-            if (const auto holder = FindNumberHolder(registers, table, cardNumber, 0)) {
+            if (const auto holder =
+                    FindNumberHolder(registers, table, cardNumber, 0, NumberLookUp::EveryRecord)) {
                 return TakenNumberMessage(table, cardNumber, *holder,
                                           ReadRegisterNumbering(registers, table).next);
             }

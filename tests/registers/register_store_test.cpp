@@ -20,6 +20,7 @@
 
 #include "platform/database.h"
 #include "registers/register_numbers.h"
+#include "registers/register_records.h"
 #include "registers/register_table_reader.h"
 #include "registers/register_tables.h"
 #include "tests/platform/temp_home.h"
@@ -239,6 +240,57 @@ TEST_F(RegisterStoreTest, TheNumberingReadsTheIndexesNotTheRecords)
     // The records fill some 1 600 pages and the number index some 60; the look-ups read the
     // few pages of the indexes' paths to the values they want and of the two strays.
     EXPECT_LT(pagesRead() - before, 30);
+}
+
+// A number typed on the card that a record holds is refused though the number index lacks that
+// record (an index another program left behind its table): the card reads the table itself.
+TEST_F(RegisterStoreTest, ATypedNumberARecordHoldsIsRefusedWhateverTheIndexSays)
+{
+    ASSERT_EQ(StoreInRegisterTable(path, "Contracts", Entry(""), AcceptAll(), "p").outcome,
+              StoreOutcome::Stored); // the register has its indexes
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.utf8_str(), &raw), SQLITE_OK);
+    // The index rebuilt without the record, then declared whole again.
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "INSERT INTO Contracts (BookID, Number, NumberS, f1) VALUES (17, 5, "
+                           "'5', 'Acme'); DROP INDEX \"Contracts by number\"; CREATE INDEX "
+                           "\"Contracts by number\" ON Contracts (\"Number\") WHERE BookID <> 17; "
+                           "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE "
+                           "INDEX \"Contracts by number\" ON Contracts (\"Number\")' WHERE name = "
+                           "'Contracts by number'; PRAGMA writable_schema = OFF;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(raw);
+    sqlite3_close(raw);
+    const auto typed = [this](std::int64_t number, std::int64_t recordId) {
+        wxString refusal;
+        StoreInRegisterTable(
+            path, "Contracts", Entry(""),
+            [&](SqliteDatabase& db, const wxString& table, std::int64_t id,
+                const RegisterCardAccept& accept) {
+                db.Execute("UPDATE " + QuoteIdentifier(table) +
+                               " SET Number = ?, NumberS = ? WHERE BookID = ?",
+                           {DbValue(number), DbValue(wxString::Format("%lld", (long long)number)),
+                            DbValue(id)});
+                refusal = accept();
+                return false;
+            },
+            "p");
+        // The same number typed on the card of a record already stored.
+        SqliteDatabase db;
+        EXPECT_TRUE(db.Open(path));
+        RecordEdit edit;
+        edit.number = {number, wxString::Format("%lld", (long long)number)};
+        return std::make_pair(refusal, EditRegisterRecord(db, "Contracts", recordId, edit));
+    };
+    const auto [onTheNewCard, onARecordsCard] = typed(5, 1);
+    EXPECT_TRUE(onTheNewCard.Contains("The number 5 is already taken")) << onTheNewCard;
+    EXPECT_TRUE(onTheNewCard.Contains("record 17")) << onTheNewCard;
+    EXPECT_TRUE(onARecordsCard.Contains("The number 5 is already taken")) << onARecordsCard;
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path));
+    EXPECT_EQ(db.QueryValue("SELECT count(*) FROM Contracts NOT INDEXED WHERE Number = 5").AsLong(),
+              1);
 }
 
 // A number typed on the card that another record holds is refused, naming that record; the
