@@ -423,6 +423,9 @@ DatabaseError::DatabaseError(const wxString& description, int engineCode, int sy
 
 wxString CannotOpenDatabaseMessage(const wxString& path, const wxString& reason, int engineCode)
 {
+    if (engineCode == kSideFileRefusedCode && !reason.empty()) {
+        return "Can't open the database. " + reason;
+    }
     wxString why;
     switch (TroubleOf(engineCode)) {
     case DbTrouble::NotAFile:
@@ -1218,7 +1221,7 @@ bool JudgeByPlaying(const wxString& path, const wxString& real, const SideFileLo
                      sideFile + "\" together to a folder you can write, and try again.";
         }
         if (engineCode != nullptr) {
-            *engineCode = SQLITE_CANTOPEN;
+            *engineCode = kSideFileRefusedCode;
         }
         return false;
     };
@@ -1347,7 +1350,7 @@ bool LookAfterSideFiles(const wxString& path, const wxString& real, bool ownFile
                          "database file back from a backup copy, and try again.";
             }
             if (engineCode != nullptr) {
-                *engineCode = SQLITE_CANTOPEN;
+                *engineCode = kSideFileRefusedCode;
             }
             return false;
         }

@@ -57,6 +57,10 @@ wxString CannotOpenDatabaseMessage(const wxString& path, const wxString& reason 
 // beside it, is no regular file (a folder, a pipe, a device), which the engine would wait on
 // or fail to read.
 constexpr int kNotARegularFileCode = 14 | (64 << 8);
+// The result code of an open refused because a journal or log beside the file could be neither
+// judged nor set aside (no room for the copy it is judged on, a folder that cannot be written):
+// the reason Open gives is then the whole message, in whole sentences.
+constexpr int kSideFileRefusedCode = 14 | (65 << 8);
 
 class DatabaseError : public std::runtime_error {
 public:

@@ -351,9 +351,15 @@ wxString Explain(const wxString& path, DbTrouble trouble, const wxString& raw, b
                       "limit to be raised and try again.";
         break;
     case DbTrouble::NotAFile:
+        // The reason names which file is what: the file itself, or one the engine keeps
+        // beside it.
+        if (const wxString lead = "Cannot open " + path + ": "; raw.StartsWith(lead)) {
+            return file + " cannot be opened: " + raw.Mid(lead.length()) +
+                   " Nothing was read or written.";
+        }
         text = file + " is not a regular file: a folder, a pipe or a device stands in its place "
-                      "(or in place of its journal). Nothing was read or written. Remove it, or "
-                      "choose another registers folder (Data Sources).";
+                      "(or in place of a file kept beside it). Nothing was read or written. "
+                      "Remove it, or choose another registers folder (Data Sources).";
         break;
     case DbTrouble::InputOutput:
         text = file + " could not be read or written (a disk or network error). Nothing was "
@@ -430,6 +436,9 @@ wxString DescribeRegisterError(const wxString& path, const DatabaseError& error)
 
 wxString DescribeRegisterOpenFailure(const wxString& path, const wxString& reason, int engineCode)
 {
+    if (engineCode == kSideFileRefusedCode && !reason.empty()) {
+        return reason; // whole sentences naming the side file and why nothing was played
+    }
     if (TroubleOf(engineCode) != DbTrouble::NotAFile) {
         if (const wxString unfinished = UnfinishedWriteInAClosedFolder(path); !unfinished.empty()) {
             return unfinished;

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <set>
@@ -553,6 +555,127 @@ TEST_F(RegisterStoreTest, AStoreBeyondTheFileSizeLimitSaysSoAndWritesNothing)
     SqliteDatabase db;
     ASSERT_TRUE(db.Open(path));
     EXPECT_EQ(db.QueryValue("PRAGMA integrity_check").AsText(), "ok");
+}
+
+// What lies beside the registers file and stops a store is told by its own reason, naming the
+// file, in whole sentences: a pipe or a folder where the engine keeps the file's log or the
+// log's index, and a write left half-done whose journal cannot be played into a copy first (the
+// copy would be larger than the files this program may write). Once it is gone, the next store
+// goes in.
+TEST_F(RegisterStoreTest, WhatLiesBesideTheFileIsToldByItsRealReason)
+{
+    namespace fs = std::filesystem;
+    const fs::path file = home.Root() / "archives.mdb";
+    const auto beside = [&file](const char* ending) {
+        fs::path side = file;
+        side += ending;
+        return side;
+    };
+    const auto exec = [&file](const char* sql) {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(raw);
+        sqlite3_close(raw);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+        const char* reason;
+        std::function<void()> clear;
+        bool limited; // stored in a child whose files may not grow past the file's size
+    } cases[] = {
+        {"a pipe as its log", [&] { ASSERT_EQ(::mkfifo(beside("-wal").c_str(), 0600), 0); },
+         "-wal\" is a pipe (FIFO), not a regular file, and the database keeps its write-ahead log "
+         "under that name.",
+         [&] { fs::remove(beside("-wal")); }, false},
+        {"a folder as its log", [&] { fs::create_directory(beside("-wal")); },
+         "-wal\" is a folder, not a regular file", [&] { fs::remove(beside("-wal")); }, false},
+        {"a folder as its log's index",
+         [&] {
+             exec("PRAGMA journal_mode = WAL");
+             fs::create_directory(beside("-shm"));
+         },
+         "-shm\" is a folder, not a regular file, and the database keeps the index of its "
+         "write-ahead log under that name.",
+         [&] { fs::remove(beside("-shm")); }, false},
+        {"a write left half-done, no room for the copy to judge it on",
+         [&] {
+             exec("INSERT INTO Contracts (Number, NumberS, Body) VALUES (1, '1', "
+                  "hex(randomblob(20000))), (2, '2', hex(randomblob(20000)))");
+             // The file and its journal as a write that had begun to reach the file left them.
+             sqlite3* raw = nullptr;
+             ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(raw,
+                                    "PRAGMA cache_size = 2; BEGIN; UPDATE Contracts SET Body = "
+                                    "hex(randomblob(20000));",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             fs::copy_file(file, home.Root() / "half-done");
+             fs::copy_file(beside("-journal"), home.Root() / "half-done-journal");
+             sqlite3_close(raw);
+             fs::rename(home.Root() / "half-done", file);
+             fs::rename(home.Root() / "half-done-journal", beside("-journal"));
+         },
+         "would be larger than the files you may write.", [] {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(home.Root())) {
+            fs::remove_all(entry.path());
+        }
+        SetUp();
+        c.leave();
+        if (HasFatalFailure()) {
+            return;
+        }
+        wxString error;
+        if (c.limited) {
+            const auto size = fs::file_size(file);
+            int told[2];
+            ASSERT_EQ(::pipe(told), 0);
+            const testing::ProcessEnd end = testing::RunLimited([&] {
+                std::signal(SIGXFSZ, SIG_IGN);
+                rlimit limit{};
+                getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = size / 2;
+                if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+                    return 10;
+                }
+                const StoreResult r =
+                    StoreInRegisterTable(path, "Contracts", Entry(""), AcceptAll(), "p");
+                const std::string text = r.error.utf8_string();
+                (void)!::write(told[1], text.data(), text.size());
+                return r.outcome == StoreOutcome::Failed ? 0 : 11;
+            });
+            ::close(told[1]);
+            char buffer[4096];
+            std::string text;
+            for (ssize_t got; (got = ::read(told[0], buffer, sizeof buffer)) > 0;) {
+                text.append(buffer, static_cast<size_t>(got));
+            }
+            ::close(told[0]);
+            ASSERT_TRUE(end.Exited()) << end.Describe();
+            EXPECT_EQ(end.Code(), 0) << end.Describe();
+            error = wxString::FromUTF8(text);
+            EXPECT_TRUE(fs::exists(beside("-journal"))); // nothing played, nothing set aside
+        } else {
+            const StoreResult r =
+                StoreInRegisterTable(path, "Contracts", Entry(""), AcceptAll(), "p");
+            EXPECT_EQ(r.outcome, StoreOutcome::Failed);
+            error = r.error;
+        }
+        EXPECT_TRUE(error.Contains(path)) << error;
+        EXPECT_TRUE(error.Contains(c.reason)) << error;
+        for (const char* wrong : {"missing", "disk or network", "read-only", "not reachable"}) {
+            EXPECT_FALSE(error.Contains(wrong)) << error;
+        }
+        EXPECT_TRUE(error.EndsWith(".")) << error;
+        c.clear();
+        const StoreResult next =
+            StoreInRegisterTable(path, "Contracts", Entry(""), AcceptAll(), "p");
+        EXPECT_EQ(next.outcome, StoreOutcome::Stored) << next.error;
+    }
 }
 
 // Two programs storing into one register at once: every document gets a number of its own.
