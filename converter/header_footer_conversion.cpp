@@ -359,6 +359,7 @@ void ConvertPart(DocxXmlTree& part, ConversionResult* result, WordCounts& shown,
         // A field the part leaves open ends with it: the body's fields are read afresh.
         result->leftOut.fieldDepth = 0;
         result->leftOut.fieldKnown = true;
+        result->fieldsRead.clear();
     }
     std::vector<const DocxNode*> runs;
     for (const auto& [paragraph, counted] : paragraphs) {
@@ -479,6 +480,9 @@ ConvertedHeaders ConvertHeadersAndFooters(const wxString& folder, ConversionResu
             return &part;
         }
         part.opened = true;
+        if (count) {
+            count->droppedCharacters += tree.DroppedCharacters();
+        }
         ConvertPart(tree, count, part.shown, part.texts);
         part.showsNothing =
             part.shown.empty() && std::all_of(part.texts.begin(), part.texts.end(),
