@@ -495,7 +495,11 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
     const auto name = [&](std::size_t k) { return IsNameWord(words[k]); };
     const auto initials = [&](std::size_t k) { return IsInitialsWord(words[k]); };
     const auto surname = [&](std::size_t k) { return IsSurnameInNominative(words[k], sources); };
-    if (initials(n - 1)) {
+    // Initials whose last full stop was left out (Родина А.К) end the value as initials do.
+    const std::wstring_view lastWord = words[n - 1];
+    const bool lastStopLeftOut = lastWord.size() == 3 && IsUpperLetter(lastWord[0]) &&
+                                 lastWord[1] == L'.' && IsUpperLetter(lastWord[2]);
+    if (initials(n - 1) || lastStopLeftOut) {
         // Иванов И.И., Иванов И. И.
         const std::size_t before = n >= 3 && initials(n - 2) ? n - 2 : n - 1;
         return before >= 1 && surname(before - 1) ? before - 1 : kMostWords;
