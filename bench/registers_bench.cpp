@@ -8,12 +8,14 @@
 // benchmark also reports the peak memory of a process that builds the page once ("peak_MB"),
 // and how much of it the build itself took ("page_peak_MB").
 
+#include <dlfcn.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -470,6 +472,69 @@ BENCHMARK(BM_RegisterPage)
     ->Arg(100000)
     ->UseManualTime()
     ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+// The disk syncs this process asks for, counted where the engine asks the system for them.
+std::atomic<long> g_diskSyncs{0};
+
+} // namespace
+
+extern "C" int fdatasync(int fd)
+{
+    static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fdatasync"));
+    ++g_diskSyncs;
+    return real(fd);
+}
+
+extern "C" int fsync(int fd)
+{
+    static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    ++g_diskSyncs;
+    return real(fd);
+}
+
+namespace {
+
+// One store through the card's OK into a register of 0, 1 000 and 20 000 records (8 KB pages),
+// as the program stores: its disk syncs ("syncs") and its wall time. Built from this file at the
+// commit before the write marks and at this one, the two runs side by side show what the marks
+// cost a store. Every store must go in, or the run stops with an error.
+void BM_StoreSyncs(benchmark::State& state)
+{
+    Registers registers(static_cast<int>(state.range(0)));
+    const wxString body = wxString::FromUTF8(Body());
+    RegisterEntry entry;
+    entry.date = OleDateTime(2026, 6, 1);
+    entry.cardFields = {"Letter of intent", "Smith & Brown Ltd", "signed"};
+    const RegisterCardRun accept = [](SqliteDatabase&, const wxString&, std::int64_t,
+                                      const RegisterCardAccept&) { return true; };
+    // The run's first store checks the file; that is not what a store costs.
+    if (StoreInRegisterTable(registers.path, kTable, entry, accept, body).outcome !=
+        StoreOutcome::Stored) {
+        state.SkipWithError("the document was not stored");
+        return;
+    }
+    long syncs = 0;
+    for (auto _ : state) {
+        const long before = g_diskSyncs.load();
+        const auto start = Clock::now();
+        const StoreResult result =
+            StoreInRegisterTable(registers.path, kTable, entry, accept, body);
+        state.SetIterationTime(Seconds(Clock::now() - start));
+        syncs += g_diskSyncs.load() - before;
+        if (result.outcome != StoreOutcome::Stored) {
+            state.SkipWithError("the document was not stored");
+            break;
+        }
+    }
+    state.counters["syncs"] = static_cast<double>(syncs) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_StoreSyncs)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->UseManualTime()
+    ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

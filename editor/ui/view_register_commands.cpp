@@ -22,7 +22,6 @@
 #include "interview/dialog_plan.h"
 #include "interview/ui/register_card_window.h"
 #include "language/template_interpreter.h"
-#include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "registers/document_records.h"
@@ -306,9 +305,7 @@ void EditingView::OpenRecordCard(std::int32_t recordId)
     } closed{cardOpen};
     TemplateDocument* doc = GetDocument();
     const wxString kNotFound = wxString::FromUTF8("Карточка документа не найдена");
-    SqliteDatabase db;
-    const LinkedRecord record =
-        FindLinkedRecord(db, SqliteDatabase::OpenMode::ReadWrite, doc->GetTitle(), recordId);
+    LinkedRecord record = OpenLinkedRecordCard(doc->GetTitle(), recordId);
     if (record.outcome == LinkedRecord::Outcome::FileFailed) {
         return;
     }
@@ -320,7 +317,7 @@ void EditingView::OpenRecordCard(std::int32_t recordId)
     bool accepted = false;
     int cardRecordId = 0;
     try {
-        RegisterCardWindow card(db, record.table, recordId, *doc, false, this);
+        RegisterCardWindow card(record, recordId, *doc, this);
         card.fieldList = [](TemplateDocument& fields, WindowPlacement parent) {
             return GetDialogs().RunFieldList(fields, parent);
         };
@@ -342,12 +339,9 @@ void EditingView::OpenRecordCard(std::int32_t recordId)
 void EditingView::OpenRecordDocument(std::int32_t recordId)
 {
     TemplateDocument* doc = GetDocument();
-    SqliteDatabase db;
     // A stored document is opened from its register's record; a link to no record opens nothing.
     if (recordId != 0 &&
-        FindLinkedRecord(db, SqliteDatabase::OpenMode::ReadOnly, doc->GetTitle(), recordId)
-                .outcome == LinkedRecord::Outcome::Found) {
-        db.Close();
+        FindLinkedRecord(doc->GetTitle(), recordId).outcome == LinkedRecord::Outcome::Found) {
         GetTemplateWindows().OpenStoredDocument(doc->GetTitle(), recordId);
     }
 }
