@@ -202,12 +202,13 @@ BENCHMARK(BM_StoreOneMore)
     ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
 
-// The mark a write of the registers file carries, so that a journal left beside the file can be
-// proved the one of its own interrupted write: the same whole-record INSERT (1) without a mark,
-// (2) with the mark set in the write's own transaction, (3) with the mark committed alone first
-// and set again in the write's transaction, as the program writes, and (4) through the program's
-// own connection. Each on the file of 1000 records. The mark committed alone doubles the
-// write's syncs of the disk (strace -c: 8 fdatasync a write against 4).
+// The mark a write of the registers file carries, a first look at whether a journal left beside
+// the file is the one of its own interrupted write: the same whole-record INSERT (1) without a
+// mark, (2) with the mark set in the write's own transaction, as the program writes, (3) with the
+// mark committed alone first and set again in the write's transaction, as the program once
+// wrote, and (4) through the program's own connection to its registers file. Each on the file of
+// 1000 records. The mark committed alone doubled the write's syncs of the disk (8 fdatasync a
+// write against 4); BM_StoreSyncs counts them for a whole store.
 void BM_WriteMark(benchmark::State& state)
 {
     enum Way { Unmarked = 1, MarkInTheWrite, MarkCommittedFirst, ProgramsConnection };
@@ -227,7 +228,7 @@ void BM_WriteMark(benchmark::State& state)
     };
     sqlite3* db = registers.Open();
     SqliteDatabase program;
-    program.Open(registers.path, SqliteDatabase::OpenMode::ReadWrite);
+    OpenRegistersFileAt(program, registers.path, SqliteDatabase::OpenMode::ReadWrite);
     const wxString insert = RegisterRecordInsert(kTable, 3);
     const wxString body = wxString::FromUTF8(Body());
     const double date = OleDateTime(2026, 6, 1).GetValue();

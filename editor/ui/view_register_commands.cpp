@@ -148,9 +148,6 @@ StoreOutcome EditingView::StoreInRegister()
                 return StoreOutcome::Cancelled;
             }
         }
-        // The page as it shows now, and the number it shows; the record may take another.
-        const wxString html = DocumentRenderer(*doc).GetCurrentHtml();
-        const wxString pageNumberText = doc->nextNumberText;
         TemplateDocument registerTemplate;
         if (!FileExists(path)) {
             ShowMessage("The template is not linked to a register.");
@@ -158,7 +155,17 @@ StoreOutcome EditingView::StoreInRegister()
             // The card of an unreadable register template would write nothing sensible.
             return StoreOutcome::Failed;
         }
+        // The number the register hands out now: another program may have stored meanwhile, or
+        // a backup of the registers file been put back. The open document shows it, as the
+        // card does, before the card opens.
+        const wxString shownNumberText = doc->nextNumberText;
         ComputeNextDocumentNumber(*doc);
+        if (doc->nextNumberText != shownNumberText) {
+            TemplateChanged();
+        }
+        // The page as it shows now, and the number it shows; the record may take another.
+        const wxString html = DocumentRenderer(*doc).GetCurrentHtml();
+        const wxString pageNumberText = doc->nextNumberText;
         const RegisterEntry entry = WriteRegisterRecord(registerTemplate);
 
         wxString otherRegister;
