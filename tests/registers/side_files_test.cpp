@@ -162,6 +162,23 @@ protected:
         }
     }
 
+    // The message `told` names the side file `side`, the name it was set aside as (a file that
+    // is there) and, where it was played into a copy, the copy kept (a file that is there).
+    void ExpectToldAndKept(const wxString& told, const fs::path& side, bool playedCopy)
+    {
+        EXPECT_TRUE(told.Contains("\"" + home.Text(side) + "\"")) << told;
+        const auto named = [&told](const wxString& lead) {
+            const int at = told.Find(lead + " \"");
+            return at == wxNOT_FOUND
+                       ? wxString()
+                       : told.Mid(static_cast<size_t>(at) + lead.length() + 2).BeforeFirst('"');
+        };
+        const wxString aside = named("set aside as");
+        EXPECT_TRUE(!aside.empty() && fs::exists(aside.utf8_string())) << told;
+        const wxString played = named("kept as");
+        EXPECT_EQ(!played.empty() && fs::exists(played.utf8_string()), playedCopy) << told;
+    }
+
     testing::TempHome home;
     wxString path;
     RecordingMessageSink messages;
@@ -397,18 +414,7 @@ TEST_F(SideFilesTest, ASideFileNotProvedItsOwnIsNeverPlayedOverTheOnlyCopy)
             }
         }
         ASSERT_EQ(messages.messages.size(), 1u);
-        const wxString& told = messages.messages.front();
-        EXPECT_TRUE(told.Contains("\"" + home.Text(side) + "\"")) << told;
-        const auto named = [&told](const wxString& lead) {
-            const int at = told.Find(lead + " \"");
-            return at == wxNOT_FOUND
-                       ? wxString()
-                       : told.Mid(static_cast<size_t>(at) + lead.length() + 2).BeforeFirst('"');
-        };
-        const wxString aside = named("set aside as");
-        EXPECT_TRUE(!aside.empty() && fs::exists(aside.utf8_string())) << told;
-        const wxString played = named("kept as");
-        EXPECT_EQ(!played.empty() && fs::exists(played.utf8_string()), c.playedOverACopy) << told;
+        ExpectToldAndKept(messages.messages.front(), side, c.playedOverACopy);
     }
 }
 
@@ -717,18 +723,7 @@ TEST_F(SideFilesTest, ASideFileIsPlayedOnlyWhenItsEffectIsAnInterruptedWriteOfTh
         if (messages.messages.empty()) {
             continue;
         }
-        const wxString& told = messages.messages.front();
-        EXPECT_TRUE(told.Contains("\"" + home.Text(side) + "\"")) << told;
-        const auto named = [&told](const wxString& lead) {
-            const int at = told.Find(lead + " \"");
-            return at == wxNOT_FOUND
-                       ? wxString()
-                       : told.Mid(static_cast<size_t>(at) + lead.length() + 2).BeforeFirst('"');
-        };
-        const wxString aside = named("set aside as");
-        EXPECT_TRUE(!aside.empty() && fs::exists(aside.utf8_string())) << told;
-        const wxString played = named("kept as");
-        EXPECT_TRUE(!played.empty() && fs::exists(played.utf8_string())) << told;
+        ExpectToldAndKept(messages.messages.front(), side, true);
     }
 }
 
