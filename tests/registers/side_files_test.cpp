@@ -162,6 +162,18 @@ protected:
         }
     }
 
+    // A case of its own: the folder emptied, the file made again and `leave` run; false when
+    // that failed.
+    bool LeftAfresh(const std::function<void()>& leave)
+    {
+        for (const auto& entry : fs::directory_iterator(home.Root())) {
+            fs::remove_all(entry.path());
+        }
+        SetUp();
+        leave();
+        return !HasFatalFailure();
+    }
+
     // The message `told` names the side file `side`, the name it was set aside as (a file that
     // is there) and, where it was played into a copy, the copy kept (a file that is there).
     void ExpectToldAndKept(const wxString& told, const fs::path& side, bool playedCopy)
@@ -362,13 +374,7 @@ TEST_F(SideFilesTest, ASideFileNotProvedItsOwnIsNeverPlayedOverTheOnlyCopy)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        // Each case starts from a file of its own.
-        for (const auto& entry : fs::directory_iterator(home.Root())) {
-            fs::remove_all(entry.path());
-        }
-        SetUp();
-        c.leave();
-        if (HasFatalFailure()) {
+        if (!LeftAfresh(c.leave)) {
             return;
         }
         fs::path real = fs::canonical(path.utf8_string());
@@ -670,12 +676,7 @@ TEST_F(SideFilesTest, ASideFileIsPlayedOnlyWhenItsEffectIsAnInterruptedWriteOfTh
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const auto& entry : fs::directory_iterator(home.Root())) {
-            fs::remove_all(entry.path());
-        }
-        SetUp();
-        c.leave();
-        if (HasFatalFailure()) {
+        if (!LeftAfresh(c.leave)) {
             return;
         }
         const fs::path side = File(fs::exists(File("-wal")) ? "-wal" : "-journal");
