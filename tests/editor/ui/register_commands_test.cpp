@@ -1,5 +1,6 @@
 // Tests of the editing view's register commands: storing, numbering, cards and stored texts.
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -427,11 +428,14 @@ TEST_F(RegisterCommandsTest, TheStoredPageShowsTheNumberTheRecordTook)
         bool storedOnCard;   // another record stored while the card was open
         const char* typed;   // typed on the card over the proposed number
         std::int64_t number; // the record's
+        bool backupPutBack;  // the page showed "No. 4"; a backup of no record was put back
+        const char* onCard;  // the number the card proposes, which the page shows meanwhile
     };
     const Case cases[] = {
-        {"typed on the card", false, false, "15", 15},
-        {"taken before the store", true, false, nullptr, 2},
-        {"taken while the card was open", false, true, nullptr, 2},
+        {"typed on the card", false, false, "15", 15, false, "1"},
+        {"taken before the store", true, false, nullptr, 2, false, "2"},
+        {"taken while the card was open", false, true, nullptr, 2, false, "1"},
+        {"a backup put back", false, false, nullptr, 1, true, "1"},
     };
     const auto storeOther = [] {
         SqliteDatabase db;
@@ -446,17 +450,34 @@ TEST_F(RegisterCommandsTest, TheStoredPageShowsTheNumberTheRecordTook)
             ASSERT_TRUE(db.Open(RegistersFilePath()));
             db.Execute("DELETE FROM Contracts");
         }
+        const std::string file = RegistersFilePath().utf8_string();
+        if (c.backupPutBack) {
+            std::filesystem::copy_file(file, file + ".backup",
+                                       std::filesystem::copy_options::overwrite_existing);
+            SqliteDatabase db;
+            ASSERT_TRUE(db.Open(RegistersFilePath()));
+            db.Execute("INSERT INTO Contracts (Number, NumberS, f1) VALUES (1, '1', 'Other'), "
+                       "(2, '2', 'Other'), (3, '3', 'Other')");
+        }
+        const wxString first = c.backupPutBack ? "Lease No. 4 of" : "Lease No. 1 of";
         LoadDocumentTemplate(wxString(), "Lease No. {DOCUMENTNUMBER} of the warehouse");
         const auto js = ScriptsOf(*view);
         const auto shownText = [&] { return js("document.body.textContent"); };
-        ASSERT_TRUE(PumpUntil([&] { return shownText().Contains("Lease No. 1 of"); }, 10))
-            << shownText();
+        ASSERT_TRUE(PumpUntil([&] { return shownText().Contains(first); }, 10)) << shownText();
         if (c.storedBefore) {
             storeOther();
+        }
+        if (c.backupPutBack) {
+            std::filesystem::copy_file(file + ".backup", file,
+                                       std::filesystem::copy_options::overwrite_existing);
         }
         StepPlayer player({[&] {
             EnginePageDialog* card = ShownEnginePage();
             ASSERT_NE(card, nullptr);
+            // The open document shows the number the card proposes, not the one it showed.
+            const wxString proposed = wxString("Lease No. ") + c.onCard + " of";
+            EXPECT_TRUE(PumpUntil([&] { return shownText().Contains(proposed); }, 10))
+                << shownText();
             if (c.typed != nullptr) {
                 testing::Type(*card, ValueId(ItemIndex{0}), c.typed);
             }
@@ -474,7 +495,10 @@ TEST_F(RegisterCommandsTest, TheStoredPageShowsTheNumberTheRecordTook)
         EXPECT_EQ(db.QueryValue("SELECT Number" + mine).AsLong(), c.number);
         const wxString body = db.QueryValue("SELECT Body" + mine).AsText();
         EXPECT_TRUE(body.Contains(wxString::Format("Lease No. %lld of", c.number))) << body;
-        EXPECT_FALSE(body.Contains("Lease No. 1 of")) << body;
+        if (c.number != 1) {
+            EXPECT_FALSE(body.Contains("Lease No. 1 of")) << body;
+        }
+        EXPECT_FALSE(body.Contains("Lease No. 4 of")) << body;
         EXPECT_TRUE(PumpUntil(
             [&] {
                 return shownText().Contains(wxString::Format("Lease No. %lld of", c.number + 1));
