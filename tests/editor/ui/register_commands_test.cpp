@@ -49,6 +49,7 @@
 #include "tests/support/event_pump.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/page_click.h"
+#include "tests/support/refused_dialogs.h"
 #include "tests/support/register_rows.h"
 #include "tests/support/screen_image.h"
 
@@ -237,6 +238,28 @@ TEST_F(RegisterCommandsTest, PageCallsRunOnlyWithTheirArgumentCount)
         view->OnExternalCall(ExternalMethod::PutZoomNumber, {zoom});
         EXPECT_EQ(ProgramSettings().GetDword("ZoomNumber"), 150u) << zoom;
     }
+}
+
+// While another dialog of the program is up, a page's call that opens a dialog opens none;
+// once it is gone, each does (refused here, so that a dialog shown by mistake fails the test
+// at once instead of waiting for a user).
+TEST_F(RegisterCommandsTest, NoDialogOfAPageOpensOverAnother)
+{
+    doc.body.SetDefaults(3);
+    doc.templateType = TemplateType::Document;
+    testing::RefusedDialogs refused;
+    wxDialog other(frame, wxID_ANY, "Another dialog");
+    refused.allowed = &other;
+    other.CallAfter([&] {
+        view->OnExternalCall(ExternalMethod::NewPageSetup, {});
+        view->OnExternalCall(ExternalMethod::SetHeaderAndFooter, {});
+        other.EndModal(wxID_OK);
+    });
+    other.ShowModal();
+    EXPECT_EQ(refused.titles.size(), 0u);
+    view->OnExternalCall(ExternalMethod::NewPageSetup, {});
+    view->OnExternalCall(ExternalMethod::SetHeaderAndFooter, {});
+    EXPECT_EQ(refused.titles.size(), 2u);
 }
 
 // Cards and stored documents answer only the page that lists them: a document template named
