@@ -96,7 +96,13 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
         group.form = PutBackCodesInFront(group.form, codes, withCodes);
     if (!KeepsWhatStays(typed, tokens, group.form))
         group.form = withCodes;
-    return Reassemble(typed, tokens, group.form); // 7
+    wxString form = Reassemble(typed, tokens, group.form); // 7
+    KeepTypedYo(typed, form);
+    // The whole value is checked once more against what was typed (its quotes that are not
+    // printed set aside): a form that changed more than the endings prints as typed.
+    if (ChangesOnlyEndings(typed, View(form)))
+        return form;
+    return PrintedOrTyped(PrintedTyped(typed, tokens), std::move(form));
 }
 
 namespace declension {

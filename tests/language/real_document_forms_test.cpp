@@ -179,6 +179,10 @@ TEST_P(RealDocumentForms, EveryRowPrintsItsDocumentsFormOrIsAListedMiss)
     for (const RealFormRow& row : table.rows) {
         const std::string printed = Declined(row);
         const std::string shown = row.fieldCase + " " + row.value + " -> " + printed;
+        // Right or a listed miss, nothing typed is changed but the endings declined.
+        EXPECT_TRUE(
+            ChangesOnlyEndingsOf(wxString::FromUTF8(row.value), wxString::FromUTF8(printed)))
+            << "line " << row.line << ": " << shown << " changed more than its endings";
         if (printed == row.form) {
             ++right;
             EXPECT_TRUE(row.missKind.empty())

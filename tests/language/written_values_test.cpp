@@ -29,7 +29,9 @@ protected:
                 TemplateInterpreter parser(&host);
                 wxString field = U8(kRussianCaseFields[i]);
                 field.Replace(U8("значение"), U8(variable));
-                EXPECT_EQ(parser.ExpandText(field), U8(row.forms[i])) << row.value << " " << field;
+                const wxString printed = parser.ExpandText(field);
+                EXPECT_EQ(printed, U8(row.forms[i])) << row.value << " " << field;
+                ExpectOnlyEndingsChanged(U8(row.value), printed, U8(row.forms[i]));
             }
         }
     }
