@@ -286,6 +286,31 @@ std::vector<wxString> ElsewhereSentences(const ConversionResult& result)
             " letters with no raised or lowered character, and" + Were(level.count) +
             " marked as superscript or subscript (" + NamedExamples(level) + ").");
     }
+    const NoteCause& tabs = result.alignedTabs;
+    if (tabs.count > 0) {
+        sentences.push_back(Counted(tabs.count, "paragraph sets", "paragraphs set") +
+                            " text at a right-aligned or centred tab stop, and" + Were(tabs.count) +
+                            " written as one left-aligned line with a blank for the tab: a "
+                            "template's paragraph has no tab stops" +
+                            FirstBegins(tabs) + ".");
+    }
+    const NoteCause& hanging = result.hangingIndents;
+    if (hanging.count > 0) {
+        sentences.push_back(Counted(hanging.count, "paragraph has", "paragraphs have") +
+                            " a hanging indent, and" + Were(hanging.count) + " written with all " +
+                            (hanging.count == 1 ? "its" : "their") +
+                            " lines at one indent: a template's paragraph cannot set its first "
+                            "line out" +
+                            FirstBegins(hanging) + ".");
+    }
+    const NoteCause& colours = result.coloursDropped;
+    if (colours.count > 0) {
+        sentences.push_back(Counted(colours.count, "coloured text holds", "coloured texts hold") +
+                            " a brace, and" + Were(colours.count) +
+                            " written in the paragraph's colour so that no template command is "
+                            "split (" +
+                            NamedExamples(colours) + ").");
+    }
     const NoteCause& tables = result.tablesFlattened;
     if (tables.count > 0) {
         sentences.push_back(
@@ -331,12 +356,25 @@ wxString ClosingNotes(const ConversionResult& result, const wxString& inputPath)
             Counted(result.typedCommands, "brace expression was", "brace expressions were") +
             " read as template commands (" + NamedExamples(commands, false) + ").");
     }
-    if (result.loneBraces > 0) {
-        const NoteCause braces{result.loneBraces, result.loneBraceExamples};
+    const TextBraces& braces = result.textBraces;
+    if (braces.expressions > 0) {
+        const NoteCause expressions{braces.expressions, braces.expressionExamples};
         notes.push_back(
-            Counted(result.loneBraces, "brace opens or closes", "braces open or close") +
-            " no template command and" + Were(result.loneBraces) + " kept as text (" +
-            NamedExamples(braces) + ").");
+            Counted(braces.expressions, "brace expression is", "brace expressions are") +
+            " no template command and" + Were(braces.expressions) + " kept as text, as typed (" +
+            NamedExamples(expressions, false) + ").");
+    }
+    if (braces.lone > 0) {
+        const NoteCause lone{braces.lone, braces.loneExamples};
+        notes.push_back(Counted(braces.lone, "brace opens or closes", "braces open or close") +
+                        " no template command and" + Were(braces.lone) + " kept as text (" +
+                        NamedExamples(lone) + ").");
+    }
+    if (result.droppedCharacters > 0) {
+        notes.push_back(
+            Counted(result.droppedCharacters, "control character", "control characters") +
+            ", which no document may hold," + Were(result.droppedCharacters) +
+            " left out of the text.");
     }
     if (left.trackedChanges > 0) {
         notes.push_back(Counted(left.trackedChanges, "tracked change was", "tracked changes were") +

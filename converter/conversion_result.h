@@ -18,6 +18,7 @@
 #include "converter/package_parts.h"
 #include "converter/raised_text.h"
 #include "converter/styles.h"
+#include "converter/template_braces.h"
 #include "converter/typed_number.h"
 #include "core/number_label.h"
 
@@ -190,10 +191,11 @@ public:
     // many, and the first few.
     int typedCommands = 0;
     std::vector<wxString> typedCommandExamples;
-    // Braces the document typed that open or close no command, stored as text: how many,
-    // and the first few with the words around them.
-    int loneBraces = 0;
-    std::vector<wxString> loneBraceExamples;
+    // Braces the document typed that the template language reads as no command, stored as
+    // text: how many, and the first few.
+    TextBraces textBraces;
+    // Control characters, which no XML document may hold, taken out of the parts read.
+    int droppedCharacters = 0;
     // The headers and footers of the document that the template has no place for ("first-page
     // header", "even-page footer", "header of section 3").
     NoteCause headersLeftOut;
@@ -212,6 +214,12 @@ public:
     // Raised and lowered texts marked up as superscript or subscript for want of raised or
     // lowered characters, as typed.
     NoteCause levelMarkedUp;
+    // What the template's page cannot lay out as the document does: the paragraphs whose text
+    // stands at a right, centred or decimal tab stop, those whose first line hangs left of the
+    // rest, and the coloured texts that hold a brace (written in the paragraph's colour).
+    NoteCause alignedTabs;
+    NoteCause hangingIndents;
+    NoteCause coloursDropped;
     // The looks of the styles asked for so far, each worked out once, by type and id.
     // Kept for the style table `looksOf`: cleared when `styles` is replaced.
     mutable std::map<wxString, StyleLook> paragraphLooks;

@@ -649,6 +649,7 @@ void ConvertNotes(ConversionResult& result, const wxString& base,
     const PackageParts& parts = PackagePartsOf(result, base);
     DocxXmlTree footnotes = DocxXmlTree::LoadOptionalPart(parts.PathOf(parts.footnotes), true);
     DocxXmlTree endnotes = DocxXmlTree::LoadOptionalPart(parts.PathOf(parts.endnotes), true);
+    result.droppedCharacters += footnotes.DroppedCharacters() + endnotes.DroppedCharacters();
     const auto find = [](DocxXmlTree& part, const wchar_t* name, const wxString& id) {
         for (DocxNode& note : part.Root().children) {
             const wxString* at = note.FindAttribute(L"id");
@@ -855,6 +856,7 @@ void ConvertDocument(ConversionResult& result, const wxString& folder,
     result.documentDamaged = document.Opened() && document.StoppedAtFault();
     result.documentFaultLine = document.FaultLine();
     result.documentFault = document.FaultText();
+    result.droppedCharacters += document.DroppedCharacters();
     if (document.Root().children.empty()) {
         result.section.reset();
         return;

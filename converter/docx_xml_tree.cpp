@@ -180,6 +180,118 @@ const wxString* DocxNode::FindAttribute(const wchar_t* key) const
     return nullptr;
 }
 
+// Takes out of a part's bytes what XML 1.0 forbids a document to hold, which a word
+// processor that wrote it reads past and libxml2 stops at: control characters other than tab
+// and line ends, raw or as character references, and the non-characters U+FFFE and U+FFFF.
+class ForbiddenCharacterFilter {
+public:
+    // Whether `data` (followed by more unless `last`) holds such a character or ends inside
+    // one: then `out` is what the parser is to read instead, and a reference or character cut
+    // by the end waits for the next piece.
+    bool Filter(const char* data, size_t size, bool last, std::string& out)
+    {
+        if (pending.empty() && !MayHoldOne(data, size)) {
+            return false;
+        }
+        std::string piece;
+        piece.swap(pending);
+        piece.append(data, size);
+        out.clear();
+        out.reserve(piece.size());
+        for (size_t i = 0; i < piece.size();) {
+            const auto byte = static_cast<unsigned char>(piece[i]);
+            if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') {
+                ++dropped;
+                ++i;
+                continue;
+            }
+            if (byte == 0xEF || (byte == '&' && i + 1 < piece.size() && piece[i + 1] == '#') ||
+                (byte == '&' && i + 1 == piece.size())) {
+                const size_t length = ForbiddenAt(piece, i);
+                if (length == kCut && !last) {
+                    pending.assign(piece, i, std::string::npos);
+                    break;
+                }
+                if (length != kCut && length > 0) {
+                    ++dropped;
+                    i += length;
+                    continue;
+                }
+            }
+            out += piece[i++];
+        }
+        return true;
+    }
+
+    int Dropped() const { return dropped; }
+
+private:
+    static constexpr size_t kCut = static_cast<size_t>(-1);
+    // The longest character reference of a forbidden character read whole ("&#x0000001F;").
+    static constexpr size_t kLongestReference = 16;
+
+    static bool MayHoldOne(const char* data, size_t size)
+    {
+        for (size_t i = 0; i < size; ++i) {
+            const auto byte = static_cast<unsigned char>(data[i]);
+            if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0xEF ||
+                (byte == '&' && (i + 1 == size || data[i + 1] == '#'))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static bool Forbidden(unsigned long code)
+    {
+        return (code < 0x20 && code != 0x9 && code != 0xA && code != 0xD) || code == 0xFFFE ||
+               code == 0xFFFF;
+    }
+
+    // The length of the forbidden character or reference at `at` of `piece`; 0 for another,
+    // kCut where the piece ends before it can be told.
+    static size_t ForbiddenAt(const std::string& piece, size_t at)
+    {
+        if (static_cast<unsigned char>(piece[at]) == 0xEF) {
+            if (at + 3 > piece.size()) {
+                return kCut;
+            }
+            return static_cast<unsigned char>(piece[at + 1]) == 0xBF &&
+                           (static_cast<unsigned char>(piece[at + 2]) == 0xBE ||
+                            static_cast<unsigned char>(piece[at + 2]) == 0xBF)
+                       ? 3
+                       : 0;
+        }
+        size_t i = at + 2;
+        if (i > piece.size()) {
+            return kCut;
+        }
+        const bool hex = i < piece.size() && (piece[i] == 'x' || piece[i] == 'X');
+        i += hex ? 1 : 0;
+        unsigned long code = 0;
+        const size_t digits = i;
+        for (; i < piece.size() && i - at < kLongestReference; ++i) {
+            const char c = piece[i];
+            const int value = c >= '0' && c <= '9'          ? c - '0'
+                              : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                            : -1;
+            if (value < 0) {
+                break;
+            }
+            code = code * (hex ? 16 : 10) + static_cast<unsigned long>(value);
+        }
+        if (i == piece.size() && i - at < kLongestReference) {
+            return kCut;
+        }
+        return i > digits && i < piece.size() && piece[i] == ';' && Forbidden(code) ? i + 1 - at
+                                                                                    : 0;
+    }
+
+    std::string pending;
+    int dropped = 0;
+};
+
 // Builds a tree from libxml2's SAX2 events. The push parser hands over every node up to a
 // fault, so a part that is malformed further on keeps what came before. No document type
 // declaration is accepted: entities other than the predefined ones can then not exist, and
@@ -222,12 +334,18 @@ public:
         return true;
     }
 
-    // Feeds the next piece; false once the parser has stopped.
+    // Feeds the next piece, without the characters XML forbids; false once the parser has
+    // stopped.
     bool Feed(const char* data, size_t size, bool last)
     {
         if (stopped) {
             return false;
         }
+        if (filter.Filter(data, size, last, filtered)) {
+            data = filtered.data();
+            size = filtered.size();
+        }
+        tree.droppedCharacters = filter.Dropped();
         int rc = xmlParseChunk(context, data, static_cast<int>(size), last ? 1 : 0);
         if (rc != 0 || stopped) {
             stopped = true;
@@ -531,6 +649,8 @@ private:
     xmlParserCtxtPtr context = nullptr;
     std::unordered_map<const xmlChar*, wxString> names;
     std::string pendingText;
+    ForbiddenCharacterFilter filter;
+    std::string filtered;
     int openElements = 0;
     int skipDepth = -1;
     bool stopped = false;
@@ -544,7 +664,7 @@ DocxXmlTree::DocxXmlTree(DocxXmlTree&& other) noexcept
     : root(std::move(other.root)), lastChain(std::move(other.lastChain)),
       stoppedAtFault(other.stoppedAtFault), faultLine(other.faultLine), faultText(other.faultText),
       tooDeep(other.tooDeep), tooDeepWhat(other.tooDeepWhat), opened(other.opened),
-      tooLarge(other.tooLarge), held(other.held)
+      droppedCharacters(other.droppedCharacters), tooLarge(other.tooLarge), held(other.held)
 {
     other.held = 0; // counted once, with the tree that holds the nodes now
 }
@@ -564,6 +684,7 @@ DocxXmlTree& DocxXmlTree::operator=(DocxXmlTree&& other) noexcept
         tooDeep = other.tooDeep;
         tooDeepWhat = other.tooDeepWhat;
         opened = other.opened;
+        droppedCharacters = other.droppedCharacters;
         tooLarge = other.tooLarge;
         held = other.held;
         other.held = 0;

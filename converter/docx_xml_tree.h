@@ -167,6 +167,9 @@ public:
     // (the root is then empty; the file loaders have shown "Error parsing docx file" with
     // what nests too deep and how deep a part may nest).
     bool Opened() const { return opened; }
+    // How many characters that XML forbids (control characters, raw or as references) were
+    // taken out of the part before it was read.
+    int DroppedCharacters() const { return droppedCharacters; }
 
 private:
     enum class PartKind { Document, Styles, Text };
@@ -191,6 +194,7 @@ private:
     bool tooDeep = false;
     wxString tooDeepWhat; // what nested too deep, in the user's words
     bool opened = true;
+    int droppedCharacters = 0;
     bool tooLarge = false;
     std::uint64_t held = 0; // the bytes this tree is counted to hold
 };

@@ -479,6 +479,9 @@ ConvertedHeaders ConvertHeadersAndFooters(const wxString& folder, ConversionResu
             return &part;
         }
         part.opened = true;
+        if (count) {
+            count->droppedCharacters += tree.DroppedCharacters();
+        }
         ConvertPart(tree, count, part.shown, part.texts);
         part.showsNothing =
             part.shown.empty() && std::all_of(part.texts.begin(), part.texts.end(),

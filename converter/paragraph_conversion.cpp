@@ -10,6 +10,7 @@
 #include <set>
 #include <string_view>
 
+#include "converter/conversion_notes.h"
 #include "converter/raised_text.h"
 #include "converter/styles.h"
 #include "converter/template_braces.h"
@@ -45,6 +46,11 @@ const DocxNode* FindChild(const DocxNode& node, const wchar_t* name)
         }
     }
     return nullptr;
+}
+
+std::wstring_view View(const wxString& text)
+{
+    return std::wstring_view(text.wc_str(), text.size());
 }
 
 wxString Wrap(const wxString& text, const RunFormat& format)
@@ -169,9 +175,41 @@ bool ShowsText(const wxString& text)
                 continue;
             }
         }
+        if (c == L'<') {
+            // The colours the converter writes show nothing of their own.
+            const std::wstring_view rest(begin + i, size - i);
+            const size_t close = text.find(L'>', i);
+            if ((rest.starts_with(L"<font color=\"#") || rest.starts_with(L"</font>")) &&
+                close != wxString::npos) {
+                i = close;
+                continue;
+            }
+        }
         if (c != L' ' && c != L'\t' && c != L'\r' && c != L'\n') {
             return true;
         }
+    }
+    return false;
+}
+
+// Whether a run's "color" value is one the page shows: six hexadecimal digits, not black (the
+// page's own) and not "auto".
+bool IsShownColour(const wxString& value)
+{
+    return value.size() == 6 &&
+           value.find_first_not_of("0123456789abcdefABCDEF") == wxString::npos && value != "000000";
+}
+
+// Whether `text` holds a brace other than those of the line breaks the converter writes.
+bool HoldsTypedBrace(const wxString& text)
+{
+    for (size_t at = text.find_first_of(L"{}"); at != wxString::npos;
+         at = text.find_first_of(L"{}", at + 1)) {
+        if (text.compare(at, 3, L"{\\}") == 0) {
+            at += 2;
+            continue;
+        }
+        return true;
     }
     return false;
 }
@@ -268,43 +306,49 @@ RunPiece ReadRun(const DocxNode& run, ConversionResult* result, bool escaped, si
     }
     TextLevel level = TextLevel::Line;
     wxString atLevel;
+    wxString colour;
+    // Appends what the run shows: off the line in the raised or lowered characters of its
+    // level, or marked as superscript or subscript where a character has none.
+    const auto append = [&](const wxString* text) {
+        if (level != TextLevel::Line) {
+            atLevel = *text;
+            if (!WriteAtLevel(atLevel, level)) {
+                if (piece.levelMarkedUp.empty()) {
+                    piece.levelMarkedUp = *text;
+                }
+                if (escaped) {
+                    // The markup the editor's own Superscript and Subscript write.
+                    const size_t room = limit - piece.text.size();
+                    const wxString tag = level == TextLevel::Raised ? "sup" : "sub";
+                    piece.text += "<" + tag + ">";
+                    AppendEscaped(piece.text, atLevel.substr(0, room));
+                    piece.text += "</" + tag + ">";
+                    return;
+                }
+            }
+            text = &atLevel;
+        }
+        const wxString& typed = *text;
+        if (typed.size() > limit - piece.text.size()) {
+            // Only the start of the text is asked for: no copy of the rest.
+            const wxString start = typed.substr(0, limit - piece.text.size());
+            escaped ? AppendEscaped(piece.text, start) : void(piece.text += start);
+        } else if (escaped) {
+            AppendEscaped(piece.text, typed);
+        } else {
+            piece.text += typed;
+        }
+    };
     for (const DocxNode& child : run.children) {
         if (piece.text.size() >= limit) {
             break;
         }
         if (child.Is(L"rPr")) {
             ReadRunFormat(child, result, piece.format, level);
+            FindChildValue(child, L"color", L"val", colour);
         } else if (child.Is(L"t")) {
             if (!child.children.empty()) {
-                const wxString* text = &child.children.front().name;
-                if (level != TextLevel::Line) {
-                    atLevel = *text;
-                    if (!WriteAtLevel(atLevel, level)) {
-                        if (piece.levelMarkedUp.empty()) {
-                            piece.levelMarkedUp = *text;
-                        }
-                        if (escaped) {
-                            // The markup the editor's own Superscript and Subscript write.
-                            const size_t room = limit - piece.text.size();
-                            const wxString tag = level == TextLevel::Raised ? "sup" : "sub";
-                            piece.text += "<" + tag + ">";
-                            AppendEscaped(piece.text, atLevel.substr(0, room));
-                            piece.text += "</" + tag + ">";
-                            continue;
-                        }
-                    }
-                    text = &atLevel;
-                }
-                const wxString& typed = *text;
-                if (typed.size() > limit - piece.text.size()) {
-                    // Only the start of the text is asked for: no copy of the rest.
-                    const wxString start = typed.substr(0, limit - piece.text.size());
-                    escaped ? AppendEscaped(piece.text, start) : void(piece.text += start);
-                } else if (escaped) {
-                    AppendEscaped(piece.text, typed);
-                } else {
-                    piece.text += typed;
-                }
+                append(&child.children.front().name);
             } else if (const wxString* space = child.FindAttribute(L"space");
                        space && *space == "preserve") {
                 // The reader drops text that is only white space; one blank comes back
@@ -317,19 +361,37 @@ RunPiece ReadRun(const DocxNode& run, ConversionResult* result, bool escaped, si
         } else if (child.Is(L"tab")) {
             piece.text += "\t";
         } else if (child.Is(L"noBreakHyphen")) {
-            piece.text += wxUniChar(0x2011);
+            const wxString hyphen(wxUniChar(0x2011));
+            append(&hyphen);
         } else if (child.Is(L"sym")) {
-            AppendEscaped(piece.text, SymbolCharacter(child));
+            const wxString symbol = SymbolCharacter(child);
+            append(&symbol);
         } else if (child.Is(L"footnoteReference") || child.Is(L"endnoteReference")) {
             const wxString* id = child.FindAttribute(L"id");
             const wxString key = id ? *id : wxString();
-            piece.text +=
-                result ? wxString::Format("[%d]",
-                                          result->NoteNumber(child.Is(L"endnoteReference"), key))
-                       : "[" + key + "]";
+            const wxString number =
+                result
+                    ? wxString::Format("%d", result->NoteNumber(child.Is(L"endnoteReference"), key))
+                    : key;
+            // A reference the document puts in brackets of its own has no second pair.
+            if (ShownText(View(piece.text)).EndsWith("[")) {
+                piece.text += number;
+            } else {
+                piece.noteMark = piece.text.empty();
+                piece.text += "[" + number + "]";
+            }
         } else if ((child.Is(L"footnoteRef") || child.Is(L"endnoteRef")) && result &&
                    result->currentNote > 0) {
             piece.text += wxString::Format("[%d]", result->currentNote);
+        }
+    }
+    // A colour of the run's own shows as the editor's font colour writes it. Around a brace
+    // (a command may go on in the next run) it would break the command: it is dropped there.
+    if (escaped && IsShownColour(colour) && ShowsText(piece.text)) {
+        if (HoldsTypedBrace(piece.text)) {
+            piece.colourDropped = true;
+        } else {
+            piece.text = "<font color=\"#" + colour.Lower() + "\">" + piece.text + "</font>";
         }
     }
     piece.marked = !piece.text.empty() && piece.text != "\t";
@@ -807,6 +869,7 @@ wxString RunsText(const std::vector<const DocxNode*>& runs, ConversionResult* re
 {
     std::vector<RunPiece> pieces;
     pieces.reserve(runs.size());
+    size_t lastShown = wxString::npos; // the last piece that holds text
     for (const DocxNode* run : runs) {
         // Taken over by a swap: the toolkit's string has no move, so a moved piece would
         // copy its text.
@@ -818,15 +881,25 @@ wxString RunsText(const std::vector<const DocxNode*>& runs, ConversionResult* re
         if (result && !piece.levelMarkedUp.empty()) {
             result->levelMarkedUp.Add(piece.levelMarkedUp);
         }
+        wxString& text = pieces.back().text;
+        if (result && piece.colourDropped) {
+            result->coloursDropped.Add(ShownText(View(text)));
+        }
+        // A note's mark right after a bracket the document typed, in a run of its own (the
+        // bracket raised with the reference, say), loses its own brackets.
+        if (piece.noteMark && lastShown != wxString::npos &&
+            ShownText(View(pieces[lastShown].text)).EndsWith("[")) {
+            text.erase(text.find(']'), 1);
+            text.erase(0, 1);
+        }
+        if (!text.empty()) {
+            lastShown = pieces.size() - 1;
+        }
     }
     wxString text = MarkUpRuns(std::move(pieces));
-    // A brace that opens or closes no command is text: read as markup it would hide the
-    // rest of the paragraph.
-    if (result) {
-        result->loneBraces += KeepLoneBracesAsText(text, &result->loneBraceExamples, 3);
-    } else {
-        KeepLoneBracesAsText(text);
-    }
+    // A brace that opens or closes no command, or a pair the template language reads as none,
+    // is text: read as markup it would hide the rest of the paragraph, or what it holds.
+    KeepTextBracesAsText(text, result ? &result->textBraces : nullptr);
     if (result && std::wmemchr(text.wc_str(), L'{', text.size())) {
         result->typedCommands += CountTypedCommands(text, result->typedCommandExamples, 3);
     }
@@ -1384,6 +1457,59 @@ void ApplyStyleIndentAndSpacing(const StyleIndex& styles, ParagraphEdit& itemEdi
     }
 }
 
+// Whether paragraph properties `pPr` set a tab stop that aligns the text after it other than
+// to the left (a date on the right of the line, a centred title).
+bool HasAlignedTabStop(const DocxNode& pPr)
+{
+    const DocxNode* tabs = FindChild(pPr, L"tabs");
+    if (!tabs) {
+        return false;
+    }
+    return std::any_of(tabs->children.begin(), tabs->children.end(), [](const DocxNode& tab) {
+        const wxString* val = tab.Is(L"tab") ? tab.FindAttribute(L"val") : nullptr;
+        return val && (*val == "right" || *val == "end" || *val == "center" || *val == "decimal");
+    });
+}
+
+// Names the paragraph where the page cannot lay it out as the document does: text at a right,
+// centred or decimal tab stop (its own or its style's) and a first line hanging left of the
+// rest outside a list, whose label the template lays out.
+void NoteLayoutLeftOut(const DocxNode& paragraph, ConversionResult& result, const wxString& text)
+{
+    const DocxNode* pPr = FindChild(paragraph, L"pPr");
+    const StyleIndex& styles = result.StyleTable();
+    wxString styleId;
+    if (pPr) {
+        FindChildValue(*pPr, L"pStyle", L"val", styleId);
+    }
+    if (text.find(L'\t') != wxString::npos) {
+        bool aligned = pPr && HasAlignedTabStop(*pPr);
+        wxString id = styleId.empty() ? styles.DefaultId(L"paragraph") : styleId;
+        for (int depth = 0; depth < 16 && !aligned && !id.empty(); ++depth) {
+            const std::vector<const DocxNode*>* found = styles.Find(L"paragraph", id);
+            if (!found || found->empty()) {
+                break;
+            }
+            const DocxNode* stylePr = FindChild(*found->front(), L"pPr");
+            aligned = stylePr && HasAlignedTabStop(*stylePr);
+            id.clear();
+            FindChildValue(*found->front(), L"basedOn", L"val", id);
+        }
+        if (aligned) {
+            result.alignedTabs.Add(FirstWords(paragraph));
+        }
+    }
+    wxString hanging = styleId;
+    const bool hangs = pPr && FindChildValue(*pPr, L"ind", L"hanging", hanging)
+                           ? LeadingInt(hanging) > 0
+                           : LookUpStyleValue(styles, L"paragraph", L"ind", L"hanging", hanging) &&
+                                 LeadingInt(hanging) > 0;
+    ListParagraph list;
+    if (hangs && !FindParagraphList(paragraph, result, list)) {
+        result.hangingIndents.Add(FirstWords(paragraph));
+    }
+}
+
 } // namespace
 
 void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, TemplateItem& item)
@@ -1402,6 +1528,7 @@ void ConvertParagraph(const DocxNode& paragraph, ConversionResult& result, Templ
     }
 
     wxString runs = ParagraphRunsText(paragraph, &result, style);
+    NoteLayoutLeftOut(paragraph, result, runs);
     if (itemEdit.Text().empty()) {
         itemEdit.EditText().swap(runs); // a long paragraph is not copied again
     } else {

@@ -36,12 +36,17 @@ struct RunPiece {
     // typed: a stored text marks it up as superscript or subscript, a plain one keeps it on
     // the line.
     wxString levelMarkedUp;
+    // The text begins with a note reference's mark "[n]".
+    bool noteMark = false;
+    // The run's colour was not written: its text holds a brace.
+    bool colourDropped = false;
 };
 
 // The run's text and format; raised and lowered text in the characters that show it so,
 // where it has them, else in "<sup>" or "<sub>" where the text is escaped. A no-break hyphen gives
 // U+2011, a symbol its character, a note reference its mark "[n]" (numbered in `result`, in the
-// order the references are read). The characters the item text reads as markup are escaped unless
+// order the references are read; the number alone right after a typed "["), a colour of its own
+// a "<font color>" around the text. The characters the item text reads as markup are escaped unless
 // `escaped` is false (a text that is only looked at, never stored). Text past `limit` characters is
 // not read. `base` is the bold and italic the text has where its run says nothing of them
 // (a table style's, a cell paragraph's style's).

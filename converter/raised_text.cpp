@@ -1,5 +1,5 @@
-// The raised and lowered forms of characters: digits, signs, brackets and the Latin and
-// Greek letters that have one.
+// The raised and lowered forms of characters: digits, signs (a hyphen or minus of any code
+// point), brackets and the Latin and Greek letters that have one.
 
 #include "converter/raised_text.h"
 
@@ -18,10 +18,39 @@ constexpr std::wstring_view kLowered = L"0₀1₁2₂3₃4₄5₅6₆7₇8₈9�
                                        L"aₐeₑhₕiᵢjⱼkₖlₗmₘnₙoₒpₚrᵣsₛtₜuᵤvᵥxₓ"
                                        L"βᵦγᵧρᵨφᵩχᵪ";
 
+// The character of the tables that `c` is another code point of: the hyphens and minus signs
+// a word processor types (a no-break hyphen, a figure dash, an en dash standing for a minus),
+// and the small and full-width forms of signs, brackets, digits and Latin letters.
+wchar_t TableCharacter(wchar_t c)
+{
+    if (c < 0x2010) {
+        return c;
+    }
+    if ((c >= 0x2010 && c <= 0x2013) || c == 0xFE63 || c == 0xFF0D) {
+        return L'-';
+    }
+    if (c >= 0xFF01 && c <= 0xFF5E) {
+        return static_cast<wchar_t>(c - 0xFEE0); // full-width forms of the ASCII characters
+    }
+    switch (c) {
+    case 0xFE62:
+        return L'+';
+    case 0xFE66:
+        return L'=';
+    case 0xFE59:
+        return L'(';
+    case 0xFE5A:
+        return L')';
+    default:
+        return c;
+    }
+}
+
 // The form of `c` in `table`; a character that stands raised by itself (a form already, a
 // degree sign, a prime) is its own form.
 wchar_t FormOf(std::wstring_view table, bool raised, wchar_t c)
 {
+    c = TableCharacter(c);
     for (size_t i = 0; i + 1 < table.size(); i += 2) {
         if (table[i] == c || table[i + 1] == c) {
             return table[i + 1];

@@ -1,14 +1,389 @@
-// Braces that open or close no template command, found as the template language matches
-// them and stored as the entities that print them.
+// Braces that the template language reads as no command, found as it matches them and judged
+// by what it reads as a command, and stored as the entities that print them.
 
 #include "converter/template_braces.h"
 
+#include <algorithm>
 #include <cwchar>
-#include <string_view>
+#include <cwctype>
+#include <string>
 
 namespace varek {
 
 namespace {
+
+bool IsBlank(wchar_t c)
+{
+    return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n' || c == 0xA0;
+}
+
+// Letters of any script, told without the locale where the documents' own are concerned.
+bool IsLetter(wchar_t c)
+{
+    if (c < 0x80) {
+        return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || c == L'_';
+    }
+    if (c >= 0x0400 && c <= 0x04FF) {
+        return true;
+    }
+    return c != kCommandInside && c != kTextInside && std::iswalpha(static_cast<wint_t>(c)) != 0;
+}
+
+bool IsDigit(wchar_t c)
+{
+    return c >= L'0' && c <= L'9';
+}
+
+// Upper case of Latin and Russian letters, the letters of the language's keywords.
+wchar_t Upper(wchar_t c)
+{
+    if (c >= L'a' && c <= L'z') {
+        return static_cast<wchar_t>(c - (L'a' - L'A'));
+    }
+    if (c >= 0x0430 && c <= 0x044F) {
+        return static_cast<wchar_t>(c - 0x20);
+    }
+    if (c >= 0x0450 && c <= 0x045F) {
+        return static_cast<wchar_t>(c - 0x50);
+    }
+    return c;
+}
+
+std::wstring_view Trimmed(std::wstring_view s)
+{
+    while (!s.empty() && IsBlank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && IsBlank(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+bool OneOf(std::wstring_view word, std::initializer_list<std::wstring_view> words)
+{
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// "{B:}", "{:BI}", "{ЖК:}": format commands.
+bool IsFormatCommand(std::wstring_view upper)
+{
+    if (upper.size() < 2 || (upper.front() != L':' && upper.back() != L':') ||
+        (upper.front() == L':' && upper.back() == L':')) {
+        return false;
+    }
+    const std::wstring_view letters =
+        upper.front() == L':' ? upper.substr(1) : upper.substr(0, upper.size() - 1);
+    return std::all_of(letters.begin(), letters.end(),
+                       [](wchar_t c) { return std::wcschr(L"BIUЖКЧ", c) != nullptr; });
+}
+
+// "{logo.png}": a picture from the pictures folder.
+bool IsPictureName(std::wstring_view upper)
+{
+    for (const std::wstring_view extension : {L".PNG", L".GIF", L".JPG", L".JPEG", L".BMP"}) {
+        if (upper.size() > extension.size() && upper.ends_with(extension)) {
+            return std::none_of(upper.begin(), upper.end(), [](wchar_t c) {
+                return std::wcschr(L"\",;:<>|", c) != nullptr || c == kTextInside;
+            });
+        }
+    }
+    return false;
+}
+
+// "{TABLE:100%,4}", "{BOLD CENTER CELL:1,1,1,1,30%}", "{ROW:30}", "{:TABLE}", "{BLOCK:60
+// RIGHT}": the table and block commands, with their words and their figures.
+bool IsTableOrBlockCommand(std::wstring_view upper)
+{
+    if (OneOf(upper, {L":TABLE", L":ТАБЛИЦА", L"ENDOFTABLE", L"КОНЕЦТАБЛИЦЫ"})) {
+        return true;
+    }
+    const size_t colon = upper.find(L':');
+    if (colon == std::wstring_view::npos) {
+        return false;
+    }
+    const std::wstring_view head = Trimmed(upper.substr(0, colon));
+    const size_t blank = head.find_last_of(L' ');
+    const std::wstring_view keyword =
+        blank == std::wstring_view::npos ? head : head.substr(blank + 1);
+    if (!OneOf(keyword,
+               {L"TABLE", L"ТАБЛИЦА", L"ROW", L"СТРОКА", L"CELL", L"ЯЧЕЙКА", L"BLOCK", L"БЛОК"})) {
+        return false;
+    }
+    const auto wordCharacter = [](wchar_t c) {
+        return IsLetter(c) || IsDigit(c) || std::wcschr(L" +-%,.", c) != nullptr;
+    };
+    const std::wstring_view words = head.substr(0, head.size() - keyword.size());
+    const std::wstring_view figures = upper.substr(colon + 1);
+    return std::all_of(words.begin(), words.end(), wordCharacter) &&
+           std::all_of(figures.begin(), figures.end(), wordCharacter);
+}
+
+// Whether the condition keyword `word` stands at `at` of `upper` between blanks (a colon may
+// follow it).
+bool KeywordAt(std::wstring_view upper, size_t at, std::wstring_view word)
+{
+    if (upper.substr(at, word.size()) != word || (at > 0 && !IsBlank(upper[at - 1]))) {
+        return false;
+    }
+    const size_t after = at + word.size();
+    return after < upper.size() && (IsBlank(upper[after]) || upper[after] == L':');
+}
+
+// "{IF Сумма > 1000 THEN "a" ELSE "b"}": a condition and what it chooses between.
+bool IsCondition(std::wstring_view upper)
+{
+    if (!KeywordAt(upper, 0, L"IF")) {
+        return false;
+    }
+    for (size_t at = upper.find(L"THEN"); at != std::wstring_view::npos;
+         at = upper.find(L"THEN", at + 1)) {
+        if (KeywordAt(upper, at, L"THEN")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Reads one statement's calculation: operands (names, numbers, commands inside, groups in
+// parentheses) joined by the calculator's operators, a trailing operator allowed.
+class ExpressionReader {
+public:
+    explicit ExpressionReader(std::wstring_view text) : text(text) {}
+
+    // Whether the whole text is one calculation that names something (a field, a command
+    // inside) or calculates (an operator between numbers): a bare number is no command.
+    bool ReadsAsCalculation()
+    {
+        return Expression(0) && at == text.size() && (named || calculated);
+    }
+
+private:
+    static bool IsOperator(wchar_t c) { return std::wcschr(L"+-*/\\%^", c) != nullptr; }
+
+    void SkipBlanks()
+    {
+        while (at < text.size() && IsBlank(text[at])) {
+            ++at;
+        }
+    }
+
+    bool Expression(int depth)
+    {
+        if (depth > 32 || !Operand(depth)) {
+            return false;
+        }
+        for (;;) {
+            SkipBlanks();
+            if (at == text.size() || text[at] == L')') {
+                return true;
+            }
+            if (!IsOperator(text[at])) {
+                return false;
+            }
+            ++at;
+            SkipBlanks();
+            if (at == text.size()) {
+                return true; // a trailing operator is ignored
+            }
+            calculated = true;
+            if (!Operand(depth)) {
+                return false;
+            }
+        }
+    }
+
+    bool Operand(int depth)
+    {
+        SkipBlanks();
+        if (at == text.size()) {
+            return false;
+        }
+        const wchar_t c = text[at];
+        if (c == L'(') {
+            ++at;
+            if (!Expression(depth + 1) || at == text.size() || text[at] != L')') {
+                return false;
+            }
+            ++at;
+            return true;
+        }
+        if (IsDigit(c) ||
+            ((c == L'-' || c == L'+') && at + 1 < text.size() && IsDigit(text[at + 1]))) {
+            ++at;
+            return Number();
+        }
+        return Name();
+    }
+
+    bool Number()
+    {
+        bool point = false;
+        while (at < text.size()) {
+            const wchar_t c = text[at];
+            if (IsDigit(c)) {
+                ++at;
+            } else if ((c == L'.' || c == L',') && !point && at + 1 < text.size() &&
+                       IsDigit(text[at + 1])) {
+                point = true;
+                ++at;
+            } else {
+                break;
+            }
+        }
+        return true;
+    }
+
+    // A name: letters, digits, "_" and "." (a field of a composite), blanks inside ignored, a
+    // command inside standing for part of it, and an index in square brackets after it. A
+    // name of one letter is none: the language prints such a command as that letter.
+    bool Name()
+    {
+        size_t characters = 0;
+        bool inside = false;
+        while (at < text.size()) {
+            const wchar_t c = text[at];
+            if (IsLetter(c) || (characters > 0 && (IsDigit(c) || c == L'.'))) {
+                ++characters;
+                ++at;
+            } else if (c == kCommandInside) {
+                inside = true;
+                ++at;
+            } else if (IsBlank(c) && (characters > 0 || inside)) {
+                size_t next = at;
+                while (next < text.size() && IsBlank(text[next])) {
+                    ++next;
+                }
+                if (next == text.size() || !(IsLetter(text[next]) || IsDigit(text[next]) ||
+                                             text[next] == kCommandInside)) {
+                    break;
+                }
+                at = next;
+            } else {
+                break;
+            }
+        }
+        if (characters < 2 && !inside) {
+            return false;
+        }
+        named = true;
+        if (at < text.size() && text[at] == L'[') {
+            const size_t close = text.find(L']', at);
+            if (close == std::wstring_view::npos) {
+                return false;
+            }
+            for (size_t i = at + 1; i < close; ++i) {
+                if (!IsLetter(text[i]) && !IsDigit(text[i]) && !IsBlank(text[i])) {
+                    return false;
+                }
+            }
+            at = close + 1;
+        }
+        return true;
+    }
+
+    std::wstring_view text;
+    size_t at = 0;
+    bool named = false;
+    bool calculated = false;
+};
+
+bool IsQuotedText(std::wstring_view statement)
+{
+    return statement.size() >= 2 && statement.front() == L'"' && statement.back() == L'"' &&
+           statement.substr(1, statement.size() - 2).find(L'"') == std::wstring_view::npos;
+}
+
+// The positions of `separator` in `text` outside quoted text.
+std::vector<size_t> Unquoted(std::wstring_view text, wchar_t separator)
+{
+    std::vector<size_t> found;
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'"') {
+            quoted = !quoted;
+        } else if (text[i] == separator && !quoted) {
+            found.push_back(i);
+        }
+    }
+    return found;
+}
+
+// A value: a quoted text, or a calculation after its format prefixes ("LONG:", "GEN:
+// INWORDS:"), each a word or words.
+bool IsValue(std::wstring_view statement)
+{
+    statement = Trimmed(statement);
+    if (IsQuotedText(statement)) {
+        return true;
+    }
+    const std::vector<size_t> colons = Unquoted(statement, L':');
+    size_t from = 0;
+    for (const size_t colon : colons) {
+        const std::wstring_view prefix = Trimmed(statement.substr(from, colon - from));
+        if (prefix.empty() || !IsLetter(prefix.front()) ||
+            !std::all_of(prefix.begin(), prefix.end(),
+                         [](wchar_t c) { return IsLetter(c) || IsDigit(c) || IsBlank(c); })) {
+            return false;
+        }
+        from = colon + 1;
+    }
+    return ExpressionReader(statement.substr(from)).ReadsAsCalculation();
+}
+
+// One statement: an assignment ("Итого=Цена*2", the last "=" splitting it) or a value.
+bool IsStatement(std::wstring_view statement)
+{
+    const std::vector<size_t> equals = Unquoted(statement, L'=');
+    if (equals.empty()) {
+        return IsValue(statement);
+    }
+    const size_t at = equals.back();
+    if (at == 0 || std::wcschr(L"=!<>", statement[at - 1]) != nullptr) {
+        return false; // a comparison outside a condition
+    }
+    const std::wstring_view name = Trimmed(statement.substr(0, at));
+    ExpressionReader reader(name);
+    return !name.empty() && IsLetter(name.front()) &&
+           name.find_first_of(L"+-*/\\%^()\":") == std::wstring_view::npos &&
+           reader.ReadsAsCalculation() && IsValue(statement.substr(at + 1));
+}
+
+// Statements separated by commas (a comma before a digit separates none).
+bool IsStatementList(std::wstring_view content)
+{
+    size_t from = 0;
+    for (const size_t comma : Unquoted(content, L',')) {
+        if (comma + 1 < content.size() && IsDigit(content[comma + 1])) {
+            continue;
+        }
+        if (!IsStatement(content.substr(from, comma - from))) {
+            return false;
+        }
+        from = comma + 1;
+    }
+    return IsStatement(content.substr(from));
+}
+
+// The converter's own commands and the marks of raised text, which show nothing.
+constexpr std::wstring_view kShownNothing[] = {L"{b:}",  L"{:b}",   L"{i:}",   L"{:i}",
+                                               L"{u:}",  L"{:u}",   L"<sup>",  L"</sup>",
+                                               L"<sub>", L"</sub>", L"</font>"};
+
+// The character an entity of a stored text stands for at `at`, with its length; 0 for none.
+wchar_t EntityAt(std::wstring_view text, size_t at, size_t& length)
+{
+    static const std::pair<std::wstring_view, wchar_t> kEntities[] = {
+        {L"&lt;", L'<'},   {L"&gt;", L'>'},   {L"&amp;", L'&'}, {L"&quot;", L'"'},
+        {L"&#123;", L'{'}, {L"&#125;", L'}'}, {L"&nbsp;", 0xA0}};
+    for (const auto& [entity, character] : kEntities) {
+        if (text.substr(at, entity.size()) == entity) {
+            length = entity.size();
+            return character;
+        }
+    }
+    return 0;
+}
 
 // The brace at `at` with up to `around` characters of the text on either side, cut at blanks
 // so that whole words show.
@@ -24,65 +399,120 @@ wxString BraceInContext(std::wstring_view text, size_t at, size_t around)
         const size_t blank = text.rfind(L' ', end);
         end = blank != std::wstring_view::npos && blank > at ? blank : end;
     }
-    // The converter's own format commands and line breaks are no part of what was typed.
-    wxString shown(text.data() + begin, end - begin);
-    for (const wchar_t* markup : {L"{b:}", L"{:b}", L"{i:}", L"{:i}", L"{u:}", L"{:u}"}) {
-        shown.Replace(markup, wxEmptyString);
-    }
-    shown.Replace(L"{\\}", L" ");
-    return shown;
+    return ShownText(text.substr(begin, end - begin));
 }
 
 } // namespace
 
-int KeepLoneBracesAsText(wxString& text, std::vector<wxString>* examples, size_t maxExamples)
+bool ReadsAsTemplateCommand(std::wstring_view content)
+{
+    content = Trimmed(content);
+    if (content.empty()) {
+        return false; // "{}": an empty set, an empty block of code
+    }
+    if (content.front() == L'!') {
+        return true; // a comment
+    }
+    if (content.size() == 1) {
+        // Breaks and a nested command; any other character would print as itself, without
+        // the braces the document shows.
+        return std::wcschr(L"\\/%-.", content.front()) != nullptr ||
+               content.front() == kCommandInside;
+    }
+    std::wstring upper(content);
+    std::transform(upper.begin(), upper.end(), upper.begin(), Upper);
+    return IsFormatCommand(upper) || IsPictureName(upper) || IsTableOrBlockCommand(upper) ||
+           IsCondition(upper) || IsStatementList(content);
+}
+
+int KeepTextBracesAsText(wxString& text, TextBraces* notes)
 {
     const size_t size = text.size();
     const wchar_t* const characters = text.wc_str();
     if (!std::wmemchr(characters, L'{', size) && !std::wmemchr(characters, L'}', size)) {
         return 0; // most paragraphs hold no brace at all
     }
-    // A "}" closes the nearest "{" still open: what stays open at the end, and a "}" with
-    // nothing open, is text.
+    const std::wstring_view view(characters, size);
+    // Every brace, in text order, with its partner's place in the list (npos: a lone one).
+    // A "}" closes the nearest "{" still open.
+    std::vector<size_t> braces;
+    std::vector<size_t> partner;
     std::vector<size_t> open;
-    std::vector<size_t> lone;
     for (size_t i = 0; i < size; ++i) {
-        if (characters[i] == L'{') {
-            open.push_back(i);
-        } else if (characters[i] == L'}') {
-            if (open.empty()) {
-                lone.push_back(i);
-            } else {
+        if (characters[i] == L'{' || characters[i] == L'}') {
+            braces.push_back(i);
+            partner.push_back(wxString::npos);
+            if (characters[i] == L'{') {
+                open.push_back(braces.size() - 1);
+            } else if (!open.empty()) {
+                partner[open.back()] = braces.size() - 1;
+                partner.back() = open.back();
                 open.pop_back();
             }
         }
     }
-    if (open.empty() && lone.empty()) {
-        return 0;
+    // Each pair judged once the pairs inside it are: its content read at its own level, each
+    // pair inside standing as one character that says whether it is a command.
+    std::vector<char> command(braces.size(), 0);
+    std::wstring content;
+    for (size_t k = 0; k < braces.size(); ++k) {
+        if (characters[braces[k]] != L'}' || partner[k] == wxString::npos) {
+            continue;
+        }
+        content.clear();
+        for (size_t b = partner[k] + 1, at = braces[partner[k]] + 1; at < braces[k];) {
+            if (b < k && braces[b] == at) {
+                const bool pair = partner[b] != wxString::npos && partner[b] > b;
+                content += pair && command[b] ? kCommandInside : kTextInside;
+                const size_t next = pair ? partner[b] : b;
+                at = braces[next] + 1;
+                b = next + 1;
+                continue;
+            }
+            size_t length = 0;
+            const wchar_t entity = characters[at] == L'&' ? EntityAt(view, at, length) : 0;
+            content += entity ? entity : characters[at];
+            at += entity ? length : 1;
+        }
+        command[partner[k]] = command[k] = ReadsAsTemplateCommand(content) ? 1 : 0;
     }
-    // Both lists are in text order; merged, they give the braces to rewrite in order.
+    // A pair inside a command is the command's to read; any other that is no command is text.
     std::vector<size_t> rewrite;
-    rewrite.reserve(open.size() + lone.size());
-    size_t a = 0;
-    size_t b = 0;
-    while (a < open.size() || b < lone.size()) {
-        if (b == lone.size() || (a < open.size() && open[a] < lone[b])) {
-            rewrite.push_back(open[a++]);
-        } else {
-            rewrite.push_back(lone[b++]);
+    size_t commandEnds = 0; // the place after the command being passed through
+    for (size_t k = 0; k < braces.size(); ++k) {
+        const size_t at = braces[k];
+        if (at < commandEnds) {
+            continue;
+        }
+        if (partner[k] == wxString::npos) {
+            rewrite.push_back(k);
+            if (notes) {
+                ++notes->lone;
+                if (notes->loneExamples.size() < notes->maxExamples) {
+                    notes->loneExamples.push_back(BraceInContext(view, at, 24));
+                }
+            }
+        } else if (characters[at] == L'{' && command[k]) {
+            commandEnds = braces[partner[k]] + 1;
+        } else if (!command[k]) {
+            rewrite.push_back(k);
+            if (notes && characters[at] == L'{') {
+                ++notes->expressions;
+                if (notes->expressionExamples.size() < notes->maxExamples) {
+                    notes->expressionExamples.push_back(
+                        ShownText(view.substr(at, braces[partner[k]] + 1 - at)));
+                }
+            }
         }
     }
-    const std::wstring_view view(characters, size);
-    for (const size_t at : rewrite) {
-        if (!examples || examples->size() >= maxExamples) {
-            break;
-        }
-        examples->push_back(BraceInContext(view, at, 24));
+    if (rewrite.empty()) {
+        return 0;
     }
     wxString out;
     out.reserve(size + rewrite.size() * 5);
     size_t from = 0;
-    for (const size_t at : rewrite) {
+    for (const size_t k : rewrite) {
+        const size_t at = braces[k];
         out.append(characters + from, at - from);
         out += characters[at] == L'{' ? kTextOpeningBrace : kTextClosingBrace;
         from = at + 1;
@@ -90,6 +520,43 @@ int KeepLoneBracesAsText(wxString& text, std::vector<wxString>* examples, size_t
     out.append(characters + from, size - from);
     text.swap(out);
     return static_cast<int>(rewrite.size());
+}
+
+wxString ShownText(std::wstring_view stored)
+{
+    wxString shown;
+    shown.reserve(stored.size());
+    for (size_t i = 0; i < stored.size();) {
+        bool markup = false;
+        for (const std::wstring_view mark : kShownNothing) {
+            if (stored.substr(i, mark.size()) == mark) {
+                i += mark.size();
+                markup = true;
+                break;
+            }
+        }
+        if (markup) {
+            continue;
+        }
+        if (const size_t close = stored.find(L'>', i);
+            stored.substr(i).starts_with(kColourTag) && close != std::wstring_view::npos) {
+            i = close + 1;
+            continue;
+        }
+        if (stored.substr(i, 3) == L"{\\}") {
+            shown += L' ';
+            i += 3;
+            continue;
+        }
+        size_t length = 0;
+        if (const wchar_t entity = stored[i] == L'&' ? EntityAt(stored, i, length) : 0) {
+            shown += entity;
+            i += length;
+            continue;
+        }
+        shown += stored[i++];
+    }
+    return shown;
 }
 
 } // namespace varek

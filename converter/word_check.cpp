@@ -10,6 +10,7 @@
 
 #include "converter/paragraph_conversion.h"
 #include "converter/raised_text.h"
+#include "converter/template_braces.h"
 
 namespace varek {
 
@@ -57,6 +58,10 @@ public:
         // "10⁶" is the document's "10" with a raised "6": one word, as the document's.
         if (c >= 0xB2 && (c < 0x0400 || c >= 0x1D00)) { // Cyrillic letters have no such forms
             c = CharacterOnTheLine(c);
+            // A full-width letter or digit is the one the template may show raised or lowered.
+            if (c >= 0xFF10 && c <= 0xFF5A) {
+                c = static_cast<wchar_t>(c - 0xFEE0);
+            }
         }
         if (IsWordCharacter(c)) {
             hash = (hash ^ static_cast<std::uint64_t>(Lower(c))) * kPrime;
@@ -370,11 +375,19 @@ void FeedStoredText(std::wstring_view text, WordHasher& words)
                 }
             }
         } else if (c == L'<') {
-            // The superscript and subscript marks the converter writes part no word.
+            // The superscript and subscript marks and the colours the converter writes part no
+            // word.
             bool mark = false;
-            for (const std::wstring_view tag : {L"<sup>", L"</sup>", L"<sub>", L"</sub>"}) {
+            for (const std::wstring_view tag :
+                 {std::wstring_view(L"<sup>"), std::wstring_view(L"</sup>"),
+                  std::wstring_view(L"<sub>"), std::wstring_view(L"</sub>"),
+                  std::wstring_view(L"</font>"), kColourTag}) {
                 if (text.substr(i, tag.size()) == tag) {
                     i += tag.size() - 1;
+                    if (tag == kColourTag) {
+                        const size_t close = text.find(L'>', i);
+                        i = close == std::wstring_view::npos ? text.size() - 1 : close;
+                    }
                     mark = true;
                     break;
                 }
@@ -455,7 +468,7 @@ int CountTypedCommands(const wxString& stored, std::vector<wxString>& examples, 
             if (!IsConverterCommand(content)) {
                 ++count;
                 if (examples.size() < maxExamples) {
-                    examples.emplace_back(text.data() + start, i - start + 1);
+                    examples.push_back(ShownText(text.substr(start, i - start + 1)));
                 }
             }
         }

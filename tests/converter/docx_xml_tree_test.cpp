@@ -114,6 +114,50 @@ TEST(DocxXmlTree, LongTextAcrossReadChunksIsOneNode)
     EXPECT_EQ(t.children[0].name.size(), text.size());
 }
 
+// What XML forbids a document to hold (a control character, raw or as a reference, a
+// non-character) is left out and counted, also where a read chunk ends inside it; the part is
+// read to its end. References to allowed characters stay what they are.
+TEST(DocxXmlTree, LeavesOutWhatXmlForbidsAcrossReadChunks)
+{
+    RecordingProgress progress;
+    struct Case {
+        std::string typed;
+        const char* read; // the text's last characters
+        int dropped;
+    };
+    const Case cases[] = {{"&#x2;", "ab", 1},
+                          {"&#31;", "ab", 1},
+                          {"&#x0000001F;", "ab", 1},
+                          {"\x02", "ab", 1},
+                          {"\xEF\xBF\xBE", "ab", 1},
+                          {"\xEF\xBF\xBF\x0b", "ab", 2},
+                          {"&#65;", "aAb", 0},
+                          {"&#x9;", "a\tb", 0},
+                          {"&amp;", "a&b", 0},
+                          {"\xEF\xBC\x8D",
+                           "a\xEF\xBC\x8D"
+                           "b",
+                           0}};
+    const std::string head = DocumentXml("<w:p><w:r><w:t>");
+    const std::string start = head.substr(0, head.find("</w:body>"));
+    constexpr size_t kChunk = 1 << 16;
+    for (const Case& c : cases) {
+        // The typed characters begin at each place up to the chunk's end and just past it.
+        for (size_t before = 0; before <= c.typed.size() + 1; ++before) {
+            SCOPED_TRACE(c.typed + " " + std::to_string(before));
+            const std::string filler(kChunk - before - start.size(), 'x');
+            DocxXmlTree tree = DocxXmlTree::ParseDocument(
+                DocumentXml("<w:p><w:r><w:t>" + filler + "a" + c.typed + "b</w:t></w:r></w:p>"));
+            EXPECT_FALSE(tree.StoppedAtFault()) << tree.FaultText();
+            EXPECT_EQ(tree.DroppedCharacters(), c.dropped);
+            const DocxNode& t = tree.Root().children[0].children[0].children[0].children[0];
+            ASSERT_EQ(t.children.size(), 1u);
+            EXPECT_TRUE(t.children[0].name.EndsWith(wxString::FromUTF8(c.read)));
+            EXPECT_EQ(t.children[0].name.size(), filler.size() + wxString::FromUTF8(c.read).size());
+        }
+    }
+}
+
 TEST(DocxXmlTree, RefusesDocumentTypeDeclarations)
 {
     RecordingMessageSink messages;

@@ -508,14 +508,20 @@ TEST_F(RenderedDocument, TrackedChangesAreAccepted)
                                     "half\").");
 }
 
-// Commands of other template tools stay template commands, and the message names them.
+// A command of another template tool that the template language reads as its own (a field in
+// a field) stays a command; one it reads as none prints as typed. The message names both.
 TEST_F(RenderedDocument, BraceExpressionsAreNamed)
 {
-    Rendered(Paragraph({"Dear {{ name }},"}) + Paragraph({"{% for x in items %}", "{x}"}) +
-             Paragraph({"No braces here."}));
+    const wxString page =
+        Rendered(Paragraph({"Dear {{ name }},"}) + Paragraph({"{% for x in items %}", "{x}"}) +
+                 Paragraph({"No braces here."}));
+    EXPECT_EQ(Lines(page),
+              (std::vector<wxString>{"Dear ,", "{% for x in items %}{x}", "No braces here."}));
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0], "3 brace expressions were read as template commands "
-                                    "({{ name }}, {% for x in items %}, {x}).");
+    EXPECT_EQ(messages.messages[0],
+              "1 brace expression was read as template commands ({{ name }}). 2 brace "
+              "expressions are no template command and were kept as text, as typed ({% for x in "
+              "items %}, {x}).");
 }
 
 // The converter counts the words the document shows and those the template holds: a
@@ -619,13 +625,14 @@ TEST_F(RenderedDocument, LoneBracesRenderAsTyped)
     EXPECT_EQ(Lines(text),
               (std::vector<wxString>{"SPECIAL {ROVISIONS PERTAINING TO YOUR JURISDICTION< PLEASE "
                                      "REFER",
-                                     "Price x and { more bold words", "Noted[1]", "a } b {{c",
+                                     "Price {x} and { more bold words", "Noted[1]", "a } b {{c",
                                      "[1] See clause 4} of the deed."}))
         << text;
     EXPECT_EQ(RenderedHeader(false), "Draft {v2 of the lease");
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0],
-              "1 brace expression was read as template commands ({x}). 7 braces open or close "
+              "1 brace expression is no template command and was kept as text, as typed ({x}). "
+              "7 braces open or close "
               "no template command and were kept as text (\"Draft {v2 of the lease\", "
               "\"SPECIAL {ROVISIONS PERTAINING TO\", \"Price {x} and { more bold words\" and 4 "
               "more). 1 footnote was moved to the end of the template, with its number in "
@@ -977,6 +984,20 @@ TEST_F(RenderedDocument, RaisedAndLoweredTextKeepsItsLevel)
         {plain("угол 30") + up("°") + plain("15") + up("′") + plain(", объём 2 м") + up("³"),
          "угол 30°15′, объём 2 м³", ""},
         {plain("Раствор H") + down("2") + plain("SO") + down("4"), "Раствор H₂SO₄", ""},
+        // A hyphen or minus of any code point, typed or a no-break hyphen of the word
+        // processor's own, has the raised and lowered minus.
+        {plain("mol·kg") + up("\u2011"
+                              "1"),
+         "mol·kg⁻¹", ""},
+        {plain("kg") +
+             "<w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr><w:noBreakHyphen/><w:t>1"
+             "</w:t></w:r>",
+         "kg⁻¹", ""},
+        {plain("x") + up("\u2010\u2012\u2013\u2212\uFE63\uFF0D-"), "x⁻⁻⁻⁻⁻⁻⁻", ""},
+        {plain("a") + down("n\u2011"
+                           "1"),
+         "aₙ₋₁", ""},
+        {plain("10") + up("\uFF0D\uFF13"), "10⁻³", ""},
         {plain("при p &lt; 10") + up("−6"), "при p &lt; 10⁻⁶", ""},
         {plain("энергия E = mc") +
              "<w:r><w:rPr><w:rStyle w:val=\"Power\"/></w:rPr><w:t>2</w:t></w:r>",
@@ -1466,7 +1487,7 @@ TEST_F(RenderedDocument, AHeadersPicturesEquationsAndCommentsAreNamed)
 // Whether the page's markup shows `word` (found once) inside bold tags opened in its own
 // cell or paragraph: a cell's tags are its own, and its bold or the table's reaches no text
 // after the table.
-bool ShownBold(const wxString& html, const wxString& word)
+bool ShownBold(const wxString& html, const wxString& word, const wxString& tag = "b")
 {
     const size_t at = html.find(word);
     EXPECT_NE(at, wxString::npos) << word;
@@ -1479,10 +1500,12 @@ bool ShownBold(const wxString& html, const wxString& word)
                                                         : std::max(cell, paragraph);
     before = before.substr(opened == wxString::npos ? 0 : opened);
     int open = 0;
-    for (size_t k = before.find("<b>"); k != wxString::npos; k = before.find("<b>", k + 1)) {
+    const wxString opening = "<" + tag + ">";
+    const wxString closing = "</" + tag + ">";
+    for (size_t k = before.find(opening); k != wxString::npos; k = before.find(opening, k + 1)) {
         ++open;
     }
-    for (size_t k = before.find("</b>"); k != wxString::npos; k = before.find("</b>", k + 1)) {
+    for (size_t k = before.find(closing); k != wxString::npos; k = before.find(closing, k + 1)) {
         --open;
     }
     return open > 0;
@@ -1589,6 +1612,196 @@ TEST_F(RenderedDocument, ATablesBoldStaysWhereTheDocumentShowsIt)
             EXPECT_EQ(ShownBold(html, word), shown) << word << "\n" << html;
         }
         EXPECT_FALSE(ShownBold(html, "After")) << html;
+    }
+}
+
+// What a document types prints as it shows it: brace expressions that are no command (set
+// notation, JSON, code, unbalanced braces) as text while fields and the language's commands stay
+// commands; a control character no document may hold is left out and counted; what the page
+// cannot lay out as the document does is named, and a colour kept.
+TEST_F(RenderedDocument, WhatTheDocumentShowsPrintsAsItShowsIt)
+{
+    const auto plain = PlainRunXml;
+    const auto down = [](const std::string& text) { return LevelledRunXml(text, "subscript"); };
+    const auto up = [](const std::string& text) { return LevelledRunXml(text, "superscript"); };
+    const auto paragraph = [](const std::string& runs, const std::string& pPr = "") {
+        return "<w:p>" + (pPr.empty() ? "" : "<w:pPr>" + pPr + "</w:pPr>") + runs + "</w:p>";
+    };
+    const auto run = [](const std::string& rPr, const std::string& inner) {
+        return "<w:r><w:rPr>" + rPr + "</w:rPr>" + inner + "</w:r>";
+    };
+    const std::string note = "<w:footnoteReference w:id=\"1\"/>";
+    const std::string second = "<w:footnoteReference w:id=\"2\"/>";
+    const std::string raised = "<w:vertAlign w:val=\"superscript\"/>";
+    const std::string footnotes = testing::PartXml(
+        "footnotes", "<w:footnote w:id=\"1\"><w:p><w:r><w:footnoteRef/></w:r><w:r><w:t "
+                     "xml:space=\"preserve\"> Source.</w:t></w:r></w:p></w:footnote>"
+                     "<w:footnote w:id=\"2\"><w:p><w:r><w:footnoteRef/></w:r><w:r><w:t "
+                     "xml:space=\"preserve\"> Again.</w:t></w:r></w:p></w:footnote>");
+    const std::string moved = "2 footnotes were moved to the end of the template, with their "
+                              "numbers in brackets where the text refers to them: a template has "
+                              "no notes (the first begins \"Source.\"). ";
+    struct Case {
+        const char* what;
+        std::string body;
+        std::vector<const char*> lines;
+        const char* message; // empty: none
+        const char* html;    // what the page's markup holds; empty: not asked
+    };
+    const Case cases[] = {
+        {"set notation",
+         paragraph(plain("The set F = {f") + down("1") + plain(", f") + down("2") +
+                   plain(", …} and the pair {a; b} are given.")),
+         {"The set F = {f₁, f₂, …} and the pair {a; b} are given."},
+         "2 brace expressions are no template command and were kept as text, as typed "
+         "({f₁, f₂, …}, {a; b}).",
+         ""},
+        {"a set whose member is marked up",
+         paragraph(plain("Given {x") + down("N,i") + plain("}.")),
+         {"Given {xN,i}."},
+         "1 brace expression is no template command and was kept as text, as typed ({xN,i}). 1 "
+         "raised or lowered text has letters with no raised or lowered character, and was marked "
+         "as superscript or subscript (\"N,i\").",
+         ""},
+        {"sets of one letter, of numbers and by a rule",
+         Paragraph({"Sets {x}, {1, 2, 3}, {12.5} and {x | x &gt; 0}."}),
+         {"Sets {x}, {1, 2, 3}, {12.5} and {x | x > 0}."},
+         "4 brace expressions are no template command and were kept as text, as typed ({x}, "
+         "{1, 2, 3}, {12.5} and 1 more).",
+         ""},
+        {"JSON",
+         Paragraph({"Send {\"id\": 7, \"ok\": {\"a\": [1]}} now."}),
+         {"Send {\"id\": 7, \"ok\": {\"a\": [1]}} now."},
+         "2 brace expressions are no template command and were kept as text, as typed "
+         "({\"id\": 7, \"ok\": {\"a\": [1]}}, {\"a\": [1]}).",
+         ""},
+        {"code",
+         Paragraph({"if (n &gt; 0) { return n - 1; } else {}"}),
+         {"if (n > 0) { return n - 1; } else {}"},
+         "2 brace expressions are no template command and were kept as text, as typed ({ return "
+         "n - 1; }, {}).",
+         ""},
+        {"unbalanced braces",
+         Paragraph({"Close } then open { here"}),
+         {"Close } then open { here"},
+         "2 braces open or close no template command and were kept as text (\"Close } then "
+         "open { here\", \"Close } then open { here\").",
+         ""},
+        {"fields and the language's commands",
+         Paragraph({"{IF Цена &gt; 1 THEN \"дорого\"}Dear {Фамилия}, {\"welcome\"} "
+                    "{LONG:Дата}{B:}bold{:B} {Цена*Количество}{Итого=Цена*2}{! note}{x1}."}),
+         {"Dear , welcome bold ."},
+         "10 brace expressions were read as template commands ({IF Цена > 1 THEN \"дорого\"}, "
+         "{Фамилия}, {\"welcome\"} and 7 more).",
+         "<B>bold</B>"},
+        {"a control character in a field instruction and in text",
+         paragraph("<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText "
+                   "xml:space=\"preserve\"> DATE \x02\\@ \"d.MM.yyyy\" </w:instrText></w:r>"
+                   "<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>" +
+                   plain("12.03.2024") + "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>") +
+             Paragraph({"Bell&#x7; and&#8; \x0b here"}),
+         {"12.03.2024", "Bell and here"},
+         "4 control characters, which no document may hold, were left out of the text. 1 field "
+         "(1 date) was imported as the text it showed when the document was saved, which no "
+         "longer updates (the first in \"12.03.2024\").",
+         ""},
+        {"a note reference in raised brackets of the document's own",
+         paragraph(plain("Noted") + up("[") + run(raised, note) + up("]")) +
+             paragraph(plain("Again") + run(raised, "<w:t>[</w:t>" + second + "<w:t>]</w:t>")),
+         {"Noted[1]", "Again[2]", "[1] Source.", "[2] Again."},
+         "3 raised or lowered texts have letters with no raised or lowered character, and were "
+         "marked as superscript or subscript (\"[\", \"]\", \"[\").",
+         "Noted<sup>[</sup>1<sup>]</sup>"},
+        {"text at a right tab stop",
+         paragraph(plain("Moscow") + "<w:r><w:tab/><w:t>12 March 2024</w:t></w:r>",
+                   "<w:tabs><w:tab w:val=\"right\" w:pos=\"9355\"/></w:tabs>"),
+         {"Moscow 12 March 2024"},
+         "1 paragraph sets text at a right-aligned or centred tab stop, and was written as one "
+         "left-aligned line with a blank for the tab: a template's paragraph has no tab stops "
+         "(the first begins \"Moscow 12 March 2024\").",
+         ""},
+        {"a hanging indent",
+         Paragraph({"1.1 Terms of the lease"}, "<w:ind w:left=\"720\" w:hanging=\"720\"/>"),
+         {"1.1 Terms of the lease"},
+         "1 paragraph has a hanging indent, and was written with all its lines at one indent: a "
+         "template's paragraph cannot set its first line out (the first begins \"1.1 Terms of "
+         "the lease\").",
+         ""},
+        {"colours",
+         paragraph(plain("Say ") + run("<w:color w:val=\"C00000\"/>", "<w:t>Warning</w:t>") +
+                   plain(" to ") + run("<w:color w:val=\"0070C0\"/>", "<w:t>{Фамилия}</w:t>") +
+                   run("<w:color w:val=\"000000\"/>", "<w:t xml:space=\"preserve\"> now</w:t>")),
+         {"Say Warning to now"},
+         "1 brace expression was read as template commands ({Фамилия}). 1 coloured text holds a "
+         "brace, and was written in the paragraph's colour so that no template command is split "
+         "(\"{Фамилия}\").",
+         "<font color=\"#c00000\">Warning</font>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.messages.clear();
+        const bool notes = c.body.find("footnoteReference") != std::string::npos;
+        const wxString page =
+            notes ? Rendered(c.body, "", {{"word/footnotes.xml", footnotes}}) : Rendered(c.body);
+        std::vector<wxString> lines;
+        for (const char* line : c.lines) {
+            lines.push_back(wxString::FromUTF8(line));
+        }
+        EXPECT_EQ(Lines(page), lines) << html;
+        wxString message = wxString::FromUTF8((notes ? moved : "") + c.message);
+        message.Trim();
+        if (message.empty()) {
+            EXPECT_TRUE(messages.messages.empty()) << messages.messages[0];
+        } else {
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_EQ(messages.messages[0], message);
+        }
+        if (*c.html != 0) {
+            EXPECT_TRUE(html.Contains(wxString::FromUTF8(c.html))) << html;
+        }
+    }
+}
+
+// A table style's first and last rows fall on the table's first and last rows, whatever rows lie
+// between: a header row bold, a total row italic, and no body row either.
+TEST_F(RenderedDocument, ATableStylesFirstAndLastRowsAreTheTablesOwn)
+{
+    const std::string styles =
+        "<w:style w:type=\"table\" w:styleId=\"Totals\">"
+        "<w:tblStylePr w:type=\"firstRow\"><w:rPr><w:b/></w:rPr></w:tblStylePr>"
+        "<w:tblStylePr w:type=\"lastRow\"><w:rPr><w:i/></w:rPr></w:tblStylePr></w:style>";
+    const auto row = [](const char* name, const char* sum) {
+        return "<w:tr><w:tc>" + Paragraph({name}) + "</w:tc><w:tc>" + Paragraph({sum}) +
+               "</w:tc></w:tr>";
+    };
+    const std::string rows = row("Name", "Sum") + row("Ivanov", "Ten") + row("Petrov", "Twenty") +
+                             row("Sidorov", "Thirty") + row("Total", "Sixty");
+    struct Case {
+        const char* look;
+        bool header;
+        bool total;
+    };
+    const Case cases[] = {{"w:firstRow=\"1\" w:lastRow=\"1\"", true, true},
+                          {"w:val=\"0060\"", true, true},
+                          {"w:firstRow=\"0\" w:lastRow=\"1\"", false, true},
+                          {"w:firstRow=\"1\" w:lastRow=\"0\"", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.look);
+        Rendered("<w:tbl><w:tblPr><w:tblStyle w:val=\"Totals\"/><w:tblLook " + std::string(c.look) +
+                     "/></w:tblPr>" + rows + "</w:tbl>" + Paragraph({"After"}),
+                 styles);
+        for (const char* word : {"Name", "Sum"}) {
+            EXPECT_EQ(ShownBold(html, word), c.header) << word << "\n" << html;
+            EXPECT_FALSE(ShownBold(html, word, "i")) << word << "\n" << html;
+        }
+        for (const char* word : {"Total", "Sixty"}) {
+            EXPECT_EQ(ShownBold(html, word, "i"), c.total) << word << "\n" << html;
+            EXPECT_FALSE(ShownBold(html, word)) << word << "\n" << html;
+        }
+        for (const char* word : {"Ivanov", "Ten", "Petrov", "Twenty", "Sidorov", "Thirty"}) {
+            EXPECT_FALSE(ShownBold(html, word)) << word << "\n" << html;
+            EXPECT_FALSE(ShownBold(html, word, "i")) << word << "\n" << html;
+        }
     }
 }
 
