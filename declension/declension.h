@@ -196,9 +196,16 @@ wxString DeclineSurname(const wxString& value, GenderCode gender, FieldCaseCode 
 // The gender a person's name tells, as DeclineFullName reads it: its patronymic ("Ивановна"),
 // "оглы" or "кызы", a first name the program knows, a surname's ending ("Петрова"), and for a
 // name in Cyrillic letters the endings of its first name or lone surname ("Гаспарян Анна").
-// Unset for a name that tells none (a foreign name the program does not know), and for a text
-// that is no name: one that begins with a small letter, or holds quotes or figures.
+// A position in front of the name ("инспектор В.Н.Носова") takes the name's gender. Unset for a
+// name that tells none (a foreign name the program does not know), and for a text that is no
+// name: one that begins with a small letter and is no position in front of a name, or holds
+// quotes or figures.
 GenderCode GenderOfPersonName(const wxString& value);
+
+// A person's name that DeclineFullName reads as typed first name first ("Анна Сергеевна
+// Ковалёва", "Анна Ковалёва") put surname first ("Ковалёва Анна Сергеевна"), as its initials are
+// written; any other value comes back unchanged.
+wxString PersonNameSurnameFirst(const wxString& value);
 
 // First names the program knows, with their genders (the service table `names`): they tell a
 // first name from a surname and give a name without a patronymic its gender.

@@ -441,6 +441,26 @@ bool NamesTheGenitiveInFront(std::wstring_view noun, std::wstring_view name,
     });
 }
 
+// Whether a capitalised word of a man's surname's genitive shape (Чехова, Пушкина, Гоголева)
+// stands behind a thing's noun in the genitive (библиотеки Чехова, музея Пушкина): the genitive
+// tail goes on, naming what the thing is named after or whose it is, and it stays as typed. A
+// rank's complement (капитан полиции, советник юстиции) ends no tail: the name behind the rank
+// is the person's.
+bool EndsAGenitiveTail(std::wstring_view noun, std::wstring_view name,
+                       const DeclensionSources& sources)
+{
+    if (noun.empty() || !IsLowerLetter(noun[0]))
+        return false;
+    const LowerText lowerName(name);
+    if (!EndsWithAny(lowerName.View(), {L"ова", L"ева", L"ёва", L"ина", L"ына"}))
+        return false;
+    const WordAnalysis readings = AnalyseWord(LowerText(noun).View(), sources);
+    return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
+        return r.tags.part == PartOfSpeech::Noun && r.tags.animacy != GrammarAnimacy::Animate &&
+               r.tags.HasCase(GrammaticalCase::Genitive);
+    });
+}
+
 // The index of the first word of a person's name that ends the phrase, by the shapes a name
 // is written in; kMostWords where the words end in none.
 std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phrase,
@@ -490,6 +510,8 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
         return 0; // Джон Смит, Пьер Ришар, Роман Береза: the whole value
     if (!name(n - 2) && IsSurnameByItsShape(words[n - 1], sources) &&
         !NamesTheGenitiveInFront(words[n - 2], words[n - 1], sources) &&
+        (!EndsAGenitiveTail(words[n - 2], words[n - 1], sources) ||
+         IsOfClass(WordClass::Rank, LowerText(words[0]).View(), sources)) &&
         IsPersonBeforeALoneSurname(Slice(phrase, 0, split.starts[n - 1]), sources))
         return n - 1; // директор Сидоров, гражданка Петрова, ИП Соколов
     return kMostWords;
@@ -615,12 +637,18 @@ PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase, const DeclensionSour
     const std::size_t glued = GluedInitialsEnd(last);
     if (split.n < 2 && glued == 0)
         return {};
-    const std::size_t first =
+    std::size_t first =
         glued > 0 && IsSurnameInNominative(last.substr(glued), sources)
             ? split.n - 1
             : (split.n < 2 ? kMostWords : FirstWordOfNameAtEnd(split, phrase, sources));
     if (first == kMostWords)
         return {};
+    // A particle in front of a surname typed first is the name's (ван Дейк Антон Петрович).
+    std::size_t particles = first;
+    while (particles > 0 && IsNameParticle(split.words[particles - 1], sources))
+        --particles;
+    if (particles == 0)
+        first = 0;
     PersonNameAtEnd found;
     found.start = split.starts[first];
     found.declines =

@@ -123,7 +123,8 @@ bool EndsWithAnyOf(std::wstring_view word, std::initializer_list<std::wstring_vi
 // (четверо: четырёх): words of the lower-case `typed` and `printed`.
 bool IsFormOfAnotherStem(std::wstring_view typed, std::wstring_view printed)
 {
-    if ((typed == L"год" || typed == L"года" || typed == L"годы") && printed == L"лет")
+    if (((typed == L"год" || typed == L"года" || typed == L"годы") && printed == L"лет") ||
+        (typed == L"лет" && printed.starts_with(L"год")))
         return true;
     if ((typed == L"человек" || typed == L"человека") && printed.starts_with(L"люд"))
         return true;
