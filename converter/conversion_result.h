@@ -194,6 +194,10 @@ public:
     // Braces the document typed that the template language reads as no command, stored as
     // text: how many, and the first few.
     TextBraces textBraces;
+    // The fields whose runs are being read, innermost last: whether each is past its
+    // instruction, showing its result. A result is text a program wrote (a citation manager's
+    // "{DNA}", kept from a bibliography's case rules), never a command typed.
+    std::vector<bool> fieldsRead;
     // Control characters, which no XML document may hold, taken out of the parts read.
     int droppedCharacters = 0;
     // The headers and footers of the document that the template has no place for ("first-page

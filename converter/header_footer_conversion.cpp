@@ -359,6 +359,7 @@ void ConvertPart(DocxXmlTree& part, ConversionResult* result, WordCounts& shown,
         // A field the part leaves open ends with it: the body's fields are read afresh.
         result->leftOut.fieldDepth = 0;
         result->leftOut.fieldKnown = true;
+        result->fieldsRead.clear();
     }
     std::vector<const DocxNode*> runs;
     for (const auto& [paragraph, counted] : paragraphs) {

@@ -864,6 +864,63 @@ wxString ParagraphRunsText(const DocxNode& paragraph, ConversionResult* result,
     return RunsText(runs, result, base);
 }
 
+namespace {
+
+// Follows the field marks of `run` on `fields` (see ConversionResult::fieldsRead); whether the
+// run's text is then part of a field's result.
+bool FollowFieldMarks(const DocxNode& run, std::vector<bool>& fields)
+{
+    for (const DocxNode& child : run.children) {
+        const wxString* type = child.Is(L"fldChar") ? child.FindAttribute(L"fldCharType") : nullptr;
+        if (!type) {
+            continue;
+        }
+        if (*type == "begin") {
+            fields.push_back(false);
+        } else if (*type == "separate" && !fields.empty()) {
+            fields.back() = true;
+        } else if (*type == "end" && !fields.empty()) {
+            fields.pop_back();
+        }
+    }
+    return std::find(fields.begin(), fields.end(), true) != fields.end();
+}
+
+// The braces of a field's result stored as text, each pair (or lone brace) counted and named
+// as an expression kept as text.
+void KeepFieldResultBracesAsText(wxString& text, TextBraces& notes)
+{
+    if (text.find_first_of(L"{}") == wxString::npos) {
+        return;
+    }
+    wxString kept;
+    kept.reserve(text.size() + 16);
+    const std::wstring_view view = View(text);
+    bool opened = false;
+    for (size_t i = 0; i < view.size(); ++i) {
+        const wchar_t c = view[i];
+        if (c == L'{' || (c == L'}' && !opened)) {
+            ++notes.expressions;
+            if (notes.expressionExamples.size() < notes.maxExamples) {
+                const size_t close = c == L'{' ? view.find(L'}', i) : i;
+                notes.expressionExamples.push_back(
+                    ShownText(view.substr(i, close == view.npos ? view.npos : close + 1 - i)));
+            }
+        }
+        opened = opened || c == L'{';
+        if (c == L'{') {
+            kept += kTextOpeningBrace;
+        } else if (c == L'}') {
+            kept += kTextClosingBrace;
+        } else {
+            kept += c;
+        }
+    }
+    text.swap(kept);
+}
+
+} // namespace
+
 wxString RunsText(const std::vector<const DocxNode*>& runs, ConversionResult* result,
                   const RunFormat& base)
 {
@@ -874,6 +931,9 @@ wxString RunsText(const std::vector<const DocxNode*>& runs, ConversionResult* re
         // Taken over by a swap: the toolkit's string has no move, so a moved piece would
         // copy its text.
         RunPiece piece = ReadRun(*run, result, true, wxString::npos, base);
+        if (result && FollowFieldMarks(*run, result->fieldsRead)) {
+            KeepFieldResultBracesAsText(piece.text, result->textBraces);
+        }
         pieces.emplace_back();
         pieces.back().text.swap(piece.text);
         pieces.back().format = piece.format;

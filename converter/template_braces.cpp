@@ -236,10 +236,14 @@ private:
 
     // A name: letters, digits, "_" and "." (a field of a composite), blanks inside ignored, a
     // command inside standing for part of it, and an index in square brackets after it. A
-    // name of one letter is none: the language prints such a command as that letter.
+    // name of one letter is none: the language prints such a command as that letter. Nor is
+    // one of more than three words: that is a phrase the document typed ("{ some code, part
+    // of the definition }"), which as a command would leave the page.
     bool Name()
     {
+        constexpr int kMostWords = 3;
         size_t characters = 0;
+        int words = 1;
         bool inside = false;
         while (at < text.size()) {
             const wchar_t c = text[at];
@@ -257,6 +261,9 @@ private:
                 if (next == text.size() || !(IsLetter(text[next]) || IsDigit(text[next]) ||
                                              text[next] == kCommandInside)) {
                     break;
+                }
+                if (++words > kMostWords) {
+                    return false;
                 }
                 at = next;
             } else {
@@ -488,8 +495,11 @@ int KeepTextBracesAsText(wxString& text, TextBraces* notes)
             rewrite.push_back(k);
             if (notes) {
                 ++notes->lone;
-                if (notes->loneExamples.size() < notes->maxExamples) {
-                    notes->loneExamples.push_back(BraceInContext(view, at, 24));
+                // Two braces of a few words show the same words once.
+                wxString example = BraceInContext(view, at, 24);
+                if (notes->loneExamples.size() < notes->maxExamples &&
+                    (notes->loneExamples.empty() || notes->loneExamples.back() != example)) {
+                    notes->loneExamples.push_back(std::move(example));
                 }
             }
         } else if (characters[at] == L'{' && command[k]) {

@@ -1,20 +1,28 @@
 #pragma once
 
-// The answers a step keeps for the last few words it was asked about, per thread, for the
-// sources they were found with. A field's value is mostly asked in several cases one after
-// another, and the facts of its words that no case changes (whether a compound's part declines
-// as a noun, the animacy of a phrase's head) are then found once rather than in every case.
+// The answers the declension keeps between the questions of a value and of a document, all in
+// one store per thread. A field's value is mostly asked in several cases one after another, and
+// the facts of its words that no case changes (a word's readings, whether a compound's part
+// declines as a noun, the animacy of a phrase's head) are then found once rather than in every
+// case. Each step's table lies in the store under its type (KeptFor) and is emptied there when
+// the sources it is asked with differ from those its answers were found with, or any source was
+// installed again; no step keeps a table of its own.
+//
+//   struct HeadAnimacies { KeptAnswers<Animacy> answers; };
+//   KeptAnswers<Animacy>& kept = KeptFor<HeadAnimacies>(sources).answers;
 
 #include "declension/declension_sources.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace varek::declension {
 
+// The answers of the last few words asked, for the sources they were found with.
 template <typename Answer, std::size_t Count = 16> class KeptAnswers {
 public:
     // The answer kept for `key` with these sources, or null. Answers found with other sources,
@@ -64,5 +72,73 @@ private:
     std::uint64_t installs_ = 0;
     DeclensionSources sources_; // the sources the answers were found with
 };
+
+// Which sources a table's answers depend on: it is emptied when one of these differs from the
+// ones its answers were found with (and whenever any source is installed again).
+enum class KeptBy : std::uint8_t {
+    Words = 1,
+    Dictionary = 2,
+    Nouns = 4,
+    Grammar = 8,
+    FirstNames = 16,
+    AllSources = 31,
+};
+constexpr KeptBy operator|(KeptBy a, KeptBy b)
+{
+    return static_cast<KeptBy>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+
+namespace kept_store {
+
+struct Held {
+    virtual ~Held() = default;
+};
+
+// A table's place in the store, with the sources its answers were found with.
+struct Slot {
+    std::unique_ptr<Held> table;
+    std::uint64_t installs = 0; // 0: nothing kept yet
+    std::array<const void*, 5> sources{};
+};
+
+// A new place for a kind of table, the same on every thread.
+std::size_t NewSlot();
+// The calling thread's place `slot` of the store.
+Slot& SlotHere(std::size_t slot);
+
+inline std::array<const void*, 5> SourcesKey(const DeclensionSources& sources, KeptBy by)
+{
+    const auto kept = [by](KeptBy source, const void* pointer) {
+        return (static_cast<unsigned>(by) & static_cast<unsigned>(source)) != 0 ? pointer : nullptr;
+    };
+    return {kept(KeptBy::Words, sources.words), kept(KeptBy::Dictionary, sources.dictionary),
+            kept(KeptBy::Nouns, sources.nouns), kept(KeptBy::Grammar, sources.grammar),
+            kept(KeptBy::FirstNames, sources.firstNames)};
+}
+
+} // namespace kept_store
+
+// This thread's table of the type `Table` (default-constructed where new), emptied first where
+// the sources named by `by` are others than those its answers were found with or a source was
+// installed since. The table stays good until the store is asked for it with other sources.
+template <typename Table>
+Table& KeptFor(const DeclensionSources& sources, KeptBy by = KeptBy::AllSources)
+{
+    struct Held final : kept_store::Held {
+        Table table{};
+    };
+    static const std::size_t slotOfTable = kept_store::NewSlot();
+    kept_store::Slot& slot = kept_store::SlotHere(slotOfTable);
+    const std::uint64_t installs = DeclensionSourcesInstalls() + 1;
+    const std::array<const void*, 5> key = kept_store::SourcesKey(sources, by);
+    if (slot.table == nullptr) {
+        slot.table = std::make_unique<Held>();
+    } else if (slot.installs != installs || slot.sources != key) {
+        static_cast<Held&>(*slot.table).table = Table{};
+    }
+    slot.installs = installs;
+    slot.sources = key;
+    return static_cast<Held&>(*slot.table).table;
+}
 
 } // namespace varek::declension

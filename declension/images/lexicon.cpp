@@ -8,8 +8,6 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 
-#include "declension/word_rules/paradigms.h"
-
 #include <algorithm>
 #include <array>
 #include <atomic>

@@ -14,8 +14,8 @@
 // every class empty (the rules then decline those words as any other).
 
 #include "declension/declension_codes.h"
-#include "declension/word_rules/engine.h"
-#include "declension/words/word_tags.h"
+#include "declension/ending_rows.h"
+#include "declension/word_tags.h"
 
 #include <atomic>
 #include <cstdint>

@@ -29,7 +29,7 @@
 // file leaves the table empty, and so does one refused (no regular file, too large) or damaged,
 // with one message.
 
-#include "declension/words/word_tags.h"
+#include "declension/word_tags.h"
 
 #include <cstdint>
 #include <memory>

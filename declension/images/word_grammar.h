@@ -36,7 +36,7 @@
 // CurrentWordGrammar() gives, it stays valid while no other lexicon is installed.
 
 #include "declension/declension_codes.h"
-#include "declension/words/word_tags.h"
+#include "declension/word_tags.h"
 
 #include <array>
 #include <cstdint>

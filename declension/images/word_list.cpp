@@ -685,7 +685,7 @@ WordCheckCounts GetWordCheckCounts()
 
 wxString CheckDeclinedForm(std::wstring_view typed, const wxString& declined,
                            FieldCaseCode caseCode, const RussianWordList* list,
-                           FormAlternatives alternatives)
+                           FormAlternatives alternatives, const void* context)
 {
     const std::wstring_view form(declined.wx_str(), declined.length());
     if (list == nullptr || typed == form)
@@ -694,7 +694,8 @@ wxString CheckDeclinedForm(std::wstring_view typed, const wxString& declined,
     if (list->Knows(form))
         return declined;
     if (alternatives != nullptr) {
-        if (std::optional<wxString> other = alternatives(typed, declined, caseCode, *list)) {
+        if (std::optional<wxString> other =
+                alternatives(context, typed, declined, caseCode, *list)) {
             g_respelled.fetch_add(1, std::memory_order_relaxed);
             return *other;
         }

@@ -92,12 +92,13 @@ WordCheckCounts GetWordCheckCounts();
 // there is no list or the list knows it; else the first of `alternatives` (another spelling of
 // the form) that the list knows; else the typed word when the list knows it; else the rules'
 // form.
-using FormAlternatives = std::optional<wxString> (*)(std::wstring_view typed,
+// `context` is handed to `alternatives` as it was given.
+using FormAlternatives = std::optional<wxString> (*)(const void* context, std::wstring_view typed,
                                                      const wxString& declined,
                                                      FieldCaseCode caseCode,
                                                      const RussianWordList& list);
 wxString CheckDeclinedForm(std::wstring_view typed, const wxString& declined,
                            FieldCaseCode caseCode, const RussianWordList* list,
-                           FormAlternatives alternatives);
+                           FormAlternatives alternatives, const void* context = nullptr);
 
 } // namespace varek::declension

@@ -3,9 +3,8 @@
 
 #include "declension/declension.h"
 #include "declension/names/name_rules.h"
-#include "declension/phrase/places.h"
-#include "declension/phrase/typed_words.h"
 #include "declension/text_utils.h"
+#include "declension/typed_words.h"
 #include "declension/word_rules/letter_sets.h"
 #include "declension/words/word_analysis.h"
 #include "declension/words/word_classes.h"

@@ -2,6 +2,7 @@
 // letters and gender, and the letter case a declined name keeps.
 
 #include "declension/names/name_rules.h"
+#include "declension/kept_answers.h"
 #include "declension/text_utils.h"
 #include "declension/word_rules/letter_sets.h"
 #include "declension/words/word_analysis.h"
@@ -464,9 +465,9 @@ void AddLexiconFacts(std::wstring_view lower, const DeclensionSources& sources, 
     }
 }
 
-// The lexicon's facts of the last words asked on this thread: a name is asked in several cases
-// and by several steps, and the lexicon's look-up costs thousands of instructions. Kept until
-// another lexicon is installed.
+// The lexicon's facts of the last words asked: a name is asked in several cases and by several
+// steps, and the lexicon's look-up costs thousands of instructions. Kept until another lexicon
+// is installed.
 struct LexiconFactsCache {
     static constexpr std::size_t kWords = 16;
     struct Entry {
@@ -475,19 +476,11 @@ struct LexiconFactsCache {
     };
     std::array<Entry, kWords> entries;
     std::size_t next = 0;
-    std::uint64_t installs = 0;
-    decltype(DeclensionSources::grammar) grammar = nullptr;
 };
 
 NameFacts LexiconFactsOf(std::wstring_view lower, const DeclensionSources& sources)
 {
-    thread_local LexiconFactsCache cache;
-    const std::uint64_t installs = DeclensionSourcesInstalls();
-    if (cache.installs != installs || cache.grammar != sources.grammar) {
-        cache = LexiconFactsCache{};
-        cache.installs = installs;
-        cache.grammar = sources.grammar;
-    }
+    LexiconFactsCache& cache = KeptFor<LexiconFactsCache>(sources, KeptBy::Grammar);
     for (const LexiconFactsCache::Entry& entry : cache.entries) {
         if (!entry.word.empty() && entry.word == lower)
             return entry.facts;
@@ -587,6 +580,27 @@ void AppendNameForm(wxString& out, std::wstring_view word, NamePatternId id, Fie
     }
     for (const wchar_t letter : ending)
         out.append(1, UpperLetter(letter));
+}
+
+bool IsSurnameByItsShape(std::wstring_view word)
+{
+    return IsSurnameByItsShape(word, DeclensionSources::Installed());
+}
+
+bool IsSurnameByItsShape(std::wstring_view word, const DeclensionSources& sources)
+{
+    if (word.size() < 4 || !IsUpperLetter(word[0]) ||
+        !std::all_of(word.begin() + 1, word.end(),
+                     [](wchar_t c) { return IsLowerLetter(c) || c == L'-'; }))
+        return false;
+    const wxString lower = ToLower(wxString(word.data(), word.size()));
+    // -щина, -чина make a noun of a land or of a kind (Рязанщина, Вологодчина, as годовщина,
+    // мужчина), not a woman's surname in -ина.
+    if (EndsWithAny(View(lower), {L"щина", L"чина"}))
+        return false;
+    return !ClassEndingOf(WordClass::SureSurnameEnding, View(lower), sources).empty() ||
+           !ClassEndingOf(WordClass::PossessiveSurnameEnding, View(lower), sources).empty() ||
+           !ClassEndingOf(WordClass::FemininePossessiveSurnameEnding, View(lower), sources).empty();
 }
 
 } // namespace varek::declension

@@ -89,6 +89,11 @@ const NameEnding* PatronymicEndingOf(std::wstring_view lower);
 NamePatternId ChooseSurnamePattern(std::wstring_view word, bool masculine,
                                    const DeclensionSources& sources);
 
+// A surname of the Russian shapes that decline (Сидоров, Петрова, Соколовский, Белинская,
+// Петров-Водкин): a capital, then lower-case letters.
+bool IsSurnameByItsShape(std::wstring_view word);
+bool IsSurnameByItsShape(std::wstring_view word, const DeclensionSources& sources);
+
 // A lower-case surname's pattern as ChooseSurnamePattern gives it, but where the dictionaries
 // tell the word's own declension: a surname in -ой they read as a masculine noun and never as an
 // adjective (Прибой, Герой) declines as that noun does (Прибоя), not as Толстой does.

@@ -7,11 +7,11 @@
 #include "declension/names/name_rules.h"
 #include "declension/phrase/phrase_head.h"
 #include "declension/phrase/places.h"
+#include "declension/phrase/word_forms.h"
 #include "declension/text_utils.h"
 #include "declension/word_rules/engine.h"
 #include "declension/words/word_analysis.h"
 #include "declension/words/word_classes.h"
-#include "declension/words/word_forms.h"
 #include "platform/text_primitives.h"
 
 #include <algorithm>
@@ -100,18 +100,21 @@ void ProbeAnimacyNow(const wxString& probe, Animacy& found, const DeclensionSour
 // kept, by the animacy the probe starts from and the remainder.
 void ProbeAnimacy(const wxString& probe, Animacy& found, const DeclensionSources& sources)
 {
-    thread_local KeptAnswers<Animacy> kept;
-    thread_local std::wstring asked;
-    asked.assign(1, found == Animacy::Animate ? L'a' : L'i');
-    asked.append(View(probe));
-    if (const Animacy* answer = kept.Find(asked, sources)) {
+    struct ProbedAnimacies {
+        KeptAnswers<Animacy> answers;
+        std::wstring asked;
+    };
+    ProbedAnimacies& kept = KeptFor<ProbedAnimacies>(sources);
+    kept.asked.assign(1, found == Animacy::Animate ? L'a' : L'i');
+    kept.asked.append(View(probe));
+    if (const Animacy* answer = kept.answers.Find(kept.asked, sources)) {
         found = *answer;
         return;
     }
     // The probe may ask again with another remainder before its answer is kept.
-    const std::wstring key = asked;
+    const std::wstring key = kept.asked;
     ProbeAnimacyNow(probe, found, sources);
-    kept.Keep(key, found, sources);
+    KeptFor<ProbedAnimacies>(sources).answers.Keep(key, found, sources);
 }
 
 namespace {

@@ -7,13 +7,13 @@
 #include "declension/phrase/paradigms_counted.h"
 #include "declension/phrase/phrase_head.h"
 #include "declension/phrase/places.h"
+#include "declension/phrase/word_forms.h"
 #include "declension/text_utils.h"
 #include "declension/word_rules/engine.h"
 #include "declension/word_rules/letter_sets.h"
 #include "declension/words/known_words.h"
 #include "declension/words/word_analysis.h"
 #include "declension/words/word_classes.h"
-#include "declension/words/word_forms.h"
 #include "platform/text_primitives.h"
 
 #include <algorithm>

@@ -200,6 +200,52 @@ std::optional<Group> MarkPlace(const wxString& v, const Request& request)
     return Whole(Strategy::Place);
 }
 
+// Whether the words behind "им." or "имени" hold the name of someone in the genitive, a word
+// with a capital that is no initials (им. И. Канта, имени Горького), in front of another name.
+bool NamesSomeoneInTheGenitive(std::wstring_view words)
+{
+    for (std::size_t i = 0; i < words.size();) {
+        const std::size_t end = std::min(words.find(L' ', i), words.size());
+        const std::wstring_view word = words.substr(i, end - i);
+        if (word.size() >= 3 && IsUpperLetter(word[0]) &&
+            word.find(L'.') == std::wstring_view::npos)
+            return true;
+        i = end + 1;
+    }
+    return false;
+}
+
+// Whether the first word of these reads as a genitive in the tagged lexicon and not as a
+// nominative singular (Ивана, Петра): a name behind "имени" that may be the named one's.
+bool StartsWithAGenitive(std::wstring_view words, const DeclensionSources& sources)
+{
+    const LowerText lower(words.substr(0, words.find(L' ')));
+    const WordAnalysis readings = AnalyseWord(lower.View(), sources);
+    const auto reads = [&](GrammaticalCase grammaticalCase) {
+        return std::any_of(readings.begin(), readings.end(), [&](const WordReading& r) {
+            return r.tags.HasCase(grammaticalCase) &&
+                   (grammaticalCase == GrammaticalCase::Genitive ||
+                    r.tags.number != GrammarNumber::Plural);
+        });
+    };
+    return reads(GrammaticalCase::Genitive) && !reads(GrammaticalCase::Nominative);
+}
+
+// Whether a name's words are in the nominative whatever their reading: a patronymic's
+// nominative (Николаевна, Викторович), or a surname that ends in no -а or -я, which a man's
+// genitive would (Петрова is a woman's name or Петров's genitive).
+bool ShowsTheNominative(std::wstring_view name)
+{
+    for (std::size_t i = 0; i < name.size();) {
+        const std::size_t end = std::min(name.find(L' ', i), name.size());
+        const std::wstring_view word = name.substr(i, end - i);
+        if (word.ends_with(L"вна") || word.ends_with(L"чна") || word.ends_with(L"ич"))
+            return true;
+        i = end + 1;
+    }
+    return !name.empty() && name.back() != L'а' && name.back() != L'я';
+}
+
 // "имени" (named after) and its shortening "им." govern the name behind them, which is in the
 // genitive already (библиотека им. А.С. Пушкина, завод имени Лихачёва): they and everything
 // behind them stay, the words in front decline as a value of their own.
@@ -210,8 +256,21 @@ std::optional<Group> MarkNamedAfter(const wxString& v, const Request& request)
          at = text.find(L" им", at + 1)) {
         const std::wstring_view rest = text.substr(at + 1);
         const bool named = rest.starts_with(L"им.") || rest.starts_with(L"имени ");
-        if (named && !IsInsideQuotesOrBrackets(text, at))
-            return WithParts(ValuePart(v, 0, at, request));
+        if (!named || IsInsideQuotesOrBrackets(text, at))
+            continue;
+        // A person's name in the nominative behind the name in the genitive is the head's,
+        // in apposition (ректор БФУ им. И. Канта Александр Федоров): it declines too. Initials
+        // tell no case (им. Героя России Иванова И.И.), nor a first word that reads as a genitive
+        // (имени Героя Советского Союза Ивана Петрова): the words stand as typed.
+        const PersonNameAtEnd name = FindPersonNameAtEnd(v, request.sources);
+        if (name.start != wxString::npos && name.start > at &&
+            text.find(L'.', name.start) == std::wstring_view::npos &&
+            !StartsWithAGenitive(text.substr(name.start), request.sources) &&
+            ShowsTheNominative(text.substr(name.start)) &&
+            NamesSomeoneInTheGenitive(text.substr(at + 1, name.start - at - 1)))
+            return WithParts(ValuePart(v, 0, at, request),
+                             LeafPart(v, name.start, v.length(), Strategy::FullName, request));
+        return WithParts(ValuePart(v, 0, at, request));
     }
     return std::nullopt;
 }
@@ -396,9 +455,27 @@ std::optional<Group> MarkLeadingWordsThatStay(const wxString& v, const Request& 
 // phrase's; the words in front of it are a value of their own.
 std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
 {
+    // A surname in brackets behind a first name at the end is that person's (архимандрит
+    // Георгий (Войтович): a monk's name and his surname in the world); it takes the case of the
+    // words in front, which end in the first name.
+    const std::wstring_view text = View(v);
+    if (!text.empty() && text.back() == L')') {
+        const std::size_t open = text.rfind(L'(');
+        if (open != std::wstring_view::npos &&
+            IsSurnameInBracketsBehindAFirstName(v, open + 1, text.size() - 1, request.sources))
+            return WithParts(ValuePart(v, 0, TrimmedEnd(v, open), request),
+                             LeafPart(v, open + 1, text.size() - 1, Strategy::LoneSurname, request));
+    }
     const PersonNameAtEnd name = FindPersonNameAtEnd(v, request.sources);
     if (name.start == wxString::npos)
         return std::nullopt;
+    // A rank or title that ends the words behind a head stands in apposition to the name and
+    // declines with it, the words in front as a value of their own (начальник штаба майор
+    // Белов: начальника штаба майора Белова).
+    if (const std::size_t title = StartOfTitleInFrontOfName(v, name.start, request.sources);
+        title != wxString::npos)
+        return WithParts(ValuePart(v, 0, TrimmedEnd(v, title), request),
+                         ValuePart(v, title, v.length(), request));
     const Strategy strategy = name.declines ? Strategy::FullName : Strategy::Stays;
     if (name.start == 0)
         return Whole(strategy);

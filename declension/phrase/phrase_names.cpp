@@ -7,12 +7,12 @@
 #include "declension/phrase/phrase_head.h"
 #include "declension/phrase/phrase_pipeline.h"
 #include "declension/phrase/places.h"
+#include "declension/phrase/word_forms.h"
 #include "declension/text_utils.h"
 #include "declension/word_rules/engine.h"
 #include "declension/word_rules/letter_sets.h"
 #include "declension/words/word_analysis.h"
 #include "declension/words/word_classes.h"
-#include "declension/words/word_forms.h"
 #include "platform/text_primitives.h"
 
 #include <algorithm>
@@ -230,11 +230,14 @@ bool IsNameOrAbbreviation(std::wstring_view w, bool& inQuotes)
            std::all_of(w.begin(), w.end(), [](wchar_t c) { return IsUpperLetter(c) || c == L'-'; });
 }
 
+std::optional<bool> PersonByTheLexicon(std::wstring_view lower, const DeclensionSources& sources);
+
 // Whether a name behind these words stands in apposition to their head: nothing but
 // abbreviations and names in quotes follow the head (гражданка РФ, генеральный директор ООО
 // «Ромашка», ИП), or the head names a person (директор по развитию). Behind a thing's complement
 // the name is the complement's (доверенность на имя ...).
-bool NameFollowsInApposition(const wxString& words, const DeclensionSources& sources)
+bool NameFollowsInApposition(const wxString& words, bool personsNounTells,
+                             const DeclensionSources& sources)
 {
     wxString head = words;
     const int split = FindPhraseSplit(words, sources);
@@ -254,6 +257,14 @@ bool NameFollowsInApposition(const wxString& words, const DeclensionSources& sou
             i = end + 1;
         }
         if (!onlyNames) {
+            // A head the lexicon reads as a person's noun, of one sense or two (глава: a head
+            // and a chapter), has the name behind its complement in apposition (глава
+            // министерства Дмитрий Ливанов), where the name is no lone capitalised word right
+            // behind a lower-case one, which names that word's thing (глава города Пскова).
+            const std::wstring_view headWords = View(head);
+            const wxString lastOfHead = ToLower(Slice(head, headWords.rfind(L' ') + 1));
+            if (personsNounTells && PersonByTheLexicon(View(lastOfHead), sources).value_or(false))
+                return true;
             Animacy animacy = Animacy::Inanimate;
             ProbeAnimacy(ToLower(head), animacy, sources);
             if (animacy == Animacy::Animate)
@@ -313,10 +324,22 @@ bool IsPersonBeforeALoneSurname(const wxString& before, const DeclensionSources&
     if (last.size() >= 2 && std::all_of(last.begin(), last.end(), IsUpperLetter)) {
         const wxString abbreviation(last.data(), last.size());
         const wxString full = sources.Expand(abbreviation);
-        return full != abbreviation && IsPersonBeforeALoneSurname(ToLower(full), sources);
+        if (full != abbreviation && IsPersonBeforeALoneSurname(ToLower(full), sources))
+            return true; // ИП Соколов
+        // An abbreviation behind a noun is that noun's complement (академик РАН, ректор МГУ):
+        // the noun in front tells whose the surname is.
+        const std::size_t space = view.rfind(L' ');
+        return space != std::wstring_view::npos &&
+               IsPersonBeforeALoneSurname(Slice(words, 0, space), sources);
     }
-    if (last.empty() || !IsLowerLetter(last[0]))
+    if (last.empty())
         return false;
+    // A value's first word may carry the capital of a sentence (Митрополит Сергий).
+    if (!IsLowerLetter(last[0])) {
+        const bool capitalised = last.size() == view.size() && last.size() >= 2 &&
+                                 std::all_of(last.begin() + 1, last.end(), IsLowerLetter);
+        return capitalised && IsPersonBeforeALoneSurname(ToLower(words), sources);
+    }
     wxString head = words;
     if (const int split = FindPhraseSplit(words, sources); split != -1)
         head = TrimWhiteSpace(Slice(words, 0, static_cast<std::size_t>(split) - 1));
@@ -461,6 +484,27 @@ bool EndsAGenitiveTail(std::wstring_view noun, std::wstring_view name,
     });
 }
 
+bool ReadsInTheNominativeSingular(std::wstring_view lower, const DeclensionSources& sources);
+
+// A man's first name in -ий that no list of first names holds (Сергий, Димитрий, Алексий,
+// Евсевий: the church's and the old forms of names): a capitalised word in -ий behind a
+// consonant that the dictionaries read as no word in the nominative singular, no surname and
+// no place.
+bool IsFirstNameInIy(std::wstring_view w, const DeclensionSources& sources)
+{
+    if (w.size() < 4 || !IsNameWord(w))
+        return false;
+    const LowerText lower(w);
+    const std::wstring_view l = lower.View();
+    if (!l.ends_with(L"ий") || !kConsonantLetters.Has(l[l.size() - 3]))
+        return false;
+    const NameFacts facts = NameFactsOf(l, sources);
+    // A common word's other case (алексий: of алексия) leaves the word a name.
+    return facts.firstName ||
+           (HasDictionaries(sources) && !ReadsInTheNominativeSingular(l, sources) &&
+            !facts.surname && !facts.otherProper && !facts.patronymic);
+}
+
 // The index of the first word of a person's name that ends the phrase, by the shapes a name
 // is written in; kMostWords where the words end in none.
 std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phrase,
@@ -504,10 +548,19 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
         return kMostWords; // Управление Росреестра, Фонд Сколково, Компания Яндекс
     if (name(n - 1) && name(n - 2) && IsFirstNameAndSurname(words[n - 2], words[n - 1], sources))
         return n - 2; // Анна Петрова, Иванов Иван
+    if (name(n - 1) && IsFirstNameInIy(words[n - 2], sources) &&
+        IsSurnameInNominative(words[n - 1], sources) && (n == 2 || !name(n - 3)))
+        return n - 2; // Сергий Павлов, протоиерей Димитрий Солонин
     if (n == 2 && name(0) && name(1) &&
         (IsNameOfTwoWordsNoNounTells(words[0], words[1], sources) ||
          IsKnownFirstName(words[0], sources) || IsKnownFirstName(words[1], sources)))
         return 0; // Джон Смит, Пьер Ришар, Роман Береза: the whole value
+    // A first name alone behind a noun that names a person is that person's (отец Андрей,
+    // владыка Сергий, певица Валерия, император Александр): a rank or a title in apposition.
+    if (!name(n - 2) &&
+        (IsKnownFirstName(words[n - 1], sources) || IsFirstNameInIy(words[n - 1], sources)) &&
+        IsPersonBeforeALoneSurname(Slice(phrase, 0, split.starts[n - 1]), sources))
+        return n - 1;
     if (!name(n - 2) && IsSurnameByItsShape(words[n - 1], sources) &&
         !NamesTheGenitiveInFront(words[n - 2], words[n - 1], sources) &&
         (!EndsAGenitiveTail(words[n - 2], words[n - 1], sources) ||
@@ -576,7 +629,85 @@ GenderCode GenderOfDoubleSurnamePart(std::wstring_view part, const DeclensionSou
     return GenderOfSurnameEnding(lower.View());
 }
 
+// Whether a lower-case word is a noun the tagged lexicon reads as a person's in the nominative
+// singular (майор, протоиерей, отец); of a hyphenated rank, its first or its last part
+// (генерал-лейтенант, вице-адмирал).
+bool IsPersonsNounInTheNominative(std::wstring_view w, const DeclensionSources& sources)
+{
+    if (w.empty() || !IsLowerLetter(w[0]))
+        return false;
+    const auto reads = [&](std::wstring_view part) {
+        const WordAnalysis readings = AnalyseWord(part, sources);
+        return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
+            return r.tags.part == PartOfSpeech::Noun && r.tags.animacy == GrammarAnimacy::Animate &&
+                   r.tags.number != GrammarNumber::Plural &&
+                   r.tags.HasCase(GrammaticalCase::Nominative);
+        });
+    };
+    const std::size_t hyphen = w.find(L'-');
+    if (hyphen == std::wstring_view::npos)
+        return reads(w);
+    return reads(w.substr(0, hyphen)) || reads(w.substr(w.rfind(L'-') + 1));
+}
+
 } // namespace
+
+bool IsSurnameInBracketsBehindAFirstName(const wxString& phrase, std::size_t open,
+                                         std::size_t close, const DeclensionSources& sources)
+{
+    const std::wstring_view text = View(phrase);
+    if (open < 3 || close <= open + 1 || text[open - 1] != L'(' || text[open - 2] != L' ')
+        return false;
+    const std::wstring_view surname = text.substr(open, close - open);
+    const std::size_t space = text.rfind(L' ', open - 3);
+    const std::size_t start = space == std::wstring_view::npos ? 0 : space + 1;
+    const std::wstring_view firstName = text.substr(start, open - 2 - start);
+    if (surname.find(L' ') != std::wstring_view::npos || !IsSurnameInNominative(surname, sources) ||
+        !(IsKnownFirstName(firstName, sources) || IsFirstNameInIy(firstName, sources)))
+        return false;
+    // The surname takes the gender its ending shows; one whose ending shows none (Войтович)
+    // declines as a man's, so behind a woman's first name it is left as typed.
+    const GenderCode shown = GenderOfSurnameEnding(LowerText(surname).View());
+    const GenderCode named = IsFirstNameInIy(firstName, sources)
+                                 ? GenderCode::Masculine
+                                 : NameFactsOf(LowerText(firstName).View(), sources).gender;
+    return named != GenderCode::Unset &&
+           (shown == GenderCode::Unset ? named == GenderCode::Masculine : shown == named);
+}
+
+std::size_t StartOfTitleInFrontOfName(const wxString& phrase, std::size_t nameStart,
+                                      const DeclensionSources& sources)
+{
+    const wxString front = TrimWhiteSpace(Slice(phrase, 0, nameStart));
+    const std::wstring_view view = View(front);
+    // The rank right in front of the name, or in front of its own complement in lower case
+    // (капитан полиции, подполковник медицинской службы).
+    constexpr int kMostComplementWords = 3;
+    std::size_t end = view.size();
+    std::size_t title = wxString::npos;
+    for (int words = 0; words <= kMostComplementWords && end > 0; ++words) {
+        const std::size_t space = view.rfind(L' ', end - 1);
+        const std::size_t start = space == std::wstring_view::npos ? 0 : space + 1;
+        const std::wstring_view word = view.substr(start, end - start);
+        if (start > 0 && IsPersonsNounInTheNominative(word, sources)) {
+            title = start;
+            break;
+        }
+        if (start == 0 || !std::all_of(word.begin(), word.end(),
+                                       [](wchar_t c) { return IsLowerLetter(c) || c == L'-'; }))
+            return wxString::npos;
+        end = space;
+    }
+    if (title == wxString::npos)
+        return wxString::npos;
+    // The rank ends the words behind the head in front (начальник штаба майор): the head's
+    // words stop before it. A rank that is the head itself (генеральный директор) is none.
+    const wxString words = TrimWhiteSpace(Slice(front, 0, title));
+    const int split = FindPhraseSplit(Slice(front, 0, view.find(L' ', title)), sources);
+    if (words.empty() || split == -1 || static_cast<std::size_t>(split) > title)
+        return wxString::npos;
+    return title;
+}
 
 DoubleSurnameReading ReadLoneDoubleSurname(std::wstring_view word, const DeclensionSources& sources)
 {
@@ -652,8 +783,10 @@ PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase, const DeclensionSour
     PersonNameAtEnd found;
     found.start = split.starts[first];
     found.declines =
-        first == 0 ||
-        NameFollowsInApposition(TrimWhiteSpace(Slice(phrase, 0, split.starts[first])), sources);
+        first == 0 || NameFollowsInApposition(TrimWhiteSpace(Slice(phrase, 0, split.starts[first])),
+                                              first + 1 < split.n || glued > 0 ||
+                                                  !IsLowerLetter(split.words[first - 1][0]),
+                                              sources);
     return found;
 }
 

@@ -55,8 +55,8 @@
 
 #include "declension/names/name_rules.h"
 #include "declension/phrase/places.h"
-#include "declension/phrase/typed_words.h"
 #include "declension/text_utils.h"
+#include "declension/typed_words.h"
 #include "declension/words/word_classes.h"
 
 #include <algorithm>
@@ -223,9 +223,10 @@ bool IsLatinLetter(wchar_t c)
 }
 
 // Whether a word is a code that may stand in front of a noun: letters and figures with a figure
-// (1С, 3D, B2B), or capitals (SAP, IT, ИТ); its letters capitals or Latin, so that a number with
-// its ending typed glued (5ти) is none. Behind a space only a code with a figure or in Latin
-// capitals is one: Russian capitals there are a legal form (ИП, ООО), which opens a name.
+// (1С, 3D, B2B), capitals (SAP, IT, ИТ), or Latin letters in front of a hyphen (Instagram-);
+// its letters capitals or Latin, so that a number with its ending typed glued (5ти) is none.
+// Behind a space only a code with a figure or in Latin capitals is one: Russian capitals there
+// are a legal form (ИП, ООО), which opens a name.
 bool IsCodeInFront(std::wstring_view word, wchar_t glue)
 {
     if (word.empty() || !std::all_of(word.begin(), word.end(), IsCodeCharacter))
@@ -238,7 +239,11 @@ bool IsCodeInFront(std::wstring_view word, wchar_t glue)
     });
     if (!letter || !capitals)
         return false;
-    if (figure)
+    // A word in Latin letters joined to a noun by a hyphen is a brand or a name in front of it
+    // (Instagram-аккаунт, Python-разработчик): it stays, the noun behind declines.
+    const bool latinWord =
+        word.size() >= 2 && std::all_of(word.begin(), word.end(), IsLatinLetter);
+    if (figure || (glue == L'-' && latinWord))
         return true;
     const bool allCapitals =
         word.size() >= 2 && std::all_of(word.begin(), word.end(), IsUpperLetter);

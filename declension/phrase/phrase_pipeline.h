@@ -112,6 +112,16 @@ Group FindGroups(const wxString& text, const Request& request);
 // FindLeadingWordsThatStay and FindPersonNameAtEnd by the given sources.
 std::size_t FindLeadingWordsThatStay(const wxString& phrase, const DeclensionSources& sources);
 PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase, const DeclensionSources& sources);
+// Whether the text from open to close, in brackets behind a first name, is that person's
+// surname (архимандрит Георгий (Войтович): a monk's name and his surname in the world), of a
+// gender its ending or the first name tells.
+bool IsSurnameInBracketsBehindAFirstName(const wxString& phrase, std::size_t open,
+                                          std::size_t close, const DeclensionSources& sources);
+// Where a person's rank or title in front of the name at nameStart starts, when it ends the
+// words behind the head in front of it (начальник штаба майор Белов, благочинный округа
+// протоиерей Димитрий Солонин); npos where there is none, or where it heads those words.
+std::size_t StartOfTitleInFrontOfName(const wxString& phrase, std::size_t nameStart,
+                                      const DeclensionSources& sources);
 // FindGroups that takes the text over (left empty) instead of copying it.
 Group TakeGroups(wxString& text, const Request& request);
 void DecideAnimacyAndGender(Group& group);

@@ -3,6 +3,7 @@
 // lemma and tags.
 
 #include "declension/phrase/phrase_readings.h"
+#include "declension/kept_answers.h"
 
 #include "declension/text_utils.h"
 #include "declension/words/known_words.h"
@@ -287,7 +288,7 @@ bool ReadWord(PhraseReading& reading, std::vector<const WordReadings*>& readings
 PhraseReading ReadPhraseNow(std::wstring_view phrase, const DeclensionSources& sources)
 {
     PhraseReading reading;
-    ForgetManyAnalyses();
+    ForgetManyAnalyses(sources);
     std::vector<const WordReadings*> readings;
     Cursor cursor{phrase};
     for (std::wstring_view word = cursor.Next(); !word.empty() && !reading.head;
@@ -325,19 +326,10 @@ std::shared_ptr<const PhraseReading> ReadPhrase(std::wstring_view phrase,
         std::unordered_map<std::wstring, std::shared_ptr<const PhraseReading>, PhraseHash,
                            std::equal_to<>>
             phrases;
-        decltype(DeclensionSources::grammar) grammar = nullptr;
-        decltype(DeclensionSources::words) words = nullptr;
-        std::uint64_t installs = 0;
     };
-    thread_local KeptPhrases kept;
-    const std::uint64_t installs = DeclensionSourcesInstalls() + 1;
-    if (kept.grammar != sources.grammar || kept.words != sources.words ||
-        kept.installs != installs || kept.phrases.size() >= 256) {
+    KeptPhrases& kept = KeptFor<KeptPhrases>(sources, KeptBy::Grammar | KeptBy::Words);
+    if (kept.phrases.size() >= 256)
         kept.phrases.clear();
-        kept.grammar = sources.grammar;
-        kept.words = sources.words;
-        kept.installs = installs;
-    }
     auto found = kept.phrases.find(phrase);
     if (found == kept.phrases.end())
         found = kept.phrases

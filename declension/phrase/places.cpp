@@ -50,22 +50,6 @@ std::optional<FemininePlaceRow> FeminineRow(std::wstring_view lower)
 
 } // namespace
 
-bool IsSurnameByItsShape(std::wstring_view word, const DeclensionSources& sources)
-{
-    if (word.size() < 4 || !IsUpperLetter(word[0]) ||
-        !std::all_of(word.begin() + 1, word.end(),
-                     [](wchar_t c) { return IsLowerLetter(c) || c == L'-'; }))
-        return false;
-    const wxString lower = ToLower(wxString(word.data(), word.size()));
-    // -щина, -чина make a noun of a land or of a kind (Рязанщина, Вологодчина, as годовщина,
-    // мужчина), not a woman's surname in -ина.
-    if (EndsWithAny(View(lower), {L"щина"sv, L"чина"sv}))
-        return false;
-    return !ClassEndingOf(WordClass::SureSurnameEnding, View(lower), sources).empty() ||
-           !ClassEndingOf(WordClass::PossessiveSurnameEnding, View(lower), sources).empty() ||
-           !ClassEndingOf(WordClass::FemininePossessiveSurnameEnding, View(lower), sources).empty();
-}
-
 namespace {
 
 // A word the table of nouns knows as a common noun (Магазин, Машина typed with a capital).
@@ -672,11 +656,6 @@ bool DropsAFleetingVowelOfAnUnknownName(std::wstring_view lower, std::wstring_vi
 }
 
 // The steps above by the sources installed now, for callers that hold none.
-bool IsSurnameByItsShape(std::wstring_view word)
-{
-    return IsSurnameByItsShape(word, DeclensionSources::Installed());
-}
-
 bool IsLoneSurname(std::wstring_view word)
 {
     return IsLoneSurname(word, DeclensionSources::Installed());

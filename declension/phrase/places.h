@@ -17,11 +17,6 @@
 
 namespace varek::declension {
 
-// A surname of the Russian shapes that decline (Сидоров, Петрова, Соколовский, Белинская,
-// Петров-Водкин): a capital, then lower-case letters.
-bool IsSurnameByItsShape(std::wstring_view word);
-bool IsSurnameByItsShape(std::wstring_view word, const DeclensionSources& sources);
-
 // Whether a word alone in a field is a person's surname: of a surname's shape, not known to the
 // tagged lexicon as a place's name only, and neither a noun the table of nouns knows nor a name
 // the spelling dictionary declines as a noun.

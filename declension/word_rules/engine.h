@@ -88,36 +88,6 @@ struct DeclensionSources;
 using EndingClassifier = wxString (*)(const wxString& word, GrammaticalCase grammaticalCase,
                                       GenderCode& gender, Animacy& animacy);
 
-enum class RuleAnimacy : std::int8_t {
-    NotWritten = -1,
-    Inanimate = 0,
-    Animate = 1,
-};
-
-inline constexpr GenderCode kMasculine = GenderCode::Masculine;
-inline constexpr GenderCode kFeminine = GenderCode::Feminine;
-inline constexpr GenderCode kNeuter = GenderCode::Neuter;
-inline constexpr GenderCode kPlural = GenderCode::Plural;
-inline constexpr GenderCode kGenderNotWritten = GenderCode::Unset;
-inline constexpr RuleAnimacy kAnimate = RuleAnimacy::Animate;
-inline constexpr RuleAnimacy kInanimate = RuleAnimacy::Inanimate;
-inline constexpr RuleAnimacy kAnimacyNotWritten = RuleAnimacy::NotWritten;
-
-enum RuleFlag : std::uint8_t {
-    kWholeWord = 1,
-    kAnimacyAfterParadigm = 2,
-    kYoToYeBeforeParadigm = 4,
-};
-
-// One outcome of a classifier: the ending (or whole word) that selects it and what it does.
-struct EndingRule {
-    std::wstring_view ending;
-    Paradigm paradigm = Paradigm::None;
-    GenderCode gender = kGenderNotWritten;
-    RuleAnimacy animacy = kAnimacyNotWritten;
-    std::uint8_t flags = 0;
-};
-
 // The longest-match matcher over one classifier's rows. Built once per table (a function-local
 // static); matching hashes the word's last letters once, from the end (each suffix's hash is
 // the next shorter one's taken one letter further), and never allocates.
@@ -275,20 +245,5 @@ wxString DeclineWord(const wxString& word, FieldCaseCode caseCode, GenderCode& g
 // ("сотрудник", "промоутер") or has a listed person suffix ("трейдер").
 bool IsListedPersonNoun(std::wstring_view word);
 bool IsListedPersonNoun(std::wstring_view word, const DeclensionSources& sources);
-
-// The animacy a noun (lower case) takes where no table of nouns weighs its senses (тур, рак):
-// a noun the word file lists as a person's is one (дворник), any other noun the tagged lexicon
-// knows has the lexicon's (выключатель a thing, строгаль a person). Nullopt where the table is
-// installed or the lexicon tells nothing: the rows and the head's rules decide. The head of a
-// phrase and the noun itself ask this one question, so that the words in front agree with it.
-// A man's noun of one who does, in -аль, -яль, that no dictionary has, made of a verb's stem
-// the lexicon knows a past participle of (коваль: ковавший, макаль: макавший); and its form in
-// the case (a masculine in -ь, a person's accusative), nullopt for other words.
-bool IsVerbAgentInL(std::wstring_view lower, const DeclensionSources& sources);
-std::optional<wxString> DeclineVerbAgentInL(const wxString& lower, FieldCaseCode caseCode,
-                                            const DeclensionSources& sources);
-
-std::optional<Animacy> AnimacyOfAKnownNoun(std::wstring_view word,
-                                           const DeclensionSources& sources);
 
 } // namespace varek::declension

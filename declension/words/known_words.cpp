@@ -2,6 +2,7 @@
 // form of their lemma in the case asked, and the typed capitals and ё put back on it.
 
 #include "declension/words/known_words.h"
+#include "declension/kept_answers.h"
 #include "declension/words/word_analysis.h"
 
 #include "platform/text_primitives.h"
@@ -134,8 +135,6 @@ namespace {
 
 // A word's nominative readings as NominativeReadings chose them.
 struct KeptNominative {
-    decltype(DeclensionSources::grammar) grammar = nullptr;
-    std::uint64_t installs = 0;
     std::wstring word;
     WordReadings readings;
     bool twoParts = false;
@@ -146,17 +145,16 @@ struct KeptNominative {
 const KeptNominative& NominativeReadingsOf(std::wstring_view typed,
                                            const DeclensionSources& sources)
 {
-    thread_local std::array<KeptNominative, 8> kept;
-    const std::uint64_t installs = DeclensionSourcesInstalls() + 1;
-    thread_local std::size_t next = 0;
-    auto found = std::find_if(kept.begin(), kept.end(), [&](const KeptNominative& k) {
-        return k.grammar == sources.grammar && k.installs == installs && k.word == typed;
-    });
-    if (found == kept.end()) {
-        found = kept.begin() + static_cast<std::ptrdiff_t>(next);
-        next = (next + 1) % kept.size();
-        found->grammar = sources.grammar;
-        found->installs = installs;
+    struct KeptNominatives {
+        std::array<KeptNominative, 8> words;
+        std::size_t next = 0;
+    };
+    KeptNominatives& kept = KeptFor<KeptNominatives>(sources, KeptBy::Grammar);
+    auto found = std::find_if(kept.words.begin(), kept.words.end(),
+                              [&](const KeptNominative& k) { return k.word == typed; });
+    if (found == kept.words.end()) {
+        found = kept.words.begin() + static_cast<std::ptrdiff_t>(kept.next);
+        kept.next = (kept.next + 1) % kept.words.size();
         found->word.assign(typed);
         const WordAnalysis analysis = AnalyseWord(typed, sources);
         WordReadings none;
@@ -286,15 +284,12 @@ std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase gra
         }
     };
     using Answers = std::vector<std::pair<std::uint8_t, std::optional<KnownWord>>>;
-    thread_local std::unordered_map<std::wstring, Answers, Hash, std::equal_to<>> kept;
-    thread_local std::uint64_t keptInstalls = 0;
-    thread_local decltype(DeclensionSources::grammar) keptGrammar = nullptr;
-    const std::uint64_t installs = DeclensionSourcesInstalls() + 1;
-    if (keptInstalls != installs || keptGrammar != grammar || kept.size() >= 1024) {
+    struct KnownForms {
+        std::unordered_map<std::wstring, Answers, Hash, std::equal_to<>> words;
+    };
+    auto& kept = KeptFor<KnownForms>(sources, KeptBy::Grammar).words;
+    if (kept.size() >= 1024)
         kept.clear();
-        keptInstalls = installs;
-        keptGrammar = grammar;
-    }
     const std::wstring_view typed(word.wx_str(), word.length());
     auto found = kept.find(typed);
     if (found == kept.end())

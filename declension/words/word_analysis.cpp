@@ -9,6 +9,7 @@
 #include "declension/images/noun_table.h"
 #include "declension/images/word_grammar.h"
 #include "declension/images/word_list.h"
+#include "declension/kept_answers.h"
 #include "declension/word_rules/engine.h"
 
 #include <functional>
@@ -33,32 +34,12 @@ struct AnalysisHash {
 
 using ReadingsKept = std::unordered_map<std::wstring, KeptReadings, AnalysisHash, std::equal_to<>>;
 
-// The dictionaries' readings kept for this thread: a value is asked in several cases and its
-// words by several steps. Emptied when other dictionaries are handed or installed, and when they
-// grow many only between two values (ForgetManyAnalyses), so a value's pointers stay good.
+// The dictionaries' readings kept: a value is asked in several cases and its words by several
+// steps. Emptied when other dictionaries are handed or installed, and when they grow many only
+// between two values (ForgetManyAnalyses), so a value's pointers stay good.
 struct KeptAnalyses {
     ReadingsKept readings;
-    const WordGrammar* grammar = nullptr;
-    std::uint64_t installs = 0;
 };
-
-KeptAnalyses& KeptHere()
-{
-    thread_local KeptAnalyses kept;
-    return kept;
-}
-
-KeptAnalyses& Kept(const WordGrammar* grammar)
-{
-    KeptAnalyses& kept = KeptHere();
-    const std::uint64_t installs = WordGrammarInstalls() + 1;
-    if (kept.installs != installs || kept.grammar != grammar) {
-        kept.readings.clear();
-        kept.installs = installs;
-        kept.grammar = grammar;
-    }
-    return kept;
-}
 
 void ByDictionaries(std::wstring_view word, const DeclensionSources& sources,
                     WordAnalysis& analysis)
@@ -66,7 +47,7 @@ void ByDictionaries(std::wstring_view word, const DeclensionSources& sources,
     const WordGrammar* grammar = sources.grammar;
     if (grammar == nullptr || word.empty())
         return;
-    ReadingsKept& kept = Kept(grammar).readings;
+    ReadingsKept& kept = KeptFor<KeptAnalyses>(sources, KeptBy::Grammar).readings;
     auto found = kept.find(word);
     if (found == kept.end()) {
         found = kept.emplace(std::wstring(word), KeptReadings{}).first;
@@ -140,17 +121,17 @@ bool IsSpellingEntryWithoutEndings(std::wstring_view word, const DeclensionSourc
 namespace {
 
 // The spelling check counts what it checks; its other spellings are asked of the sources the
-// caller holds, which its callback cannot carry: they are handed through this thread.
+// caller holds, handed to its callback with them.
 struct SpellingCheck {
     const DeclensionSources* sources = nullptr;
     SpellingAlternatives alternatives = nullptr;
 };
-thread_local SpellingCheck t_check;
 
-std::optional<wxString> AlternativeOfTheSources(std::wstring_view typed, const wxString& declined,
-                                                FieldCaseCode caseCode, const RussianWordList&)
+std::optional<wxString> AlternativeOfTheSources(const void* context, std::wstring_view typed,
+                                                const wxString& declined, FieldCaseCode caseCode,
+                                                const RussianWordList&)
 {
-    const SpellingCheck& check = t_check;
+    const auto& check = *static_cast<const SpellingCheck*>(context);
     return check.alternatives(typed, declined, caseCode, *check.sources);
 }
 
@@ -160,14 +141,9 @@ wxString SpellingCheckedForm(std::wstring_view typed, const wxString& declined,
                              FieldCaseCode caseCode, const DeclensionSources& sources,
                              SpellingAlternatives alternatives)
 {
-    SpellingCheck& check = t_check;
-    const SpellingCheck outer = check;
-    check = {&sources, alternatives};
-    wxString checked =
-        CheckDeclinedForm(typed, declined, caseCode, sources.dictionary,
-                          alternatives != nullptr ? AlternativeOfTheSources : nullptr);
-    check = outer;
-    return checked;
+    const SpellingCheck check{&sources, alternatives};
+    return CheckDeclinedForm(typed, declined, caseCode, sources.dictionary,
+                             alternatives != nullptr ? AlternativeOfTheSources : nullptr, &check);
 }
 
 std::optional<wxString> FormOfReading(const WordReading& reading, const WantedForm& wanted,
@@ -237,9 +213,9 @@ std::span<const std::wstring> ClassEndings(WordClass wordClass, const Declension
     return sources.words->Endings(wordClass);
 }
 
-void ForgetManyAnalyses()
+void ForgetManyAnalyses(const DeclensionSources& sources)
 {
-    KeptAnalyses& kept = KeptHere();
+    KeptAnalyses& kept = KeptFor<KeptAnalyses>(sources, KeptBy::Grammar);
     if (kept.readings.size() >= 2048)
         kept.readings.clear();
 }

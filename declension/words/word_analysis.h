@@ -26,7 +26,7 @@
 #include "declension/declension_codes.h"
 #include "declension/declension_sources.h"
 #include "declension/word_rules/engine.h"
-#include "declension/words/word_tags.h"
+#include "declension/word_tags.h"
 
 #include <array>
 #include <cstdint>
@@ -180,6 +180,6 @@ std::span<const std::wstring> ClassEndings(WordClass wordClass, const Declension
 
 // Lets the readings kept for this thread go once they grow many; a step that holds no analysis
 // calls it between two values (a value's pointers stay good while it is read).
-void ForgetManyAnalyses();
+void ForgetManyAnalyses(const DeclensionSources& sources);
 
 } // namespace varek::declension

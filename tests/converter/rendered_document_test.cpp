@@ -1681,18 +1681,39 @@ TEST_F(RenderedDocument, WhatTheDocumentShowsPrintsAsItShowsIt)
          "2 brace expressions are no template command and were kept as text, as typed ({ return "
          "n - 1; }, {}).",
          ""},
+        {"a phrase in braces",
+         Paragraph({"Term { some code, part of the second definition } ends."}),
+         {"Term { some code, part of the second definition } ends."},
+         "1 brace expression is no template command and was kept as text, as typed ({ some "
+         "code, part of the second definition }).",
+         ""},
+        {"braces in a field's result, which a program wrote",
+         paragraph("<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText "
+                   "xml:space=\"preserve\"> ADDIN ZOTERO_BIBL {\"uncited\":[]} CSL_BIBLIOGRAPHY "
+                   "</w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>" +
+                   plain("Smith, J. Sequencing {DNA} fast.")) +
+             paragraph(plain("Second {RNA} entry.") +
+                       "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>") +
+             Paragraph({"After {Фамилия}."}),
+         {"Smith, J. Sequencing {DNA} fast.", "Second {RNA} entry.", "After ."},
+         "1 brace expression was read as template commands ({Фамилия}). 2 brace expressions are "
+         "no template command and were kept as text, as typed ({DNA}, {RNA}). 1 field (1 "
+         "bibliography) was imported as the text it showed when the document was saved, which no "
+         "longer updates (the first in \"Smith, J. Sequencing {DNA} fast.\").",
+         ""},
         {"unbalanced braces",
          Paragraph({"Close } then open { here"}),
          {"Close } then open { here"},
          "2 braces open or close no template command and were kept as text (\"Close } then "
-         "open { here\", \"Close } then open { here\").",
+         "open { here\" and 1 more).",
          ""},
         {"fields and the language's commands",
          Paragraph({"{IF Цена &gt; 1 THEN \"дорого\"}Dear {Фамилия}, {\"welcome\"} "
-                    "{LONG:Дата}{B:}bold{:B} {Цена*Количество}{Итого=Цена*2}{! note}{x1}."}),
+                    "{LONG:Дата}{B:}bold{:B} {Цена*Количество}{Итого=Цена*2}{! note}{x1}{Дата "
+                    "договора аренды}."}),
          {"Dear , welcome bold ."},
-         "10 brace expressions were read as template commands ({IF Цена > 1 THEN \"дорого\"}, "
-         "{Фамилия}, {\"welcome\"} and 7 more).",
+         "11 brace expressions were read as template commands ({IF Цена > 1 THEN \"дорого\"}, "
+         "{Фамилия}, {\"welcome\"} and 8 more).",
          "<B>bold</B>"},
         {"a control character in a field instruction and in text",
          paragraph("<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText "

@@ -1,8 +1,8 @@
 // Words whose forms the tagged lexicon gives in a phrase, each class a table of its words, with
 // the Russian spelling dictionary and the table of nouns installed and without them.
 
+#include "declension/phrase/word_forms.h"
 #include "declension/words/known_words.h"
-#include "declension/words/word_forms.h"
 
 #include "tests/declension/phrase_forms.h"
 #include "tests/declension/shipped_dictionary.h"

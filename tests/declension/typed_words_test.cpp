@@ -1,6 +1,6 @@
 // Tests that a declined value keeps every typed word and number, with the dictionary and
 // without it.
-#include "declension/phrase/typed_words.h"
+#include "declension/typed_words.h"
 #include "tests/declension/phrase_forms.h"
 #include "tests/declension/shipped_dictionary.h"
 

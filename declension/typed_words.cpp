@@ -1,7 +1,7 @@
 // The words and figures a value was typed with, so that a declined value printing fewer words
 // or losing a number is caught and printed as typed instead.
 
-#include "declension/phrase/typed_words.h"
+#include "declension/typed_words.h"
 
 #include "declension/declension.h"
 #include "declension/text_utils.h"

@@ -3,7 +3,7 @@
 // checked against the dictionary and given the typed capitals (step 5 of phrase_pipeline.cpp
 // asks them for each word of a group).
 
-#include "declension/words/word_forms.h"
+#include "declension/phrase/word_forms.h"
 #include "declension/declension.h"
 #include "declension/kept_answers.h"
 #include "declension/names/name_rules.h"
@@ -245,17 +245,20 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
 // value is asked in: the last few answers are kept.
 Animacy RowsAnimacy(const wxString& word, Animacy handed, const DeclensionSources& sources)
 {
-    thread_local KeptAnswers<Animacy> kept;
-    thread_local std::wstring asked;
-    asked.assign(1, handed == Animacy::Animate ? L'a' : L'i');
-    asked.append(View(word));
-    if (const Animacy* animacy = kept.Find(asked, sources))
+    struct RowsAnimacies {
+        KeptAnswers<Animacy> answers;
+        std::wstring asked;
+    };
+    RowsAnimacies& kept = KeptFor<RowsAnimacies>(sources);
+    kept.asked.assign(1, handed == Animacy::Animate ? L'a' : L'i');
+    kept.asked.append(View(word));
+    if (const Animacy* animacy = kept.answers.Find(kept.asked, sources))
         return *animacy;
     // The rows may ask again of other words before the answer is kept.
-    const std::wstring key = asked;
+    const std::wstring key = kept.asked;
     GenderCode gender = GenderCode::Unset;
     DeclineWord(word, FieldCaseCode::Nominative, gender, handed, sources);
-    kept.Keep(key, handed, sources);
+    KeptFor<RowsAnimacies>(sources).answers.Keep(key, handed, sources);
     return handed;
 }
 
@@ -329,19 +332,19 @@ std::optional<wxString> RegularWhereTheRowsMiss(const wxString& lower, const wxS
     // A value is mostly asked in several cases one after another: the verdicts on the last few
     // words are kept.
     struct Verdict {
-        decltype(DeclensionSources::dictionary) list = nullptr;
         wxString word;
         bool rowsMiss = false;
     };
-    thread_local std::array<Verdict, 8> kept;
-    thread_local std::size_t next = 0;
-    auto found = std::find_if(kept.begin(), kept.end(), [&](const Verdict& v) {
-        return v.list == sources.dictionary && v.word == lower;
-    });
-    if (found == kept.end()) {
-        found = kept.begin() + static_cast<std::ptrdiff_t>(next);
-        next = (next + 1) % kept.size();
-        found->list = sources.dictionary;
+    struct Verdicts {
+        std::array<Verdict, 8> verdicts;
+        std::size_t next = 0;
+    };
+    Verdicts& kept = KeptFor<Verdicts>(sources);
+    auto found = std::find_if(kept.verdicts.begin(), kept.verdicts.end(),
+                              [&](const Verdict& v) { return v.word == lower; });
+    if (found == kept.verdicts.end()) {
+        found = kept.verdicts.begin() + static_cast<std::ptrdiff_t>(kept.next);
+        kept.next = (kept.next + 1) % kept.verdicts.size();
         found->word = lower;
         found->rowsMiss = false;
         if (IsSpellingEntry(View(lower), sources)) {
@@ -534,11 +537,13 @@ bool DeclinesAsNounNow(std::wstring_view word, const DeclensionSources& sources)
 // in each case its value is asked in: the last few answers are kept.
 bool DeclinesAsNoun(std::wstring_view word, const DeclensionSources& sources)
 {
-    thread_local KeptAnswers<bool> kept;
-    if (const bool* declines = kept.Find(word, sources))
+    struct Declines {
+        KeptAnswers<bool> answers;
+    };
+    if (const bool* declines = KeptFor<Declines>(sources).answers.Find(word, sources))
         return *declines;
     const bool declines = DeclinesAsNounNow(word, sources);
-    kept.Keep(word, declines, sources);
+    KeptFor<Declines>(sources).answers.Keep(word, declines, sources);
     return declines;
 }
 
@@ -835,18 +840,21 @@ bool IsFixedFirstPartNow(std::wstring_view head, std::wstring_view tail, bool co
 bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commonNoun,
                       const DeclensionSources& sources)
 {
-    thread_local KeptAnswers<bool> kept;
-    thread_local std::wstring asked;
-    asked.assign(1, commonNoun ? L'c' : L'n');
-    asked.append(head);
-    asked += L'-';
-    asked.append(tail);
-    if (const bool* fixed = kept.Find(asked, sources))
+    struct FixedParts {
+        KeptAnswers<bool> answers;
+        std::wstring asked;
+    };
+    FixedParts& kept = KeptFor<FixedParts>(sources);
+    kept.asked.assign(1, commonNoun ? L'c' : L'n');
+    kept.asked.append(head);
+    kept.asked += L'-';
+    kept.asked.append(tail);
+    if (const bool* fixed = kept.answers.Find(kept.asked, sources))
         return *fixed;
     // The answer may ask again with other words before it is kept.
-    const std::wstring key = asked;
+    const std::wstring key = kept.asked;
     const bool fixed = IsFixedFirstPartNow(head, tail, commonNoun, sources);
-    kept.Keep(key, fixed, sources);
+    KeptFor<FixedParts>(sources).answers.Keep(key, fixed, sources);
     return fixed;
 }
 

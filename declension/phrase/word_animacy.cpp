@@ -6,6 +6,7 @@
 #include "declension/names/name_rules.h"
 #include "declension/phrase/phrase_head.h"
 #include "declension/phrase/places.h"
+#include "declension/phrase/word_forms.h"
 #include "declension/text_utils.h"
 #include "declension/word_rules/engine.h"
 #include "declension/word_rules/letter_sets.h"
@@ -14,7 +15,6 @@
 #include "declension/words/known_words.h"
 #include "declension/words/word_analysis.h"
 #include "declension/words/word_classes.h"
-#include "declension/words/word_forms.h"
 #include "platform/text_primitives.h"
 
 #include <algorithm>

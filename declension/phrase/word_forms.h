@@ -78,4 +78,19 @@ std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode case
 std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode caseCode,
                                       const DeclensionSources& sources);
 
+// The animacy a noun (lower case) takes where no table of nouns weighs its senses (тур, рак):
+// a noun the word file lists as a person's is one (дворник), any other noun the tagged lexicon
+// knows has the lexicon's (выключатель a thing, строгаль a person). Nullopt where the table is
+// installed or the lexicon tells nothing: the rows and the head's rules decide. The head of a
+// phrase and the noun itself ask this one question, so that the words in front agree with it.
+// A man's noun of one who does, in -аль, -яль, that no dictionary has, made of a verb's stem
+// the lexicon knows a past participle of (коваль: ковавший, макаль: макавший); and its form in
+// the case (a masculine in -ь, a person's accusative), nullopt for other words.
+bool IsVerbAgentInL(std::wstring_view lower, const DeclensionSources& sources);
+std::optional<wxString> DeclineVerbAgentInL(const wxString& lower, FieldCaseCode caseCode,
+                                            const DeclensionSources& sources);
+
+std::optional<Animacy> AnimacyOfAKnownNoun(std::wstring_view word,
+                                           const DeclensionSources& sources);
+
 } // namespace varek::declension
