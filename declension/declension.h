@@ -49,7 +49,7 @@ enum class ValueType : int {
 // declines its head (a law's title of fifty words: its first words; the cost grows with the
 // length, no faster); one of punctuation alone ("-", ".", "--") is printed as typed.
 // Every value this and the name routines below print differs from the typed one only in the
-// endings of the words declined (ChangesOnlyEndings in phrase/typed_words.h); one that would
+// endings of the words declined (ChangesOnlyEndings in typed_words.h); one that would
 // differ otherwise is printed as typed, and counted.
 wxString DeclineFieldValue(const wxString& value, ValueType valueType,
                            NumberWordGender personGender, FieldCaseCode caseCode, Animacy animacy);

@@ -7,7 +7,7 @@
 #include "declension/images/noun_table.h"
 #include "declension/images/word_grammar.h"
 #include "declension/images/word_list.h"
-#include "declension/phrase/typed_words.h"
+#include "declension/typed_words.h"
 #include "language/template_interpreter.h"
 #include "tests/language/interpreter_test_host.h"
 
