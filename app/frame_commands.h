@@ -1,4 +1,4 @@
-// What the main frame's own enable rules look at, and the rules.
+// What the main frame's own enable rules look at, and how each rule is judged.
 #pragma once
 
 #include <optional>
@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include "core/model_codes.h"
+#include "editor/view_commands_base.h"
 
 namespace varek {
 
@@ -18,18 +19,6 @@ struct FrameCommandState {
     bool helpExists = false;         // a help file in the program folder (HelpFileIn)
     bool styleGalleryExists = false; // the paragraph style sets
     bool styleEditor = false;        // a style editor is installed
-};
-
-// The rule that enables a command of the command table.
-enum class EnableRule {
-    Always,
-    WithView,     // a document window is open
-    RecentTables, // the user tables exist ("Recent" lists them)
-    HelpFile,     // the program folder holds help
-    StyleGallery, // the paragraph style sets exist
-    StyleChange,  // a style set can be changed on the active template
-    Galleries,    // the ribbon's galleries decide (on in Edit mode)
-    ViewDecides   // the active view's own update rule; off without a view
 };
 
 // Whether `rule` holds in `state`; nothing for the rules others decide (Galleries,

@@ -267,6 +267,34 @@ BENCHMARK(BM_LongMixedParagraph)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
+// One paragraph of one run of `length` bytes of braces that are no command, which the text
+// keeps: an object of JSON nested a quarter of the length deep, then sets and objects side by
+// side. Each pair is judged once, whatever it holds.
+void BM_TextBraces(benchmark::State& state)
+{
+    const size_t length = static_cast<size_t>(state.range(0));
+    std::string text;
+    text.reserve(length + 64);
+    text.append(length / 8, '{');
+    text += "\"key\": 1";
+    text.append(length / 8, '}');
+    while (text.size() < length) {
+        text += " {a; b} {\"id\": 7, \"ok\": [1, 2]} {f, g}";
+    }
+    const std::string xml =
+        Wrapped("<w:p><w:r><w:t xml:space=\"preserve\">" + text + "</w:t></w:r></w:p>");
+    const size_t characters = text.size();
+    text.clear();
+    text.shrink_to_fit();
+    MeasureParagraph(state, xml, characters, length);
+}
+
+BENCHMARK(BM_TextBraces)
+    ->RangeMultiplier(4)
+    ->Range(1 << 18, 4 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
 // Eighteen list paragraphs on nine levels whose number pictures each hold `places`
 // placeholders of that level and those above it ("%1.%2.%1." ...).
 void BM_ManyPlaceholders(benchmark::State& state)

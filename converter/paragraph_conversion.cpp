@@ -178,10 +178,9 @@ bool ShowsText(const wxString& text)
         if (c == L'<') {
             // The colours the converter writes show nothing of their own.
             const std::wstring_view rest(begin + i, size - i);
-            const size_t close = text.find(L'>', i);
-            if ((rest.starts_with(L"<font color=\"#") || rest.starts_with(L"</font>")) &&
-                close != wxString::npos) {
-                i = close;
+            if (rest.starts_with(kColourTag) || rest.starts_with(L"</font>")) {
+                const size_t close = text.find(L'>', i);
+                i = close == wxString::npos ? size : close;
                 continue;
             }
         }

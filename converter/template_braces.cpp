@@ -12,6 +12,9 @@ namespace varek {
 
 namespace {
 
+// How much of a long expression an example is made of.
+constexpr size_t kLongestExample = 256;
+
 bool IsBlank(wchar_t c)
 {
     return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n' || c == 0xA0;
@@ -509,8 +512,13 @@ int KeepTextBracesAsText(wxString& text, TextBraces* notes)
             if (notes && characters[at] == L'{') {
                 ++notes->expressions;
                 if (notes->expressionExamples.size() < notes->maxExamples) {
-                    notes->expressionExamples.push_back(
-                        ShownText(view.substr(at, braces[partner[k]] + 1 - at)));
+                    // The message shows the start of a long one: no need to read it all.
+                    const size_t length = braces[partner[k]] + 1 - at;
+                    wxString shown = ShownText(view.substr(at, std::min(length, kLongestExample)));
+                    if (length > kLongestExample) {
+                        shown += wxUniChar(0x2026);
+                    }
+                    notes->expressionExamples.push_back(std::move(shown));
                 }
             }
         }
@@ -537,6 +545,10 @@ wxString ShownText(std::wstring_view stored)
     wxString shown;
     shown.reserve(stored.size());
     for (size_t i = 0; i < stored.size();) {
+        if (stored[i] != L'{' && stored[i] != L'<' && stored[i] != L'&') {
+            shown += stored[i++]; // most characters begin no markup
+            continue;
+        }
         bool markup = false;
         for (const std::wstring_view mark : kShownNothing) {
             if (stored.substr(i, mark.size()) == mark) {
@@ -548,9 +560,9 @@ wxString ShownText(std::wstring_view stored)
         if (markup) {
             continue;
         }
-        if (const size_t close = stored.find(L'>', i);
-            stored.substr(i).starts_with(kColourTag) && close != std::wstring_view::npos) {
-            i = close + 1;
+        if (stored.substr(i, kColourTag.size()) == kColourTag) {
+            const size_t close = stored.find(L'>', i);
+            i = close == std::wstring_view::npos ? stored.size() : close + 1;
             continue;
         }
         if (stored.substr(i, 3) == L"{\\}") {

@@ -46,6 +46,22 @@ constexpr GrammaticalCase ToGrammaticalCase(FieldCaseCode code)
     return GrammaticalCase{value};
 }
 
+// The six cases as the columns of a table of forms, nominative first: the tables of number
+// words, of the months' and weekdays' names and of a counted unit's forms are written so.
+namespace case_columns {
+
+enum Column : int { kNom, kGen, kDat, kAcc, kIns, kPrep, kCaseCount };
+
+// The column of a field's case: both accusative codes read the accusative's; no case, and a code
+// past the prepositional, the nominative's.
+constexpr int ColumnOf(FieldCaseCode code)
+{
+    const int value = static_cast<int>(code);
+    return value < 1 || value > 7 ? kNom : static_cast<int>(ToGrammaticalCase(code)) - 1;
+}
+
+} // namespace case_columns
+
 // Whether a field's case asks for a word's form other than the nominative: one of the six codes
 // from the genitive to the prepositional.
 constexpr bool IsObliqueCase(FieldCaseCode code)

@@ -5,6 +5,8 @@
 #include "core/define_editor.h"
 #include "core/template_document.h"
 #include "core/text_utils.h"
+#include "editor/option_switches.h"
+#include "editor/view_commands.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/text_primitives.h"
@@ -14,75 +16,19 @@ namespace varek {
 
 std::optional<DocumentCommandUi> GetDocumentCommandUi(int id, const DocumentState& state)
 {
-    const TemplateType type = state.templateType;
-    const bool stored = type == TemplateType::StoredDocument;
-    const bool editMode = state.viewMode == ViewMode::Edit;
-    const bool registerTemplate = IsRegisterLike(type);
-    DocumentCommandUi ui;
-    switch (id) {
-    case kCmdInterview:
-        ui.enabled = !stored && type != TemplateType::Register;
-        break;
-    case kCmdDialog:
-        ui.enabled = !stored && type != TemplateType::Register && !editMode;
-        break;
-    case kCmdDialogEditor:
-    case kCmdVariables:
-    case kCmdDocumentParts:
-        ui.enabled = !stored && !editMode;
-        break;
-    case kCmdDate:
-        ui.enabled = !stored && !editMode;
-        ui.label = type == TemplateType::Register ? "Period\tF3" : "Date\tF3";
-        break;
-    case kCmdSettings:
-    case kCmdReset:
-    case kCmdPageSetup:
-    case kCmdPrintPreview:
-        break;
-    case kCmdEditDocument:
-        // The ribbon shows Edit on stored documents only, ticked while they are edited.
-        ui.shown = stored;
-        ui.checked = stored && editMode;
-        break;
-    case kCmdDirectAccess:
-        ui.enabled = !stored && !editMode;
-        ui.checked = ui.enabled && state.directTextAccess;
-        break;
-    case kCmdRunDialog:
-        ui.enabled = !stored;
-        ui.checked = ui.enabled && state.runDialog;
-        break;
-    case kCmdAutosave:
-        ui.enabled = !stored && !editMode;
-        ui.checked = ui.enabled && state.autosave;
-        break;
-    case kCmdStoreInRegister:
-    case kCmdStoreInRegisterMenu:
-        // A stored document goes back into its own record, and only when it was edited.
-        ui.enabled = stored ? editMode && state.modified : !registerTemplate;
-        break;
-    case kCmdActiveRegister:
-        ui.enabled = type != TemplateType::Register;
-        break;
-    default:
+    ViewCommandState asked;
+    asked.document = state;
+    const std::optional<CommandUi> ui = ViewCommandUi(id, asked, RuleAsks::Document);
+    if (!ui) {
         return std::nullopt;
     }
-    return ui;
+    return DocumentCommandUi{ui->enabled, ui->checked, ui->visible, ui->label};
 }
 
 wxString OptionSettingName(int id)
 {
-    switch (id) {
-    case kCmdDirectAccess:
-        return "AccessText";
-    case kCmdRunDialog:
-        return "RunDialog";
-    case kCmdAutosave:
-        return "AutosaveTemplate";
-    default:
-        return {};
-    }
+    const int slot = OptionSwitchSlot(id);
+    return slot >= 0 ? wxString(OptionSwitchRows()[static_cast<size_t>(slot)].setting) : wxString();
 }
 
 ContextMenuAction ChooseContextMenu(TemplateType templateType, ViewMode viewMode)

@@ -1,6 +1,7 @@
 // The editing commands' state read from the page's status, and font sizes read and written.
 #include "editor/editor_commands.h"
-#include "editor/document_commands.h"
+
+#include "editor/view_commands.h"
 
 namespace varek {
 
@@ -16,11 +17,11 @@ constexpr FormattingCommand kFormattingCommands[] = {
     {kCmdCenter, "justifyCenter", CommandUpdate::Latched},
     {kCmdAlignRight, "justifyRight", CommandUpdate::Latched},
     {kCmdJustify, "justifyFull", CommandUpdate::Latched},
-    {kCmdPaste, "paste", CommandUpdate::HiddenInTemplate},
-    {kCmdSelectAll, "selectAll", CommandUpdate::HiddenInTemplate},
-    {kCmdCopy, "copy", CommandUpdate::Enabled},
-    {kCmdCut, "cut", CommandUpdate::Enabled},
-    {kCmdUndo, "undo", CommandUpdate::Enabled},
+    {kCmdPaste, "paste", CommandUpdate::HiddenInTemplate, EngineCommand::Paste},
+    {kCmdSelectAll, "selectAll", CommandUpdate::HiddenInTemplate, std::nullopt, false},
+    {kCmdCopy, "copy", CommandUpdate::Enabled, EngineCommand::Copy, false},
+    {kCmdCut, "cut", CommandUpdate::Enabled, EngineCommand::Cut},
+    {kCmdUndo, "undo", CommandUpdate::Enabled, EngineCommand::Undo},
 };
 
 // The leading decimal integer of a text (blanks and a sign allowed before the digits).
@@ -105,54 +106,11 @@ const FormattingCommand* FindFormattingCommand(int id)
 std::optional<CommandUi> GetCommandUi(int id, const PageStatus& status, ViewMode viewMode,
                                       TemplateType templateType)
 {
-    CommandUi ui;
-    if (const FormattingCommand* row = FindFormattingCommand(id)) {
-        const int flags = status.FlagsOf(row->command);
-        switch (row->update) {
-        case CommandUpdate::Latched:
-            ui.checked = (flags & kCommandLatched) != 0;
-            break;
-        case CommandUpdate::HiddenInTemplate:
-            if (templateType != TemplateType::StoredDocument) {
-                ui.visible = false;
-                ui.enabled = false;
-                break;
-            }
-            ui.enabled = (flags & kCommandEnabled) != 0;
-            break;
-        case CommandUpdate::Enabled:
-            ui.enabled = (flags & kCommandEnabled) != 0;
-            break;
-        }
-        return ui;
-    }
-    switch (id) {
-    case kCmdFromList:
-    case kCmdFromDatabase:
-    case kCmdFromClauses:
-    case kCmdFont:
-        ui.enabled = viewMode == ViewMode::Edit;
-        return ui;
-    case kCmdDocumentParts:
-    case kCmdVariables:
-        ui.enabled = templateType != TemplateType::StoredDocument && viewMode != ViewMode::Edit;
-        return ui;
-    case kCmdInterview:
-        ui.enabled =
-            templateType != TemplateType::StoredDocument && templateType != TemplateType::Register;
-        return ui;
-    case kCmdInsertImage:
-    case kCmdFontFace:
-    case kCmdFontSize:
-    case kCmdDecreaseTopMargin:
-    case kCmdFind:
-    case kCmdZoomIn:
-    case kCmdZoomOut:
-    case kCmdZoomNormal:
-        return ui;
-    default:
-        return std::nullopt;
-    }
+    ViewCommandState state;
+    state.document.templateType = templateType;
+    state.document.viewMode = viewMode;
+    state.page = &status;
+    return ViewCommandUi(id, state, RuleAsks::Page);
 }
 
 std::optional<int> FontSizeFromText(const wxString& text)

@@ -9,6 +9,7 @@
 
 #include "core/command_numbers.h"
 #include "core/model_codes.h"
+#include "editor/editor_page.h"
 
 namespace varek {
 
@@ -43,12 +44,15 @@ enum class CommandUpdate {
     HiddenInTemplate // hidden unless the document is a stored one (type 0); there: Enabled
 };
 
-// One formatting command of the view: its number, the engine command, the update rule, and
-// whether the engine runs it itself (clipboard, undo) rather than document.execCommand.
+// One formatting command of the view: its number, the page's command, the update rule, the
+// engine's own command where the engine runs it itself (clipboard, undo) rather than
+// document.execCommand, and whether running it changes the finished document.
 struct FormattingCommand {
     int id;
     const char* command;
     CommandUpdate update;
+    std::optional<EngineCommand> engine = std::nullopt;
+    bool changesPage = true;
 };
 
 // The formatting command of `id`, or null.
@@ -62,8 +66,9 @@ struct CommandUi {
     wxString label;
 };
 
-// The state of command `id` of a view in `viewMode` over a document of `templateType`, from
-// the page's last status; nothing when the view does not handle `id`. Insert and editing
+// The state of the view's editing command `id` (formatting, inserts, find, font, zoom) in
+// `viewMode` over a document of `templateType`, from the page's last status, by its row's
+// rule (editor/view_commands.h); nothing when `id` is not one of them. Insert and editing
 // commands act only in Edit mode; Document Parts (the structure editor) works on templates
 // outside Edit mode.
 std::optional<CommandUi> GetCommandUi(int id, const PageStatus& status, ViewMode viewMode,

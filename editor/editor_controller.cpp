@@ -19,6 +19,7 @@
 #include "editor/page_renderer.h"
 #include "editor/page_script.h"
 #include "editor/spell_languages.h"
+#include "editor/view_commands.h"
 #include "platform/messages.h"
 #include "registers/document_records.h"
 
@@ -478,23 +479,30 @@ void EditorController::OnZoomNormal()
     GetViewFrame().SetZoom(100);
 }
 
+ViewCommandState EditorController::CommandState() const
+{
+    ViewCommandState state;
+    state.document.templateType = doc.templateType;
+    state.document.viewMode = viewMode;
+    state.document.modified = doc.IsModified();
+    const OptionSwitches& switches = GetOptionSwitches();
+    for (const OptionSwitchRow& row : OptionSwitchRows()) {
+        state.document.*row.shown = switches.GetOptionSwitch(row.command);
+    }
+    state.page = &status;
+    return state;
+}
+
 std::optional<CommandUi> EditorController::GetCommandUi(int id) const
 {
     if (std::optional<CommandUi> spelling = GetSpellCommandUi(id)) {
         return spelling;
     }
-    const OptionSwitches& switches = GetOptionSwitches();
-    DocumentState state;
-    state.templateType = doc.templateType;
-    state.viewMode = viewMode;
-    state.modified = doc.IsModified();
-    state.directTextAccess = switches.GetOptionSwitch(kCmdDirectAccess);
-    state.runDialog = switches.GetOptionSwitch(kCmdRunDialog);
-    state.autosave = switches.GetOptionSwitch(kCmdAutosave);
-    if (std::optional<DocumentCommandUi> command = GetDocumentCommandUi(id, state)) {
-        return CommandUi{command->enabled, command->checked, command->shown, command->label};
+    const CommandRow* row = FindViewCommandRow(id);
+    if (row == nullptr) {
+        return std::nullopt;
     }
-    return varek::GetCommandUi(id, status, viewMode, doc.templateType);
+    return row->enable.Judge(id, CommandState());
 }
 
 bool EditorController::ToggleOption(int id)
@@ -542,9 +550,6 @@ bool EditorController::Reset()
 
 std::optional<CommandUi> EditorController::GetSpellCommandUi(int id) const
 {
-    if (id == kCmdSpellCheck) {
-        return CommandUi{};
-    }
     if (std::optional<bool> checked = IsSpellLanguageChecked(id, GetSpellLanguages())) {
         CommandUi ui;
         ui.checked = *checked;
@@ -593,26 +598,13 @@ bool EditorController::RunFormattingCommand(int id)
     if (row == nullptr || !status.CanRun(row->command)) {
         return false;
     }
-    switch (id) {
-    case kCmdCopy:
-        page.RunEngineCommand(EngineCommand::Copy);
+    if (row->engine) {
+        page.RunEngineCommand(*row->engine);
+    } else if (!page.ExecCommand(row->command)) {
+        return false;
+    }
+    if (!row->changesPage) {
         return true;
-    case kCmdCut:
-        page.RunEngineCommand(EngineCommand::Cut);
-        break;
-    case kCmdPaste:
-        page.RunEngineCommand(EngineCommand::Paste);
-        break;
-    case kCmdUndo:
-        page.RunEngineCommand(EngineCommand::Undo);
-        break;
-    case kCmdSelectAll:
-        return page.ExecCommand(row->command);
-    default:
-        if (!page.ExecCommand(row->command)) {
-            return false;
-        }
-        break;
     }
     if (viewMode == ViewMode::Edit) {
         MarkEdited();

@@ -11,6 +11,7 @@
 #include <wx/string.h>
 
 #include "core/template_document.h"
+#include "editor/view_commands_base.h"
 #include "editor/editor_commands.h"
 #include "render/page_kind.h"
 
@@ -106,6 +107,8 @@ public:
     // document commands follow the document's type and view mode and the main frame's
     // option switches.
     std::optional<CommandUi> GetCommandUi(int id) const;
+    // What the rules of the view's commands read now.
+    ViewCommandState CommandState() const;
     // An option switch (kCmdDirectAccess, kCmdRunDialog, kCmdAutosave): flips the main
     // frame's flag, renders the page again and writes the new value into the settings. False for
     // any other id.

@@ -1,38 +1,42 @@
 // The main window's option switches read and set by their commands.
 #include "editor/option_switches.h"
 
-#include "editor/document_commands.h"
+#include <algorithm>
 
 namespace varek {
 
 namespace {
 
-// The slot of an option switch's command; -1 for any other command.
-int SwitchSlot(int command)
-{
-    switch (command) {
-    case kCmdDirectAccess:
-        return 0;
-    case kCmdRunDialog:
-        return 1;
-    case kCmdAutosave:
-        return 2;
-    default:
-        return -1;
-    }
-}
+// Direct Access to Text is the first: setting it sets the current direct-access state too.
+constexpr OptionSwitchRow kOptionSwitches[] = {
+    {kCmdDirectAccess, "AccessText", &DocumentState::directTextAccess, false},
+    {kCmdRunDialog, "RunDialog", &DocumentState::runDialog, true},
+    {kCmdAutosave, "AutosaveTemplate", &DocumentState::autosave, false},
+};
 
 } // namespace
 
+std::span<const OptionSwitchRow> OptionSwitchRows()
+{
+    return kOptionSwitches;
+}
+
+int OptionSwitchSlot(int command)
+{
+    const auto it = std::ranges::find(kOptionSwitches, command, &OptionSwitchRow::command);
+    return it != std::end(kOptionSwitches) ? static_cast<int>(it - std::begin(kOptionSwitches))
+                                           : -1;
+}
+
 bool OptionSwitches::GetOptionSwitch(int command) const
 {
-    const int slot = SwitchSlot(command);
+    const int slot = OptionSwitchSlot(command);
     return slot >= 0 && switches[slot];
 }
 
 void OptionSwitches::SetOptionSwitch(int command, bool on)
 {
-    const int slot = SwitchSlot(command);
+    const int slot = OptionSwitchSlot(command);
     if (slot < 0) {
         return;
     }

@@ -341,36 +341,24 @@ void InterviewDialog::PrepareHeader()
     }
     ReadPageTitleAndWidth(*page);
 
-    int yy = 20;
     int counted = 0;
     for (ItemIndex i{0}; i.value < heading.itemCount; ++i.value) {
-        VariableEdit v(*page->GetAt(i.value));
         const ItemKind kind = GetItemType(i);
-        const int lines = std::max(GetItemLines(i), 1);
         switch (kind) {
         case VariableKind::Text:
-            v.SetTop(static_cast<std::int16_t>(yy));
-            yy += lines == 1 ? m.oneLine + 1 : lines * m.textLine + 1;
             counted += 3;
             break;
         case VariableKind::CheckBoxes:
         case VariableKind::RadioButtons:
-            yy += 1;
-            v.SetTop(static_cast<std::int16_t>(yy));
-            yy += lines == 1 ? m.oneLine + 2 : lines * m.promptLine + 2;
-            counted += lines + 1;
+            counted += std::max(GetItemLines(i), 1) + 1;
             break;
         case VariableKind::Separator:
-            v.SetTop(static_cast<std::int16_t>(yy));
-            yy += m.oneLine + 1;
             counted += 2;
             break;
         case VariableKind::PromptOnly:
             counted += 1; // its prompt: the page shows the prompt and nothing else
             break;
         default:
-            v.SetTop(static_cast<std::int16_t>(yy));
-            yy += m.oneLine + 1;
             counted += kind == VariableKind::Record ? 5 : 4;
             break;
         }
@@ -381,7 +369,7 @@ void InterviewDialog::PrepareHeader()
     geometry.y = 0;
     geometry.templateLineHeight = m.oneLine;
     geometry.templateLineGap = 1;
-    geometry.height = yy + 85;
+    geometry.height = StackItems(page, m, ItemUnits::Template) + 85;
 }
 
 int InterviewDialog::MeasuredHeight(int id, const wxString& text, int w)
@@ -411,7 +399,7 @@ void InterviewDialog::Layout()
     const Lengths m = CurrentLengths();
     TemplatePart* page = CurrentPage();
     ReadPageHeader(page);
-    const int bottom = PlaceItems(page, m);
+    const int bottom = StackItems(page, m, ItemUnits::Pixels);
     if (page != nullptr) {
         FitWidthToButtons(*page);
     }
@@ -439,14 +427,15 @@ void InterviewDialog::ReadPageHeader(TemplatePart* page)
     ReadPageTitleAndWidth(*page);
 }
 
-int InterviewDialog::PlaceItems(TemplatePart* page, const Lengths& m)
+int InterviewDialog::StackItems(TemplatePart* page, const Lengths& m, ItemUnits units)
 {
+    const bool pixels = units == ItemUnits::Pixels;
     const bool large = LargeDialogs();
     int yy = 20;
     for (ItemIndex i{0}; i.value < heading.itemCount; ++i.value) {
         VariableEdit v(*page->GetAt(i.value));
-        if (v.IsHidden()) {
-            continue; // hidden: takes no room, keeps its old top
+        if (pixels && v.IsHidden()) {
+            continue; // hidden: takes no room on the page, keeps its old top
         }
         const ItemKind kind = GetItemType(i);
         const int lines = std::max(GetItemLines(i), 1);
@@ -457,10 +446,22 @@ int InterviewDialog::PlaceItems(TemplatePart* page, const Lengths& m)
             break;
         case VariableKind::CheckBoxes:
         case VariableKind::RadioButtons:
-            yy = PlaceOptions(i, v, yy + 3, m, large);
+            // The page measures each option's row, and sets the group off by 3 pixels; the
+            // template counts a prompt line an option, 1 unit below the item above.
+            if (pixels) {
+                yy = PlaceOptions(i, v, yy + 3, m, large);
+            } else {
+                v.SetTop(static_cast<std::int16_t>(yy + 1));
+                yy += 1 + (lines == 1 ? m.oneLine + 2 : lines * m.promptLine + 2);
+            }
             break;
         case VariableKind::Separator:
-            yy = PlaceSeparator(i, v, yy + (large ? 4 : 6), m, large);
+            if (pixels) {
+                yy = PlaceSeparator(i, v, yy + (large ? 4 : 6), m, large);
+            } else {
+                v.SetTop(static_cast<std::int16_t>(yy));
+                yy += m.oneLine + 1;
+            }
             break;
         case VariableKind::PromptOnly:
             break;

@@ -161,9 +161,12 @@ private:
     void ReadPageTitleAndWidth(const TemplatePart& page);
     // The title, font, width and "n of m" caption of the page (of the whole form without one).
     void ReadPageHeader(TemplatePart* page);
-    // Each shown variable's top and its options' row heights, from the top down; the bottom
-    // of the last variable.
-    int PlaceItems(TemplatePart* page, const Lengths& m);
+    // Each variable's top from the top down, the bottom of the last one given back: in the
+    // template's units (PrepareHeader, before the page measured anything), or in the page's
+    // pixels (Layout: hidden variables take no room, options and separators are measured and
+    // their row heights kept).
+    enum class ItemUnits { Template, Pixels };
+    int StackItems(TemplatePart* page, const Lengths& m, ItemUnits units);
     // From `top`, the variable's options measured; the bottom below them.
     int PlaceOptions(ItemIndex i, VariableEdit& v, int top, const Lengths& m, bool large);
     int PlaceSeparator(ItemIndex i, VariableEdit& v, int top, const Lengths& m, bool large);

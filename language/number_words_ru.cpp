@@ -15,27 +15,8 @@ namespace varek {
 
 namespace {
 
-// Cases in the order of the word tables below.
-enum CaseIndex : int { kNom, kGen, kDat, kAcc, kIns, kPrep, kCaseCount };
-
-int CaseIndexOf(FieldCaseCode fieldCase)
-{
-    switch (fieldCase) {
-    case FieldCaseCode::Genitive:
-        return kGen;
-    case FieldCaseCode::Dative:
-        return kDat;
-    case FieldCaseCode::Accusative:
-    case FieldCaseCode::AccusativeToo:
-        return kAcc;
-    case FieldCaseCode::Instrumental:
-        return kIns;
-    case FieldCaseCode::Prepositional:
-        return kPrep;
-    default:
-        return kNom;
-    }
-}
+// The word tables below are written in the case columns, nominative first.
+using namespace case_columns;
 
 using CaseWords = const wchar_t* const[kCaseCount];
 
@@ -511,8 +492,7 @@ wxString RussianCardinalWords(const wxString& text, FieldCaseCode fieldCase)
     WordBuffer words;
     if (negative)
         words.Word(L"минус");
-    if (AppendRussianNumber(words, digits, NumeralGender::Masculine, CaseIndexOf(fieldCase))
-            .empty &&
+    if (AppendRussianNumber(words, digits, NumeralGender::Masculine, ColumnOf(fieldCase)).empty &&
         negative)
         return wxString();
     return words.ToString();
@@ -533,7 +513,7 @@ wxString RussianAmountInWords(const wxString& text, AmountMode mode, const Numbe
         return wxString(); // a sign or a currency symbol alone
     const bool negative = read.negative;
     std::array<int, 12>& whole = read.digits;
-    const int caseIndex = CaseIndexOf(fieldCase);
+    const int caseIndex = ColumnOf(fieldCase);
 
     wxString out;
     out.reserve(96);
@@ -628,7 +608,7 @@ wxString RussianOrdinalInWords(const wxString& text, const NumberFormat& format,
     const WholeForWords read = ReadOrdinalForWords(pieces.whole, pieces.fraction);
     if (!read.anyDigit)
         return wxString();
-    const int caseIndex = CaseIndexOf(fieldCase);
+    const int caseIndex = ColumnOf(fieldCase);
     const std::array<int, 12>& d = read.digits;
     int last = 3;
     while (last >= 0 && d[last * 3] == 0 && d[last * 3 + 1] == 0 && d[last * 3 + 2] == 0)
@@ -686,7 +666,7 @@ wxString RussianOrdinalWithSuffix(const wxString& text, const NumberFormat& form
         return wxString();
     // The ending of the ordinal's words, written after a hyphen: "21-й", "21-го", "3-м".
     static const wchar_t* const kEndings[kCaseCount] = {L"-й", L"-го", L"-му", L"-й", L"-м", L"-м"};
-    return pieces.whole + kEndings[CaseIndexOf(fieldCase)];
+    return pieces.whole + kEndings[ColumnOf(fieldCase)];
 }
 
 } // namespace varek

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/text_utils.h"
+#include "declension/declension_codes.h"
 #include "language/text_clip.h"
 
 namespace varek {
@@ -182,9 +183,8 @@ wxString FormatRussianDate(const OleDateTime& date, DatePictureForm form,
 
 namespace {
 
-// The six case forms, in the order nominative, genitive, dative, accusative, instrumental,
-// prepositional.
-using CaseForms = const wchar_t* const[6];
+// The six case forms, in the case columns.
+using CaseForms = const wchar_t* const[case_columns::kCaseCount];
 
 const CaseForms kMonthForms[] = {
     {L"январь", L"января", L"январю", L"январь", L"январём", L"январе"},
@@ -213,39 +213,19 @@ const CaseForms kWeekdayForms[] = {
     {L"суббота", L"субботы", L"субботе", L"субботу", L"субботой", L"субботе"},
 };
 
-// The column of a field's case in CaseForms: both accusative codes read the accusative's.
-int CaseColumn(FieldCaseCode fieldCase)
-{
-    switch (fieldCase) {
-    case FieldCaseCode::Genitive:
-        return 1;
-    case FieldCaseCode::Dative:
-        return 2;
-    case FieldCaseCode::Accusative:
-    case FieldCaseCode::AccusativeToo:
-        return 3;
-    case FieldCaseCode::Instrumental:
-        return 4;
-    case FieldCaseCode::Prepositional:
-        return 5;
-    case FieldCaseCode::None:
-    case FieldCaseCode::Nominative:
-        break;
-    }
-    return 0;
-}
-
 } // namespace
 
 wxString RussianMonthInCase(int month, FieldCaseCode fieldCase)
 {
-    return month >= 1 && month <= 12 ? kMonthForms[month - 1][CaseColumn(fieldCase)] : L"";
+    return month >= 1 && month <= 12 ? kMonthForms[month - 1][case_columns::ColumnOf(fieldCase)]
+                                     : L"";
 }
 
 wxString RussianWeekdayInCase(int dayOfWeek, FieldCaseCode fieldCase)
 {
-    return dayOfWeek >= 1 && dayOfWeek <= 7 ? kWeekdayForms[dayOfWeek - 1][CaseColumn(fieldCase)]
-                                            : L"";
+    return dayOfWeek >= 1 && dayOfWeek <= 7
+               ? kWeekdayForms[dayOfWeek - 1][case_columns::ColumnOf(fieldCase)]
+               : L"";
 }
 
 namespace {

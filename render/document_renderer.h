@@ -116,8 +116,10 @@ public:
     // --- paragraphs
     wxString RenderMainSection(int s);
     wxString RenderSection(int s);
+    // The opening style of paragraph `i` of group `g` of section `s`, of the group's own format
+    // (`i` < 0), or of the section's format (`g` < 0), with its font tags.
     wxString BuildParagraphStyle(int s, int g, int i);
-    wxString BuildSectionStyle(int s);
+    wxString BuildSectionStyle(int s) { return BuildParagraphStyle(s, -1, -1); }
     wxString BuildFontTags(int s, int g, int i);
     wxString BuildFontCloseTags(int s, int g, int i) const;
     wxString BuildIndentedRow(int s, const wxString& extra, int g, int i);
@@ -195,6 +197,9 @@ private:
     void AppendSheetEnd(wxString& out, const Colours& colours, const wxString& bottom) const;
     void RenderParagraph(wxString& out, class TemplateInterpreter& parser, int s, int g, int i,
                          bool designLinks);
+    // "style='font-family:…;" with the item's family (kept in styleFontFace) and, where
+    // `withLineHeight`, its line height in inches as `lineHeight` writes it.
+    wxString StyleStart(const TemplateItem& item, bool withLineHeight, const wxString& lineHeight);
     wxString TableRowStart(const TemplateItem& item);
     wxString LabelWithLayout(NumberingStyle style, bool numberColumn, int s, int g, int i,
                              const wxString& label);

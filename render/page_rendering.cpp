@@ -76,16 +76,22 @@ ViewMode DocumentRenderer::ShownViewMode() const
 
 DocumentRenderer::Colours DocumentRenderer::ColoursOf(int look)
 {
-    switch (look) {
-    case kCmdLookBlack:
-        return {"#464646", "#464646", "#464646"};
-    case kCmdLookSilver:
-        return {"#AAAEB5", "#83858B", "#A8AAB2"};
-    case kCmdLookAqua:
-        return {"#B0B7C9", "#83858B", "#A8AAB2"};
-    default:
-        return {"#A4C3EB", "#83858B", "#A8AAB2"};
+    struct LookColours {
+        int look;
+        Colours colours;
+    };
+    // Any other look (Blue, a fresh setting's 1) has Blue's colours.
+    static const LookColours kLooks[] = {
+        {kCmdLookBlack, {"#464646", "#464646", "#464646"}},
+        {kCmdLookSilver, {"#AAAEB5", "#83858B", "#A8AAB2"}},
+        {kCmdLookAqua, {"#B0B7C9", "#83858B", "#A8AAB2"}},
+    };
+    for (const LookColours& row : kLooks) {
+        if (row.look == look) {
+            return row.colours;
+        }
     }
+    return {"#A4C3EB", "#83858B", "#A8AAB2"};
 }
 
 PageGeometry DocumentRenderer::PageWithDefaults()

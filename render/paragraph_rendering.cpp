@@ -142,64 +142,50 @@ wxString DocumentRenderer::BuildFontCloseTags(int s, int g, int i) const
     return out;
 }
 
+wxString DocumentRenderer::StyleStart(const TemplateItem& item, bool withLineHeight,
+                                      const wxString& lineHeight)
+{
+    styleFontFace = FontFamily(ParagraphView(item).FontFace());
+    wxString out = "style='font-family:" + styleFontFace + ";";
+    if (withLineHeight) {
+        out += "line-height:" + lineHeight + "in;";
+    }
+    return out;
+}
+
 wxString DocumentRenderer::BuildParagraphStyle(int s, int g, int i)
 {
     const TemplateItem& item = ParagraphItem(s, g, i);
     const ParagraphView itemView(item);
-    const wxString family = FontFamily(itemView.FontFace());
+    const bool section = g < 0;
+    const bool groupFormat = !section && i < 0;
     const unsigned spacing = U16(itemView.LineSpacing());
-    styleFontFace = family;
     styleLineHeight = FixedDecimalText(spacing * kInchesPerMm);
     styleAlignment = AlignmentDeclaration(AlignmentOf(item));
 
-    wxString out = "style='font-family:" + family + ";";
-    if (i >= 0 ? spacing > 0 : spacing > 2) {
-        out += "line-height:" + styleLineHeight + "in;";
+    // A group's own format shows a line height above 2 only.
+    const bool withLineHeight = groupFormat ? spacing > 2 : spacing > 0;
+    wxString out = StyleStart(item, withLineHeight, styleLineHeight);
+    if (section && !withLineHeight) {
+        out += ";"; // the stored pages have the section's empty line height so
     }
     out += ShownViewMode() == ViewMode::Design ? "cursor:hand;" : "cursor:default;";
     out += "margin-top:" + FixedDecimalText(U16(itemView.SpaceBefore())) + "mm;";
-    if (!StandsAside(item) && !HasNumberColumn(item) &&
+    // A centred or right-aligned paragraph keeps no first-line indent; a section's format does.
+    if ((section || !StandsAside(item)) && !HasNumberColumn(item) &&
         static_cast<float>(itemView.FirstLineIndent()) > 0) {
         out += "text-indent:" + FixedDecimalText(itemView.FirstLineIndent()) +
-               (i >= 0 ? "mm; " : "mm;");
+               (groupFormat ? "mm;" : "mm; ");
     }
     out += styleAlignment + "'>";
     out += BuildFontTags(s, g, i);
     return out;
 }
 
-wxString DocumentRenderer::BuildSectionStyle(int s)
-{
-    const TemplateItem& item = ParagraphItem(s, -1, -1);
-    const ParagraphView itemView(item);
-    const wxString family = FontFamily(itemView.FontFace());
-    const unsigned spacing = U16(itemView.LineSpacing());
-    styleFontFace = family;
-    styleLineHeight = FixedDecimalText(spacing * kInchesPerMm);
-    styleAlignment = AlignmentDeclaration(AlignmentOf(item));
-
-    wxString out = "style='font-family:" + family + ";";
-    if (spacing > 0) {
-        out += "line-height:" + styleLineHeight + "in";
-    }
-    out += ShownViewMode() == ViewMode::Design ? ";cursor:hand;" : ";cursor:default;";
-    out += "margin-top:" + FixedDecimalText(U16(itemView.SpaceBefore())) + "mm;";
-    if (!HasNumberColumn(item) && static_cast<float>(itemView.FirstLineIndent()) > 0) {
-        out += "text-indent:" + FixedDecimalText(itemView.FirstLineIndent()) + "mm; ";
-    }
-    out += styleAlignment + "'>";
-    out += BuildFontTags(s, -1, -1);
-    return out;
-}
-
 wxString DocumentRenderer::TableRowStart(const TemplateItem& item)
 {
     const unsigned spacing = U16(ParagraphView(item).LineSpacing());
-    styleFontFace = FontFamily(ParagraphView(item).FontFace());
-    wxString out = "style='font-family:" + styleFontFace + ";";
-    if (spacing > 0) {
-        out += "line-height:" + FixedFloatText(spacing * kInchesPerMm) + "in;";
-    }
+    wxString out = StyleStart(item, spacing > 0, FixedFloatText(spacing * kInchesPerMm));
     out += "margin-top:" + FixedFloatText(U16(ParagraphView(item).SpaceBefore()) * kTableFactor) +
            "mm;'><TR>";
     return out;

@@ -1,7 +1,9 @@
-// The main window's command table and the actions its rows run.
+// The main window's rows of the command table and the actions they run, with the view's rows
+// (editor/view_commands.cpp) the table in force.
 #include "app/ui/command_table.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <wx/artprov.h>
 
@@ -12,14 +14,16 @@
 #include "app/ui/settings_dialog.h"
 #include "editor/ui/document_window.h"
 #include "editor/ui/editing_view.h"
+#include "editor/view_commands.h"
 
 namespace varek {
 
 namespace {
 
-void OpenFile(MainFrame& frame, int)
+// A member of the main window that runs a command.
+template <auto act> void OnFrame(MainFrame& frame, int)
 {
-    frame.OpenFileDialog();
+    (frame.*act)();
 }
 
 void CloseDocument(MainFrame& frame, int)
@@ -36,11 +40,6 @@ void SaveDocument(MainFrame& frame, int)
     }
 }
 
-void ShowRibbonKeys(MainFrame& frame, int)
-{
-    frame.ShowRibbonKeys();
-}
-
 void ToggleOpenAtStartup(MainFrame& frame, int)
 {
     frame.GetSettings().ToggleLoadLastDocument();
@@ -52,63 +51,14 @@ void ShowAbout(MainFrame& frame, int)
     about.ShowModal();
 }
 
-void ShowHelp(MainFrame& frame, int)
-{
-    frame.ShowHelp();
-}
-
-// The settings of the active document's window, or the program's without one.
-void ShowSettings(MainFrame& frame, int command)
-{
-    if (EditingView* view = frame.GetActiveView()) {
-        view->RunCommand(command);
-    } else {
-        SettingsDialog settingsDialog(nullptr, &frame);
-        settingsDialog.ShowModal();
-    }
-}
-
 void OpenTemplates(MainFrame& frame, int)
 {
     RunLibraryCommand(frame, 0);
 }
 
-void RunFolderCommand(MainFrame& frame, int command)
-{
-    frame.RunFolderCommand(command);
-}
-
-void ChangeStyle(MainFrame& frame, int)
-{
-    frame.ChangeStyle();
-}
-
-void ChoosePaths(MainFrame& frame, int)
-{
-    frame.RunPathsDialog();
-}
-
 void ChangeLook(MainFrame& frame, int command)
 {
     frame.ChangeLook(command);
-}
-
-void ToggleRibbonOrWorkspace(MainFrame& frame, int command)
-{
-    frame.ToggleRibbonOrWorkspace(command);
-}
-
-// Page setup, print preview, export and zoom act on the active document (their rule wants
-// one).
-template <auto act> void OnActiveView(MainFrame& frame, int)
-{
-    (frame.GetActiveView()->*act)();
-}
-
-// The view modes are the ribbon's tabs: Edit is the Edit tab of a stored document.
-void EditDocument(MainFrame& frame, int)
-{
-    frame.SelectRibbonTab(2);
 }
 
 void Exit(MainFrame& frame, int)
@@ -136,68 +86,42 @@ bool IsWorkspaceShown(const MainFrame& frame, int)
     return frame.GetSettings().workspaceShown != 0;
 }
 
+// What answers the view's commands while no document is open: Settings shows the program's
+// settings; the others' rules keep them off.
+class WithoutView : public ViewCommands {
+public:
+    explicit WithoutView(MainFrame& frame) : frame(frame) {}
+    void OnSettings() override
+    {
+        SettingsDialog settingsDialog(nullptr, &frame);
+        settingsDialog.ShowModal();
+    }
+
+private:
+    MainFrame& frame;
+};
+
 using K = CommandKind;
 using M = CommandMenu;
 using R = EnableRule;
 using T = RibbonTab;
 constexpr KeysBy kWindow = KeysBy::Window;
-constexpr KeysBy kPage = KeysBy::Page;
 constexpr std::array<RibbonPlace, 3> kNowhere{};
 
 std::vector<CommandRow> MakeRows()
 {
-    const std::array<RibbonPlace, 3> start = OnEveryTab("Start");
     const std::array<RibbonPlace, 3> open = OnEveryTab("Open");
-    const std::array<RibbonPlace, 3> print = OnEveryTab("Print");
-    const std::array<RibbonPlace, 3> save = OnEveryTab("Save");
-    const std::array<RibbonPlace, 3> data{{{T::Design, "Data"}}};
     const std::array<RibbonPlace, 3> tools{{{T::Design, "Tools"}}};
     const std::array<RibbonPlace, 3> look{{{T::Design, "Application Look"}}};
-    const std::array<RibbonPlace, 3> text{{{T::Edit, "Text"}}};
-    const std::array<RibbonPlace, 3> clipboard{{{T::Edit, "Clipboard"}}};
-    const std::array<RibbonPlace, 3> font{{{T::Edit, "Font"}}};
-    const std::array<RibbonPlace, 3> paragraph{{{T::Edit, "Paragraph"}}};
-    const std::array<RibbonPlace, 3> themes{{{T::Edit, "Themes"}}};
-    const std::array<RibbonPlace, 3> insert{{{T::Edit, "Insert"}}};
     // The rows come in the ribbon's order; the commands of the menus and keys alone follow.
     return {
-        {kCmdInterview, start, "Interview", wxART_REPORT_VIEW, K::Split, R::ViewDecides, nullptr,
-         "Ctrl+N", M::Interview},
-        {kCmdFileOpen, open, "Open", wxART_FILE_OPEN, K::Button, R::Always, OpenFile, "Ctrl+O"},
+        {kCmdFileOpen, open, "Open", wxART_FILE_OPEN, K::Button, R::Always,
+         OnFrame<&MainFrame::OpenFileDialog>, "Ctrl+O"},
         {kCmdTemplates, open, "Templates", wxART_FOLDER, K::Button, R::Always, OpenTemplates},
-        {kCmdRegisters, open, "Registers", wxART_HARDDISK, K::Button, R::Always, RunFolderCommand},
+        {kCmdRegisters, open, "Registers", wxART_HARDDISK, K::Button, R::Always,
+         OnFrame<&MainFrame::OpenRegisters>},
         {kCmdRecent, open, "Recent", wxART_GO_BACK, K::List, R::RecentTables, nullptr, "",
          M::Recent},
-        // Print has no command of its own here: say where printing is.
-        {kCmdPrint,
-         {{{T::Home, "Print", true}, {T::Design, "Print"}, {T::Edit, "Print"}}},
-         "Print",
-         wxART_PRINT,
-         K::Split,
-         R::ViewDecides,
-         nullptr,
-         "",
-         M::None,
-         kWindow,
-         nullptr,
-         ": print from Print Preview (F5), which shows the pages as they will print"},
-        // Printing is done from the preview, which shows the pages as they will print: Ctrl+P
-        // opens it.
-        {kCmdPrintPreview, print, "Print Preview", wxART_FIND, K::Button, R::WithView,
-         OnActiveView<&EditingView::OnPrintPreview>, "F5 Ctrl+P"},
-        {kCmdPageSetup, print, "Page Setup", wxART_LIST_VIEW, K::Button, R::WithView,
-         OnActiveView<&EditingView::NewPageSetup>},
-        {kCmdExport, save, "Export", wxART_GO_FORWARD, K::Split, R::WithView,
-         OnActiveView<&EditingView::ExportToWord>},
-        {kCmdStoreInRegister, save, "Save", wxART_FILE_SAVE, K::Button, R::ViewDecides, nullptr},
-        {kCmdFind,
-         {{{T::Home, "Styles"}, {T::Design, ""}, {T::Edit, "Text"}}},
-         "Find",
-         wxART_FIND,
-         K::Button,
-         R::ViewDecides,
-         nullptr,
-         "Ctrl+F"},
         {kCmdQuickStyles,
          {{{T::Home, "Styles"}}},
          "Quick Styles",
@@ -211,7 +135,7 @@ std::vector<CommandRow> MakeRows()
          wxART_EDIT,
          K::Button,
          R::StyleChange,
-         ChangeStyle},
+         OnFrame<&MainFrame::ChangeStyle>},
         {kCmdAbout,
          {{{T::Home, "Info"}}},
          "About Varekdocs",
@@ -225,80 +149,18 @@ std::vector<CommandRow> MakeRows()
          wxART_FOLDER_OPEN,
          K::Button,
          R::Always,
-         ChoosePaths},
-        {kCmdDialogEditor, data, "Dialog Editor", wxART_EDIT, K::Button, R::ViewDecides, nullptr},
-        {kCmdDocumentParts, data, "Document Parts", wxART_LIST_VIEW, K::Button, R::ViewDecides,
-         nullptr},
-        {kCmdVariables, data, "Variables", wxART_REPORT_VIEW, K::Button, R::ViewDecides, nullptr},
-        {kCmdDate, data, "Date", wxART_TIP, K::Button, R::ViewDecides, nullptr},
-        // Settings are the program's, not a document's: they are open without a document too.
-        {kCmdSettings, tools, "Settings", wxART_EXECUTABLE_FILE, K::Button, R::Always,
-         ShowSettings},
-        {kCmdDatabases, tools, "Databases", wxART_HARDDISK, K::Button, R::Always, RunFolderCommand},
-        {kCmdLists, tools, "Lists", wxART_LIST_VIEW, K::Button, R::Always, RunFolderCommand},
-        {kCmdClauses, tools, "Clauses", wxART_HELP_BOOK, K::Button, R::Always, RunFolderCommand},
-        {kCmdZoomIn, look, "Zoom in", wxART_PLUS, K::Button, R::WithView,
-         OnActiveView<&EditingView::OnZoomIn>, "Ctrl+="},
-        {kCmdZoomNormal, look, "100%", wxART_FULL_SCREEN, K::Button, R::WithView,
-         OnActiveView<&EditingView::OnZoomNormal>},
-        {kCmdZoomOut, look, "Zoom out", wxART_MINUS, K::Button, R::WithView,
-         OnActiveView<&EditingView::OnZoomOut>, "Ctrl+-"},
+         OnFrame<&MainFrame::RunPathsDialog>},
+        {kCmdDatabases, tools, "Databases", wxART_HARDDISK, K::Button, R::Always,
+         OnFrame<&MainFrame::OpenDatabases>},
+        {kCmdLists, tools, "Lists", wxART_LIST_VIEW, K::Button, R::Always,
+         OnFrame<&MainFrame::OpenLists>},
+        {kCmdClauses, tools, "Clauses", wxART_HELP_BOOK, K::Button, R::Always,
+         OnFrame<&MainFrame::OpenClauses>},
         {kCmdColor, look, "Color", wxART_TIP, K::List, R::Always, nullptr, "", M::Color},
-        {kCmdHideShow, look, "Hide/Show", wxART_GO_UP, K::Split, R::Always, ToggleRibbonOrWorkspace,
-         "", M::HideShow},
-        {kCmdSpellCheck, text, "Spellcheck", wxART_TICK_MARK, K::Button, R::ViewDecides, nullptr},
-        {kCmdDictionaries, text, "Dictionaries", wxART_HELP_BOOK, K::List, R::Always, nullptr, "",
-         M::Dictionaries},
-        {kCmdReset, text, "Reset", wxART_UNDO, K::Button, R::ViewDecides, nullptr},
-        {kCmdPaste, clipboard, "Paste", wxART_PASTE, K::Button, R::ViewDecides, nullptr, "Ctrl+V",
-         M::None, kPage},
-        {kCmdCut, clipboard, "Cut", wxART_CUT, K::Button, R::ViewDecides, nullptr, "Ctrl+X",
-         M::None, kPage},
-        {kCmdCopy, clipboard, "Copy", wxART_COPY, K::Button, R::ViewDecides, nullptr, "Ctrl+C",
-         M::None, kPage},
-        {kCmdUndo, clipboard, "Undo", wxART_UNDO, K::Button, R::ViewDecides, nullptr,
-         "Ctrl+Z Alt+Back"},
-        {kCmdSelectAll, clipboard, "Select All", wxART_FULL_SCREEN, K::Button, R::ViewDecides,
-         nullptr, "Ctrl+A", M::None, kPage},
-        {kCmdFontFace, font, "Font", "", K::FontBoxes, R::ViewDecides, nullptr},
-        {kCmdBold, font, "Bold", "B", K::Toggle, R::ViewDecides, nullptr, "Ctrl+B", M::None, kPage},
-        {kCmdItalic, font, "Italic", "I", K::Toggle, R::ViewDecides, nullptr, "Ctrl+I", M::None,
-         kPage},
-        {kCmdUnderline, font, "Underline", "U", K::Toggle, R::ViewDecides, nullptr, "Ctrl+U",
-         M::None, kPage},
-        {kCmdSubscript, font, "Subscript", wxART_GO_DOWN, K::Toggle, R::ViewDecides, nullptr},
-        {kCmdSuperscript, font, "Superscript", wxART_GO_UP, K::Toggle, R::ViewDecides, nullptr},
-        {kCmdFontColor, font, "Font Color", wxART_TIP, K::Split, R::Galleries, nullptr, "",
-         M::Galleries},
-        {kCmdHighlightColor, font, "Highlight", wxART_TIP, K::Split, R::Galleries, nullptr, "",
-         M::Galleries},
-        {kCmdAlignLeft, paragraph, "Align Left", wxART_GO_BACK, K::Toggle, R::ViewDecides, nullptr},
-        {kCmdCenter, paragraph, "Center", wxART_GO_HOME, K::Toggle, R::ViewDecides, nullptr},
-        {kCmdAlignRight, paragraph, "Align Right", wxART_GO_FORWARD, K::Toggle, R::ViewDecides,
-         nullptr},
-        {kCmdJustify, paragraph, "Justify", wxART_REPORT_VIEW, K::Toggle, R::ViewDecides, nullptr},
-        {kCmdThemeColors, themes, "Colors", wxART_TIP, K::List, R::Galleries, nullptr, "",
-         M::Galleries},
-        {kCmdThemeFonts, themes, "Fonts", wxART_TIP, K::List, R::Galleries, nullptr, "",
-         M::Galleries},
-        {kCmdFromDatabase, insert, "From Database", wxART_HARDDISK, K::Button, R::ViewDecides,
-         nullptr},
-        {kCmdFromList, insert, "From List", wxART_LIST_VIEW, K::Button, R::ViewDecides, nullptr},
-        {kCmdFromClauses, insert, "From Clause Library", wxART_HELP_BOOK, K::Button, R::ViewDecides,
-         nullptr},
-        {kCmdInsertImage, insert, "Image", wxART_NORMAL_FILE, K::Button, R::ViewDecides, nullptr},
-        // Edit is on the ribbon's Start groups only while a stored document is active.
-        {kCmdEditDocument, kNowhere, "Edit", wxART_EDIT, K::Toggle, R::ViewDecides, EditDocument},
+        {kCmdHideShow, look, "Hide/Show", wxART_GO_UP, K::Split, R::Always,
+         OnFrame<&MainFrame::ToggleRibbonAndWorkspace>, "", M::HideShow},
         {kCmdOpenAtStartup, kNowhere, "Open Document at Startup", "", K::MenuTick, R::Always,
          ToggleOpenAtStartup, "", M::Recent, kWindow, OpensAtStartup},
-        {kCmdDialog, kNowhere, "Dialog", "", K::MenuItem, R::ViewDecides, nullptr, "",
-         M::Interview},
-        {kCmdDirectAccess, kNowhere, "Direct Access to Text", "", K::MenuTick, R::ViewDecides,
-         nullptr, "", M::Interview},
-        {kCmdRunDialog, kNowhere, "Open Dialog at Startup", "", K::MenuTick, R::ViewDecides,
-         nullptr, "", M::Interview},
-        {kCmdAutosave, kNowhere, "Auto Save Templates", "", K::MenuTick, R::ViewDecides, nullptr,
-         "", M::Interview},
         {kCmdLookBlue, kNowhere, "Blue", "", K::MenuTick, R::Always, ChangeLook, "", M::Color,
          kWindow, IsLookInUse},
         {kCmdLookBlack, kNowhere, "Black", "", K::MenuTick, R::Always, ChangeLook, "", M::Color,
@@ -308,21 +170,42 @@ std::vector<CommandRow> MakeRows()
         {kCmdLookAqua, kNowhere, "Aqua", "", K::MenuTick, R::Always, ChangeLook, "", M::Color,
          kWindow, IsLookInUse},
         {kCmdHideRibbon, kNowhere, "Ribbon Bar", "", K::MenuShowHide, R::Always,
-         ToggleRibbonOrWorkspace, "", M::HideShow, kWindow, IsRibbonShown},
+         OnFrame<&MainFrame::ToggleRibbon>, "", M::HideShow, kWindow, IsRibbonShown},
         {kCmdHideWorkspace, kNowhere, "Workspace", "", K::MenuShowHide, R::Always,
-         ToggleRibbonOrWorkspace, "", M::HideShow, kWindow, IsWorkspaceShown},
+         OnFrame<&MainFrame::ToggleWorkspace>, "", M::HideShow, kWindow, IsWorkspaceShown},
         {kCmdFileSave, kNowhere, "Save", "", K::MenuItem, R::WithView, SaveDocument, "Ctrl+S"},
         {kCmdFileClose, kNowhere, "Close", "", K::MenuItem, R::WithView, CloseDocument, "Ctrl+F4"},
-        {kCmdHelp, kNowhere, "Help", "", K::MenuItem, R::HelpFile, ShowHelp, "F1"},
+        {kCmdHelp, kNowhere, "Help", "", K::MenuItem, R::HelpFile, OnFrame<&MainFrame::ShowHelp>,
+         "F1"},
         // F10 and Alt: the ribbon's commands as a menu of the keyboard.
-        {kCmdRibbonKeys, kNowhere, "Ribbon", "", K::MenuItem, R::Always, ShowRibbonKeys, "F10"},
+        {kCmdRibbonKeys, kNowhere, "Ribbon", "", K::MenuItem, R::Always,
+         OnFrame<&MainFrame::ShowRibbonKeys>, "F10"},
         {kCmdExit, kNowhere, "Exit", "", K::MenuItem, R::Always, Exit},
     };
 }
 
+// The groups in the ribbon's order; each tab shows those its rows name, in this order. A group
+// not listed comes after them.
+constexpr const char* kRibbonGroups[] = {
+    "Start", "Open",      "Print", "Save",      "Styles",
+    "Info",  "",          "Data",  "Tools",     "Application Look",
+    "Text",  "Clipboard", "Font",  "Paragraph", "Themes",
+    "Insert"};
+
+size_t GroupRank(const char* group)
+{
+    const auto it = std::ranges::find_if(
+        kRibbonGroups, [group](const char* listed) { return wxString(listed) == group; });
+    return static_cast<size_t>(it - std::begin(kRibbonGroups));
+}
+
 std::vector<CommandRow>& Rows()
 {
-    static std::vector<CommandRow> rows = MakeRows();
+    static std::vector<CommandRow> rows = [] {
+        std::vector<CommandRow> all = ViewCommandRows();
+        std::ranges::copy(MakeRows(), std::back_inserter(all));
+        return all;
+    }();
     return rows;
 }
 
@@ -340,6 +223,37 @@ const CommandRow* FindCommandRow(int command)
         return row.command == command;
     });
     return it != rows.end() ? &*it : nullptr;
+}
+
+std::vector<const CommandRow*> RowsOnTab(RibbonTab tab)
+{
+    std::vector<std::pair<size_t, const CommandRow*>> ranked;
+    for (const CommandRow& row : Rows()) {
+        for (const RibbonPlace& place : row.places) {
+            if (place.tab == tab) {
+                ranked.emplace_back(GroupRank(place.group), &row);
+                break;
+            }
+        }
+    }
+    std::ranges::stable_sort(ranked, {}, &std::pair<size_t, const CommandRow*>::first);
+    std::vector<const CommandRow*> rows;
+    for (const auto& [rank, row] : ranked) {
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+bool RunCommandRow(MainFrame& frame, const CommandRow& row)
+{
+    if (row.run.IsViewAction()) {
+        if (EditingView* view = frame.GetActiveView()) {
+            return row.run.RunOnView(*view, row.command);
+        }
+        WithoutView standIn(frame);
+        return row.run.RunOnView(standIn, row.command);
+    }
+    return row.run.RunOnFrame(frame, row.command);
 }
 
 AddedCommandRow::AddedCommandRow(const CommandRow& row) : command(row.command)

@@ -474,34 +474,28 @@ void MainFrame::OnPageStatusChanged(EditingView& view)
     }
 }
 
+int* MainFrame::OptionSwitchValue(int command)
+{
+    // In the order of OptionSwitchRows: Direct Access to Text, Open Dialog at Startup, Auto Save
+    // Templates.
+    int* const values[] = {&directAccessToText, &settings.runDialog, &settings.autosaveTemplates};
+    const int slot = OptionSwitchSlot(command);
+    return slot >= 0 ? values[slot] : nullptr;
+}
+
 bool MainFrame::GetOptionSwitch(int command) const
 {
-    switch (command) {
-    case kCmdDirectAccess:
-        return directAccessToText != 0;
-    case kCmdRunDialog:
-        return settings.runDialog != 0;
-    case kCmdAutosave:
-        return settings.autosaveTemplates != 0;
-    default:
-        return false;
-    }
+    const int* value = const_cast<MainFrame*>(this)->OptionSwitchValue(command);
+    return value != nullptr && *value != 0;
 }
 
 void MainFrame::SetOptionSwitch(int command, bool on)
 {
-    switch (command) {
-    case kCmdDirectAccess:
+    int* value = OptionSwitchValue(command);
+    if (value == &directAccessToText) {
         SetDirectAccess(on ? 1 : 0);
-        break;
-    case kCmdRunDialog:
-        settings.runDialog = on ? 1 : 0;
-        break;
-    case kCmdAutosave:
-        settings.autosaveTemplates = on ? 1 : 0;
-        break;
-    default:
-        break;
+    } else if (value != nullptr) {
+        *value = on ? 1 : 0;
     }
 }
 
@@ -571,28 +565,26 @@ void MainFrame::OpenFileDialog()
     }
 }
 
-void MainFrame::ToggleRibbonOrWorkspace(int id)
+void MainFrame::ToggleRibbon()
 {
-    switch (id) {
-    case kCmdHideRibbon:
-        settings.ribbonMinimised = settings.ribbonMinimised != 0 ? 0 : 1;
-        ribbon->ShowPanels(settings.ribbonMinimised == 0);
-        Layout();
-        break;
-    case kCmdHideWorkspace:
-        settings.workspaceShown = settings.workspaceShown == 1 ? 0 : 1;
-        settings.statusBarShown = settings.workspaceShown;
-        ShowWorkspace(settings.workspaceShown != 0);
-        break;
-    case kCmdHideShow:
-        settings.ribbonMinimised = settings.ribbonMinimised != 0 ? 0 : 1;
-        ribbon->ShowPanels(settings.ribbonMinimised == 0);
-        settings.workspaceShown = settings.ribbonMinimised;
-        ShowWorkspace(settings.workspaceShown != 0);
-        break;
-    default:
-        break;
-    }
+    settings.ribbonMinimised = settings.ribbonMinimised != 0 ? 0 : 1;
+    ribbon->ShowPanels(settings.ribbonMinimised == 0);
+    Layout();
+}
+
+void MainFrame::ToggleWorkspace()
+{
+    settings.workspaceShown = settings.workspaceShown == 1 ? 0 : 1;
+    settings.statusBarShown = settings.workspaceShown;
+    ShowWorkspace(settings.workspaceShown != 0);
+}
+
+void MainFrame::ToggleRibbonAndWorkspace()
+{
+    settings.ribbonMinimised = settings.ribbonMinimised != 0 ? 0 : 1;
+    ribbon->ShowPanels(settings.ribbonMinimised == 0);
+    settings.workspaceShown = settings.ribbonMinimised;
+    ShowWorkspace(settings.workspaceShown != 0);
 }
 
 } // namespace varek

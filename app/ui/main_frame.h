@@ -202,17 +202,24 @@ public:
     void ShowHelp();
     // Lists, registers, databases and clauses: each needs its work folder, and a missing one
     // is offered to be restored or chosen.
-    void RunFolderCommand(int id);
+    void OpenLists();
+    void OpenRegisters();
+    void OpenDatabases();
+    void OpenClauses();
     void RunPathsDialog();
     void ChangeStyle();
     void ChangeLook(int id);
-    void ToggleRibbonOrWorkspace(int id);
+    // Hide/Show: the ribbon's groups, the workspace (with the status bar), or both at once.
+    void ToggleRibbon();
+    void ToggleWorkspace();
+    void ToggleRibbonAndWorkspace();
 
 private:
-    // What is built of one ribbon tab from the command table: the rows up to `nextRow`.
+    // What is built of one ribbon tab from the command table: its rows up to `nextRow`.
     struct TabBuild {
         RibbonTab tab = RibbonTab::None;
         wxRibbonPage* page = nullptr;
+        std::vector<const CommandRow*> rows;
         size_t nextRow = 0;
         wxRibbonPanel* panel = nullptr;
         const char* group = nullptr;
@@ -233,6 +240,10 @@ private:
     FrameSettings::Placement CurrentPlacement() const;
     void ShowWorkspace(bool show);
     void MissingFolderPrompt(const wxString& folder);
+    // Whether `folder` is there; a missing one is offered to be restored or chosen.
+    bool WorkFolderReady(const wxString& folder);
+    // The value behind an option switch's command; null for any other command.
+    int* OptionSwitchValue(int command);
     struct RibbonChoice {
         wxRibbonButtonBar* bar;
         int command;
@@ -244,6 +255,9 @@ private:
     void RunRibbonButton(wxRibbonButtonBar* bar, int command, bool dropdown);
     FrameCommandState CommandState() const;
     bool IsCommandEnabledIn(int id, const FrameCommandState& state) const;
+    // The state the view's rule of `row` gives on the active view; nothing for a row of the
+    // window's own rules, or without a view.
+    std::optional<CommandUi> ViewRuleOf(const CommandRow* row) const;
     // Edit (kCmdEditDocument) is on the ribbon only while a stored document is active: a button bar
     // cannot hide one button, so it is taken out and put back.
     void ShowEditButton(bool show);

@@ -88,9 +88,9 @@ bool MainFrame::IsCommandEnabled(int id) const
 bool MainFrame::IsCommandEnabledIn(int id, const FrameCommandState& state) const
 {
     // A command without a row: a gallery's list, a spelling language (the main frame's: they
-    // are chosen with or without a document open), or the view's own.
+    // are chosen with or without a document open), or none.
     const CommandRow* row = FindCommandRow(id);
-    const EnableRule rule = row != nullptr                         ? row->enable
+    const EnableRule rule = row != nullptr                         ? row->enable.Frame()
                             : GalleryDropDowns::Handles(id)        ? EnableRule::Galleries
                             : FindSpellLanguageItem(id) != nullptr ? EnableRule::Always
                                                                    : EnableRule::ViewDecides;
@@ -100,13 +100,18 @@ bool MainFrame::IsCommandEnabledIn(int id, const FrameCommandState& state) const
     if (std::optional<bool> enabled = IsRuleMet(rule, state)) {
         return *enabled;
     }
-    // The editing view's own commands; without a view they stay off.
-    if (EditingView* view = GetActiveView()) {
-        if (std::optional<CommandUi> ui = view->GetCommandUi(id)) {
-            return ui->enabled && ui->visible;
-        }
+    // The view's rule, on the active view; without a view the command stays off.
+    const std::optional<CommandUi> ui = ViewRuleOf(row);
+    return ui && ui->enabled && ui->visible;
+}
+
+std::optional<CommandUi> MainFrame::ViewRuleOf(const CommandRow* row) const
+{
+    EditingView* view = GetActiveView();
+    if (row == nullptr || view == nullptr || row->enable.Frame() != EnableRule::ViewDecides) {
+        return std::nullopt;
     }
-    return false;
+    return row->enable.Judge(row->command, view->GetController().CommandState());
 }
 
 void MainFrame::RunCommand(int id)
@@ -114,12 +119,11 @@ void MainFrame::RunCommand(int id)
     if (!IsCommandEnabled(id) && !IsRecentFileCommand(id)) {
         return;
     }
-    if (const CommandRow* row = FindCommandRow(id); row != nullptr && row->run != nullptr) {
-        row->run(*this, id);
+    const CommandRow* row = FindCommandRow(id);
+    if (row != nullptr && RunCommandRow(*this, *row)) {
+        // run by its row
     } else if (FindSpellLanguageItem(id) != nullptr) {
         ApplySpellLanguageCommand(id, GetSpellLanguages());
-    } else if (EditingView* view = GetActiveView(); view != nullptr && view->GetCommandUi(id)) {
-        view->RunCommand(id);
     } else if (IsRecentFileCommand(id)) {
         OpenRecentFile(static_cast<size_t>(id - kCmdRecentFile1));
     }
@@ -189,7 +193,6 @@ std::unique_ptr<wxMenu> MainFrame::MakeMenu(CommandMenu which)
         menu->AppendSubMenu(second, "Second Dictionary");
         return menu;
     }
-    EditingView* view = GetActiveView();
     const CommandRow* last = nullptr;
     for (const CommandRow& row : CommandRows()) {
         if (row.menu != which ||
@@ -203,10 +206,8 @@ std::unique_ptr<wxMenu> MainFrame::MakeMenu(CommandMenu which)
         }
         last = &row;
         const int id = WindowIdOfCommand(row.command);
-        const std::optional<CommandUi> ui = row.enable == EnableRule::ViewDecides && view != nullptr
-                                                ? view->GetCommandUi(row.command)
-                                                : std::nullopt;
-        const bool on = row.on != nullptr ? row.on(*this, row.command) : ui && ui->checked;
+        const std::optional<CommandUi> ui = ViewRuleOf(&row);
+        const bool on = row.on ? row.on.Of(*this, row.command) : ui && ui->checked;
         if (row.kind == CommandKind::MenuTick) {
             menu->AppendCheckItem(id, row.caption);
             menu->Check(id, on);

@@ -42,34 +42,43 @@ void MainFrame::RunPathsDialog()
     }
 }
 
-void MainFrame::RunFolderCommand(int id)
+bool MainFrame::WorkFolderReady(const wxString& folder)
 {
-    const wxString folder = id == kCmdLists       ? g_WorkFolders.snippets.current
-                            : id == kCmdRegisters ? g_WorkFolders.registers.current
-                                                  : g_WorkFolders.databases.current;
-    if (!FolderExists(folder)) {
-        MissingFolderPrompt(folder);
-        return;
+    if (FolderExists(folder)) {
+        return true;
     }
-    switch (id) {
-    case kCmdLists: {
-        TextListsDialog lists(this, folder, wxString());
+    MissingFolderPrompt(folder);
+    return false;
+}
+
+void MainFrame::OpenLists()
+{
+    if (WorkFolderReady(g_WorkFolders.snippets.current)) {
+        TextListsDialog lists(this, g_WorkFolders.snippets.current, wxString());
         lists.ShowModal();
-        break;
     }
-    case kCmdRegisters:
+}
+
+void MainFrame::OpenRegisters()
+{
+    if (WorkFolderReady(g_WorkFolders.registers.current)) {
         RunLibraryCommand(*this, 1);
-        break;
-    case kCmdDatabases:
+    }
+}
+
+void MainFrame::OpenDatabases()
+{
+    if (WorkFolderReady(g_WorkFolders.databases.current)) {
         RunDatabaseManager(this);
-        break;
-    case kCmdClauses: {
+    }
+}
+
+// The clause library lives in the databases' folder.
+void MainFrame::OpenClauses()
+{
+    if (WorkFolderReady(g_WorkFolders.databases.current)) {
         ClauseLibraryDialog clauses(false, this);
         clauses.ShowModal();
-        break;
-    }
-    default:
-        break;
     }
 }
 

@@ -319,12 +319,11 @@ void MainFrame::AddControl(TabBuild& build, const CommandRow& row)
 
 void MainFrame::BuildTab(TabBuild& build, bool toBoxes)
 {
-    const std::vector<CommandRow>& rows = CommandRows();
-    while (build.nextRow < rows.size()) {
-        const CommandRow& row = rows[build.nextRow++];
-        if (PlaceOn(row, build.tab) == nullptr) {
-            continue;
-        }
+    if (build.nextRow == 0) {
+        build.rows = RowsOnTab(build.tab);
+    }
+    while (build.nextRow < build.rows.size()) {
+        const CommandRow& row = *build.rows[build.nextRow++];
         AddControl(build, row);
         if (toBoxes && row.kind == CommandKind::FontBoxes) {
             return;

@@ -21,7 +21,9 @@
 #include "core/app_options.h"
 #include "core/globals.h"
 #include "core/work_folders.h"
+#include "databases/ui/database_manager_dialog.h"
 #include "declension/declension_sources.h"
+#include "interview/ui/record_editor_dialog.h"
 #include "language/abbreviations.h"
 #include "platform/messages.h"
 
@@ -109,6 +111,8 @@ ApplicationShell::StartResult ApplicationShell::Start(const std::vector<wxString
     stepTimes.clear();
     services.messages.messageBoxes = options.messageBoxes;
     services.Install();
+    // The database manager edits a record in the interview's record editor.
+    SetRecordEditor(EditRecordInForm);
     StepDone("messages");
 
     // Our files go to the program that is running. One that is closing stops listening and

@@ -1,5 +1,5 @@
 // The Database Manager dialog: databases and fields in a tree, records in a searchable list,
-// the record editor opened from it, and the choosers built on it.
+// the record editor (the one installed) opened from it, and the choosers built on it.
 #include "databases/ui/database_manager_dialog.h"
 
 #include <wx/artprov.h>
@@ -20,12 +20,17 @@
 #include "core/ui/line_entry_dialog.h"
 #include "core/work_folders.h"
 #include "databases/table_definition.h"
-#include "databases/ui/record_editor_dialog.h"
 #include "platform/messages.h"
 
 namespace varek {
 
 namespace {
+
+RecordEditor& RecordEditorSlot()
+{
+    static RecordEditor editor;
+    return editor;
+}
 
 // Field image first, database image second, as the tree's items refer to them.
 enum { kFieldImage = 0, kDatabaseImage = 1 };
@@ -57,6 +62,16 @@ wxFont MakeListFont()
 
 } // namespace
 
+void SetRecordEditor(RecordEditor editor)
+{
+    RecordEditorSlot() = std::move(editor);
+}
+
+const RecordEditor& InstalledRecordEditor()
+{
+    return RecordEditorSlot();
+}
+
 DatabaseManagerDialog::DatabaseManagerDialog(PageIndex pageIndex, ItemIndex variableIndex,
                                              const wxString& table, std::int64_t recordId,
                                              const wxString&, int number, int mode,
@@ -80,17 +95,7 @@ DatabaseManagerDialog::DatabaseManagerDialog(PageIndex pageIndex, ItemIndex vari
         }
         return dialog.GetValue();
     };
-    editRecord = [](DatabaseManager& data, std::int64_t id, wxWindow* owner) {
-        try {
-            TableDefinition def(data.GetDatabase());
-            def.Open(data.GetTable());
-            RecordEditorDialog editor(data.GetDatabase(), *data.GetRecordset(), def, id, owner);
-            return editor.DoModal().accepted;
-        } catch (const DatabaseError& e) {
-            ShowMessage(e.Description(), MessageKind::Error);
-            return false;
-        }
-    };
+    editRecord = InstalledRecordEditor();
     if (this->mode == kRecordListMode) {
         BuildRecordListForm();
         InitRecordList();

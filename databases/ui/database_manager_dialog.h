@@ -26,6 +26,15 @@ namespace varek {
 class TemplateTree;
 class TemplateDocument;
 
+// What edits one record of a user table in a form, standing on the manager's recordset; true
+// when the user ended it with OK. The record editor is the interview's (it is a page of its
+// dialog engine, interview/ui/record_editor_dialog.h): the program gives it to every manager
+// made after SetRecordEditor. Without one, a manager adds and edits no record.
+using RecordEditor =
+    std::function<bool(DatabaseManager& manager, std::int64_t id, wxWindow* parent)>;
+void SetRecordEditor(RecordEditor editor);
+const RecordEditor& InstalledRecordEditor();
+
 // The Database Manager: the user databases of "tables.mdb" (tables) with their fields in a
 // tree, and the records of the selected database listed by the selected field, with a search.
 // Databases and fields are created, renamed and deleted here; records are added, edited (in the
@@ -85,8 +94,9 @@ public:
                                           const wxString& text)>
         askText;
     // The record editor, run on the manager's recordset standing on the record of `id`;
-    // true when the user ended it with OK. Tests replace it.
-    std::function<bool(DatabaseManager& manager, std::int64_t id, wxWindow* parent)> editRecord;
+    // true when the user ended it with OK: the one installed (SetRecordEditor). Tests replace
+    // it.
+    RecordEditor editRecord;
 
     // The commands, public so that the keyboard, the tree and tests reach them alike.
     void OnSelectTree();

@@ -11,6 +11,7 @@
 
 #include <wx/arrstr.h>
 
+#include "declension/declension_codes.h"
 #include "declension/words/word_analysis.h"
 
 namespace varek {
@@ -18,8 +19,8 @@ namespace varek {
 // Named, not anonymous: the folder is built as one unit, and these words are common.
 namespace counted_unit_rules {
 
-// Cases in the order of the ending tables below.
-enum CaseIndex : int { kNom, kGen, kDat, kAcc, kIns, kPrep, kCaseCount };
+// The ending tables below are written in the case columns, nominative first.
+using namespace case_columns;
 
 bool OneOf(wchar_t c, const wchar_t* letters)
 {

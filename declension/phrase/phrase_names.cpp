@@ -495,7 +495,11 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
     const auto name = [&](std::size_t k) { return IsNameWord(words[k]); };
     const auto initials = [&](std::size_t k) { return IsInitialsWord(words[k]); };
     const auto surname = [&](std::size_t k) { return IsSurnameInNominative(words[k], sources); };
-    if (initials(n - 1)) {
+    // Initials whose last full stop was left out (Родина А.К) end the value as initials do.
+    const std::wstring_view lastWord = words[n - 1];
+    const bool lastStopLeftOut = lastWord.size() == 3 && IsUpperLetter(lastWord[0]) &&
+                                 lastWord[1] == L'.' && IsUpperLetter(lastWord[2]);
+    if (initials(n - 1) || lastStopLeftOut) {
         // Иванов И.И., Иванов И. И.
         const std::size_t before = n >= 3 && initials(n - 2) ? n - 2 : n - 1;
         return before >= 1 && surname(before - 1) ? before - 1 : kMostWords;
@@ -521,6 +525,10 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
     if (n >= 3 && name(n - 1) && name(n - 2) && name(n - 3) && (n == 3 || !name(n - 4)) &&
         IsNameOfThreeWords(std::span(words).subspan(n - 3, 3), sources))
         return n - 3; // Жан Поль Сартр, Мартин Лютер Кинг
+    // A person's noun with a sentence's capital in front of a first name (Митрополит Алексий).
+    if (n == 2 && PersonByTheLexicon(LowerText(words[0]).View(), sources).value_or(false) &&
+        (IsKnownFirstName(words[1], sources) || IsFirstNameInIy(words[1], sources)))
+        return 1;
     if (name(n - 1) && name(n - 2) &&
         (IsComplementOfACommonNoun(words[n - 2], words[n - 1], sources) ||
          (IsThingsNounNoFirstName(words[n - 2], sources) &&
@@ -531,6 +539,13 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
     if (name(n - 1) && IsFirstNameInIy(words[n - 2], sources) &&
         IsSurnameInNominative(words[n - 1], sources) && (n == 2 || !name(n - 3)))
         return n - 2; // Сергий Павлов, протоиерей Димитрий Солонин
+    // Behind a person's noun or its complement in lower case, two words no noun tells are that
+    // person's first name and surname, as they are alone (бывший член организации Ариэль
+    // Альварадо).
+    if (n >= 3 && name(n - 1) && name(n - 2) && !name(n - 3) &&
+        IsNameOfTwoWordsNoNounTells(words[n - 2], words[n - 1], sources) &&
+        IsPersonBeforeALoneSurname(Slice(phrase, 0, split.starts[n - 2]), sources))
+        return n - 2;
     if (n == 2 && name(0) && name(1) &&
         (IsNameOfTwoWordsNoNounTells(words[0], words[1], sources) ||
          IsKnownFirstName(words[0], sources) || IsKnownFirstName(words[1], sources)))
@@ -681,8 +696,15 @@ std::size_t StartOfTitleInFrontOfName(const wxString& phrase, std::size_t nameSt
     // The rank ends the words behind the head in front (начальник штаба майор): the head's
     // words stop before it. A rank that is the head itself (генеральный директор) is none.
     const wxString words = TrimWhiteSpace(Slice(front, 0, title));
+    if (words.empty())
+        return wxString::npos;
+    // A rank right behind another person's noun stands in apposition to it as well (прежний
+    // настоятель иерей Артемий Скворцов).
+    const std::wstring_view inFront = View(words).substr(View(words).rfind(L' ') + 1);
+    if (IsPersonsNounInTheNominative(inFront, sources))
+        return title;
     const int split = FindPhraseSplit(Slice(front, 0, view.find(L' ', title)), sources);
-    if (words.empty() || split == -1 || static_cast<std::size_t>(split) > title)
+    if (split == -1 || static_cast<std::size_t>(split) > title)
         return wxString::npos;
     return title;
 }

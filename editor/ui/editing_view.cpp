@@ -349,84 +349,8 @@ void EditingView::OnSpellCheck()
 void EditingView::RunCommand(int id)
 {
     GetDocument();
-    switch (id) {
-    case kCmdFind:
-        OnFind();
-        break;
-    case kCmdFont:
-        OnFontDialog();
-        break;
-    case kCmdInsertImage:
-        OnInsertImage();
-        break;
-    case kCmdFromList:
-        OnInsertFromList();
-        break;
-    case kCmdFromDatabase:
-        OnInsertFromDatabase();
-        break;
-    case kCmdFromClauses:
-        OnInsertFromClauses();
-        break;
-    case kCmdDocumentParts:
-        OnDocumentParts();
-        break;
-    case kCmdInterview:
-        OnInterview();
-        break;
-    case kCmdVariables:
-        OnVariables();
-        break;
-    case kCmdDialog:
-        OnDialog();
-        break;
-    case kCmdDialogEditor:
-        OnDialogEditor();
-        break;
-    case kCmdDate:
-        OnDate();
-        break;
-    case kCmdSettings:
-        OnSettings();
-        break;
-    case kCmdReset:
-        OnReset();
-        break;
-    case kCmdEditDocument:
-        OnEditDocument();
-        break;
-    case kCmdDirectAccess:
-    case kCmdRunDialog:
-    case kCmdAutosave:
-        controller->ToggleOption(id);
-        break;
-    case kCmdZoomIn:
-        OnZoomIn();
-        break;
-    case kCmdZoomOut:
-        OnZoomOut();
-        break;
-    case kCmdZoomNormal:
-        OnZoomNormal();
-        break;
-    case kCmdSpellCheck:
-        OnSpellCheck();
-        break;
-    case kCmdStoreInRegister:
-    case kCmdStoreInRegisterMenu:
-        OnStoreInRegister();
-        break;
-    case kCmdActiveRegister:
-        OnActiveRegister();
-        break;
-    default:
-        if (controller->ChooseSpellLanguage(id)) {
-            break;
-        }
-        // Formatting commands; the rest (the font boxes, the top margin, the inserts whose
-        // choosers are not there) change nothing here.
-        controller->RunFormattingCommand(id);
-        break;
+    if (!RunViewCommand(*this, id)) {
+        controller->ChooseSpellLanguage(id);
     }
 }
 
@@ -750,6 +674,9 @@ void EditingView::OnEditDocument()
     if (doc->templateType != TemplateType::StoredDocument) {
         return;
     }
+    // The Edit tab is the view mode: the main window, where there is one, shows the tab and the
+    // view follows it.
+    GetViewFrame().SelectViewMode(ViewMode::Edit);
     GetOptionSwitches().SetDirectAccess(0);
     if (viewMode != ViewMode::Edit) {
         doc->viewMode = ViewMode::Edit;

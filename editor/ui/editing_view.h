@@ -11,6 +11,7 @@
 #include <wx/timer.h>
 
 #include "core/template_document.h"
+#include "editor/view_commands_base.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_controller.h"
 #include "editor/page_calls.h"
@@ -36,7 +37,7 @@ class WebViewPage;
 // view, the dialogs of its commands and the page's calls. Pages reach the program through
 // window.external (the editing host's script and handler); the view refuses navigation to any
 // page but its own.
-class EditingView : public wxPanel {
+class EditingView : public wxPanel, public ViewCommands {
 public:
     // The script message handler that window.external posts to.
     static constexpr const char* kScriptHandlerName = "varek";
@@ -63,52 +64,56 @@ public:
     wxString GetEditorBodyHtml() const { return controller->GetEditorBodyHtml(); }
 
     void SetZoom(int percent) { controller->SetZoom(percent); }
-    void OnZoomIn() { controller->OnZoomIn(); }
-    void OnZoomOut() { controller->OnZoomOut(); }
-    void OnZoomNormal() { controller->OnZoomNormal(); }
+    void OnZoomIn() override { controller->OnZoomIn(); }
+    void OnZoomOut() override { controller->OnZoomOut(); }
+    void OnZoomNormal() override { controller->OnZoomNormal(); }
 
-    // The view's commands (formatting, inserts, find, font, zoom): the ribbon state of `id`,
-    // nothing when the view does not handle it; and running it.
+    // The view's commands (editor/view_commands.h): the ribbon state of `id`, nothing when the
+    // view does not handle it; and running it by its row (a spelling language by its item).
     std::optional<CommandUi> GetCommandUi(int id) const { return controller->GetCommandUi(id); }
     void RunCommand(int id);
+    // A formatting command of the page (bold, alignments, clipboard, undo, select all).
+    void OnFormatting(int command) override { controller->RunFormattingCommand(command); }
+    // An option switch: flipped, written to the settings, the page drawn with it.
+    void OnOptionSwitch(int command) override { controller->ToggleOption(command); }
     // The Spellcheck command: the spell-check dialog on the page's text, put back after it.
-    void OnSpellCheck();
+    void OnSpellCheck() override;
     // Find (799): the find dialog over the page.
-    void OnFind();
+    void OnFind() override;
     // Font... (32912): the font dialog, applied to the selection.
-    void OnFontDialog();
+    void OnFontDialog() override;
     // Insert Image (32904): a picture file at the selection, Edit mode only.
-    void OnInsertImage();
+    void OnInsertImage() override;
     // From List (114): an item of a text list at the selection, Edit mode only.
-    void OnInsertFromList();
-    void OnInsertFromDatabase();
-    void OnInsertFromClauses();
+    void OnInsertFromList() override;
+    void OnInsertFromDatabase() override;
+    void OnInsertFromClauses() override;
     // Document Parts: the structure editor on the template text; OK renders the page again.
-    void OnDocumentParts();
+    void OnDocumentParts() override;
     // Interview: the template's interview from its first page (pages are defined first when
     // there are none); OK takes the answers and renders the page again (Edit mode: Reset).
-    void OnInterview();
+    void OnInterview() override;
     // After an interview ended without OK: keeps the definition Define changed, with the
     // answers the template had before. False when Define changed nothing.
     bool KeepDefinition(const InterviewDialog& interview);
     // Variables (814): the variables picker; the page is rendered again after OK, and after
     // Cancel when the picker changed the document.
-    void OnVariables();
+    void OnVariables() override;
     // Dialog: the interview from the page last shown, outside Edit mode.
-    void OnDialog();
+    void OnDialog() override;
     // Dialog Editor: the dialog editor on a document template, the Field List on a register
     // template.
-    void OnDialogEditor();
+    void OnDialogEditor() override;
     // Date: the Date and Number dialog on a template with an interview, the Period dialog on
     // a register template.
-    void OnDate();
+    void OnDate() override;
     // Settings: the program's settings dialog (offered by the services) over the template's
     // interview.
-    void OnSettings();
+    void OnSettings() override;
     // Reset: the page built from the template again, without the kept edits.
-    void OnReset();
+    void OnReset() override;
     // Edit: a stored document's text editable in place.
-    void OnEditDocument();
+    void OnEditDocument() override;
     // A right click on the page: the editing menu in Edit mode, else the Field List of a
     // register template or the Dialog command of a document template.
     void OnShowContextMenu();
@@ -124,13 +129,15 @@ public:
     // The Page Setup dialog on the document; true when the page set-up changed (the page is
     // rendered again).
     bool NewPageSetup();
+    void OnPageSetup() override { NewPageSetup(); }
     // The print preview of the finished document, in a window of its own.
-    void OnPrintPreview();
+    void OnPrintPreview() override;
     // The finished document as printed: the page as edited in Edit mode, else rendered.
     wxString PrintedPageHtml();
     // Export: the document as a word-processor page in the temp folder, opened by the
     // desktop's word processor (or the launcher that replaces it).
     void ExportToWord();
+    void OnExport() override { ExportToWord(); }
 
     // --- page callbacks (editor/ui/page_calls.cpp) and the register's commands
     // (editor/ui/view_register_commands.cpp)
@@ -154,7 +161,7 @@ public:
     void OpenRecordDocument(std::int32_t recordId);
     // Store in Register (790, 111): the document as a new record of its register, or a
     // stored document's edits back into its own record.
-    void OnStoreInRegister();
+    void OnStoreInRegister() override;
     // Stored; Cancelled when the user gave up; Failed when the register could not take the
     // record (the user was told).
     StoreOutcome StoreInRegister();
@@ -163,7 +170,7 @@ public:
     // them from the document.
     RegisterEntry WriteRegisterRecord(TemplateDocument& registerTemplate);
     // Active Register (788): the window of the document's register.
-    void OnActiveRegister();
+    void OnActiveRegister() override;
 
     // A call a page made through window.external, its arguments checked by the program:
     // run by its row of the page-call table (editor/ui/page_calls.h).

@@ -43,34 +43,44 @@ GalleryDropDowns::~GalleryDropDowns()
     }
 }
 
+const GalleryDropDowns::DropDown GalleryDropDowns::kDropDowns[] = {
+    {kCmdFontColor, &GalleryDropDowns::fontColors, wxSize(10 * 17 + 4, 400), true,
+     &GalleryDropDowns::textColor, &EditorController::SetTextColor, nullptr, Picture::ColourBar,
+     "A"},
+    {kCmdHighlightColor, &GalleryDropDowns::highlightColors, wxSize(5 * 22 + 4, 3 * 22 + 4), true,
+     &GalleryDropDowns::highlightColor, &EditorController::SetHighlightColor, nullptr,
+     Picture::ColourBar, "ab"},
+    {kCmdThemeColors, &GalleryDropDowns::themeColorSets, wxSize(304, 8 * 20 + 4), false, nullptr,
+     nullptr, &GalleryDropDowns::themeColorSet, Picture::ThemeColours, "", true},
+    {kCmdThemeFonts, &GalleryDropDowns::themeFontSets, wxSize(304, 8 * 60 + 4), false, nullptr,
+     nullptr, &GalleryDropDowns::themeFontSet},
+    {kCmdStyleSetGallery, &GalleryDropDowns::styleSetItems, wxSize(224, 0), false, nullptr, nullptr,
+     nullptr, Picture::Letters, "Aa", false, true},
+};
+
+const GalleryDropDowns::DropDown* GalleryDropDowns::FindDropDown(int command)
+{
+    for (const DropDown& dropDown : kDropDowns) {
+        if (dropDown.command == command) {
+            return &dropDown;
+        }
+    }
+    return nullptr;
+}
+
 bool GalleryDropDowns::Handles(int command)
 {
-    switch (command) {
-    case kCmdFontColor:
-    case kCmdHighlightColor:
-    case kCmdThemeColors:
-    case kCmdThemeFonts:
-    case kCmdStyleSetGallery:
-        return true;
-    default:
-        return false;
-    }
+    return FindDropDown(command) != nullptr;
 }
 
 bool GalleryDropDowns::IsEnabled(int command) const
 {
-    EditingView* view = activeView();
-    switch (command) {
-    case kCmdFontColor:
-    case kCmdHighlightColor:
-        return view != nullptr && view->viewMode == ViewMode::Edit;
-    case kCmdThemeColors:
-    case kCmdThemeFonts:
-    case kCmdStyleSetGallery:
-        return true;
-    default:
-        return false;
+    const DropDown* dropDown = FindDropDown(command);
+    if (dropDown == nullptr || !dropDown->editModeOnly) {
+        return dropDown != nullptr;
     }
+    EditingView* view = activeView();
+    return view != nullptr && view->viewMode == ViewMode::Edit;
 }
 
 void GalleryDropDowns::RebuildFontColors()
@@ -95,17 +105,16 @@ wxBitmap GalleryDropDowns::ButtonBitmap(int command, int size) const
         wxSize extent = dc.GetTextExtent(text);
         dc.DrawText(text, (size - extent.x) / 2, std::max(0, (size - bar - extent.y) / 2));
     };
-    switch (command) {
-    case kCmdFontColor:
-    case kCmdHighlightColor: {
-        const RgbColor color = command == kCmdFontColor ? textColor : highlightColor;
-        letters(command == kCmdFontColor ? "A" : "ab", size > 20 ? 16 : 8);
+    const DropDown* dropDown = FindDropDown(command);
+    switch (dropDown != nullptr ? dropDown->picture : Picture::Letters) {
+    case Picture::ColourBar: {
+        letters(dropDown->letters, size > 20 ? 16 : 8);
         dc.SetPen(wxPen(wxColour(90, 90, 90)));
-        dc.SetBrush(wxBrush(ToColour(color)));
+        dc.SetBrush(wxBrush(ToColour(this->*dropDown->colour)));
         dc.DrawRectangle(1, size - bar - 1, size - 2, bar);
         break;
     }
-    case kCmdThemeColors: {
+    case Picture::ThemeColours: {
         const RgbColor* colors = ThemeColors(themeColorSet);
         const int half = size / 2;
         for (int k = 0; k < 4; ++k) {
@@ -115,7 +124,7 @@ wxBitmap GalleryDropDowns::ButtonBitmap(int command, int size) const
         }
         break;
     }
-    default:
+    case Picture::Letters:
         letters("Aa", size > 20 ? 14 : 7);
         break;
     }
@@ -135,9 +144,10 @@ void GalleryDropDowns::AddButtonBar(wxRibbonButtonBar* bar)
 void GalleryDropDowns::RefreshButtonBitmaps()
 {
     for (wxRibbonButtonBar* bar : buttonBars) {
-        for (int command : {kCmdFontColor, kCmdHighlightColor, kCmdThemeColors, kCmdThemeFonts}) {
+        for (const DropDown& dropDown : kDropDowns) {
             // The gallery commands are below the window id limit: their window ids are
             // themselves.
+            const int command = dropDown.command;
             if (bar->GetItemById(command) != nullptr) {
                 bar->SetButtonIcon(command, ButtonBitmap(command, 32), ButtonBitmap(command, 16));
             }
@@ -146,15 +156,13 @@ void GalleryDropDowns::RefreshButtonBitmaps()
     }
 }
 
-bool GalleryDropDowns::ApplyColor(int command, RgbColor color)
+bool GalleryDropDowns::ApplyColor(const DropDown& dropDown, RgbColor color)
 {
     EditingView* view = activeView();
-    if (view == nullptr) {
+    if (view == nullptr || dropDown.apply == nullptr) {
         return false;
     }
-    EditorController& controller = view->GetController();
-    return command == kCmdFontColor ? controller.SetTextColor(color)
-                                    : controller.SetHighlightColor(color);
+    return (view->GetController().*dropDown.apply)(color);
 }
 
 void GalleryDropDowns::RunCommand(int command, wxWindow* anchor, const wxRect& area)
@@ -162,10 +170,9 @@ void GalleryDropDowns::RunCommand(int command, wxWindow* anchor, const wxRect& a
     if (!IsEnabled(command)) {
         return;
     }
-    if (command == kCmdFontColor) {
-        ApplyColor(command, textColor);
-    } else if (command == kCmdHighlightColor) {
-        ApplyColor(command, highlightColor);
+    const DropDown& dropDown = *FindDropDown(command);
+    if (dropDown.colour != nullptr) {
+        ApplyColor(dropDown, this->*dropDown.colour);
     } else {
         OpenDropDown(command, anchor, area);
     }
@@ -179,36 +186,19 @@ GalleryPopup* GalleryDropDowns::OpenDropDown(int command, wxWindow* anchor, cons
     if (popup != nullptr) {
         popup->Close();
     }
-    GalleryItems* items = nullptr;
-    wxSize size;
+    const DropDown& dropDown = *FindDropDown(command);
+    GalleryItems* items = &(this->*dropDown.items);
+    wxSize size = dropDown.size;
     std::function<bool(const GalleryItem&)> checked;
-    switch (command) {
-    case kCmdFontColor:
-        items = &fontColors;
-        size = wxSize(10 * 17 + 4, 400);
-        checked = [this](const GalleryItem& item) {
-            return static_cast<const FontColorItem&>(item).color == textColor;
+    if (dropDown.colour != nullptr) {
+        const RgbColor color = this->*dropDown.colour;
+        checked = [color](const GalleryItem& item) {
+            return static_cast<const FontColorItem&>(item).color == color;
         };
-        break;
-    case kCmdHighlightColor:
-        items = &highlightColors;
-        size = wxSize(5 * 22 + 4, 3 * 22 + 4);
-        checked = [this](const GalleryItem& item) {
-            return static_cast<const FontColorItem&>(item).color == highlightColor;
-        };
-        break;
-    case kCmdThemeColors:
-        items = &themeColorSets;
-        size = wxSize(304, 8 * 20 + 4);
-        checked = [this](const GalleryItem& item) { return item.id == themeColorSet; };
-        break;
-    case kCmdThemeFonts:
-        items = &themeFontSets;
-        size = wxSize(304, 8 * 60 + 4);
-        checked = [this](const GalleryItem& item) { return item.id == themeFontSet; };
-        break;
-    default: {
-        items = &styleSetItems;
+    } else if (dropDown.chosenSet != nullptr) {
+        const int current = this->*dropDown.chosenSet;
+        checked = [current](const GalleryItem& item) { return item.id == current; };
+    } else if (dropDown.styleSets) {
         styleSetItems.Clear();
         EditingView* view = activeView();
         styleSets.Attach(view != nullptr ? view->GetDocument() : nullptr);
@@ -221,11 +211,9 @@ GalleryPopup* GalleryDropDowns::OpenDropDown(int command, wxWindow* anchor, cons
             styleSetItems.Add(std::make_unique<StyleSetItem>(n, caption));
         }
         const int count = static_cast<int>(styleSetItems.GetCount());
-        size = wxSize(224, std::max(1, count) * 22 + 4);
+        size.y = std::max(1, count) * 22 + 4;
         const int current = selectedStyleSet();
         checked = [current](const GalleryItem& item) { return item.id == current; };
-        break;
-    }
     }
 
     popup = new GalleryPopup(anchor);
@@ -235,7 +223,7 @@ GalleryPopup* GalleryDropDowns::OpenDropDown(int command, wxWindow* anchor, cons
     popup->AddWindow(gallery);
     popup->SetGallery(gallery);
     GalleryPopup* opened = popup;
-    popup->chosen = [this, command](GalleryItem& item) { Choose(command, item); };
+    popup->chosen = [this, &dropDown](GalleryItem& item) { Choose(dropDown, item); };
     popup->closed = [this, opened] {
         if (popup == opened) {
             popup = nullptr;
@@ -247,28 +235,19 @@ GalleryPopup* GalleryDropDowns::OpenDropDown(int command, wxWindow* anchor, cons
     return opened;
 }
 
-void GalleryDropDowns::Choose(int command, GalleryItem& item)
+void GalleryDropDowns::Choose(const DropDown& dropDown, GalleryItem& item)
 {
-    switch (command) {
-    case kCmdFontColor:
-    case kCmdHighlightColor: {
+    if (dropDown.colour != nullptr) {
         const RgbColor color = static_cast<FontColorItem&>(item).color;
-        (command == kCmdFontColor ? textColor : highlightColor) = color;
-        ApplyColor(command, color);
-        break;
-    }
-    case kCmdThemeColors:
-        themeColorSet = item.id;
-        RebuildFontColors();
-        break;
-    case kCmdThemeFonts:
-        themeFontSet = item.id;
-        break;
-    case kCmdStyleSetGallery:
+        this->*dropDown.colour = color;
+        ApplyColor(dropDown, color);
+    } else if (dropDown.chosenSet != nullptr) {
+        this->*dropDown.chosenSet = item.id;
+        if (dropDown.recolours) {
+            RebuildFontColors();
+        }
+    } else if (dropDown.styleSets) {
         applyStyleSet(item.id);
-        break;
-    default:
-        break;
     }
     RefreshButtonBitmaps();
 }

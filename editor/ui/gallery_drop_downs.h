@@ -1,6 +1,7 @@
 // GalleryDropDowns, the ribbon's colour, theme and style-set drop-downs.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,6 +18,7 @@ namespace varek {
 
 class StyleSets;
 class EditingView;
+class EditorController;
 
 // The ribbon's colour, theme and style-set drop-downs: their collections, the colours the
 // Font Color and Highlight buttons put on the selection, and the popups. The main frame owns
@@ -53,10 +55,32 @@ public:
     const GalleryItems& GetFontColorItems() const { return fontColors; }
 
 private:
-    void Choose(int command, GalleryItem& item);
+    // One drop-down: its command and items, its popup's width and height, whether it acts in
+    // Edit mode only, the colour it puts on the selection with the controller's setter, or the
+    // set it keeps, and how its button is drawn.
+    enum class Picture { ColourBar, ThemeColours, Letters };
+    struct DropDown {
+        int command;
+        GalleryItems GalleryDropDowns::*items;
+        wxSize size;
+        bool editModeOnly = false;
+        RgbColor GalleryDropDowns::*colour = nullptr;
+        bool (EditorController::*apply)(std::uint32_t) = nullptr;
+        int GalleryDropDowns::*chosenSet = nullptr;
+        Picture picture = Picture::Letters;
+        const char* letters = "Aa";
+        // The font colours follow the theme's colours.
+        bool recolours = false;
+        // The paragraph style sets, listed as the popup opens.
+        bool styleSets = false;
+    };
+    static const DropDown kDropDowns[];
+    static const DropDown* FindDropDown(int command);
+
+    void Choose(const DropDown& dropDown, GalleryItem& item);
     void RebuildFontColors();
     void RefreshButtonBitmaps();
-    bool ApplyColor(int command, RgbColor color);
+    bool ApplyColor(const DropDown& dropDown, RgbColor color);
 
     StyleSets& styleSets;
     std::function<EditingView*()> activeView;

@@ -1,5 +1,5 @@
 // Tests of the record editor: showing, writing and refusing a record, and Cancel.
-#include "databases/ui/record_editor_dialog.h"
+#include "interview/ui/record_editor_dialog.h"
 
 #include <filesystem>
 
@@ -30,6 +30,8 @@ class RecordEditorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The program gives the manager the record editor.
+        SetRecordEditor(EditRecordInForm);
         saved = g_WorkFolders.databases.current;
         g_WorkFolders.databases.current = varek::testing::TempHome::Text(home.Root()) + "/";
         SetUserLocale(DateLocale::Russian);
@@ -44,6 +46,7 @@ protected:
     void TearDown() override
     {
         g_WorkFolders.databases.current = saved;
+        SetRecordEditor(nullptr);
         SetUserLocale(DateLocale::English);
     }
 

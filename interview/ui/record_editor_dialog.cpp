@@ -1,5 +1,5 @@
 // The record editor: its form laid out one line per field, and the record written on OK.
-#include "databases/ui/record_editor_dialog.h"
+#include "interview/ui/record_editor_dialog.h"
 
 #include <algorithm>
 
@@ -7,8 +7,10 @@
 #include "core/interview_view.h"
 #include "core/screen_facts.h"
 #include "core/work_folders.h"
+#include "databases/database_manager.h"
 #include "databases/table_definition.h"
 #include "interview/dialog_plan.h"
+#include "platform/messages.h"
 
 namespace varek {
 
@@ -158,6 +160,19 @@ void RecordEditorDialog::SaveRecord()
 void RecordEditorDialog::SaveFormDescription()
 {
     form.SaveFormDescription();
+}
+
+bool EditRecordInForm(DatabaseManager& data, std::int64_t id, wxWindow* owner)
+{
+    try {
+        TableDefinition def(data.GetDatabase());
+        def.Open(data.GetTable());
+        RecordEditorDialog editor(data.GetDatabase(), *data.GetRecordset(), def, id, owner);
+        return editor.DoModal().accepted;
+    } catch (const DatabaseError& e) {
+        ShowMessage(e.Description(), MessageKind::Error);
+        return false;
+    }
 }
 
 void RecordEditorDialog::StoreWidths(int newWidth, int newLabelWidth)

@@ -9,6 +9,7 @@
 
 namespace varek {
 
+class DatabaseManager;
 class TableDefinition;
 class Recordset;
 class SqliteDatabase;
@@ -48,5 +49,10 @@ private:
     RecordForm form;
     bool saving = false;
 };
+
+// The record of `id` of the manager's table in the record editor, standing on its recordset;
+// true when the user ended it with OK. A table that cannot be read is told and edits nothing.
+// The program gives it to the database manager (SetRecordEditor).
+bool EditRecordInForm(DatabaseManager& data, std::int64_t id, wxWindow* owner);
 
 } // namespace varek
