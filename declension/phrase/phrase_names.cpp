@@ -464,6 +464,26 @@ bool NamesTheGenitiveInFront(std::wstring_view noun, std::wstring_view name,
     });
 }
 
+// Whether a capitalised word of a man's surname's genitive shape (Чехова, Пушкина, Гоголева)
+// stands behind a thing's noun in the genitive (библиотеки Чехова, музея Пушкина): the genitive
+// tail goes on, naming what the thing is named after or whose it is, and it stays as typed. A
+// rank's complement (капитан полиции, советник юстиции) ends no tail: the name behind the rank
+// is the person's.
+bool EndsAGenitiveTail(std::wstring_view noun, std::wstring_view name,
+                       const DeclensionSources& sources)
+{
+    if (noun.empty() || !IsLowerLetter(noun[0]))
+        return false;
+    const LowerText lowerName(name);
+    if (!EndsWithAny(lowerName.View(), {L"ова", L"ева", L"ёва", L"ина", L"ына"}))
+        return false;
+    const WordAnalysis readings = AnalyseWord(LowerText(noun).View(), sources);
+    return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
+        return r.tags.part == PartOfSpeech::Noun && r.tags.animacy != GrammarAnimacy::Animate &&
+               r.tags.HasCase(GrammaticalCase::Genitive);
+    });
+}
+
 bool ReadsInTheNominativeSingular(std::wstring_view lower, const DeclensionSources& sources);
 
 // A man's first name in -ий that no list of first names holds (Сергий, Димитрий, Алексий,
@@ -558,6 +578,8 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
         return n - 1;
     if (!name(n - 2) && IsSurnameByItsShape(words[n - 1], sources) &&
         !NamesTheGenitiveInFront(words[n - 2], words[n - 1], sources) &&
+        (!EndsAGenitiveTail(words[n - 2], words[n - 1], sources) ||
+         IsOfClass(WordClass::Rank, LowerText(words[0]).View(), sources)) &&
         IsPersonBeforeALoneSurname(Slice(phrase, 0, split.starts[n - 1]), sources))
         return n - 1; // директор Сидоров, гражданка Петрова, ИП Соколов
     return kMostWords;
