@@ -22,10 +22,9 @@ DeclensionSources DeclensionSources::Installed()
     return sources;
 }
 
-std::uint64_t DeclensionSourcesInstalls()
-{
-    return WordGrammarInstalls();
-}
+namespace detail {
+std::atomic<std::uint64_t> g_sourcesInstalled{0};
+} // namespace detail
 
 void InstallSpellingDictionary(const wxString& image, const wxString& affix,
                                const wxString& dictionary)

@@ -7,6 +7,7 @@
 
 #include "declension/declension.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace varek::declension {
@@ -36,12 +37,22 @@ struct DeclensionSources {
     bool LexiconRefused() const;
 };
 
+namespace detail {
+extern std::atomic<std::uint64_t> g_sourcesInstalled;
+} // namespace detail
+
 // How many times one of the sources was installed: what a cache of their answers is keyed by
 // with their addresses, so that one never answers for a source that took a freed one's address.
-std::uint64_t DeclensionSourcesInstalls();
-// Counts an install of a source other than the dictionaries (the first names' table installs
-// itself).
-void NoteDeclensionSourceInstalled();
+// Asked by every kept answer: read in place.
+inline std::uint64_t DeclensionSourcesInstalls()
+{
+    return detail::g_sourcesInstalled.load(std::memory_order_acquire);
+}
+// Counts an install of a source (each source's install calls it).
+inline void NoteDeclensionSourceInstalled()
+{
+    detail::g_sourcesInstalled.fetch_add(1, std::memory_order_acq_rel);
+}
 
 // Installs the program's spelling dictionary: its laid-out image where `image` names one, else
 // the user's .aff and .dic, read on the first question.

@@ -10,6 +10,7 @@
 //
 //   struct HeadAnimacies { KeptAnswers<Animacy> answers; };
 //   KeptAnswers<Animacy>& kept = KeptFor<HeadAnimacies>(sources).answers;
+//   auto& readings = KeptFor<Readings, KeptBy::Grammar>(sources);   // other sources may differ
 
 #include "declension/declension_sources.h"
 
@@ -106,7 +107,7 @@ std::size_t NewSlot();
 // The calling thread's place `slot` of the store.
 Slot& SlotHere(std::size_t slot);
 
-inline std::array<const void*, 5> SourcesKey(const DeclensionSources& sources, KeptBy by)
+constexpr std::array<const void*, 5> SourcesKey(const DeclensionSources& sources, KeptBy by)
 {
     const auto kept = [by](KeptBy source, const void* pointer) {
         return (static_cast<unsigned>(by) & static_cast<unsigned>(source)) != 0 ? pointer : nullptr;
@@ -121,8 +122,8 @@ inline std::array<const void*, 5> SourcesKey(const DeclensionSources& sources, K
 // This thread's table of the type `Table` (default-constructed where new), emptied first where
 // the sources named by `by` are others than those its answers were found with or a source was
 // installed since. The table stays good until the store is asked for it with other sources.
-template <typename Table>
-Table& KeptFor(const DeclensionSources& sources, KeptBy by = KeptBy::AllSources)
+template <typename Table, KeptBy by = KeptBy::AllSources>
+Table& KeptFor(const DeclensionSources& sources)
 {
     struct Held final : kept_store::Held {
         Table table{};
@@ -131,11 +132,12 @@ Table& KeptFor(const DeclensionSources& sources, KeptBy by = KeptBy::AllSources)
     kept_store::Slot& slot = kept_store::SlotHere(slotOfTable);
     const std::uint64_t installs = DeclensionSourcesInstalls() + 1;
     const std::array<const void*, 5> key = kept_store::SourcesKey(sources, by);
-    if (slot.table == nullptr) {
+    if (slot.table != nullptr && slot.installs == installs && slot.sources == key) [[likely]]
+        return static_cast<Held&>(*slot.table).table;
+    if (slot.table == nullptr)
         slot.table = std::make_unique<Held>();
-    } else if (slot.installs != installs || slot.sources != key) {
+    else
         static_cast<Held&>(*slot.table).table = Table{};
-    }
     slot.installs = installs;
     slot.sources = key;
     return static_cast<Held&>(*slot.table).table;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <new>
 #include <sys/mman.h>
@@ -114,6 +115,22 @@ MappedFile& MappedFile::operator=(MappedFile&& other) noexcept
         descriptor = std::exchange(other.descriptor, -1);
     }
     return *this;
+}
+
+std::optional<MappedFile::Identity> MappedFile::IdentityOfFile() const
+{
+    struct stat status {};
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0)
+        return std::nullopt;
+    Identity identity;
+    identity.device = static_cast<std::uint64_t>(status.st_dev);
+    identity.inode = static_cast<std::uint64_t>(status.st_ino);
+    identity.size = static_cast<std::uint64_t>(status.st_size);
+    identity.changedNs = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 +
+                         static_cast<std::int64_t>(status.st_mtim.tv_nsec);
+    identity.ageSeconds = static_cast<std::int64_t>(::time(nullptr)) -
+                          static_cast<std::int64_t>(status.st_mtim.tv_sec);
+    return identity;
 }
 
 bool MappedFile::ReadAt(std::uint64_t offset, char* into, std::size_t count) const

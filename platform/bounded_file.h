@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,18 @@ public:
     // them the process's. False where the bytes lie outside the mapping or the read fails or
     // comes short (the file shrank).
     [[nodiscard]] bool ReadAt(std::uint64_t offset, char* into, std::size_t count) const;
+
+    // What tells the file mapped apart from another, or from itself rewritten: its device and
+    // inode, size and time of last change (nanoseconds), and how many seconds ago that change
+    // was. Nullopt where the file cannot be asked.
+    struct Identity {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        std::uint64_t size = 0;
+        std::int64_t changedNs = 0;
+        std::int64_t ageSeconds = 0;
+    };
+    std::optional<Identity> IdentityOfFile() const;
 
 private:
     friend BoundedFileResult MapBoundedFile(const wxString&, std::uint64_t, MappedFile&,

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <random>
@@ -318,6 +319,63 @@ void CheckNewName(const wxString& name)
     }
 }
 
+// What stands at `name` when it is no regular file ("a folder", "a pipe (FIFO)"…); empty for
+// a regular file or none.
+wxString IrregularKind(const std::string& name)
+{
+    struct stat info {};
+    if (::stat(name.c_str(), &info) != 0 || S_ISREG(info.st_mode)) {
+        return {};
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return "a folder";
+    }
+    if (S_ISFIFO(info.st_mode)) {
+        return "a pipe (FIFO)";
+    }
+    if (S_ISSOCK(info.st_mode)) {
+        return "a socket";
+    }
+    return S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "a device" : "a special file";
+}
+
+// Whether the database file's header says it keeps a write-ahead log.
+bool KeepsALog(const std::string& name)
+{
+    unsigned char header[20] = {};
+    std::ifstream in(name, std::ios::binary);
+    return in.read(reinterpret_cast<char*>(header), sizeof header) &&
+           std::memcmp(header, "SQLite format 3", 16) == 0 && (header[18] == 2 || header[19] == 2);
+}
+
+// A file the engine keeps beside the database under its name that is no regular file, with
+// what the engine keeps there, as a whole sentence after "beside it, "; empty when none. The
+// shared-memory index counts only where the engine uses it (a file that keeps a log, or a log
+// beside it).
+wxString IrregularSideFile(const wxString& filePath)
+{
+    const std::string name = ToUtf8(filePath);
+    const bool logged = KeepsALog(name) || ::access((name + "-wal").c_str(), F_OK) == 0 ||
+                        !IrregularKind(name + "-wal").empty();
+    const struct {
+        const char* ending;
+        const char* keeps;
+        bool counts;
+    } sides[] = {
+        {"-journal", "its rollback journal", true},
+        {"-wal", "its write-ahead log", true},
+        {"-shm", "the index of its write-ahead log", logged},
+    };
+    for (const auto& side : sides) {
+        if (const wxString kind = IrregularKind(name + side.ending); side.counts && !kind.empty()) {
+            return "\"" + filePath + side.ending + "\" is " + kind +
+                   ", not a regular file, and the database keeps " + side.keeps +
+                   " under that name. Move it away from the file and try again";
+        }
+    }
+    return {};
+}
+
 // Orders texts as the user reads them: letters without regard to case, Cyrillic included.
 int CompareNoCase(void*, int lengthA, const void* a, int lengthB, const void* b)
 {
@@ -365,11 +423,20 @@ DatabaseError::DatabaseError(const wxString& description, int engineCode, int sy
 
 wxString CannotOpenDatabaseMessage(const wxString& path, const wxString& reason, int engineCode)
 {
+    if (engineCode == kSideFileRefusedCode && !reason.empty()) {
+        return "Can't open the database. " + reason;
+    }
     wxString why;
     switch (TroubleOf(engineCode)) {
     case DbTrouble::NotAFile:
-        why = "is not a regular file: a folder, a pipe or a device stands in its place (or in "
-              "place of its journal)";
+        if (const wxString kind = IrregularKind(ToUtf8(path)); !kind.empty()) {
+            why = "is not a regular file but " + kind;
+        } else if (const wxString side = IrregularSideFile(path); !side.empty()) {
+            why = "cannot be opened: beside it, " + side;
+        } else {
+            why = "is not a regular file: a folder, a pipe or a device stands in its place (or "
+                  "in place of a file the database keeps beside it)";
+        }
         break;
     case DbTrouble::Damaged:
         why = "is damaged or is not a database file";
@@ -804,20 +871,15 @@ SqliteDatabase::~SqliteDatabase()
 namespace {
 
 // The reason a path is refused before the engine opens it, or empty: a pipe in place of the
-// file (or of its journal) would block the open, a device or a folder never read as one.
+// file (or of a file the engine keeps beside it) would block the open, a device or a folder
+// never read as one.
 wxString IrregularFileReason(const wxString& filePath)
 {
-    const auto irregular = [](const std::string& name) {
-        struct stat info {};
-        return ::stat(name.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
-    };
-    const std::string name = ToUtf8(filePath);
-    if (irregular(name)) {
-        return "Cannot open " + filePath + ": it is not a regular file.";
+    if (const wxString kind = IrregularKind(ToUtf8(filePath)); !kind.empty()) {
+        return "Cannot open " + filePath + ": it is not a regular file but " + kind + ".";
     }
-    if (irregular(name + "-journal")) {
-        return "Cannot open " + filePath + ": its journal " + filePath +
-               "-journal is not a regular file.";
+    if (const wxString side = IrregularSideFile(filePath); !side.empty()) {
+        return "Cannot open " + filePath + ": beside it, " + side + ".";
     }
     return {};
 }
@@ -915,29 +977,42 @@ bool SameColumn(sqlite3_stmt* a, sqlite3_stmt* b, int column)
     }
 }
 
-// Empty when the database `after` holds every row of every table of `before`, under the same
-// row id with the same values; else the first row it lacks or changed, in the user's words.
-wxString FirstRecordLost(const wxString& before, const wxString& after)
+// The rows in which two databases differ, table by table and row id by row id.
+struct RowDifference {
+    int rows = 0;         // rows one holds and the other lacks, or holds with other values
+    int mostInATable = 0; // the most of them in one table
+    int gone = 0;         // rows only the first holds
+    int added = 0;        // rows only the second holds
+    wxString first;       // the first of them, in the user's words
+    bool whole = true;    // both could be read to the end, with the same tables and columns
+};
+
+RowDifference CompareRows(const wxString& beforeUri, const wxString& afterUri)
 {
-    const RawConnection was(AsItLiesUri(before), SQLITE_OPEN_READONLY);
-    const RawConnection is(AsItLiesUri(after), SQLITE_OPEN_READONLY);
-    if (was.db == nullptr || is.db == nullptr) {
-        return "the file or its copy cannot be read";
-    }
-    std::vector<std::string> tables;
-    {
+    RowDifference difference;
+    const RawConnection was(beforeUri, SQLITE_OPEN_READONLY);
+    const RawConnection is(afterUri, SQLITE_OPEN_READONLY);
+    const auto tablesOf = [](sqlite3* db, std::vector<std::string>& tables) {
         sqlite3_stmt* list = nullptr;
-        if (sqlite3_prepare_v2(was.db,
+        const bool read =
+            db != nullptr &&
+            sqlite3_prepare_v2(db,
                                "SELECT name FROM sqlite_master WHERE type = 'table' AND name "
                                "NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name",
-                               -1, &list, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(list);
-            return "the file's tables cannot be read";
-        }
-        while (sqlite3_step(list) == SQLITE_ROW) {
+                               -1, &list, nullptr) == SQLITE_OK;
+        int rc = SQLITE_DONE;
+        while (read && (rc = sqlite3_step(list)) == SQLITE_ROW) {
             tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
         }
         sqlite3_finalize(list);
+        return read && rc == SQLITE_DONE;
+    };
+    std::vector<std::string> tables;
+    std::vector<std::string> tablesAfter;
+    if (!tablesOf(was.db, tables) || !tablesOf(is.db, tablesAfter) || tables != tablesAfter) {
+        difference.whole = false;
+        difference.first = "the file's tables";
+        return difference;
     }
     for (const std::string& table : tables) {
         const wxString name = FromUtf8(table.c_str());
@@ -945,80 +1020,248 @@ wxString FirstRecordLost(const wxString& before, const wxString& after)
             "SELECT rowid, * FROM " + ToUtf8(QuoteIdentifier(name)) + " ORDER BY rowid";
         sqlite3_stmt* a = nullptr;
         sqlite3_stmt* b = nullptr;
-        wxString lost;
-        if (sqlite3_prepare_v2(was.db, sql.c_str(), -1, &a, nullptr) != SQLITE_OK) {
+        const bool prepared =
+            sqlite3_prepare_v2(was.db, sql.c_str(), -1, &a, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(is.db, sql.c_str(), -1, &b, nullptr) == SQLITE_OK;
+        if (!prepared) {
+            // A table of no row ids has no record to keep by number.
             sqlite3_finalize(a);
-            continue; // a table of no row ids: none to keep by number
+            sqlite3_finalize(b);
+            continue;
         }
-        if (sqlite3_prepare_v2(is.db, sql.c_str(), -1, &b, nullptr) != SQLITE_OK ||
-            sqlite3_column_count(a) != sqlite3_column_count(b)) {
-            lost = "the table \"" + name + "\" is gone or has other columns";
+        if (sqlite3_column_count(a) != sqlite3_column_count(b)) {
+            difference.whole = false;
+            difference.first = "the columns of the table \"" + name + "\"";
         }
-        int stepB = SQLITE_ROW - 1;
-        while (lost.empty() && sqlite3_step(a) == SQLITE_ROW) {
-            const sqlite3_int64 id = sqlite3_column_int64(a, 0);
-            if (stepB == SQLITE_ROW - 1 ||
-                (stepB == SQLITE_ROW && sqlite3_column_int64(b, 0) < id)) {
-                do {
-                    stepB = sqlite3_step(b);
-                } while (stepB == SQLITE_ROW && sqlite3_column_int64(b, 0) < id);
+        int inThisTable = 0;
+        const auto note = [&](sqlite3_int64 id, const char* what) {
+            difference.mostInATable = std::max(difference.mostInATable, ++inThisTable);
+            if (++difference.rows == 1) {
+                difference.first = wxString::Format("the record %lld of the table \"",
+                                                    static_cast<long long>(id)) +
+                                   name + "\" " + what;
             }
-            bool same = stepB == SQLITE_ROW && sqlite3_column_int64(b, 0) == id;
-            for (int column = 1; same && column < sqlite3_column_count(a); ++column) {
-                same = SameColumn(a, b, column);
-            }
-            if (!same) {
-                lost =
-                    wxString::Format("the record %lld of \"", static_cast<long long>(id)) + name +
-                    "\" is " +
-                    (stepB == SQLITE_ROW && sqlite3_column_int64(b, 0) == id ? "changed" : "gone");
+        };
+        int stepA = sqlite3_step(a);
+        int stepB = sqlite3_step(b);
+        while (difference.whole && (stepA == SQLITE_ROW || stepB == SQLITE_ROW)) {
+            const sqlite3_int64 idA = stepA == SQLITE_ROW ? sqlite3_column_int64(a, 0) : 0;
+            const sqlite3_int64 idB = stepB == SQLITE_ROW ? sqlite3_column_int64(b, 0) : 0;
+            if (stepB != SQLITE_ROW || (stepA == SQLITE_ROW && idA < idB)) {
+                note(idA, "would be gone");
+                ++difference.gone;
+                stepA = sqlite3_step(a);
+            } else if (stepA != SQLITE_ROW || idB < idA) {
+                note(idB, "would come back or be added");
+                ++difference.added;
+                stepB = sqlite3_step(b);
+            } else {
+                bool same = true;
+                for (int column = 1; same && column < sqlite3_column_count(a); ++column) {
+                    same = SameColumn(a, b, column);
+                }
+                if (!same) {
+                    note(idA, "would be changed");
+                }
+                stepA = sqlite3_step(a);
+                stepB = sqlite3_step(b);
             }
         }
+        difference.whole = difference.whole && stepA == SQLITE_DONE && stepB == SQLITE_DONE;
         sqlite3_finalize(a);
         sqlite3_finalize(b);
-        if (!lost.empty()) {
-            return lost;
+        if (!difference.whole) {
+            if (difference.first.empty()) {
+                difference.first = "the table \"" + name + "\"";
+            }
+            return difference;
         }
     }
-    return {};
+    return difference;
 }
 
-// Plays `sideFile` into a copy of the file `real` made beside it (`sideFile` itself is set
-// aside first, never removed). The copy takes the file's place when it holds every record the
-// file held; the file as it was is kept. False, with the reason, when the file must not be
-// opened.
-bool PlayOverACopy(const wxString& path, const wxString& real, const wxString& sideFile,
-                   wxString* error, int* engineCode)
+// Whether the engine's full check of the database at `uri` finds nothing wrong: every page
+// whole and every index holding exactly the rows of its table.
+bool PassesFullCheck(const wxString& uri)
+{
+    const RawConnection db(uri, SQLITE_OPEN_READONLY);
+    if (db.db == nullptr) {
+        return false;
+    }
+    sqlite3_create_collation_v2(db.db, SqliteDatabase::kNoCaseCollation, SQLITE_UTF8, nullptr,
+                                CompareNoCase, nullptr);
+    sqlite3_stmt* check = nullptr;
+    bool ok =
+        sqlite3_prepare_v2(db.db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
+        sqlite3_step(check) == SQLITE_ROW &&
+        std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") == 0;
+    ok = ok && sqlite3_step(check) == SQLITE_DONE;
+    sqlite3_finalize(check);
+    return ok;
+}
+
+// Empty when `copy`, the file `real` with its side file played in, differs from the file as it
+// lies only as an interrupted write of this program can leave it: it passes the full check,
+// and the play changes one record at most in each table, the way such a write's side file
+// does. A write of this program adds one record (with what belongs to it in other tables): its
+// journal takes that record away again and changes nothing else; a log holds the writes that
+// committed and adds their records. The one exception is a file that fails the check as it
+// lies (a write stopped half-way through its pages, which only the play makes whole). Else
+// what the play would do, in the user's words.
+wxString PlayedEffectObjection(const wxString& real, const wxString& copy, bool log)
+{
+    if (!PassesFullCheck(AsItLiesUri(copy))) {
+        return "played into a copy, it leaves a file whose indexes do not agree with its "
+               "records, or whose pages are not whole";
+    }
+    const RowDifference difference = CompareRows(AsItLiesUri(real), AsItLiesUri(copy));
+    const int expected = log ? difference.added : difference.gone;
+    if (difference.whole && difference.mostInATable <= 1 && expected == difference.rows) {
+        return {};
+    }
+    if (!PassesFullCheck(AsItLiesUri(real))) {
+        return {};
+    }
+    if (!difference.whole) {
+        return "played into a copy, it changes " + difference.first;
+    }
+    if (difference.rows == 1) {
+        return "played into a copy, " + difference.first +
+               ", where a write of this program that "
+               "stopped half-way only " +
+               (log ? "adds" : "takes away") + " the record it wrote";
+    }
+    return wxString::Format("played into a copy, it changes %d records (", difference.rows) +
+           difference.first +
+           "), where a write of this program that stopped half-way changes one record of a "
+           "table at most";
+}
+
+// Why a copy of the file could not be made beside it, from the errno of the failure.
+wxString NoCopyReason(int failure)
+{
+    switch (failure) {
+    case ENOSPC:
+    case EDQUOT:
+        return "There is no room on the disk for the copy of the file it must first be played "
+               "into, to see what it does.";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return "Neither the file's folder nor a temporary folder can be written, so no copy of "
+               "the file can be made to play it into first and see what it does.";
+    case EFBIG:
+        return "The copy of the file it must first be played into would be larger than the "
+               "files you may write.";
+    default:
+        return "No copy of the file could be made to play it into first and see what it does (" +
+               wxString::FromUTF8(std::strerror(failure)) + ").";
+    }
+}
+
+// A fresh random mark for a write of a file of the program's own; never 0 (no mark).
+std::uint32_t FreshMark()
+{
+    std::random_device random;
+    std::uint32_t fresh = 0;
+    while (fresh == 0) {
+        fresh = static_cast<std::uint32_t>(random());
+    }
+    return fresh;
+}
+
+// Lets the engine play the side file beside the file of the program's own `real`, and commits
+// a fresh mark at once: the write that stopped half-way started from the mark the file now
+// holds again, and the next write must not start from it too, or that write's journal would
+// be known as its own. Once after a stop, never on a store. Where the file cannot be written
+// here, the engine's own play as the file opens is left to do it.
+void PlayAndMarkAfresh(const wxString& real)
+{
+    const RawConnection db(real, SQLITE_OPEN_READWRITE);
+    if (db.db == nullptr) {
+        return;
+    }
+    sqlite3_busy_timeout(db.db, SqliteDatabase::kBusyTimeoutMs);
+    if (sqlite3_exec(db.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return;
+    }
+    sqlite3_stmt* read = nullptr;
+    std::int64_t now = 0;
+    if (sqlite3_prepare_v2(db.db, "PRAGMA user_version", -1, &read, nullptr) == SQLITE_OK &&
+        sqlite3_step(read) == SQLITE_ROW) {
+        now = sqlite3_column_int64(read, 0);
+    }
+    sqlite3_finalize(read);
+    const std::string mark =
+        "PRAGMA application_id = " + std::to_string(static_cast<std::int32_t>(now)) +
+        "; PRAGMA user_version = " + std::to_string(static_cast<std::int32_t>(FreshMark()));
+    if (sqlite3_exec(db.db, mark.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(db.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+// Plays the side file of `look` into a copy of the file `real` made beside it and judges what
+// it did (the marks' objection for a file of the program's own, else PlayedEffectObjection).
+// A play an interrupted write of this program can leave is left to the engine, which plays
+// the same side file into the file itself as the file opens: nothing else is left or told.
+// Any other: the side file is set aside, the played copy kept, the file used as it is, and the
+// user told. False, with the reason, when the file must not be opened.
+bool JudgeByPlaying(const wxString& path, const wxString& real, const SideFileLook& look,
+                    bool ownFile, wxString* error, int* engineCode)
 {
     namespace fs = std::filesystem;
+    const wxString& sideFile = look.sideFile;
     const auto refuse = [&](const wxString& why) {
         if (error != nullptr) {
             *error = "Cannot open " + path + ": beside it lies \"" + sideFile +
-                     "\", which cannot be shown to be its own, and " + why +
-                     " Nothing was played into the file. Move the file and \"" + sideFile +
-                     "\" together to a folder you can write, or put the file back from a backup "
-                     "copy and move \"" +
-                     sideFile + "\" elsewhere, and try again.";
+                     "\", a journal or log left by a write that stopped half-way. " + why +
+                     " Nothing was played into the file and nothing was changed. Make room, or "
+                     "move the file and \"" +
+                     sideFile + "\" together to a folder you can write, and try again.";
         }
         if (engineCode != nullptr) {
-            *engineCode = SQLITE_CANTOPEN;
+            *engineCode = kSideFileRefusedCode;
         }
         return false;
     };
     const wxString ending = sideFile.EndsWith("-wal") ? "-wal" : "-journal";
-    const wxString copy = FreeNameBeside(real, ".played-copy");
+    wxString copy = FreeNameBeside(real, ".played-copy");
+    wxString tempFolder; // where the copy is judged when the file's folder cannot be written
     std::error_code ec;
-    if (!CopyDatabaseFile(real, copy) ||
-        !fs::copy_file(fs::path(ToUtf8(sideFile)), fs::path(ToUtf8(copy + ending)), ec)) {
-        fs::remove(fs::path(ToUtf8(copy)), ec);
-        return refuse("no copy of the file can be made beside it to play it into (the folder "
-                      "cannot be written, or the disk is full).");
+    const auto removeCopy = [&] {
+        for (const char* left : {"", "-wal", "-shm", "-journal"}) {
+            fs::remove(fs::path(ToUtf8(copy + left)), ec);
+        }
+        if (!tempFolder.empty()) {
+            fs::remove_all(fs::path(ToUtf8(tempFolder)), ec);
+        }
+    };
+    const auto makeCopy = [&] {
+        int failure = CopyDatabaseFile(real, copy);
+        if (failure == 0 &&
+            !fs::copy_file(fs::path(ToUtf8(sideFile)), fs::path(ToUtf8(copy + ending)), ec)) {
+            failure = ec.value() != 0 ? ec.value() : EIO;
+        }
+        if (failure != 0) {
+            removeCopy();
+        }
+        return failure;
+    };
+    int failure = makeCopy();
+    if (failure == EACCES || failure == EPERM || failure == EROFS) {
+        // Judged on a copy in a temporary folder; played, the side file needs no room beside
+        // the file, and only a side file that can be set aside may be refused.
+        std::string name = ToUtf8(wxFileName::GetTempDir()) + "/varekdb-XXXXXX";
+        if (::mkdtemp(name.data()) != nullptr) {
+            tempFolder = wxString::FromUTF8(name);
+            copy = tempFolder + "/played-copy";
+            const int again = makeCopy();
+            failure = again == 0 ? 0 : failure;
+        }
     }
-    const wxString aside = SetSideFileAside(sideFile);
-    if (aside.empty()) {
-        fs::remove(fs::path(ToUtf8(copy)), ec);
-        fs::remove(fs::path(ToUtf8(copy + ending)), ec);
-        return refuse("it cannot be set aside: its folder cannot be written.");
+    if (failure != 0) {
+        return refuse(NoCopyReason(failure));
     }
     {
         // The engine plays the side file as the copy is first read; closing it ends the log.
@@ -1029,42 +1272,35 @@ bool PlayOverACopy(const wxString& path, const wxString& real, const wxString& s
             sqlite3_exec(played.db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
         }
     }
-    // What the engine left beside the copy it played into (the side file itself is set aside).
+    // What the engine left beside the copy it played into.
     for (const char* left : {"-wal", "-shm", "-journal"}) {
         fs::remove(fs::path(ToUtf8(copy + left)), ec);
     }
-    const wxString lost = FirstRecordLost(real, copy);
-    const wxString lead = "Beside the registers or database file \"" + real + "\" lay \"" +
-                          sideFile +
-                          "\", which could not be shown to be left by a write of that file. It "
-                          "was not played into the file, but set aside as \"" +
-                          aside + "\" and played into a copy of the file";
-    if (lost.empty()) {
-        const wxString kept = FreeNameBeside(real, ".as-it-was");
-        if (::link(ToUtf8(real).c_str(), ToUtf8(kept).c_str()) == 0) {
-            fs::rename(fs::path(ToUtf8(copy)), fs::path(ToUtf8(real)), ec);
-            if (!ec) {
-                AddSideFileNote(path, lead +
-                                          ", which holds every record the file held: that copy "
-                                          "is the file now. The file as it was is kept as \"" +
-                                          kept +
-                                          "\". If a record is missing or wrong, close the "
-                                          "program and put \"" +
-                                          kept +
-                                          "\" back in the file's place; otherwise both kept "
-                                          "files may be deleted once you have checked.");
-                return true;
-            }
-            fs::remove(fs::path(ToUtf8(kept)), ec);
+    const wxString objection =
+        !look.why.empty() ? look.why : PlayedEffectObjection(real, copy, ending == "-wal");
+    if (objection.empty()) {
+        removeCopy();
+        if (ownFile) {
+            PlayAndMarkAfresh(real);
         }
+        return true;
     }
-    AddSideFileNote(path, lead + ", kept as \"" + copy + "\". Played, it left " +
-                              (lost.empty() ? wxString("a copy that could not take the file's "
-                                                       "place")
-                                            : lost) +
-                              ", so the file stays as it was and was used. Keep all three files "
-                              "and ask whoever looks after the file; if the file was put back "
-                              "from a backup copy, the set-aside file is left over from before.");
+    const wxString aside = tempFolder.empty() ? SetSideFileAside(sideFile) : wxString();
+    if (aside.empty()) {
+        removeCopy();
+        return refuse("It is not known to be the file's own (" + objection +
+                      "), and it cannot be set aside: the file's folder cannot be written.");
+    }
+    AddSideFileNote(
+        path, "Beside the database file \"" + real + "\" lay \"" + sideFile +
+                  "\", which was not played into the file: " + objection +
+                  ". The file was used as it was and holds every record it held. The "
+                  "file beside it was set aside as \"" +
+                  aside + "\", and the copy of the file with it played in is kept as \"" + copy +
+                  "\". If the file was put back from a backup copy, both are left over "
+                  "from before and may be deleted; otherwise keep them and ask whoever "
+                  "looks after the file whether a record of the copy is missing from the "
+                  "file.");
     return true;
 }
 
@@ -1088,16 +1324,20 @@ wxString TakeSideFileNotes(const wxString& path)
 
 namespace {
 
-// Sets aside every journal or log beside the file `path` (whose real path is `real`) that is
-// not proved its own; one that cannot be told apart is played into a copy. False, with the
-// reason, when the file must not be opened.
-bool LookAfterSideFiles(const wxString& path, const wxString& real, wxString* error,
+// Judges every journal or log beside the file `path` (whose real path is `real`) before the
+// engine sees it: one that cannot belong to the file is set aside; one that may is played into
+// a copy first (JudgeByPlaying). False, with the reason, when the file must not be opened.
+bool LookAfterSideFiles(const wxString& path, const wxString& real, bool ownFile, wxString* error,
                         int* engineCode)
 {
-    const SideFileLook look = LookBesideDatabase(real);
+    const SideFileLook look = LookBesideDatabase(real, ownFile);
     switch (look.verdict) {
     case SideFileVerdict::None:
-    case SideFileVerdict::Own:
+        return true;
+    case SideFileVerdict::Unchanged:
+        if (ownFile) {
+            PlayAndMarkAfresh(real);
+        }
         return true;
     case SideFileVerdict::Foreign: {
         const wxString newName = SetSideFileAside(look.sideFile);
@@ -1110,21 +1350,28 @@ bool LookAfterSideFiles(const wxString& path, const wxString& real, wxString* er
                          "database file back from a backup copy, and try again.";
             }
             if (engineCode != nullptr) {
-                *engineCode = SQLITE_CANTOPEN;
+                *engineCode = kSideFileRefusedCode;
             }
             return false;
         }
         AddSideFileNote(path, SetAsideMessage(real, look.sideFile, look.why, newName));
         break;
     }
-    case SideFileVerdict::Uncertain:
-        if (!PlayOverACopy(path, real, look.sideFile, error, engineCode)) {
+    case SideFileVerdict::ToJudge: {
+        if (!JudgeByPlaying(path, real, look, ownFile, error, engineCode)) {
             return false;
+        }
+        // Left in place to be played by the engine: the log beside a journal is not looked at
+        // until the journal is played.
+        const wxString side = look.sideFile;
+        if (wxFileName::Exists(side, wxFILE_EXISTS_REGULAR | wxFILE_EXISTS_NO_FOLLOW)) {
+            return true;
         }
         break;
     }
+    }
     // A log may lie beside the file as well as a journal.
-    return LookAfterSideFiles(path, real, error, engineCode);
+    return LookAfterSideFiles(path, real, ownFile, error, engineCode);
 }
 
 } // namespace
@@ -1154,7 +1401,7 @@ bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* err
     if (filePath != ":memory:") {
         static std::mutex looking;
         const std::lock_guard lookingLock(looking);
-        if (!LookAfterSideFiles(filePath, RealPathOf(filePath), error, engineCode)) {
+        if (!LookAfterSideFiles(filePath, RealPathOf(filePath), ownFile, error, engineCode)) {
             return false;
         }
     }
@@ -1186,7 +1433,8 @@ bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* err
             *engineCode = code;
         }
     }
-    marksWrites = opened && filePath != ":memory:" && mode != OpenMode::ReadOnly && !IsReadOnly();
+    marksWrites =
+        opened && ownFile && filePath != ":memory:" && mode != OpenMode::ReadOnly && !IsReadOnly();
     return opened;
 }
 
@@ -1565,14 +1813,9 @@ void SqliteDatabase::RenameField(const wxString& table, const wxString& oldName,
 
 void SqliteDatabase::MarkWrite()
 {
-    std::uint32_t fresh = 0;
-    std::random_device random;
-    while (fresh == 0) {
-        fresh = static_cast<std::uint32_t>(random());
-    }
     const auto now = static_cast<std::uint32_t>(QueryValue("PRAGMA user_version").AsLong());
     Execute(wxString::Format("PRAGMA application_id = %d", static_cast<std::int32_t>(now)));
-    Execute(wxString::Format("PRAGMA user_version = %d", static_cast<std::int32_t>(fresh)));
+    Execute(wxString::Format("PRAGMA user_version = %d", static_cast<std::int32_t>(FreshMark())));
 }
 
 void SqliteDatabase::BeginTransaction(TransactionKind kind)
@@ -1588,18 +1831,13 @@ void SqliteDatabase::BeginTransaction(TransactionKind kind)
 
 void SqliteDatabase::BeginMarked(const std::string& begin)
 {
-    const auto run = [this](const char* sql) {
-        if (const int rc = sqlite3_exec(handle, sql, nullptr, nullptr, nullptr); rc != SQLITE_OK) {
-            throw EngineError(handle, rc);
-        }
-    };
-    // The mark the write starts from, committed alone: no other write ever starts from it,
-    // not even this one tried again after a rollback.
-    run("BEGIN IMMEDIATE");
+    if (const int rc = sqlite3_exec(handle, begin.c_str(), nullptr, nullptr, nullptr);
+        rc != SQLITE_OK) {
+        throw EngineError(handle, rc);
+    }
+    // The mark is the write's first change, in its own transaction: the journal keeps the first
+    // page as the write found it, and no further commit is paid for it.
     try {
-        MarkWrite();
-        run("COMMIT");
-        run(begin.c_str());
         MarkWrite();
     } catch (const DatabaseError&) {
         if (sqlite3_get_autocommit(handle) == 0) {

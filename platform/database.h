@@ -57,6 +57,10 @@ wxString CannotOpenDatabaseMessage(const wxString& path, const wxString& reason 
 // beside it, is no regular file (a folder, a pipe, a device), which the engine would wait on
 // or fail to read.
 constexpr int kNotARegularFileCode = 14 | (64 << 8);
+// The result code of an open refused because a journal or log beside the file could be neither
+// judged nor set aside (no room for the copy it is judged on, a folder that cannot be written):
+// the reason Open gives is then the whole message, in whole sentences.
+constexpr int kSideFileRefusedCode = 14 | (65 << 8);
 
 class DatabaseError : public std::runtime_error {
 public:
@@ -229,23 +233,27 @@ public:
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
-    // Every write of a file this layer opens is made provable to be that file's own, should it
-    // stop half-way and leave its journal or log (LookBesideDatabase): each write first commits
-    // a fresh random mark into the file's header alone (its user version, the mark before it in
-    // its application id), then runs as one transaction that starts by marking again. A
-    // statement that writes outside a transaction runs in one. The header's two fields are the
-    // program's: another program's use of them in a file this program writes is overwritten.
-    //
+    // The files opened from now on are the program's own (the registers file, the service
+    // database): every write of them begins, in its own transaction, by marking the file's
+    // header (a fresh random mark in its user version, the mark before it in its application
+    // id), and a journal or log found beside them is judged with those marks too
+    // (LookBesideDatabase). Never for a user's own database, whose header fields are its own.
+    void MarkWritesOfOwnFile() { ownFile = true; }
+
     // Opens the file; ReadOnly and ReadWrite never create it. A file that is missing or not a
     // database gives false and the reason in `error` (the engine's result code in
     // `engineCode`); so does a path that is no regular file, refused before the engine opens
     // it (kNotARegularFileCode). Sets a busy timeout (kBusyTimeoutMs) so that two programs
-    // sharing a file wait for each other's short writes. A file that a program left in the
-    // middle of a write (it crashed or was killed: the rollback journal beside it is still hot)
-    // is rolled back to its last committed state first, in every mode, so that a read-only
-    // open reads it too. Where that cannot be done (the folder is read-only for this user), a
-    // read-only open reads a private copy of the file rolled back in its place, and
-    // RecoveryNote() says that the last change may be missing.
+    // sharing a file wait for each other's short writes. A journal or log beside the file is
+    // played into it only when playing it into a copy first shows what an interrupted write of
+    // this program can leave: the copy passes the engine's full check (its indexes agree with
+    // its records) and every record is the same but the one the write was writing; any other is
+    // set aside, the copy kept beside the file and the user told (TakeSideFileNotes). A file
+    // that a program left in the middle of a write (it crashed or was killed: the rollback
+    // journal beside it is still hot) is so rolled back to its last committed state first, in
+    // every mode, so that a read-only open reads it too. Where that cannot be done (the folder is
+    // read-only for this user), a read-only open reads a private copy of the file rolled back in
+    // its place, and RecoveryNote() says that the last change may be missing.
     bool Open(const wxString& path, OpenMode mode = OpenMode::ReadWrite, wxString* error = nullptr,
               int* engineCode = nullptr);
     void Close();
@@ -329,6 +337,7 @@ private:
     wxString recoveryNote;
     wxString copyFolder; // the private copy's folder, removed on Close
     bool marksWrites = false;
+    bool ownFile = false;
 };
 
 // Rolls back unless committed.

@@ -78,10 +78,10 @@ private:
 bool IsLeadingBlank(wchar_t c)
 {
     return c == L' ' || c == L'\t' || c == L'\v' || c == L'\f' ||
-           (c >= 0x80 && (std::iswspace(static_cast<wint_t>(c)) || c == 0x85 || c == 0xA0 ||
-                          c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x200B) ||
-                          c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-                          c == 0x3000 || c == 0xFEFF));
+           (c >= 0x80 &&
+            (std::iswspace(static_cast<wint_t>(c)) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+             c == 0x180E || (c >= 0x2000 && c <= 0x200B) || c == 0x2028 || c == 0x2029 ||
+             c == 0x202F || c == 0x205F || c == 0x3000 || c == 0xFEFF));
 }
 
 // The characters the file form drops from the end of a value's name.

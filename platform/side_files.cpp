@@ -172,36 +172,14 @@ WriteMarks MarksOf(const EngineFile& db)
     return db.Read(bytes, 100, 0) ? MarksOf(bytes) : WriteMarks{};
 }
 
-enum class MarkMatch {
-    Unmarked, // the marks cannot tell: the file never had them, or took its first now
-    Matches,  // the side file was written by a write that started where the file stands
-    Differs,  // it was written by another write: of another copy, or from before later writes
-};
-
-// Whether a side file whose write started from page 1 marked `start` belongs where the file,
-// whose page 1 is marked `file`, now stands: the file is at that start (its page 1 not yet
-// written again, or written by another program once), or it took the one write that started
-// there (marked "before" that start). Each start is fresh (a write first commits a new mark on
-// its own), so no two writes ever start from one mark.
-MarkMatch MatchMarks(const WriteMarks& start, const WriteMarks& file)
-{
-    if (start.now == 0) {
-        return file.now == 0 || file.before == 0 ? MarkMatch::Unmarked : MarkMatch::Differs;
-    }
-    if (file.now == start.now && (file.writes == start.writes || file.writes == start.writes + 1)) {
-        return MarkMatch::Matches;
-    }
-    if (file.before == start.now && file.writes == start.writes + 1) {
-        return MarkMatch::Matches;
-    }
-    return MarkMatch::Differs;
-}
-
+constexpr const char* kNoMarkedFirstPage =
+    "it holds no first page of the file, with which every write of this program to the file "
+    "begins";
 constexpr const char* kAnotherWrite =
-    "it was left by a write to another copy of the file, or by a write from before the file's "
-    "later ones";
+    "the file's first page shows that it was written after that write began, by another "
+    "program or as another copy of the file";
 
-SideFileLook LookAtJournal(const EngineFile& db, const std::string& journal)
+SideFileLook LookAtJournal(const EngineFile& db, const std::string& journal, bool ownFile)
 {
     SideFileLook look;
     look.sideFile = wxString::FromUTF8(journal);
@@ -233,7 +211,7 @@ SideFileLook LookAtJournal(const EngineFile& db, const std::string& journal)
     const std::uint32_t pageSize = Big32(head.data() + 24);
     const DatabaseHeader header = ReadHeader(db);
     if (!header.valid) {
-        look.verdict = SideFileVerdict::Uncertain;
+        look.verdict = SideFileVerdict::ToJudge;
         return look;
     }
     if (pageSize != header.pageSize || !PowerOfTwoIn(sector, 32, 65536)) {
@@ -261,6 +239,7 @@ SideFileLook LookAtJournal(const EngineFile& db, const std::string& journal)
     bool allAsInTheFile = records == 0xffffffffu || !ReadAt(in, nextHead, partEnd) ||
                           std::memcmp(nextHead.data(), kJournalMagic, 8) != 0;
     std::optional<WriteMarks> start;
+    bool firstPageAsInTheFile = false;
     for (std::int64_t i = 0; i < count; ++i) {
         if (!ReadAt(in, record, sector + i * recordSize)) {
             break;
@@ -273,33 +252,20 @@ SideFileLook LookAtJournal(const EngineFile& db, const std::string& journal)
         if (number == 0 || checksum != Big32(record.data() + 4 + pageSize)) {
             break;
         }
-        if (number == 1) {
+        const bool asInTheFile =
+            number <= filePages &&
+            db.Read(page.data(), static_cast<int>(pageSize), std::int64_t{number - 1} * pageSize) &&
+            std::memcmp(page.data(), record.data() + 4, pageSize) == 0;
+        if (number == 1 && !start) {
             start = MarksOf(record.data() + 4);
+            firstPageAsInTheFile = asInTheFile;
         }
-        if (allAsInTheFile) {
-            allAsInTheFile = number <= filePages &&
-                             db.Read(page.data(), static_cast<int>(pageSize),
-                                     std::int64_t{number - 1} * pageSize) &&
-                             std::memcmp(page.data(), record.data() + 4, pageSize) == 0;
-        }
+        allAsInTheFile = allAsInTheFile && asInTheFile;
     }
     // Pages all equal to the file's, for a file of the size recorded: playing it changes nothing.
     if (allAsInTheFile && header.pages == originalPages) {
-        look.verdict = SideFileVerdict::Own;
+        look.verdict = SideFileVerdict::Unchanged;
         return look;
-    }
-    const WriteMarks file = MarksOf(db);
-    switch (start           ? MatchMarks(*start, file)
-            : file.now != 0 ? MarkMatch::Differs
-                            : MarkMatch::Unmarked) {
-    case MarkMatch::Matches:
-        look.verdict = SideFileVerdict::Own;
-        return look;
-    case MarkMatch::Differs:
-        look.why = kAnotherWrite;
-        return look;
-    case MarkMatch::Unmarked:
-        break;
     }
     // A write that reached the file's first page counted itself there, one more than the
     // journal's copy of that page.
@@ -309,7 +275,19 @@ SideFileLook LookAtJournal(const EngineFile& db, const std::string& journal)
                                     start->writes, header.changeCounter);
         return look;
     }
-    look.verdict = SideFileVerdict::Uncertain;
+    look.verdict = SideFileVerdict::ToJudge;
+    if (ownFile) {
+        // The write began by marking the first page: the file's is still the one it found, or
+        // the one it marked afresh from there.
+        const WriteMarks file = MarksOf(db);
+        if (!start) {
+            look.why = kNoMarkedFirstPage;
+        } else if (!firstPageAsInTheFile &&
+                   (file.now == 0 || file.now == start->now || file.before != start->now ||
+                    file.writes != start->writes + 1)) {
+            look.why = kAnotherWrite;
+        }
+    }
     return look;
 }
 
@@ -334,6 +312,7 @@ void LogChecksum(bool bigEndian, const unsigned char* bytes, size_t size, std::u
 struct LoggedWrites {
     bool any = false;
     std::vector<WriteMarks> marks; // the marks of page 1 in them, in their order
+    bool eachWritesPageOne = true; // every transaction holds a frame of page 1
 };
 
 LoggedWrites ReadLoggedWrites(std::ifstream& in, const std::vector<unsigned char>& head,
@@ -363,6 +342,7 @@ LoggedWrites ReadLoggedWrites(std::ifstream& in, const std::vector<unsigned char
         }
         if (Big32(frame.data() + 4) != 0) { // a commit: its frames count
             logged.any = true;
+            logged.eachWritesPageOne = logged.eachWritesPageOne && !pending.empty();
             logged.marks.insert(logged.marks.end(), pending.begin(), pending.end());
             pending.clear();
         }
@@ -388,7 +368,7 @@ bool LogInUse(const std::string& file)
     return held;
 }
 
-SideFileLook LookAtLog(const EngineFile& db, const std::string& file)
+SideFileLook LookAtLog(const EngineFile& db, const std::string& file, bool ownFile)
 {
     SideFileLook look;
     const std::string log = file + "-wal";
@@ -406,7 +386,7 @@ SideFileLook LookAtLog(const EngineFile& db, const std::string& file)
     }
     const DatabaseHeader header = ReadHeader(db);
     if (!header.valid) {
-        look.verdict = SideFileVerdict::Uncertain;
+        look.verdict = SideFileVerdict::ToJudge;
         return look;
     }
     if (!header.logMode) {
@@ -425,33 +405,35 @@ SideFileLook LookAtLog(const EngineFile& db, const std::string& file)
                                     Big32(head.data() + 8), header.pageSize);
         return look;
     }
-    // The log's own page 1s chain from the file's mark (no write of it reached the file yet),
-    // or hold it (the file took the writes up to that one): the file's own log.
     const LoggedWrites logged = ReadLoggedWrites(in, head, header.pageSize);
     if (!logged.any) {
         look.verdict = SideFileVerdict::None; // nothing in it the engine would play
         return look;
     }
-    const WriteMarks marked = MarksOf(db);
-    if (marked.now != 0 && !logged.marks.empty()) {
-        bool linked = logged.marks.front().before == marked.now;
+    look.verdict = SideFileVerdict::ToJudge;
+    if (ownFile) {
+        // The log's first pages chain from the file's mark (no write of it reached the file
+        // yet), or hold it (the file took the writes up to that one).
+        const WriteMarks marked = MarksOf(db);
+        bool linked = !logged.marks.empty() && logged.marks.front().before == marked.now &&
+                      logged.marks.front().now != marked.now;
+        bool eachMarked = logged.eachWritesPageOne;
         for (const WriteMarks& marks : logged.marks) {
-            linked = linked || marks.now == marked.now;
+            linked = linked || (marks.now != 0 && marks.now == marked.now);
+            eachMarked = eachMarked && marks.now != 0;
         }
-        if (linked) {
-            look.verdict = SideFileVerdict::Own;
-        } else {
+        if (!eachMarked) {
+            look.why = kNoMarkedFirstPage;
+        } else if (!linked) {
             look.why = kAnotherWrite;
         }
-        return look;
     }
-    look.verdict = SideFileVerdict::Uncertain;
     return look;
 }
 
 } // namespace
 
-SideFileLook LookBesideDatabase(const wxString& path)
+SideFileLook LookBesideDatabase(const wxString& path, bool ownFile)
 {
     const std::string file = Utf8(path);
     const bool journal = SizeOf(file + "-journal").value_or(0) > 0;
@@ -464,12 +446,12 @@ SideFileLook LookBesideDatabase(const wxString& path)
         return {};
     }
     if (journal) {
-        SideFileLook look = LookAtJournal(db, file + "-journal");
+        SideFileLook look = LookAtJournal(db, file + "-journal", ownFile);
         if (look.verdict != SideFileVerdict::None) {
             return look;
         }
     }
-    return log ? LookAtLog(db, file) : SideFileLook{};
+    return log ? LookAtLog(db, file, ownFile) : SideFileLook{};
 }
 
 wxString SetSideFileAside(const wxString& sideFile)
@@ -509,32 +491,46 @@ wxString RealPathOf(const wxString& path)
     return resolved;
 }
 
-bool CopyDatabaseFile(const wxString& from, const wxString& to)
+int CopyDatabaseFile(const wxString& from, const wxString& to)
 {
     const EngineFile source(Utf8(from));
     const std::int64_t size = source.Size();
     if (!source.IsOpen() || size < 0) {
-        return false;
+        return EIO;
     }
-    std::FILE* out = std::fopen(Utf8(to).c_str(), "wb");
-    if (out == nullptr) {
-        return false;
+    const int out = ::open(Utf8(to).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        return errno;
     }
     constexpr std::int64_t kChunk = 1 << 20;
     std::vector<unsigned char> buffer(static_cast<size_t>(kChunk));
-    bool copied = true;
-    for (std::int64_t at = 0; copied && at < size; at += kChunk) {
+    int failure = 0;
+    for (std::int64_t at = 0; failure == 0 && at < size; at += kChunk) {
         const int bytes = static_cast<int>(std::min(kChunk, size - at));
-        copied = source.Read(buffer.data(), bytes, at) &&
-                 std::fwrite(buffer.data(), 1, static_cast<size_t>(bytes), out) ==
-                     static_cast<size_t>(bytes);
+        if (!source.Read(buffer.data(), bytes, at)) {
+            failure = EIO;
+            break;
+        }
+        for (int done = 0; failure == 0 && done < bytes;) {
+            const ssize_t wrote =
+                ::write(out, buffer.data() + done, static_cast<size_t>(bytes - done));
+            if (wrote < 0 && errno != EINTR) {
+                failure = errno;
+            } else if (wrote > 0) {
+                done += static_cast<int>(wrote);
+            }
+        }
     }
-    copied = std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0 && copied;
-    copied = std::fclose(out) == 0 && copied;
-    if (!copied) {
-        std::remove(Utf8(to).c_str());
+    if (failure == 0 && ::fsync(out) != 0) {
+        failure = errno;
     }
-    return copied;
+    if (::close(out) != 0 && failure == 0) {
+        failure = errno;
+    }
+    if (failure != 0) {
+        ::unlink(Utf8(to).c_str());
+    }
+    return failure;
 }
 
 } // namespace varek

@@ -7,37 +7,42 @@
 
 namespace varek {
 
-// What a journal or log beside a database file is to it.
+// What a journal or log beside a database file is to it, at a first look (before any play).
 enum class SideFileVerdict {
     None,      // nothing the engine would play: no file, an empty one, one in use by a writer
-    Own,       // the file's own, left by a write that stopped: played, nothing committed lost
-    Foreign,   // another database's, or one from before the file was put back: never played
-    Uncertain, // cannot be told apart: played over a copy kept of the file
+    Unchanged, // a journal of the file's own pages: playing it changes nothing
+    Foreign,   // it cannot belong to the file at all (another page size, no journal or log, a
+               // log beside a file that keeps none): never played
+    ToJudge,   // only playing it into a copy of the file tells what it does
 };
 
 struct SideFileLook {
     SideFileVerdict verdict = SideFileVerdict::None;
     wxString sideFile; // the journal or the log looked at
-    wxString why;      // for Foreign: what tells it apart, in the user's words
+    // For Foreign: what tells it apart. For ToJudge, in a file of the program's own: what the
+    // marks of its first page say against it being left by a write of this program (empty when
+    // they do not object). In the user's words.
+    wxString why;
 };
 
 // Looks at the rollback journal ("-journal") and the write-ahead log ("-wal") beside the
 // database file `path` (its real path: the engine looks beside a link's target).
 //
-// A side file is Own only where it is proved to be left by a write of this very file:
-// - a journal whose pages are all the file's own, for a file of the size it records (playing
-//   it changes nothing);
-// - a side file of a write this program marked (SqliteDatabase::MarkEachWrite): each write
-//   first commits a fresh random mark into page 1 alone, then starts from it, so that a mark
-//   is the start of one write only. The journal keeps page 1 as the write found it; the log
-//   keeps page 1 as each write left it (the mark it started from beside its own). The file's
-//   page 1, which holds the marks and the write count together, either still holds the mark
-//   the write started from or names it as the one before its own: then the side file is that
-//   write's. A marked side file that matches neither was left by another copy of the file or
-//   by a write from before the file's later ones: Foreign.
-// Another database's side file (another page size, no journal's or log's header, a log beside
-// a file not in log mode, another write count) is Foreign; the rest is Uncertain.
-SideFileLook LookBesideDatabase(const wxString& path);
+// Only a journal whose pages are all the file's own, for a file of the size it records, is
+// Unchanged: playing it changes nothing. Another database's side file (another page size, no
+// journal's or log's header, a log beside a file not in log mode) is Foreign. The rest can only
+// be judged by what playing it into a copy does (SqliteDatabase::Open does that).
+//
+// `ownFile`: the file is one of the program's own, every write of which begins by marking its
+// first page (SqliteDatabase::MarkWritesOfOwnFile: a fresh random mark in the user version, the
+// mark before it in the application id, in the write's own transaction). A journal keeps the
+// first page as the write found it, a log the first page as each write left it; the file's
+// first page either still is the page the journal kept, or carries a fresh mark whose mark
+// before is the journal's; a log's first pages chain from the file's mark. A side file of such a
+// file that holds no marked first page, or whose marks do not chain so, was not left by a write
+// of this program to this file as it stands; `why` says so. A copy made with cp carries the
+// marks too, so that marks that chain prove nothing alone.
+SideFileLook LookBesideDatabase(const wxString& path, bool ownFile);
 
 // The path with every symbolic link resolved; the path itself when it cannot be resolved.
 wxString RealPathOf(const wxString& path);
@@ -47,18 +52,16 @@ wxString RealPathOf(const wxString& path);
 wxString SetSideFileAside(const wxString& sideFile);
 
 // Copies the file `from` to `to`, reading it through the engine's own file layer, so that the
-// locks this program holds on the database stay held. False when it could not be copied.
-bool CopyDatabaseFile(const wxString& from, const wxString& to);
+// locks this program holds on the database stay held. 0 when copied; else the errno of the
+// failure (ENOSPC: no room on the disk), and nothing is left at `to`.
+int CopyDatabaseFile(const wxString& from, const wxString& to);
 
-// What SqliteDatabase::Open did about a journal or log beside the file `path` that was not
-// proved the file's own, in the user's words: Open never plays one into the file. One it can
-// tell is not its own is set aside (renamed beside the file, never removed). One it cannot
-// tell apart is set aside too and played into a copy of the file made beside it; the played
-// copy takes the file's place only when it holds every record the file held (the same rows
-// with the same values in every table), and the file as it was is kept under a name of its
-// own; otherwise the file stays as it was and the played copy is kept for the user to look
-// at. Each note is handed out once, to whichever caller asks first; empty when there was
-// nothing.
+// What SqliteDatabase::Open did about a journal or log beside the file `path` that it did not
+// play into the file, in the user's words. Open plays one into the file only when playing it
+// into a copy first shows an effect an interrupted write of this program can have (see
+// SqliteDatabase::Open). Any other is set aside (renamed beside the file, never removed), the
+// copy it was played into is kept beside the file, and the file is used as it is. Each note is
+// handed out once, to whichever caller asks first; empty when there was nothing.
 wxString TakeSideFileNotes(const wxString& path);
 
 } // namespace varek

@@ -21,6 +21,7 @@
 #include "platform/ole_date.h"
 #include "platform/side_files.h"
 #include "registers/registers_check.h"
+#include "registers/registers_file.h"
 
 namespace varek {
 
@@ -216,19 +217,28 @@ wxString NoNextNumberMessage(const wxString& registerName, const RegisterNumberi
 }
 
 std::optional<NumberHolder> FindNumberHolder(SqliteDatabase& db, const wxString& table,
-                                             std::int64_t number, std::int64_t exceptRecordId)
+                                             std::int64_t number, std::int64_t exceptRecordId,
+                                             NumberLookUp lookUp)
 {
-    const wxString select =
-        "SELECT \"BookID\", \"NumberS\", \"Date\", \"f1\" FROM " + Quoted(table) + " WHERE ";
     const wxString rest = " AND \"BookID\" <> ? ORDER BY \"BookID\" LIMIT 1";
     const DbParams params = {DbValue(number), DbValue(exceptRecordId)};
-    // The number as the column keeps it (through the index); then, for a number kept as a text
-    // that another program wrote otherwise ("007", " 7"), its digits read as a number.
-    auto rs = db.OpenRecordset(select + "\"Number\" = ?" + rest, params);
-    if (rs->IsEmpty()) {
-        rs = db.OpenRecordset(select + "\"Number\" >= '' AND " + kTextIsWholeNumber + " AND " +
-                                  NumberOfText() + " = ?" + rest,
-                              params);
+    std::unique_ptr<Recordset> rs;
+    for (const char* indexes : {"", " NOT INDEXED"}) {
+        const wxString select = "SELECT \"BookID\", \"NumberS\", \"Date\", \"f1\" FROM " +
+                                Quoted(table) + indexes + " WHERE ";
+        // The number as the column keeps it (through the index); then, for a number kept as a
+        // text that another program wrote otherwise ("007", " 7"), its digits read as a number.
+        rs = db.OpenRecordset(select + "\"Number\" = ?" + rest, params);
+        if (rs->IsEmpty()) {
+            rs = db.OpenRecordset(select + "\"Number\" >= '' AND " + kTextIsWholeNumber + " AND " +
+                                      NumberOfText() + " = ?" + rest,
+                                  params);
+        }
+        // An index that lacks a record (written by another program, or damaged) does not hide
+        // it from a typed number: the table itself is read.
+        if (!rs->IsEmpty() || lookUp == NumberLookUp::ThroughTheIndexes) {
+            break;
+        }
     }
     if (rs->IsEmpty()) {
         return std::nullopt;
@@ -248,7 +258,7 @@ std::optional<LastNumber> ReadLastNumber(const wxString& path, const wxString& r
         return std::nullopt;
     }
     SqliteDatabase db;
-    if (!db.Open(path, SqliteDatabase::OpenMode::ReadOnly)) {
+    if (!OpenRegistersFileAt(db, path, SqliteDatabase::OpenMode::ReadOnly)) {
         return std::nullopt;
     }
     // A document of the register is being made: the check before the run's first write runs
@@ -341,9 +351,15 @@ wxString Explain(const wxString& path, DbTrouble trouble, const wxString& raw, b
                       "limit to be raised and try again.";
         break;
     case DbTrouble::NotAFile:
+        // The reason names which file is what: the file itself, or one the engine keeps
+        // beside it.
+        if (const wxString lead = "Cannot open " + path + ": "; raw.StartsWith(lead)) {
+            return file + " cannot be opened: " + raw.Mid(lead.length()) +
+                   " Nothing was read or written.";
+        }
         text = file + " is not a regular file: a folder, a pipe or a device stands in its place "
-                      "(or in place of its journal). Nothing was read or written. Remove it, or "
-                      "choose another registers folder (Data Sources).";
+                      "(or in place of a file kept beside it). Nothing was read or written. "
+                      "Remove it, or choose another registers folder (Data Sources).";
         break;
     case DbTrouble::InputOutput:
         text = file + " could not be read or written (a disk or network error). Nothing was "
@@ -420,6 +436,9 @@ wxString DescribeRegisterError(const wxString& path, const DatabaseError& error)
 
 wxString DescribeRegisterOpenFailure(const wxString& path, const wxString& reason, int engineCode)
 {
+    if (engineCode == kSideFileRefusedCode && !reason.empty()) {
+        return reason; // whole sentences naming the side file and why nothing was played
+    }
     if (TroubleOf(engineCode) != DbTrouble::NotAFile) {
         if (const wxString unfinished = UnfinishedWriteInAClosedFolder(path); !unfinished.empty()) {
             return unfinished;

@@ -63,7 +63,10 @@ wxString StrayNumbersMessage(const wxString& registerName, const RegisterNumberi
 // record's number text) and that the user may type one on the card.
 wxString NoNextNumberMessage(const wxString& registerName, const RegisterNumbering& numbering);
 
-// The record of `table` other than `exceptRecordId` that holds `number`, if any.
+// The record of `table` other than `exceptRecordId` that holds `number`, if any. Looked up
+// through the register's indexes; with EveryRecord, what they do not find is looked for in
+// every record too, so that a number typed on a card is refused whatever an index says.
+enum class NumberLookUp { ThroughTheIndexes, EveryRecord };
 struct NumberHolder {
     std::int64_t recordId = 0;
     wxString numberText;
@@ -71,7 +74,8 @@ struct NumberHolder {
     wxString firstField; // "f1", the card's first field
 };
 std::optional<NumberHolder> FindNumberHolder(SqliteDatabase& db, const wxString& table,
-                                             std::int64_t number, std::int64_t exceptRecordId);
+                                             std::int64_t number, std::int64_t exceptRecordId,
+                                             NumberLookUp lookUp = NumberLookUp::ThroughTheIndexes);
 
 // The highest number of the register `registerName` in the registers file `path` (read-only)
 // and the text ("NumberS") of the record that holds it: what a proposal of the next number

@@ -48,7 +48,8 @@ wxString EditRegisterRecord(SqliteDatabase& db, const wxString& table, std::int6
     if (edit.number) {
         const auto& [number, text] = *edit.number;
         if (number != 0 && number != rs->GetLong("Number")) {
-            if (const auto holder = FindNumberHolder(db, table, number, recordId)) {
+            if (const auto holder =
+                    FindNumberHolder(db, table, number, recordId, NumberLookUp::EveryRecord)) {
                 return TakenNumberMessage(table, number, *holder,
                                           ReadRegisterNumbering(db, table).next);
             }

@@ -13,6 +13,7 @@
 #include "registers/register_numbers.h"
 #include "registers/register_table_reader.h"
 #include "registers/registers_check.h"
+#include "registers/registers_file.h"
 
 namespace varek {
 
@@ -42,7 +43,7 @@ RegisterTableSource::Status RegisterTableSource::Open(const wxString& registersF
         return Status::NoRegisters;
     }
     SqliteDatabase db;
-    if (!db.Open(file, SqliteDatabase::OpenMode::ReadOnly, &problem)) {
+    if (!OpenRegistersFileAt(db, file, SqliteDatabase::OpenMode::ReadOnly, &problem)) {
         if (problem.empty()) {
             problem = "Cannot open " + file + ".";
         }
@@ -239,7 +240,7 @@ void RegisterTableSource::ReadRows(
     const std::function<void(std::int64_t recordId)>& unreadable) const
 {
     SqliteDatabase db;
-    if (!db.Open(file, SqliteDatabase::OpenMode::ReadOnly)) {
+    if (!OpenRegistersFileAt(db, file, SqliteDatabase::OpenMode::ReadOnly)) {
         throw DatabaseError("the registers cannot be opened");
     }
     size_t delivered = 0;

@@ -18,6 +18,7 @@
 #include "registers/register_records.h"
 #include "registers/register_table_reader.h"
 #include "registers/registers_check.h"
+#include "registers/registers_file.h"
 
 namespace varek {
 
@@ -98,8 +99,8 @@ public:
                     // after the checks any file gets before its first write.
                     wxString reason;
                     int code = 0;
-                    if (!registers.Open(path, SqliteDatabase::OpenMode::ReadWrite, &reason,
-                                        &code)) {
+                    if (!OpenRegistersFileAt(registers, path, SqliteDatabase::OpenMode::ReadWrite,
+                                             &reason, &code)) {
                         return DescribeRegisterOpenFailure(path, reason, code);
                     }
                     if (const wxString refusal = RefusalToWrite(registers); !refusal.empty()) {
@@ -154,7 +155,8 @@ private:
                 }
             }
         } else if (cardNumber != 0) {
-            if (const auto holder = FindNumberHolder(registers, table, cardNumber, 0)) {
+            if (const auto holder =
+                    FindNumberHolder(registers, table, cardNumber, 0, NumberLookUp::EveryRecord)) {
                 return TakenNumberMessage(table, cardNumber, *holder,
                                           ReadRegisterNumbering(registers, table).next);
             }
@@ -198,7 +200,7 @@ StoreResult StoreInRegisterTable(const wxString& dbPath, const wxString& table,
     SqliteDatabase db;
     wxString reason;
     int code = 0;
-    if (!db.Open(dbPath, SqliteDatabase::OpenMode::ReadWrite, &reason, &code)) {
+    if (!OpenRegistersFileAt(db, dbPath, SqliteDatabase::OpenMode::ReadWrite, &reason, &code)) {
         result.error = DescribeRegisterOpenFailure(dbPath, reason, code);
         return result;
     }

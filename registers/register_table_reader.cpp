@@ -44,7 +44,7 @@ void RegisterTableReader::Run(const wxString& orderField, RegisterQuery query,
         return;
     }
     database = std::make_unique<SqliteDatabase>();
-    if (!database->Open(path, SqliteDatabase::OpenMode::ReadOnly)) {
+    if (!OpenRegistersFileAt(*database, path, SqliteDatabase::OpenMode::ReadOnly)) {
         database.reset();
         return;
     }

@@ -9,6 +9,7 @@
 #include "registers/register_numbers.h"
 #include "registers/register_table_reader.h"
 #include "registers/registers_check.h"
+#include "registers/registers_file.h"
 
 namespace varek {
 
@@ -27,9 +28,10 @@ bool OpenForChange(SqliteDatabase& db, const wxString& dbPath, bool create, wxSt
 {
     wxString reason;
     int code = 0;
-    if (!db.Open(dbPath,
-                 create ? SqliteDatabase::OpenMode::Create : SqliteDatabase::OpenMode::ReadWrite,
-                 &reason, &code)) {
+    if (!OpenRegistersFileAt(db, dbPath,
+                             create ? SqliteDatabase::OpenMode::Create
+                                    : SqliteDatabase::OpenMode::ReadWrite,
+                             &reason, &code)) {
         SetError(error, DescribeRegisterOpenFailure(dbPath, reason, code));
         return false;
     }

@@ -20,6 +20,7 @@
 #include "platform/database.h"
 #include "platform/messages.h"
 #include "registers/register_numbers.h"
+#include "registers/registers_file.h"
 
 namespace varek {
 
@@ -148,7 +149,7 @@ void CheckAndRemember(const wxString& path, SqliteDatabase* open)
     if (db == nullptr) {
         wxString reason;
         int code = 0;
-        if (!own.Open(path, SqliteDatabase::OpenMode::ReadOnly, &reason, &code)) {
+        if (!OpenRegistersFileAt(own, path, SqliteDatabase::OpenMode::ReadOnly, &reason, &code)) {
             if (TroubleOf(code) == DbTrouble::Damaged) {
                 Remember(path, CheckState::Damaged, reason);
             } else {

@@ -28,7 +28,14 @@ bool RegistersFileExists()
 bool OpenRegistersFile(SqliteDatabase& db, SqliteDatabase::OpenMode mode, wxString* error,
                        int* engineCode)
 {
-    return db.Open(RegistersFilePath(), mode, error, engineCode);
+    return OpenRegistersFileAt(db, RegistersFilePath(), mode, error, engineCode);
+}
+
+bool OpenRegistersFileAt(SqliteDatabase& db, const wxString& path, SqliteDatabase::OpenMode mode,
+                         wxString* error, int* engineCode)
+{
+    db.MarkWritesOfOwnFile();
+    return db.Open(path, mode, error, engineCode);
 }
 
 void RegistersFromMasterCopy::Fill(const wxString& masterFolder, const wxString& folder,

@@ -33,6 +33,11 @@ bool RegistersFileExists();
 // engine's `error` and `engineCode`) when it cannot be opened.
 bool OpenRegistersFile(SqliteDatabase& db, SqliteDatabase::OpenMode mode, wxString* error = nullptr,
                        int* engineCode = nullptr);
+// Opens the registers file at `path` as OpenRegistersFile does: as the program's own file,
+// whose writes carry its marks (SqliteDatabase::MarkWritesOfOwnFile). Every open of a registers
+// file goes through here.
+bool OpenRegistersFileAt(SqliteDatabase& db, const wxString& path, SqliteDatabase::OpenMode mode,
+                         wxString* error = nullptr, int* engineCode = nullptr);
 
 // What a new registers folder starts with, from the master copy: the registers file (a folder
 // without it is reported), the register library beside it and the registers' templates. The

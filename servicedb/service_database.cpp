@@ -108,6 +108,7 @@ std::unique_ptr<SqliteDatabase> OpenServiceDatabase(const wxString& path, Servic
     const SqliteDatabase::OpenMode mode = access == ServiceAccess::Write
                                               ? SqliteDatabase::OpenMode::ReadWrite
                                               : SqliteDatabase::OpenMode::ReadOnly;
+    db->MarkWritesOfOwnFile();
     if (!db->Open(path, mode, &reason, &code)) {
         TellServiceDatabaseTrouble(path, reason, code);
         return nullptr;

@@ -7,6 +7,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
 
 namespace varek::declension::lexicon_image {
 
@@ -99,6 +104,79 @@ std::optional<std::uint64_t> ChecksumOfFile(const MappedFile& file, std::size_t 
     return state.Finish(stretch.data(), size - at, size);
 }
 
+// The images found sound by an earlier run, remembered by their file's identity (device,
+// inode, size, time of last change) with the checksum they hold, so that each run after the
+// first skips the sum over megabytes. A file changed since has another time of change, and a
+// file changed within the last seconds is not remembered (its time may not yet tell a change
+// made in the same tick). Kept in the user's cache folder, a line an image.
+class SoundImages {
+public:
+    static SoundImages& Shared()
+    {
+        static SoundImages shared;
+        return shared;
+    }
+
+    bool Remembers(const MappedFile::Identity& file, std::uint64_t checksum)
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (!read_) {
+            read_ = true;
+            std::ifstream in(Path());
+            std::string line;
+            while (lines_.size() < kMostLines && std::getline(in, line))
+                lines_.push_back(line);
+        }
+        return std::find(lines_.begin(), lines_.end(), LineOf(file, checksum)) != lines_.end();
+    }
+
+    void Remember(const MappedFile::Identity& file, std::uint64_t checksum)
+    {
+        if (file.ageSeconds < kSettledSeconds || Path().empty())
+            return;
+        const std::lock_guard<std::mutex> lock(mutex_);
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(Path()).parent_path(), error);
+        // A memory grown long (images replaced again and again) starts afresh.
+        const bool afresh = lines_.size() >= kMostLines;
+        if (afresh)
+            lines_.clear();
+        lines_.push_back(LineOf(file, checksum));
+        std::ofstream(Path(), afresh ? std::ios::trunc : std::ios::app) << lines_.back() << '\n';
+    }
+
+private:
+    static constexpr std::size_t kMostLines = 64;
+    static constexpr std::int64_t kSettledSeconds = 2;
+
+    static std::string LineOf(const MappedFile::Identity& file, std::uint64_t checksum)
+    {
+        return std::to_string(file.device) + ' ' + std::to_string(file.inode) + ' ' +
+               std::to_string(file.size) + ' ' + std::to_string(file.changedNs) + ' ' +
+               std::to_string(checksum);
+    }
+
+    // $XDG_CACHE_HOME/varekdocs/sound-images, else ~/.cache/varekdocs/sound-images; empty
+    // where neither is set.
+    static const std::string& Path()
+    {
+        static const std::string path = [] {
+            const char* cache = std::getenv("XDG_CACHE_HOME");
+            if (cache != nullptr && cache[0] == '/')
+                return std::string(cache) + "/varekdocs/sound-images";
+            const char* home = std::getenv("HOME");
+            if (home != nullptr && home[0] == '/')
+                return std::string(home) + "/.cache/varekdocs/sound-images";
+            return std::string();
+        }();
+        return path;
+    }
+
+    std::mutex mutex_;
+    bool read_ = false;
+    std::vector<std::string> lines_;
+};
+
 } // namespace
 
 std::uint64_t Checksum(std::string_view bytes)
@@ -119,10 +197,17 @@ std::optional<std::vector<Section>> OpenSections(std::string_view image, std::st
         Load<std::uint64_t>(image.data() + 16) != image.size())
         return std::nullopt;
     const std::size_t end = image.size() - kChecksumSize;
-    const std::optional<std::uint64_t> checksum =
-        file != nullptr ? ChecksumOfFile(*file, end) : Checksum(image.substr(0, end));
-    if (checksum != Load<std::uint64_t>(image.data() + end))
-        return std::nullopt;
+    const std::uint64_t stored = Load<std::uint64_t>(image.data() + end);
+    const std::optional<MappedFile::Identity> identity =
+        file != nullptr ? file->IdentityOfFile() : std::nullopt;
+    if (!identity || !SoundImages::Shared().Remembers(*identity, stored)) {
+        const std::optional<std::uint64_t> checksum =
+            file != nullptr ? ChecksumOfFile(*file, end) : Checksum(image.substr(0, end));
+        if (checksum != stored)
+            return std::nullopt;
+        if (identity)
+            SoundImages::Shared().Remember(*identity, stored);
+    }
     std::vector<Section> sections;
     for (std::size_t i = 0; i < sectionCount; ++i) {
         const auto offset = Load<std::uint64_t>(image.data() + kFixedHeader + i * 16);

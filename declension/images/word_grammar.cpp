@@ -493,7 +493,6 @@ constexpr const char* kImageName = "ru_RU.forms.bin";
 
 std::shared_ptr<const WordGrammar> g_grammar;
 std::atomic<bool> g_installed{false};
-std::atomic<std::uint64_t> g_installs{0};
 std::once_flag g_programGrammarOnce;
 
 } // namespace
@@ -502,19 +501,14 @@ std::shared_ptr<const WordGrammar> SetWordGrammar(std::shared_ptr<const WordGram
 {
     std::call_once(g_programGrammarOnce, [] {}); // the program's file is no longer wanted
     std::swap(g_grammar, grammar);
-    g_installs.fetch_add(1, std::memory_order_acq_rel);
+    NoteDeclensionSourceInstalled();
     g_installed.store(true, std::memory_order_release);
     return grammar;
 }
 
 std::uint64_t WordGrammarInstalls()
 {
-    return g_installs.load(std::memory_order_acquire);
-}
-
-void NoteDeclensionSourceInstalled()
-{
-    g_installs.fetch_add(1, std::memory_order_acq_rel);
+    return DeclensionSourcesInstalls();
 }
 
 void SpellYoAsYe(wxString& text)

@@ -36,6 +36,7 @@
 // CurrentWordGrammar() gives, it stays valid while no other lexicon is installed.
 
 #include "declension/declension_codes.h"
+#include "declension/declension_sources.h"
 #include "declension/word_tags.h"
 
 #include <array>
@@ -128,8 +129,7 @@ const WordGrammar* CurrentWordGrammar();
 // How many times a lexicon, or another of the declension's sources (the word file, the spelling
 // dictionary, the table of nouns, the first names), was installed: what a cache of their answers
 // is keyed by, so that one never answers for a source that took a freed one's address.
+// (NoteDeclensionSourceInstalled, declension_sources.h, counts each install.)
 std::uint64_t WordGrammarInstalls();
-// Counts an install of a source other than the lexicon.
-void NoteDeclensionSourceInstalled();
 
 } // namespace varek::declension

@@ -480,7 +480,7 @@ struct LexiconFactsCache {
 
 NameFacts LexiconFactsOf(std::wstring_view lower, const DeclensionSources& sources)
 {
-    LexiconFactsCache& cache = KeptFor<LexiconFactsCache>(sources, KeptBy::Grammar);
+    LexiconFactsCache& cache = KeptFor<LexiconFactsCache, KeptBy::Grammar>(sources);
     for (const LexiconFactsCache::Entry& entry : cache.entries) {
         if (!entry.word.empty() && entry.word == lower)
             return entry.facts;

@@ -361,6 +361,11 @@ int SplitByTheRules(const wxString& phrase, const DeclensionSources& sources)
             return static_cast<int>(i) + 2;
         const wchar_t c1 = before(i, 1);
         const wchar_t c2 = before(i, 2);
+        // A compound whose first part governs the noun it ends in, in the instrumental
+        // (завкафедрой, завотделом), is the head for all an adjective's ending -ой: the words
+        // behind are its complement (завкафедрой Российской академии музыки).
+        if (c1 == L'й' && c2 == L'о' && EndsInAGovernedNoun(word, sources))
+            return static_cast<int>(i) + 2;
         const wchar_t c3 = before(i, 3);
         const wchar_t c4 = before(i, 4);
         // Adjectives (-ый, -ий, -ой, -ая, -яя, with -ся; not the nouns in -ей, -ай, -ия, -ья),

@@ -241,8 +241,7 @@ bool IsCodeInFront(std::wstring_view word, wchar_t glue)
         return false;
     // A word in Latin letters joined to a noun by a hyphen is a brand or a name in front of it
     // (Instagram-аккаунт, Python-разработчик): it stays, the noun behind declines.
-    const bool latinWord =
-        word.size() >= 2 && std::all_of(word.begin(), word.end(), IsLatinLetter);
+    const bool latinWord = word.size() >= 2 && std::all_of(word.begin(), word.end(), IsLatinLetter);
     if (figure || (glue == L'-' && latinWord))
         return true;
     const bool allCapitals =
@@ -256,16 +255,26 @@ std::vector<CodeInFront> SetAsideCodesInFront(wxString& text)
 {
     std::vector<CodeInFront> codes;
     const std::wstring_view s = View(text);
+    // A code has a capital or a Latin letter: a value of none (most are) has no code to set aside.
+    if (std::none_of(s.begin(), s.end(),
+                     [](wchar_t c) { return IsUpperLetter(c) || IsLatinLetter(c); }))
+        return codes;
     wxString rest;
     std::size_t words = 0;
     std::size_t copied = 0;
+    // The quotes in front of the word at `at`, counted as the words are passed.
+    std::ptrdiff_t openAngles = 0;
+    std::size_t straight = 0;
+    std::size_t counted = 0;
     for (std::size_t at = 0; at < s.size();) {
+        for (; counted < at; ++counted) {
+            openAngles += s[counted] == L'«' ? 1 : s[counted] == L'»' ? -1 : 0;
+            straight += s[counted] == L'"' ? 1 : 0;
+        }
         std::size_t end = at;
         while (end < s.size() && IsCodeCharacter(s[end]))
             ++end;
-        const bool quoted = std::count(s.begin(), s.begin() + at, L'«') !=
-                                std::count(s.begin(), s.begin() + at, L'»') ||
-                            std::count(s.begin(), s.begin() + at, L'"') % 2 != 0;
+        const bool quoted = openAngles != 0 || straight % 2 != 0;
         if (end + 1 < s.size() && (s[end] == L'-' || s[end] == L' ') && IsLowerLetter(s[end + 1]) &&
             !IsLatinLetter(s[end + 1]) && !quoted &&
             IsCodeInFront(s.substr(at, end - at), s[end])) {

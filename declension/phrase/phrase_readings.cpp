@@ -327,7 +327,7 @@ std::shared_ptr<const PhraseReading> ReadPhrase(std::wstring_view phrase,
                            std::equal_to<>>
             phrases;
     };
-    KeptPhrases& kept = KeptFor<KeptPhrases>(sources, KeptBy::Grammar | KeptBy::Words);
+    KeptPhrases& kept = KeptFor<KeptPhrases, KeptBy::Grammar | KeptBy::Words>(sources);
     if (kept.phrases.size() >= 256)
         kept.phrases.clear();
     auto found = kept.phrases.find(phrase);

@@ -1303,6 +1303,8 @@ bool DropsAFleetingVowelOfAnUnknownPart(std::wstring_view lower, std::wstring_vi
     return false;
 }
 
+} // namespace
+
 // Whether a word no dictionary knows ends, behind a first part of two letters or more, in a
 // known noun's singular form of an oblique case (замначальника, замкомандира, помрежиссёра,
 // завкафедрой): its first part governs that noun, and the compound never changes. The longest
@@ -1328,6 +1330,8 @@ bool EndsInAGovernedNoun(std::wstring_view lower, const DeclensionSources& sourc
     }
     return false;
 }
+
+namespace {
 
 // A word taken as it is: a compound as its parts say, any other word by the rows corrected by
 // the table of nouns and the dictionary; checked, and given the typed capitals. The form is

@@ -60,6 +60,10 @@ bool IsPronounSuffix(std::wstring_view lower, std::size_t hyphen, const Declensi
 // by the dictionary, a word of its own (шоумен, шоу-мен, бизнесмен, спортсмен, конгрессмен);
 // домен, феномен and обмен have no such part.
 bool IsLoanManNoun(std::wstring_view lower);
+// Whether a word no dictionary knows ends, behind a first part of two letters or more, in a
+// known noun's singular form of an oblique case (замначальника, завкафедрой): a compound whose
+// first part governs that noun, which never changes.
+bool EndsInAGovernedNoun(std::wstring_view lower, const DeclensionSources& sources);
 bool IsLoanManNoun(std::wstring_view lower, const DeclensionSources& sources);
 
 // What the table of nouns says of a word: a person (true), a thing (false); nullopt where it

@@ -149,7 +149,7 @@ const KeptNominative& NominativeReadingsOf(std::wstring_view typed,
         std::array<KeptNominative, 8> words;
         std::size_t next = 0;
     };
-    KeptNominatives& kept = KeptFor<KeptNominatives>(sources, KeptBy::Grammar);
+    KeptNominatives& kept = KeptFor<KeptNominatives, KeptBy::Grammar>(sources);
     auto found = std::find_if(kept.words.begin(), kept.words.end(),
                               [&](const KeptNominative& k) { return k.word == typed; });
     if (found == kept.words.end()) {
@@ -287,7 +287,7 @@ std::optional<KnownWord> KnownWordForm(const wxString& word, GrammaticalCase gra
     struct KnownForms {
         std::unordered_map<std::wstring, Answers, Hash, std::equal_to<>> words;
     };
-    auto& kept = KeptFor<KnownForms>(sources, KeptBy::Grammar).words;
+    auto& kept = KeptFor<KnownForms, KeptBy::Grammar>(sources).words;
     if (kept.size() >= 1024)
         kept.clear();
     const std::wstring_view typed(word.wx_str(), word.length());

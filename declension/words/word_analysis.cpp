@@ -47,7 +47,7 @@ void ByDictionaries(std::wstring_view word, const DeclensionSources& sources,
     const WordGrammar* grammar = sources.grammar;
     if (grammar == nullptr || word.empty())
         return;
-    ReadingsKept& kept = KeptFor<KeptAnalyses>(sources, KeptBy::Grammar).readings;
+    ReadingsKept& kept = KeptFor<KeptAnalyses, KeptBy::Grammar>(sources).readings;
     auto found = kept.find(word);
     if (found == kept.end()) {
         found = kept.emplace(std::wstring(word), KeptReadings{}).first;
@@ -215,7 +215,7 @@ std::span<const std::wstring> ClassEndings(WordClass wordClass, const Declension
 
 void ForgetManyAnalyses(const DeclensionSources& sources)
 {
-    KeptAnalyses& kept = KeptFor<KeptAnalyses>(sources, KeptBy::Grammar);
+    KeptAnalyses& kept = KeptFor<KeptAnalyses, KeptBy::Grammar>(sources);
     if (kept.readings.size() >= 2048)
         kept.readings.clear();
 }

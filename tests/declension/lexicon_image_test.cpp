@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -421,6 +422,45 @@ TEST_F(LexiconImage, AnyBitFlippedIsRefused)
     // The checksum of bytes that differ in order alone differs.
     EXPECT_NE(declension::lexicon_image::Checksum(std::string("\1\0\0\0\0\0\0\0\2", 9)),
               declension::lexicon_image::Checksum(std::string("\2\0\0\0\0\0\0\0\1", 9)));
+}
+
+// A run remembers the images it found sound, so that the next one skips the sum over their
+// megabytes; the memory never vouches for a file changed since it was checked, nor for one
+// written so lately that a change in the same tick would not show in its time.
+TEST_F(LexiconImage, AnImageChangedSinceItWasFoundSoundIsCheckedAgain)
+{
+    const auto flipMiddleByte = [](const std::filesystem::path& path) {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        const auto middle = static_cast<std::streamoff>(std::filesystem::file_size(path) / 2);
+        file.seekg(middle);
+        const char byte = static_cast<char>(file.get() ^ 0x10);
+        file.seekp(middle);
+        file.put(byte);
+    };
+    const auto opens = [](const std::filesystem::path& path) {
+        RecordingMessageSink sink;
+        return declension::WordGrammar::OpenImage(wxString::FromUTF8(path.string()))->Load();
+    };
+    using namespace std::chrono_literals;
+    const auto hourAgo = std::filesystem::file_time_type::clock::now() - 1h;
+
+    // Found sound and remembered; then changed, which gives it another time: checked, refused.
+    const std::filesystem::path settled = folder / "settled.bin";
+    std::ofstream(settled, std::ios::binary) << CatfishGrammarImage();
+    std::filesystem::last_write_time(settled, hourAgo);
+    ASSERT_TRUE(opens(settled));
+    flipMiddleByte(settled);
+    std::filesystem::last_write_time(settled, hourAgo + 1s);
+    EXPECT_FALSE(opens(settled)) << "changed since";
+
+    // Written a moment ago: not remembered, so a change that keeps its time is still found.
+    const std::filesystem::path fresh = folder / "fresh.bin";
+    std::ofstream(fresh, std::ios::binary) << CatfishGrammarImage();
+    const auto written = std::filesystem::last_write_time(fresh);
+    ASSERT_TRUE(opens(fresh));
+    flipMiddleByte(fresh);
+    std::filesystem::last_write_time(fresh, written);
+    EXPECT_FALSE(opens(fresh)) << "written a moment ago";
 }
 
 } // namespace

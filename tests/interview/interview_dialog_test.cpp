@@ -678,7 +678,7 @@ TEST_F(InterviewTest, ALockedServiceDatabaseIsToldOnceAndNotWaitedForAgain)
         SqliteDatabase holder;
         ASSERT_TRUE(holder.Open(g_WorkFolders.GetServDbPath()));
         holder.Execute("PRAGMA locking_mode = EXCLUSIVE");
-        holder.BeginTransaction(SqliteDatabase::TransactionKind::Immediate);
+        holder.Execute("BEGIN EXCLUSIVE"); // held as another program holds it
         holder.Execute("INSERT INTO names VALUES ('ANNA', 1)");
         InterviewDialog first(nullptr, {}, tree, PageIndex{}, {});
         EXPECT_EQ(genderAfterLookUp(first, "Maria Ivanova"), 0);

@@ -84,7 +84,7 @@ TEST_F(ServiceDoorTest, AFileThatCannotBeReadIsToldOnceInTheSameWords)
             MakeSoundFile();
             ASSERT_TRUE(holder.Open(path));
             holder.Execute("PRAGMA locking_mode = EXCLUSIVE");
-            holder.BeginTransaction(SqliteDatabase::TransactionKind::Immediate);
+            holder.Execute("BEGIN EXCLUSIVE"); // held as another program holds it
             holder.Execute("INSERT INTO abbr VALUES ('X', 'Y')"); // the write lock, held
         } else if (c.name == std::string("damaged")) {
             ASSERT_TRUE(WriteFileAtomically(path, std::string(4096, 'x')));
@@ -149,7 +149,7 @@ TEST_F(ServiceDoorTest, AFileFoundLockedIsToldOnceAndNotWaitedForAgain)
         SqliteDatabase holder;
         ASSERT_TRUE(holder.Open(path));
         holder.Execute("PRAGMA locking_mode = EXCLUSIVE");
-        holder.BeginTransaction(SqliteDatabase::TransactionKind::Immediate);
+        holder.Execute("BEGIN EXCLUSIVE"); // held as another program holds it
         holder.Execute("INSERT INTO abbr VALUES ('X', 'Y')");
         CurrencyTable first;
         EXPECT_FALSE(first.Load(path));

@@ -44,8 +44,10 @@ protected:
                               {"Город", FieldType::Text, 100, false}});
     }
 
-    // A store into "tables.mdb" (a table "t" of 2000 records) cut short by a kill: the
-    // journal is left hot beside the file, which already holds pages of the unfinished write.
+    // A store into "tables.mdb" (a table "t" of 2000 records, a table "pages" of long texts)
+    // cut short by a kill: a record added, with a long text of its own, as a store writes one
+    // record with what belongs to it. The journal is left hot beside the file, which already
+    // holds pages of the unfinished write.
     void LeaveAWriteCutShort()
     {
         fs::remove(dir / "tables.mdb");
@@ -53,6 +55,8 @@ protected:
             SqliteDatabase db;
             ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
             MakeUserTable(db, "t");
+            db.CreateTable(
+                "pages", {{"uuid", FieldType::Long, 0, true}, {"body", FieldType::Memo, 0, false}});
             varek::Transaction tx(db);
             for (int i = 0; i < 2000; ++i) {
                 db.Execute("INSERT INTO t (id) VALUES (?)", {wxString('k', 200)});
@@ -64,7 +68,8 @@ protected:
             if (db.Open(path)) {
                 db.Execute("PRAGMA cache_size = 2"); // the changed pages spill into the file
                 db.Execute("BEGIN");
-                db.Execute("UPDATE t SET id = 'torn'");
+                db.Execute("INSERT INTO t (id) VALUES ('torn')");
+                db.Execute("INSERT INTO pages (body) VALUES (hex(randomblob(200000)))");
                 std::raise(SIGKILL);
             }
             return 3;

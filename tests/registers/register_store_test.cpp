@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <set>
@@ -20,6 +22,7 @@
 
 #include "platform/database.h"
 #include "registers/register_numbers.h"
+#include "registers/register_records.h"
 #include "registers/register_table_reader.h"
 #include "registers/register_tables.h"
 #include "tests/platform/temp_home.h"
@@ -241,6 +244,57 @@ TEST_F(RegisterStoreTest, TheNumberingReadsTheIndexesNotTheRecords)
     EXPECT_LT(pagesRead() - before, 30);
 }
 
+// A number typed on the card that a record holds is refused though the number index lacks that
+// record (an index another program left behind its table): the card reads the table itself.
+TEST_F(RegisterStoreTest, ATypedNumberARecordHoldsIsRefusedWhateverTheIndexSays)
+{
+    ASSERT_EQ(StoreInRegisterTable(path, "Contracts", Entry(""), AcceptAll(), "p").outcome,
+              StoreOutcome::Stored); // the register has its indexes
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.utf8_str(), &raw), SQLITE_OK);
+    // The index rebuilt without the record, then declared whole again.
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "INSERT INTO Contracts (BookID, Number, NumberS, f1) VALUES (17, 5, "
+                           "'5', 'Acme'); DROP INDEX \"Contracts by number\"; CREATE INDEX "
+                           "\"Contracts by number\" ON Contracts (\"Number\") WHERE BookID <> 17; "
+                           "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE "
+                           "INDEX \"Contracts by number\" ON Contracts (\"Number\")' WHERE name = "
+                           "'Contracts by number'; PRAGMA writable_schema = OFF;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(raw);
+    sqlite3_close(raw);
+    const auto typed = [this](std::int64_t number, std::int64_t recordId) {
+        wxString refusal;
+        StoreInRegisterTable(
+            path, "Contracts", Entry(""),
+            [&](SqliteDatabase& db, const wxString& table, std::int64_t id,
+                const RegisterCardAccept& accept) {
+                db.Execute("UPDATE " + QuoteIdentifier(table) +
+                               " SET Number = ?, NumberS = ? WHERE BookID = ?",
+                           {DbValue(number), DbValue(wxString::Format("%lld", (long long)number)),
+                            DbValue(id)});
+                refusal = accept();
+                return false;
+            },
+            "p");
+        // The same number typed on the card of a record already stored.
+        SqliteDatabase db;
+        EXPECT_TRUE(db.Open(path));
+        RecordEdit edit;
+        edit.number = {number, wxString::Format("%lld", (long long)number)};
+        return std::make_pair(refusal, EditRegisterRecord(db, "Contracts", recordId, edit));
+    };
+    const auto [onTheNewCard, onARecordsCard] = typed(5, 1);
+    EXPECT_TRUE(onTheNewCard.Contains("The number 5 is already taken")) << onTheNewCard;
+    EXPECT_TRUE(onTheNewCard.Contains("record 17")) << onTheNewCard;
+    EXPECT_TRUE(onARecordsCard.Contains("The number 5 is already taken")) << onARecordsCard;
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path));
+    EXPECT_EQ(db.QueryValue("SELECT count(*) FROM Contracts NOT INDEXED WHERE Number = 5").AsLong(),
+              1);
+}
+
 // A number typed on the card that another record holds is refused, naming that record; the
 // card stays open and may store under another number. A proposed number that another program
 // took while the card was open becomes the next free one.
@@ -403,7 +457,7 @@ std::uint32_t ChangeCounter(const std::filesystem::path& file)
            (std::uint32_t{header[26]} << 8) | std::uint32_t{header[27]};
 }
 
-// A store is one commit (after the commit of its fresh mark alone): the record with its page,
+// A store is one commit, its mark in it: the record with its page,
 // and for a register made before the look-up indexes, the indexes too.
 TEST_F(RegisterStoreTest, AStoreIsOneCommitThatAlsoIndexesAnOlderRegister)
 {
@@ -426,7 +480,7 @@ TEST_F(RegisterStoreTest, AStoreIsOneCommitThatAlsoIndexesAnOlderRegister)
         const std::uint32_t before = ChangeCounter(home.Root() / "archives.mdb");
         StoreResult stored = StoreInRegisterTable(path, table, Entry(), AcceptAll(), "page");
         ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
-        EXPECT_EQ(ChangeCounter(home.Root() / "archives.mdb"), before + 2);
+        EXPECT_EQ(ChangeCounter(home.Root() / "archives.mdb"), before + 1);
     }
     EXPECT_EQ(indexes(), 3);
 }
@@ -501,6 +555,127 @@ TEST_F(RegisterStoreTest, AStoreBeyondTheFileSizeLimitSaysSoAndWritesNothing)
     SqliteDatabase db;
     ASSERT_TRUE(db.Open(path));
     EXPECT_EQ(db.QueryValue("PRAGMA integrity_check").AsText(), "ok");
+}
+
+// What lies beside the registers file and stops a store is told by its own reason, naming the
+// file, in whole sentences: a pipe or a folder where the engine keeps the file's log or the
+// log's index, and a write left half-done whose journal cannot be played into a copy first (the
+// copy would be larger than the files this program may write). Once it is gone, the next store
+// goes in.
+TEST_F(RegisterStoreTest, WhatLiesBesideTheFileIsToldByItsRealReason)
+{
+    namespace fs = std::filesystem;
+    const fs::path file = home.Root() / "archives.mdb";
+    const auto beside = [&file](const char* ending) {
+        fs::path side = file;
+        side += ending;
+        return side;
+    };
+    const auto exec = [&file](const char* sql) {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(raw);
+        sqlite3_close(raw);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+        const char* reason;
+        std::function<void()> clear;
+        bool limited; // stored in a child whose files may not grow past the file's size
+    } cases[] = {
+        {"a pipe as its log", [&] { ASSERT_EQ(::mkfifo(beside("-wal").c_str(), 0600), 0); },
+         "-wal\" is a pipe (FIFO), not a regular file, and the database keeps its write-ahead log "
+         "under that name.",
+         [&] { fs::remove(beside("-wal")); }, false},
+        {"a folder as its log", [&] { fs::create_directory(beside("-wal")); },
+         "-wal\" is a folder, not a regular file", [&] { fs::remove(beside("-wal")); }, false},
+        {"a folder as its log's index",
+         [&] {
+             exec("PRAGMA journal_mode = WAL");
+             fs::create_directory(beside("-shm"));
+         },
+         "-shm\" is a folder, not a regular file, and the database keeps the index of its "
+         "write-ahead log under that name.",
+         [&] { fs::remove(beside("-shm")); }, false},
+        {"a write left half-done, no room for the copy to judge it on",
+         [&] {
+             exec("INSERT INTO Contracts (Number, NumberS, Body) VALUES (1, '1', "
+                  "hex(randomblob(20000))), (2, '2', hex(randomblob(20000)))");
+             // The file and its journal as a write that had begun to reach the file left them.
+             sqlite3* raw = nullptr;
+             ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(raw,
+                                    "PRAGMA cache_size = 2; BEGIN; UPDATE Contracts SET Body = "
+                                    "hex(randomblob(20000));",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             fs::copy_file(file, home.Root() / "half-done");
+             fs::copy_file(beside("-journal"), home.Root() / "half-done-journal");
+             sqlite3_close(raw);
+             fs::rename(home.Root() / "half-done", file);
+             fs::rename(home.Root() / "half-done-journal", beside("-journal"));
+         },
+         "would be larger than the files you may write.", [] {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(home.Root())) {
+            fs::remove_all(entry.path());
+        }
+        SetUp();
+        c.leave();
+        if (HasFatalFailure()) {
+            return;
+        }
+        wxString error;
+        if (c.limited) {
+            const auto size = fs::file_size(file);
+            int told[2];
+            ASSERT_EQ(::pipe(told), 0);
+            const testing::ProcessEnd end = testing::RunLimited([&] {
+                std::signal(SIGXFSZ, SIG_IGN);
+                rlimit limit{};
+                getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = size / 2;
+                if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+                    return 10;
+                }
+                const StoreResult r =
+                    StoreInRegisterTable(path, "Contracts", Entry(""), AcceptAll(), "p");
+                const std::string text = r.error.utf8_string();
+                (void)!::write(told[1], text.data(), text.size());
+                return r.outcome == StoreOutcome::Failed ? 0 : 11;
+            });
+            ::close(told[1]);
+            char buffer[4096];
+            std::string text;
+            for (ssize_t got; (got = ::read(told[0], buffer, sizeof buffer)) > 0;) {
+                text.append(buffer, static_cast<size_t>(got));
+            }
+            ::close(told[0]);
+            ASSERT_TRUE(end.Exited()) << end.Describe();
+            EXPECT_EQ(end.Code(), 0) << end.Describe();
+            error = wxString::FromUTF8(text);
+            EXPECT_TRUE(fs::exists(beside("-journal"))); // nothing played, nothing set aside
+        } else {
+            const StoreResult r =
+                StoreInRegisterTable(path, "Contracts", Entry(""), AcceptAll(), "p");
+            EXPECT_EQ(r.outcome, StoreOutcome::Failed);
+            error = r.error;
+        }
+        EXPECT_TRUE(error.Contains(path)) << error;
+        EXPECT_TRUE(error.Contains(c.reason)) << error;
+        for (const char* wrong : {"missing", "disk or network", "read-only", "not reachable"}) {
+            EXPECT_FALSE(error.Contains(wrong)) << error;
+        }
+        EXPECT_TRUE(error.EndsWith(".")) << error;
+        c.clear();
+        const StoreResult next =
+            StoreInRegisterTable(path, "Contracts", Entry(""), AcceptAll(), "p");
+        EXPECT_EQ(next.outcome, StoreOutcome::Stored) << next.error;
+    }
 }
 
 // Two programs storing into one register at once: every document gets a number of its own.

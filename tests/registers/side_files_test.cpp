@@ -22,6 +22,7 @@
 #include "registers/register_store.h"
 #include "registers/register_table_reader.h"
 #include "registers/registers_check.h"
+#include "registers/registers_file.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/limited_process.h"
 #include "tests/support/register_rows.h"
@@ -109,7 +110,8 @@ protected:
         testing::LimitedChild child([&] {
             close(ready[0]);
             SqliteDatabase db;
-            if (!db.Open(file.empty() ? path : file)) {
+            if (!OpenRegistersFileAt(db, file.empty() ? path : file,
+                                     SqliteDatabase::OpenMode::ReadWrite)) {
                 return 1;
             }
             try {
@@ -273,7 +275,7 @@ TEST_F(SideFilesTest, ASideFileNotProvedItsOwnIsNeverPlayedOverTheOnlyCopy)
     const struct {
         const char* name;
         std::function<void()> leave; // leaves the side file; the file as it then is counts
-        bool playedOverACopy;
+        bool playedOverACopy;        // false: it cannot belong to the file, and is never played
     } cases[] = {
         {"a file in log mode, another database's log holding a register of the same name",
          [&] {
@@ -283,7 +285,7 @@ TEST_F(SideFilesTest, ASideFileNotProvedItsOwnIsNeverPlayedOverTheOnlyCopy)
                              "PRIMARY KEY, f1); INSERT INTO Contracts (f1) VALUES ('theirs');",
                              "INSERT INTO Contracts (f1) VALUES ('more');", "-wal", File("-wal"));
          },
-         false},
+         true},
         {"the file's own older log",
          [&] {
              ExecOnFile(path.utf8_string(), "PRAGMA journal_mode = WAL");
@@ -297,7 +299,7 @@ TEST_F(SideFilesTest, ASideFileNotProvedItsOwnIsNeverPlayedOverTheOnlyCopy)
              ASSERT_FALSE(fs::exists(File("-wal")));
              fs::rename(home.Root() / "old-log", File("-wal"));
          },
-         false},
+         true},
         {"the file's own older journal",
          [&] {
              KillDuring(kPastTheCache);
@@ -320,9 +322,9 @@ TEST_F(SideFilesTest, ASideFileNotProvedItsOwnIsNeverPlayedOverTheOnlyCopy)
              journal += "-journal";
              fs::rename(journal, File("-journal"));
          },
-         false},
+         true},
         {"another database's journal at the file's number of writes", anotherJournalAtTheFilesCount,
-         false},
+         true},
         {"a symbolic link, another database's journal beside its target",
          [&] {
              fs::create_directory(home.Root() / "target");
@@ -521,6 +523,213 @@ TEST_F(SideFilesTest, FiftyKillsAtRandomMomentsLoseNothingCommitted)
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
     EXPECT_EQ(Count(), 12);
     ExpectNothingBeside();
+}
+
+// The rows of the file as it lies, its side files not played, all columns as text.
+std::vector<std::vector<wxString>> RowsAsTheyLie(const fs::path& file)
+{
+    std::vector<std::vector<wxString>> rows;
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(("file:" + file.string() + "?immutable=1").c_str(), &db,
+                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* read = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT * FROM Contracts ORDER BY BookID", -1, &read, nullptr),
+              SQLITE_OK);
+    while (sqlite3_step(read) == SQLITE_ROW) {
+        std::vector<wxString> row;
+        for (int i = 0; i < sqlite3_column_count(read); ++i) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(read, i));
+            row.push_back(text == nullptr ? wxString("NULL") : wxString::FromUTF8(text));
+        }
+        rows.push_back(row);
+    }
+    sqlite3_finalize(read);
+    sqlite3_close(db);
+    return rows;
+}
+
+// A side file whose play is not what an interrupted write of this program can leave, through
+// the store the card's OK runs: left by a copy of the file (made with cp, so carrying its
+// marks), by another program, or from before a backup was put back; beside a file this program
+// marked and one it never wrote. After one store every committed record is as it was, the file
+// passes the full check, the store took the next number, a number a record holds is refused on
+// the card, and the side file and the copy it was played into are named and kept.
+TEST_F(SideFilesTest, ASideFileIsPlayedOnlyWhenItsEffectIsAnInterruptedWriteOfThisProgram)
+{
+    const fs::path copy = home.Root() / "copy.mdb";
+    const fs::path real = fs::path(path.utf8_string());
+    // A write on the copy, killed (its journal copied as it stands) once its pages reached
+    // the copy: a record begun and every record's page rewritten.
+    constexpr const char* kCopysWrite =
+        "PRAGMA cache_size = 2; BEGIN; CREATE TABLE Scratch (x); DROP TABLE Scratch; INSERT INTO "
+        "Contracts (Number, NumberS, f1) VALUES "
+        "(99, '99', 'the copy''s'); UPDATE Contracts SET Body = hex(randomblob(3000)) WHERE "
+        "f1 LIKE 'client %';";
+    // The same for a rebuilding of the indexes alone.
+    constexpr const char* kCopysReindex = "PRAGMA cache_size = 2; BEGIN; REINDEX;";
+    const auto copyTheFile = [&] {
+        fs::copy_file(real, copy, fs::copy_options::overwrite_existing);
+    };
+    const auto twoMoreByAnotherProgram = [&] {
+        ExecOnFile(real, "INSERT INTO Contracts (Number, NumberS, f1) VALUES (13, '13', 'client "
+                         "x'), (14, '14', 'client y')");
+    };
+    const auto logMode = [&] { ExecOnFile(real, "PRAGMA journal_mode = WAL"); };
+    const auto marked = [&] {
+        ASSERT_EQ(Store({}, "client marked").outcome, StoreOutcome::Stored);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } cases[] = {
+        {"a copy's journal beside a file another program wrote once",
+         [&] {
+             marked();
+             copyTheFile();
+             ExecOnFile(real, "INSERT INTO Contracts (Number, NumberS, f1) VALUES (50, '50', "
+                              "'client of another program')");
+             LeaveSideFileOf(copy, "SELECT 1", kCopysWrite, "-journal", File("-journal"));
+         }},
+        {"a copy's journal, the file and the copy each written once by another program",
+         [&] {
+             marked();
+             copyTheFile();
+             ExecOnFile(real, "UPDATE Contracts SET f1 = 'client of the file' WHERE BookID = 3");
+             ExecOnFile(copy, "UPDATE Contracts SET f1 = 'client of the copy' WHERE BookID = 3");
+             LeaveSideFileOf(copy, "SELECT 1", kCopysWrite, "-journal", File("-journal"));
+         }},
+        {"a copy's log beside a file in log mode, no frame of the first page",
+         [&] {
+             logMode();
+             marked();
+             copyTheFile();
+             LeaveSideFileOf(copy, "SELECT 1", "DELETE FROM Contracts WHERE BookID <= 5", "-wal",
+                             File("-wal"));
+         }},
+        {"a copy's log beside a file in log mode, with a frame of the first page",
+         [&] {
+             logMode();
+             marked();
+             copyTheFile();
+             LeaveSideFileOf(copy, "SELECT 1",
+                             "BEGIN; DELETE FROM Contracts WHERE BookID <= 5; CREATE TABLE Extra "
+                             "(x); DROP TABLE Extra; COMMIT;",
+                             "-wal", File("-wal"));
+         }},
+        {"a copy's journal of its indexes alone beside a file this program never wrote",
+         [&] {
+             copyTheFile();
+             twoMoreByAnotherProgram();
+             LeaveSideFileOf(copy, "SELECT 1", kCopysReindex, "-journal", File("-journal"));
+         }},
+        {"a copy's journal of its indexes alone beside a marked file",
+         [&] {
+             marked();
+             copyTheFile();
+             twoMoreByAnotherProgram();
+             LeaveSideFileOf(copy, "SELECT 1", kCopysReindex, "-journal", File("-journal"));
+         }},
+        {"a copy's log of its indexes alone beside a file this program never wrote",
+         [&] {
+             logMode();
+             copyTheFile();
+             twoMoreByAnotherProgram();
+             LeaveSideFileOf(copy, "SELECT 1", "REINDEX", "-wal", File("-wal"));
+         }},
+        {"a copy's log of its indexes alone beside a marked file",
+         [&] {
+             logMode();
+             marked();
+             copyTheFile();
+             twoMoreByAnotherProgram();
+             LeaveSideFileOf(copy, "SELECT 1", "REINDEX", "-wal", File("-wal"));
+         }},
+        {"a backup in log mode put back beside the log of a later write",
+         [&] {
+             logMode();
+             marked();
+             copyTheFile();
+             ASSERT_EQ(Store({}, "client later").outcome, StoreOutcome::Stored);
+             sqlite3* holder = nullptr; // keeps the log from being folded in as the store ends
+             ASSERT_EQ(sqlite3_open(path.utf8_str(), &holder), SQLITE_OK);
+             ExecOrFail(holder, "SELECT count(*) FROM sqlite_master");
+             ASSERT_EQ(Store({}, "client latest").outcome, StoreOutcome::Stored);
+             fs::copy_file(File("-wal"), home.Root() / "later-log");
+             sqlite3_close(holder);
+             ASSERT_FALSE(fs::exists(File("-wal")));
+             fs::copy_file(copy, real, fs::copy_options::overwrite_existing);
+             fs::rename(home.Root() / "later-log", File("-wal"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(home.Root())) {
+            fs::remove_all(entry.path());
+        }
+        SetUp();
+        c.leave();
+        if (HasFatalFailure()) {
+            return;
+        }
+        const fs::path side = File(fs::exists(File("-wal")) ? "-wal" : "-journal");
+        ASSERT_TRUE(fs::exists(side));
+        const std::vector<std::vector<wxString>> before = RowsAsTheyLie(real);
+        ASSERT_GE(before.size(), 12u);
+        std::int64_t highest = 0;
+        for (const auto& row : before) {
+            highest = std::max<std::int64_t>(highest, std::stoll(row[1].utf8_string()));
+        }
+        messages.messages.clear();
+
+        const StoreResult stored = Store({}, "client after");
+        ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
+        EXPECT_EQ(stored.number, highest + 1);
+        std::vector<std::vector<wxString>> after = RowsAsTheyLie(real);
+        ASSERT_FALSE(fs::exists(File("-wal"))); // folded in as the store closed the file
+        EXPECT_EQ(after.size(), before.size() + 1);
+        if (!after.empty()) {
+            after.pop_back();
+        }
+        EXPECT_EQ(after, before);
+        {
+            SqliteDatabase db;
+            ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::ReadOnly));
+            EXPECT_EQ(db.QueryValue("PRAGMA integrity_check").AsText(), "ok");
+        }
+        // A number the first record holds, typed on the card.
+        wxString refusal;
+        const StoreResult typed = StoreInRegisterTable(
+            path, "Contracts", RegisterEntry{},
+            [&](SqliteDatabase& db, const wxString& table, std::int64_t id,
+                const RegisterCardAccept& accept) {
+                db.Execute("UPDATE " + QuoteIdentifier(table) +
+                               " SET Number = ?, NumberS = ? WHERE BookID = ?",
+                           {DbValue(before.front()[1]), before.front()[1], DbValue(id)});
+                refusal = accept();
+                return false;
+            },
+            "page");
+        EXPECT_EQ(typed.outcome, StoreOutcome::Cancelled) << typed.error;
+        EXPECT_TRUE(refusal.Contains("is already taken")) << refusal;
+
+        EXPECT_EQ(messages.messages.size(), 1u);
+        if (messages.messages.empty()) {
+            continue;
+        }
+        const wxString& told = messages.messages.front();
+        EXPECT_TRUE(told.Contains("\"" + home.Text(side) + "\"")) << told;
+        const auto named = [&told](const wxString& lead) {
+            const int at = told.Find(lead + " \"");
+            return at == wxNOT_FOUND
+                       ? wxString()
+                       : told.Mid(static_cast<size_t>(at) + lead.length() + 2).BeforeFirst('"');
+        };
+        const wxString aside = named("set aside as");
+        EXPECT_TRUE(!aside.empty() && fs::exists(aside.utf8_string())) << told;
+        const wxString played = named("kept as");
+        EXPECT_TRUE(!played.empty() && fs::exists(played.utf8_string())) << told;
+    }
 }
 
 } // namespace

@@ -567,7 +567,7 @@ TEST_F(RegisterReportTest, EveryRecordIsShownWhateverItsColumnsHold)
         ASSERT_TRUE(db.Open(RegistersPath()));
         db.Execute("INSERT INTO Letters (Number, NumberS, Date, f1) VALUES (5, '5', "
                    "'2026-12-17', 'Dated as a text'), (6, '6', 'soon', 'Dated otherwise'), "
-                   "(7, '7', NULL, 'Never dated')");
+                   "(7, '7', NULL, 'Never dated'), (10, '10', '', 'Dated with nothing')");
         db.Execute("INSERT INTO Letters (Number, NumberS, Date, f1) VALUES (8, '8', ?, ?)",
                    {Day(2010, 6, 1), DbValue::Blob("Deed f\xF6r sale")});
         db.Execute("INSERT INTO Letters (Number, NumberS, Date, f1, Body) VALUES (9, '9', ?, "
@@ -576,13 +576,19 @@ TEST_F(RegisterReportTest, EveryRecordIsShownWhateverItsColumnsHold)
     }
     DocumentRenderer renderer(doc);
     const wxString html = renderer.RenderDocumentHtml();
-    EXPECT_TRUE(html.Contains("Number of Records: 8")) << html;
-    for (const char* shown : {">Dated as a text</TD>", ">2026-12-17</TD>", ">Dated otherwise</TD>",
-                              ">soon</TD>", ">Never dated</TD>", ">Paged as bytes</TD>"}) {
+    EXPECT_TRUE(html.Contains("Number of Records: 9")) << html;
+    for (const char* shown :
+         {">Dated as a text</TD>", ">2026-12-17</TD>", ">Dated otherwise</TD>", ">soon</TD>",
+          ">Never dated</TD>", ">Paged as bytes</TD>", ">Dated with nothing</TD>"}) {
         EXPECT_TRUE(html.Contains(shown)) << shown;
     }
     EXPECT_TRUE(html.Contains(wxString::FromUTF8("Deed f\xEF\xBF\xBDr sale")));
-    EXPECT_TRUE(html.Contains("3 records of this register hold no date")) << html;
+    EXPECT_TRUE(html.Contains("4 records of this register hold no date")) << html;
+    // Each named with its date as stored, the empty text too.
+    for (const char* named :
+         {"(&quot;2026-12-17&quot;)", "(&quot;soon&quot;)", "(none)", "(&quot;&quot;)"}) {
+        EXPECT_TRUE(html.Contains(named)) << named << "\n" << html;
+    }
     const std::int64_t paged = [this] {
         SqliteDatabase db;
         EXPECT_TRUE(db.Open(RegistersPath(), SqliteDatabase::OpenMode::ReadOnly));

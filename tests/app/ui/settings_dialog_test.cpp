@@ -317,7 +317,7 @@ TEST_F(SettingsDialogTest, DefaultsTellALockedServiceDatabaseOnce)
     ASSERT_TRUE(dlg.HasServiceDatabase());
     const wxString currencyBefore = TextOf(dlg, SettingsDialog::kIdCurrencyLine);
     db.Execute("PRAGMA locking_mode = EXCLUSIVE");
-    db.BeginTransaction(SqliteDatabase::TransactionKind::Immediate);
+    db.Execute("BEGIN EXCLUSIVE"); // held as another program holds it
     db.Execute("UPDATE currencyAll SET symbol = symbol");
     Click(dlg, SettingsDialog::kIdDefaults);
     db.Rollback();
