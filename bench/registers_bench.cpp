@@ -8,12 +8,14 @@
 // benchmark also reports the peak memory of a process that builds the page once ("peak_MB"),
 // and how much of it the build itself took ("page_peak_MB").
 
+#include <dlfcn.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -200,12 +202,13 @@ BENCHMARK(BM_StoreOneMore)
     ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
 
-// The mark a write of the registers file carries, so that a journal left beside the file can be
-// proved the one of its own interrupted write: the same whole-record INSERT (1) without a mark,
-// (2) with the mark set in the write's own transaction, (3) with the mark committed alone first
-// and set again in the write's transaction, as the program writes, and (4) through the program's
-// own connection. Each on the file of 1000 records. The mark committed alone doubles the
-// write's syncs of the disk (strace -c: 8 fdatasync a write against 4).
+// The mark a write of the registers file carries, a first look at whether a journal left beside
+// the file is the one of its own interrupted write: the same whole-record INSERT (1) without a
+// mark, (2) with the mark set in the write's own transaction, as the program writes, (3) with the
+// mark committed alone first and set again in the write's transaction, as the program once
+// wrote, and (4) through the program's own connection to its registers file. Each on the file of
+// 1000 records. The mark committed alone doubled the write's syncs of the disk (8 fdatasync a
+// write against 4); BM_StoreSyncs counts them for a whole store.
 void BM_WriteMark(benchmark::State& state)
 {
     enum Way { Unmarked = 1, MarkInTheWrite, MarkCommittedFirst, ProgramsConnection };
@@ -225,7 +228,7 @@ void BM_WriteMark(benchmark::State& state)
     };
     sqlite3* db = registers.Open();
     SqliteDatabase program;
-    program.Open(registers.path, SqliteDatabase::OpenMode::ReadWrite);
+    OpenRegistersFileAt(program, registers.path, SqliteDatabase::OpenMode::ReadWrite);
     const wxString insert = RegisterRecordInsert(kTable, 3);
     const wxString body = wxString::FromUTF8(Body());
     const double date = OleDateTime(2026, 6, 1).GetValue();
@@ -470,6 +473,69 @@ BENCHMARK(BM_RegisterPage)
     ->Arg(100000)
     ->UseManualTime()
     ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+// The disk syncs this process asks for, counted where the engine asks the system for them.
+std::atomic<long> g_diskSyncs{0};
+
+} // namespace
+
+extern "C" int fdatasync(int fd)
+{
+    static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fdatasync"));
+    ++g_diskSyncs;
+    return real(fd);
+}
+
+extern "C" int fsync(int fd)
+{
+    static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+    ++g_diskSyncs;
+    return real(fd);
+}
+
+namespace {
+
+// One store through the card's OK into a register of 0, 1 000 and 20 000 records (8 KB pages),
+// as the program stores: its disk syncs ("syncs") and its wall time. Built from this file at the
+// commit before the write marks and at this one, the two runs side by side show what the marks
+// cost a store. Every store must go in, or the run stops with an error.
+void BM_StoreSyncs(benchmark::State& state)
+{
+    Registers registers(static_cast<int>(state.range(0)));
+    const wxString body = wxString::FromUTF8(Body());
+    RegisterEntry entry;
+    entry.date = OleDateTime(2026, 6, 1);
+    entry.cardFields = {"Letter of intent", "Smith & Brown Ltd", "signed"};
+    const RegisterCardRun accept = [](SqliteDatabase&, const wxString&, std::int64_t,
+                                      const RegisterCardAccept&) { return true; };
+    // The run's first store checks the file; that is not what a store costs.
+    if (StoreInRegisterTable(registers.path, kTable, entry, accept, body).outcome !=
+        StoreOutcome::Stored) {
+        state.SkipWithError("the document was not stored");
+        return;
+    }
+    long syncs = 0;
+    for (auto _ : state) {
+        const long before = g_diskSyncs.load();
+        const auto start = Clock::now();
+        const StoreResult result =
+            StoreInRegisterTable(registers.path, kTable, entry, accept, body);
+        state.SetIterationTime(Seconds(Clock::now() - start));
+        syncs += g_diskSyncs.load() - before;
+        if (result.outcome != StoreOutcome::Stored) {
+            state.SkipWithError("the document was not stored");
+            break;
+        }
+    }
+    state.counters["syncs"] = static_cast<double>(syncs) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_StoreSyncs)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(20000)
+    ->UseManualTime()
+    ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

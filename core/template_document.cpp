@@ -351,6 +351,10 @@ bool TemplateDocument::SaveModified()
         view->CatchUpEdits();
     }
     if (IsModified()) {
+        // Edits that cannot be read back whole replace nothing (the user was told).
+        if (view != nullptr && !view->ReadsEditsBack()) {
+            return false;
+        }
         if (registerRecordId > 0) {
             // A store that failed keeps the Edit mode, so that the next close tries again.
             if (!view->StoreEditsInRecord()) {

@@ -50,6 +50,10 @@ public:
     // The whole page HTML of the editor, and the HTML of its body only.
     virtual wxString GetEditorPageHtml() const = 0;
     virtual wxString GetEditorBodyHtml() const = 0;
+    // Whether the page's edits read back whole: the body the view gives holds all the text
+    // the page shows. False, told to the user, when it does not: then nothing read from the
+    // page may take the stored page's place.
+    virtual bool ReadsEditsBack() { return true; }
     // Stores the edits of a document shown from a register record back into that record
     // (the registers library does it); false (told) when they were not stored. A view that
     // cannot store keeps the document open.

@@ -1,9 +1,12 @@
 // The body of an edited page, and the page of a stored document built around it.
 #include "editor/edited_page.h"
 
+#include <string>
+
 #include "core/html_text.h"
 #include "core/page_setup_view.h"
 #include "core/template_model.h"
+#include "render/page_text.h"
 
 namespace varek {
 
@@ -48,6 +51,46 @@ wxString BuildEditedPageHtml(const TemplateTree& pageSetup, const wxString& body
            "<BODY><TABLE BORDER=0 CELLPADDING=2 CELLSPACING=0 STYLE=" +
            wxString::Format("'width:%fmm;'", static_cast<double>(contentWidth)) +
            "><TBODY><TR><TD>" + body + "</TD></TR></TBODY></TABLE></BODY></HTML>";
+}
+
+namespace {
+
+// The signs of `text` that tell its words: letters, digits and other signs, lower case;
+// blanks, ASCII punctuation and the blank and invisible marks of Unicode left out.
+std::wstring Signs(const wxString& text)
+{
+    std::wstring signs;
+    signs.reserve(text.length());
+    for (const wxUniChar c : text.Lower()) {
+        const auto v = static_cast<wxUniChar::value_type>(c);
+        const bool ascii = v < 0x80;
+        const bool asciiSign =
+            ascii && ((v >= '0' && v <= '9') || (v >= 'a' && v <= 'z') || (v >= 'A' && v <= 'Z'));
+        const bool blankMark = v == 0xA0 || v == 0xAD || (v >= 0x2000 && v <= 0x200F) ||
+                               v == 0x2028 || v == 0x2029 || v == 0x202F || v == 0x205F ||
+                               v == 0x2060 || v == 0x3000 || v == 0xFEFF;
+        if (asciiSign || (!ascii && !blankMark)) {
+            signs += static_cast<wchar_t>(v);
+        }
+    }
+    return signs;
+}
+
+} // namespace
+
+bool HoldsShownText(const wxString& bodyHtml, const wxString& shownText)
+{
+    const std::wstring shown = Signs(shownText);
+    const std::wstring held = Signs(PageText(bodyHtml));
+    size_t at = 0;
+    for (const wchar_t c : shown) {
+        at = held.find(c, at);
+        if (at == std::wstring::npos) {
+            return false;
+        }
+        ++at;
+    }
+    return true;
 }
 
 } // namespace varek

@@ -18,4 +18,11 @@ wxString BodyOfPage(const wxString& html);
 // Letter case in the body does not matter: the web view writes tags in lower case.
 wxString BuildEditedPageHtml(const TemplateTree& pageSetup, const wxString& bodyHtml);
 
+// Whether the body HTML read back from a page holds all the text the page shows (`shownText`,
+// what a reader of it sees), in its order: its letters, digits and other signs, blanks and
+// ASCII punctuation aside, the letter case aside. Text the body holds that the page does not
+// show (hidden by its styles) does not matter. A body read through a page that a name in its
+// markup fooled (an empty body, a picture in its place) fails it.
+bool HoldsShownText(const wxString& bodyHtml, const wxString& shownText);
+
 } // namespace varek

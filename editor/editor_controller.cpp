@@ -189,6 +189,9 @@ bool EditorController::TakeEdits()
         // A register's page is no document of its own: nothing was edited in it.
         return true;
     }
+    if (doc.IsModified() && !ReadsEditsBack()) {
+        return false;
+    }
     if (stored) {
         // A failed store was told to the user; the document stays modified.
         return StoreTextInRegisterIfModified(doc);
@@ -441,6 +444,23 @@ wxString EditorController::GetEditorBodyHtml() const
         return *restoreBody;
     }
     return page.GetBodyHtml().value_or(wxString());
+}
+
+bool EditorController::ReadsEditsBack()
+{
+    if (!EditsDocument() || restoreBody) {
+        return true;
+    }
+    const std::optional<wxString> body = page.GetBodyHtml();
+    const std::optional<wxString> shown = page.GetShownText();
+    if (body && (!shown || HoldsShownText(*body, *shown))) {
+        return true;
+    }
+    ShowMessage("The edited page could not be read back whole from its window, so it was not "
+                "saved: the document keeps the page it had. Copy the text you typed elsewhere "
+                "before you close the window.",
+                MessageKind::Error);
+    return false;
 }
 
 wxString EditorController::GetEditorPageHtml() const

@@ -94,6 +94,7 @@ public:
     void CatchUpEdits() override;
     wxString GetEditorPageHtml() const override;
     wxString GetEditorBodyHtml() const override;
+    bool ReadsEditsBack() override;
     bool StoreEditsInRecord() override;
 
     // --- zoom (percent, 50..200, kept by the main frame)

@@ -41,6 +41,9 @@ public:
     // The inner HTML of the body (the document's ondragstart handler is cleared on the way);
     // nothing when the page has no document or no body.
     virtual std::optional<wxString> GetBodyHtml() = 0;
+    // The text the page shows its reader (what a copy of all of it would give); nothing when
+    // the page cannot tell.
+    virtual std::optional<wxString> GetShownText() { return std::nullopt; }
     // Replaces the inner HTML of the body in place (head, styles and scripts stay); false
     // when the page has no body or refused the text.
     virtual bool SetBodyHtml(const wxString& html) = 0;

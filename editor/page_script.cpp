@@ -2,6 +2,7 @@
 // selection, formatting and the status it posts.
 #include "editor/page_script.h"
 
+#include "render/page_policy.h"
 #include "render/print_preview.h"
 
 namespace varek {
@@ -16,6 +17,17 @@ constexpr const char* kHelper = R"JS(
 (function () {
 if (window.VarekEditor) { return; }
 var handlerName = "@HANDLER@";
+// The edits read back are the page's own body, whatever names its markup holds.
+@DOCUMENT_CALLS@
+var bodyOf = docPart("body"), headOf = docPart("head"), rootOf = docPart("documentElement");
+var scrollerOf = docPart("scrollingElement"), sheetsOf = docPart("styleSheets");
+var byId = docCall("getElementById"), newElement = docCall("createElement");
+var newRange = docCall("createRange"), newFragment = docCall("createDocumentFragment");
+var execCommand = docCall("execCommand"), hasFocus = docCall("hasFocus");
+var commandSupported = docCall("queryCommandSupported");
+var commandEnabled = docCall("queryCommandEnabled"), commandState = docCall("queryCommandState");
+var commandValue = docCall("queryCommandValue");
+function scroller() { return scrollerOf() || rootOf(); }
 var inlineTags = "<A><B><U><I><EM><STRONG><NOBR>";
 var htmlSizes = { 1: 10, 2: 14, 3: 16, 4: 18, 5: 24, 6: 32, 7: 48 };
 var statusCommands = ["bold", "italic", "underline", "subscript", "superscript",
@@ -45,13 +57,13 @@ function leadingInt(text) {
 
 function embeddedStyleSheet() {
     for (var pass = 0; pass < 2; ++pass) {
-        var sheets = document.styleSheets;
+        var sheets = sheetsOf();
         for (var i = 0; i < sheets.length; ++i) {
             if (!sheets[i].href) { return sheets[i]; }
         }
-        var head = document.head || document.getElementsByTagName("HEAD")[0];
+        var head = headOf();
         if (!head) { return null; }
-        head.appendChild(document.createElement("STYLE"));
+        head.appendChild(newElement("STYLE"));
     }
     return null;
 }
@@ -131,8 +143,8 @@ function applyFontSizeToFontTags(element, sizeText) {
 // element with a size in the block is given the size in points.
 function setFontSizePoints(points) {
     selectionBack();
-    document.execCommand("styleWithCSS", false, false);
-    if (!document.execCommand("fontSize", false, "7")) { return false; }
+    execCommand("styleWithCSS", false, false);
+    if (!execCommand("fontSize", false, "7")) { return false; }
     var element = skipInline(selectedElement(true));
     if (!element) { return false; }
     applyFontSizeToFontTags(element, points + "pt");
@@ -161,7 +173,7 @@ function userEnds() { setTimeout(function () { userActing = false; }, 0); }
 // selected is selected again if the selection has collapsed since.
 function selectionBack() {
     var selection = window.getSelection();
-    if (!selection || !lastRange || lastRange.collapsed || document.hasFocus()) { return; }
+    if (!selection || !lastRange || lastRange.collapsed || hasFocus()) { return; }
     if (selection.rangeCount === 0 || selection.isCollapsed) {
         selection.removeAllRanges();
         selection.addRange(lastRange);
@@ -177,9 +189,9 @@ function selectionAfter() {
 
 function ensureSelection() {
     var selection = window.getSelection();
-    if (selection && selection.rangeCount === 0 && document.body) {
-        var range = document.createRange();
-        range.setStart(document.body, 0);
+    if (selection && selection.rangeCount === 0 && bodyOf()) {
+        var range = newRange();
+        range.setStart(bodyOf(), 0);
         range.collapse(true);
         selection.addRange(range);
     }
@@ -193,9 +205,9 @@ function replaceSelectionText(text) {
     if (controlOf(selection.getRangeAt(0))) { return false; }
     var done;
     if (text === "") {
-        done = selection.isCollapsed ? false : document.execCommand("delete", false, null);
+        done = selection.isCollapsed ? false : execCommand("delete", false, null);
     } else {
-        done = document.execCommand("insertText", false, text);
+        done = execCommand("insertText", false, text);
     }
     selectionAfter();
     queueStatus();
@@ -205,9 +217,9 @@ function replaceSelectionText(text) {
 function commandFlags(name) {
     var flags = 0;
     try {
-        if (document.queryCommandSupported(name)) { flags |= 1; }
-        if (document.queryCommandEnabled(name)) { flags |= 2; }
-        if (document.queryCommandState(name)) { flags |= 4; }
+        if (commandSupported(name)) { flags |= 1; }
+        if (commandEnabled(name)) { flags |= 2; }
+        if (commandState(name)) { flags |= 4; }
     } catch (e) {}
     return flags;
 }
@@ -217,7 +229,7 @@ function status() {
     for (var i = 0; i < statusCommands.length; ++i) {
         parts.push(statusCommands[i] + ":" + commandFlags(statusCommands[i]));
     }
-    var editable = !!(document.body && document.body.isContentEditable);
+    var editable = !!(bodyOf() && bodyOf().isContentEditable);
     var selection = window.getSelection();
     var selected = !!(selection && selection.rangeCount > 0 && !selection.isCollapsed);
     parts.push("copy:" + (selected ? 3 : 1));
@@ -225,7 +237,7 @@ function status() {
     parts.push("paste:" + (editable ? 3 : 1));
     parts.push("size:" + fontSizeAtSelection());
     var face = "";
-    try { face = String(document.queryCommandValue("fontName") || ""); } catch (e) {}
+    try { face = String(commandValue("fontName") || ""); } catch (e) {}
     // The engine's own generic families are no face a user can choose.
     if (face.indexOf("-webkit-") === 0) { face = ""; }
     parts.push("face:" + face.replace(/^["']|["']$/g, "").replace(/\|/g, " "));
@@ -246,9 +258,10 @@ var keepTimer = 0, keepFirst = 0, keepLast = 0, keepGap = 0;
 
 function keepNow() {
     keepTimer = 0;
-    if (!document.body) { return; }
+    var body = bodyOf();
+    if (!body) { return; }
     var start = Date.now();
-    post("kept:" + document.body.innerHTML);
+    post("kept:" + body.innerHTML);
     keepLast = Date.now();
     keepGap = (keepLast - start) * 50;
 }
@@ -271,7 +284,7 @@ function keepSoon() {
 var rowsAtLoad = -1;
 var feed = null;
 var feedScheduled = false;
-function laterRows() { return document.getElementById("varek-later-rows"); }
+function laterRows() { return byId("varek-later-rows"); }
 // The rows of the table that holds rows to come, the captions' row counted, that row not.
 function tableRows() {
     var holder = laterRows();
@@ -310,9 +323,9 @@ function setUpParts() {
     var rowHeight = shown > 0 ? body.getBoundingClientRect().height / shown : 20;
     feed = { id: id, total: total, part: part, columns: columns, parts: [body], held: [true],
              asked: [false], rowHeight: rowHeight || 20, whole: false };
-    var rest = document.createDocumentFragment();
+    var rest = newFragment();
     for (var k = 1; k * part < total; ++k) {
-        var next = document.createElement("tbody");
+        var next = newElement("tbody");
         feed.parts.push(next);
         feed.held.push(false);
         feed.asked.push(false);
@@ -353,8 +366,7 @@ function scheduleParts() {
     requestAnimationFrame(function () { setTimeout(feedParts, 0); });
 }
 function atEnd() {
-    var scroller = document.scrollingElement || document.documentElement;
-    return window.scrollY + window.innerHeight >= scroller.scrollHeight - 2;
+    return window.scrollY + window.innerHeight >= scroller().scrollHeight - 2;
 }
 // The rows `text` of the table's feed `id` from row `first` on: the part they make is held
 // (a part held already, or of another page's feed, stays as it is). A part above the window
@@ -371,9 +383,9 @@ function putRows(id, first, text) {
     body.insertAdjacentHTML("beforeend", text);
     feed.held[k] = true;
     feed.asked[k] = false;
+    markOwnCalls(body);
     if (end) {
-        var scroller = document.scrollingElement || document.documentElement;
-        window.scrollTo(0, scroller.scrollHeight);
+        window.scrollTo(0, scroller().scrollHeight);
     } else if (before.bottom <= 0) {
         window.scrollBy(0, body.getBoundingClientRect().height - before.height);
     }
@@ -390,6 +402,7 @@ function putAllRows(id, text) {
     }
     first.textContent = "";
     first.insertAdjacentHTML("beforeend", text);
+    markOwnCalls(first);
     feed.parts = [first];
     feed.whole = true;
     return "ok";
@@ -422,18 +435,17 @@ document.addEventListener("keydown", function (event) {
     if (!event.ctrlKey || event.altKey || event.shiftKey || event.metaKey ||
         (event.key !== "Home" && event.key !== "End")) { return; }
     var target = event.target;
-    if ((document.body && document.body.isContentEditable) ||
+    if ((bodyOf() && bodyOf().isContentEditable) ||
         (target && (target.isContentEditable || target.tagName === "INPUT" ||
                     target.tagName === "TEXTAREA"))) { return; }
     event.preventDefault();
-    var scroller = document.scrollingElement || document.documentElement;
-    window.scrollTo(0, event.key === "Home" ? 0 : scroller.scrollHeight);
+    window.scrollTo(0, event.key === "Home" ? 0 : scroller().scrollHeight);
 }, true);
 
 function exec(command, value) {
     var done = false;
     selectionBack();
-    try { done = document.execCommand(command, false, value === "" ? null : value); } catch (e) {}
+    try { done = execCommand(command, false, value === "" ? null : value); } catch (e) {}
     selectionAfter();
     queueStatus();
     return done;
@@ -472,18 +484,37 @@ document.addEventListener("input", function () {
 }, true);
 var userEdited = false;
 
-// The page's policy lets no inline handler run. The program's own, a call of window.external
-// with whole numbers (the links of a design page's paragraphs and of a register's rows), run
-// from here on a click, as they ran; nothing else written in a handler runs at all.
+// The page's policy lets no inline handler run. The program's own links (a design page's
+// paragraphs, a register's rows), each marked with the page's nonce as the program loaded it,
+// run their call of window.external with whole numbers from here on a click; an element
+// without the mark, whatever its handler says, runs nothing. The nonce is the page's own,
+// given once by the program's script at the head of the page, before any of its markup.
 var pageCall = /^\s*window\.external\.([A-Za-z]+)\(\s*(-?\d+(?:\s*,\s*-?\d+)*)?\s*\)\s*;?\s*$/;
+var ownMark = "data-varek-call";
+var pageNonce = null;
+var linkCalls = [];
+function isOwn(element) {
+    return pageNonce !== null && element.getAttribute(ownMark) === pageNonce;
+}
+// The rows the program sends into the page are its own: their links get the page's mark.
+function markOwnCalls(holder) {
+    if (pageNonce === null) { return; }
+    var links = holder.querySelectorAll("[onclick]");
+    for (var i = 0; i < links.length; ++i) {
+        var call = pageCall.exec(links[i].getAttribute("onclick"));
+        if (call && linkCalls.indexOf(call[1]) >= 0) {
+            links[i].setAttribute(ownMark, pageNonce);
+        }
+    }
+}
 document.addEventListener("click", function (event) {
     for (var element = event.target; element && element.nodeType === 1;
          element = element.parentNode) {
-        var handler = element.getAttribute("onclick");
-        if (handler === null) { continue; }
-        var call = pageCall.exec(handler);
+        if (!isOwn(element)) { continue; }
+        var call = pageCall.exec(element.getAttribute("onclick") || "");
         var external = window.external;
-        if (call && external && typeof external[call[1]] === "function") {
+        if (call && linkCalls.indexOf(call[1]) >= 0 && external &&
+            typeof external[call[1]] === "function") {
             external[call[1]].apply(external, call[2] ? call[2].split(",").map(Number) : []);
         }
         return;
@@ -491,21 +522,37 @@ document.addEventListener("click", function (event) {
 }, false);
 
 window.VarekEditor = {
+    // The page's nonce and the calls its links make, taken once: from the program's script
+    // at the head of the page.
+    own: function (nonce, calls) {
+        if (pageNonce === null) {
+            pageNonce = String(nonce);
+            linkCalls = Array.prototype.slice.call(calls).map(String);
+        }
+        return "ok";
+    },
     body: function () {
-        document.ondragstart = null;
-        return document.body ? "B" + document.body.innerHTML : "";
+        try { document.ondragstart = null; } catch (e) {}
+        var body = bodyOf();
+        return body ? "B" + body.innerHTML : "";
+    },
+    // What the page shows its reader.
+    shownText: function () {
+        var root = rootOf();
+        return root ? "T" + root.innerText : "";
     },
     setBody: function (html) {
-        document.ondragstart = null;
-        if (!document.body) { return "no body"; }
-        document.body.innerHTML = html;
+        try { document.ondragstart = null; } catch (e) {}
+        var body = bodyOf();
+        if (!body) { return "no body"; }
+        body.innerHTML = html;
         lastRange = null;
         setUpParts();
         scheduleParts();
         queueStatus();
         return "ok";
     },
-    hasBody: function () { return document.body ? "yes" : "no"; },
+    hasBody: function () { return bodyOf() ? "yes" : "no"; },
     putRows: putRows,
     putAllRows: putAllRows,
     // Whether the page was typed in since it loaded (asked when its note may not be in yet).
@@ -539,6 +586,7 @@ wxString EditorPageScript()
 {
     wxString script = wxString::FromUTF8(kHelper);
     script.Replace("@HANDLER@", kEditorHandlerName);
+    script.Replace("@DOCUMENT_CALLS@", DocumentCallsScript());
     return script;
 }
 

@@ -156,8 +156,10 @@ StoredRecord ReadStoredRecord(const wxString& table, std::int32_t recordId)
     return record;
 }
 
-LinkedRecord FindLinkedRecord(SqliteDatabase& db, SqliteDatabase::OpenMode mode,
-                              const wxString& title, std::int32_t recordId)
+namespace {
+
+LinkedRecord FindLinkedRecordIn(SqliteDatabase& db, SqliteDatabase::OpenMode mode,
+                                const wxString& title, std::int32_t recordId)
 {
     LinkedRecord found;
     wxString reason;
@@ -182,6 +184,25 @@ LinkedRecord FindLinkedRecord(SqliteDatabase& db, SqliteDatabase::OpenMode mode,
             ShowMessage(damaged, MessageKind::Error);
         }
         found.outcome = LinkedRecord::Outcome::ReadFailed;
+    }
+    return found;
+}
+
+} // namespace
+
+LinkedRecord FindLinkedRecord(const wxString& title, std::int32_t recordId)
+{
+    SqliteDatabase db;
+    return FindLinkedRecordIn(db, SqliteDatabase::OpenMode::ReadOnly, title, recordId);
+}
+
+LinkedRecord OpenLinkedRecordCard(const wxString& title, std::int32_t recordId)
+{
+    auto db = std::make_unique<SqliteDatabase>();
+    LinkedRecord found =
+        FindLinkedRecordIn(*db, SqliteDatabase::OpenMode::ReadWrite, title, recordId);
+    if (found.outcome == LinkedRecord::Outcome::Found) {
+        found.registers = std::move(db);
     }
     return found;
 }

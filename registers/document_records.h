@@ -4,6 +4,7 @@
 // page links to found for the card.
 
 #include <cstdint>
+#include <memory>
 
 #include <wx/filefn.h>
 #include <wx/string.h>
@@ -44,17 +45,22 @@ StoredRecord ReadStoredRecord(const wxString& table, std::int32_t recordId);
 // A record a register's page links to, as its windows (the card, the stored document) open it.
 struct LinkedRecord {
     enum class Outcome {
-        Found,      // `table` is the register's table holding the record; `db` stays open
+        Found,      // `table` is the register's table holding the record
         FileFailed, // the registers file did not open (told, with the file and why)
         NotFound,   // no register of that title, or no record of that id in it
         ReadFailed, // the engine failed reading the register
     };
     Outcome outcome = Outcome::NotFound;
     wxString table;
+    // For a card (OpenLinkedRecordCard) that found its record: the registers file, held open
+    // to be written while the card is shown. Null otherwise.
+    std::unique_ptr<SqliteDatabase> registers;
 };
-// Opens the registers file into `db` in `mode` and finds the record `recordId` of the register
-// titled `title` (the title of the register's page).
-LinkedRecord FindLinkedRecord(SqliteDatabase& db, SqliteDatabase::OpenMode mode,
-                              const wxString& title, std::int32_t recordId);
+// Finds the record `recordId` of the register titled `title` (the title of the register's
+// page), reading the registers file; nothing stays open.
+LinkedRecord FindLinkedRecord(const wxString& title, std::int32_t recordId);
+// The same for the record's card, which edits the record: the registers file is opened to be
+// written and held in the result while the card is shown.
+LinkedRecord OpenLinkedRecordCard(const wxString& title, std::int32_t recordId);
 
 } // namespace varek

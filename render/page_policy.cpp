@@ -47,10 +47,13 @@ size_t EndOfTag(const wxString& html, size_t at)
 } // namespace
 
 wxString WithPagePolicy(const wxString& page, const wxString& nonce,
-                        const std::vector<wxString>& ownScripts)
+                        const std::vector<wxString>& ownScripts, const wxString& firstScript)
 {
-    const wxString meta =
+    wxString meta =
         "<META http-equiv=\"Content-Security-Policy\" content=\"" + PagePolicy(nonce) + "\">";
+    if (!firstScript.empty()) {
+        meta += "<SCRIPT nonce=\"" + nonce + "\">" + firstScript + "</SCRIPT>";
+    }
     wxString out;
     out.reserve(page.length() + meta.length() + 64);
     // The policy binds from where it stands: before anything else of the page's.
@@ -98,6 +101,85 @@ wxString WithPagePolicy(const wxString& page, const wxString& nonce,
         }
         out.append(page, open - 1, close - (open - 1));
         pos = close;
+    }
+    out.append(page, pos, wxString::npos);
+    return out;
+}
+
+wxString DocumentCallsScript()
+{
+    return "var Doc = Document.prototype;\n"
+           "function docCall(name) {\n"
+           "  var f = Doc[name];\n"
+           "  return function () { return f.apply(document, arguments); };\n"
+           "}\n"
+           "function docPart(name) {\n"
+           "  var get = Object.getOwnPropertyDescriptor(Doc, name).get;\n"
+           "  return function () { return get.call(document); };\n"
+           "}\n";
+}
+
+const char* const kPageLinkCalls[4] = {"Bing", "Direc", "CardKontr", "Stolbzy"};
+
+namespace {
+
+// Whether `handler` is a call the program's links make: "window.external.Name(1, 2)" with a
+// name of kPageLinkCalls and whole numbers only.
+bool IsPageLinkCall(const wxString& handler)
+{
+    wxString rest = handler;
+    rest.Trim(false).Trim(true);
+    if (rest.EndsWith(";")) {
+        rest.RemoveLast().Trim(true);
+    }
+    if (!rest.StartsWith("window.external.", &rest)) {
+        return false;
+    }
+    const int open = rest.Find('(');
+    if (open == wxNOT_FOUND || !rest.EndsWith(")")) {
+        return false;
+    }
+    const wxString name = rest.Left(static_cast<size_t>(open));
+    bool known = false;
+    for (const char* call : kPageLinkCalls) {
+        known = known || name == call;
+    }
+    const wxString args = rest.Mid(static_cast<size_t>(open) + 1).RemoveLast();
+    return known && args.find_first_not_of("0123456789-, ") == wxString::npos;
+}
+
+} // namespace
+
+wxString MarkPageLinks(const wxString& page, const wxString& nonce)
+{
+    wxString out;
+    out.reserve(page.length() + 256);
+    size_t pos = 0;
+    for (;;) {
+        const size_t lt = page.find('<', pos);
+        if (lt == wxString::npos || lt + 1 >= page.length()) {
+            break;
+        }
+        const wxUniChar first = page[lt + 1];
+        if (!((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z'))) {
+            out.append(page, pos, lt + 1 - pos);
+            pos = lt + 1;
+            continue;
+        }
+        const size_t end = TagEnd(page, lt);
+        bool found = false;
+        const wxString handler = GetAttribute(page.Mid(lt, end - lt), "onclick", &found);
+        size_t name = lt + 1;
+        while (name < end && page[name] != ' ' && page[name] != '>' && page[name] != '/' &&
+               page[name] != '\t' && page[name] != '\r' && page[name] != '\n') {
+            ++name;
+        }
+        out.append(page, pos, name - pos);
+        if (found && IsPageLinkCall(handler)) {
+            out << " " << kOwnLinkMark << "=\"" << nonce << "\"";
+        }
+        out.append(page, name, end - name);
+        pos = end;
     }
     out.append(page, pos, wxString::npos);
     return out;

@@ -50,7 +50,13 @@ wxString FormatFloatFixed(double value)
 
 int ReadPreviewZoom()
 {
-    const auto zoom = static_cast<std::int32_t>(ProgramSettings().GetDword("ZoomNumber"));
+    // Read without writing a default: a zoom never chosen stays unchosen, and the next
+    // preview shows 100 % as this one does.
+    std::uint32_t stored = 0;
+    if (!ProgramSettings().ReadDword(ProgramSettings::kSettingsKey, "ZoomNumber", stored)) {
+        return 100;
+    }
+    const auto zoom = static_cast<std::int32_t>(stored);
     return zoom < 5 || !IsPreviewZoom(zoom) ? 100 : zoom;
 }
 
@@ -275,9 +281,10 @@ wxString BuildPreviewBridgeScript(const wxString& handlerName)
     for (const CallKind& kind : kPreviewCalls) {
         names << (names.empty() ? "" : ",") << "'" << kind.name << "'";
     }
-    // As the editing view's: what it posts with stays in its closure, a dialog opens only
-    // right after the user's own click or key, and the toolbar's inline handlers, which the
-    // page's policy stops, run from here on the user's own events.
+    // As the editing view's: what it posts with stays in its closure, and a dialog opens only
+    // right after the user's own click or key. The page's toolbar calls from its own script;
+    // nothing written in the page's markup is read or run, and the page prints only through
+    // the program (its print() does nothing).
     return "(function(){ var ext = {}; var handler = window.webkit.messageHandlers." + handlerName +
            "; var post = handler.postMessage.bind(handler); var now = Date.now; "
            "var gestureAt = -1e9; "
@@ -286,22 +293,10 @@ wxString BuildPreviewBridgeScript(const wxString& handlerName)
            "].forEach(function(n){ ext[n] = function(a){ "
            "if (dialogs[n] === 1) { if (now() - gestureAt > 1000) return; gestureAt = -1e9; } "
            "post(n + ':' + (a === undefined ? '' : String(a))); }; }); "
-           "var call = /^\\s*(window\\.external\\.)?([A-Za-z]+)\\(((?:\\s*(?:-?\\d+|'[A-Za-z]*'"
-           "|event)\\s*,?)*)\\)\\s*;?\\s*$/; "
            "['mousedown', 'mouseup', 'click', 'keydown', 'keyup'].forEach(function(t){ "
            "document.addEventListener(t, function(e){ if (!e.isTrusted) return; "
            "gestureAt = now(); }, true); }); "
-           "['mouseup', 'keyup', 'click'].forEach(function(t){ "
-           "document.addEventListener(t, function(e){ if (!e.isTrusted) return; "
-           "for (var el = e.target; el && el.nodeType === 1; el = el.parentNode) { "
-           "var h = el.getAttribute('on' + t); if (h === null) continue; "
-           "var m = call.exec(h); if (!m) return; "
-           "var args = m[3].trim() === '' ? [] : m[3].split(',').map(function(s){ "
-           "s = s.trim(); "
-           "return s === 'event' ? e : s.charAt(0) === \"'\" ? s.slice(1, -1) : Number(s); }); "
-           "var f = m[1] ? ext[m[2]] : (Object.prototype.hasOwnProperty.call(window, m[2]) ? "
-           "window[m[2]] : null); "
-           "if (typeof f === 'function') f.apply(null, args); return; } }, false); }); "
+           "try { window.print = function(){}; } catch (e) {} "
            "try { window.external = ext; } catch (e) {} "
            "if (window.external !== ext) Object.defineProperty(window, 'external', "
            "{ value: ext, configurable: true }); })();";

@@ -23,8 +23,8 @@ inline float InchesOf(double millimetres)
 // independent of the C library's locale.
 wxString FormatFloatFixed(double value);
 
-// The preview zoom in percent: the setting "ZoomNumber" (a missing value reads as 1); below 5
-// or above the largest zoom it is 100.
+// The preview zoom in percent: the setting "ZoomNumber"; missing, below 5 or above the largest
+// zoom it is 100. Reading it writes nothing.
 int ReadPreviewZoom();
 
 // Whether `percent` is a zoom the preview shows (1 to 10000): no other is stored.

@@ -12,6 +12,7 @@
 #include "platform/atomic_file.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "render/page_policy.h"
 #include "render/print_preview.h"
 
 namespace varek {
@@ -29,9 +30,31 @@ var iPageTotal = 0;
 var iZoom = 100;
 var curBox = null;
 var placedOnPage = 0;
+// The page's own elements are taken before any of the document is in the page, as the
+// document's calls are (docCall, docPart): an id in the document's markup (a second id=page2)
+// stands for none of them.
+var byId = docCall('getElementById'), newElement = docCall('createElement');
+var byTag = docCall('getElementsByTagName'), importNode = docCall('importNode');
+var styleSheets = docPart('styleSheets');
+var find = Doc.querySelectorAll, bodyOf = Object.getOwnPropertyDescriptor(Doc, 'body').get;
+var ui = null;
+// The pages laid out: each page's box, its layout box and the nodes of its header and footer.
+var pages = [];
+function Own() {
+  if (!ui) {
+    ui = { pagesize: byId('pagesize'), docstyles: byId('docstyles'), mybody: byId('mybody'),
+           zoomcontainer: byId('zoomcontainer'), zoomholder: byId('zoomholder'),
+           zoomnumber: byId('zoomnumber'), print: byId('printbutton'),
+           setup: byId('setupbutton'), headerfooter: byId('headerfooterbutton'),
+           zoomin: byId('zoominbutton'), zoomout: byId('zoomoutbutton'),
+           close: byId('closebutton') };
+  }
+  return ui;
+}
 function FindStyleRule(styleName) {
-  for (var i = 0; i < document.styleSheets.length; i++) {
-    var rules = document.styleSheets[i].cssRules;
+  var sheets = styleSheets();
+  for (var i = 0; i < sheets.length; i++) {
+    var rules = sheets[i].cssRules;
     for (var j = 0; j < rules.length; j++) {
       if (rules[j].selectorText == styleName) return rules[j];
     }
@@ -43,21 +66,24 @@ function SetPageParams(p) {
   ps.style.width = p[0]; ps.style.height = p[1];
   lr.style.marginTop = p[2]; lr.style.marginLeft = p[3];
   lr.style.width = p[4]; lr.style.height = p[5];
-  document.getElementById('pagesize').textContent = '@page { size: ' + p[0] + ' ' + p[1] +
+  Own().pagesize.textContent = '@page { size: ' + p[0] + ' ' + p[1] +
     '; margin: 0; } @media print { .pagestyle { height: calc(' + p[1] + ' - 1px); } }';
 }
 function AddNewPage() {
   var n = iNextPageToCreate;
-  var page = document.createElement('div');
+  var page = newElement('div');
   page.id = 'page' + n; page.className = 'pagestyle';
-  var rect = document.createElement('div');
+  var rect = newElement('div');
   rect.id = 'layoutrect' + n; rect.className = 'lorstyle';
   page.appendChild(rect);
-  document.getElementById('mybody').appendChild(page);
+  Own().mybody.appendChild(page);
+  pages.push({ page: page, rect: rect, header: [], footer: [] });
   iNextPageToCreate = n + 1;
   curBox = rect; placedOnPage = 0;
   return rect;
 }
+// The pages laid out, as this script counts the ones it made.
+function PageCount() { return pages.length; }
 function Fits() { return curBox.scrollHeight <= curBox.clientHeight + 1; }
 // A new page holding empty copies of the elements from the layout box down to `parent`.
 function Reopen(parent) {
@@ -123,33 +149,44 @@ function Put(parent, node, depth) {
 }
 function LoadDocument(html) {
   var parsed = new DOMParser().parseFromString(html, 'text/html');
-  var styles = document.getElementById('docstyles');
+  var body = bodyOf.call(parsed);
+  var styles = Own().docstyles;
   styles.innerHTML = '';
-  var sheets = parsed.querySelectorAll('style');
-  for (var i = 0; i < sheets.length; i++) styles.appendChild(document.importNode(sheets[i], true));
-  var scripts = parsed.body.querySelectorAll('script');
-  for (var i = 0; i < scripts.length; i++) scripts[i].parentNode.removeChild(scripts[i]);
-  document.getElementById('mybody').innerHTML = '';
+  var sheets = find.call(parsed, 'style');
+  for (var i = 0; i < sheets.length; i++) styles.appendChild(importNode(sheets[i], true));
+  var nodes = [];
+  if (body) {
+    var scripts = body.querySelectorAll('script');
+    for (var i = 0; i < scripts.length; i++) scripts[i].parentNode.removeChild(scripts[i]);
+    nodes = Array.prototype.slice.call(body.childNodes);
+  }
+  ui.mybody.innerHTML = '';
+  pages = [];
   iNextPageToCreate = 1;
   var box = AddNewPage();
-  var nodes = Array.prototype.slice.call(parsed.body.childNodes);
-  for (var i = 0; i < nodes.length; i++) box = Put(box, document.importNode(nodes[i], true), 0);
+  for (var i = 0; i < nodes.length; i++) box = Put(box, importNode(nodes[i], true), 0);
   ApplyZoom();
-  iPageTotal = iNextPageToCreate - 1;
+  iPageTotal = pages.length;
   window.external.PagesReady(iPageTotal);
 }
+// The nodes of `html`, parsed inert, put into `page` before `before` (at its end when null).
+function PutNodes(page, html, before) {
+  var holder = newElement('template');
+  holder.innerHTML = html;
+  var nodes = Array.prototype.slice.call(holder.content.childNodes);
+  page.insertBefore(holder.content, before);
+  return nodes;
+}
 function SetHeaderAndFooterOfPage(i, header, footer) {
-  var page = document.getElementById('page' + i);
-  if (!page) return;
-  var old = document.getElementById('myheaderi' + i);
-  if (old) old.parentNode.removeChild(old);
-  old = document.getElementById('myfooteri' + i);
-  if (old) old.parentNode.removeChild(old);
-  page.insertAdjacentHTML('afterBegin', header);
-  page.insertAdjacentHTML('beforeEnd', footer);
+  var p = pages[i - 1];
+  if (!p) return;
+  var old = p.header.concat(p.footer);
+  for (var k = 0; k < old.length; k++) if (old[k].parentNode) old[k].parentNode.removeChild(old[k]);
+  p.header = PutNodes(p.page, header, p.page.firstChild);
+  p.footer = PutNodes(p.page, footer, null);
 }
 function AddPageTotalToPages() {
-  var spans = document.getElementsByTagName('SPAN');
+  var spans = byTag('SPAN');
   for (var i = 0; i < spans.length; i++)
     if (spans[i].className == 'hfPageTotal') spans[i].innerText = iPageTotal;
 }
@@ -159,8 +196,8 @@ function SetHeaderAndFooter() { window.external.SetHeaderAndFooter(); }
 // The zoom scales the laid-out pages as a picture (the text keeps the line breaks of its
 // full-size layout, so no line slips out of its page box); the holder takes the scaled size.
 function ApplyZoom() {
-  var zc = document.getElementById('zoomcontainer');
-  var holder = document.getElementById('zoomholder');
+  var zc = Own().zoomcontainer;
+  var holder = ui.zoomholder;
   zc.style.transform = 'scale(' + (iZoom / 100) + ')';
   holder.style.width = Math.ceil(zc.offsetWidth * iZoom / 100) + 'px';
   holder.style.height = Math.ceil(zc.offsetHeight * iZoom / 100) + 'px';
@@ -169,7 +206,7 @@ function CurrentZoom() { return iZoom; }
 function ShowZoom(z) {
   iZoom = z;
   ApplyZoom();
-  document.getElementById('zoomnumber').value = z;
+  ui.zoomnumber.value = z;
 }
 function Zoomer(how, ev) {
   if (how == 'in') {
@@ -180,12 +217,27 @@ function Zoomer(how, ev) {
     var z = CurrentZoom() - 1;
     if (z < 1) return;
     window.external.PutZoomNumber(z); ShowZoom(z);
-  } else if (ev && ev.target.id == 'zoomnumber' && ev.keyCode == 13) {
+  } else if (ev && ev.target === Own().zoomnumber && ev.keyCode == 13) {
     var text = ev.target.value;
     var value = parseInt(text, 10);
     if (String(value) == text && value >= 1 && value <= 10000) { iZoom = value; ApplyZoom(); }
   }
 }
+// The toolbar answers the user's own presses on its own buttons, found as the page was built
+// (the policy runs no handler written in the page, and none is read from it).
+document.addEventListener('DOMContentLoaded', function () {
+  var own = Own();
+  function on(element, type, action) {
+    element.addEventListener(type, function (e) { if (e.isTrusted) action(e); }, false);
+  }
+  on(own.print, 'mouseup', NewPrintMy);
+  on(own.setup, 'mouseup', NewPageSetup);
+  on(own.headerfooter, 'mouseup', SetHeaderAndFooter);
+  on(own.zoomin, 'mouseup', function () { Zoomer('in'); });
+  on(own.zoomout, 'mouseup', function () { Zoomer('out'); });
+  on(own.zoomnumber, 'keyup', function (e) { Zoomer('amount', e); });
+  on(own.close, 'mouseup', function () { window.external.ClosePreview(); });
+});
 )JS";
 
 } // namespace
@@ -225,7 +277,8 @@ PrintPreviewPage::PrintPreviewPage(const TemplateTree* pageSetup, int zoomPercen
 
 wxString PrintPreviewPage::ScriptText() const
 {
-    return "\n" + wxString(kPreviewScript) + "iZoom = " + wxString::Format("%d", zoom) + ";\n";
+    return "\n" + DocumentCallsScript() + wxString(kPreviewScript) +
+           "iZoom = " + wxString::Format("%d", zoom) + ";\n";
 }
 
 void PrintPreviewPage::BuildText()
@@ -270,23 +323,22 @@ void PrintPreviewPage::BuildText()
     t << "<BODY>"
       << "<DIV ID=\"ui\"><TABLE STYLE=\"height:100%;width:100%\"><TR>"
       << "<TD STYLE=\"width:1%\"></TD>"
-      << "<TD STYLE=\"width:5%\"><BUTTON ID=\"printbutton\" ONMOUSEUP=\"NewPrintMy()\">"
+      << "<TD STYLE=\"width:5%\"><BUTTON ID=\"printbutton\">"
          "&nbsp;&nbsp;&nbsp;&nbsp;Print...&nbsp;&nbsp;&nbsp;</BUTTON></TD>"
-      << "<TD STYLE=\"width:5%\"><BUTTON ONMOUSEUP=\"NewPageSetup()\">Page Setup</BUTTON></TD>"
+      << "<TD STYLE=\"width:5%\"><BUTTON ID=\"setupbutton\">Page Setup</BUTTON></TD>"
       << "<TD STYLE=\"width:5%\"><BUTTON ID=\"headerfooterbutton\""
-      << (headerFooterEnabled ? "" : " DISABLED")
-      << " ONMOUSEUP=\"SetHeaderAndFooter()\">Header &amp; Footer</BUTTON></TD>"
-      << "<TD STYLE=\"width:5%\"><BUTTON ONMOUSEUP=\"Zoomer('in')\">&nbsp;Zoom&nbsp;In&nbsp;"
+      << (headerFooterEnabled ? "" : " DISABLED") << ">Header &amp; Footer</BUTTON></TD>"
+      << "<TD STYLE=\"width:5%\"><BUTTON ID=\"zoominbutton\">&nbsp;Zoom&nbsp;In&nbsp;"
          "</BUTTON></TD>"
       << "<TD STYLE=\"width:5%;white-space:nowrap\"><INPUT ID=\"zoomnumber\" VALUE=\"" << zoom
-      << "\" SIZE=1 MAXLENGTH=3 ONKEYUP=\"Zoomer('amount', event)\" "
+      << "\" SIZE=1 MAXLENGTH=3 "
          // The web engine counts the padding into the width: three digits need the 28
          // pixels for the text alone.
          "STYLE=\"width:28px;height:24px;color:darkgray;font-weight:400;font-size:12px;"
          "border:1px solid gray;text-align:right;padding:3px;box-sizing:content-box;\">"
          "<SPAN ID=\"myper\" STYLE=\"color:white\">&nbsp;%</SPAN></TD>"
-      << "<TD STYLE=\"width:3%\"><BUTTON ONMOUSEUP=\"Zoomer('out')\">Zoom&nbsp;Out</BUTTON></TD>"
-      << "<TD STYLE=\"width:5%\"><BUTTON ONMOUSEUP=\"window.external.ClosePreview()\">"
+      << "<TD STYLE=\"width:3%\"><BUTTON ID=\"zoomoutbutton\">Zoom&nbsp;Out</BUTTON></TD>"
+      << "<TD STYLE=\"width:5%\"><BUTTON ID=\"closebutton\">"
          "Close&nbsp;Preview</BUTTON></TD>"
       << "<TD STYLE=\"width:90%\"></TD></TR></TABLE></DIV>\n"
       << "<DIV ID=\"pagecontainer\"><DIV ID=\"docstyles\"></DIV><DIV ID=\"zoomholder\"><DIV "

@@ -255,9 +255,18 @@ std::vector<CodeInFront> SetAsideCodesInFront(wxString& text)
 {
     std::vector<CodeInFront> codes;
     const std::wstring_view s = View(text);
-    // A code has a capital or a Latin letter: a value of none (most are) has no code to set aside.
-    if (std::none_of(s.begin(), s.end(),
-                     [](wchar_t c) { return IsUpperLetter(c) || IsLatinLetter(c); }))
+    // A code has a Latin letter, or two capitals side by side, or a capital beside a figure (IT,
+    // ИТ, 1С): a value of none (most are, a capital opening it or a name apart) has none.
+    const auto capitalOrFigure = [](wchar_t c) {
+        return (c >= L'0' && c <= L'9') || IsUpperLetter(c);
+    };
+    bool mayHoldACode = false;
+    for (std::size_t i = 0; i < s.size() && !mayHoldACode; ++i) {
+        mayHoldACode = IsLatinLetter(s[i]) ||
+                       (i + 1 < s.size() && capitalOrFigure(s[i]) && capitalOrFigure(s[i + 1]) &&
+                        (IsUpperLetter(s[i]) || IsUpperLetter(s[i + 1])));
+    }
+    if (!mayHoldACode)
         return codes;
     wxString rest;
     std::size_t words = 0;

@@ -22,7 +22,6 @@
 #include "interview/dialog_plan.h"
 #include "interview/ui/register_card_window.h"
 #include "language/template_interpreter.h"
-#include "platform/database.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "registers/document_records.h"
@@ -149,9 +148,6 @@ StoreOutcome EditingView::StoreInRegister()
                 return StoreOutcome::Cancelled;
             }
         }
-        // The page as it shows now, and the number it shows; the record may take another.
-        const wxString html = DocumentRenderer(*doc).GetCurrentHtml();
-        const wxString pageNumberText = doc->nextNumberText;
         TemplateDocument registerTemplate;
         if (!FileExists(path)) {
             ShowMessage("The template is not linked to a register.");
@@ -159,7 +155,17 @@ StoreOutcome EditingView::StoreInRegister()
             // The card of an unreadable register template would write nothing sensible.
             return StoreOutcome::Failed;
         }
+        // The number the register hands out now: another program may have stored meanwhile, or
+        // a backup of the registers file been put back. The open document shows it, as the
+        // card does, before the card opens.
+        const wxString shownNumberText = doc->nextNumberText;
         ComputeNextDocumentNumber(*doc);
+        if (doc->nextNumberText != shownNumberText) {
+            TemplateChanged();
+        }
+        // The page as it shows now, and the number it shows; the record may take another.
+        const wxString html = DocumentRenderer(*doc).GetCurrentHtml();
+        const wxString pageNumberText = doc->nextNumberText;
         const RegisterEntry entry = WriteRegisterRecord(registerTemplate);
 
         wxString otherRegister;
@@ -306,9 +312,7 @@ void EditingView::OpenRecordCard(std::int32_t recordId)
     } closed{cardOpen};
     TemplateDocument* doc = GetDocument();
     const wxString kNotFound = wxString::FromUTF8("Карточка документа не найдена");
-    SqliteDatabase db;
-    const LinkedRecord record =
-        FindLinkedRecord(db, SqliteDatabase::OpenMode::ReadWrite, doc->GetTitle(), recordId);
+    LinkedRecord record = OpenLinkedRecordCard(doc->GetTitle(), recordId);
     if (record.outcome == LinkedRecord::Outcome::FileFailed) {
         return;
     }
@@ -320,7 +324,7 @@ void EditingView::OpenRecordCard(std::int32_t recordId)
     bool accepted = false;
     int cardRecordId = 0;
     try {
-        RegisterCardWindow card(db, record.table, recordId, *doc, false, this);
+        RegisterCardWindow card(record, recordId, *doc, this);
         card.fieldList = [](TemplateDocument& fields, WindowPlacement parent) {
             return GetDialogs().RunFieldList(fields, parent);
         };
@@ -342,12 +346,9 @@ void EditingView::OpenRecordCard(std::int32_t recordId)
 void EditingView::OpenRecordDocument(std::int32_t recordId)
 {
     TemplateDocument* doc = GetDocument();
-    SqliteDatabase db;
     // A stored document is opened from its register's record; a link to no record opens nothing.
     if (recordId != 0 &&
-        FindLinkedRecord(db, SqliteDatabase::OpenMode::ReadOnly, doc->GetTitle(), recordId)
-                .outcome == LinkedRecord::Outcome::Found) {
-        db.Close();
+        FindLinkedRecord(doc->GetTitle(), recordId).outcome == LinkedRecord::Outcome::Found) {
         GetTemplateWindows().OpenStoredDocument(doc->GetTitle(), recordId);
     }
 }

@@ -11,8 +11,25 @@
 #include "core/html_text.h"
 #include "editor/page_script.h"
 #include "render/page_policy.h"
+#include "render/print_preview.h"
 
 namespace varek {
+
+namespace {
+
+// Gives the page helper the page's nonce and the calls its links make, before the page's
+// markup is read.
+wxString OwnLinksScript(const wxString& nonce)
+{
+    wxString calls;
+    for (const char* call : kPageLinkCalls) {
+        calls << (calls.empty() ? "" : ",") << JsStringLiteral(call);
+    }
+    return "window.VarekEditor && VarekEditor.own(" + JsStringLiteral(nonce) + ", [" + calls +
+           "]);";
+}
+
+} // namespace
 
 WebViewPage::WebViewPage(wxWebView* webView, const wxString& pageUrl)
     : webView(webView), pageUrl(pageUrl)
@@ -25,9 +42,10 @@ void WebViewPage::LoadHtml(const wxString& html)
         // The engine takes the page as a C string: a NUL would end the page there. The page
         // runs the program's scripts only, and loads nothing from the network.
         wxString copy;
-        webView->SetPage(
-            WithPagePolicy(Writable(html, copy), NewPageNonce(), {DesignPageScriptText()}),
-            pageUrl);
+        const wxString nonce = NewPageNonce();
+        webView->SetPage(WithPagePolicy(MarkPageLinks(Writable(html, copy), nonce), nonce,
+                                        {DesignPageScriptText()}, OwnLinksScript(nonce)),
+                         pageUrl);
     }
 }
 
@@ -177,6 +195,15 @@ std::optional<wxString> WebViewPage::GetBodyHtml()
     BeforeWholePage();
     wxString answer;
     if (!RunScript(ScriptCall("body"), &answer) || !answer.StartsWith("B")) {
+        return std::nullopt;
+    }
+    return answer.Mid(1);
+}
+
+std::optional<wxString> WebViewPage::GetShownText()
+{
+    wxString answer;
+    if (!RunScript(ScriptCall("shownText"), &answer) || !answer.StartsWith("T")) {
         return std::nullopt;
     }
     return answer.Mid(1);

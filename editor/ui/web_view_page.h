@@ -27,6 +27,7 @@ public:
     void SetEditable(bool editable) override;
     bool IsEditable() const override;
     std::optional<wxString> GetBodyHtml() override;
+    std::optional<wxString> GetShownText() override;
     bool SetBodyHtml(const wxString& html) override;
     bool HasBody() override;
     bool ExecCommand(const wxString& command, const wxString& value = {}) override;

@@ -37,6 +37,7 @@ PrintPreviewWindow::PrintPreviewWindow(wxWindow* parent, std::unique_ptr<PrintPr
     staleBar = new wxInfoBar(this);
     staleBar->AddButton(wxID_REFRESH, "Preview Again");
     staleBar->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        const Work work(*this);
         LoadDocument(host->ReopenHTML());
         ResetParameters();
     });
@@ -80,9 +81,31 @@ PrintPreviewWindow::~PrintPreviewWindow()
     }
 }
 
+PrintPreviewWindow::Work::~Work()
+{
+    if (--window.workDepth == 0 && window.closing) {
+        window.wxFrame::Destroy();
+    }
+}
+
+bool PrintPreviewWindow::Destroy()
+{
+    // A script of the window waiting for its result runs the events, and with them the
+    // deletion of windows destroyed: the window must not go under its own work.
+    closing = true;
+    if (workDepth > 0) {
+        Hide();
+        return true;
+    }
+    return wxFrame::Destroy();
+}
+
 wxString PrintPreviewWindow::RunPageScript(const wxString& script)
 {
     wxString result;
+    if (closing) {
+        return result;
+    }
     ++scriptDepth;
     wxString copy;
     const bool ok = webView->RunScript(Writable(script, copy), &result);
@@ -95,6 +118,7 @@ wxString PrintPreviewWindow::RunPageScript(const wxString& script)
 
 void PrintPreviewWindow::OnLoaded(wxWebViewEvent&)
 {
+    const Work work(*this);
     if (loaded) {
         return;
     }
@@ -120,6 +144,7 @@ void PrintPreviewWindow::OnScriptMessage(wxWebViewEvent& event)
 
 void PrintPreviewWindow::ProcessPendingCalls()
 {
+    const Work work(*this);
     while (scriptDepth == 0 && !pendingCalls.empty()) {
         const wxString message = pendingCalls.front();
         pendingCalls.erase(pendingCalls.begin());
@@ -129,6 +154,7 @@ void PrintPreviewWindow::ProcessPendingCalls()
 
 void PrintPreviewWindow::LoadDocument(const wxString& html)
 {
+    layoutAsked = true;
     RunPageScript("LoadDocument(" + JsStringLiteral(html) + "); 0");
     UpdateStaleNotice();
 }
@@ -157,7 +183,7 @@ void PrintPreviewWindow::ResetParameters()
         params << (n > kFirst ? "," : "") << JsStringLiteral(host->GetPageParam(n));
     }
     RunPageScript("SetPageParams([" + params + "]); 0");
-    for (int i = 1; i <= pageTotal; ++i) {
+    for (int i = 1; i <= pageTotal && !closing; ++i) {
         RunPageScript(wxString::Format("SetHeaderAndFooterOfPage(%d, ", i) +
                       JsStringLiteral(host->GetMyHeader(i)) + ", " +
                       JsStringLiteral(host->GetMyFooter(i)) + "); 0");
@@ -175,14 +201,28 @@ void PrintPreviewWindow::TakeBackKeyboard()
     }
 }
 
+int PrintPreviewWindow::CountLaidOutPages()
+{
+    long pages = 0;
+    return RunPageScript("PageCount()").ToLong(&pages) && pages > 0 && pages <= 100000
+               ? static_cast<int>(pages)
+               : 0;
+}
+
 void PrintPreviewWindow::HandleCall(const wxString& message)
 {
+    const Work work(*this);
     PreviewCall call;
-    if (!ParsePreviewCall(message, call)) {
+    if (closing || !ParsePreviewCall(message, call)) {
         return;
     }
     if (call.name == "PagesReady") {
-        pageTotal = static_cast<int>(call.argument);
+        // Only the answer to a layout the window asked for, and only the pages the layout
+        // made: the number the call brings is the page's word, not the pages it holds.
+        if (!std::exchange(layoutAsked, false)) {
+            return;
+        }
+        pageTotal = CountLaidOutPages();
         ResetParameters();
     } else if (call.name == "NewPrintMy" && !IsAnyDialogOpen()) {
         // The desktop's print dialog is no dialog of the program's: a second call while it is

@@ -31,6 +31,9 @@ public:
     PrintPreviewWindow(wxWindow* parent, std::unique_ptr<PrintPreviewHost> host,
                        const PrintPreviewPage& page);
     ~PrintPreviewWindow() override;
+    // Gone for the user at once; gone for good once the work under way (a call answered, a
+    // page laid out) has ended, never under it. No new work starts meanwhile.
+    bool Destroy() override;
 
     wxWebView* GetWebView() const { return webView; }
     // Pages laid out so far (0 until the document is in the page).
@@ -57,6 +60,21 @@ private:
     void ProcessPendingCalls();
     void LoadDocument(const wxString& html);
     void ResetParameters();
+    // The pages the page's script laid out, as it counts the ones it made.
+    int CountLaidOutPages();
+
+    // Work of the window under way (a call answered, a page loaded): the window destroyed
+    // meanwhile (closed by the user) is hidden and stops the work, and goes when it ends.
+    class Work {
+    public:
+        explicit Work(PrintPreviewWindow& w) : window(w) { ++window.workDepth; }
+        ~Work();
+        Work(const Work&) = delete;
+        Work& operator=(const Work&) = delete;
+
+    private:
+        PrintPreviewWindow& window;
+    };
     // Shows or hides the bar that says the page printed is not the current document.
     void UpdateStaleNotice();
 
@@ -71,6 +89,10 @@ private:
     std::vector<wxString> pendingCalls;
     int scriptDepth = 0;
     int pageTotal = 0;
+    // A layout of the document was asked of the page, and its PagesReady has not come yet.
+    bool layoutAsked = false;
+    int workDepth = 0;
+    bool closing = false;
 };
 
 // The preview host of an open document: page parameters and headers from its page set-up

@@ -267,6 +267,46 @@ TEST_F(ControllerTest, LeavingEditTakesTheEditsAccordingToTypeAndFlags)
     }
 }
 
+// Edits read back from a page whose body has lost the text it shows (what it reads is empty,
+// or short of that text) take no stored page's place: leaving Edit and saving are refused and
+// told, and the page stored before stays. A body that holds the text shown is taken.
+TEST_F(ControllerTest, EditsThatDoNotReadBackWholeReplaceNothing)
+{
+    struct Case {
+        const char* body;
+        const char* shown;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"", "Dear tenant, the rent is due. Paid in full.", false},
+        {"<img name=\"body\">", "Dear tenant, the rent is due. Paid in full.", false},
+        {"<div>Dear tenant,</div><div>Paid in full.</div>", "Dear tenant,\nthe rent is due.",
+         false},
+        {"<div>Dear <b>tenant</b>,<br>the rent&nbsp;is due.</div><div>Paid in full.</div>",
+         "Dear tenant,\nthe rent is due.\n\nPaid in full.", true},
+        // Text the page hides, and letter case its styles change, are no loss.
+        {"<div>Dear tenant<span style=\"display:none\">, hidden</span></div>", "DEAR TENANT", true},
+        {"", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        TemplateTextEdit(doc.body.templateText).SetEditedPage("stored page");
+        doc.modified = false;
+        auto view = OpenView(2);
+        page.body = c.body;
+        page.shownText = c.shown;
+        view->OnPageMessage("edited");
+        messages.messages.clear();
+        host.tab = 1;
+        EXPECT_EQ(view->CommitEditedHtml(), c.taken);
+        EXPECT_EQ(doc.SaveModified(), c.taken);
+        const wxString& text = TemplateTextView(doc.body.templateText).EditedPage();
+        EXPECT_EQ(text == "stored page", !c.taken) << text;
+        EXPECT_EQ(messages.messages.empty(), c.taken);
+    }
+    page.shownText.reset();
+}
+
 // The page's note that it was typed in comes a moment after the keys: a tab picked at once
 // asks the page itself, so that the last keys (a heading just typed) are not dropped.
 TEST_F(ControllerTest, KeysTypedJustBeforeLeavingEditAreKept)

@@ -33,6 +33,7 @@ public:
     bool IsEditable() const override { return editable; }
 
     std::optional<wxString> GetBodyHtml() override { return body; }
+    std::optional<wxString> GetShownText() override { return shownText; }
     bool SetBodyHtml(const wxString& html) override
     {
         if (!body || refuseBody) {
@@ -86,6 +87,8 @@ public:
     int blankLoads = 0;
     bool editable = false;
     std::optional<wxString> body;
+    // What the page shows; nothing: the page cannot tell.
+    std::optional<wxString> shownText;
     bool refuseBody = false;
     int bodyChanges = 0;
     bool objectSelected = false;

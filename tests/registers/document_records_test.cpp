@@ -213,15 +213,22 @@ TEST_F(DocumentRecordsRegisterTest, ALinkedRecordIsFoundByTheRegistersTitleAndIt
             MakeRegister({5, 6});
         }
         messages.messages.clear();
-        SqliteDatabase db;
-        const LinkedRecord found =
-            FindLinkedRecord(db, SqliteDatabase::OpenMode::ReadOnly, c.title, c.recordId);
+        // As the stored document finds it (nothing held) and as the card opens it (the file
+        // held, to be written, only for a record found).
+        const LinkedRecord found = FindLinkedRecord(c.title, c.recordId);
         EXPECT_EQ(found.outcome, c.outcome);
         EXPECT_EQ(found.table, c.outcome == LinkedRecord::Outcome::Found ? "Contracts" : "");
-        ASSERT_EQ(messages.messages.size(), c.told);
-        if (c.told > 0) {
-            EXPECT_TRUE(messages.messages[0].StartsWith("Database failed\n"));
-            EXPECT_TRUE(messages.messages[0].Contains("archives.mdb")) << messages.messages[0];
+        EXPECT_EQ(found.registers, nullptr);
+        const LinkedRecord card = OpenLinkedRecordCard(c.title, c.recordId);
+        EXPECT_EQ(card.outcome, c.outcome);
+        EXPECT_EQ(card.registers != nullptr, c.outcome == LinkedRecord::Outcome::Found);
+        if (card.registers != nullptr) {
+            EXPECT_FALSE(card.registers->IsReadOnly());
+        }
+        ASSERT_EQ(messages.messages.size(), 2 * c.told);
+        for (const wxString& told : messages.messages) {
+            EXPECT_TRUE(told.StartsWith("Database failed\n"));
+            EXPECT_TRUE(told.Contains("archives.mdb")) << told;
         }
     }
 }

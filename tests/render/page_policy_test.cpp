@@ -38,4 +38,34 @@ TEST(PagePolicyTest, ThePolicyLeadsTheHeadAndOnlyTheProgramsScriptsCarryTheNonce
     EXPECT_EQ(NewPageNonce().length(), 32u);
 }
 
+// The links the program writes (as the renderer writes them, and moved onto table cells) get
+// the page's mark; a handler of any other call, or written as text, stays as it was, and so
+// does every other byte of the page.
+TEST(PagePolicyTest, OnlyTheProgramsLinksAreMarked)
+{
+    struct Case {
+        const char* page;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"<DIV><A onClick='window.external.Bing(1,2,1)';>Item</A></DIV>",
+         "<DIV><A data-varek-call=\"n1\" onClick='window.external.Bing(1,2,1)';>Item</A></DIV>"},
+        {"<TR><TD onclick=\"window.external.CardKontr(5)\" ALIGN=left>5</TD>"
+         "<td\tonclick=\"window.external.Direc(-3)\">x</td></TR>",
+         "<TR><TD data-varek-call=\"n1\" onclick=\"window.external.CardKontr(5)\" ALIGN=left>5"
+         "</TD><td data-varek-call=\"n1\"\tonclick=\"window.external.Direc(-3)\">x</td></TR>"},
+        {"<B onclick=\"window.external.SetHeaderAndFooter()\">a</B><b onclick='alert(1)'>b</b>"
+         "<i onclick=\"window.external.PutZoomNumber(2003)\">c</i>"
+         "<u onclick=\"window.external.Bing(1,2,1); print()\">d</u>"
+         "&lt;a onclick='window.external.Bing(1)'&gt; 1 < 2 <!-- <a onclick=x> -->",
+         "<B onclick=\"window.external.SetHeaderAndFooter()\">a</B><b onclick='alert(1)'>b</b>"
+         "<i onclick=\"window.external.PutZoomNumber(2003)\">c</i>"
+         "<u onclick=\"window.external.Bing(1,2,1); print()\">d</u>"
+         "&lt;a onclick='window.external.Bing(1)'&gt; 1 < 2 <!-- <a onclick=x> -->"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MarkPageLinks(c.page, "n1"), c.expected) << c.page;
+    }
+}
+
 } // namespace

@@ -57,6 +57,7 @@
 #include "tests/support/dialog_driving.h"
 #include "tests/support/frame_extents.h"
 #include "tests/support/limited_process.h"
+#include "tests/support/refused_dialogs.h"
 #include "tests/support/stderr_capture.h"
 
 namespace varek {
@@ -716,7 +717,9 @@ TEST_F(ApplicationTest, PagesReachTheirViewThroughWindowExternalAndStayOnTheirOw
     EXPECT_EQ(calls[1].second, (std::vector<std::int32_t>{7}));
 
     // Dialogs and printing come only of the user's own click: a script's call posts nothing,
-    // neither through window.external nor once the page has put its own in its place.
+    // neither through window.external nor once the page has put its own in its place (a
+    // dialog that opened all the same is refused, and fails the test at once).
+    testing::RefusedDialogs refused;
     ASSERT_TRUE(view.RunScript("var ext = window.external; ext.SetHeaderAndFooter(); "
                                "ext.NewPageSetup(); ext.NewPrintMy(); window.external = {}; "
                                "ext.SetHeaderAndFooter(); ext.Stolbzy(8); 1"));
@@ -724,6 +727,7 @@ TEST_F(ApplicationTest, PagesReachTheirViewThroughWindowExternalAndStayOnTheirOw
     ASSERT_TRUE(PumpUntilSettled());
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[2].first, ExternalMethod::OpenFieldList);
+    EXPECT_TRUE(refused.titles.empty());
 
     // A foreign page is refused; the view keeps its own.
     ASSERT_TRUE(view.RunScript("window.location.href = 'http://example.com/'; 1"));

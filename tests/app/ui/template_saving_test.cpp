@@ -3,7 +3,11 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <wx/log.h>
+#include <wx/statusbr.h>
+#include <wx/uiaction.h>
 
+#include "editor/editor_page.h"
 #include "tests/app/ui/template_changes_fixture.h"
 
 namespace varek {
@@ -108,6 +112,60 @@ TEST_F(TemplateChangesTest, QuittingSavesOrAsksAboutEveryChangedTemplate)
         }
         ++run;
     }
+}
+
+// The program's warnings and errors written to its log while it lives (a script of the program
+// that fails in a page is one).
+class LogRecorder : public wxLog {
+public:
+    LogRecorder() : before(wxLog::SetActiveTarget(this)) {}
+    ~LogRecorder() override { wxLog::SetActiveTarget(before); }
+    LogRecorder(const LogRecorder&) = delete;
+    LogRecorder& operator=(const LogRecorder&) = delete;
+    wxString texts;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override
+    {
+        if (level <= wxLOG_Warning) {
+            texts << text << "\n";
+        }
+    }
+
+private:
+    wxLog* before;
+};
+
+// A template whose text names parts of the page ("<img name=body>",
+// "<img name=getElementById>") opens in the Edit tab without a script error, and Ctrl+S saves
+// the letter with the words typed into it.
+TEST_F(TemplateChangesTest, NamesInTheTextLoseNothingOfTheEditedPage)
+{
+    LogRecorder log;
+    DocumentWindow* child = Open("Named.kvr", 3, 2,
+                                 "Dear tenant,<img name=\"body\"><img name=\"getElementById\"> "
+                                 "the rent is due on the first day.");
+    ASSERT_NE(child, nullptr);
+    EditingView& view = child->GetView();
+    const wxString path = child->GetDocument().GetPathName();
+    testing::ClickIntoPage(view);
+    wxUIActionSimulator().Text(" Paid in full.");
+    ASSERT_TRUE(PumpUntil([&] {
+        const std::optional<wxString> shown = view.GetPage().GetShownText();
+        return view.IsPageDirty() && shown && shown->Contains("Paid in full.");
+    }));
+    messages.messages.clear();
+    g_MainFrame->RunCommand(kCmdFileSave);
+    EXPECT_TRUE(g_MainFrame->GetStatusBar()->GetStatusText().StartsWith("Saved"))
+        << g_MainFrame->GetStatusBar()->GetStatusText();
+    EXPECT_TRUE(messages.messages.empty());
+    TemplateContent saved;
+    ASSERT_EQ(LoadTemplateFile(path, saved), TemplateFileResult::Loaded);
+    const wxString page = TemplateTextView(saved.templateText).EditedPage();
+    EXPECT_TRUE(page.Contains("Dear tenant,")) << page;
+    EXPECT_TRUE(page.Contains("the rent is due on the first day.")) << page;
+    EXPECT_TRUE(page.Contains("Paid in full.")) << page;
+    EXPECT_EQ(log.texts, "");
 }
 
 } // namespace

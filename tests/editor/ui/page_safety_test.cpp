@@ -35,11 +35,13 @@
 #include "core/view_frame.h"
 #include "editor/editing_host.h"
 #include "editor/option_switches.h"
+#include "editor/page_script.h"
 #include "editor/ui/editing_view.h"
 #include "render/document_renderer.h"
 #include "render/print_preview.h"
 #include "tests/platform/temp_home.h"
 #include "tests/support/event_pump.h"
+#include "tests/support/page_click.h"
 #include "tests/support/screen_image.h"
 
 namespace varek {
@@ -348,10 +350,101 @@ TEST_F(PageSafetyTest, ThePagePolicyRunsOnlyTheProgramsScripts)
     EXPECT_EQ(Js("String(document.querySelectorAll('script:not([nonce]), [onerror]').length)"),
               "4");
     EXPECT_EQ(Js("typeof mouseDown"), "function");
-    EXPECT_EQ(Js("String(document.querySelectorAll('script[nonce]').length)"), "1");
+    // The design page's script, and the one that gives the page's helper its nonce.
+    EXPECT_EQ(Js("String(document.querySelectorAll('script[nonce]').length)"), "2");
     Js("document.getElementById('go').click(); document.getElementById('send').click(); 1");
     ASSERT_TRUE(Settled());
     EXPECT_EQ(host.Others(), "");
+}
+
+// A click answers only the program's own links, marked as the page was loaded: a call written
+// into the page that no link of the program makes, a handler put into the page after its
+// load, or a mark the page made up, runs nothing; the program's own link answers the same
+// click.
+TEST_F(PageSafetyTest, AClickAnswersOnlyTheProgramsOwnLinks)
+{
+    doc.viewMode = ViewMode::Design;
+    wxString page = DocumentRenderer(doc).RenderHtmlForView(PageKind::Design);
+    const wxString cover =
+        "position:fixed;left:0;top:0;width:100%;height:100%;z-index:99;display:none";
+    page += "<DIV CLASS=\"cover\" ID=\"unlisted\" onclick=\"window.external.SetHeaderAndFooter()"
+            "\" STYLE=\"" +
+            cover +
+            "\">x</DIV><DIV CLASS=\"cover\" ID=\"zoom\" onclick=\"window.external."
+            "PutZoomNumber(2003)\" STYLE=\"" +
+            cover + "\">x</DIV>";
+    ASSERT_TRUE(Load(ViewMode::Design, page));
+    const wxString links = "document.querySelectorAll('a[onclick*=\"window.external.Bing\"]')";
+    ASSERT_NE(Js(links + ".length"), "0");
+    EXPECT_EQ(Js("String(document.querySelectorAll('[data-varek-call]').length)"),
+              Js(links + ".length"));
+    // Every call of window.external comes to the test as its name and arguments.
+    Js("window.external = new Proxy({}, { get: function (t, name) { return function () { "
+       "window.webkit.messageHandlers.varek.postMessage(JSON.stringify([String(name)].concat("
+       "Array.prototype.slice.call(arguments)))); return true; }; } }); "
+       "['added', 'forged'].forEach(function (id) { var e = document.createElement('div'); "
+       "e.id = id; e.className = 'cover'; e.setAttribute('style', " +
+       JsStringLiteral(cover) +
+       "); e.setAttribute('onclick', 'window.external.Bing(1,0,1)'); "
+       "if (id == 'forged') e.setAttribute('data-varek-call', "
+       "document.querySelector('[data-varek-call]').getAttribute('data-varek-call')"
+       ".replace(/./, 'x')); document.body.appendChild(e); }); 1");
+    // A click the page has seen, and what it posted for it.
+    Js("window.clicks = 0; document.addEventListener('click', function () { window.clicks++; }, "
+       "true); 1");
+    int clicks = 0;
+    const auto click = [&](const wxString& element) {
+        return testing::ClickPageElement(
+                   *view->GetWebView(), element, [&](const wxString& script) { return Js(script); },
+                   [&](const std::function<bool()>& done) { return PumpUntil(done, 60); }) &&
+               PumpUntil([&] { return Js("window.clicks") == wxString::Format("%d", clicks + 1); },
+                         60) &&
+               ++clicks > 0 && Settled();
+    };
+    for (const char* id : {"unlisted", "zoom", "added", "forged"}) {
+        SCOPED_TRACE(id);
+        Js(wxString::Format("Array.prototype.forEach.call(document.querySelectorAll('.cover'), "
+                            "function (e) { e.style.display = e.id == '%s' ? 'block' : 'none'; "
+                            "}); 1",
+                            id));
+        ASSERT_TRUE(click(wxString::Format("document.getElementById('%s')", id)));
+        EXPECT_EQ(host.Others(), "");
+    }
+    Js("Array.prototype.forEach.call(document.querySelectorAll('.cover'), function (e) { "
+       "e.style.display = 'none'; }); 1");
+    ASSERT_TRUE(click(links + "[0]"));
+    EXPECT_TRUE(host.Others().StartsWith("[\"Bing\",")) << host.Others();
+}
+
+// Names in the page that the page's script would meet ("<img name=body>",
+// "<img name=getElementById>" and the like): the edits read back are the page's body, what the
+// page shows is its text, and the page's commands answer without a script error.
+TEST_F(PageSafetyTest, NamesInThePageTakeNothingOfItsScript)
+{
+    wxString names;
+    for (const char* name : {"body", "getElementById", "styleSheets", "head", "execCommand",
+                             "queryCommandState", "documentElement", "createRange"}) {
+        names << "<IMG NAME=\"" << name << "\">";
+    }
+    doc.viewMode = ViewMode::Edit;
+    ASSERT_TRUE(Load(ViewMode::Edit, "<HTML><HEAD><STYLE>BODY { font-size: 14pt; }</STYLE></HEAD>"
+                                     "<BODY><DIV>Dear tenant," +
+                                         names + " the rent is due.</DIV></BODY></HTML>"));
+    const std::optional<wxString> body = view->GetPage().GetBodyHtml();
+    ASSERT_TRUE(body.has_value());
+    EXPECT_TRUE(body->Contains("Dear tenant,")) << *body;
+    EXPECT_TRUE(body->Contains("the rent is due.")) << *body;
+    const std::optional<wxString> shown = view->GetPage().GetShownText();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_TRUE(shown->Contains("the rent is due.")) << *shown;
+    for (const wxString& call :
+         {ScriptCall("status"), ScriptCall("defaultFontSize"), ScriptCall("fontSizeAtSelection"),
+          ScriptCall("hasBody"), ScriptCall("exec", {wxString("selectAll"), wxString()})}) {
+        wxString answer;
+        EXPECT_TRUE(view->RunScript(call, &answer)) << call;
+        EXPECT_NE(answer, "") << call;
+    }
+    EXPECT_EQ(Js(ScriptCall("defaultFontSize")), "14");
 }
 
 // A template whose texts and answers try to load pictures, scripts, styles, fonts and frames

@@ -1,5 +1,6 @@
 // Tests of the editing view's register commands: storing, numbering, cards and stored texts.
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -48,6 +49,7 @@
 #include "tests/support/event_pump.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/page_click.h"
+#include "tests/support/refused_dialogs.h"
 #include "tests/support/register_rows.h"
 #include "tests/support/screen_image.h"
 
@@ -236,6 +238,28 @@ TEST_F(RegisterCommandsTest, PageCallsRunOnlyWithTheirArgumentCount)
         view->OnExternalCall(ExternalMethod::PutZoomNumber, {zoom});
         EXPECT_EQ(ProgramSettings().GetDword("ZoomNumber"), 150u) << zoom;
     }
+}
+
+// While another dialog of the program is up, a page's call that opens a dialog opens none;
+// once it is gone, each does (refused here, so that a dialog shown by mistake fails the test
+// at once instead of waiting for a user).
+TEST_F(RegisterCommandsTest, NoDialogOfAPageOpensOverAnother)
+{
+    doc.body.SetDefaults(3);
+    doc.templateType = TemplateType::Document;
+    testing::RefusedDialogs refused;
+    wxDialog other(frame, wxID_ANY, "Another dialog");
+    refused.allowed = &other;
+    other.CallAfter([&] {
+        view->OnExternalCall(ExternalMethod::NewPageSetup, {});
+        view->OnExternalCall(ExternalMethod::SetHeaderAndFooter, {});
+        other.EndModal(wxID_OK);
+    });
+    other.ShowModal();
+    EXPECT_EQ(refused.titles.size(), 0u);
+    view->OnExternalCall(ExternalMethod::NewPageSetup, {});
+    view->OnExternalCall(ExternalMethod::SetHeaderAndFooter, {});
+    EXPECT_EQ(refused.titles.size(), 2u);
 }
 
 // Cards and stored documents answer only the page that lists them: a document template named
@@ -427,11 +451,14 @@ TEST_F(RegisterCommandsTest, TheStoredPageShowsTheNumberTheRecordTook)
         bool storedOnCard;   // another record stored while the card was open
         const char* typed;   // typed on the card over the proposed number
         std::int64_t number; // the record's
+        bool backupPutBack;  // the page showed "No. 4"; a backup of no record was put back
+        const char* onCard;  // the number the card proposes, which the page shows meanwhile
     };
     const Case cases[] = {
-        {"typed on the card", false, false, "15", 15},
-        {"taken before the store", true, false, nullptr, 2},
-        {"taken while the card was open", false, true, nullptr, 2},
+        {"typed on the card", false, false, "15", 15, false, "1"},
+        {"taken before the store", true, false, nullptr, 2, false, "2"},
+        {"taken while the card was open", false, true, nullptr, 2, false, "1"},
+        {"a backup put back", false, false, nullptr, 1, true, "1"},
     };
     const auto storeOther = [] {
         SqliteDatabase db;
@@ -446,17 +473,34 @@ TEST_F(RegisterCommandsTest, TheStoredPageShowsTheNumberTheRecordTook)
             ASSERT_TRUE(db.Open(RegistersFilePath()));
             db.Execute("DELETE FROM Contracts");
         }
+        const std::string file = RegistersFilePath().utf8_string();
+        if (c.backupPutBack) {
+            std::filesystem::copy_file(file, file + ".backup",
+                                       std::filesystem::copy_options::overwrite_existing);
+            SqliteDatabase db;
+            ASSERT_TRUE(db.Open(RegistersFilePath()));
+            db.Execute("INSERT INTO Contracts (Number, NumberS, f1) VALUES (1, '1', 'Other'), "
+                       "(2, '2', 'Other'), (3, '3', 'Other')");
+        }
+        const wxString first = c.backupPutBack ? "Lease No. 4 of" : "Lease No. 1 of";
         LoadDocumentTemplate(wxString(), "Lease No. {DOCUMENTNUMBER} of the warehouse");
         const auto js = ScriptsOf(*view);
         const auto shownText = [&] { return js("document.body.textContent"); };
-        ASSERT_TRUE(PumpUntil([&] { return shownText().Contains("Lease No. 1 of"); }, 10))
-            << shownText();
+        ASSERT_TRUE(PumpUntil([&] { return shownText().Contains(first); }, 10)) << shownText();
         if (c.storedBefore) {
             storeOther();
+        }
+        if (c.backupPutBack) {
+            std::filesystem::copy_file(file + ".backup", file,
+                                       std::filesystem::copy_options::overwrite_existing);
         }
         StepPlayer player({[&] {
             EnginePageDialog* card = ShownEnginePage();
             ASSERT_NE(card, nullptr);
+            // The open document shows the number the card proposes, not the one it showed.
+            const wxString proposed = wxString("Lease No. ") + c.onCard + " of";
+            EXPECT_TRUE(PumpUntil([&] { return shownText().Contains(proposed); }, 10))
+                << shownText();
             if (c.typed != nullptr) {
                 testing::Type(*card, ValueId(ItemIndex{0}), c.typed);
             }
@@ -474,7 +518,10 @@ TEST_F(RegisterCommandsTest, TheStoredPageShowsTheNumberTheRecordTook)
         EXPECT_EQ(db.QueryValue("SELECT Number" + mine).AsLong(), c.number);
         const wxString body = db.QueryValue("SELECT Body" + mine).AsText();
         EXPECT_TRUE(body.Contains(wxString::Format("Lease No. %lld of", c.number))) << body;
-        EXPECT_FALSE(body.Contains("Lease No. 1 of")) << body;
+        if (c.number != 1) {
+            EXPECT_FALSE(body.Contains("Lease No. 1 of")) << body;
+        }
+        EXPECT_FALSE(body.Contains("Lease No. 4 of")) << body;
         EXPECT_TRUE(PumpUntil(
             [&] {
                 return shownText().Contains(wxString::Format("Lease No. %lld of", c.number + 1));

@@ -30,6 +30,7 @@
 #include "tests/platform/temp_home.h"
 #include "tests/support/frame_extents.h"
 #include "tests/support/page_click.h"
+#include "tests/support/refused_dialogs.h"
 #include "tests/support/screen_image.h"
 
 using namespace varek;
@@ -66,7 +67,14 @@ public:
             .SetNumberingText("page <SPAN CLASS='hfPageTotal'></SPAN>");
     }
     wxString GetPageParam(int n) override { return varek::GetPageParam(tree, n); }
-    wxString GetMyHeader(int page) override { return BuildHeaderFooterDiv(tree, page, false); }
+    wxString GetMyHeader(int page) override
+    {
+        ++headerRequests;
+        if (onHeader) {
+            onHeader();
+        }
+        return BuildHeaderFooterDiv(tree, page, false) + headerExtra;
+    }
     wxString GetMyFooter(int page) override { return BuildHeaderFooterDiv(tree, page, true); }
     bool NewPageSetup() override
     {
@@ -100,7 +108,10 @@ public:
     void NewPrintMy() override { ++printCalls; }
 
     TemplateTree tree;
-    wxString document; // the document shown when not empty
+    wxString document;    // the document shown when not empty
+    wxString headerExtra; // markup put after each page's header as it is
+    std::function<void()> onHeader;
+    int headerRequests = 0;
     int paragraphs = 40;
     int pageSetups = 0, reopens = 0, headerDialogs = 0, printCalls = 0, zoom = 0;
 };
@@ -226,7 +237,7 @@ TEST_F(PrintPreviewWindowTest, PrintZoomPageSetupAndHeaderFooterRoundTrips)
     EXPECT_EQ(host->pageSetups, 0);
     EXPECT_EQ(host->headerDialogs, 0);
 
-    Click("button[onmouseup=\"Zoomer('in')\"]");
+    Click("#zoominbutton");
     ASSERT_TRUE(WaitFor([this] { return host->zoom != 0; }));
     EXPECT_EQ(host->zoom, 101);
     EXPECT_EQ(Js("iZoom"), "101");
@@ -241,7 +252,7 @@ TEST_F(PrintPreviewWindowTest, PrintZoomPageSetupAndHeaderFooterRoundTrips)
        "Zoomer('amount', {target: b, keyCode: 13}); 0");
     EXPECT_EQ(Js("iZoom"), "150");
 
-    Click("button[onmouseup=\"NewPageSetup()\"]");
+    Click("#setupbutton");
     ASSERT_TRUE(WaitFor([this] { return host->pageSetups == 1 && host->reopens == 2; }));
     ASSERT_TRUE(
         WaitFor([this] { return Js("FindStyleRule('.pagestyle').style.width") == "11.69289in"; }));
@@ -257,6 +268,158 @@ TEST_F(PrintPreviewWindowTest, PrintZoomPageSetupAndHeaderFooterRoundTrips)
     }));
     EXPECT_EQ(Js("document.querySelectorAll('[id=myheaderi1]').length"), "1");
     EXPECT_EQ(host->zoom, 0);
+}
+
+// The toolkit's windows shown now (the program's, and the desktop's print dialog), looked up
+// at run time: the program has no headers of the toolkit.
+int ShownToolkitWindows()
+{
+    using List = void* (*)();
+    using Visible = int (*)(void*);
+    using Free = void (*)(void*);
+    auto list = reinterpret_cast<List>(::dlsym(RTLD_DEFAULT, "gtk_window_list_toplevels"));
+    auto visible = reinterpret_cast<Visible>(::dlsym(RTLD_DEFAULT, "gtk_widget_get_visible"));
+    auto freeList = reinterpret_cast<Free>(::dlsym(RTLD_DEFAULT, "g_list_free"));
+    if (!list || !visible || !freeList) {
+        return -1;
+    }
+    struct Node { // the toolkit's list cell
+        void* data;
+        Node* next;
+        Node* prev;
+    };
+    void* all = list();
+    int shown = 0;
+    for (const Node* n = static_cast<const Node*>(all); n != nullptr; n = n->next) {
+        shown += visible(n->data) != 0 ? 1 : 0;
+    }
+    freeList(all);
+    return shown;
+}
+
+// Calls written into the document or a header, on an element over the whole page, with every
+// handler a click or a key goes through: a real click and a real key on it run none of them
+// (no call of the program's, no dialog, no print); then the program's own buttons and its zoom
+// box answer the same mouse and keys.
+TEST_F(PrintPreviewWindowTest, CallsWrittenInThePageRunNothing)
+{
+    const char* const calls[] = {
+        "window.external.PutZoomNumber(2003)",
+        "window.external.SetHeaderAndFooter()",
+        "NewPageSetup()",
+        "NewPrintMy()",
+        "print()",
+        "window.external.PagesReady(100000)",
+        "window.external.ClosePreview()",
+        "window.external.NewPageSetup()",
+    };
+    Js("window.seen = 0; ['mouseup', 'keyup'].forEach(function (t) { "
+       "document.addEventListener(t, function () { window.seen++; }, true); }); 0");
+    const int toolkitWindows = ShownToolkitWindows();
+    int settled = 7;
+    for (const bool inHeader : {false, true}) {
+        for (const char* call : calls) {
+            SCOPED_TRACE(std::string(inHeader ? "header: " : "document: ") + call);
+            wxString cover = "<DIV ID=\"cover\" TABINDEX=\"0\" STYLE=\"position:absolute;left:0;"
+                             "top:0;width:100%;height:100%;z-index:99;background:yellow\"";
+            for (const char* on : {"onclick", "onmousedown", "onmouseup", "onkeydown", "onkeyup"}) {
+                cover << " " << on << "=\"" << call << "\"";
+            }
+            cover << ">Cover</DIV>";
+            host->document = inHeader ? wxString() : "<HTML><BODY>" + cover + "</BODY></HTML>";
+            host->headerExtra = inHeader ? cover : wxString();
+            window->HandleCall("ReopenHTML:");
+            ASSERT_TRUE(WaitFor(
+                [this] { return Js("String(!!document.getElementById('cover'))") == "true"; }));
+            // The layout's own calls are answered before this one.
+            ++settled;
+            Js(wxString::Format("window.external.PutZoomNumber(%d); 0", settled));
+            ASSERT_TRUE(WaitFor([&] { return host->zoom == settled; }));
+            const int pages = window->GetPageTotal();
+            const int headers = host->headerRequests;
+            Js("window.seen = 0; 0");
+            Click("#cover");
+            ASSERT_TRUE(WaitFor([this] { return Js("window.seen") == "1"; }));
+            ASSERT_EQ(Js("String(document.activeElement === document.getElementById('cover'))"),
+                      "true");
+            wxUIActionSimulator().Char('x');
+            ASSERT_TRUE(WaitFor([this] { return Js("window.seen") == "2"; }));
+            // What the page posted before this comes before it.
+            ++settled;
+            Js(wxString::Format("window.external.PutZoomNumber(%d); 0", settled));
+            ASSERT_TRUE(WaitFor([&] { return host->zoom == settled; }));
+            EXPECT_EQ(printed, 0);
+            EXPECT_EQ(host->printCalls, 0);
+            EXPECT_EQ(host->pageSetups, 0);
+            EXPECT_EQ(host->headerDialogs, 0);
+            EXPECT_EQ(window->GetPageTotal(), pages);
+            EXPECT_EQ(host->headerRequests, headers);
+            EXPECT_TRUE(window->IsShown());
+            EXPECT_EQ(ShownToolkitWindows(), toolkitWindows);
+        }
+    }
+    // The same mouse and keys on the program's own toolbar.
+    host->document.clear();
+    host->headerExtra.clear();
+    window->HandleCall("ReopenHTML:");
+    ASSERT_TRUE(
+        WaitFor([this] { return Js("String(!document.getElementById('cover'))") == "true"; }));
+    host->zoom = 0;
+    Js("ShowZoom(100); 0");
+    Click("#zoominbutton");
+    ASSERT_TRUE(WaitFor([this] { return host->zoom == 101; }));
+    Click("#zoomnumber");
+    Js("document.getElementById('zoomnumber').value = ''; 0");
+    wxUIActionSimulator keys;
+    keys.Text("150");
+    keys.Char(WXK_RETURN);
+    ASSERT_TRUE(WaitFor([this] { return Js("iZoom") == "150"; }))
+        << Js("document.getElementById('zoomnumber').value + ' ' + iZoom + ' ' + "
+              "(document.activeElement && document.activeElement.id)");
+    Click("#printbutton");
+    ASSERT_TRUE(WaitFor([this] { return printed == 1; }));
+}
+
+// A dialog opens only right after the user's own press, one for one; a call of the page's
+// script without one opens none.
+TEST_F(PrintPreviewWindowTest, ADialogOpensOnlyForTheUsersOwnPress)
+{
+    Js("NewPageSetup(); SetHeaderAndFooter(); NewPrintMy(); window.external.PutZoomNumber(7); 0");
+    ASSERT_TRUE(WaitFor([this] { return host->zoom == 7; }));
+    EXPECT_EQ(host->pageSetups + host->headerDialogs + host->printCalls + printed, 0);
+    // A press on the page itself, then two dialogs asked for: the first opens.
+    Js("window.pressed = 0; document.addEventListener('mouseup', function () { "
+       "window.pressed++; }, true); 0");
+    Click("#zoomnumber");
+    ASSERT_TRUE(WaitFor([this] { return Js("window.pressed") == "1"; }));
+    Js("NewPageSetup(); SetHeaderAndFooter(); window.external.PutZoomNumber(8); 0");
+    ASSERT_TRUE(WaitFor([this] { return host->zoom == 8; }));
+    EXPECT_EQ(host->pageSetups, 1);
+    EXPECT_EQ(host->headerDialogs, 0);
+}
+
+// While another dialog of the program is up, a call that opens a dialog or prints does
+// nothing; once it is gone, it does.
+TEST_F(PrintPreviewWindowTest, NoDialogOrPrintOverAnotherDialog)
+{
+    wxDialog other(nullptr, wxID_ANY, "Another dialog");
+    other.CallAfter([&] {
+        for (const char* call : {"NewPrintMy:", "NewPageSetup:", "SetHeaderAndFooter:"}) {
+            window->HandleCall(call);
+        }
+        other.EndModal(wxID_OK);
+    });
+    other.ShowModal();
+    EXPECT_EQ(printed, 0);
+    EXPECT_EQ(host->printCalls, 0);
+    EXPECT_EQ(host->pageSetups, 0);
+    EXPECT_EQ(host->headerDialogs, 0);
+    for (const char* call : {"NewPrintMy:", "NewPageSetup:", "SetHeaderAndFooter:"}) {
+        window->HandleCall(call);
+    }
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(host->pageSetups, 1);
+    EXPECT_EQ(host->headerDialogs, 1);
 }
 
 TEST(PrintPreviewCalls, UnknownOrMalformedCallsAreIgnored)
@@ -275,6 +438,97 @@ TEST(PrintPreviewCalls, UnknownOrMalformedCallsAreIgnored)
     window->HandleCall("NewPrintMy:");
     EXPECT_EQ(printed, 1);
     window->Destroy();
+}
+
+// Names and ids in the document that the page's script would meet ("<img name=body>",
+// "<img name=getElementById>", a second "page2" or "mybody"): the document is laid out in its
+// pages with their headers, and again after Page Setup, as any other.
+TEST(PrintPreviewPages, NamesInTheDocumentTakeNoPartOfThePage)
+{
+    auto fake = std::make_unique<FakeHost>();
+    FakeHost* host = fake.get();
+    wxString html = "<HTML><BODY>";
+    for (const char* name : {"getElementById", "body", "styleSheets", "importNode",
+                             "getElementsByTagName", "createElement", "querySelectorAll"}) {
+        html << "<IMG NAME=\"" << name << "\">";
+    }
+    html << "<DIV ID=\"page2\">Not a page</DIV><DIV ID=\"mybody\"></DIV><DIV ID=\"myheaderi1\">"
+            "Not a header</DIV><DIV ID=\"zoomnumber\"></DIV>";
+    for (int i = 1; i <= 40; ++i) {
+        html << "<P>Paragraph " << i << " of the contract, long enough to take a line.</P>";
+    }
+    host->document = html + "</BODY></HTML>";
+    PrintPreviewPage page(&host->tree, 100, "/tmp/");
+    auto* window = new PrintPreviewWindow(nullptr, std::move(fake), page);
+    window->printAction = [] {};
+    window->Show();
+    const auto js = [window](const wxString& script) { return window->RunPageScript(script); };
+    // The test's own look at the page goes round the names too.
+    const wxString all = "Document.prototype.querySelectorAll.call(document, ";
+    const auto laidOut = [&] {
+        return js("var all = " + all +
+                  "'.pagestyle'); "
+                  "String(all.length) + ' ' + Array.prototype.every.call(all, function (p) { "
+                  "return p.firstElementChild.innerText.indexOf('Contract of sale') >= 0 && "
+                  "p.lastElementChild.innerText.indexOf('page') >= 0; })");
+    };
+    ASSERT_TRUE(WaitFor([window] { return window->GetPageTotal() > 1; }));
+    EXPECT_EQ(laidOut(), wxString::Format("%d true", window->GetPageTotal()));
+    EXPECT_EQ(js(all + "'#mybody P').length"), "40");
+    window->HandleCall("ReopenHTML:");
+    // The layout's own calls are answered before this one.
+    js("window.external.PutZoomNumber(9); 0");
+    ASSERT_TRUE(WaitFor([host] { return host->zoom == 9; }));
+    js("ShowZoom(50); 0");
+    EXPECT_EQ(js("String(Own().zoomcontainer.style.transform)"), "scale(0.5)");
+    EXPECT_EQ(laidOut(), wxString::Format("%d true", window->GetPageTotal()));
+    EXPECT_GT(host->reopens, 1);
+    window->Destroy();
+    wxTheApp->Yield(true);
+}
+
+// The page's word on its pages is not taken: a PagesReady of 100000 that no layout asked for
+// lays out nothing, and the window closed then goes at once. A window closed while it lays out
+// its pages stops there and goes once that work has ended; the program runs on.
+TEST(PrintPreviewCalls, PagesReadyCountsThePagesMadeAndAClosedWindowGoesAfterItsWork)
+{
+    for (const bool whileLayingOut : {false, true}) {
+        SCOPED_TRACE(whileLayingOut ? "closed while laying out" : "closed after PagesReady");
+        auto fake = std::make_unique<FakeHost>();
+        FakeHost* host = fake.get();
+        PrintPreviewPage page(&host->tree, 100, "/tmp/");
+        auto* window = new PrintPreviewWindow(nullptr, std::move(fake), page);
+        window->printAction = [] {};
+        bool destroyed = false;
+        window->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& event) {
+            destroyed = destroyed || event.GetEventObject() == window;
+            event.Skip();
+        });
+        window->Show();
+        ASSERT_TRUE(WaitFor([window] { return window->GetPageTotal() > 0; }));
+        const int pages = window->GetPageTotal();
+        // The header is asked for as each page is laid out: the user closes the window there.
+        int headersAsked = 0;
+        host->onHeader = [window, &headersAsked] {
+            ++headersAsked;
+            window->Close();
+        };
+        if (whileLayingOut) {
+            window->HandleCall("ReopenHTML:");
+        } else {
+            window->RunPageScript(
+                "window.external.PagesReady(100000); window.external.PutZoomNumber(7); 0");
+            ASSERT_TRUE(WaitFor([host] { return host->zoom == 7; }));
+            EXPECT_EQ(window->GetPageTotal(), pages);
+            EXPECT_EQ(headersAsked, 0);
+            window->Close();
+        }
+        ASSERT_TRUE(WaitFor([&destroyed] { return destroyed; }));
+        if (whileLayingOut) {
+            EXPECT_EQ(headersAsked, 1) << "the layout went on after the close";
+        }
+        wxTheApp->Yield(true);
+    }
 }
 
 } // namespace
@@ -312,6 +566,11 @@ TEST(DocumentPreview, ShowsTheDocumentOfTheViewAndKeepsTheZoom)
     EXPECT_EQ(window->RunPageScript("document.getElementById('myfooteri1').innerText.trim()"), "1");
     EXPECT_EQ(window->RunPageScript("FindStyleRule('.pagestyle').style.width"), "5.82676in");
     EXPECT_TRUE(wxFileExists(g_WorkFolders.tempFolder + "tmplpr.htm"));
+    // No zoom chosen yet: the preview shows 100 %, and opening it stores no other.
+    EXPECT_EQ(window->RunPageScript("document.getElementById('zoomnumber').value"), "100");
+    std::uint32_t stored = 0;
+    EXPECT_FALSE(ProgramSettings().ReadDword(ProgramSettings::kSettingsKey, "ZoomNumber", stored))
+        << stored;
     window->RunPageScript("Zoomer('out'); 0");
     ASSERT_TRUE(WaitFor([] { return ProgramSettings().GetDword("ZoomNumber") == 99; }));
     window->Destroy();
