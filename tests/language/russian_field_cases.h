@@ -62,6 +62,22 @@ inline void ExpectOnlyEndingsChanged(const wxString& typed, const wxString& prin
         << "\"" << typed << "\" printed \"" << printed << "\" (more than its endings)";
 }
 
+// `value` as the answer of `variable`, printed in `field` (the variable's name in place of
+// "значение"): the field prints `expected` and changes no more than its endings where `expected`
+// does not.
+inline void ExpectFieldOf(const char* variable, const char* value, const char* field,
+                          const char* expected)
+{
+    FakeHost host;
+    host.AddVariable(U8(variable), U8(value));
+    TemplateInterpreter parser(&host);
+    wxString named = U8(field);
+    named.Replace(U8("значение"), U8(variable));
+    const wxString printed = parser.ExpandText(named);
+    EXPECT_EQ(printed, U8(expected)) << value << " " << named;
+    ExpectOnlyEndingsChanged(U8(value), printed, U8(expected));
+}
+
 class RussianFieldTest : public ::testing::TestWithParam<bool> {
 protected:
     static std::shared_ptr<const declension::WordGrammar> BuiltLexicon(const char* name)

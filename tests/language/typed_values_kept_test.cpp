@@ -19,30 +19,18 @@ protected:
         InstallProgramLexicons();
     }
 
-    // Each row's value as the answer of `variable`, printed in `field` (its name in place of
-    // "значение"), and checked to change no more than its endings where the row's form does not.
     static void ExpectIn(const char* variable, std::span<const RussianFieldCase> rows)
     {
-        for (const RussianFieldCase& row : rows) {
-            FakeHost host;
-            host.AddVariable(U8(variable), U8(row.value));
-            TemplateInterpreter parser(&host);
-            wxString field = U8(row.field);
-            field.Replace(U8("значение"), U8(variable));
-            const wxString printed = parser.ExpandText(field);
-            EXPECT_EQ(printed, U8(row.expected)) << row.value << " " << field;
-            ExpectOnlyEndingsChanged(U8(row.value), printed, U8(row.expected));
-        }
+        for (const RussianFieldCase& row : rows)
+            ExpectFieldOf(variable, row.value, row.field, row.expected);
     }
 
     // Each row's value as the answer of `variable`, printed in the five cases.
     static void ExpectFormsIn(const char* variable, std::span<const RussianFieldForms> rows)
     {
         for (const RussianFieldForms& row : rows) {
-            for (std::size_t i = 0; i < 5; ++i) {
-                const RussianFieldCase one{row.value, kRussianCaseFields[i], row.forms[i]};
-                ExpectIn(variable, std::span(&one, 1));
-            }
+            for (std::size_t i = 0; i < 5; ++i)
+                ExpectFieldOf(variable, row.value, kRussianCaseFields[i], row.forms[i]);
         }
     }
 };
