@@ -164,27 +164,43 @@ public:
     wxString path;
 };
 
+// A letter stored through the card's OK as the program stores it: its 8 KB page, three card
+// fields, and a card that is accepted at once.
+struct LetterStore {
+    wxString body = wxString::FromUTF8(Body());
+    RegisterEntry entry = [] {
+        RegisterEntry letter;
+        letter.date = OleDateTime(2026, 6, 1);
+        letter.cardFields = {"Letter of intent", "Smith & Brown Ltd", "signed"};
+        return letter;
+    }();
+
+    StoreResult Into(const wxString& path) const
+    {
+        return StoreInRegisterTable(
+            path, kTable, entry,
+            [](SqliteDatabase&, const wxString&, std::int64_t, const RegisterCardAccept&) {
+                return true;
+            },
+            body);
+    }
+};
+
 void BM_StoreOneMore(benchmark::State& state)
 {
     Registers registers(static_cast<int>(state.range(0)));
-    const wxString body = wxString::FromUTF8(Body());
-    RegisterEntry entry;
-    entry.date = OleDateTime(2026, 6, 1);
-    entry.cardFields = {"Letter of intent", "Smith & Brown Ltd", "signed"};
-    const RegisterCardRun accept = [](SqliteDatabase&, const wxString&, std::int64_t,
-                                      const RegisterCardAccept&) { return true; };
+    const LetterStore letter;
     Spent stored;
     Spent raw;
     int number = 1000000;
     for (auto _ : state) {
         raw.Add([&] {
             sqlite3* db = registers.Open();
-            registers.Insert(db, ++number, entry.date.GetValue());
+            registers.Insert(db, ++number, letter.entry.date.GetValue());
             sqlite3_close(db);
         });
         StoreResult result;
-        const double seconds = stored.Add(
-            [&] { result = StoreInRegisterTable(registers.path, kTable, entry, accept, body); });
+        const double seconds = stored.Add([&] { result = letter.Into(registers.path); });
         if (result.outcome != StoreOutcome::Stored) {
             state.SkipWithError("the document was not stored");
             break;
@@ -302,15 +318,9 @@ BENCHMARK(BM_FirstStoreCheck)
 void BM_FirstStoreOfARun(benchmark::State& state)
 {
     Registers registers(static_cast<int>(state.range(0)));
-    const wxString body = wxString::FromUTF8(Body());
-    RegisterEntry entry;
-    entry.date = OleDateTime(2026, 6, 1);
-    entry.cardFields = {"Letter of intent", "Smith & Brown Ltd", "signed"};
-    const RegisterCardRun accept = [](SqliteDatabase&, const wxString&, std::int64_t,
-                                      const RegisterCardAccept&) { return true; };
+    const LetterStore letter;
     const auto store = [&] {
-        if (StoreInRegisterTable(registers.path, kTable, entry, accept, body).outcome !=
-            StoreOutcome::Stored) {
+        if (letter.Into(registers.path).outcome != StoreOutcome::Stored) {
             state.SkipWithError("the document was not stored");
         }
     };
@@ -503,15 +513,9 @@ namespace {
 void BM_StoreSyncs(benchmark::State& state)
 {
     Registers registers(static_cast<int>(state.range(0)));
-    const wxString body = wxString::FromUTF8(Body());
-    RegisterEntry entry;
-    entry.date = OleDateTime(2026, 6, 1);
-    entry.cardFields = {"Letter of intent", "Smith & Brown Ltd", "signed"};
-    const RegisterCardRun accept = [](SqliteDatabase&, const wxString&, std::int64_t,
-                                      const RegisterCardAccept&) { return true; };
+    const LetterStore letter;
     // The run's first store checks the file; that is not what a store costs.
-    if (StoreInRegisterTable(registers.path, kTable, entry, accept, body).outcome !=
-        StoreOutcome::Stored) {
+    if (letter.Into(registers.path).outcome != StoreOutcome::Stored) {
         state.SkipWithError("the document was not stored");
         return;
     }
@@ -519,8 +523,7 @@ void BM_StoreSyncs(benchmark::State& state)
     for (auto _ : state) {
         const long before = g_diskSyncs.load();
         const auto start = Clock::now();
-        const StoreResult result =
-            StoreInRegisterTable(registers.path, kTable, entry, accept, body);
+        const StoreResult result = letter.Into(registers.path);
         state.SetIterationTime(Seconds(Clock::now() - start));
         syncs += g_diskSyncs.load() - before;
         if (result.outcome != StoreOutcome::Stored) {

@@ -48,8 +48,9 @@ enum class ValueType : int {
 // `animacy` Animate declines a phrase as animate from its first word on. A value of any length
 // declines its head (a law's title of fifty words: its first words; the cost grows with the
 // length, no faster); one of punctuation alone ("-", ".", "--") is printed as typed.
-// Every value this and the name routines below print keeps every word and every number in
-// figures that was typed, in order; one that would not is printed as typed, and counted.
+// Every value this and the name routines below print differs from the typed one only in the
+// endings of the words declined (ChangesOnlyEndings in typed_words.h); one that would
+// differ otherwise is printed as typed, and counted.
 wxString DeclineFieldValue(const wxString& value, ValueType valueType,
                            NumberWordGender personGender, FieldCaseCode caseCode, Animacy animacy);
 // The same with the sources the words are read from (a value inside another one's declension,
@@ -59,8 +60,15 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
                            const declension::DeclensionSources& sources);
 
 // How many declined values, since the program started, printed as typed because their
-// declined form had fewer words or lost a number in figures (a fault of the rules to mend).
+// declined form changed more than the endings of the typed words: lost a word or a number in
+// figures, changed a letter's case or a ё, or a word into another (a fault of the rules to mend).
 std::uint64_t CountOfValuesPrintedAsTyped();
+
+// Called with the typed value and the form refused each time a value prints as typed so; the
+// tests install one to fail on it. Returns the previous one. Not for use while another thread
+// declines.
+using PrintedAsTypedObserver = std::function<void(const wxString& typed, const wxString& refused)>;
+PrintedAsTypedObserver SetPrintedAsTypedObserver(PrintedAsTypedObserver observer);
 
 // A phrase declined word by word; adjectives in front of an animate noun take the animate
 // accusative. Words are joined by single spaces. NumberInWords declines each word as a numeral.
@@ -188,9 +196,16 @@ wxString DeclineSurname(const wxString& value, GenderCode gender, FieldCaseCode 
 // The gender a person's name tells, as DeclineFullName reads it: its patronymic ("Ивановна"),
 // "оглы" or "кызы", a first name the program knows, a surname's ending ("Петрова"), and for a
 // name in Cyrillic letters the endings of its first name or lone surname ("Гаспарян Анна").
-// Unset for a name that tells none (a foreign name the program does not know), and for a text
-// that is no name: one that begins with a small letter, or holds quotes or figures.
+// A position in front of the name ("инспектор В.Н.Носова") takes the name's gender. Unset for a
+// name that tells none (a foreign name the program does not know), and for a text that is no
+// name: one that begins with a small letter and is no position in front of a name, or holds
+// quotes or figures.
 GenderCode GenderOfPersonName(const wxString& value);
+
+// A person's name that DeclineFullName reads as typed first name first ("Анна Сергеевна
+// Ковалёва", "Анна Ковалёва") put surname first ("Ковалёва Анна Сергеевна"), as its initials are
+// written; any other value comes back unchanged.
+wxString PersonNameSurnameFirst(const wxString& value);
 
 // First names the program knows, with their genders (the service table `names`): they tell a
 // first name from a surname and give a name without a patronymic its gender.

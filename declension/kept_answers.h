@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varek::declension {
 
@@ -104,8 +105,16 @@ struct Slot {
 
 // A new place for a kind of table, the same on every thread.
 std::size_t NewSlot();
-// The calling thread's place `slot` of the store.
-Slot& SlotHere(std::size_t slot);
+
+// The calling thread's place `slot` of the store: the store itself is the one table of the
+// declension kept per thread, asked inline since every look-up of a kept answer asks it.
+inline Slot& SlotHere(std::size_t slot)
+{
+    thread_local std::vector<Slot> store;
+    if (slot >= store.size()) [[unlikely]]
+        store.resize(slot + 1);
+    return store[slot];
+}
 
 constexpr std::array<const void*, 5> SourcesKey(const DeclensionSources& sources, KeptBy by)
 {
@@ -132,7 +141,9 @@ Table& KeptFor(const DeclensionSources& sources)
     kept_store::Slot& slot = kept_store::SlotHere(slotOfTable);
     const std::uint64_t installs = DeclensionSourcesInstalls() + 1;
     const std::array<const void*, 5> key = kept_store::SourcesKey(sources, by);
-    if (slot.table != nullptr && slot.installs == installs && slot.sources == key) [[likely]]
+    if (slot.installs == installs && slot.sources[0] == key[0] && slot.sources[1] == key[1] &&
+        slot.sources[2] == key[2] && slot.sources[3] == key[3] && slot.sources[4] == key[4] &&
+        slot.table != nullptr) [[likely]]
         return static_cast<Held&>(*slot.table).table;
     if (slot.table == nullptr)
         slot.table = std::make_unique<Held>();

@@ -666,6 +666,21 @@ wxString TemplateInterpreter::ApplyGrammaticalCase(const wxString& value, const 
     if (value.empty() || t.kind == CommandKind::Date || Contains(value, '<')) {
         return value;
     }
+    // A value typed in straight quotes ("Вектор") is held with its quotes marked; it is
+    // declined as the same name in «» (a name in quotes), and its own quotes print.
+    constexpr wchar_t kMarkedQuote = 0x2021;
+    if (value.length() > 2 && value[0] == kMarkedQuote && value.Last() == kMarkedQuote &&
+        value.Freq(kMarkedQuote) == 2 && !Contains(value, L'«') && !Contains(value, L'»')) {
+        wxString quoted = value;
+        quoted[0] = L'«';
+        quoted.Last() = L'»';
+        wxString declined = ApplyGrammaticalCase(quoted, c, t);
+        if (declined.length() <= 2 || declined[0] != L'«' || declined.Last() != L'»')
+            return value;
+        declined[0] = kMarkedQuote;
+        declined.Last() = kMarkedQuote;
+        return declined;
+    }
     const FieldCaseCode fieldCase = c.grammaticalCase;
     if (t.kind == CommandKind::Number) {
         // Only words are declined; figures stay as they are. Russian words were written in

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/text_utils.h"
+#include "declension/declension.h"
 
 namespace varek {
 
@@ -190,9 +191,9 @@ wxString ApplyTransformation(const wxString& value, Transformation transformatio
     case Transformation::AllCapitals:
         return UpperKeepingSpaces(value);
     case Transformation::FirstCapital:
-        // A date's text is written by its format, with the capitals English names of months
-        // and weekdays take: only its first letter changes.
-        return kind == CommandKind::Date ? CapitalizeFirstLetter(value) : CapitalizeFirst(value);
+        // Only the first letter changes: the other letters are the value's own (МГУ, РАН, the
+        // initials of a name, the capitals English names of months take).
+        return CapitalizeFirstLetter(value);
     case Transformation::InnerCapitals:
         return ToLower(value);
     case Transformation::FirstAndLastCapitals:
@@ -212,6 +213,9 @@ wxString ApplyTransformation(const wxString& value, Transformation transformatio
     if (!value.StartsWith(L"[")) {
         wxString full = value;
         full.Replace(L"&nbsp;", L" ");
+        // A name typed first name first gives its initials behind the surname as one typed
+        // surname first does, read in the order its declension reads it.
+        full = PersonNameSurnameFirst(full);
         if (std::optional<wxString> reordered = SurnameBeforeInitials(full)) {
             full = *reordered;
             full.Replace(L"&nbsp;", L" ");

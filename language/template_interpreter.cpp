@@ -165,6 +165,20 @@ wxString TemplateInterpreter::ExpandPageText(const wxString& textIn, int number)
     return ExpandText(textIn);
 }
 
+namespace {
+
+// Where the text behind a command is copied from: a value that ends in a full stop (an
+// abbreviation: "Тверской обл.") meets the template's own stop behind it as one stop, not two.
+size_t OneStopAfterCommand(const wxString& out, const wchar_t* p, size_t run, bool design)
+{
+    const bool behindCommand = run > 0 && p[run - 1] == L'}';
+    const bool twoStops =
+        behindCommand && !design && p[run] == L'.' && !out.empty() && out.Last() == L'.';
+    return twoStops ? run + 1 : run;
+}
+
+} // namespace
+
 wxString TemplateInterpreter::ExpandCommands(const wxString& textIn)
 {
     DepthGuard guard(*this);
@@ -205,7 +219,8 @@ wxString TemplateInterpreter::ExpandCommands(const wxString& textIn)
         if (opened == 0 && closed == 0 && run < i) {
             // A value's text is built again at each use.
             CountBuilt(i - run);
-            out.append(p + run, i - run);
+            const size_t stop = OneStopAfterCommand(out, p, run, design);
+            out.append(p + stop, i - stop);
         }
         if (p[i] == '{') {
             if (opened == 0) {
@@ -235,7 +250,8 @@ wxString TemplateInterpreter::ExpandCommands(const wxString& textIn)
     }
     if (opened == 0 && closed == 0 && run < n) {
         CountBuilt(n - run);
-        out.append(p + run, n - run);
+        const size_t stop = OneStopAfterCommand(out, p, run, design);
+        out.append(p + stop, n - stop);
     }
     return out;
 }

@@ -225,7 +225,12 @@ void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine
                 id = AsForeignSurname(id);
             break;
         case Role::FirstName:
-            id = ChooseFirstNamePattern(lower.View(), masculine, stem, sources);
+            // A man's double first name joined by a hyphen is a foreign one (Жан-Жак, Жан-Поль,
+            // Пьер-Огюст): only its last part declines.
+            id = !lastPart && masculine && !lower.View().empty() &&
+                         kVowelLetters.View().find(lower.View().back()) == std::wstring_view::npos
+                     ? NamePatternId::NotDeclined
+                     : ChooseFirstNamePattern(lower.View(), masculine, stem, sources);
             break;
         case Role::Patronymic:
             if (const NameEnding* ending = PatronymicEndingOf(lower.View()))
@@ -309,7 +314,10 @@ NameWords CollectNameWords(std::wstring_view text, std::array<Word, kMaxWords>& 
             word.role = Role::Kept;
             continue;
         }
-        if ((i > 0 || IsUpperLetter(w[0])) && i + 1 < count && IsNobiliaryParticle(w, sources)) {
+        // A particle may lead a name typed surname first (ван Дейк Антон, фон Браун Вернер).
+        if ((i > 0 || IsUpperLetter(w[0]) ||
+             (i + 1 < count && IsUpperLetter(text[words[i + 1].begin]))) &&
+            i + 1 < count && IsNobiliaryParticle(w, sources)) {
             word.role = Role::Kept; // Оноре де Бальзак, Людвиг ван Бетховен, Ван Гог
             names.surnameParticle = i;
             continue;
@@ -422,6 +430,16 @@ bool FirstOfTwoIsTheFirstName(std::wstring_view first, std::wstring_view second,
     const NameFacts factsB = NameFactsOf(b.View(), sources);
     if (factsA.firstName != factsB.firstName)
         return factsA.firstName; // Олег Сорока, Сорока Олег
+    // A double first name: its first part a first name, its last no surname's ending (Жан-Жак
+    // Руссо, Анна-Мария Лемке).
+    const auto doubleFirstName = [&sources](std::wstring_view lower) {
+        const std::size_t hyphen = lower.find(L'-');
+        return hyphen != std::wstring_view::npos &&
+               NameFactsOf(lower.substr(0, hyphen), sources).firstName &&
+               !HasSurnameEnding(lower.substr(hyphen + 1), sources);
+    };
+    if (doubleFirstName(a.View()) != doubleFirstName(b.View()))
+        return doubleFirstName(a.View());
     const bool foreignA = IsIndeclinableForeign(a.View(), sources);
     const bool foreignB = IsIndeclinableForeign(b.View(), sources);
     if (foreignA != foreignB)
@@ -597,13 +615,24 @@ wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode cas
     if (!IsObliqueCase(caseCode) || text.starts_with(L'[') || sources.LexiconRefused() ||
         !SplitWords(text, words, count) || count == 0)
         return value;
+    // A patronymic makes the words typed with a capital beside it a person's name, whatever
+    // else they may spell (Орыся is no verb's form in "Ткаченко Орыся Петровна").
+    bool patronymic = false;
+    for (std::size_t i = 0; i < count && !patronymic; ++i) {
+        const std::wstring_view word = text.substr(words[i].begin, words[i].end - words[i].begin);
+        patronymic = word.size() > 4 && IsUpperLetter(word[0]) &&
+                     std::all_of(word.begin() + 1, word.end(), IsLowerLetter) &&
+                     GenderOfPatronymic(LowerWord(word).View()) != GenderCode::Unset;
+    }
     for (std::size_t i = 0; i < count; ++i) {
         const std::wstring_view word = text.substr(words[i].begin, words[i].end - words[i].begin);
         // A word of three letters or more with a full stop behind it (Иванов. Иван, Проф.
         // Петрова) is no initial: a name or an abbreviation no rule tells apart, so the value
         // stays as typed, its stop with it, rather than decline some of its words.
         const std::size_t dot = word.find(L'.');
-        if (IsNoNameWord(word, sources) || (dot >= 3 && dot + 1 == word.size()))
+        const bool name = patronymic && IsUpperLetter(word[0]) && HasLetter(word) &&
+                          std::all_of(word.begin(), word.end(), IsNameLetter);
+        if ((!name && IsNoNameWord(word, sources)) || (dot >= 3 && dot + 1 == word.size()))
             return value;
     }
     const GenderCode found = AssignRoles(text, words, count, surnameOnly, gender, sources);
@@ -643,6 +672,35 @@ bool BeginsWithWordsInFrontOfTheName(std::wstring_view text, const DeclensionSou
     return true;
 }
 
+// A person's field holding words in front of one capitalised word (начальник отдела Петрова,
+// директор библиотеки Чехова): the word is the person's surname, which a phrase's genitive tail
+// would keep as a thing's complement; the words in front decline as the person's position.
+// nullopt for any other value.
+std::optional<wxString> DeclinePositionAndSurname(const wxString& value, GenderCode gender,
+                                                  FieldCaseCode caseCode,
+                                                  const DeclensionSources& sources)
+{
+    const std::wstring_view text = View(value);
+    const std::size_t space = text.rfind(L' ');
+    if (space == std::wstring_view::npos || space + 3 > text.size())
+        return std::nullopt;
+    const std::wstring_view front = text.substr(0, space);
+    const std::wstring_view last = text.substr(space + 1);
+    if (std::any_of(front.begin(), front.end(),
+                    [](wchar_t c) { return !IsLowerLetter(c) && c != L' ' && c != L'-'; }) ||
+        !IsUpperLetter(last[0]) || !std::all_of(last.begin() + 1, last.end(), IsLowerLetter))
+        return std::nullopt;
+    if (gender != GenderCode::Masculine && gender != GenderCode::Feminine)
+        gender = GenderOfLoneSurname(LowerWord(last).View());
+    const wxString position = DeclineFieldValue(
+        wxString(front.data(), front.size()), ValueType::Phrase,
+        gender == GenderCode::Feminine ? NumberWordGender::Feminine : NumberWordGender::Masculine,
+        caseCode, Animacy::Animate, sources);
+    const wxString surname =
+        DeclineSurnameWith(wxString(last.data(), last.size()), gender, caseCode, sources);
+    return position + L' ' + surname;
+}
+
 } // namespace
 
 wxString DeclineFullName(const wxString& value, FieldCaseCode caseCode)
@@ -658,6 +716,9 @@ wxString DeclineFullName(const wxString& value, GenderCode gender, FieldCaseCode
     // and comes back as the entity.
     if (BeginsWithWordsInFrontOfTheName(View(value), sources) &&
         value.Find(L'\u00A0') == wxNOT_FOUND) {
+        if (std::optional<wxString> named =
+                DeclinePositionAndSurname(value, gender, caseCode, sources))
+            return *named;
         wxString phrase = value;
         const bool entities = phrase.Replace(L"&nbsp;", L"\u00A0") > 0;
         wxString declined =
@@ -701,10 +762,18 @@ GenderCode GenderOfPersonName(const wxString& value)
     if (!SplitWords(text, words, count) || count == 0)
         return GenderCode::Unset;
     // A name begins with a capital and holds no quotes or figures: an organisation ("ООО
-    // «Ромашка»") or a phrase tells no person's gender.
+    // «Ромашка»") or a phrase tells no person's gender. A position in front of the name
+    // ("инспектор В.Н.Носова") is declined with the name's gender, which the name behind it
+    // tells here too.
     bool cyrillic = false;
-    if (!IsUpperLetter(text[words[0].begin]))
-        return GenderCode::Unset;
+    if (!IsUpperLetter(text[words[0].begin])) {
+        if (!BeginsWithWordsInFrontOfTheName(text, DeclensionSources::Installed()))
+            return GenderCode::Unset;
+        const PersonNameAtEnd name = FindPersonNameAtEnd(value);
+        return name.start != wxString::npos && name.start > 0
+                   ? GenderOfPersonName(value.Mid(name.start))
+                   : GenderCode::Unset;
+    }
     for (const wchar_t c : text) {
         if (c == L'"' || c == L'«' || c == L'»' || (c >= L'0' && c <= L'9'))
             return GenderCode::Unset;
@@ -714,6 +783,29 @@ GenderCode GenderOfPersonName(const wxString& value)
     // that agree with the name agree with its declined form too; another name's endings do not.
     return AssignRoles(text, words, count, false, GenderCode::Unset, DeclensionSources::Installed(),
                        cyrillic);
+}
+
+wxString PersonNameSurnameFirst(const wxString& value)
+{
+    const std::wstring_view text = View(value);
+    std::array<Word, kMaxWords> words;
+    std::size_t count = 0;
+    if (!SplitWords(text, words, count) || count < 2 || count > 3 ||
+        !IsUpperLetter(text[words[0].begin]))
+        return value;
+    AssignRoles(text, words, count, false, GenderCode::Unset, DeclensionSources::Installed());
+    const Word& last = words[count - 1];
+    if (words[0].role != Role::FirstName || !IsSurnameRole(last.role) ||
+        last.nameBegin != last.begin)
+        return value;
+    for (std::size_t i = 1; i + 1 < count; ++i) {
+        if (words[i].role != Role::Patronymic && words[i].role != Role::FirstName)
+            return value;
+    }
+    wxString reordered(text.data() + last.begin, last.end - last.begin);
+    for (std::size_t i = 0; i + 1 < count; ++i)
+        reordered << L' ' << wxString(text.data() + words[i].begin, words[i].end - words[i].begin);
+    return reordered;
 }
 
 } // namespace varek

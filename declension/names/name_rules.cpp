@@ -594,6 +594,10 @@ bool IsSurnameByItsShape(std::wstring_view word, const DeclensionSources& source
                      [](wchar_t c) { return IsLowerLetter(c) || c == L'-'; }))
         return false;
     const wxString lower = ToLower(wxString(word.data(), word.size()));
+    // -щина, -чина make a noun of a land or of a kind (Рязанщина, Вологодчина, as годовщина,
+    // мужчина), not a woman's surname in -ина.
+    if (EndsWithAny(View(lower), {L"щина", L"чина"}))
+        return false;
     return !ClassEndingOf(WordClass::SureSurnameEnding, View(lower), sources).empty() ||
            !ClassEndingOf(WordClass::PossessiveSurnameEnding, View(lower), sources).empty() ||
            !ClassEndingOf(WordClass::FemininePossessiveSurnameEnding, View(lower), sources).empty();

@@ -141,8 +141,13 @@ std::optional<Group> MarkInsidePunctuation(const wxString& v, const Request& req
     if (v.length() <= 2)
         return std::nullopt;
     const std::wstring_view text = View(v);
-    const bool enclosed = (text.front() == L'«' && text.back() == L'»' &&
-                           text.find_first_of(L"«»", 1) == text.size() - 1) ||
+    // A name in quotes of any kind: «…», "…", “…”, „…“.
+    const auto quoted = [text](wchar_t open, wchar_t close, const wchar_t* quotes) {
+        return text.front() == open && text.back() == close &&
+               text.find_first_of(quotes, 1) == text.size() - 1;
+    };
+    const bool enclosed = quoted(L'«', L'»', L"«»") || quoted(L'"', L'"', L"\"") ||
+                          quoted(L'“', L'”', L"“”") || quoted(L'„', L'“', L"„“") ||
                           (text.front() == L'(' && text.back() == L')' &&
                            text.find_first_of(L"()", 1) == text.size() - 1);
     if (enclosed)
@@ -415,13 +420,16 @@ std::optional<Group> MarkParticiplePhrase(const wxString& v, const Request& requ
 }
 
 // A dash between two nouns sets one beside the other, in the same case (физического лица –
-// резидента, договора — оферты); a dash inside brackets or quotes parts nothing.
+// резидента, договора — оферты); a dash inside brackets or quotes parts nothing. A hyphen set
+// off by spaces is a dash typed on a keyboard that has none (главный врач - заведующий
+// отделением).
 std::optional<Group> MarkDash(const wxString& v, const Request& request)
 {
     const std::wstring_view text = View(v);
-    if (text.find(L'–') == std::wstring_view::npos && text.find(L'—') == std::wstring_view::npos)
+    if (text.find(L'–') == std::wstring_view::npos && text.find(L'—') == std::wstring_view::npos &&
+        text.find(L" - ") == std::wstring_view::npos)
         return std::nullopt;
-    for (const wchar_t* dash : {L" – ", L" — "}) {
+    for (const wchar_t* dash : {L" – ", L" — ", L" - "}) {
         const int at = v.Find(dash);
         if (at <= 0)
             continue;

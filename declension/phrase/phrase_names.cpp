@@ -464,6 +464,26 @@ bool NamesTheGenitiveInFront(std::wstring_view noun, std::wstring_view name,
     });
 }
 
+// Whether a capitalised word of a man's surname's genitive shape (Чехова, Пушкина, Гоголева)
+// stands behind a thing's noun in the genitive (библиотеки Чехова, музея Пушкина): the genitive
+// tail goes on, naming what the thing is named after or whose it is, and it stays as typed. A
+// rank's complement (капитан полиции, советник юстиции) ends no tail: the name behind the rank
+// is the person's.
+bool EndsAGenitiveTail(std::wstring_view noun, std::wstring_view name,
+                       const DeclensionSources& sources)
+{
+    if (noun.empty() || !IsLowerLetter(noun[0]))
+        return false;
+    const LowerText lowerName(name);
+    if (!EndsWithAny(lowerName.View(), {L"ова", L"ева", L"ёва", L"ина", L"ына"}))
+        return false;
+    const WordAnalysis readings = AnalyseWord(LowerText(noun).View(), sources);
+    return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
+        return r.tags.part == PartOfSpeech::Noun && r.tags.animacy != GrammarAnimacy::Animate &&
+               r.tags.HasCase(GrammaticalCase::Genitive);
+    });
+}
+
 bool ReadsInTheNominativeSingular(std::wstring_view lower, const DeclensionSources& sources);
 
 // A man's first name in -ий that no list of first names holds (Сергий, Димитрий, Алексий,
@@ -558,6 +578,8 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
         return n - 1;
     if (!name(n - 2) && IsSurnameByItsShape(words[n - 1], sources) &&
         !NamesTheGenitiveInFront(words[n - 2], words[n - 1], sources) &&
+        (!EndsAGenitiveTail(words[n - 2], words[n - 1], sources) ||
+         IsOfClass(WordClass::Rank, LowerText(words[0]).View(), sources)) &&
         IsPersonBeforeALoneSurname(Slice(phrase, 0, split.starts[n - 1]), sources))
         return n - 1; // директор Сидоров, гражданка Петрова, ИП Соколов
     return kMostWords;
@@ -632,8 +654,7 @@ bool IsPersonsNounInTheNominative(std::wstring_view w, const DeclensionSources& 
     const auto reads = [&](std::wstring_view part) {
         const WordAnalysis readings = AnalyseWord(part, sources);
         return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
-            return r.tags.part == PartOfSpeech::Noun &&
-                   r.tags.animacy == GrammarAnimacy::Animate &&
+            return r.tags.part == PartOfSpeech::Noun && r.tags.animacy == GrammarAnimacy::Animate &&
                    r.tags.number != GrammarNumber::Plural &&
                    r.tags.HasCase(GrammaticalCase::Nominative);
         });
@@ -647,7 +668,7 @@ bool IsPersonsNounInTheNominative(std::wstring_view w, const DeclensionSources& 
 } // namespace
 
 bool IsSurnameInBracketsBehindAFirstName(const wxString& phrase, std::size_t open,
-                                          std::size_t close, const DeclensionSources& sources)
+                                         std::size_t close, const DeclensionSources& sources)
 {
     const std::wstring_view text = View(phrase);
     if (open < 3 || close <= open + 1 || text[open - 1] != L'(' || text[open - 2] != L' ')
@@ -656,19 +677,17 @@ bool IsSurnameInBracketsBehindAFirstName(const wxString& phrase, std::size_t ope
     const std::size_t space = text.rfind(L' ', open - 3);
     const std::size_t start = space == std::wstring_view::npos ? 0 : space + 1;
     const std::wstring_view firstName = text.substr(start, open - 2 - start);
-    if (surname.find(L' ') != std::wstring_view::npos ||
-        !IsSurnameInNominative(surname, sources) ||
+    if (surname.find(L' ') != std::wstring_view::npos || !IsSurnameInNominative(surname, sources) ||
         !(IsKnownFirstName(firstName, sources) || IsFirstNameInIy(firstName, sources)))
         return false;
     // The surname takes the gender its ending shows; one whose ending shows none (Войтович)
     // declines as a man's, so behind a woman's first name it is left as typed.
     const GenderCode shown = GenderOfSurnameEnding(LowerText(surname).View());
-    const GenderCode named =
-        IsFirstNameInIy(firstName, sources)
-            ? GenderCode::Masculine
-            : NameFactsOf(LowerText(firstName).View(), sources).gender;
-    return named != GenderCode::Unset && (shown == GenderCode::Unset ? named == GenderCode::Masculine
-                                                                     : shown == named);
+    const GenderCode named = IsFirstNameInIy(firstName, sources)
+                                 ? GenderCode::Masculine
+                                 : NameFactsOf(LowerText(firstName).View(), sources).gender;
+    return named != GenderCode::Unset &&
+           (shown == GenderCode::Unset ? named == GenderCode::Masculine : shown == named);
 }
 
 std::size_t StartOfTitleInFrontOfName(const wxString& phrase, std::size_t nameStart,
@@ -771,19 +790,25 @@ PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase, const DeclensionSour
     const std::size_t glued = GluedInitialsEnd(last);
     if (split.n < 2 && glued == 0)
         return {};
-    const std::size_t first =
+    std::size_t first =
         glued > 0 && IsSurnameInNominative(last.substr(glued), sources)
             ? split.n - 1
             : (split.n < 2 ? kMostWords : FirstWordOfNameAtEnd(split, phrase, sources));
     if (first == kMostWords)
         return {};
+    // A particle in front of a surname typed first is the name's (ван Дейк Антон Петрович).
+    std::size_t particles = first;
+    while (particles > 0 && IsNameParticle(split.words[particles - 1], sources))
+        --particles;
+    if (particles == 0)
+        first = 0;
     PersonNameAtEnd found;
     found.start = split.starts[first];
     found.declines =
-        first == 0 ||
-        NameFollowsInApposition(
-            TrimWhiteSpace(Slice(phrase, 0, split.starts[first])),
-            first + 1 < split.n || glued > 0 || !IsLowerLetter(split.words[first - 1][0]), sources);
+        first == 0 || NameFollowsInApposition(TrimWhiteSpace(Slice(phrase, 0, split.starts[first])),
+                                              first + 1 < split.n || glued > 0 ||
+                                                  !IsLowerLetter(split.words[first - 1][0]),
+                                              sources);
     return found;
 }
 

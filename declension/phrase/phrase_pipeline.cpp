@@ -96,7 +96,13 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
         group.form = PutBackCodesInFront(group.form, codes, withCodes);
     if (!KeepsWhatStays(typed, tokens, group.form))
         group.form = withCodes;
-    return Reassemble(typed, tokens, group.form); // 7
+    wxString form = Reassemble(typed, tokens, group.form); // 7
+    KeepTypedYo(typed, form);
+    // The whole value is checked once more against what was typed (its quotes that are not
+    // printed set aside): a form that changed more than the endings prints as typed.
+    if (ChangesOnlyEndings(typed, View(form)))
+        return form;
+    return PrintedOrTyped(PrintedTyped(typed, tokens), std::move(form));
 }
 
 namespace declension {
@@ -116,7 +122,7 @@ TokenKind KindOfCharacter(wchar_t c)
         return TokenKind::Space;
     if (c >= L'0' && c <= L'9')
         return TokenKind::Number;
-    if (std::wstring_view(L"«»\"„“").find(c) != std::wstring_view::npos)
+    if (std::wstring_view(L"«»\"„“”").find(c) != std::wstring_view::npos)
         return TokenKind::Quote;
     if (std::wstring_view(L"()[]").find(c) != std::wstring_view::npos)
         return TokenKind::Bracket;
@@ -249,9 +255,18 @@ std::vector<CodeInFront> SetAsideCodesInFront(wxString& text)
 {
     std::vector<CodeInFront> codes;
     const std::wstring_view s = View(text);
-    // A code has a capital or a Latin letter: a value of none (most are) has no code to set aside.
-    if (std::none_of(s.begin(), s.end(),
-                     [](wchar_t c) { return IsUpperLetter(c) || IsLatinLetter(c); }))
+    // A code has a Latin letter, or two capitals side by side, or a capital beside a figure (IT,
+    // ИТ, 1С): a value of none (most are, a capital opening it or a name apart) has none.
+    const auto capitalOrFigure = [](wchar_t c) {
+        return (c >= L'0' && c <= L'9') || IsUpperLetter(c);
+    };
+    bool mayHoldACode = false;
+    for (std::size_t i = 0; i < s.size() && !mayHoldACode; ++i) {
+        mayHoldACode = IsLatinLetter(s[i]) ||
+                       (i + 1 < s.size() && capitalOrFigure(s[i]) && capitalOrFigure(s[i + 1]) &&
+                        (IsUpperLetter(s[i]) || IsUpperLetter(s[i + 1])));
+    }
+    if (!mayHoldACode)
         return codes;
     wxString rest;
     std::size_t words = 0;
@@ -326,13 +341,20 @@ namespace {
 
 // How a quote changes the depth of quotes: +1 where it opens, -1 where it closes (a straight
 // quote opens where none is open).
-int QuoteStep(wchar_t quote, bool& straightOpen)
+int QuoteStep(wchar_t quote, bool& straightOpen, bool& lowOpen)
 {
     if (quote == L'"') {
         straightOpen = !straightOpen;
         return straightOpen ? 1 : -1;
     }
-    return quote == L'«' || quote == L'„' ? 1 : -1;
+    // “ opens an English quotation (“Вектор”) and closes one opened by „ („Вектор“).
+    if (quote == L'„')
+        lowOpen = true;
+    if (quote == L'“' && lowOpen) {
+        lowOpen = false;
+        return -1;
+    }
+    return quote == L'«' || quote == L'„' || quote == L'“' ? 1 : -1;
 }
 
 // How many quotes stand round the whole value (0 or 1): their words decline as the value's,
@@ -341,11 +363,12 @@ int QuotesRoundTheValue(std::wstring_view typed, const std::vector<Token>& token
 {
     int depth = 0;
     bool straightOpen = false;
+    bool lowOpen = false;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const Token& token = tokens[i];
         if (token.dropped || token.kind != TokenKind::Quote)
             continue;
-        depth += QuoteStep(typed[token.start], straightOpen);
+        depth += QuoteStep(typed[token.start], straightOpen, lowOpen);
         if (depth <= 0)
             return i + 1 == tokens.size() && tokens.front().kind == TokenKind::Quote ? 1 : 0;
     }
@@ -359,11 +382,12 @@ void MarkQuotedTextFormsAndFigures(std::wstring_view typed, std::vector<Token>& 
     const int round = QuotesRoundTheValue(typed, tokens);
     int depth = 0;
     bool straightOpen = false;
+    bool lowOpen = false;
     for (Token& token : tokens) {
         if (token.dropped)
             continue;
         if (token.kind == TokenKind::Quote) {
-            const int step = QuoteStep(typed[token.start], straightOpen);
+            const int step = QuoteStep(typed[token.start], straightOpen, lowOpen);
             token.stays = std::max(depth, depth + step) > round;
             depth = std::max(depth + step, 0);
             continue;

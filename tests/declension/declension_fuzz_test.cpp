@@ -3,6 +3,7 @@
 #include "declension/word_rules/engine.h"
 #include "declension/word_rules/long_words.h"
 #include "declension/word_rules/short_words.h"
+#include "tests/support/printed_as_typed_check.h"
 #include "tests/support/wx_printing.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,9 @@ void RunEveryEntryPoint(const wxString& text, int caseValue)
 
 TEST(DeclensionFuzz, RandomCyrillicText)
 {
+    // Random text is no value the rules are made for: where it prints as typed, the check did
+    // its work.
+    const PrintedAsTypedCheck::Allowed asTyped;
     std::mt19937 random(20260117);
     for (int i = 0; i < 3000; ++i)
         RunEveryEntryPoint(RandomText(random, kCyrillic, 12), i % 11 - 2);
@@ -106,6 +110,7 @@ TEST(DeclensionFuzz, RandomCyrillicText)
 
 TEST(DeclensionFuzz, RandomMixedText)
 {
+    const PrintedAsTypedCheck::Allowed asTyped;
     std::mt19937 random(7);
     for (int i = 0; i < 3000; ++i)
         RunEveryEntryPoint(RandomText(random, kMixed, 30), i % 11 - 2);
@@ -113,6 +118,7 @@ TEST(DeclensionFuzz, RandomMixedText)
 
 TEST(DeclensionFuzz, VeryLongAndDegenerateInput)
 {
+    const PrintedAsTypedCheck::Allowed asTyped;
     std::mt19937 random(99);
     const wxString inputs[] = {
         RandomText(random, kMixed, 20000),

@@ -21,7 +21,7 @@ TEST(LetterCaseTest, Transformations)
         {"&nbsp;smith", Transformation::AllCapitals, CommandKind::Variable, 0, "&nbsp;SMITH"},
         {"ИВАНОВ", Transformation::InnerCapitals, CommandKind::Variable, 0, "иванов"},
         {"иванов иван", Transformation::AllCapitals, CommandKind::Variable, 0, "ИВАНОВ ИВАН"},
-        {"hELLO world", Transformation::FirstCapital, CommandKind::Variable, 0, "Hello world"},
+        {"hELLO world", Transformation::FirstCapital, CommandKind::Variable, 0, "HELLO world"},
         {"the lord of the rings", Transformation::FirstAndLastCapitals, CommandKind::Variable, 0,
          "The Lord of the Rings"},
         {"anything", Transformation::None, CommandKind::Variable, 0, "anything"},

@@ -176,6 +176,10 @@ protected:
         for (const RealFormRow& row : table.rows) {
             const std::string printed = Declined(row);
             const std::string shown = row.fieldCase + " " + row.value + " -> " + printed;
+            // Right or a listed miss, nothing typed is changed but the endings declined.
+            EXPECT_TRUE(
+                ChangesOnlyEndingsOf(wxString::FromUTF8(row.value), wxString::FromUTF8(printed)))
+                << "line " << row.line << ": " << shown << " changed more than its endings";
             if (printed == row.form) {
                 ++right;
                 EXPECT_TRUE(row.missKind.empty())
@@ -186,15 +190,15 @@ protected:
             misses[row.missKind].push_back("line " + std::to_string(row.line) + ": " + shown +
                                            " (expected: " + row.form + ")");
             EXPECT_FALSE(row.missKind.empty())
-                << "line " << row.line << ": " << shown << ", the table gives " << row.form
-                << " (" << row.document << ")";
+                << "line " << row.line << ": " << shown << ", the table gives " << row.form << " ("
+                << row.document << ")";
         }
 
         const double rate = table.rows.empty() ? 0.0 : 100.0 * right / table.rows.size();
         std::ostringstream report;
         report << path << ": " << table.rows.size() << " forms from " << table.documents
-               << " groups (" << table.skipped << " wrong forms left out): " << right
-               << " right (" << rate << " %)\n";
+               << " groups (" << table.skipped << " wrong forms left out): " << right << " right ("
+               << rate << " %)\n";
         for (const auto& [kind, rows] : misses) {
             report << rows.size() << " " << (kind.empty() ? "unlisted" : kind);
             if (const auto it = table.kinds.find(kind); it != table.kinds.end())

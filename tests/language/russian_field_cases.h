@@ -7,6 +7,7 @@
 #include "declension/images/noun_table.h"
 #include "declension/images/word_grammar.h"
 #include "declension/images/word_list.h"
+#include "declension/typed_words.h"
 #include "language/template_interpreter.h"
 #include "tests/language/interpreter_test_host.h"
 
@@ -33,6 +34,49 @@ struct RussianFieldForms {
 
 inline constexpr const char* kRussianCaseFields[5] = {
     "{GEN:значение}", "{DAT:значение}", "{ACC:значение}", "{INS:значение}", "{PREP:значение}"};
+
+// Whether a printed field differs from the typed value only in the endings of its words and the
+// letter case of its first letter (which a field's format may ask for).
+inline bool ChangesOnlyEndingsOf(const wxString& typed, const wxString& printed)
+{
+    wxString shown = printed;
+    shown.Replace("&quot;", "\"");
+    const std::wstring t = typed.ToStdWstring();
+    std::wstring p = shown.ToStdWstring();
+    const std::size_t first = t.find_first_not_of(L" \t");
+    const std::size_t firstShown = p.find_first_not_of(L" \t");
+    if (first != std::wstring::npos && firstShown != std::wstring::npos &&
+        wxString(t[first]).Lower() == wxString(p[firstShown]).Lower())
+        p[firstShown] = t[first];
+    return declension::ChangesOnlyEndings(t, p);
+}
+
+// A field whose expected form changes only the endings of the typed words prints one that does
+// too: nothing typed is changed but the endings declined.
+inline void ExpectOnlyEndingsChanged(const wxString& typed, const wxString& printed,
+                                     const wxString& expected)
+{
+    if (!ChangesOnlyEndingsOf(typed, expected))
+        return;
+    EXPECT_TRUE(ChangesOnlyEndingsOf(typed, printed))
+        << "\"" << typed << "\" printed \"" << printed << "\" (more than its endings)";
+}
+
+// `value` as the answer of `variable`, printed in `field` (the variable's name in place of
+// "значение"): the field prints `expected` and changes no more than its endings where `expected`
+// does not.
+inline void ExpectFieldOf(const char* variable, const char* value, const char* field,
+                          const char* expected)
+{
+    FakeHost host;
+    host.AddVariable(U8(variable), U8(value));
+    TemplateInterpreter parser(&host);
+    wxString named = U8(field);
+    named.Replace(U8("значение"), U8(variable));
+    const wxString printed = parser.ExpandText(named);
+    EXPECT_EQ(printed, U8(expected)) << value << " " << named;
+    ExpectOnlyEndingsChanged(U8(value), printed, U8(expected));
+}
 
 class RussianFieldTest : public ::testing::TestWithParam<bool> {
 protected:
@@ -96,7 +140,9 @@ private:
         FakeHost host;
         host.AddVariable(U8("значение"), U8(value));
         TemplateInterpreter parser(&host);
-        EXPECT_EQ(parser.ExpandText(U8(field)), U8(expected)) << value << " " << field;
+        const wxString printed = parser.ExpandText(U8(field));
+        EXPECT_EQ(printed, U8(expected)) << value << " " << field;
+        ExpectOnlyEndingsChanged(U8(value), printed, U8(expected));
     }
 
     std::shared_ptr<const declension::RussianWordList> previousList;

@@ -23,14 +23,8 @@ protected:
     static void ExpectNamed(const char* variable, std::span<const RussianFieldForms> rows)
     {
         for (const RussianFieldForms& row : rows) {
-            for (std::size_t i = 0; i < 5; ++i) {
-                FakeHost host;
-                host.AddVariable(U8(variable), U8(row.value));
-                TemplateInterpreter parser(&host);
-                wxString field = U8(kRussianCaseFields[i]);
-                field.Replace(U8("значение"), U8(variable));
-                EXPECT_EQ(parser.ExpandText(field), U8(row.forms[i])) << row.value << " " << field;
-            }
+            for (std::size_t i = 0; i < 5; ++i)
+                ExpectFieldOf(variable, row.value, kRussianCaseFields[i], row.forms[i]);
         }
     }
 };

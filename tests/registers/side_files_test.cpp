@@ -162,6 +162,35 @@ protected:
         }
     }
 
+    // A case of its own: the folder emptied, the file made again and `leave` run; false when
+    // that failed.
+    bool LeftAfresh(const std::function<void()>& leave)
+    {
+        for (const auto& entry : fs::directory_iterator(home.Root())) {
+            fs::remove_all(entry.path());
+        }
+        SetUp();
+        leave();
+        return !HasFatalFailure();
+    }
+
+    // The message `told` names the side file `side`, the name it was set aside as (a file that
+    // is there) and, where it was played into a copy, the copy kept (a file that is there).
+    void ExpectToldAndKept(const wxString& told, const fs::path& side, bool playedCopy)
+    {
+        EXPECT_TRUE(told.Contains("\"" + home.Text(side) + "\"")) << told;
+        const auto named = [&told](const wxString& lead) {
+            const int at = told.Find(lead + " \"");
+            return at == wxNOT_FOUND
+                       ? wxString()
+                       : told.Mid(static_cast<size_t>(at) + lead.length() + 2).BeforeFirst('"');
+        };
+        const wxString aside = named("set aside as");
+        EXPECT_TRUE(!aside.empty() && fs::exists(aside.utf8_string())) << told;
+        const wxString played = named("kept as");
+        EXPECT_EQ(!played.empty() && fs::exists(played.utf8_string()), playedCopy) << told;
+    }
+
     testing::TempHome home;
     wxString path;
     RecordingMessageSink messages;
@@ -345,13 +374,7 @@ TEST_F(SideFilesTest, ASideFileNotProvedItsOwnIsNeverPlayedOverTheOnlyCopy)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        // Each case starts from a file of its own.
-        for (const auto& entry : fs::directory_iterator(home.Root())) {
-            fs::remove_all(entry.path());
-        }
-        SetUp();
-        c.leave();
-        if (HasFatalFailure()) {
+        if (!LeftAfresh(c.leave)) {
             return;
         }
         fs::path real = fs::canonical(path.utf8_string());
@@ -397,18 +420,7 @@ TEST_F(SideFilesTest, ASideFileNotProvedItsOwnIsNeverPlayedOverTheOnlyCopy)
             }
         }
         ASSERT_EQ(messages.messages.size(), 1u);
-        const wxString& told = messages.messages.front();
-        EXPECT_TRUE(told.Contains("\"" + home.Text(side) + "\"")) << told;
-        const auto named = [&told](const wxString& lead) {
-            const int at = told.Find(lead + " \"");
-            return at == wxNOT_FOUND
-                       ? wxString()
-                       : told.Mid(static_cast<size_t>(at) + lead.length() + 2).BeforeFirst('"');
-        };
-        const wxString aside = named("set aside as");
-        EXPECT_TRUE(!aside.empty() && fs::exists(aside.utf8_string())) << told;
-        const wxString played = named("kept as");
-        EXPECT_EQ(!played.empty() && fs::exists(played.utf8_string()), c.playedOverACopy) << told;
+        ExpectToldAndKept(messages.messages.front(), side, c.playedOverACopy);
     }
 }
 
@@ -664,12 +676,7 @@ TEST_F(SideFilesTest, ASideFileIsPlayedOnlyWhenItsEffectIsAnInterruptedWriteOfTh
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const auto& entry : fs::directory_iterator(home.Root())) {
-            fs::remove_all(entry.path());
-        }
-        SetUp();
-        c.leave();
-        if (HasFatalFailure()) {
+        if (!LeftAfresh(c.leave)) {
             return;
         }
         const fs::path side = File(fs::exists(File("-wal")) ? "-wal" : "-journal");
@@ -717,18 +724,7 @@ TEST_F(SideFilesTest, ASideFileIsPlayedOnlyWhenItsEffectIsAnInterruptedWriteOfTh
         if (messages.messages.empty()) {
             continue;
         }
-        const wxString& told = messages.messages.front();
-        EXPECT_TRUE(told.Contains("\"" + home.Text(side) + "\"")) << told;
-        const auto named = [&told](const wxString& lead) {
-            const int at = told.Find(lead + " \"");
-            return at == wxNOT_FOUND
-                       ? wxString()
-                       : told.Mid(static_cast<size_t>(at) + lead.length() + 2).BeforeFirst('"');
-        };
-        const wxString aside = named("set aside as");
-        EXPECT_TRUE(!aside.empty() && fs::exists(aside.utf8_string())) << told;
-        const wxString played = named("kept as");
-        EXPECT_TRUE(!played.empty() && fs::exists(played.utf8_string())) << told;
+        ExpectToldAndKept(messages.messages.front(), side, true);
     }
 }
 

@@ -264,10 +264,10 @@ TEST_F(VariablePickerDialogTest, AFieldWithoutAChosenLetterCasePrintsTheValueAsT
         const char* sentenceField;
         const char* sentenceValue;
     } rows[] = {
-        {"Продавец", "Иванов Иван Иванович", "{продавец}", "{Продавец}", "Иванов иван иванович"},
-        {"Author", "John Ronald Reuel Tolkien", "{author}", "{Author}",
-         "John ronald reuel tolkien"},
-        {"ФИРМА", "ООО Ромашка и Ко", "{фирма}", "{Фирма}", "Ооо ромашка и ко"},
+        {"Продавец", "Иванов Иван Иванович", "{продавец}", "{Продавец}", "Иванов Иван Иванович"},
+        {"Author", "john Ronald Reuel Tolkien", "{author}", "{Author}",
+         "John Ronald Reuel Tolkien"},
+        {"ФИРМА", "ООО Ромашка и Ко", "{фирма}", "{Фирма}", "ООО Ромашка и Ко"},
     };
     for (const auto& row : rows) {
         AddVariable(*page, row.name, VariableKind::Text, row.value, "Who");
@@ -282,7 +282,7 @@ TEST_F(VariablePickerDialogTest, AFieldWithoutAChosenLetterCasePrintsTheValueAsT
         EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdVariable),
                   wxString::FromUTF8(row.field));
         EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdValue), wxString::FromUTF8(row.value));
-        // Sentence case, when chosen, is what it says.
+        // Sentence case, when chosen, capitalises the first letter and keeps the others as typed.
         Choose(*picker, VariablePickerDialog::kIdLetterCase, "Sentence Case");
         EXPECT_EQ(TextOf(*picker, VariablePickerDialog::kIdVariable),
                   wxString::FromUTF8(row.sentenceField));
