@@ -142,4 +142,13 @@ wxString DeclinePlacePhrase(const wxString& v, FieldCaseCode caseCode, Animacy a
 // A value whose double quotes go: all but those of a name behind the words it names.
 bool IsQuotedNameBehindWords(std::wstring_view v);
 
+// A value with adjectives joined by "и", commas or brackets in front of one noun (этот мудрый,
+// честный, добрый учитель; окружной (флотский) военный суд) declined with each of them in the
+// form the last one takes; nullopt for a value with no such run, or one whose adjectives do not
+// all change alike.
+std::optional<wxString> DeclineCoordinatedAdjectives(std::wstring_view typed, ValueType valueType,
+                                                     NumberWordGender personGender,
+                                                     FieldCaseCode caseCode, Animacy animacy,
+                                                     const DeclensionSources& sources);
+
 } // namespace varek::declension
