@@ -53,7 +53,8 @@ GenderCode GenderOfAdjective(std::wstring_view word, const DeclensionSources& so
 bool IsJoiningConjunction(const SpacedWord& word, const DeclensionSources& sources)
 {
     return word.typed == word.letters && !word.typed.empty() && word.typed.size() <= 4 &&
-           IsLowerLetter(word.typed[0]) && IsOfClass(WordClass::Conjunction, word.typed, sources);
+           IsLowerLetter(word.typed[0]) &&
+           AnalyseWord(word.typed, sources).IsOf(WordClass::Conjunction);
 }
 
 // How the word at `at` joins the next adjective: the index of that adjective, or 0 for none;
@@ -122,7 +123,7 @@ std::optional<AdjectiveRun> FindAdjectiveRun(const std::vector<SpacedWord>& word
             continue;
         if (anyComma && i > 0 &&
             GenderOfAdjective(words[i - 1].letters, sources) == GenderCode::Unset &&
-            !IsOfClass(WordClass::Determiner, LowerText(words[i - 1].letters).View(), sources))
+            !AnalyseWord(words[i - 1].letters, sources).IsOf(WordClass::Determiner))
             continue;
         run.last = at;
         return run;
@@ -164,9 +165,8 @@ std::optional<wxString> DeclineCoordinatedAdjectives(std::wstring_view typed, Va
     std::vector<SpacedWord> words;
     for (const std::wstring_view word : SplitBySpace(typed))
         words.push_back(Unwrapped(word));
-    if (words.size() < 3 || std::any_of(words.begin(), words.end(), [](const SpacedWord& w) {
-            return w.letters.empty();
-        }))
+    if (words.size() < 3 || std::any_of(words.begin(), words.end(),
+                                        [](const SpacedWord& w) { return w.letters.empty(); }))
         return std::nullopt;
     const std::optional<AdjectiveRun> run = FindAdjectiveRun(words, sources);
     if (!run)

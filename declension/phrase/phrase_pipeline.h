@@ -116,7 +116,7 @@ PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase, const DeclensionSour
 // surname (архимандрит Георгий (Войтович): a monk's name and his surname in the world), of a
 // gender its ending or the first name tells.
 bool IsSurnameInBracketsBehindAFirstName(const wxString& phrase, std::size_t open,
-                                          std::size_t close, const DeclensionSources& sources);
+                                         std::size_t close, const DeclensionSources& sources);
 // Where a person's rank or title in front of the name at nameStart starts, when it ends the
 // words behind the head in front of it (начальник штаба майор Белов, благочинный округа
 // протоиерей Димитрий Солонин); npos where there is none, or where it heads those words.
