@@ -28,6 +28,10 @@ struct DeclensionSources {
     // The sources installed now (the program's word list opened on first use).
     static DeclensionSources Installed();
     bool Taken() const { return words != nullptr; }
+    // Which sources are installed: a step that has nothing to ask leaves its work undone.
+    bool HasDictionaries() const { return grammar != nullptr; }
+    bool HasSpellingDictionary() const { return dictionary != nullptr; }
+    bool HasNounTable() const { return nouns != nullptr; }
     // The full form of an abbreviation by the look-up, or the abbreviation itself.
     wxString Expand(const wxString& abbreviation) const;
     // Whether the first names know a lower-case name (the rules' own apart).

@@ -4,7 +4,8 @@
 # (declension/declension_sources.*), no source file of the program includes an image's header or
 # names the classes that read the images. The build-time tool, the benchmarks, the fuzzers and
 # the tests may build images of their own. Prints each file and line that asks around the
-# analysis and fails when there is one.
+# analysis and fails when there is one; outside declension/words/, also each call of the word
+# file's own tables (a word is asked there only through its parse, AnalyseWord).
 # Usage: scripts/check-word-door.sh [source-root]
 set -euo pipefail
 
@@ -29,5 +30,17 @@ hits=$(list_sources |
 if [[ -n "$hits" ]]; then
     echo "$hits"
     echo "ask these through declension/words/word_analysis.h"
+    exit 1
+fi
+
+# Outside declension/words/, a word is asked only through its parse (AnalyseWord): the word
+# file's own tables are the word steps' there.
+tables=$(list_sources |
+    grep -zvE '^(declension/words/|tests/|bench/|fuzz/|resources/lexicon/tool/)' |
+    xargs -0 -r grep -nHE '\b(ClassEndings|WordFileRules)\(' |
+    grep -vE '^[^:]+:[0-9]+:\s*//' || true)
+if [[ -n "$tables" ]]; then
+    echo "$tables"
+    echo "outside declension/words/, ask a word through AnalyseWord"
     exit 1
 fi

@@ -402,6 +402,20 @@ struct Lexicon::Data {
                    : &rules[found->second];
     }
 
+    std::uint64_t ClassesOf(std::wstring_view word) const
+    {
+        if (word.empty() || slots.empty())
+            return 0;
+        const std::uint32_t hash = HashOf(word);
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t at = hash & mask; slots[at] != 0; at = (at + 1) & mask) {
+            const Word& known = all[slots[at] - 1];
+            if (known.hash == hash && known.text == word)
+                return known.classes;
+        }
+        return 0;
+    }
+
     bool Has(std::size_t wordClass, std::wstring_view word) const
     {
         if (word.empty() || (lengths[wordClass] & LengthBit(word.size())) == 0 ||
@@ -526,6 +540,11 @@ const Lexicon::Data* Lexicon::Loaded() const
 bool Lexicon::Has(WordClass wordClass, std::wstring_view word) const
 {
     return Loaded()->Has(static_cast<std::size_t>(wordClass), word);
+}
+
+std::uint64_t Lexicon::ClassesOf(std::wstring_view word) const
+{
+    return Loaded()->ClassesOf(word);
 }
 
 std::optional<std::wstring_view> Lexicon::FormOf(WordClass wordClass, std::wstring_view word,

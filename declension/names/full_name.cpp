@@ -150,7 +150,7 @@ bool IsKnownFirstName(std::wstring_view lower, const DeclensionSources& sources)
 // Галина, Толстой), 0 for none.
 int SurnameLikeness(std::wstring_view lower, const DeclensionSources& sources)
 {
-    if (!ClassEndingOf(WordClass::SureSurnameEnding, lower, sources).empty())
+    if (!AnalyseWord(lower, sources).ClassEnding(WordClass::SureSurnameEnding).empty())
         return 2;
     return GenderOfSurnameEnding(lower) != GenderCode::Unset ? 1 : 0;
 }
@@ -277,7 +277,7 @@ bool IsNobiliaryParticle(std::wstring_view w, const DeclensionSources& sources)
         return false;
     const LowerWord lower(w);
     return (IsLowerLetter(w[0]) || IsUpperLetter(w[0])) &&
-           IsOfClass(WordClass::NameParticle, lower.View(), sources);
+           AnalyseWord(lower.View(), sources).IsOf(WordClass::NameParticle);
 }
 
 // Marks initials, words without letters and particles Kept (the particle's father's name
@@ -542,7 +542,7 @@ bool IsShortAdjectiveForm(std::wstring_view lower, const DeclensionSources& sour
     for (const std::wstring_view ending : {L"ый"sv, L"ий"sv, L"ой"sv, L"ный"sv}) {
         std::wstring full(stem);
         full.append(ending);
-        const WordAnalysis readings = AnalyseWord(full, sources);
+        const WordParse& readings = AnalyseWord(full, sources);
         if (std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
                 return (r.tags.part == PartOfSpeech::Adjective ||
                         r.tags.part == PartOfSpeech::Participle) &&
@@ -572,12 +572,12 @@ bool IsNoNameWord(std::wstring_view word, const DeclensionSources& sources)
     const LowerText lowerText(word);
     const std::wstring_view lower = lowerText.View();
     if (IsBuiltInFirstName(lower, sources) || sources.KnowsFirstName(lower) ||
-        !ClassEndingOf(WordClass::SurnameEnding, lower, sources).empty() ||
+        !AnalyseWord(lower, sources).ClassEnding(WordClass::SurnameEnding).empty() ||
         EndsWithAny(lower, {L"вич"sv, L"вна"sv, L"чна"sv, L"ич"sv}))
         return false;
     for (const WordClass nameClass : {WordClass::NameParticle, WordClass::FixedSurnamePart,
                                       WordClass::SonParticle, WordClass::DaughterParticle}) {
-        if (IsOfClass(nameClass, lower, sources))
+        if (AnalyseWord(lower, sources).IsOf(nameClass))
             return false;
     }
     // A verb's personal form: -ся, -сь, or -ет, -ут and the like behind a vowel (отсутствует,
@@ -597,11 +597,11 @@ bool IsNoNameWord(std::wstring_view word, const DeclensionSources& sources)
         return false;
     for (const WordClass wordClass : {WordClass::Conjunction, WordClass::Preposition,
                                       WordClass::ParticleThatStays, WordClass::AdverbThatStays}) {
-        if (IsOfClass(wordClass, lower, sources))
+        if (AnalyseWord(lower, sources).IsOf(wordClass))
             return true;
     }
-    if (const bool spelling = HasSpellingDictionary(sources);
-        spelling && !known && IsSpellingEntryWithoutEndings(lower, sources))
+    if (const bool spelling = sources.HasSpellingDictionary();
+        spelling && !known && AnalyseWord(lower, sources).SpellingEntryWithoutEndings())
         return true;
     return IsShortAdjectiveForm(lower, sources);
 }
@@ -666,7 +666,7 @@ bool BeginsWithWordsInFrontOfTheName(std::wstring_view text, const DeclensionSou
     const LowerText first(text.substr(0, space));
     for (const WordClass nameClass : {WordClass::NameParticle, WordClass::FixedSurnamePart,
                                       WordClass::SonParticle, WordClass::DaughterParticle}) {
-        if (IsOfClass(nameClass, first.View(), sources))
+        if (AnalyseWord(first.View(), sources).IsOf(nameClass))
             return false;
     }
     return true;

@@ -106,7 +106,7 @@ bool IsIndeclinableForeign(std::wstring_view w, const DeclensionSources& sources
         !EndsAsANounInYaAfterAVowel(w))
         return true;
     wchar_t buffer[16];
-    return IsOfClass(WordClass::IndeclinableSurname, LowerInto(w, buffer), sources);
+    return AnalyseWord(LowerInto(w, buffer), sources).IsOf(WordClass::IndeclinableSurname);
 }
 
 namespace {
@@ -119,7 +119,7 @@ NamePatternId ChooseEts(std::wstring_view w, const DeclensionSources& sources)
     const wchar_t before = ToLowerChar(FromEnd(w, 3));
     wchar_t buffer[16];
     const bool stressed =
-        w.size() > 2 && IsOfClass(WordClass::StressedEts, LowerInto(w, buffer), sources);
+        w.size() > 2 && AnalyseWord(LowerInto(w, buffer), sources).IsOf(WordClass::StressedEts);
     if (InClass(kVowels, before))
         return stressed ? NamePatternId::EtsYOm : NamePatternId::EtsY;
     const bool stemHasVowel =
@@ -185,7 +185,7 @@ NamePatternId ChooseMasculineInVoiceless(std::wstring_view w, wchar_t last,
     if (w.ends_with(L"ец"))
         return ChooseEts(w, sources);
     wchar_t buffer[16];
-    if (w.ends_with(L"яц") && IsOfClass(WordClass::YotEts, LowerInto(w, buffer), sources))
+    if (w.ends_with(L"яц") && AnalyseWord(LowerInto(w, buffer), sources).IsOf(WordClass::YotEts))
         return NamePatternId::EtsY; // Заяц -> Зайца, Зайцем
     // Шульц, Лифшиц: stressed on the stem, so the instrumental is -ем.
     if (last == L'ц')
@@ -293,7 +293,7 @@ namespace {
 // and never as an adjective.
 bool ReadsAsAMasculineNounOnly(std::wstring_view lower, const DeclensionSources& sources)
 {
-    const WordAnalysis readings = AnalyseWord(lower, sources);
+    const WordParse& readings = AnalyseWord(lower, sources);
     bool noun = false;
     for (const WordReading& reading : readings) {
         const WordTags& tags = reading.tags;
@@ -323,7 +323,8 @@ NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
 {
     // Павел, Пётр, Лев: the genitive the file gives shows the stem without its vowel.
     if (const std::optional<std::wstring_view> genitive =
-            WordFileForm(WordClass::FleetingVowelName, lower, GrammaticalCase::Genitive, sources)) {
+            AnalyseWord(lower, sources)
+                .ClassForm(WordClass::FleetingVowelName, GrammaticalCase::Genitive)) {
         stem = genitive->substr(0, genitive->size() - 1);
         return NamePatternId::Hard;
     }
@@ -351,21 +352,21 @@ NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
 
 bool IsFixedSurnamePart(std::wstring_view lower, const DeclensionSources& sources)
 {
-    return IsOfClass(WordClass::FixedSurnamePart, lower, sources);
+    return AnalyseWord(lower, sources).IsOf(WordClass::FixedSurnamePart);
 }
 
 GenderCode GenderOfParticle(std::wstring_view lower, const DeclensionSources& sources)
 {
-    if (IsOfClass(WordClass::SonParticle, lower, sources))
+    if (AnalyseWord(lower, sources).IsOf(WordClass::SonParticle))
         return GenderCode::Masculine;
-    if (IsOfClass(WordClass::DaughterParticle, lower, sources))
+    if (AnalyseWord(lower, sources).IsOf(WordClass::DaughterParticle))
         return GenderCode::Feminine;
     return GenderCode::Unset;
 }
 
 bool IsStressedPatronymic(std::wstring_view lower, const DeclensionSources& sources)
 {
-    return IsOfClass(WordClass::StressedPatronymic, lower, sources);
+    return AnalyseWord(lower, sources).IsOf(WordClass::StressedPatronymic);
 }
 
 bool HasSurnameEnding(std::wstring_view lower, const DeclensionSources& sources)
@@ -373,7 +374,8 @@ bool HasSurnameEnding(std::wstring_view lower, const DeclensionSources& sources)
     // Of a double surname, any part will do (Орлова-Пак, Ким-Белова).
     for (std::size_t start = 0;;) {
         const std::size_t hyphen = std::min(lower.find(L'-', start), lower.size());
-        if (!ClassEndingOf(WordClass::SurnameEnding, lower.substr(start, hyphen - start), sources)
+        if (!AnalyseWord(lower.substr(start, hyphen - start), sources)
+                 .ClassEnding(WordClass::SurnameEnding)
                  .empty())
             return true;
         if (hyphen == lower.size())
@@ -384,12 +386,13 @@ bool HasSurnameEnding(std::wstring_view lower, const DeclensionSources& sources)
 
 bool IsFeminineSoftSignName(std::wstring_view lower, const DeclensionSources& sources)
 {
-    return lower.ends_with(L'ь') && IsOfClass(WordClass::FeminineSoftSignName, lower, sources);
+    return lower.ends_with(L'ь') &&
+           AnalyseWord(lower, sources).IsOf(WordClass::FeminineSoftSignName);
 }
 
 bool IsBuiltInFirstName(std::wstring_view lower, const DeclensionSources& sources)
 {
-    return IsOfClass(WordClass::FleetingVowelName, lower, sources) ||
+    return AnalyseWord(lower, sources).IsOf(WordClass::FleetingVowelName) ||
            IsFeminineSoftSignName(lower, sources);
 }
 
@@ -438,7 +441,7 @@ GenderCode GenderOfGrammar(GrammarGender gender)
 // singular (Петров is also a plural genitive of Пётр: no first name), a common word's in any.
 void AddLexiconFacts(std::wstring_view lower, const DeclensionSources& sources, NameFacts& facts)
 {
-    const WordAnalysis readings = AnalyseWord(lower, sources);
+    const WordParse& readings = AnalyseWord(lower, sources);
     if (!readings.InDictionaries())
         return;
     facts.known = true;
@@ -505,7 +508,7 @@ NameFacts NameFactsOf(std::wstring_view lower, const DeclensionSources& sources)
             facts.gender = ToGenderCode(*gender);
         }
     }
-    if (HasDictionaries(sources) && !lower.empty()) {
+    if (sources.HasDictionaries() && !lower.empty()) {
         const NameFacts known = LexiconFactsOf(lower, sources);
         facts.firstName = facts.firstName || known.firstName;
         if (facts.gender == GenderCode::Unset)
@@ -598,9 +601,13 @@ bool IsSurnameByItsShape(std::wstring_view word, const DeclensionSources& source
     // мужчина), not a woman's surname in -ина.
     if (EndsWithAny(View(lower), {L"щина", L"чина"}))
         return false;
-    return !ClassEndingOf(WordClass::SureSurnameEnding, View(lower), sources).empty() ||
-           !ClassEndingOf(WordClass::PossessiveSurnameEnding, View(lower), sources).empty() ||
-           !ClassEndingOf(WordClass::FemininePossessiveSurnameEnding, View(lower), sources).empty();
+    return !AnalyseWord(View(lower), sources).ClassEnding(WordClass::SureSurnameEnding).empty() ||
+           !AnalyseWord(View(lower), sources)
+                .ClassEnding(WordClass::PossessiveSurnameEnding)
+                .empty() ||
+           !AnalyseWord(View(lower), sources)
+                .ClassEnding(WordClass::FemininePossessiveSurnameEnding)
+                .empty();
 }
 
 } // namespace varek::declension

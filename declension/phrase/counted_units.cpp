@@ -177,17 +177,17 @@ std::optional<DictionaryNounForms> DictionaryFormsOf(const wxString& one, const 
     const auto plain = [](const wxString& w) {
         return w == w.Lower() && w.find(L'ё') == wxString::npos;
     };
-    if (!HasDictionaries(sources) || !plain(one) || !plain(many))
+    if (!sources.HasDictionaries() || !plain(one) || !plain(many))
         return std::nullopt;
     std::optional<DictionaryNounForms> agreed;
-    for (const WordReading& reading : AnalyseWord(one.ToStdWstring(), sources)) {
+    const WordParse& parse = AnalyseWord(one.ToStdWstring(), sources);
+    for (const WordReading& reading : parse) {
         const WordTags& tags = reading.tags;
         if (tags.part != PartOfSpeech::Noun || !tags.HasCase(GrammaticalCase::Nominative) ||
             tags.number != GrammarNumber::Singular)
             continue;
         const auto form = [&](int caseIndex, GrammarNumber number) {
-            return FormOfReading(reading, {static_cast<GrammaticalCase>(caseIndex + 1), number},
-                                 sources);
+            return parse.FormOf(reading, {static_cast<GrammaticalCase>(caseIndex + 1), number});
         };
         if (form(kGen, GrammarNumber::Plural) != many)
             continue;

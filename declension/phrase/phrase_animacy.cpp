@@ -39,10 +39,8 @@ bool NamesPerson(std::wstring_view word, const DeclensionSources& sources)
     if (IsPersonOnlyHead(w.substr(0, hyphen), sources))
         return hyphen + 2 < w.size() &&
                AdjectiveGender(w.substr(hyphen + 1), sources) == GenderCode::Unset;
-    GenderCode gender = GenderCode::Unset;
-    Animacy animacy = Animacy::Inanimate;
-    DeclineWord(ToWxString(w.substr(hyphen + 1)), FieldCaseCode{0}, gender, animacy, sources);
-    return animacy == Animacy::Animate || IsPersonAdjective(w.substr(hyphen + 1), sources);
+    return AnalyseWord(w.substr(hyphen + 1), sources).Rules().animacy == Animacy::Animate ||
+           IsPersonAdjective(w.substr(hyphen + 1), sources);
 }
 
 bool IsLoanBehindAMasculine(std::wstring_view adjective, std::wstring_view lower,
@@ -78,8 +76,9 @@ namespace {
 
 void ProbeAnimacyNow(const wxString& probe, Animacy& found, const DeclensionSources& sources)
 {
-    GenderCode gender = GenderCode::Unset;
-    DeclineWord(probe, FieldCaseCode{0}, gender, found, sources);
+    const RuleReading rule = AnalyseWord(View(probe), sources).Rules(found);
+    const GenderCode gender = rule.gender;
+    found = rule.animacy;
     if (found == Animacy::Animate)
         return;
     const std::wstring_view view = View(probe);

@@ -39,7 +39,7 @@ enum class Count { NotANumber, One, Few, Many };
 // accusative take the genitive with persons (троих детей) as два does.
 bool IsCollectiveNumeral(std::wstring_view lower, const DeclensionSources& sources)
 {
-    return IsOfClass(WordClass::CollectiveNumeral, lower, sources);
+    return AnalyseWord(lower, sources).IsOf(WordClass::CollectiveNumeral);
 }
 
 Count CountOfNumberWord(std::wstring_view lower, const DeclensionSources& sources)
@@ -53,17 +53,17 @@ Count CountOfNumberWord(std::wstring_view lower, const DeclensionSources& source
             return Count::Many;
         return last == 1 ? Count::One : last >= 2 && last <= 4 ? Count::Few : Count::Many;
     }
-    if (IsOfClass(WordClass::CountsOne, lower, sources))
+    if (AnalyseWord(lower, sources).IsOf(WordClass::CountsOne))
         return Count::One;
     if (IsCollectiveNumeral(lower, sources))
         return Count::Many;
-    if (IsOfClass(WordClass::CountsFew, lower, sources))
+    if (AnalyseWord(lower, sources).IsOf(WordClass::CountsFew))
         return Count::Few;
-    if (IsOfClass(WordClass::Numeral, lower, sources))
-        return IsOfClass(WordClass::NumeralNoun, lower, sources)
+    if (AnalyseWord(lower, sources).IsOf(WordClass::Numeral))
+        return AnalyseWord(lower, sources).IsOf(WordClass::NumeralNoun)
                    ? Count::NotANumber // nouns: тысяча рублей declines as a noun phrase
                    : Count::Many;
-    if (!ClassEndingOf(WordClass::NumeralEnding, lower, sources).empty())
+    if (!AnalyseWord(lower, sources).ClassEnding(WordClass::NumeralEnding).empty())
         return Count::Many;
     return Count::NotANumber;
 }
@@ -76,7 +76,7 @@ Count CountOfNumberWord(std::wstring_view lower, const DeclensionSources& source
 bool MayBeNominativePluralOf(std::wstring_view plural, std::wstring_view genitive,
                              const DeclensionSources& sources)
 {
-    const WordAnalysis analysis = AnalyseWord(plural, sources);
+    const WordParse& analysis = AnalyseWord(plural, sources);
     if (!analysis.InDictionaries())
         return true;
     std::wstring typed(genitive);
@@ -87,10 +87,8 @@ bool MayBeNominativePluralOf(std::wstring_view plural, std::wstring_view genitiv
             !reading.tags.HasCase(GrammaticalCase::Nominative))
             return false;
         const std::optional<wxString> singular =
-            FormOfReading(reading,
-                          {GrammaticalCase::Genitive, GrammarNumber::Singular, reading.tags.gender,
-                           reading.tags.animacy},
-                          sources);
+            analysis.FormOf(reading, {GrammaticalCase::Genitive, GrammarNumber::Singular,
+                                      reading.tags.gender, reading.tags.animacy});
         return singular && View(*singular) == std::wstring_view(typed);
     });
 }
@@ -104,9 +102,9 @@ std::optional<wxString> PluralOfCountedNoun(const wxString& lower, Count count,
     const std::wstring_view w = View(lower);
     // The table of nouns knows the nominative of many a genitive plural (писем: письма, сестёр:
     // сёстры) that no ending rule finds.
-    const bool nounTable = HasNounTable(sources);
+    const bool nounTable = sources.HasNounTable();
     if (count != Count::Few && nounTable) {
-        if (const std::optional<PluralForms> forms = PluralFormsByGenitive(w, sources))
+        if (const std::optional<PluralForms> forms = AnalyseWord(w, sources).AsGenitivePlural())
             return WithTypedYo(w, forms->nominative, sources);
     }
     std::vector<wxString> candidates;
@@ -145,12 +143,12 @@ std::optional<wxString> PluralOfCountedNoun(const wxString& lower, Count count,
         }
     }
     for (const wxString& c : candidates) {
-        if (!IsSpelledWord(View(c), sources) ||
+        if (!AnalyseWord(View(c), sources).Spelled() ||
             (count == Count::Few && !MayBeNominativePluralOf(View(c), w, sources)))
             continue;
         const wxString genitive = DeclineWordPreservingCase(
             c, FieldCaseCode::Genitive, Animacy::Inanimate, FormCheck::Dictionary, sources);
-        if (genitive != c && IsSpelledWord(View(genitive), sources) &&
+        if (genitive != c && AnalyseWord(View(genitive), sources).Spelled() &&
             (count == Count::Few || genitive == lower))
             return c;
     }
@@ -179,8 +177,9 @@ std::optional<wxString> DeclineNumberWord(const NumberWords& numbers, const wxSt
     if (persons)
         return DeclineWordPreservingCase(number, caseCode, Animacy::Inanimate,
                                          FormCheck::Dictionary, sources);
-    const std::optional<std::wstring_view> form = WordFileForm(
-        WordClass::CollectiveNumeral, View(ToLower(number)), ToGrammaticalCase(caseCode), sources);
+    const std::optional<std::wstring_view> form =
+        AnalyseWord(View(ToLower(number)), sources)
+            .ClassForm(WordClass::CollectiveNumeral, ToGrammaticalCase(caseCode));
     if (!form || *form == View(ToLower(number)))
         return std::nullopt;
     return WithTypedLetters(View(number), wxString(form->data(), form->size()));
@@ -198,7 +197,7 @@ NumberWords FindNumberWords(const wxString& phrase, const DeclensionSources& sou
         const std::wstring_view word = s.substr(found.end, end - found.end);
         Count next = CountOfNumberWord(word, sources);
         // тысяча, миллион behind other number words count on (две тысячи двадцать).
-        const bool noun = IsOfClass(WordClass::NumeralNoun, word, sources);
+        const bool noun = AnalyseWord(word, sources).IsOf(WordClass::NumeralNoun);
         if (next == Count::NotANumber && noun && !found.words.empty())
             next = Count::Many;
         if (next == Count::NotANumber)
@@ -225,8 +224,9 @@ bool HasItsOwnAccusative(const wxString& number, const DeclensionSources& source
 {
     const wxString lower = ToLower(number);
     const std::optional<std::wstring_view> accusative =
-        WordFileForm(WordClass::Numeral, View(lower), GrammaticalCase::Accusative, sources);
-    return IsOfClass(WordClass::CountsOne, View(lower), sources) && accusative &&
+        AnalyseWord(View(lower), sources)
+            .ClassForm(WordClass::Numeral, GrammaticalCase::Accusative);
+    return AnalyseWord(View(lower), sources).IsOf(WordClass::CountsOne) && accusative &&
            *accusative != View(lower);
 }
 
@@ -319,7 +319,7 @@ WordReadings CountedReadings(std::wstring_view lower, bool noun, Count count,
                              const DeclensionSources& sources)
 {
     WordReadings counted;
-    const WordAnalysis all = AnalyseWord(lower, sources);
+    const WordParse& all = AnalyseWord(lower, sources);
     if (!all.InDictionaries())
         return counted;
     std::wstring typed(lower);
@@ -328,10 +328,8 @@ WordReadings CountedReadings(std::wstring_view lower, bool noun, Count count,
         if (!IsCountedReading(reading.tags, noun, count))
             continue;
         const std::optional<wxString> own =
-            FormOfReading(reading,
-                          {static_cast<GrammaticalCase>(reading.tags.gramCase), reading.tags.number,
-                           reading.tags.gender, reading.tags.animacy},
-                          sources);
+            all.FormOf(reading, {static_cast<GrammaticalCase>(reading.tags.gramCase),
+                                 reading.tags.number, reading.tags.gender, reading.tags.animacy});
         if (own && View(*own) == std::wstring_view(typed))
             counted.Add(reading);
     }
@@ -342,17 +340,18 @@ WordReadings CountedReadings(std::wstring_view lower, bool noun, Count count,
 // its dictionary (one filed with its singular, or part of its plural, only has none to decline
 // by). The nominative plural is not asked: a dictionary may hold one spelling of two only
 // (директора, not директоры), and the phrase keeps its typed form where the nominative's would be.
-bool HasPlurals(const WordReadings& readings, const DeclensionSources& sources)
+bool HasPlurals(std::wstring_view word, const WordReadings& readings,
+                const DeclensionSources& sources)
 {
+    const WordParse& parse = AnalyseWord(word, sources);
     constexpr GrammaticalCase kCases[] = {
         GrammaticalCase::Genitive, GrammaticalCase::Dative, GrammaticalCase::Accusative,
         GrammaticalCase::Instrumental, GrammaticalCase::Prepositional};
     return std::all_of(readings.begin(), readings.end(), [&](const WordReading& reading) {
         return std::all_of(std::begin(kCases), std::end(kCases), [&](GrammaticalCase c) {
-            return FormOfReading(
-                       reading,
-                       {c, GrammarNumber::Plural, reading.tags.gender, reading.tags.animacy},
-                       sources)
+            return parse
+                .FormOf(reading,
+                        {c, GrammarNumber::Plural, reading.tags.gender, reading.tags.animacy})
                 .has_value();
         });
     });
@@ -407,13 +406,15 @@ std::optional<std::vector<CountedWord>> ReadCountedWords(const std::vector<wxStr
         const bool noun = i + 1 == words.size();
         // A noun whose plural is another word (года: годы, лет): its nominative plural, which
         // is a thing's accusative; its forms are the class's.
-        if (const std::optional<std::wstring_view> plural = WordFileForm(
-                WordClass::CountedPlural, View(word), GrammaticalCase::Accusative, sources)) {
+        if (const std::optional<std::wstring_view> plural =
+                AnalyseWord(View(word), sources)
+                    .ClassForm(WordClass::CountedPlural, GrammaticalCase::Accusative)) {
             counted[i].plural = wxString(plural->data(), plural->size());
             continue;
         }
         counted[i].readings = CountedReadings(View(word), noun, numbers.count, sources);
-        if (!counted[i].readings.empty() && (!noun || HasPlurals(counted[i].readings, sources)))
+        if (!counted[i].readings.empty() &&
+            (!noun || HasPlurals(View(word), counted[i].readings, sources)))
             continue;
         if (noun) {
             counted[i] = CountedReadingsOfAKnownEnd(word, numbers.count, sources);
@@ -448,14 +449,15 @@ std::optional<wxString> PluralInCase(const wxString& typed, const CountedWord& w
     const wxString lower = ToLower(typed);
     const GrammaticalCase c = ToGrammaticalCase(asked);
     if (const std::optional<std::wstring_view> own =
-            WordFileForm(WordClass::CountedPlural, View(lower), c, sources))
+            AnalyseWord(View(lower), sources).ClassForm(WordClass::CountedPlural, c))
         return WithTypedLetters(View(typed), wxString(own->data(), own->size()));
     if (!word.readings.empty()) {
         std::optional<wxString> form;
         for (const WordReading& reading : word.readings) {
-            const std::optional<wxString> one = FormOfReading(
-                reading, {c, GrammarNumber::Plural, reading.tags.gender, reading.tags.animacy},
-                sources);
+            const std::optional<wxString> one =
+                AnalyseWord(View(lower), sources)
+                    .FormOf(reading,
+                            {c, GrammarNumber::Plural, reading.tags.gender, reading.tags.animacy});
             if (!one || (form && *form != *one))
                 return std::nullopt;
             form = one;
@@ -463,13 +465,13 @@ std::optional<wxString> PluralInCase(const wxString& typed, const CountedWord& w
         // The lexicon writes е for ё: the dictionary, where installed, tells where ё stands.
         const std::wstring_view end = View(lower).substr(word.firstPart.length());
         return WithTypedLetters(View(typed),
-                                word.firstPart + (HasSpellingDictionary(sources)
+                                word.firstPart + (sources.HasSpellingDictionary()
                                                       ? WithTypedYo(end, *form, sources)
                                                       : WithYoInPlace(end, *form)));
     }
     const wxString form = DeclineWordPreservingCase(word.plural, asked, Animacy::Inanimate,
                                                     FormCheck::Dictionary, sources);
-    if (!IsSpelledWord(View(form), sources))
+    if (!AnalyseWord(View(form), sources).Spelled())
         return std::nullopt;
     return WithTypedLetters(View(typed), form);
 }
@@ -519,13 +521,13 @@ bool IsOrdinalInFigures(const NumberWords& numbers, const wxString& counted,
     if (numbers.words.size() != 1 ||
         View(numbers.words[0]).find_first_not_of(L"0123456789") != std::wstring_view::npos)
         return false;
-    const bool spelling = HasSpellingDictionary(sources);
+    const bool spelling = sources.HasSpellingDictionary();
     const wxString first = ToLower(Slice(counted, 0, View(counted).find(L' ')));
     const wxString genitive = DeclineWordPreservingCase(
         first, FieldCaseCode::Genitive, Animacy::Inanimate, FormCheck::Dictionary, sources);
-    return spelling && IsSpellingEntry(View(first), sources) &&
+    return spelling && AnalyseWord(View(first), sources).SpellingEntry() &&
            AdjectiveGender(View(first), sources) == GenderCode::Unset && genitive != first &&
-           IsSpelledWord(View(genitive), sources);
+           AnalyseWord(View(genitive), sources).Spelled();
 }
 
 // The word of `counted` at its start, lower-cased, and the one behind it (empty where none).
@@ -541,10 +543,10 @@ std::pair<wxString, wxString> FirstTwoWords(const wxString& counted)
 
 bool IsDeterminerWord(std::wstring_view lower, const DeclensionSources& sources)
 {
-    if (IsOfClass(WordClass::Determiner, lower, sources) ||
-        IsOfClass(WordClass::DeterminerAsWord, lower, sources))
+    if (AnalyseWord(lower, sources).IsOf(WordClass::Determiner) ||
+        AnalyseWord(lower, sources).IsOf(WordClass::DeterminerAsWord))
         return true;
-    const WordAnalysis readings = AnalyseWord(lower, sources);
+    const WordParse& readings = AnalyseWord(lower, sources);
     return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
         return r.tags.part == PartOfSpeech::Determiner;
     });
@@ -559,8 +561,8 @@ wxString WordsBehindTheDeterminer(const wxString& counted, const DeclensionSourc
     for (std::size_t i = 0; i < v.size();) {
         const std::size_t end = std::min(v.find(L' ', i), v.size());
         if (end > i && ++word > 2 &&
-            !IsOfClass(WordClass::ParticleThatStays, View(ToLower(Slice(counted, i, end - i))),
-                       sources))
+            !AnalyseWord(View(ToLower(Slice(counted, i, end - i))), sources)
+                 .IsOf(WordClass::ParticleThatStays))
             return Slice(counted, i);
         i = end + 1;
     }
@@ -591,7 +593,7 @@ std::optional<std::optional<wxString>> JoinedByAConjunction(const wxString& phra
                                                             const DeclensionSources& sources)
 {
     const auto [first, second] = FirstTwoWords(counted);
-    if (!IsOfClass(WordClass::Conjunction, View(first), sources))
+    if (!AnalyseWord(View(first), sources).IsOf(WordClass::Conjunction))
         return std::nullopt;
     if (!IsDeterminerWord(View(second), sources))
         return std::optional<wxString>{phrase};

@@ -116,7 +116,7 @@ std::size_t ClosingQuote(std::wstring_view v, std::size_t open)
 
 bool IsConjunction(std::wstring_view word, const DeclensionSources& sources)
 {
-    return IsOfClass(WordClass::Conjunction, word, sources);
+    return AnalyseWord(word, sources).IsOf(WordClass::Conjunction);
 }
 
 // Where the first conjunction between spaces at or behind `from` starts, with its space in
@@ -184,7 +184,8 @@ std::optional<Group> MarkPlace(const wxString& v, const Request& request)
     const std::size_t space = s.find(L' ');
     // Every place of this shape starts with the word for its settlement or river.
     if (space == std::wstring_view::npos ||
-        !IsOfClass(WordClass::PlaceWord, LowerText(s.substr(0, space)).View(), request.sources))
+        !AnalyseWord(LowerText(s.substr(0, space)).View(), request.sources)
+             .IsOf(WordClass::PlaceWord))
         return std::nullopt;
     if (const std::size_t at = FindConjunction(s, space, request.sources);
         at != std::wstring_view::npos) {
@@ -220,7 +221,7 @@ bool NamesSomeoneInTheGenitive(std::wstring_view words)
 bool StartsWithAGenitive(std::wstring_view words, const DeclensionSources& sources)
 {
     const LowerText lower(words.substr(0, words.find(L' ')));
-    const WordAnalysis readings = AnalyseWord(lower.View(), sources);
+    const WordParse& readings = AnalyseWord(lower.View(), sources);
     const auto reads = [&](GrammaticalCase grammaticalCase) {
         return std::any_of(readings.begin(), readings.end(), [&](const WordReading& r) {
             return r.tags.HasCase(grammaticalCase) &&
@@ -310,10 +311,10 @@ std::optional<Group> MarkFigure(const wxString& v, const Request& request)
 // shortened word: whether the word behind the comma `first` opens one.
 bool OpensAListPart(std::wstring_view first, const DeclensionSources& sources)
 {
-    const bool spelling = HasSpellingDictionary(sources);
+    const bool spelling = sources.HasSpellingDictionary();
     const wxString lowerFirst = ToLower(wxString(first.data(), first.size()));
     const bool shortened = first.size() >= 2 && first.size() <= 5 && first.back() == L'.';
-    return shortened || (spelling && IsSpellingEntry(View(lowerFirst), sources) &&
+    return shortened || (spelling && AnalyseWord(View(lowerFirst), sources).SpellingEntry() &&
                          AdjectiveGender(first, sources) == GenderCode::Unset);
 }
 
@@ -324,9 +325,9 @@ bool IsOfAnotherCaseThanTheNominative(std::wstring_view word, const DeclensionSo
     if (word.empty() || !IsLowerLetter(word[0]))
         return false;
     const LowerText lower(word);
-    if (IsOfClass(WordClass::Preposition, lower.View(), sources))
+    if (AnalyseWord(lower.View(), sources).IsOf(WordClass::Preposition))
         return true;
-    const WordAnalysis readings = AnalyseWord(lower.View(), sources);
+    const WordParse& readings = AnalyseWord(lower.View(), sources);
     return readings.InDictionaries() &&
            std::none_of(readings.begin(), readings.end(), [](const WordReading& r) {
                return r.tags.HasCase(GrammaticalCase::Nominative);
@@ -336,7 +337,7 @@ bool IsOfAnotherCaseThanTheNominative(std::wstring_view word, const DeclensionSo
 // Whether the dictionaries read a word as a noun in the genitive.
 bool IsNounInTheGenitive(std::wstring_view word, const DeclensionSources& sources)
 {
-    const WordAnalysis readings = AnalyseWord(LowerText(word).View(), sources);
+    const WordParse& readings = AnalyseWord(LowerText(word).View(), sources);
     return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
         return r.tags.part == PartOfSpeech::Noun && r.tags.HasCase(GrammaticalCase::Genitive);
     });
@@ -463,8 +464,9 @@ std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
         const std::size_t open = text.rfind(L'(');
         if (open != std::wstring_view::npos &&
             IsSurnameInBracketsBehindAFirstName(v, open + 1, text.size() - 1, request.sources))
-            return WithParts(ValuePart(v, 0, TrimmedEnd(v, open), request),
-                             LeafPart(v, open + 1, text.size() - 1, Strategy::LoneSurname, request));
+            return WithParts(
+                ValuePart(v, 0, TrimmedEnd(v, open), request),
+                LeafPart(v, open + 1, text.size() - 1, Strategy::LoneSurname, request));
     }
     const PersonNameAtEnd name = FindPersonNameAtEnd(v, request.sources);
     if (name.start == wxString::npos)
@@ -505,7 +507,8 @@ std::optional<Group> MarkEndingInADot(const wxString& v, Request& request,
     // Ltd.) keeps its dots, and the words in front decline as they would without them.
     if (lastWord == std::wstring_view::npos)
         return Whole(Strategy::Stays);
-    if (!IsOfClass(WordClass::YearAbbreviation, text.substr(lastWord + 1), request.sources)) {
+    if (!AnalyseWord(text.substr(lastWord + 1), request.sources)
+             .IsOf(WordClass::YearAbbreviation)) {
         std::size_t end = length;
         while (end > 0 && v[end - 1] == L'.')
             --end;
@@ -547,12 +550,12 @@ bool IsNounInTheNominative(const wxString& inner, const DeclensionSources& sourc
             return false;
     }
     const wxString last = ToLower(Slice(inner, View(inner).rfind(L' ') + 1));
-    const bool nounTable = HasNounTable(sources);
-    const bool spelling = HasSpellingDictionary(sources);
+    const bool nounTable = sources.HasNounTable();
+    const bool spelling = sources.HasSpellingDictionary();
     GenderCode gender = GenderCode::Unset;
     Animacy rowsAnimacy = Animacy::Inanimate;
-    return AnalyseWord(View(last), sources, Analysers::NounTable).InNounTable() ||
-           (spelling && IsSpellingEntry(View(last), sources)) ||
+    return AnalyseWord(View(last), sources).InNounTable() ||
+           (spelling && AnalyseWord(View(last), sources).SpellingEntry()) ||
            (!nounTable && !spelling &&
             DeclineWord(last, FieldCaseCode::Genitive, gender, rowsAnimacy, sources) != last);
 }
@@ -582,7 +585,7 @@ Group MarkHeadOf(const wxString& v, Request& request)
     std::optional<int> initialsSpace;
     if (std::optional<Group> dotted = MarkEndingInADot(v, request, initialsSpace))
         return std::move(*dotted);
-    if (IsOfClass(WordClass::ShortWordThatStays, View(v), request.sources))
+    if (AnalyseWord(View(v), request.sources).IsOf(WordClass::ShortWordThatStays))
         return Whole(Strategy::Stays);
     const Strategy strategy =
         request.valueType == ValueType::PersonName ? Strategy::PersonName : Strategy::Phrase;

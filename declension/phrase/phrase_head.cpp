@@ -49,8 +49,8 @@ bool IsGoverningParticiple(std::wstring_view lower, const DeclensionSources& sou
     if (lower.size() < 4 || (gender != GenderCode::Masculine && gender != GenderCode::Feminine))
         return false;
     const std::wstring_view stem = lower.substr(0, lower.size() - 2);
-    return IsOfClass(WordClass::GoverningParticiple, stem, sources) ||
-           IsOfClass(WordClass::ParticipleWithObject, stem, sources);
+    return AnalyseWord(stem, sources).IsOf(WordClass::GoverningParticiple) ||
+           AnalyseWord(stem, sources).IsOf(WordClass::ParticipleWithObject);
 }
 
 // Whether the word after a governing participle is its complement, which stays as it is: after
@@ -62,10 +62,10 @@ bool IsGoverningParticiple(std::wstring_view lower, const DeclensionSources& sou
 bool IsComplementOf(std::wstring_view participle, std::wstring_view next,
                     const DeclensionSources& sources)
 {
-    if (participle.size() > 2 && IsOfClass(WordClass::ParticipleWithObject,
-                                           participle.substr(0, participle.size() - 2), sources))
+    if (participle.size() > 2 && AnalyseWord(participle.substr(0, participle.size() - 2), sources)
+                                     .IsOf(WordClass::ParticipleWithObject))
         return !next.empty();
-    if (!ClassEndingOf(WordClass::InstrumentalEnding, next, sources).empty())
+    if (!AnalyseWord(next, sources).ClassEnding(WordClass::InstrumentalEnding).empty())
         return true;
     return IsGovernedAfter(AdjectiveGender(participle, sources), next, sources);
 }
@@ -74,7 +74,7 @@ bool IsComplementOf(std::wstring_view participle, std::wstring_view next,
 
 bool IsPersonAdjective(std::wstring_view lower, const DeclensionSources& sources)
 {
-    if (IsOfClass(WordClass::PersonAdjective, lower, sources))
+    if (AnalyseWord(lower, sources).IsOf(WordClass::PersonAdjective))
         return true;
     return AdjectiveGender(lower, sources) == GenderCode::Masculine &&
            IsGoverningParticiple(lower, sources);
@@ -93,15 +93,16 @@ bool IsGenitivePluralInIy(std::wstring_view lower, const DeclensionSources& sour
 {
     if (lower.size() < 5 || !EndsWith(lower, L"ий"sv))
         return false;
-    if (PluralFormsByGenitive(lower, sources))
+    if (AnalyseWord(lower, sources).AsGenitivePlural())
         return true;
-    const bool spelling = HasSpellingDictionary(sources);
+    const bool spelling = sources.HasSpellingDictionary();
     if (!spelling)
         return false;
     std::wstring singular(lower.substr(0, lower.size() - 1));
     for (const wchar_t ending : {L'е', L'я'}) {
         singular.back() = ending;
-        if (IsSpellingEntry(singular, sources) && !IsSpellingEntry(lower, sources))
+        if (AnalyseWord(singular, sources).SpellingEntry() &&
+            !AnalyseWord(lower, sources).SpellingEntry())
             return true;
     }
     return false;
@@ -115,19 +116,18 @@ bool IsObliqueOfAFeminineInAya(std::wstring_view lower, const DeclensionSources&
 {
     std::wstring other(lower.substr(0, lower.size() - 2));
     const std::size_t stem = other.size();
-    if (HasNounTable(sources)) {
+    if (sources.HasNounTable()) {
         other.append(L"ая");
-        if (AnalyseWord(other, sources, Analysers::NounTable).nouns.singular !=
-            NounAnimacy::Unknown)
+        if (AnalyseWord(other, sources).Nouns().singular != NounAnimacy::Unknown)
             return true;
     }
-    const bool spelling = HasSpellingDictionary(sources);
+    const bool spelling = sources.HasSpellingDictionary();
     if (!spelling)
         return false;
     for (const std::wstring_view masculine : {L"ый"sv, L"ий"sv}) {
         other.resize(stem);
         other.append(masculine);
-        if (IsSpelledWord(other, sources))
+        if (AnalyseWord(other, sources).Spelled())
             return true;
     }
     return false;
@@ -154,7 +154,7 @@ std::optional<NounPossessive> ReadNounPossessive(std::wstring_view lower,
             std::wstring noun(base);
             noun += last;
             std::replace(noun.begin(), noun.end(), L'ё', L'е');
-            const WordAnalysis readings = AnalyseWord(noun, sources);
+            const WordParse& readings = AnalyseWord(noun, sources);
             if (std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
                     return r.tags.part == PartOfSpeech::Noun &&
                            r.tags.animacy == GrammarAnimacy::Animate &&
@@ -173,7 +173,7 @@ namespace {
 // Whether the dictionaries read a word as a full adjective in the nominative singular.
 bool IsAdjectiveInTheNominative(std::wstring_view word, const DeclensionSources& sources)
 {
-    const WordAnalysis readings = AnalyseWord(word, sources);
+    const WordParse& readings = AnalyseWord(word, sources);
     return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
         return r.tags.part == PartOfSpeech::Adjective && r.tags.number == GrammarNumber::Singular &&
                r.tags.HasCase(GrammaticalCase::Nominative);
@@ -194,7 +194,7 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
         return false;
     // A word the dictionaries read as an adjective too (участковый, дежурный) agrees with the
     // noun in front of it.
-    if (AnalyseWord(next, sources, Analysers::NounTable).nouns.singular != NounAnimacy::Unknown &&
+    if (AnalyseWord(next, sources).Nouns().singular != NounAnimacy::Unknown &&
         !IsAdjectiveInTheNominative(next, sources))
         return false;
     // -ой is as often a feminine's oblique case in front of its own noun (первой категории,
@@ -210,7 +210,7 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
         return false;
     // A noun's genitive plural in -ий looks like an adjective (протокол разногласий): the
     // dictionary knows the adjective's genitive of a real one, the tagged lexicon its reading.
-    const bool spelling = HasSpellingDictionary(sources);
+    const bool spelling = sources.HasSpellingDictionary();
     if (!spelling)
         return !EndsWith(next, L"ий"sv) || IsAdjectiveInTheNominative(next, sources);
     GenderCode adjectiveGender = GenderCode::Unset;
@@ -218,7 +218,7 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
     const wxString genitive =
         DeclineWord(wxString(next.data(), next.size()), FieldCaseCode::Genitive, adjectiveGender,
                     adjectiveAnimacy, sources);
-    return IsSpelledWord(View(genitive), sources) && View(genitive) != next;
+    return AnalyseWord(View(genitive), sources).Spelled() && View(genitive) != next;
 }
 
 bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, bool nextIsLast)
@@ -231,7 +231,7 @@ namespace {
 // его, её, их: a possessive that never changes in front of its noun (его заместитель).
 bool IsThirdPersonPossessive(std::wstring_view lower, const DeclensionSources& sources)
 {
-    return IsOfClass(WordClass::FixedPossessive, lower, sources);
+    return AnalyseWord(lower, sources).IsOf(WordClass::FixedPossessive);
 }
 
 // A pronoun that agrees with the noun behind it as an adjective does but has no adjective's
@@ -249,8 +249,8 @@ bool IsDeterminer(std::wstring_view lower, const DeclensionSources& sources)
                                                      lower.size() > hyphen + 3 &&
                                                      IsPronounPrefix(lower, hyphen, sources))
         return true;
-    return !IsOfClass(WordClass::DeterminerAsWord, lower, sources) &&
-           IsOfClass(WordClass::Determiner, lower, sources);
+    return !AnalyseWord(lower, sources).IsOf(WordClass::DeterminerAsWord) &&
+           AnalyseWord(lower, sources).IsOf(WordClass::Determiner);
 }
 
 } // namespace
@@ -269,7 +269,7 @@ bool StartsTheHeadInTheNominative(std::wstring_view s, std::size_t at, std::size
                                   const DeclensionSources& sources)
 {
     const std::wstring_view adjective = s.substr(at, end - at);
-    if (!ClassEndingOf(WordClass::ObliqueAdjectiveEnding, adjective, sources).empty())
+    if (!AnalyseWord(adjective, sources).ClassEnding(WordClass::ObliqueAdjectiveEnding).empty())
         return false;
     if (!EndsWithAny(adjective, {L"ой"sv, L"ей"sv}) || end >= s.size())
         return true;
@@ -291,7 +291,7 @@ namespace declension {
 std::size_t FindLeadingWordsThatStay(const wxString& phrase, const DeclensionSources& sources)
 {
     const std::wstring_view s = View(phrase);
-    const bool spelling = HasSpellingDictionary(sources);
+    const bool spelling = sources.HasSpellingDictionary();
     std::size_t at = 0;
     bool abbreviation = false;
     while (at < s.size()) {
@@ -303,10 +303,10 @@ std::size_t FindLeadingWordsThatStay(const wxString& phrase, const DeclensionSou
             word.find(L'.') == word.size() - 1) {
             abbreviation = true; // ген., гл., ст.
         } else if (word.size() >= 4 && IsLowerLetter(word[0]) &&
-                   !ClassEndingOf(WordClass::InstrumentalEnding, word, sources).empty()) {
+                   !AnalyseWord(word, sources).ClassEnding(WordClass::InstrumentalEnding).empty()) {
             // надлежащим образом; not a noun in the nominative of those letters (агроном,
             // казначей, режим), which the dictionary has as an entry.
-            if (spelling && IsSpellingEntry(LowerText(word).View(), sources))
+            if (spelling && AnalyseWord(LowerText(word).View(), sources).SpellingEntry())
                 return 0;
         } else {
             // A noun in the nominative behind a shortened adjective (ген. директор); behind a
@@ -314,7 +314,7 @@ std::size_t FindLeadingWordsThatStay(const wxString& phrase, const DeclensionSou
             if (!abbreviation || at == 0 || !spelling)
                 return 0;
             const wxString lower = ToLower(wxString(word.data(), word.size()));
-            return IsSpellingEntry(View(lower), sources) ? at : 0;
+            return AnalyseWord(View(lower), sources).SpellingEntry() ? at : 0;
         }
         at = end + 1;
     }
@@ -347,9 +347,10 @@ int SplitByTheRules(const wxString& phrase, const DeclensionSources& sources)
         }
         // то, все, as often words of their own, are determiners in front of a particle (то же).
         if (IsAdverbBefore(word, next, sources) || IsThirdPersonPossessive(word, sources) ||
-            IsDeterminer(word, sources) || IsOfClass(WordClass::ParticleThatStays, word, sources) ||
-            (IsOfClass(WordClass::DeterminerAsWord, word, sources) &&
-             IsOfClass(WordClass::ParticleThatStays, next, sources)))
+            IsDeterminer(word, sources) ||
+            AnalyseWord(word, sources).IsOf(WordClass::ParticleThatStays) ||
+            (AnalyseWord(word, sources).IsOf(WordClass::DeterminerAsWord) &&
+             AnalyseWord(next, sources).IsOf(WordClass::ParticleThatStays)))
             continue;
         // "служащий банка", "рабочий по обслуживанию": a word that no masculine noun ends like
         // does not agree with the person adjective, which is then the head noun itself; a man's
@@ -378,7 +379,7 @@ int SplitByTheRules(const wxString& phrase, const DeclensionSources& sources)
             (EndsWith(word, L"ся"sv) && AdjectiveGender(word, sources) != GenderCode::Unset);
         const bool adjectiveE =
             c1 == L'е' && c2 != L'ь' && !(c2 == L'и' && c3 == L'н' && (c4 == L'е' || c4 == L'а'));
-        if (wordStart > 0 && IsOfClass(WordClass::Conjunction, word, sources))
+        if (wordStart > 0 && AnalyseWord(word, sources).IsOf(WordClass::Conjunction))
             continue;
         if (adjectiveYa || adjectiveE || IsPossessiveAdjective(word, sources) ||
             ReadNounPossessive(word, sources)) {
@@ -428,7 +429,7 @@ bool IsApposition(const wxString& phrase, int split, const DeclensionSources& so
     const std::size_t space = static_cast<std::size_t>(split) - 2;
     const std::size_t headStart = space == 0 ? 0 : s.rfind(L' ', space - 1) + 1;
     const wxString head = ToLower(Slice(phrase, headStart, space));
-    if (!IsOfClass(WordClass::PlaceWord, View(head), sources))
+    if (!AnalyseWord(View(head), sources).IsOf(WordClass::PlaceWord))
         return false;
     // The name: up to three words, each a capital letter followed by letters and hyphens.
     int words = 0;

@@ -59,12 +59,12 @@ namespace {
 // a loan that never changes (сомелье, кутюрье).
 bool NeverChanges(const wxString& word, const DeclensionSources& sources)
 {
-    const bool spelling = HasSpellingDictionary(sources);
+    const bool spelling = sources.HasSpellingDictionary();
     if (!spelling)
         return false;
     const LowerText lower(View(word));
     return !AnalyseWord(lower.View(), sources).InDictionaries() &&
-           IsSpellingEntryWithoutEndings(lower.View(), sources);
+           AnalyseWord(lower.View(), sources).SpellingEntryWithoutEndings();
 }
 
 // The form in a case of a possessive in -ин, -ын of a noun in -а, -я (папин, дядина, тётино,
@@ -143,7 +143,7 @@ bool IsTypedWord(const wxString& form, std::wstring_view lower)
 wxString TypedYoOfTheStem(std::wstring_view lower, const wxString& form,
                           const DeclensionSources& sources)
 {
-    if (HasSpellingDictionary(sources))
+    if (sources.HasSpellingDictionary())
         return WithTypedYo(lower, form, sources);
     const std::size_t stem = lower.size() > 2 ? lower.size() - 2 : 0;
     return WithYoInPlace(lower.substr(0, stem), form);
@@ -156,7 +156,7 @@ std::optional<wxString> FormInFrontOfTheHead(const PhraseReading& read, std::siz
                                              const wxString& typed, FieldCaseCode caseCode,
                                              Animacy animacy, const DeclensionSources& sources)
 {
-    if (!read.head || !HasDictionaries(sources))
+    if (!read.head || !sources.HasDictionaries())
         return std::nullopt;
     const auto word = std::find_if(read.words.begin(), read.words.begin() + *read.head,
                                    [start](const AnalysedWord& w) { return w.start == start; });
@@ -174,9 +174,9 @@ std::optional<wxString> FormInFrontOfTheHead(const PhraseReading& read, std::siz
         return std::nullopt;
     const LowerText lower(View(typed));
     // A pronoun of the word file has its forms there with the ё the lexicon writes as е (всём).
-    if (WordFileForm(WordClass::Determiner, lower.View(), c, sources))
+    if (AnalyseWord(lower.View(), sources).ClassForm(WordClass::Determiner, c))
         return std::nullopt;
-    std::optional<wxString> form = AgreeingForm(*word, c, animacy, sources);
+    std::optional<wxString> form = AgreeingForm(lower.View(), *word, c, animacy, sources);
     // A modifier's oblique case but the accusative never is its nominative: the lexicon's
     // answer is then no form of it, and the rules decide.
     if (!form || (c != GrammaticalCase::Accusative && IsTypedWord(*form, lower.View())))
@@ -206,16 +206,16 @@ bool IsUnknownHeadBehindAdjectives(std::wstring_view whole, std::size_t lastStar
                                    const DeclensionSources& sources)
 {
     const std::wstring_view last = whole.substr(lastStart);
-    if (!HasDictionaries(sources) || AdjectiveGender(last, sources) == GenderCode::Unset ||
+    if (!sources.HasDictionaries() || AdjectiveGender(last, sources) == GenderCode::Unset ||
         AnalyseWord(last, sources).InDictionaries())
         return false;
     // The dictionary knows a real adjective's genitive (not Уренгого).
-    if (HasSpellingDictionary(sources)) {
+    if (sources.HasSpellingDictionary()) {
         GenderCode gender = GenderCode::Unset;
         Animacy animacy = Animacy::Inanimate;
         const wxString genitive = DeclineWord(ToLower(ToWxString(last)), FieldCaseCode::Genitive,
                                               gender, animacy, sources);
-        if (IsSpelledWord(View(genitive), sources))
+        if (AnalyseWord(View(genitive), sources).Spelled())
             return false;
     }
     // The word in front of it is an adjective that needs a head (Новый, город Новый).

@@ -103,7 +103,7 @@ bool IsKnownFirstName(std::wstring_view w, const DeclensionSources& sources)
 bool IsNoCommonWord(std::wstring_view lower, const NameFacts& facts,
                     const DeclensionSources& sources)
 {
-    return HasDictionaries(sources) && !facts.commonWord &&
+    return sources.HasDictionaries() && !facts.commonWord &&
            AdjectiveGender(lower, sources) == GenderCode::Unset;
 }
 
@@ -171,16 +171,16 @@ bool IsFirstNameAndSurname(std::wstring_view a, std::wstring_view b,
 bool IsNameOfTwoWordsNoNounTells(std::wstring_view a, std::wstring_view b,
                                  const DeclensionSources& sources)
 {
-    const bool nounTable = HasNounTable(sources);
-    const bool spelling = HasSpellingDictionary(sources);
-    if (!nounTable && !HasDictionaries(sources))
+    const bool nounTable = sources.HasNounTable();
+    const bool spelling = sources.HasSpellingDictionary();
+    if (!nounTable && !sources.HasDictionaries())
         return false;
     for (const std::wstring_view word : {a, b}) {
         const wxString lower = ToLower(wxString(word.data(), word.size()));
         if (AdjectiveGender(View(lower), sources) != GenderCode::Unset ||
             word.find(L'-') != std::wstring_view::npos ||
-            (spelling && IsSpelledWord(View(lower), sources) &&
-             !IsSpellingEntry(View(lower), sources)))
+            (spelling && AnalyseWord(View(lower), sources).Spelled() &&
+             !AnalyseWord(View(lower), sources).SpellingEntry()))
             return false;
     }
     const wxString surname = ToLower(wxString(b.data(), b.size()));
@@ -191,13 +191,14 @@ bool IsNameOfTwoWordsNoNounTells(std::wstring_view a, std::wstring_view b,
         const NameFacts facts = NameFactsOf(View(first), sources);
         return !NameFactsOf(View(surname), sources).known && (facts.firstName || !facts.commonNoun);
     }
-    return !AnalyseWord(View(surname), sources, Analysers::NounTable).InNounTable();
+    return !AnalyseWord(View(surname), sources).InNounTable();
 }
 
 // A lower-case particle inside a foreign name (де, ван, фон).
 bool IsNameParticle(std::wstring_view w, const DeclensionSources& sources)
 {
-    return !w.empty() && IsLowerLetter(w[0]) && IsOfClass(WordClass::NameParticle, w, sources);
+    return !w.empty() && IsLowerLetter(w[0]) &&
+           AnalyseWord(w, sources).IsOf(WordClass::NameParticle);
 }
 
 // A particle of a foreign name typed with a capital in front of the surname (Ван Гог, Де Голль,
@@ -207,7 +208,7 @@ bool IsCapitalisedNameParticle(std::wstring_view w, const DeclensionSources& sou
     if (w.size() < 2 || !IsUpperLetter(w[0]) || !std::all_of(w.begin() + 1, w.end(), IsLowerLetter))
         return false;
     const wxString lower = ToLower(wxString(w.data(), w.size()));
-    return IsOfClass(WordClass::NameParticle, View(lower), sources);
+    return AnalyseWord(View(lower), sources).IsOf(WordClass::NameParticle);
 }
 
 bool IsFatherParticle(std::wstring_view w, const DeclensionSources& sources)
@@ -283,7 +284,7 @@ bool NameFollowsInApposition(const wxString& words, bool personsNounTells,
 // both senses (гражданка: a citizen, and civil life) names the person in front of a name.
 std::optional<bool> PersonByTheLexicon(std::wstring_view lower, const DeclensionSources& sources)
 {
-    const WordAnalysis readings = AnalyseWord(lower, sources);
+    const WordParse& readings = AnalyseWord(lower, sources);
     if (!readings.InDictionaries())
         return std::nullopt;
     bool animate = false;
@@ -387,7 +388,7 @@ bool IsSurnameInNominative(std::wstring_view word, const DeclensionSources& sour
     if (!IsNameWord(word))
         return false;
     const wxString lower = ToLower(wxString(word.data(), word.size()));
-    if (ClassEndingOf(WordClass::ObliqueSurnameEnding, View(lower), sources).empty())
+    if (AnalyseWord(View(lower), sources).ClassEnding(WordClass::ObliqueSurnameEnding).empty())
         return true;
     // The last part of a double surname that declines as a noun in -ой (Новиков-Прибой) is that
     // noun's nominative, not a woman's surname in another case (Петровой).
@@ -404,7 +405,7 @@ bool IsSurnameFirst(std::wstring_view lower, const NameFacts& facts,
 {
     return !facts.firstName &&
            (facts.surname || GenderOfSurnameEnding(lower) != GenderCode::Unset ||
-            !ClassEndingOf(WordClass::SureSurnameEnding, lower, sources).empty());
+            !AnalyseWord(lower, sources).ClassEnding(WordClass::SureSurnameEnding).empty());
 }
 
 // Three words with capitals, none a patronymic (the branches before tell those), that are a
@@ -416,7 +417,7 @@ bool IsSurnameFirst(std::wstring_view lower, const NameFacts& facts,
 // decline it, or keep it as typed where they cannot tell the words' roles.
 bool IsNameOfThreeWords(std::span<const std::wstring_view> three, const DeclensionSources& sources)
 {
-    const bool spelling = HasSpellingDictionary(sources);
+    const bool spelling = sources.HasSpellingDictionary();
     // Behind a first name that is no common word, the last word is a surname before it is a
     // common noun of the same letters (Мартин Лютер Кинг).
     const wxString lowerFirst = ToLower(wxString(three[0].data(), three[0].size()));
@@ -432,8 +433,8 @@ bool IsNameOfThreeWords(std::span<const std::wstring_view> three, const Declensi
             (word.data() == three[0].data() && IsSurnameFirst(View(lower), facts, sources)) ||
             AdjectiveGender(View(lower), sources) != GenderCode::Unset ||
             word.find(L'-') != std::wstring_view::npos ||
-            (!name && spelling && IsSpelledWord(View(lower), sources) &&
-             !IsSpellingEntry(View(lower), sources)))
+            (!name && spelling && AnalyseWord(View(lower), sources).Spelled() &&
+             !AnalyseWord(View(lower), sources).SpellingEntry()))
             return false;
     }
     return IsSurnameInNominative(three[2], sources);
@@ -451,12 +452,12 @@ bool NamesTheGenitiveInFront(std::wstring_view noun, std::wstring_view name,
     const LowerText lowerName(name);
     const GenderCode gender = AdjectiveGender(lowerName.View(), sources);
     if (gender == GenderCode::Unset || gender == GenderCode::Plural ||
-        LemmaNounReading(lowerName.View(), ProperKind::Surname, sources))
+        AnalyseWord(lowerName.View(), sources).AsNoun(ProperKind::Surname))
         return false;
     const GrammarGender wanted = gender == GenderCode::Masculine  ? GrammarGender::Masculine
                                  : gender == GenderCode::Feminine ? GrammarGender::Feminine
                                                                   : GrammarGender::Neuter;
-    const WordAnalysis readings = AnalyseWord(LowerText(noun).View(), sources);
+    const WordParse& readings = AnalyseWord(LowerText(noun).View(), sources);
     return std::any_of(readings.begin(), readings.end(), [wanted](const WordReading& r) {
         return r.tags.part == PartOfSpeech::Noun && r.tags.number == GrammarNumber::Singular &&
                r.tags.animacy != GrammarAnimacy::Animate && r.tags.gender == wanted &&
@@ -477,7 +478,7 @@ bool EndsAGenitiveTail(std::wstring_view noun, std::wstring_view name,
     const LowerText lowerName(name);
     if (!EndsWithAny(lowerName.View(), {L"ова", L"ева", L"ёва", L"ина", L"ына"}))
         return false;
-    const WordAnalysis readings = AnalyseWord(LowerText(noun).View(), sources);
+    const WordParse& readings = AnalyseWord(LowerText(noun).View(), sources);
     return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
         return r.tags.part == PartOfSpeech::Noun && r.tags.animacy != GrammarAnimacy::Animate &&
                r.tags.HasCase(GrammaticalCase::Genitive);
@@ -501,7 +502,7 @@ bool IsFirstNameInIy(std::wstring_view w, const DeclensionSources& sources)
     const NameFacts facts = NameFactsOf(l, sources);
     // A common word's other case (алексий: of алексия) leaves the word a name.
     return facts.firstName ||
-           (HasDictionaries(sources) && !ReadsInTheNominativeSingular(l, sources) &&
+           (sources.HasDictionaries() && !ReadsInTheNominativeSingular(l, sources) &&
             !facts.surname && !facts.otherProper && !facts.patronymic);
 }
 
@@ -579,7 +580,7 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
     if (!name(n - 2) && IsSurnameByItsShape(words[n - 1], sources) &&
         !NamesTheGenitiveInFront(words[n - 2], words[n - 1], sources) &&
         (!EndsAGenitiveTail(words[n - 2], words[n - 1], sources) ||
-         IsOfClass(WordClass::Rank, LowerText(words[0]).View(), sources)) &&
+         AnalyseWord(LowerText(words[0]).View(), sources).IsOf(WordClass::Rank)) &&
         IsPersonBeforeALoneSurname(Slice(phrase, 0, split.starts[n - 1]), sources))
         return n - 1; // директор Сидоров, гражданка Петрова, ИП Соколов
     return kMostWords;
@@ -598,7 +599,7 @@ enum class DoubleSurnamePart : std::uint8_t {
 // nominative singular.
 bool ReadsInTheNominativeSingular(std::wstring_view lower, const DeclensionSources& sources)
 {
-    const WordAnalysis readings = AnalyseWord(lower, sources);
+    const WordParse& readings = AnalyseWord(lower, sources);
     return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
         const PartOfSpeech part = r.tags.part;
         return (part == PartOfSpeech::Noun || part == PartOfSpeech::Adjective ||
@@ -652,7 +653,7 @@ bool IsPersonsNounInTheNominative(std::wstring_view w, const DeclensionSources& 
     if (w.empty() || !IsLowerLetter(w[0]))
         return false;
     const auto reads = [&](std::wstring_view part) {
-        const WordAnalysis readings = AnalyseWord(part, sources);
+        const WordParse& readings = AnalyseWord(part, sources);
         return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
             return r.tags.part == PartOfSpeech::Noun && r.tags.animacy == GrammarAnimacy::Animate &&
                    r.tags.number != GrammarNumber::Plural &&

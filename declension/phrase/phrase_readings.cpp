@@ -91,9 +91,9 @@ bool IsPersonsName(const WordTags& tags)
 // the first word (одно и то же), a possessive that never changes (его).
 bool Stays(std::wstring_view lower, bool first, const DeclensionSources& sources)
 {
-    return IsOfClass(WordClass::ParticleThatStays, lower, sources) ||
-           IsOfClass(WordClass::FixedPossessive, lower, sources) ||
-           (!first && IsOfClass(WordClass::Conjunction, lower, sources));
+    return AnalyseWord(lower, sources).IsOf(WordClass::ParticleThatStays) ||
+           AnalyseWord(lower, sources).IsOf(WordClass::FixedPossessive) ||
+           (!first && AnalyseWord(lower, sources).IsOf(WordClass::Conjunction));
 }
 
 // Whether the modifiers read so far each have a reading agreeing with `tags`.
@@ -213,7 +213,7 @@ const WordReadings* NextReadings(Cursor cursor, const DeclensionSources& sources
     while (!next.empty() && Stays(LowerText(next).View(), false, sources))
         next = cursor.Next();
     none = next.empty();
-    return AnalyseWord(next, sources).dictionaries;
+    return AnalyseWord(next, sources).Readings();
 }
 
 // Whether a modifier and the noun behind it agree in an oblique case only (городской
@@ -297,13 +297,13 @@ PhraseReading ReadPhraseNow(std::wstring_view phrase, const DeclensionSources& s
         AnalysedWord analysed;
         analysed.start = static_cast<std::size_t>(word.data() - phrase.data());
         analysed.length = word.size();
-        const WordReadings* own = AnalyseWord(word, sources).dictionaries;
+        const WordReadings* own = AnalyseWord(word, sources).Readings();
         if (Stays(lower.View(), reading.words.empty(), sources))
             analysed.role = WordRole::Stays;
         else if (own == nullptr ||
                  (lower.View().size() > 2 &&
-                  IsOfClass(WordClass::ParticipleWithObject,
-                            lower.View().substr(0, lower.View().size() - 2), sources)))
+                  AnalyseWord(lower.View().substr(0, lower.View().size() - 2), sources)
+                      .IsOf(WordClass::ParticipleWithObject)))
             return reading; // a guess, or a participle whose object may follow: the rules'
         reading.words.push_back(analysed);
         readings.push_back(own);
@@ -320,7 +320,7 @@ std::shared_ptr<const PhraseReading> ReadPhrase(std::wstring_view phrase,
                                                 const DeclensionSources& sources)
 {
     static const auto none = std::make_shared<const PhraseReading>();
-    if (!HasDictionaries(sources) || sources.words == nullptr)
+    if (!sources.HasDictionaries() || sources.words == nullptr)
         return none;
     struct KeptPhrases {
         std::unordered_map<std::wstring, std::shared_ptr<const PhraseReading>, PhraseHash,
@@ -339,8 +339,9 @@ std::shared_ptr<const PhraseReading> ReadPhrase(std::wstring_view phrase,
     return found->second;
 }
 
-std::optional<wxString> AgreeingForm(const AnalysedWord& word, GrammaticalCase grammaticalCase,
-                                     Animacy animacy, const DeclensionSources& sources)
+std::optional<wxString> AgreeingForm(std::wstring_view lower, const AnalysedWord& word,
+                                     GrammaticalCase grammaticalCase, Animacy animacy,
+                                     const DeclensionSources& sources)
 {
     // A feminine's oblique cases but the accusative are one form (третьей, козьей, этой): the
     // genitive's, where the analysers file a form of another case under one of them (третью).
@@ -352,7 +353,7 @@ std::optional<wxString> AgreeingForm(const AnalysedWord& word, GrammaticalCase g
     const WantedForm wanted{asked, word.number, word.gender,
                             animacy == Animacy::Animate ? GrammarAnimacy::Animate
                                                         : GrammarAnimacy::Inanimate};
-    return FormOfReading(word.reading, wanted, sources);
+    return AnalyseWord(lower, sources).FormOf(word.reading, wanted);
 }
 
 } // namespace varek::declension

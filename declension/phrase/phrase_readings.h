@@ -56,7 +56,8 @@ std::shared_ptr<const PhraseReading> ReadPhrase(std::wstring_view phrase,
 
 // The form of a modifier agreeing with its head in the case (the head's animacy for the
 // accusative), in lower case; nullopt where the lexicon has none.
-std::optional<wxString> AgreeingForm(const AnalysedWord& word, GrammaticalCase grammaticalCase,
-                                     Animacy animacy, const DeclensionSources& sources);
+std::optional<wxString> AgreeingForm(std::wstring_view lower, const AnalysedWord& word,
+                                     GrammaticalCase grammaticalCase, Animacy animacy,
+                                     const DeclensionSources& sources);
 
 } // namespace varek::declension

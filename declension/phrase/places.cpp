@@ -55,7 +55,7 @@ namespace {
 // A word the table of nouns knows as a common noun (Магазин, Машина typed with a capital).
 bool IsKnownNoun(std::wstring_view lower, const DeclensionSources& sources)
 {
-    return AnalyseWord(lower, sources, Analysers::NounTable).InNounTable();
+    return AnalyseWord(lower, sources).InNounTable();
 }
 
 // Whether the spelling dictionary declines a masculine word of a surname's shape as a noun, not
@@ -67,7 +67,7 @@ bool IsKnownNoun(std::wstring_view lower, const DeclensionSources& sources)
 // shape that is no entry (Бобров, the plural genitive of бобр) stays a person's.
 bool DictionaryDeclinesAsANoun(std::wstring_view lower, const DeclensionSources& sources)
 {
-    const bool spelling = HasSpellingDictionary(sources);
+    const bool spelling = sources.HasSpellingDictionary();
     if (!spelling || lower.ends_with(L'а'))
         return false;
     const auto with = [&](std::wstring_view ending) {
@@ -75,11 +75,12 @@ bool DictionaryDeclinesAsANoun(std::wstring_view lower, const DeclensionSources&
         form.append(ending);
         return form;
     };
-    if (!IsSpelledWord(with(L"ом"), sources))
+    if (!AnalyseWord(with(L"ом"), sources).Spelled())
         return false;
-    return !IsSpelledWord(with(L"ым"), sources) ||
-           (IsSpellingEntry(lower, sources) &&
-            (IsSpellingEntry(with(L"ой"), sources) || IsSpellingEntry(with(L"ый"), sources)));
+    return !AnalyseWord(with(L"ым"), sources).Spelled() ||
+           (AnalyseWord(lower, sources).SpellingEntry() &&
+            (AnalyseWord(with(L"ой"), sources).SpellingEntry() ||
+             AnalyseWord(with(L"ый"), sources).SpellingEntry()));
 }
 
 // What the tagged lexicon knows a capitalised word as: a place's name (Киев, Жлобин, Брест), a
@@ -91,8 +92,8 @@ struct ProperNameKinds {
 
 ProperNameKinds KnownProperKinds(std::wstring_view lower, const DeclensionSources& sources)
 {
-    return {LemmaNounReading(lower, ProperKind::Place, sources).has_value(),
-            LemmaNounReading(lower, ProperKind::Surname, sources).has_value()};
+    return {AnalyseWord(lower, sources).AsNoun(ProperKind::Place).has_value(),
+            AnalyseWord(lower, sources).AsNoun(ProperKind::Surname).has_value()};
 }
 
 // Whether a name of a plural's shape (-ы, -и behind a consonant) is one the lexicon lacks as a
@@ -103,7 +104,7 @@ bool IsPluralOfUnknownForms(std::wstring_view lower, const DeclensionSources& so
     if (lower.size() < 4 || (lower.back() != L'ы' && lower.back() != L'и') ||
         IsVowel(lower[lower.size() - 2]))
         return false;
-    const WordAnalysis readings = AnalyseWord(lower, sources);
+    const WordParse& readings = AnalyseWord(lower, sources);
     if (!readings.InDictionaries())
         return true;
     return std::none_of(readings.begin(), readings.end(), [](const WordReading& r) {
@@ -116,7 +117,7 @@ bool IsPluralOfUnknownForms(std::wstring_view lower, const DeclensionSources& so
 // a singular's form.
 bool IsOnlyANounsPlural(std::wstring_view lower, const DeclensionSources& sources)
 {
-    const WordAnalysis readings = AnalyseWord(lower, sources);
+    const WordParse& readings = AnalyseWord(lower, sources);
     bool plural = false;
     for (const WordReading& r : readings) {
         if (r.tags.part != PartOfSpeech::Noun || r.tags.number != GrammarNumber::Plural)
@@ -130,9 +131,9 @@ bool IsOnlyANounsPlural(std::wstring_view lower, const DeclensionSources& source
 // one in -ы, or in -и where the spelling dictionary has it with endings (Химки, not Сочи).
 bool IsAPluralNotAForeignName(std::wstring_view lower, const DeclensionSources& sources)
 {
-    const bool spelling = HasSpellingDictionary(sources);
-    return lower.ends_with(L'ы') || (spelling && IsSpellingEntry(lower, sources) &&
-                                     !IsSpellingEntryWithoutEndings(lower, sources));
+    const bool spelling = sources.HasSpellingDictionary();
+    return lower.ends_with(L'ы') || (spelling && AnalyseWord(lower, sources).SpellingEntry() &&
+                                     !AnalyseWord(lower, sources).SpellingEntryWithoutEndings());
 }
 
 // The gender of a capitalised short possessive of a name by its ending: a man's surname's
@@ -140,11 +141,11 @@ bool IsAPluralNotAForeignName(std::wstring_view lower, const DeclensionSources& 
 // with -о a neuter's (Царёво); Unset for a word of no such ending.
 GenderCode PossessiveGender(std::wstring_view lower, const DeclensionSources& sources)
 {
-    if (!ClassEndingOf(WordClass::PossessiveSurnameEnding, lower, sources).empty())
+    if (!AnalyseWord(lower, sources).ClassEnding(WordClass::PossessiveSurnameEnding).empty())
         return GenderCode::Masculine;
     if (lower.size() < 5 || (lower.back() != L'а' && lower.back() != L'о') ||
-        ClassEndingOf(WordClass::PossessiveSurnameEnding, lower.substr(0, lower.size() - 1),
-                      sources)
+        AnalyseWord(lower.substr(0, lower.size() - 1), sources)
+            .ClassEnding(WordClass::PossessiveSurnameEnding)
             .empty())
         return GenderCode::Unset;
     return lower.back() == L'а' ? GenderCode::Feminine : GenderCode::Neuter;
@@ -172,10 +173,11 @@ bool IsPossessiveBeforeATownsNoun(std::wstring_view word, std::wstring_view next
     if (gender == GenderCode::Unset || IsBuiltInFirstName(noun.View(), sources) ||
         sources.KnowsFirstName(noun.View()))
         return false;
-    if (!HasDictionaries(sources) || LemmaNounReading(noun.View(), ProperKind::FirstName, sources))
+    if (!sources.HasDictionaries() ||
+        AnalyseWord(noun.View(), sources).AsNoun(ProperKind::FirstName))
         return false; // a first name that is a word too (Роман, Мир): a person's
     const std::optional<WordReading> reading =
-        LemmaNounReading(noun.View(), ProperKind::None, sources);
+        AnalyseWord(noun.View(), sources).AsNoun(ProperKind::None);
     return reading && reading->tags.animacy == GrammarAnimacy::Inanimate &&
            reading->tags.gender == GrammarGenderOf(gender) &&
            reading->tags.number == GrammarNumber::Singular;
@@ -194,9 +196,9 @@ bool IsTownsNounBehindItsAdjective(std::wstring_view word, GenderCode gender,
     const LowerText lower(word);
     if (IsBuiltInFirstName(lower.View(), sources) || sources.KnowsFirstName(lower.View()) ||
         AdjectiveGender(lower.View(), sources) != GenderCode::Unset ||
-        LemmaNounReading(lower.View(), ProperKind::FirstName, sources))
+        AnalyseWord(lower.View(), sources).AsNoun(ProperKind::FirstName))
         return false;
-    const WordAnalysis readings = AnalyseWord(lower.View(), sources);
+    const WordParse& readings = AnalyseWord(lower.View(), sources);
     if (std::any_of(readings.begin(), readings.end(),
                     [](const WordReading& r) { return r.tags.animacy == GrammarAnimacy::Animate; }))
         return false;
@@ -358,14 +360,14 @@ bool IsSingularAdjectiveName(std::wstring_view lower, const DeclensionSources& s
     const GenderCode gender = AdjectiveGender(lower, sources);
     if (gender == GenderCode::Unset || gender == GenderCode::Plural || lower.size() < 5)
         return false;
-    if (const WordAnalysis readings = AnalyseWord(lower, sources); readings.InDictionaries())
+    if (const WordParse& readings = AnalyseWord(lower, sources); readings.InDictionaries())
         return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
             return r.tags.part == PartOfSpeech::Adjective &&
                    r.tags.number == GrammarNumber::Singular &&
                    r.tags.HasCase(GrammaticalCase::Nominative);
         });
-    const bool spelling = HasSpellingDictionary(sources);
-    return spelling && IsSpellingEntry(lower, sources);
+    const bool spelling = sources.HasSpellingDictionary();
+    return spelling && AnalyseWord(lower, sources).SpellingEntry();
 }
 
 } // namespace
@@ -384,7 +386,7 @@ bool IsLoneSurname(std::wstring_view word, const DeclensionSources& sources)
 
 bool HasTownNameEnding(std::wstring_view lower, const DeclensionSources& sources)
 {
-    return !ClassEndingOf(WordClass::TownEnding, lower, sources).empty();
+    return !AnalyseWord(lower, sources).ClassEnding(WordClass::TownEnding).empty();
 }
 
 bool IsLonePlaceName(std::wstring_view word, const DeclensionSources& sources)
@@ -440,16 +442,14 @@ bool IsLonePlaceName(std::wstring_view word, const DeclensionSources& sources)
     // may not know; a name of two parts with their capitals (Улан-Батор) is a name all the same.
     if (lower.find(L'-') == std::wstring_view::npos && HasAgentSuffix(lower, sources))
         return false;
-    if (HasNounTable(sources))
+    if (sources.HasNounTable())
         return !IsKnownNoun(lower, sources);
-    if (HasSpellingDictionary(sources))
-        return !IsSpellingEntry(lower, sources);
+    if (sources.HasSpellingDictionary())
+        return !AnalyseWord(lower, sources).SpellingEntry();
     // With neither, the word's own rules: a noun they decline as a person's (кассир, хирург)
     // is no place; any other proper name is a thing's (Оренбург, not Оренбурга).
-    GenderCode gender = GenderCode::Unset;
-    Animacy animacy = Animacy::Inanimate;
-    DeclineWord(lowerText, FieldCaseCode::None, gender, animacy, sources);
-    return animacy != Animacy::Animate && !IsListedPersonNoun(lower, sources);
+    return AnalyseWord(lower, sources).Rules().animacy != Animacy::Animate &&
+           !IsListedPersonNoun(lower, sources);
 }
 
 namespace {
@@ -460,19 +460,18 @@ std::optional<wxString> KnownPlaceForm(std::wstring_view typed, GrammaticalCase 
                                        const DeclensionSources& sources)
 {
     const LowerText lower(typed);
-    const std::optional<WordReading> reading =
-        LemmaNounReading(lower.View(), ProperKind::Place, sources);
+    const WordParse& parse = AnalyseWord(lower.View(), sources);
+    const std::optional<WordReading> reading = parse.AsNoun(ProperKind::Place);
     // A name in -ль is a masculine's whatever the data says (Израиль).
     if (!reading ||
         (lower.View().ends_with(L"ль") && reading->tags.gender == GrammarGender::Feminine))
         return std::nullopt;
-    const std::optional<wxString> form = FormOfReading(
-        *reading, {c, reading->tags.number, reading->tags.gender, GrammarAnimacy::Inanimate},
-        sources);
+    const std::optional<wxString> form = parse.FormOf(
+        *reading, {c, reading->tags.number, reading->tags.gender, GrammarAnimacy::Inanimate});
     // The analysers' data holds a few wrong forms (Израиль as a feminine): where the dictionary
     // is installed, a form it does not know is left to the rules it checks.
-    const bool spelling = HasSpellingDictionary(sources);
-    if (!form || (spelling && !IsSpelledWord(View(*form), sources)))
+    const bool spelling = sources.HasSpellingDictionary();
+    if (!form || (spelling && !AnalyseWord(View(*form), sources).Spelled()))
         return std::nullopt;
     return WithTypedLetters(typed, WithYoInPlace(lower.View(), *form));
 }
@@ -489,7 +488,7 @@ std::optional<wxString> FeminineSoftSignForm(std::wstring_view typed, Grammatica
     if (v.size() < 3 || v.back() != L'ь' || v[v.size() - 2] == L'л' || !IsLetter(v[v.size() - 2]) ||
         IsVowel(v[v.size() - 2]) || typed.find(L'-') != std::wstring_view::npos)
         return std::nullopt;
-    const WordAnalysis readings = AnalyseWord(v, sources);
+    const WordParse& readings = AnalyseWord(v, sources);
     if (std::any_of(readings.begin(), readings.end(),
                     [](const WordReading& r) { return r.tags.gender == GrammarGender::Masculine; }))
         return std::nullopt;
@@ -514,7 +513,7 @@ bool IsUnconfirmedPlaceName(std::wstring_view word, FieldCaseCode caseCode,
     const wxString form =
         DeclineWordPreservingCase(wxString(word.data(), word.size()), caseCode, Animacy::Inanimate,
                                   FormCheck::Dictionary, sources);
-    return !IsSpelledWord(LowerText(View(form)).View(), sources);
+    return !AnalyseWord(LowerText(View(form)).View(), sources).Spelled();
 }
 
 wxString DeclinePlaceNameBefore(const wxString& word, std::wstring_view next,
@@ -651,8 +650,8 @@ bool DropsAFleetingVowelOfAnUnknownName(std::wstring_view lower, std::wstring_vi
         return false;
     if (AnalyseWord(lower, sources).InDictionaries())
         return false;
-    return (!HasSpellingDictionary(sources) || !IsSpelledWord(lower, sources)) &&
-           (!HasNounTable(sources) || !IsKnownNoun(lower, sources));
+    return (!sources.HasSpellingDictionary() || !AnalyseWord(lower, sources).Spelled()) &&
+           (!sources.HasNounTable() || !IsKnownNoun(lower, sources));
 }
 
 // The steps above by the sources installed now, for callers that hold none.

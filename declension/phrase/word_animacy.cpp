@@ -43,11 +43,12 @@ bool IsLoanManNoun(std::wstring_view lower, const DeclensionSources& sources)
         first.remove_suffix(1);
     if (IsFixedCompoundHead(first, sources))
         return true;
-    const bool spelling = HasSpellingDictionary(sources);
+    const bool spelling = sources.HasSpellingDictionary();
     if (!spelling || first.size() < 5)
         return false;
-    return IsSpellingEntry(first, sources) ||
-           (first.ends_with(L'с') && IsSpellingEntry(first.substr(0, first.size() - 1), sources));
+    return AnalyseWord(first, sources).SpellingEntry() ||
+           (first.ends_with(L'с') &&
+            AnalyseWord(first.substr(0, first.size() - 1), sources).SpellingEntry());
 }
 
 namespace {
@@ -58,12 +59,13 @@ namespace {
 // machine, and keeps what the rows say.
 bool IsVerbAgentInChik(std::wstring_view lower, const DeclensionSources& sources)
 {
-    if (lower.size() < 7 || ClassEndingOf(WordClass::VerbAgentChikEnding, lower, sources).empty())
+    if (lower.size() < 7 ||
+        AnalyseWord(lower, sources).ClassEnding(WordClass::VerbAgentChikEnding).empty())
         return false;
-    const bool spelling = HasSpellingDictionary(sources);
+    const bool spelling = sources.HasSpellingDictionary();
     for (std::size_t start = 4; spelling && start + 6 <= lower.size(); ++start) {
         if (kLinkingVowelLetters.View().find(lower[start - 1]) != std::wstring_view::npos &&
-            IsSpellingEntry(lower.substr(start), sources))
+            AnalyseWord(lower.substr(start), sources).SpellingEntry())
             return false;
     }
     return true;
@@ -74,14 +76,14 @@ bool IsVerbAgentInChik(std::wstring_view lower, const DeclensionSources& sources
 std::optional<bool> PluralOfAPersonByItsSingular(std::wstring_view lowerPlural,
                                                  const DeclensionSources& sources)
 {
-    const bool spelling = HasSpellingDictionary(sources);
+    const bool spelling = sources.HasSpellingDictionary();
     if (!spelling || lowerPlural.size() < 5)
         return std::nullopt;
     const std::wstring_view stem = lowerPlural.substr(0, lowerPlural.size() - 1);
     for (const std::wstring_view ending : PersonsSingularEndings()) {
         std::wstring singular(stem);
         singular.append(ending);
-        if (!IsSpellingEntry(singular, sources))
+        if (!AnalyseWord(singular, sources).SpellingEntry())
             continue;
         GenderCode gender = GenderCode::Unset;
         Animacy animacy = Animacy::Inanimate;
@@ -103,13 +105,12 @@ std::optional<std::wstring> SingularOfAgentPlural(std::wstring_view lowerPlural,
     if (lowerPlural.ends_with(L'и')) {
         std::wstring singular(lowerPlural.substr(0, lowerPlural.size() - 1));
         singular += L'ь';
-        for (const std::wstring& ending : ClassEndings(WordClass::DerivedAgentEnding, sources)) {
-            if (ending.ends_with(L'ь') && singular.size() > ending.size() &&
-                singular.ends_with(ending))
-                return singular;
-        }
+        const std::wstring_view ending =
+            AnalyseWord(singular, sources).ClassEnding(WordClass::DerivedAgentEnding);
+        if (!ending.empty() && singular.size() > ending.size())
+            return singular;
     }
-    if (!ClassEndingOf(WordClass::AgentPluralEnding, lowerPlural, sources).empty())
+    if (!AnalyseWord(lowerPlural, sources).ClassEnding(WordClass::AgentPluralEnding).empty())
         return std::wstring(lowerPlural.substr(0, lowerPlural.size() - 1));
     return std::nullopt;
 }
@@ -123,9 +124,9 @@ std::optional<bool> PersonByNounTable(std::wstring_view word)
 
 std::optional<bool> PersonByNounTable(std::wstring_view word, const DeclensionSources& sources)
 {
-    if (!HasNounTable(sources))
+    if (!sources.HasNounTable())
         return std::nullopt;
-    const NounReadings readings = AnalyseWord(word, sources, Analysers::NounTable).nouns;
+    const NounReadings readings = AnalyseWord(word, sources).Nouns();
     NounAnimacy animacy = readings.singular;
     if (animacy == NounAnimacy::Unknown)
         animacy = readings.plural;
@@ -171,7 +172,7 @@ std::optional<bool> PersonByAKnownNounItEndsIn(std::wstring_view word,
 {
     constexpr std::size_t kShortestFirstPart = 3;
     constexpr std::size_t kShortestKnownEnd = 4;
-    if (!HasDictionaries(sources) || word.size() < kShortestFirstPart + kShortestKnownEnd)
+    if (!sources.HasDictionaries() || word.size() < kShortestFirstPart + kShortestKnownEnd)
         return std::nullopt;
     const LowerText lower(word);
     const std::wstring_view w = lower.View();
@@ -205,7 +206,7 @@ std::optional<bool> PersonByAKnownNounItEndsIn(std::wstring_view word,
 // where they lack it as a noun, file it both ways or read it as an adjective too.
 std::optional<bool> PersonByDictionaries(std::wstring_view word, const DeclensionSources& sources)
 {
-    if (!HasDictionaries(sources))
+    if (!sources.HasDictionaries())
         return std::nullopt;
     const LowerText lower(word);
     bool animate = false;
@@ -229,12 +230,13 @@ std::optional<bool> PersonByDictionaries(std::wstring_view word, const Declensio
         return true;
     // A job's noun the list of persons holds is a person's where the dictionaries keep the sense
     // of a thing (проводник, проводники).
-    for (const WordReading& reading : AnalyseWord(lower.View(), sources)) {
+    const WordParse& parse = AnalyseWord(lower.View(), sources);
+    for (const WordReading& reading : parse) {
         if (reading.tags.part != PartOfSpeech::Noun)
             continue;
         const std::optional<wxString> singular =
-            FormOfReading(reading, {GrammaticalCase::Nominative, GrammarNumber::Singular}, sources);
-        if (singular && IsOfClass(WordClass::PersonNoun, View(*singular), sources))
+            parse.FormOf(reading, {GrammaticalCase::Nominative, GrammarNumber::Singular});
+        if (singular && AnalyseWord(View(*singular), sources).IsOf(WordClass::PersonNoun))
             return true;
     }
     return false;
@@ -245,14 +247,14 @@ std::optional<bool> PersonByDictionaries(std::wstring_view word, const Declensio
 bool IsVerbAgentInL(std::wstring_view word, const DeclensionSources& sources)
 {
     // коваль, строгаль: the stem of ковать, строгать; a past participle of the verb shows it.
-    if (!HasDictionaries(sources) || word.size() < 5 ||
+    if (!sources.HasDictionaries() || word.size() < 5 ||
         !(word.ends_with(L"аль") || word.ends_with(L"яль")) ||
         !std::all_of(word.begin(), word.end(), IsLowerLetter) ||
         AnalyseWord(word, sources).InDictionaries())
         return false;
     std::wstring participle(word.substr(0, word.size() - 2));
     participle += L"вший";
-    const WordAnalysis readings = AnalyseWord(participle, sources);
+    const WordParse& readings = AnalyseWord(participle, sources);
     return std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
         return r.tags.part == PartOfSpeech::Participle;
     });
@@ -312,7 +314,7 @@ std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode case
     const std::wstring_view view = lowered.View();
     if (IsLoanManNoun(view, sources) || IsVerbAgentInChik(view, sources))
         return true;
-    if (!HasSpellingDictionary(sources) || !IsAgentNounOfDerivedKind(view, sources))
+    if (!sources.HasSpellingDictionary() || !IsAgentNounOfDerivedKind(view, sources))
         return std::nullopt;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
@@ -331,8 +333,8 @@ std::optional<bool> PersonByWordClass(std::wstring_view word, FieldCaseCode case
 std::optional<Animacy> AnimacyOfAKnownNoun(std::wstring_view word, const DeclensionSources& sources)
 {
     // The table of nouns weighs a word's senses (тур, рак): the lexicon tells the words it lacks.
-    if (!HasDictionaries(sources) || word.empty() || !IsLowerLetter(word[0]) ||
-        (HasNounTable(sources) && AnalyseWord(word, sources, Analysers::NounTable).InNounTable()))
+    if (!sources.HasDictionaries() || word.empty() || !IsLowerLetter(word[0]) ||
+        (sources.HasNounTable() && AnalyseWord(word, sources).InNounTable()))
         return std::nullopt;
     const wxString lower(word.data(), word.size());
     const std::optional<KnownWord> known =

@@ -51,14 +51,16 @@ namespace {
 bool OfAStemTheDictionarySpellsOut(std::wstring_view typed, const wxString& declined,
                                    const DeclensionSources& sources)
 {
-    const bool spelling = HasSpellingDictionary(sources);
-    if (!spelling || declined.length() < 3 || !IsSpellingEntryWithoutEndings(typed, sources))
+    const bool spelling = sources.HasSpellingDictionary();
+    if (!spelling || declined.length() < 3 ||
+        !AnalyseWord(typed, sources).SpellingEntryWithoutEndings())
         return false;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
     const wxString word(typed.data(), typed.size());
     const wxString genitive = DeclineWord(word, FieldCaseCode::Genitive, gender, animacy, sources);
-    if (genitive == word || genitive.length() < 3 || !IsSpelledWord(View(genitive), sources))
+    if (genitive == word || genitive.length() < 3 ||
+        !AnalyseWord(View(genitive), sources).Spelled())
         return false;
     // The genitive's ending is one letter (-а, -я, -ы, -и); the other cases' one or two.
     const std::wstring_view stem = View(genitive).substr(0, genitive.length() - 1);
@@ -71,22 +73,23 @@ bool OfAStemTheDictionarySpellsOut(std::wstring_view typed, const wxString& decl
 wxString CheckedForm(std::wstring_view typed, const wxString& declined, FieldCaseCode caseCode,
                      const DeclensionSources& sources)
 {
-    const bool spelling = HasSpellingDictionary(sources);
+    const bool spelling = sources.HasSpellingDictionary();
     if (!spelling)
         return declined;
     // A word the dictionary spells out form by form (ёж: ежа, ежом; клёст: клеста) has its ё
     // only under the stress, which its other cases move to the ending.
     if (typed.find(L'ё') != std::wstring_view::npos &&
-        IsSpellingEntryWithoutEndings(typed, sources)) {
+        AnalyseWord(typed, sources).SpellingEntryWithoutEndings()) {
         wxString plain = declined;
         SpellYoAsYe(plain);
-        if (plain != declined && !IsSpellingEntry(View(declined), sources) &&
-            IsSpellingEntry(View(plain), sources))
+        if (plain != declined && !AnalyseWord(View(declined), sources).SpellingEntry() &&
+            AnalyseWord(View(plain), sources).SpellingEntry())
             return plain;
     }
     if (std::optional<wxString> form = SoftSignGenderForm(typed, declined, caseCode, sources))
         return *form;
-    wxString checked = SpellingCheckedForm(typed, declined, caseCode, sources, SpellingAlternative);
+    wxString checked =
+        AnalyseWord(typed, sources).CheckedForm(declined, caseCode, SpellingAlternative);
     if (checked != declined && View(checked) == typed &&
         OfAStemTheDictionarySpellsOut(typed, declined, sources))
         return declined;
@@ -105,17 +108,17 @@ void CheckForm(std::wstring_view typed, wxString& declined, FieldCaseCode caseCo
 
 bool IsFixedCompoundHead(std::wstring_view lowerHead, const DeclensionSources& sources)
 {
-    return IsOfClass(WordClass::FixedCompoundHead, lowerHead, sources);
+    return AnalyseWord(lowerHead, sources).IsOf(WordClass::FixedCompoundHead);
 }
 
 bool IsPersonOnlyHead(std::wstring_view lowerHead, const DeclensionSources& sources)
 {
-    return IsOfClass(WordClass::PersonOnlyHead, lowerHead, sources);
+    return AnalyseWord(lowerHead, sources).IsOf(WordClass::PersonOnlyHead);
 }
 
 bool IsFixedPersonHead(std::wstring_view lowerHead, const DeclensionSources& sources)
 {
-    return IsOfClass(WordClass::FixedPersonHead, lowerHead, sources);
+    return AnalyseWord(lowerHead, sources).IsOf(WordClass::FixedPersonHead);
 }
 
 namespace {
@@ -165,7 +168,7 @@ namespace {
 bool DeclineNounTheRowsMiss(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
                             Animacy& animacy, wxString& declined, const DeclensionSources& sources)
 {
-    const bool spelling = HasSpellingDictionary(sources);
+    const bool spelling = sources.HasSpellingDictionary();
     if (spelling && word.Find(L'ё') != wxNOT_FOUND) {
         // The rows spell most words with е (нёбо as небо): the е-spelling's form, with the ё
         // back where the form keeps the typed letters (нёба), where the dictionary knows it.
@@ -179,7 +182,7 @@ bool DeclineNounTheRowsMiss(const wxString& word, FieldCaseCode caseCode, Gender
                 form[i] = L'ё';
         }
         if ((form != word || plainGender != GenderCode::Unset) &&
-            IsSpelledWord(View(form), sources)) {
+            AnalyseWord(View(form), sources).Spelled()) {
             gender = plainGender;
             animacy = plainAnimacy;
             declined.swap(form);
@@ -220,7 +223,7 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
         !word.empty() && IsLowerLetter(word[0]) &&
         !((IsBuiltInFirstName(View(word), sources) || sources.KnowsFirstName(View(word))) &&
           (!typedInLowerCase ||
-           WordFileRule(WordClass::ShortWord, View(word), sources) != nullptr));
+           AnalyseWord(View(word), sources).ClassRule(WordClass::ShortWord) != nullptr));
     if (common) {
         wxString known;
         if (TakeKnownNounForm(word, caseCode, gender, animacy, sources, known))
@@ -241,25 +244,10 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
     return declined;
 }
 
-// The animacy the rows tell of a word, starting from `handed`. A word is asked in each case its
-// value is asked in: the last few answers are kept.
+// The animacy the rows tell of a word, starting from `handed`.
 Animacy RowsAnimacy(const wxString& word, Animacy handed, const DeclensionSources& sources)
 {
-    struct RowsAnimacies {
-        KeptAnswers<Animacy> answers;
-        std::wstring asked;
-    };
-    RowsAnimacies& kept = KeptFor<RowsAnimacies>(sources);
-    kept.asked.assign(1, handed == Animacy::Animate ? L'a' : L'i');
-    kept.asked.append(View(word));
-    if (const Animacy* animacy = kept.answers.Find(kept.asked, sources))
-        return *animacy;
-    // The rows may ask again of other words before the answer is kept.
-    const std::wstring key = kept.asked;
-    GenderCode gender = GenderCode::Unset;
-    DeclineWord(word, FieldCaseCode::Nominative, gender, handed, sources);
-    KeptFor<RowsAnimacies>(sources).answers.Keep(key, handed, sources);
-    return handed;
+    return AnalyseWord(View(word), sources).Rules(handed).animacy;
 }
 
 // The animacy of a noun the dictionaries know. Their readings do not weigh its senses (they
@@ -272,8 +260,7 @@ Animacy AnimacyOfAKnownWord(const wxString& word, const KnownWord& known, bool a
                             Animacy handed, const DeclensionSources& sources)
 {
     if (accusative && known.animacy &&
-        (!HasNounTable(sources) ||
-         !AnalyseWord(View(word), sources, Analysers::NounTable).InNounTable())) {
+        (!sources.HasNounTable() || !AnalyseWord(View(word), sources).InNounTable())) {
         if (*known.animacy != Animacy::Animate && IsListedPersonNoun(View(word), sources))
             return Animacy::Animate;
         return *known.animacy;
@@ -288,7 +275,7 @@ Animacy AnimacyOfAKnownWord(const wxString& word, const KnownWord& known, bool a
 bool TakeKnownNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
                        Animacy& animacy, const DeclensionSources& sources, wxString& declined)
 {
-    if (!HasDictionaries(sources))
+    if (!sources.HasDictionaries())
         return false;
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     // A probe (no case) and the nominative print the word as typed: only its gender and
@@ -313,8 +300,8 @@ bool TakeKnownNounForm(const wxString& word, FieldCaseCode caseCode, GenderCode&
     if (asTyped)
         declined = word;
     else
-        declined = HasSpellingDictionary(sources) ? WithTypedYo(View(word), *known->form, sources)
-                                                  : WithYoInPlace(View(word), *known->form);
+        declined = sources.HasSpellingDictionary() ? WithTypedYo(View(word), *known->form, sources)
+                                                   : WithYoInPlace(View(word), *known->form);
     return true;
 }
 
@@ -325,7 +312,7 @@ std::optional<wxString> RegularWhereTheRowsMiss(const wxString& lower, const wxS
                                                 FieldCaseCode caseCode,
                                                 const DeclensionSources& sources)
 {
-    const bool spelling = HasSpellingDictionary(sources);
+    const bool spelling = sources.HasSpellingDictionary();
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     if (!spelling || c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional)
         return std::nullopt;
@@ -347,14 +334,14 @@ std::optional<wxString> RegularWhereTheRowsMiss(const wxString& lower, const wxS
         kept.next = (kept.next + 1) % kept.verdicts.size();
         found->word = lower;
         found->rowsMiss = false;
-        if (IsSpellingEntry(View(lower), sources)) {
+        if (AnalyseWord(View(lower), sources).SpellingEntry()) {
             wxString genitive = declined;
             if (c != GrammaticalCase::Genitive) {
                 GenderCode gender = GenderCode::Unset;
                 Animacy animacy = Animacy::Inanimate;
                 genitive = DeclineNoun(lower, FieldCaseCode::Genitive, gender, animacy, sources);
             }
-            found->rowsMiss = genitive == lower || !IsSpelledWord(View(genitive), sources);
+            found->rowsMiss = genitive == lower || !AnalyseWord(View(genitive), sources).Spelled();
         }
     }
     if (!found->rowsMiss)
@@ -375,7 +362,7 @@ wxString WithTypedYo(std::wstring_view typed, const wxString& form,
         if (typed[i] == L'ё' && candidate[i] == L'е')
             candidate[i] = L'ё';
     }
-    if (candidate != form && IsSpelledWord(View(candidate), sources))
+    if (candidate != form && AnalyseWord(View(candidate), sources).Spelled())
         return candidate;
     // The stress moved (сестёр): the one е the dictionary knows as ё.
     for (std::size_t i = 0; i < form.length(); ++i) {
@@ -383,7 +370,7 @@ wxString WithTypedYo(std::wstring_view typed, const wxString& form,
             continue;
         candidate = form;
         candidate[i] = L'ё';
-        if (IsSpelledWord(View(candidate), sources))
+        if (AnalyseWord(View(candidate), sources).Spelled())
             return candidate;
     }
     return form;
@@ -402,16 +389,16 @@ namespace {
 std::optional<wxString> PluralByNounTable(const wxString& lower, FieldCaseCode caseCode,
                                           GenderCode& gender, const DeclensionSources& sources)
 {
-    const bool nounTable = HasNounTable(sources);
+    const bool nounTable = sources.HasNounTable();
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     // A nominative plural ends in -ы, -и, -а, -я: other words are told without a look-up.
     if (!nounTable || c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional ||
         lower.empty() || kNominativePluralLast.View().find(lower.Last()) == std::wstring_view::npos)
         return std::nullopt;
-    const NounReadings readings = AnalyseWord(View(lower), sources, Analysers::NounTable).nouns;
+    const NounReadings readings = AnalyseWord(View(lower), sources).Nouns();
     if (readings.plural == NounAnimacy::Unknown || readings.singular != NounAnimacy::Unknown)
         return std::nullopt;
-    const std::optional<PluralForms> forms = PluralFormsOf(View(lower), sources);
+    const std::optional<PluralForms> forms = AnalyseWord(View(lower), sources).AsNominativePlural();
     if (!forms)
         return std::nullopt;
     const wxString* form = nullptr;
@@ -478,10 +465,10 @@ std::optional<wxString> PluralCompoundByNounTable(const wxString& lower, std::si
 std::optional<wxString> ProperNameInIya(const wxString& lower, bool capital, FieldCaseCode caseCode,
                                         const DeclensionSources& sources)
 {
-    const bool spelling = HasSpellingDictionary(sources);
+    const bool spelling = sources.HasSpellingDictionary();
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     if (!capital || !spelling || lower.length() < 4 || !View(lower).ends_with(IyaEnding()) ||
-        IsSpelledWord(View(lower), sources) || c < GrammaticalCase::Genitive ||
+        AnalyseWord(View(lower), sources).Spelled() || c < GrammaticalCase::Genitive ||
         c > GrammaticalCase::Prepositional)
         return std::nullopt;
     // The endings of a land's name in -ия, in place of its -я (Колумбии, Колумбию, Колумбией).
@@ -507,7 +494,7 @@ void TakeAccusativeByWordClass(const wxString& lowerWord, wxString& declined,
         declined = lowerWord;
         return;
     }
-    if (declined != lowerWord && IsSpelledWord(View(declined), sources))
+    if (declined != lowerWord && AnalyseWord(View(declined), sources).Spelled())
         return;
     // The genitive, in the gender the dictionary knows (свидетеля, not свидетели).
     Animacy animacy = Animacy::Animate;
@@ -551,14 +538,14 @@ bool DeclinesAsNoun(std::wstring_view word, const DeclensionSources& sources)
 // loan in a vowel it has no such form of never changes (сомелье-консультант).
 bool HasGenitiveTheDictionaryKnows(std::wstring_view word, const DeclensionSources& sources)
 {
-    const bool spelling = HasSpellingDictionary(sources);
+    const bool spelling = sources.HasSpellingDictionary();
     if (!spelling)
         return true;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
     const wxString genitive = DeclineNoun(wxString(word.data(), word.size()),
                                           FieldCaseCode::Genitive, gender, animacy, sources);
-    return IsSpelledWord(View(genitive), sources);
+    return AnalyseWord(View(genitive), sources).Spelled();
 }
 
 // A compound of two nouns declines both (вагон-ресторан -> вагона-ресторана, кресло-кровать ->
@@ -568,7 +555,7 @@ bool HasGenitiveTheDictionaryKnows(std::wstring_view word, const DeclensionSourc
 bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen, const DeclensionSources& sources)
 {
     const std::wstring_view head = lower.substr(0, hyphen);
-    if (IsOfClass(WordClass::DecliningCompoundHead, head, sources))
+    if (AnalyseWord(head, sources).IsOf(WordClass::DecliningCompoundHead))
         return true;
     const std::wstring_view tail = lower.substr(hyphen + 1);
     // An adjective's first part ends in its linking vowel: научно-технический, северо-западный.
@@ -579,13 +566,13 @@ bool HasDecliningHead(std::wstring_view lower, std::size_t hyphen, const Declens
     // The dictionary knows the adjectives that stand on their own; without it, such a noun is
     // a town's name, which ends as towns' names do.
     if (AdjectiveGender(tail, sources) != GenderCode::Unset) {
-        const bool spelling = HasSpellingDictionary(sources);
-        if (spelling ? !IsSpelledWord(tail, sources) : !HasTownNameEnding(head, sources))
+        const bool spelling = sources.HasSpellingDictionary();
+        if (spelling ? !AnalyseWord(tail, sources).Spelled() : !HasTownNameEnding(head, sources))
             return false;
     }
-    if (IsOfClass(WordClass::FixedPersonHead, head, sources) || head.size() < 3 ||
+    if (AnalyseWord(head, sources).IsOf(WordClass::FixedPersonHead) || head.size() < 3 ||
         tail.find(L'-') != std::wstring_view::npos ||
-        IsOfClass(WordClass::FixedCompoundHead, head, sources) || adjective)
+        AnalyseWord(head, sources).IsOf(WordClass::FixedCompoundHead) || adjective)
         return false;
     return DeclinesAsNoun(head, sources) && DeclinesAsNoun(tail, sources);
 }
@@ -621,7 +608,7 @@ bool IsThingBeforeLoanAgent(std::wstring_view head, std::wstring_view tail,
 bool IsNounInApposition(std::wstring_view head, std::wstring_view tail,
                         const DeclensionSources& sources)
 {
-    if (!IsSpellingEntry(head, sources))
+    if (!AnalyseWord(head, sources).SpellingEntry())
         return false;
     GenderCode headGender = GenderCode::Unset;
     GenderCode tailGender = GenderCode::Unset;
@@ -631,7 +618,7 @@ bool IsNounInApposition(std::wstring_view head, std::wstring_view tail,
     const wxString tailText(tail.data(), tail.size());
     const wxString headGenitive =
         DeclineNoun(headText, FieldCaseCode::Genitive, headGender, headAnimacy, sources);
-    if (headGenitive == headText || !IsSpelledWord(View(headGenitive), sources) ||
+    if (headGenitive == headText || !AnalyseWord(View(headGenitive), sources).Spelled() ||
         DeclineNoun(tailText, FieldCaseCode::Genitive, tailGender, tailAnimacy, sources) ==
             tailText ||
         (headAnimacy != Animacy::Animate && tailAnimacy == Animacy::Animate))
@@ -662,7 +649,7 @@ bool ArePersonsInApposition(std::wstring_view head, std::wstring_view tail,
 // nominative is animate and masculine. A word it lacks: by the rows.
 bool IsMasculinePersonsNoun(std::wstring_view word, const DeclensionSources& sources)
 {
-    const WordReadings* readings = AnalyseWord(word, sources).dictionaries;
+    const WordReadings* readings = AnalyseWord(word, sources).Readings();
     if (readings == nullptr) {
         GenderCode gender = GenderCode::Unset;
         Animacy animacy = Animacy::Inanimate;
@@ -702,9 +689,10 @@ bool IsPersonByTheRules(std::wstring_view word, const DeclensionSources& sources
 bool IsActivityBeforeAPerson(std::wstring_view head, std::wstring_view tail,
                              const DeclensionSources& sources)
 {
-    if (!HasDictionaries(sources) || head.size() < 3 || !IsMasculinePersonsNoun(tail, sources))
+    if (!sources.HasDictionaries() || head.size() < 3 || !IsMasculinePersonsNoun(tail, sources))
         return false;
-    const WordReadings* readings = AnalyseWord(head, sources).dictionaries;
+    const WordParse& parse = AnalyseWord(head, sources);
+    const WordReadings* readings = parse.Readings();
     bool nominative = false;
     if (readings != nullptr) {
         // A thing's noun that is also the genitive of the man who does it names his activity
@@ -729,9 +717,9 @@ bool IsActivityBeforeAPerson(std::wstring_view head, std::wstring_view tail,
                 continue;
             nominative = true;
             const std::optional<wxString> genitive =
-                FormOfReading(r, {GrammaticalCase::Genitive, r.tags.number}, sources);
+                parse.FormOf(r, {GrammaticalCase::Genitive, r.tags.number});
             const std::optional<wxString> own =
-                FormOfReading(r, {GrammaticalCase::Nominative, r.tags.number}, sources);
+                parse.FormOf(r, {GrammaticalCase::Nominative, r.tags.number});
             if (genitive && own && *genitive == *own)
                 return true; // indeclinable
         }
@@ -741,7 +729,7 @@ bool IsActivityBeforeAPerson(std::wstring_view head, std::wstring_view tail,
 }
 
 // Whether the dictionaries read a word as a noun in the nominative.
-bool NominativeNounOf(const WordAnalysis& word)
+bool NominativeNounOf(const WordParse& word)
 {
     return std::any_of(word.begin(), word.end(), [](const WordReading& r) {
         return r.tags.part == PartOfSpeech::Noun && r.tags.HasCase(GrammaticalCase::Nominative);
@@ -758,17 +746,15 @@ bool NominativeNounOf(const WordAnalysis& word)
 bool QualifiesByItsReadings(std::wstring_view head, std::wstring_view tail,
                             const DeclensionSources& sources)
 {
-    if (!HasDictionaries(sources) || head.size() < 3)
+    if (!sources.HasDictionaries() || head.size() < 3)
         return false;
-    const WordAnalysis word =
-        AnalyseWord(head, sources, Analysers::Dictionaries | Analysers::SpellingDictionary);
+    const WordParse& word = AnalyseWord(head, sources);
     if (AdjectiveGender(tail, sources) != GenderCode::Unset)
         return false; // a noun with its adjective (Петропавловск-Камчатский)
-    if (word.spelled.value_or(false) && !NominativeNounOf(word)) {
+    if (word.Spelled() && !NominativeNounOf(word)) {
         // A word of the spelling dictionary they have no noun of: one it holds without endings
         // and with no genitive of its own never declines (онлайн, кибер).
-        return IsSpellingEntryWithoutEndings(head, sources) &&
-               !HasGenitiveTheDictionaryKnows(head, sources);
+        return word.SpellingEntryWithoutEndings() && !HasGenitiveTheDictionaryKnows(head, sources);
     }
     bool noun = false;
     for (const WordReading& r : word) {
@@ -776,13 +762,13 @@ bool QualifiesByItsReadings(std::wstring_view head, std::wstring_view tail,
             continue;
         noun = true;
         const std::optional<wxString> own =
-            FormOfReading(r, {GrammaticalCase::Nominative, r.tags.number}, sources);
+            word.FormOf(r, {GrammaticalCase::Nominative, r.tags.number});
         const std::optional<wxString> genitive =
-            FormOfReading(r, {GrammaticalCase::Genitive, r.tags.number}, sources);
+            word.FormOf(r, {GrammaticalCase::Genitive, r.tags.number});
         if (own && genitive && *own == *genitive)
             return true; // never declines
         if (r.tags.number == GrammarNumber::Plural ||
-            FormOfReading(r, {GrammaticalCase::Genitive, GrammarNumber::Plural}, sources))
+            word.FormOf(r, {GrammaticalCase::Genitive, GrammarNumber::Plural}))
             return false; // a noun that counts: in apposition, or as the other steps tell
     }
     return noun;
@@ -799,12 +785,13 @@ bool QualifiesByItsReadings(std::wstring_view head, std::wstring_view tail,
 bool IsFixedFirstPartNow(std::wstring_view head, std::wstring_view tail, bool commonNoun,
                          const DeclensionSources& sources)
 {
-    if (IsOfClass(WordClass::FixedPersonHead, head, sources) ||
-        IsOfClass(WordClass::FixedCompoundHead, head, sources))
+    if (AnalyseWord(head, sources).IsOf(WordClass::FixedPersonHead) ||
+        AnalyseWord(head, sources).IsOf(WordClass::FixedCompoundHead))
         return true;
     // A rank in front of another names one rank (капитан-лейтенант); in front of another noun
     // it declines with it (капитан-наставник).
-    if (IsOfClass(WordClass::Rank, head, sources) && IsOfClass(WordClass::Rank, tail, sources))
+    if (AnalyseWord(head, sources).IsOf(WordClass::Rank) &&
+        AnalyseWord(tail, sources).IsOf(WordClass::Rank))
         return true;
     if (head.size() < 2)
         return false;
@@ -823,14 +810,14 @@ bool IsFixedFirstPartNow(std::wstring_view head, std::wstring_view tail, bool co
     if (head.size() >= 7 && HasAgentSuffix(head, sources) && DeclinesAsNoun(head, sources) &&
         DeclinesAsNoun(tail, sources))
         return false;
-    const bool spelling = HasSpellingDictionary(sources);
+    const bool spelling = sources.HasSpellingDictionary();
     if (!spelling)
         return head.size() <= 3;
     std::wstring solid(head);
     solid.append(tail);
-    if (IsSpelledWord(solid, sources))
+    if (AnalyseWord(solid, sources).Spelled())
         return true;
-    if (!IsSpelledWord(head, sources))
+    if (!AnalyseWord(head, sources).Spelled())
         return head.size() < 5 || !ArePersonsInApposition(head, tail, sources);
     return head.size() <= 3 && !IsNounInApposition(head, tail, sources);
 }
@@ -862,12 +849,12 @@ bool IsFixedFirstPart(std::wstring_view head, std::wstring_view tail, bool commo
 
 bool IsPronounPrefix(std::wstring_view lower, std::size_t hyphen, const DeclensionSources& sources)
 {
-    return IsOfClass(WordClass::PronounPrefix, lower.substr(0, hyphen), sources);
+    return AnalyseWord(lower.substr(0, hyphen), sources).IsOf(WordClass::PronounPrefix);
 }
 
 bool IsPronounSuffix(std::wstring_view lower, std::size_t hyphen, const DeclensionSources& sources)
 {
-    return IsOfClass(WordClass::PronounSuffix, lower.substr(hyphen + 1), sources);
+    return AnalyseWord(lower.substr(hyphen + 1), sources).IsOf(WordClass::PronounSuffix);
 }
 
 namespace {
@@ -886,13 +873,13 @@ std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode
     std::wstring_view base = lower;
     if (const std::size_t hyphen = base.find(L'-');
         hyphen != std::wstring_view::npos &&
-        IsOfClass(WordClass::PronounPrefix, base.substr(0, hyphen), sources)) {
+        AnalyseWord(base.substr(0, hyphen), sources).IsOf(WordClass::PronounPrefix)) {
         prefix = base.substr(0, hyphen + 1);
         base.remove_prefix(hyphen + 1);
     }
     if (const std::size_t hyphen = base.rfind(L'-');
         hyphen != std::wstring_view::npos && hyphen > 0 &&
-        IsOfClass(WordClass::PronounSuffix, base.substr(hyphen + 1), sources)) {
+        AnalyseWord(base.substr(hyphen + 1), sources).IsOf(WordClass::PronounSuffix)) {
         suffix = base.substr(hyphen);
         base.remove_suffix(suffix.size());
     }
@@ -901,15 +888,16 @@ std::optional<wxString> DeclineDeterminer(std::wstring_view lower, FieldCaseCode
         return std::nullopt;
     wxString form;
     if (const std::optional<std::wstring_view> own =
-            WordFileForm(WordClass::Determiner, base, c, sources)) {
+            AnalyseWord(base, sources).ClassForm(WordClass::Determiner, c)) {
         // The pronouns that agree with a noun without an adjective's endings (этот, наш, весь,
         // чей); the accusative the lexicon gives is a thing's, a person's of the masculine and
         // the plural is the genitive.
         const bool asGenitive = c == GrammaticalCase::Accusative && animacy == Animacy::Animate &&
                                 *own == base && !base.ends_with(L'о') && !base.ends_with(L'ё');
-        const std::wstring_view f = asGenitive ? *WordFileForm(WordClass::Determiner, base,
-                                                               GrammaticalCase::Genitive, sources)
-                                               : *own;
+        const std::wstring_view f =
+            asGenitive ? *AnalyseWord(base, sources)
+                              .ClassForm(WordClass::Determiner, GrammaticalCase::Genitive)
+                       : *own;
         form = wxString(f.data(), f.size());
     } else if (!suffix.empty() || !prefix.empty()) {
         // какой-либо, кое-какие: the adjective in front of the particle declines as one.
@@ -960,9 +948,9 @@ std::optional<wxString> DeclineWordAsAWhole(const wxString& trimmed, FieldCaseCo
     const std::wstring_view view = View(trimmed);
     if (view.size() >= 5 && check == FormCheck::Dictionary &&
         std::all_of(view.begin(), view.end(), IsUpperLetter)) {
-        const bool spelling = HasSpellingDictionary(sources);
+        const bool spelling = sources.HasSpellingDictionary();
         const wxString lower = ToLower(trimmed);
-        if (!spelling || !IsSpelledWord(View(lower), sources))
+        if (!spelling || !AnalyseWord(View(lower), sources).Spelled())
             return trimmed;
         return ToUpper(DeclineWordPreservingCase(lower, caseCode, animacy, check, sources));
     }
@@ -980,8 +968,8 @@ std::optional<wxString> DeclineWordAsAWhole(const wxString& trimmed, FieldCaseCo
              at = View(lower).find(L'-', at + 1)) {
             const std::size_t linkEnd = View(lower).find(L'-', at + 1);
             if (at < 2 || linkEnd == std::wstring_view::npos ||
-                !IsOfClass(WordClass::PlaceLink, View(lower).substr(at + 1, linkEnd - at - 1),
-                           sources))
+                !AnalyseWord(View(lower).substr(at + 1, linkEnd - at - 1), sources)
+                     .IsOf(WordClass::PlaceLink))
                 continue;
             const std::optional<wxString> place =
                 DeclinePlaceNamedAsASurname(view.substr(0, at), caseCode);
@@ -1016,7 +1004,7 @@ wxString DeclineBehindFixedFirstPart(const wxString& lower, std::size_t hyphen,
     // Behind экс-, вице-, and as the -мен of a loan, the noun is a person's: its accusative is
     // the genitive (экс-коуча, шоу-мена).
     const bool person =
-        (IsOfClass(WordClass::PersonOnlyHead, View(lower).substr(0, hyphen), sources) &&
+        (AnalyseWord(View(lower).substr(0, hyphen), sources).IsOf(WordClass::PersonOnlyHead) &&
          AdjectiveGender(tailView, sources) == GenderCode::Unset) ||
         IsLoanManNoun(View(lower), sources);
     const bool asGenitive = person && ToGrammaticalCase(caseCode) == GrammaticalCase::Accusative;
@@ -1079,18 +1067,17 @@ wxString DeclineBothNouns(const wxString& lower, std::size_t hyphen, FieldCaseCo
 // part that never changes. A word in a loan's vowel no source knows at all is a loan too.
 bool NeverChangesBehindAHyphen(std::wstring_view tail, const DeclensionSources& sources)
 {
-    if (IsOfClass(WordClass::NounThatNeverChanges, tail, sources) ||
-        IsOfClass(WordClass::PersonThatNeverChanges, tail, sources))
+    const WordParse& analysis = AnalyseWord(tail, sources);
+    if (analysis.IsOf(WordClass::NounThatNeverChanges) ||
+        analysis.IsOf(WordClass::PersonThatNeverChanges))
         return true;
     if (tail.size() < 3)
         return false;
-    const WordAnalysis analysis =
-        AnalyseWord(tail, sources, Analysers::Dictionaries | Analysers::NounTable);
     const bool unknown = !analysis.InDictionaries() && !analysis.InNounTable() &&
                          kUnchangingLoanEndLetters.Has(tail.back()) &&
                          std::all_of(tail.begin(), tail.end(), IsLowerLetter);
-    if (HasDictionaries(sources)) {
-        if (const WordReadings* readings = analysis.dictionaries) {
+    if (sources.HasDictionaries()) {
+        if (const WordReadings* readings = analysis.Readings()) {
             // A noun, or an adjective that never changes (миди, макси), in the nominative; a
             // noun's plural is no reading of a part behind a noun (фри, the plural of фря, in
             // картофель-фри).
@@ -1101,8 +1088,8 @@ bool NeverChangesBehindAHyphen(std::wstring_view tail, const DeclensionSources& 
                     (r.tags.part == PartOfSpeech::Noun && r.tags.number == GrammarNumber::Plural))
                     continue;
                 read = true;
-                const std::optional<wxString> genitive = FormOfReading(
-                    r, {GrammaticalCase::Genitive, r.tags.number, r.tags.gender}, sources);
+                const std::optional<wxString> genitive =
+                    analysis.FormOf(r, {GrammaticalCase::Genitive, r.tags.number, r.tags.gender});
                 if (!genitive || !IsTyped(*genitive, tail))
                     return false;
             }
@@ -1112,12 +1099,12 @@ bool NeverChangesBehindAHyphen(std::wstring_view tail, const DeclensionSources& 
     }
     if (kVowelLetters.View().find(tail.back()) == std::wstring_view::npos)
         return false;
-    if (HasSpellingDictionary(sources)) {
-        if (IsSpellingEntryWithoutEndings(tail, sources))
+    if (sources.HasSpellingDictionary()) {
+        if (AnalyseWord(tail, sources).SpellingEntryWithoutEndings())
             return true;
-        return unknown && !IsSpelledWord(tail, sources);
+        return unknown && !AnalyseWord(tail, sources).Spelled();
     }
-    return IsOfClass(WordClass::FixedCompoundHead, tail, sources) || unknown;
+    return AnalyseWord(tail, sources).IsOf(WordClass::FixedCompoundHead) || unknown;
 }
 
 // A compound of three nouns or more, each in apposition to the one in front of it as two nouns
@@ -1273,7 +1260,8 @@ void DeclineSingleWord(const wxString& lower, bool capital, FieldCaseCode caseCo
 bool IsANameThatNeverChanges(std::wstring_view lower, const DeclensionSources& sources)
 {
     return !lower.empty() && kUnchangingLoanEndLetters.Has(lower.back()) &&
-           HasSpellingDictionary(sources) && IsSpellingEntryWithoutEndings(lower, sources) &&
+           sources.HasSpellingDictionary() &&
+           AnalyseWord(lower, sources).SpellingEntryWithoutEndings() &&
            !AnalyseWord(lower, sources).InDictionaries();
 }
 
@@ -1312,11 +1300,11 @@ bool DropsAFleetingVowelOfAnUnknownPart(std::wstring_view lower, std::wstring_vi
 // plural (Волгоград: оград; девелопер: опер) tells nothing.
 bool EndsInAGovernedNoun(std::wstring_view lower, const DeclensionSources& sources)
 {
-    if (!HasDictionaries(sources) || lower.size() < 6 ||
+    if (!sources.HasDictionaries() || lower.size() < 6 ||
         AnalyseWord(lower, sources).InDictionaries())
         return false;
     for (std::size_t at = 2; at + 4 <= lower.size(); ++at) {
-        const WordAnalysis tail = AnalyseWord(lower.substr(at), sources);
+        const WordParse& tail = AnalyseWord(lower.substr(at), sources);
         if (!tail.InDictionaries())
             continue;
         bool oblique = false;
@@ -1413,16 +1401,17 @@ wxString DeclineNumeralWord(const wxString& word, FieldCaseCode caseCode,
     // Irregular number words, compared whole; the accusative of a number is its nominative (the
     // things numbers count in fields are inanimate), apart from "одна" and "тысяча".
     if (const std::optional<std::wstring_view> form =
-            WordFileForm(WordClass::Numeral, w, c, sources))
+            AnalyseWord(w, sources).ClassForm(WordClass::Numeral, c))
         return wxString(form->data(), form->size());
     // Hundreds in -ьсот, the teens and tens in -цать, the tens in -ьдесят.
-    const std::wstring_view ending = ClassEndingOf(WordClass::NumeralEnding, w, sources);
+    const std::wstring_view ending = AnalyseWord(w, sources).ClassEnding(WordClass::NumeralEnding);
     if (ending.empty())
         return word;
     if (c == GrammaticalCase::Nominative || c == GrammaticalCase::Accusative ||
         c > GrammaticalCase::Prepositional)
         return trimmed;
-    const std::wstring_view form = *WordFileForm(WordClass::NumeralEnding, ending, c, sources);
+    const std::wstring_view form =
+        *AnalyseWord(ending, sources).ClassForm(WordClass::NumeralEnding, c);
     wxString result(w.data(), w.size() - ending.size());
     result.append(form.data(), form.size());
     return result;

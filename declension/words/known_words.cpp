@@ -156,9 +156,9 @@ const KeptNominative& NominativeReadingsOf(std::wstring_view typed,
         found = kept.words.begin() + static_cast<std::ptrdiff_t>(kept.next);
         kept.next = (kept.next + 1) % kept.words.size();
         found->word.assign(typed);
-        const WordAnalysis analysis = AnalyseWord(typed, sources);
+        const WordParse& analysis = AnalyseWord(typed, sources);
         WordReadings none;
-        NominativeReadings(analysis.dictionaries != nullptr ? *analysis.dictionaries : none,
+        NominativeReadings(analysis.Readings() != nullptr ? *analysis.Readings() : none,
                            found->readings, found->twoParts);
     }
     return *found;
@@ -189,9 +189,10 @@ std::optional<KnownWord> AnswerOfTheLexicon(const wxString& word, GrammaticalCas
                                             Animacy animacy, const DeclensionSources& sources)
 {
     const std::wstring_view typed(word.wx_str(), word.length());
-    if (!HasDictionaries(sources))
+    if (!sources.HasDictionaries())
         return std::nullopt;
     const KeptNominative& found = NominativeReadingsOf(typed, sources);
+    const WordParse& parse = AnalyseWord(typed, sources);
     const WordReadings& readings = found.readings;
     const bool twoParts = found.twoParts;
     if (readings.empty())
@@ -234,17 +235,17 @@ std::optional<KnownWord> AnswerOfTheLexicon(const wxString& word, GrammaticalCas
     }
     for (const WordReading& reading : readings) {
         // A word of two sets of forms (сыны, сыновья) gives those of the typed one alone.
-        const std::optional<wxString> nominative = FormOfReading(
-            reading, WantedOf(reading.tags, GrammaticalCase::Nominative, animacy), sources);
+        const std::optional<wxString> nominative =
+            parse.FormOf(reading, WantedOf(reading.tags, GrammaticalCase::Nominative, animacy));
         if (!nominative || !IsTyped(*nominative, typed)) {
             known.form.reset();
             return known;
         }
         if (grammaticalCase == GrammaticalCase::Accusative) {
-            const auto genitive = FormOfReading(
-                reading, WantedOf(reading.tags, GrammaticalCase::Genitive, animacy), sources);
-            const auto accusative = FormOfReading(
-                reading, WantedOf(reading.tags, GrammaticalCase::Accusative, animacy), sources);
+            const auto genitive =
+                parse.FormOf(reading, WantedOf(reading.tags, GrammaticalCase::Genitive, animacy));
+            const auto accusative =
+                parse.FormOf(reading, WantedOf(reading.tags, GrammaticalCase::Accusative, animacy));
             // Only a masculine singular's and a plural's (мать, папа have their own).
             const bool either = reading.tags.number == GrammarNumber::Plural ||
                                 reading.tags.gender == GrammarGender::Masculine;
@@ -252,7 +253,7 @@ std::optional<KnownWord> AnswerOfTheLexicon(const wxString& word, GrammaticalCas
                 known.animate || (either && (accusative == nominative || accusative == genitive));
         }
         const std::optional<wxString> form =
-            FormOfReading(reading, WantedOf(reading.tags, grammaticalCase, animacy), sources);
+            parse.FormOf(reading, WantedOf(reading.tags, grammaticalCase, animacy));
         if (!form || (known.form && *known.form != *form)) {
             known.form.reset();
             return known;
@@ -309,7 +310,7 @@ std::optional<wxString> KnownPluralPlaceForm(std::wstring_view typed,
                                              GrammaticalCase grammaticalCase,
                                              const DeclensionSources& sources)
 {
-    const WordAnalysis all = AnalyseWord(typed, sources);
+    const WordParse& all = AnalyseWord(typed, sources);
     if (!all.InDictionaries())
         return std::nullopt;
     std::optional<wxString> shortest;
@@ -321,12 +322,10 @@ std::optional<wxString> KnownPluralPlaceForm(std::wstring_view typed,
             return std::nullopt;
         const WantedForm plural{GrammaticalCase::Genitive, GrammarNumber::Plural,
                                 GrammarGender::None, GrammarAnimacy::Inanimate};
-        const std::optional<wxString> genitive = FormOfReading(reading, plural, sources);
+        const std::optional<wxString> genitive = all.FormOf(reading, plural);
         const std::optional<wxString> wanted =
-            FormOfReading(reading,
-                          {grammaticalCase, GrammarNumber::Plural, GrammarGender::None,
-                           GrammarAnimacy::Inanimate},
-                          sources);
+            all.FormOf(reading, {grammaticalCase, GrammarNumber::Plural, GrammarGender::None,
+                                 GrammarAnimacy::Inanimate});
         if (!genitive || !wanted || (shortest && shortest->length() <= genitive->length()))
             continue;
         shortest = genitive;

@@ -65,13 +65,13 @@ ShortWordClass ClassOfRow(const EndingRule& rule)
 // The row of a word: the word itself, else (four letters) its last three marked as an ending.
 const EndingRule* RowOf(const DeclensionSources& sources, std::wstring_view word)
 {
-    if (const EndingRule* rule = WordFileRule(WordClass::ShortWord, word, sources))
+    if (const EndingRule* rule = AnalyseWord(word, sources).ClassRule(WordClass::ShortWord))
         return rule;
     if (word.size() != 4)
         return nullptr;
     const std::array<wchar_t, 4> ending = {L'-', word[1], word[2], word[3]};
-    return WordFileRule(WordClass::ShortWord, std::wstring_view(ending.data(), ending.size()),
-                        sources);
+    return AnalyseWord(std::wstring_view(ending.data(), ending.size()), sources)
+        .ClassRule(WordClass::ShortWord);
 }
 
 } // namespace

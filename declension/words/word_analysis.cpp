@@ -22,100 +22,89 @@ static_assert(kLongestDictionaryWord == lexicon_image::kLongestKey);
 
 namespace {
 
-struct KeptReadings {
-    WordReadings readings;
-    bool known = false;
-};
-
-struct AnalysisHash {
+struct ParseHash {
     using is_transparent = void;
     std::size_t operator()(std::wstring_view v) const { return std::hash<std::wstring_view>{}(v); }
 };
 
-using ReadingsKept = std::unordered_map<std::wstring, KeptReadings, AnalysisHash, std::equal_to<>>;
-
-// The dictionaries' readings kept: a value is asked in several cases and its words by several
-// steps. Emptied when other dictionaries are handed or installed, and when they grow many only
-// between two values (ForgetManyAnalyses), so a value's pointers stay good.
-struct KeptAnalyses {
-    ReadingsKept readings;
+// The parses kept: a value is asked in several cases and its words by several steps. Emptied
+// when other sources are handed or installed, and when they grow many only between two values
+// (ForgetManyAnalyses), so a value's parses stay good.
+struct KeptParses {
+    std::unordered_map<std::wstring, WordParse, ParseHash, std::equal_to<>> parses;
+    DeclensionSources sources; // the sources the parses were made from
 };
 
-void ByDictionaries(std::wstring_view word, const DeclensionSources& sources,
-                    WordAnalysis& analysis)
-{
-    const WordGrammar* grammar = sources.grammar;
-    if (grammar == nullptr || word.empty())
-        return;
-    ReadingsKept& kept = KeptFor<KeptAnalyses, KeptBy::Grammar>(sources).readings;
-    auto found = kept.find(word);
-    if (found == kept.end()) {
-        found = kept.emplace(std::wstring(word), KeptReadings{}).first;
-        found->second.known = grammar->Analyse(word, found->second.readings);
-    }
-    if (found->second.known)
-        analysis.dictionaries = &found->second.readings;
-}
-
-void BySpellingDictionary(std::wstring_view word, const DeclensionSources& sources,
-                          WordAnalysis& analysis)
-{
-    if (sources.dictionary != nullptr)
-        analysis.spelled = sources.dictionary->Knows(word);
-}
-
-void ByNounTable(std::wstring_view word, const DeclensionSources& sources, WordAnalysis& analysis)
-{
-    if (sources.nouns != nullptr)
-        analysis.nouns = sources.nouns->Readings(word);
-}
-
-void ByEndingRules(std::wstring_view word, const DeclensionSources& sources, WordAnalysis& analysis)
-{
-    // The rules guess; a word a dictionary has is its readings'.
-    if (analysis.dictionaries != nullptr || word.empty())
-        return;
-    RuleReading rule;
-    DeclineWord(wxString(word.data(), word.size()), FieldCaseCode::Nominative, rule.gender,
-                rule.animacy, sources);
-    analysis.rules = rule;
-}
+constexpr std::size_t kManyParses = 8192;
 
 } // namespace
 
-const std::array<WordAnalyser, 4> kWordAnalysers = {{
-    {ReadingOrigin::Dictionaries, ByDictionaries},
-    {ReadingOrigin::SpellingDictionary, BySpellingDictionary},
-    {ReadingOrigin::NounTable, ByNounTable},
-    {ReadingOrigin::EndingRules, ByEndingRules},
-}};
-
-WordAnalysis AnalyseWord(std::wstring_view word, const DeclensionSources& sources, Analysers asked)
+WordParse::WordParse(std::wstring word, const DeclensionSources* sources)
+    : word_(std::move(word)), sources_(sources)
 {
-    WordAnalysis analysis;
-    for (const WordAnalyser& analyser : kWordAnalysers) {
-        if (!Asks(asked, analyser.origin))
-            continue;
-        analyser.analyse(word, sources, analysis);
+}
+
+const WordReadings* WordParse::Readings() const
+{
+    if (!Found(kReadings)) {
+        Note(kReadings);
+        if (sources_->grammar != nullptr && !word_.empty()) {
+            auto readings = std::make_unique<WordReadings>();
+            if (sources_->grammar->Analyse(word_, *readings))
+                readings_ = std::move(readings);
+        }
     }
-    return analysis;
+    return readings_.get();
 }
 
-bool IsSpelledWord(std::wstring_view word, const DeclensionSources& sources)
+const WordReading* WordParse::begin() const
 {
-    // The SpellingDictionary analyser's answer, asked alone (the phrase steps ask it of every
-    // form they make: no analysis is built for it).
-    return sources.dictionary != nullptr && sources.dictionary->Knows(word);
+    const WordReadings* readings = Readings();
+    return readings != nullptr ? readings->begin() : nullptr;
 }
 
-bool IsSpellingEntry(std::wstring_view word, const DeclensionSources& sources)
+const WordReading* WordParse::end() const
 {
-    return sources.dictionary != nullptr && sources.dictionary->IsEntry(word);
+    const WordReadings* readings = Readings();
+    return readings != nullptr ? readings->end() : nullptr;
 }
 
-bool IsSpellingEntryWithoutEndings(std::wstring_view word, const DeclensionSources& sources)
+std::optional<wxString> WordParse::FormOf(const WordReading& reading,
+                                          const WantedForm& wanted) const
 {
-    return sources.dictionary != nullptr && sources.dictionary->IsEntryWithoutEndings(word);
+    // The dictionaries of the sources hand the reading to the one that gave it.
+    if (sources_->grammar == nullptr)
+        return std::nullopt;
+    return sources_->grammar->FormOf(reading, wanted);
+}
+
+std::optional<WordReading> WordParse::AsNoun(ProperKind kind) const
+{
+    if (sources_->grammar == nullptr)
+        return std::nullopt;
+    return sources_->grammar->NounOf(word_, kind);
+}
+
+bool WordParse::Spelled() const
+{
+    if (!Found(kSpelled))
+        Set(kSpelled, sources_->dictionary != nullptr && sources_->dictionary->Knows(word_));
+    return Holds(kSpelled);
+}
+
+bool WordParse::SpellingEntry() const
+{
+    if (!Found(kEntry))
+        Set(kEntry, sources_->dictionary != nullptr && sources_->dictionary->IsEntry(word_));
+    return Holds(kEntry);
+}
+
+bool WordParse::SpellingEntryWithoutEndings() const
+{
+    if (!Found(kEntryWithoutEndings))
+        Set(kEntryWithoutEndings,
+            sources_->dictionary != nullptr && sources_->dictionary->IsEntryWithoutEndings(word_));
+    return Holds(kEntryWithoutEndings);
 }
 
 namespace {
@@ -137,75 +126,101 @@ std::optional<wxString> AlternativeOfTheSources(const void* context, std::wstrin
 
 } // namespace
 
-wxString SpellingCheckedForm(std::wstring_view typed, const wxString& declined,
-                             FieldCaseCode caseCode, const DeclensionSources& sources,
-                             SpellingAlternatives alternatives)
+wxString WordParse::CheckedForm(const wxString& declined, FieldCaseCode caseCode,
+                                SpellingAlternatives alternatives) const
 {
-    const SpellingCheck check{&sources, alternatives};
-    return CheckDeclinedForm(typed, declined, caseCode, sources.dictionary,
+    const SpellingCheck check{sources_, alternatives};
+    return CheckDeclinedForm(word_, declined, caseCode, sources_->dictionary,
                              alternatives != nullptr ? AlternativeOfTheSources : nullptr, &check);
 }
 
-std::optional<wxString> FormOfReading(const WordReading& reading, const WantedForm& wanted,
-                                      const DeclensionSources& sources)
+NounReadings WordParse::Nouns() const
 {
-    // The dictionaries of the sources hand the reading to the one that gave it.
-    if (sources.grammar == nullptr)
+    if (!Found(kNouns)) {
+        Note(kNouns);
+        if (sources_->nouns != nullptr)
+            nouns_ = sources_->nouns->Readings(word_);
+    }
+    return nouns_;
+}
+
+std::optional<PluralForms> WordParse::AsNominativePlural() const
+{
+    if (sources_->nouns == nullptr)
         return std::nullopt;
-    return sources.grammar->FormOf(reading, wanted);
+    return sources_->nouns->PluralOf(word_);
 }
 
-std::optional<WordReading> LemmaNounReading(std::wstring_view lemma, ProperKind kind,
-                                            const DeclensionSources& sources)
+std::optional<PluralForms> WordParse::AsGenitivePlural() const
 {
-    if (sources.grammar == nullptr)
+    if (sources_->nouns == nullptr)
         return std::nullopt;
-    return sources.grammar->NounOf(lemma, kind);
+    return sources_->nouns->PluralByGenitive(word_);
 }
 
-std::optional<PluralForms> PluralFormsOf(std::wstring_view nominativePlural,
-                                         const DeclensionSources& sources)
+bool WordParse::IsOf(WordClass wordClass) const
 {
-    if (sources.nouns == nullptr)
+    if (!Found(kClasses)) {
+        Note(kClasses);
+        classes_ = sources_->words != nullptr ? sources_->words->ClassesOf(word_) : 0;
+    }
+    return (classes_ >> static_cast<unsigned>(wordClass) & 1) != 0;
+}
+
+std::optional<std::wstring_view> WordParse::ClassForm(WordClass wordClass,
+                                                      GrammaticalCase grammaticalCase) const
+{
+    if (!IsOf(wordClass))
         return std::nullopt;
-    return sources.nouns->PluralOf(nominativePlural);
+    return sources_->words->FormOf(wordClass, word_, grammaticalCase);
 }
 
-std::optional<PluralForms> PluralFormsByGenitive(std::wstring_view genitivePlural,
-                                                 const DeclensionSources& sources)
+const EndingRule* WordParse::ClassRule(WordClass wordClass) const
 {
-    if (sources.nouns == nullptr)
-        return std::nullopt;
-    return sources.nouns->PluralByGenitive(genitivePlural);
+    if (!IsOf(wordClass))
+        return nullptr;
+    return sources_->words->RuleOf(wordClass, word_);
 }
 
-bool IsOfClass(WordClass wordClass, std::wstring_view lower, const DeclensionSources& sources)
+std::wstring_view WordParse::ClassEnding(WordClass wordClass) const
 {
-    return sources.words->Has(wordClass, lower);
+    if (sources_->words == nullptr)
+        return {};
+    return sources_->words->EndingOf(wordClass, word_);
 }
 
-std::optional<std::wstring_view> WordFileForm(WordClass wordClass, std::wstring_view word,
-                                              GrammaticalCase grammaticalCase,
-                                              const DeclensionSources& sources)
+RuleReading WordParse::Rules(Animacy handed) const
 {
-    return sources.words->FormOf(wordClass, word, grammaticalCase);
+    const bool animate = handed == Animacy::Animate;
+    const Fact fact = animate ? kRulesAnimate : kRulesInanimate;
+    if (!Found(fact)) {
+        // The rows may ask other words' parses first; this one stays where it is.
+        RuleReading rule;
+        rule.animacy = handed;
+        if (!word_.empty())
+            DeclineWord(wxString(word_.data(), word_.size()), FieldCaseCode::Nominative,
+                        rule.gender, rule.animacy, *sources_);
+        rules_[animate ? 1 : 0] = rule;
+        Note(fact);
+    }
+    return rules_[animate ? 1 : 0];
 }
 
-const EndingRule* WordFileRule(WordClass wordClass, std::wstring_view word,
-                               const DeclensionSources& sources)
+const WordParse& AnalyseWord(std::wstring_view word, const DeclensionSources& sources)
 {
-    return sources.words->RuleOf(wordClass, word);
+    KeptParses& kept = KeptFor<KeptParses>(sources);
+    auto found = kept.parses.find(word);
+    if (found == kept.parses.end()) {
+        kept.sources = sources;
+        found =
+            kept.parses.try_emplace(std::wstring(word), std::wstring(word), &kept.sources).first;
+    }
+    return found->second;
 }
 
 std::span<const EndingRule> WordFileRules(const DeclensionSources& sources)
 {
     return sources.words->Rules();
-}
-
-std::wstring_view ClassEndingOf(WordClass wordClass, std::wstring_view word,
-                                const DeclensionSources& sources)
-{
-    return sources.words->EndingOf(wordClass, word);
 }
 
 std::span<const std::wstring> ClassEndings(WordClass wordClass, const DeclensionSources& sources)
@@ -215,9 +230,9 @@ std::span<const std::wstring> ClassEndings(WordClass wordClass, const Declension
 
 void ForgetManyAnalyses(const DeclensionSources& sources)
 {
-    KeptAnalyses& kept = KeptFor<KeptAnalyses, KeptBy::Grammar>(sources);
-    if (kept.readings.size() >= 2048)
-        kept.readings.clear();
+    KeptParses& kept = KeptFor<KeptParses>(sources);
+    if (kept.parses.size() >= kManyParses)
+        kept.parses.clear();
 }
 
 } // namespace varek::declension

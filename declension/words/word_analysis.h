@@ -1,27 +1,27 @@
 #pragma once
 
-// The analysis of one word: what each source of the declension knows of it, asked in one order
-// (kWordAnalysers, as the phrase shapes are asked in kPhraseShapes), each answer kept under the
-// source it came from:
+// The analysis of one word: AnalyseWord returns its parse, the one object through which the
+// rest of the declension learns anything of a word. The parse is made once per word and kept
+// (with the sources it was made from) until ForgetManyAnalyses lets many go between two values;
+// each of its facts is found the first time a step asks for it, by the unit of the analysis
+// that knows it, and kept in the parse. The units, in the order their answers rank:
 //
-//   1. the dictionaries: the tagged lexicon of the sources (word_grammar.h), one image of the
-//      open dictionary of Russian's words and Apertium's for the words only it has, looked up
-//      once a word; a reading's other forms are asked of it (FormOfReading);
-//   2. the spelling dictionary: whether the form is a word at all;
-//   3. the table of nouns: a singular's and a plural's animacy;
-//   4. the ending rules: the gender and animacy the rows give a noun in the nominative, asked
-//      only for a word no dictionary has.
+//   1. the dictionaries: the tagged lexicon of the sources (the open dictionary of Russian's
+//      words and Apertium's for the words only it has): the word's readings, and each
+//      reading's other forms (FormOf); the word as a lemma of a kind (AsNoun);
+//   2. the spelling dictionary: whether the form is a word at all, an entry, an entry with no
+//      endings of its own;
+//   3. the table of nouns: a singular's and a plural's animacy, a plural's forms;
+//   4. the word file: the word's classes, their forms, rows and endings;
+//   5. the ending rules: the gender and animacy the rows give the word as a noun.
 //
-// Every step that wants a word's readings asks AnalyseWord with the sources its value was
-// handed, and every other question about a word's grammar (its spelling dictionary's entries,
-// a plural's forms in the table of nouns, the word file's classes) is one of the functions
-// below: nothing else in the program includes the sources' own headers (declension/images/),
-// which scripts/check-word-door.sh keeps so. A step names the analysers it wants: the answers it
-// does not want cost nothing.
+// Nothing else in the program includes the sources' own headers (declension/images/), which
+// scripts/check-word-door.sh keeps so.
 //
-//   const WordAnalysis word = AnalyseWord(L"свистка", sources, Analysers::Dictionaries);
-//   for (const WordReading& r : word.Readings()) ...            // the dictionaries' readings
-//   FormOfReading(r, {GrammaticalCase::Instrumental}, sources)   -> "свистком"
+//   const WordParse& word = AnalyseWord(L"свистка", sources);
+//   for (const WordReading& r : word) ...                          // the dictionaries' readings
+//   word.FormOf(r, {GrammaticalCase::Instrumental})               -> "свистком"
+//   AnalyseWord(L"дюма", sources).IsOf(WordClass::IndeclinableSurname) -> true
 
 #include "declension/declension_codes.h"
 #include "declension/declension_sources.h"
@@ -30,6 +30,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,147 +40,124 @@
 
 namespace varek::declension {
 
-// Where a reading came from, in the order the analysers are asked.
-enum class ReadingOrigin : std::uint8_t {
-    Dictionaries,       // the open dictionary, then Apertium's tagged lexicon
-    SpellingDictionary, // the form is a word of the spelling dictionary
-    NounTable,          // the table of nouns' animacy of a singular, a plural
-    EndingRules,        // the rows' gender and animacy
-};
-
-// Which analysers a step asks (a set of ReadingOrigin).
-enum class Analysers : std::uint8_t {
-    None = 0,
-    Dictionaries = 1u << static_cast<unsigned>(ReadingOrigin::Dictionaries),
-    SpellingDictionary = 1u << static_cast<unsigned>(ReadingOrigin::SpellingDictionary),
-    NounTable = 1u << static_cast<unsigned>(ReadingOrigin::NounTable),
-    EndingRules = 1u << static_cast<unsigned>(ReadingOrigin::EndingRules),
-    All = 0x0f,
-};
-constexpr Analysers operator|(Analysers a, Analysers b)
-{
-    return static_cast<Analysers>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
-}
-constexpr bool Asks(Analysers set, ReadingOrigin origin)
-{
-    return (static_cast<unsigned>(set) & (1u << static_cast<unsigned>(origin))) != 0;
-}
-
 // The ending rules' reading of a word as a noun in the nominative.
 struct RuleReading {
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Inanimate;
 };
 
-// What the analysers asked know of one word, each answer under its origin.
-struct WordAnalysis {
-    // Dictionaries: the readings of the word, null where no dictionary has it (or none was
-    // asked). Kept per thread: good until the next ForgetManyAnalyses.
-    const WordReadings* dictionaries = nullptr;
-    // SpellingDictionary: whether the form is a word; nullopt where no dictionary is installed
-    // or it was not asked.
-    std::optional<bool> spelled;
-    // NounTable: its animacy of the word as a singular and a plural noun (Unknown: it lacks it).
-    NounReadings nouns;
-    // EndingRules: asked only where no dictionary has the word.
-    std::optional<RuleReading> rules;
-
-    // The dictionaries' readings (none where they lack the word).
-    const WordReading* begin() const { return dictionaries ? dictionaries->begin() : nullptr; }
-    const WordReading* end() const { return dictionaries ? dictionaries->end() : nullptr; }
-    bool InDictionaries() const { return dictionaries != nullptr; }
-    bool InNounTable() const
-    {
-        return nouns.singular != NounAnimacy::Unknown || nouns.plural != NounAnimacy::Unknown;
-    }
-};
-
-// One analyser of the ordered list: the source it reads and the answer it puts in an analysis.
-struct WordAnalyser {
-    ReadingOrigin origin;
-    void (*analyse)(std::wstring_view word, const DeclensionSources& sources,
-                    WordAnalysis& analysis);
-};
-
-// The analysers in the order they are asked (word_analysis.cpp).
-extern const std::array<WordAnalyser, 4> kWordAnalysers;
-
-// The one function every step asks: the word (any letter case) analysed by the analysers in
-// `asked`, in their order, from the sources handed to it.
-WordAnalysis AnalyseWord(std::wstring_view word, const DeclensionSources& sources,
-                         Analysers asked = Analysers::Dictionaries);
-
-// Which sources are installed: a step that has nothing to ask leaves its work undone.
-inline bool HasDictionaries(const DeclensionSources& sources)
-{
-    return sources.grammar != nullptr;
-}
-inline bool HasSpellingDictionary(const DeclensionSources& sources)
-{
-    return sources.dictionary != nullptr;
-}
-inline bool HasNounTable(const DeclensionSources& sources)
-{
-    return sources.nouns != nullptr;
-}
-
-// The spelling dictionary (none installed: every answer no). Whether the form is a word at all
-// (any letter case; a hyphenated word when each part is one): the SpellingDictionary analyser
-// alone.
-bool IsSpelledWord(std::wstring_view word, const DeclensionSources& sources);
-// Whether the word is itself an entry (for a noun, its nominative singular), not only a form
-// made from one.
-bool IsSpellingEntry(std::wstring_view word, const DeclensionSources& sources);
-// Whether the word is an entry with no endings of its own: one the dictionary spells out form
-// by form where its stem changes (ёж, then ежа, ежом as entries of their own).
-bool IsSpellingEntryWithoutEndings(std::wstring_view word, const DeclensionSources& sources);
-
-// The form to print of a typed word (lower case) the rules declined: the rules' form where no
-// spelling dictionary is installed or it knows the form; else the first other spelling
-// `alternatives` gives that it knows; else the typed word where it knows that; else the rules'
-// form. Each check is counted for the benchmarks.
+// The form to print of a typed word (lower case) the rules declined, where the spelling
+// dictionary knows neither: another spelling of it (WordParse::CheckedForm).
 using SpellingAlternatives = std::optional<wxString> (*)(std::wstring_view typed,
                                                          const wxString& declined,
                                                          FieldCaseCode caseCode,
                                                          const DeclensionSources& sources);
-wxString SpellingCheckedForm(std::wstring_view typed, const wxString& declined,
-                             FieldCaseCode caseCode, const DeclensionSources& sources,
-                             SpellingAlternatives alternatives);
 
-// The dictionaries: the form with the wanted tags of the word a reading is of, asked of the
-// dictionary that gave it (lower case, ё as е); nullopt where it has none.
-std::optional<wxString> FormOfReading(const WordReading& reading, const WantedForm& wanted,
-                                      const DeclensionSources& sources);
-// A reading of the lemma as a noun (of the proper kind, where not None) in its nominative, by
-// the dictionaries; nullopt where they have none.
-std::optional<WordReading> LemmaNounReading(std::wstring_view lemma, ProperKind kind,
-                                            const DeclensionSources& sources);
+// Everything the sources know of one word (as typed: any letter case), each fact found when
+// first asked. A parse stays good until the next ForgetManyAnalyses or until it is asked with
+// other sources; copy what must outlive that.
+class WordParse {
+public:
+    WordParse(std::wstring word, const DeclensionSources* sources);
 
-// The table of nouns: the forms of a nominative plural (письма), or of the genitive plural a
-// number word governs (писем); nullopt where it has none or two nouns' differ.
-std::optional<PluralForms> PluralFormsOf(std::wstring_view nominativePlural,
-                                         const DeclensionSources& sources);
-std::optional<PluralForms> PluralFormsByGenitive(std::wstring_view genitivePlural,
-                                                 const DeclensionSources& sources);
+    std::wstring_view Word() const { return word_; }
 
-// The word file, for its classes' words, forms, rows and endings: whether a word is of a class
-// (IsOfClass), its form in a case (WordFileForm, nullopt where it is not of the class), its row
-// of a paradigm (WordFileRule, null where it is not of the class) and every row
-// (WordFileRules), the first ending of an ending class that ends the word (ClassEndingOf, empty
-// where none) and every ending of the class (ClassEndings).
-bool IsOfClass(WordClass wordClass, std::wstring_view lower, const DeclensionSources& sources);
-std::optional<std::wstring_view> WordFileForm(WordClass wordClass, std::wstring_view word,
-                                              GrammaticalCase grammaticalCase,
-                                              const DeclensionSources& sources);
-const EndingRule* WordFileRule(WordClass wordClass, std::wstring_view word,
-                               const DeclensionSources& sources);
+    // The dictionaries: the word's readings (null where no dictionary has it or none is
+    // installed).
+    const WordReadings* Readings() const;
+    const WordReading* begin() const;
+    const WordReading* end() const;
+    bool InDictionaries() const { return Readings() != nullptr; }
+    // The form with the wanted tags of the word a reading (of this word, or of a word the
+    // caller read it from) is of, asked of the dictionary that gave it (lower case, ё as е);
+    // nullopt where it has none.
+    std::optional<wxString> FormOf(const WordReading& reading, const WantedForm& wanted) const;
+    // The word as a lemma: a reading of it as a noun of the kind (None: any noun) in its
+    // nominative; nullopt where the dictionaries have none.
+    std::optional<WordReading> AsNoun(ProperKind kind) const;
+
+    // The spelling dictionary (none installed: every answer no). Whether the form is a word
+    // (a hyphenated word when each part is one); whether it is itself an entry (for a noun,
+    // its nominative singular), not only a form made from one; whether it is an entry with no
+    // endings of its own (ёж, then ежа, ежом as entries of their own).
+    bool Spelled() const;
+    bool SpellingEntry() const;
+    bool SpellingEntryWithoutEndings() const;
+    // The form to print of this typed word (lower case) where the rules declined it to
+    // `declined`: the rules' form where no spelling dictionary is installed or it knows the
+    // form; else the first other spelling `alternatives` gives that it knows; else the typed
+    // word where it knows that; else the rules' form. Each check is counted for the benchmarks.
+    wxString CheckedForm(const wxString& declined, FieldCaseCode caseCode,
+                         SpellingAlternatives alternatives) const;
+
+    // The table of nouns: its animacy of the word as a singular and a plural noun (Unknown: it
+    // lacks it); the forms of the word as a nominative plural (письма) or as the genitive
+    // plural a number word governs (писем), nullopt where it has none or two nouns' differ.
+    NounReadings Nouns() const;
+    bool InNounTable() const
+    {
+        const NounReadings nouns = Nouns();
+        return nouns.singular != NounAnimacy::Unknown || nouns.plural != NounAnimacy::Unknown;
+    }
+    std::optional<PluralForms> AsNominativePlural() const;
+    std::optional<PluralForms> AsGenitivePlural() const;
+
+    // The word file: whether the word (lower case) is of a class; its form in a case (nullopt
+    // where it is not of the class); its row of a paradigm (null where it is not of the class);
+    // the first ending of an ending class that ends it (empty where none).
+    bool IsOf(WordClass wordClass) const;
+    std::optional<std::wstring_view> ClassForm(WordClass wordClass,
+                                               GrammaticalCase grammaticalCase) const;
+    const EndingRule* ClassRule(WordClass wordClass) const;
+    std::wstring_view ClassEnding(WordClass wordClass) const;
+
+    // The ending rules: the gender and animacy the rows give the word as a noun in the
+    // nominative, starting from the animacy `handed`.
+    RuleReading Rules(Animacy handed = Animacy::Inanimate) const;
+
+private:
+    enum Fact : std::uint16_t {
+        kReadings = 1,
+        kSpelled = 2,
+        kEntry = 4,
+        kEntryWithoutEndings = 8,
+        kNouns = 16,
+        kClasses = 32,
+        kRulesInanimate = 64,
+        kRulesAnimate = 128,
+    };
+    bool Found(Fact fact) const { return (found_ & fact) != 0; }
+    void Note(Fact fact) const { found_ = static_cast<std::uint16_t>(found_ | fact); }
+    bool Holds(Fact fact) const { return (holds_ & fact) != 0; }
+    void Set(Fact fact, bool value) const
+    {
+        holds_ = static_cast<std::uint16_t>(value ? holds_ | fact : holds_ & ~fact);
+        Note(fact);
+    }
+
+    std::wstring word_;
+    const DeclensionSources* sources_;
+    mutable std::uint16_t found_ = 0; // the facts asked for so far
+    mutable std::uint16_t holds_ = 0; // of the yes-or-no ones, those that hold
+    mutable NounReadings nouns_;
+    mutable std::uint64_t classes_ = 0;
+    mutable std::array<RuleReading, 2> rules_{};     // from an inanimate, an animate start
+    mutable std::unique_ptr<WordReadings> readings_; // null where no dictionary has the word
+};
+
+// The one door to a word's facts: the parse of the word (any letter case) by the sources handed
+// to it, made on the first question and kept.
+const WordParse& AnalyseWord(std::wstring_view word, const DeclensionSources& sources);
+
+// The word file's own tables, for the word steps beside the analysis (declension/words/) that
+// lay them out or try their endings on forms they make: every row of a paradigm, in the order
+// of the file, and every ending of an ending class. No step outside declension/words/ asks them
+// (scripts/check-word-door.sh).
 std::span<const EndingRule> WordFileRules(const DeclensionSources& sources);
-std::wstring_view ClassEndingOf(WordClass wordClass, std::wstring_view word,
-                                const DeclensionSources& sources);
 std::span<const std::wstring> ClassEndings(WordClass wordClass, const DeclensionSources& sources);
 
-// Lets the readings kept for this thread go once they grow many; a step that holds no analysis
-// calls it between two values (a value's pointers stay good while it is read).
+// Lets the parses kept for this thread go once they grow many; a step that holds no parse calls
+// it between two values (a value's parses stay good while it is read).
 void ForgetManyAnalyses(const DeclensionSources& sources);
 
 } // namespace varek::declension

@@ -172,7 +172,7 @@ bool IsAdverbBefore(std::wstring_view word, std::wstring_view next,
     if (word.size() < 2 || nextGender == GenderCode::Unset || IsUpperLetter(next[0]))
         return false;
     // "по-прежнему действующий", and the adverbs no ending tells ("вновь избранный").
-    if (word.starts_with(L"по-"sv) || IsOfClass(WordClass::AdverbThatStays, word, sources))
+    if (word.starts_with(L"по-"sv) || AnalyseWord(word, sources).IsOf(WordClass::AdverbThatStays))
         return true;
     if (word.size() < 3 || !AllRussianLowerCase(word))
         return false;
@@ -180,14 +180,14 @@ bool IsAdverbBefore(std::wstring_view word, std::wstring_view next,
     if (last != L'о' && last != L'е' && last != L'и')
         return false;
     // Nouns end so, adverbs never: управление (федеральной службы), побережье, представительство.
-    if (!ClassEndingOf(WordClass::NounEndingNotAdverb, word, sources).empty())
+    if (!AnalyseWord(word, sources).ClassEnding(WordClass::NounEndingNotAdverb).empty())
         return false;
     // An adverb in -о, -е comes from an adjective the dictionary knows (официально:
     // официальный, крайне: крайний); a noun has none (качество поставленной продукции).
-    if (HasSpellingDictionary(sources) && last != L'и') {
+    if (sources.HasSpellingDictionary() && last != L'и') {
         const std::wstring_view stem = word.substr(0, word.size() - 1);
         const auto knowsAdjective = [&](std::wstring_view ending) {
-            return IsSpelledWord(View(Append(stem, ending)), sources);
+            return AnalyseWord(View(Append(stem, ending)), sources).Spelled();
         };
         if (std::ranges::none_of(MasculineAdjectiveEndings(), knowsAdjective) &&
             !EndsWith(word, ComparativeEnding()))
@@ -208,15 +208,14 @@ bool IsGovernedAfter(GenderCode gender, std::wstring_view next, const Declension
 {
     if (next.empty() || gender == GenderCode::Unset)
         return false;
-    if (IsOfClass(WordClass::Preposition, next, sources))
+    if (AnalyseWord(next, sources).IsOf(WordClass::Preposition))
         return true;
     if (!AllRussianLowerCase(next) || next.size() < 2)
         return false;
     // An adjective in an oblique case: "заведующий родильным домом", "ведущий ночного эфира";
     // not a noun of those letters that the table of nouns knows (густой дым, жмых).
-    if (!ClassEndingOf(WordClass::GovernedAdjectiveEnding, next, sources).empty()) {
-        return AnalyseWord(next, sources, Analysers::NounTable).nouns.singular ==
-               NounAnimacy::Unknown;
+    if (!AnalyseWord(next, sources).ClassEnding(WordClass::GovernedAdjectiveEnding).empty()) {
+        return AnalyseWord(next, sources).Nouns().singular == NounAnimacy::Unknown;
     }
     const GenderCode nextGender = AdjectiveGender(next, sources);
     if (nextGender != GenderCode::Unset && nextGender == gender)
@@ -246,17 +245,17 @@ bool IsGovernedAfter(GenderCode gender, std::wstring_view next, const Declension
     // A masculine adjective stands beside a noun in -а, -я only when it names a man (мировой
     // судья); a thing of that ending is the governed genitive (управляющий банка).
     const std::wstring_view noun = next.substr(next.rfind(L'-') + 1);
-    if (HasNounTable(sources)) {
-        const NounAnimacy singular =
-            AnalyseWord(noun, sources, Analysers::NounTable).nouns.singular;
+    if (sources.HasNounTable()) {
+        const NounAnimacy singular = AnalyseWord(noun, sources).Nouns().singular;
         if (gender == GenderCode::Masculine && (noun.ends_with(L'а') || noun.ends_with(L'я')) &&
             singular == NounAnimacy::Thing)
             return true;
         if (singular != NounAnimacy::Unknown)
             return false;
     }
-    if (HasSpellingDictionary(sources))
-        return !noun.empty() && IsSpelledWord(noun, sources) && !IsSpellingEntry(noun, sources);
+    if (sources.HasSpellingDictionary())
+        return !noun.empty() && AnalyseWord(noun, sources).Spelled() &&
+               !AnalyseWord(noun, sources).SpellingEntry();
     return false;
 }
 
@@ -270,14 +269,16 @@ bool IsPossessiveAdjective(std::wstring_view word, const DeclensionSources& sour
     if (word.size() < 5 || PossessiveEndingOf(word) == nullptr)
         return false;
     if (IsOneOf(word[word.size() - 3], kBeforePossessiveSoftSign) ||
-        IsOfClass(WordClass::PossessiveAdjectiveStem, word.substr(0, word.size() - 1), sources))
+        AnalyseWord(word.substr(0, word.size() - 1), sources)
+            .IsOf(WordClass::PossessiveAdjectiveStem))
         return true;
     // After other consonants nouns end so too (варенье, гостья): the dictionary tells the
     // adjective (баранье, оленья) by its -ьего.
-    const bool spelling = HasSpellingDictionary(sources);
+    const bool spelling = sources.HasSpellingDictionary();
     return spelling && IsOneOf(word[word.size() - 3], kConsonants) &&
-           IsSpelledWord(View(Append(word.substr(0, word.size() - 1), SoftAdjectiveGenitive())),
-                         sources);
+           AnalyseWord(View(Append(word.substr(0, word.size() - 1), SoftAdjectiveGenitive())),
+                       sources)
+               .Spelled();
 }
 
 wxString DeclinePossessiveAdjective(const wxString& word, FieldCaseCode caseCode, Animacy animacy)
@@ -313,7 +314,7 @@ bool HasAgentSuffix(std::wstring_view word, const DeclensionSources& sources)
     // the English "lead" behind a consonant (тимлид, техлид; not болид, инвалид)
     if (word.size() >= 5 && word.ends_with(L"лид"sv) && IsOneOf(word[word.size() - 4], kConsonants))
         return true;
-    return !ClassEndingOf(WordClass::AgentSuffix, word, sources).empty();
+    return !AnalyseWord(word, sources).ClassEnding(WordClass::AgentSuffix).empty();
 }
 
 namespace {
@@ -333,8 +334,8 @@ public:
     AgentNoun(std::wstring_view word, const DeclensionSources& sources) : word_(word), plain_(word)
     {
         std::replace(plain_.begin(), plain_.end(), L'ё', L'е');
-        ending_ = ClassEndingOf(WordClass::DerivedAgentEnding, word, sources);
-        plainEnding_ = ClassEndingOf(WordClass::DerivedAgentEnding, plain_, sources);
+        ending_ = AnalyseWord(word, sources).ClassEnding(WordClass::DerivedAgentEnding);
+        plainEnding_ = AnalyseWord(plain_, sources).ClassEnding(WordClass::DerivedAgentEnding);
     }
 
     bool HasEnding() const { return !plainEnding_.empty(); }
@@ -353,13 +354,14 @@ public:
         for (const std::wstring& derived : endings) {
             if (!derived.starts_with(shared))
                 continue;
-            if (IsSpelledWord(View(Append(plainStem, derived)), sources) ||
-                (stem != plainStem && IsSpelledWord(View(Append(stem, derived)), sources)))
+            if (AnalyseWord(View(Append(plainStem, derived)), sources).Spelled() ||
+                (stem != plainStem && AnalyseWord(View(Append(stem, derived)), sources).Spelled()))
                 return true;
             // The agent ending's ё kept: актёрша as well as актерша.
             if (ending_ != agent && derived.starts_with(agent) &&
-                IsSpelledWord(View(Append(word_, std::wstring_view(derived).substr(agent.size()))),
-                              sources))
+                AnalyseWord(View(Append(word_, std::wstring_view(derived).substr(agent.size()))),
+                            sources)
+                    .Spelled())
                 return true;
         }
         return false;
@@ -372,8 +374,8 @@ public:
     {
         for (const RegularDeclension& row : RegularDeclensions()) {
             if (row.nominative.size() == 2 &&
-                (IsSpelledWord(View(Append(word_, row.nominative)), sources) ||
-                 IsSpelledWord(View(Append(plain_, row.nominative)), sources)))
+                (AnalyseWord(View(Append(word_, row.nominative)), sources).Spelled() ||
+                 AnalyseWord(View(Append(plain_, row.nominative)), sources).Spelled()))
                 return true;
         }
         return false;
@@ -416,13 +418,13 @@ bool IsAgentNounOfDerivedKind(std::wstring_view word)
 bool IsAgentNounOfDerivedKind(std::wstring_view word, const DeclensionSources& sources)
 {
     return word.size() >= 5 &&
-           !ClassEndingOf(WordClass::DerivedAgentEnding, word, sources).empty() &&
+           !AnalyseWord(word, sources).ClassEnding(WordClass::DerivedAgentEnding).empty() &&
            AllRussianLowerCase(word);
 }
 
 std::optional<bool> AgentNounIsPerson(std::wstring_view word, const DeclensionSources& sources)
 {
-    if (!HasSpellingDictionary(sources) || !IsAgentNounOfDerivedKind(word, sources))
+    if (!sources.HasSpellingDictionary() || !IsAgentNounOfDerivedKind(word, sources))
         return std::nullopt;
     const AgentEvidence own = DerivedEvidence(word, sources);
     if (own.person)
@@ -434,7 +436,7 @@ std::optional<bool> AgentNounIsPerson(std::wstring_view word, const DeclensionSo
     std::optional<bool> byTail;
     for (std::size_t start = 2; start + 5 <= word.size(); ++start) {
         const std::wstring_view tail = word.substr(start);
-        if (!IsSpelledWord(tail, sources))
+        if (!AnalyseWord(tail, sources).Spelled())
             continue;
         if (start < 4 || !IsOneOf(word[start - 1], kLinkingVowels))
             break;
@@ -456,7 +458,7 @@ std::optional<bool> AgentNounIsPerson(std::wstring_view word, const DeclensionSo
 
 bool DerivesAFeminineOfAPerson(std::wstring_view word, const DeclensionSources& sources)
 {
-    if (!HasSpellingDictionary(sources) || !IsAgentNounOfDerivedKind(word, sources))
+    if (!sources.HasSpellingDictionary() || !IsAgentNounOfDerivedKind(word, sources))
         return false;
     const AgentEvidence own = DerivedEvidence(word, sources);
     return own.personsFeminine && !own.thing;
@@ -476,8 +478,8 @@ bool IsStressedYoNoun(std::wstring_view word, const DeclensionSources& sources)
         std::wstring spelt(word);
         const std::size_t at = spelt.size() - ending.size() + yo;
         spelt[at] = L'ё';
-        if (spelt.ends_with(ending) && HasSpellingDictionary(sources) &&
-            IsSpelledWord(spelt, sources))
+        if (spelt.ends_with(ending) && sources.HasSpellingDictionary() &&
+            AnalyseWord(spelt, sources).Spelled())
             return true;
     }
     return false;
@@ -516,7 +518,7 @@ std::optional<wxString> DeclineUnknownMasculine(const wxString& word, FieldCaseC
 std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCode caseCode,
                                                Animacy& animacy, const DeclensionSources& sources)
 {
-    if (!HasSpellingDictionary(sources))
+    if (!sources.HasSpellingDictionary())
         return std::nullopt;
     const std::wstring_view w = View(word);
     if (w.size() < 4 || w.back() != L'а' || !IsOneOf(w[w.size() - 2], kConsonants) ||
@@ -525,7 +527,7 @@ std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCo
     const std::wstring_view stem = w.substr(0, w.size() - 1);
     const bool velarOrHushing = IsOneOf(stem.back(), kVelarAndHushingLetters);
     const auto knows = [&](std::wstring_view ending) {
-        return IsSpelledWord(View(Append(stem, ending)), sources);
+        return AnalyseWord(View(Append(stem, ending)), sources).Spelled();
     };
     // The а-declension's forms, -ой under the stress, -ей unstressed after ж, ш, ч, щ, ц: the
     // one the dictionary knows.
@@ -537,7 +539,8 @@ std::optional<wxString> DeclineUnknownFeminine(const wxString& word, FieldCaseCo
     const auto caseIndex = [](GrammaticalCase c) { return static_cast<std::size_t>(c) - 1; };
     if (!knows(forms[caseIndex(GrammaticalCase::Genitive)]) ||
         !knows(forms[caseIndex(GrammaticalCase::Accusative)]) ||
-        std::ranges::any_of(AdjectiveGenitiveEndings(), knows) || !IsSpellingEntry(w, sources))
+        std::ranges::any_of(AdjectiveGenitiveEndings(), knows) ||
+        !AnalyseWord(w, sources).SpellingEntry())
         return std::nullopt;
     const std::wstring_view unstressedIns =
         GetParadigm(unstressed).forms[caseIndex(GrammaticalCase::Instrumental)];
@@ -559,14 +562,15 @@ bool IsAnotherNounOfTheStem(std::wstring_view stem, std::wstring_view ending,
     std::wstring fleeting(stem.substr(0, stem.size() - 1));
     fleeting += L'о';
     fleeting += stem.back();
-    if (IsSpellingEntry(stem, sources) || IsSpellingEntry(fleeting, sources))
+    if (AnalyseWord(stem, sources).SpellingEntry() ||
+        AnalyseWord(fleeting, sources).SpellingEntry())
         return true;
     // The one-letter endings of the other regular declensions' nominatives.
     std::wstring_view previous;
     for (const RegularDeclension& row : RegularDeclensions()) {
         const std::wstring_view other = row.nominative;
         if (other.size() == 1 && other != ending && other != previous &&
-            IsSpellingEntry(View(Append(stem, other)), sources))
+            AnalyseWord(View(Append(stem, other)), sources).SpellingEntry())
             return true;
         previous = other;
     }
@@ -600,7 +604,7 @@ std::optional<wxString> RegularDeclensionForm(std::wstring_view typed, FieldCase
         bool all = true;
         for (std::size_t i = 0; i < row.endings.size() && all; ++i) {
             if (row.endings[i] != kSameAsNominative)
-                all = IsSpelledWord(View(Append(stem, row.endings[i])), sources);
+                all = AnalyseWord(View(Append(stem, row.endings[i])), sources).Spelled();
         }
         if (!all)
             continue;
@@ -616,7 +620,7 @@ std::optional<wxString> DeclineUnknownNeuter(const wxString& word, FieldCaseCode
 {
     const std::wstring_view w = View(word);
     if (w.size() < 4 || w.back() != L'о' || !IsOneOf(w[w.size() - 2], kHardConsonants) ||
-        !IsSpellingEntry(w, sources))
+        !AnalyseWord(w, sources).SpellingEntry())
         return std::nullopt;
     return RegularDeclensionForm(w, caseCode, sources);
 }
@@ -667,7 +671,7 @@ std::optional<wxString> SpellingAlternative(std::wstring_view typed, const wxStr
         }
     }
     for (const wxString& candidate : candidates) {
-        if (candidate != declined && IsSpelledWord(View(candidate), sources))
+        if (candidate != declined && AnalyseWord(View(candidate), sources).Spelled())
             return candidate;
     }
     // Last, the form of the regular declension whose forms the dictionary all knows (Саратов:
@@ -760,7 +764,7 @@ std::optional<wxString> SoftSignGenderForm(std::wstring_view typed, const wxStri
                                            FieldCaseCode caseCode, const DeclensionSources& sources)
 {
     return SoftSignGenderFormBy(typed, declined, caseCode, [&sources](std::wstring_view word) {
-        return IsSpelledWord(word, sources);
+        return AnalyseWord(word, sources).Spelled();
     });
 }
 

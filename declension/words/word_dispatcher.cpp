@@ -48,12 +48,12 @@ std::optional<std::size_t> FindPersonNoun(std::wstring_view text, const Declensi
     const std::wstring_view word = text.substr(start);
     for (const std::wstring_view prefix : {L""sv, L"со"sv, L"суб"sv}) {
         if (StartsWithLetters(word, prefix) &&
-            IsOfClass(WordClass::PersonNoun, word.substr(prefix.size()), sources))
+            AnalyseWord(word.substr(prefix.size()), sources).IsOf(WordClass::PersonNoun))
             return start + prefix.size();
     }
     // The agent suffixes of loan nouns for persons that the classifiers' endings take for
     // things (трейдер like кадр): any noun with one of them is a person.
-    if (!ClassEndingOf(WordClass::PersonSuffix, word, sources).empty())
+    if (!AnalyseWord(word, sources).ClassEnding(WordClass::PersonSuffix).empty())
         return std::wstring_view::npos;
     return std::nullopt;
 }
@@ -83,12 +83,12 @@ wxString DeclineWordWith(const wxString& word, FieldCaseCode caseCode, GenderCod
     const ChosenClassifier classifier = ChooseClassifier(length, trimmed[length - 1]);
     // Loan nouns that never change, whose endings the classifiers would take for another
     // word's ("портье" is no "платье", "досье" no "копьё").
-    if (IsOfClass(WordClass::PersonThatNeverChanges, View(trimmed), sources)) {
+    if (AnalyseWord(View(trimmed), sources).IsOf(WordClass::PersonThatNeverChanges)) {
         gender = GenderCode::Masculine;
         animacy = Animacy::Animate;
         return trimmed;
     }
-    if (IsOfClass(WordClass::NounThatNeverChanges, View(trimmed), sources)) {
+    if (AnalyseWord(View(trimmed), sources).IsOf(WordClass::NounThatNeverChanges)) {
         gender = GenderCode::Neuter;
         animacy = Animacy::Inanimate;
         return trimmed;
@@ -97,8 +97,8 @@ wxString DeclineWordWith(const wxString& word, FieldCaseCode caseCode, GenderCod
         // A listed noun with forms of its own takes them (бенефициара, баристу).
         if (*start != std::wstring_view::npos) {
             if (const std::optional<std::wstring_view> own =
-                    WordFileForm(WordClass::PersonNoun, View(trimmed).substr(*start),
-                                 grammaticalCase, sources)) {
+                    AnalyseWord(View(trimmed).substr(*start), sources)
+                        .ClassForm(WordClass::PersonNoun, grammaticalCase)) {
                 gender = GenderCode::Masculine;
                 animacy = Animacy::Animate;
                 return Slice(trimmed, 0, *start) + wxString(own->data(), own->size());
