@@ -152,6 +152,23 @@ void AppendWithPunctuation(wxString& out, const SpacedWord& word, std::wstring_v
     out.append(back.data(), back.size());
 }
 
+// Whether the value holds what joins words: a comma, a bracket, or a short lower-case word
+// between two others (и, или), the conjunctions the word file is then asked about.
+bool MayJoinWords(std::wstring_view typed)
+{
+    if (typed.find_first_of(L",(") != std::wstring_view::npos)
+        return true;
+    for (std::size_t space = typed.find(L' '); space != std::wstring_view::npos;) {
+        const std::size_t next = typed.find(L' ', space + 1);
+        if (next == std::wstring_view::npos)
+            return false;
+        if (next - space - 1 <= 4 && IsLowerLetter(typed[space + 1]))
+            return true;
+        space = next;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<wxString> DeclineCoordinatedAdjectives(std::wstring_view typed, ValueType valueType,
@@ -160,7 +177,7 @@ std::optional<wxString> DeclineCoordinatedAdjectives(std::wstring_view typed, Va
                                                      const DeclensionSources& sources)
 {
     if (valueType != ValueType::Phrase || typed.find(L'\t') != std::wstring_view::npos ||
-        typed.find(L"  ") != std::wstring_view::npos)
+        typed.find(L"  ") != std::wstring_view::npos || !MayJoinWords(typed))
         return std::nullopt;
     std::vector<SpacedWord> words;
     for (const std::wstring_view word : SplitBySpace(typed))

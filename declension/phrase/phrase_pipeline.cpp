@@ -86,6 +86,9 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
     if (std::optional<wxString> coordinated = DeclineCoordinatedAdjectives(
             typed, valueType, personGender, caseCode, animacy, sources))
         return *coordinated;
+    if (std::optional<wxString> capitals =
+            DeclineNameInCapitals(typed, valueType, personGender, caseCode, animacy, sources))
+        return *capitals;
     std::vector<Token> tokens = SplitIntoTokens(typed); // 1
     wxString text = MarkWhatStays(typed, tokens);       // 2
     const wxString withCodes = text;

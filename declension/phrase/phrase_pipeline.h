@@ -151,4 +151,11 @@ std::optional<wxString> DeclineCoordinatedAdjectives(std::wstring_view typed, Va
                                                      FieldCaseCode caseCode, Animacy animacy,
                                                      const DeclensionSources& sources);
 
+// A value whose words typed in capitals are all a person's name at its end (ТОЛОКОННИКОВА НИНА
+// ВАСИЛЬЕВНА, Галия КЛЕВАКИНА) declined as the name with first capitals, those words printed in
+// capitals again; nullopt for any other value.
+std::optional<wxString> DeclineNameInCapitals(std::wstring_view typed, ValueType valueType,
+                                              NumberWordGender personGender, FieldCaseCode caseCode,
+                                              Animacy animacy, const DeclensionSources& sources);
+
 } // namespace varek::declension
