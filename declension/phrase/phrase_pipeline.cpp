@@ -83,6 +83,12 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
     // would be a guess: the value is printed as typed.
     if (sources.LexiconRefused())
         return wxString(typed.data(), typed.size());
+    if (std::optional<wxString> coordinated = DeclineCoordinatedAdjectives(
+            typed, valueType, personGender, caseCode, animacy, sources))
+        return *coordinated;
+    if (std::optional<wxString> capitals =
+            DeclineNameInCapitals(typed, valueType, personGender, caseCode, animacy, sources))
+        return *capitals;
     std::vector<Token> tokens = SplitIntoTokens(typed); // 1
     wxString text = MarkWhatStays(typed, tokens);       // 2
     const wxString withCodes = text;

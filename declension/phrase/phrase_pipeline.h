@@ -116,7 +116,7 @@ PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase, const DeclensionSour
 // surname (архимандрит Георгий (Войтович): a monk's name and his surname in the world), of a
 // gender its ending or the first name tells.
 bool IsSurnameInBracketsBehindAFirstName(const wxString& phrase, std::size_t open,
-                                          std::size_t close, const DeclensionSources& sources);
+                                         std::size_t close, const DeclensionSources& sources);
 // Where a person's rank or title in front of the name at nameStart starts, when it ends the
 // words behind the head in front of it (начальник штаба майор Белов, благочинный округа
 // протоиерей Димитрий Солонин); npos where there is none, or where it heads those words.
@@ -141,5 +141,21 @@ wxString DeclinePlacePhrase(const wxString& v, FieldCaseCode caseCode, Animacy a
                             const DeclensionSources& sources);
 // A value whose double quotes go: all but those of a name behind the words it names.
 bool IsQuotedNameBehindWords(std::wstring_view v);
+
+// A value with adjectives joined by "и", commas or brackets in front of one noun (этот мудрый,
+// честный, добрый учитель; окружной (флотский) военный суд) declined with each of them in the
+// form the last one takes; nullopt for a value with no such run, or one whose adjectives do not
+// all change alike.
+std::optional<wxString> DeclineCoordinatedAdjectives(std::wstring_view typed, ValueType valueType,
+                                                     NumberWordGender personGender,
+                                                     FieldCaseCode caseCode, Animacy animacy,
+                                                     const DeclensionSources& sources);
+
+// A value whose words typed in capitals are all a person's name at its end (ТОЛОКОННИКОВА НИНА
+// ВАСИЛЬЕВНА, Галия КЛЕВАКИНА) declined as the name with first capitals, those words printed in
+// capitals again; nullopt for any other value.
+std::optional<wxString> DeclineNameInCapitals(std::wstring_view typed, ValueType valueType,
+                                              NumberWordGender personGender, FieldCaseCode caseCode,
+                                              Animacy animacy, const DeclensionSources& sources);
 
 } // namespace varek::declension

@@ -244,6 +244,8 @@ TEST(OpenDictionary, WritesItsTagsAsTheAnalysersDo)
         {"NOUN,inan,femn,Sgtm sing,loc2", "<n><f><nn><sg><loc>"},
         {"NOUN,anim,GNdr,Ms-f,Pltm plur,ablt", "<n><mf><aa><pl><ins>"},
         {"NOUN,ANim,neut sing,datv", "<n><nt><an><sg><dat>"},
+        // A place's name that has only a plural is kept as a place's.
+        {"NOUN,inan,GNdr,Pltm,Geox plur,gent", "<np><top><mfn><nn><pl><gen>"},
         {"ADJF,Poss anim,masc,sing,accs", "<adj><pos><m><aa><sg><acc>"},
         {"ADJF,Supr,Qual femn,sing,datv", "<adj><sup><f><sg><dat>"},
         {"PRTF,impf,tran,pres,actv masc,sing,gent", "<vblex><pprs><actv><tv><m><sg><gen>"},
@@ -254,6 +256,7 @@ TEST(OpenDictionary, WritesItsTagsAsTheAnalysersDo)
         {"NOUN,anim,masc,Name sing,nomn", ""},
         {"NOUN,anim,GNdr,Ms-f,Pltm,Surn plur,ablt", ""},
         {"NOUN,inan,femn,Sgtm,Geox sing,loc2", ""},
+        {"NOUN,anim,GNdr,Pltm,Geox,Surn plur,gent", ""},
         {"ADJF,Apro plur,gent", ""},
         {"ADJF,Anum femn,sing,nomn", ""},
         {"NUMR nomn", ""},

@@ -249,11 +249,11 @@ TEST_F(Places, ASurnameAndATownAloneStaysASurname)
     ExpectFormsByTheRulesAlone(kSurnamesThatStay);
 }
 
-// A name of a plural's shape the lexicon lacks (Яреги, Мытищи, Электроугли) has a genitive no
-// ending tells (Ярег, Мытищ, Электроуглей): where no source confirms it, it stays as typed
+// A name of a plural's shape the lexicon lacks (Яреги, Электроугли) has a genitive no ending
+// tells (Ярег, Электроуглей): where no source confirms it, it stays as typed
 // behind its declined settlement's word, with the adjectives of its name, and alone; the dative,
-// instrumental and prepositional its ending tells (Ярегам, Мытищами, Бронницах). A plural the
-// lexicon knows (Шахты, Кулики) declines in every case.
+// instrumental and prepositional its ending tells (Ярегам, Бронницах). A plural the
+// lexicon knows (Шахты, Кулики, Мытищи) declines in every case.
 const std::initializer_list<Forms> kPluralsOfUnknownForms = {
     // A name in -и no source declines may be a foreign one that never changes (Сочи, Тбилиси):
     // it stays as typed, behind a settlement's word too.
@@ -267,11 +267,6 @@ const std::initializer_list<Forms> kPluralsOfUnknownForms = {
      {L"посёлка городского типа Электроугли", L"посёлку городского типа Электроугли",
       L"посёлок городского типа Электроугли", L"посёлком городского типа Электроугли",
       L"посёлке городского типа Электроугли"}},
-    {L"город Мытищи",
-     {L"города Мытищи", L"городу Мытищи", L"город Мытищи", L"городом Мытищи", L"городе Мытищи"}},
-    {L"город Люберцы",
-     {L"города Люберцы", L"городу Люберцам", L"город Люберцы", L"городом Люберцами",
-      L"городе Люберцах"}},
     {L"посёлок Нижние Серги",
      {L"посёлка Нижние Серги", L"посёлку Нижним Сергам", L"посёлок Нижние Серги",
       L"посёлком Нижними Сергами", L"посёлке Нижних Сергах"}},
@@ -283,20 +278,26 @@ const std::initializer_list<Forms> kPluralsOfUnknownForms = {
      {L"города Шахт", L"городу Шахтам", L"город Шахты", L"городом Шахтами", L"городе Шахтах"}},
     {L"село Кулики",
      {L"села Куликов", L"селу Куликам", L"село Кулики", L"селом Куликами", L"селе Куликах"}},
+    // A place's name that has only a plural the open dictionary gives with its genitive.
+    {L"город Мытищи",
+     {L"города Мытищ", L"городу Мытищам", L"город Мытищи", L"городом Мытищами", L"городе Мытищах"}},
+    {L"город Люберцы",
+     {L"города Люберец", L"городу Люберцам", L"город Люберцы", L"городом Люберцами",
+      L"городе Люберцах"}},
 };
 
 TEST_F(TownsOfEachShape, APluralNoSourceConfirmsStaysAsTyped)
 {
     ExpectForms(kPluralsOfUnknownForms);
     ExpectFormsByTheRulesAlone(kPluralsOfUnknownForms);
-    // The dictionary confirms the forms of some (Химок, Химкам): they decline where it is.
-    ExpectForms({{L"город Химки",
-                  {L"города Химок", L"городу Химкам", L"город Химки", L"городом Химками",
-                   L"городе Химках"}}});
-    // Without it no source tells a plural from a foreign name that never changes.
-    ExpectFormsByTheRulesAlone(
-        {{L"город Химки",
-          {L"города Химки", L"городу Химки", L"город Химки", L"городом Химки", L"городе Химки"}}});
+    // The open dictionary gives a plural place's forms (Химок, Химкам), with the spelling
+    // dictionary and without it.
+    const std::initializer_list<Forms> known = {
+        {L"город Химки",
+         {L"города Химок", L"городу Химкам", L"город Химки", L"городом Химками",
+          L"городе Химках"}}};
+    ExpectForms(known);
+    ExpectFormsByTheRulesAlone(known);
 }
 
 // A man's name's possessive in front of a thing's noun is a town's name (Сергиев Посад): the

@@ -193,18 +193,18 @@ TEST_P(OpenDictionaryWords, TownsOfANounAndItsAdjectiveDeclineBothParts)
 }
 
 // A plural town's name no dictionary has declines as a plural noun where its ending tells the
-// form: one in -ы; its genitive (Люберец) no ending tells, so it stays as typed. One in -и is as
+// form: one in -ы; its genitive (Тарасовцев or Тарасовец?) no ending tells, so it stays as typed. One in -и is as
 // often a foreign name that never changes (Сочи, Тбилиси, Верди, Экзюпери): it declines only
 // where the spelling dictionary declines it (Химки), and else stays as typed in every case.
 TEST_P(OpenDictionaryWords, PluralTownsNoDictionaryHasDeclineWhereTheEndingTells)
 {
     const RussianFieldForms rows[] = {
-        {"Люберцы", {"Люберцы", "Люберцам", "Люберцы", "Люберцами", "Люберцах"}},
-        {"город Люберцы",
-         {"города Люберцы", "городу Люберцам", "город Люберцы", "городом Люберцами",
-          "городе Люберцах"}},
-        {"Мытищи", {"Мытищи", "Мытищи", "Мытищи", "Мытищи", "Мытищи"}},
-        {"г. Мытищи", {"г. Мытищи", "г. Мытищи", "г. Мытищи", "г. Мытищи", "г. Мытищи"}},
+        {"Тарасовцы", {"Тарасовцы", "Тарасовцам", "Тарасовцы", "Тарасовцами", "Тарасовцах"}},
+        {"село Тарасовцы",
+         {"села Тарасовцы", "селу Тарасовцам", "село Тарасовцы", "селом Тарасовцами",
+          "селе Тарасовцах"}},
+        {"Яреги", {"Яреги", "Яреги", "Яреги", "Яреги", "Яреги"}},
+        {"пгт Яреги", {"пгт Яреги", "пгт Яреги", "пгт Яреги", "пгт Яреги", "пгт Яреги"}},
         {"Сочи", {"Сочи", "Сочи", "Сочи", "Сочи", "Сочи"}},
         {"г. Тбилиси", {"г. Тбилиси", "г. Тбилиси", "г. Тбилиси", "г. Тбилиси", "г. Тбилиси"}},
         {"Хельсинки", {"Хельсинки", "Хельсинки", "Хельсинки", "Хельсинки", "Хельсинки"}},

@@ -674,7 +674,7 @@ TEST_P(WrittenValues, APluralOfPersonsAloneIsATownsName)
 
 // A plural town's genitive without an ending is formed where the suffix tells the declension (the
 // feminine -ица's: Бронниц) or the spelling dictionary declines the name (Боровичей, of -ич);
-// where nothing tells it (Кимр or Кимров?), it stays as typed.
+// where nothing tells it (Дединец or Дединцев?), it stays as typed.
 TEST_P(WrittenValues, APluralTownsGenitiveIsFormedWhereItsStemTellsIt)
 {
     const RussianFieldForms rows[] = {
@@ -686,8 +686,8 @@ TEST_P(WrittenValues, APluralTownsGenitiveIsFormedWhereItsStemTellsIt)
         {"Дубровицы", {"Дубровиц", "Дубровицам", "Дубровицы", "Дубровицами", "Дубровицах"}},
         {"Каложицы", {"Каложиц", "Каложицам", "Каложицы", "Каложицами", "Каложицах"}},
         {"Зимитицы", {"Зимитиц", "Зимитицам", "Зимитицы", "Зимитицами", "Зимитицах"}},
-        {"Кимры", {"Кимры", "Кимрам", "Кимры", "Кимрами", "Кимрах"}},
-        {"Чебоксары", {"Чебоксары", "Чебоксарам", "Чебоксары", "Чебоксарами", "Чебоксарах"}},
+        {"Дединцы", {"Дединцы", "Дединцам", "Дединцы", "Дединцами", "Дединцах"}},
+        {"Бабенцы", {"Бабенцы", "Бабенцам", "Бабенцы", "Бабенцами", "Бабенцах"}},
         {"город Бронницы",
          {"города Бронниц", "городу Бронницам", "город Бронницы", "городом Бронницами",
           "городе Бронницах"}},

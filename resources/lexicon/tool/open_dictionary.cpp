@@ -340,11 +340,20 @@ std::string OpenCorporaTagsAsAnalysers(std::string_view tag)
     const std::string_view part = names.front();
     // Proper names (of places, people, organisations) are left to the other lexicon and the
     // name and place steps' own tables: the dictionary files many a name under one kind only
-    // (Пушкин a town, Спартак a first name) where the steps weigh every kind a name has.
-    if (part == "NOUN" &&
+    // (Пушкин a town, Спартак a first name) where the steps weigh every kind a name has. A
+    // place's name that has only a plural (Нидерланды, Альпы, Мытищи) is kept as a place's:
+    // its genitive (-ов, -ей or none: Нидерландов, Альп, Мытищ) no ending tells, and such a
+    // name is no person's.
+    const bool pluralPlace = has("Geox") && has("Pltm") && !has("Name") && !has("Surn") &&
+                             !has("Patr") && !has("Orgn") && !has("Trad");
+    if (part == "NOUN" && !pluralPlace &&
         (has("Geox") || has("Name") || has("Surn") || has("Patr") || has("Orgn") || has("Trad")))
         return {};
-    if (part == "NOUN") {
+    if (part == "NOUN" && pluralPlace) {
+        out = "<np><top>";
+        if (!has("masc") && !has("femn") && !has("neut") && !has("Ms-f"))
+            out += "<mfn>";
+    } else if (part == "NOUN") {
         out = "<n>";
     } else if (part == "ADJF") {
         // The closed classes (ordinals, determiners, numerals, pronouns) are left to the other

@@ -1,0 +1,245 @@
+// Adjectives joined by "и", by commas or by brackets in front of one noun (этот мудрый, честный,
+// добрый учитель; епископ Златоустовский и Саткинский Петр; окружной (флотский) военный суд):
+// each agrees with the noun as the last of them does, so each takes the form the last one takes
+// in the case. The value is declined without the others, then once with each of them standing
+// where the last one stood: that word's form there is its own.
+
+#include "declension/declension.h"
+#include "declension/phrase/phrase_pipeline.h"
+#include "declension/text_utils.h"
+#include "declension/typed_words.h"
+#include "declension/words/word_analysis.h"
+#include "declension/words/word_classes.h"
+#include "platform/text_primitives.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace varek::declension {
+
+namespace {
+
+// A word of the value as typed, with the characters glued to it (a bracket in front, a comma
+// or a bracket behind), and the word alone.
+struct SpacedWord {
+    std::wstring_view typed;
+    std::wstring_view letters;
+};
+
+SpacedWord Unwrapped(std::wstring_view typed)
+{
+    std::wstring_view letters = typed;
+    if (!letters.empty() && letters.front() == L'(')
+        letters.remove_prefix(1);
+    while (!letters.empty() && (letters.back() == L',' || letters.back() == L')'))
+        letters.remove_suffix(1);
+    return {typed, letters};
+}
+
+// The gender of an adjective's nominative (a capital allowed: Златоустовский; a hyphenated one:
+// Новгород-Северский), Unset for any other word.
+GenderCode GenderOfAdjective(std::wstring_view word, const DeclensionSources& sources)
+{
+    if (word.size() < 4 || !IsLetter(word.front()) ||
+        !std::all_of(word.begin(), word.end(), [](wchar_t c) { return IsLetter(c) || c == L'-'; }))
+        return GenderCode::Unset;
+    const LowerText lower(word);
+    return AdjectiveGender(lower.View(), sources);
+}
+
+// "и", "или": a short lower-case word of the word file's conjunctions.
+bool IsJoiningConjunction(const SpacedWord& word, const DeclensionSources& sources)
+{
+    return word.typed == word.letters && !word.typed.empty() && word.typed.size() <= 4 &&
+           IsLowerLetter(word.typed[0]) &&
+           AnalyseWord(word.typed, sources).IsOf(WordClass::Conjunction);
+}
+
+// How the word at `at` joins the next adjective: the index of that adjective, or 0 for none;
+// `comma` is set where a comma joins them.
+std::size_t NextJoined(const std::vector<SpacedWord>& words, std::size_t at, bool& comma,
+                       bool& brackets, const DeclensionSources& sources)
+{
+    comma = brackets = false;
+    const std::wstring_view typed = words[at].typed;
+    if (at + 1 >= words.size() || typed.find(L')') != std::wstring_view::npos)
+        return 0;
+    if (typed.back() == L',') {
+        comma = true;
+        return at + 1;
+    }
+    if (words[at + 1].typed.front() == L'(' && words[at + 1].typed.back() == L')') {
+        brackets = true;
+        return at + 1;
+    }
+    if (at + 2 < words.size() && IsJoiningConjunction(words[at + 1], sources))
+        return at + 2;
+    return 0;
+}
+
+// One run of adjectives joined to one another: `last` is the one the value is declined with,
+// the others take its place in turn; the words from `first` to `last` but the others are the
+// conjunctions between.
+struct AdjectiveRun {
+    std::vector<std::size_t> others;
+    std::size_t first = 0;
+    std::size_t last = 0;
+};
+
+// The first run of adjectives of one gender joined by commas, "и" or brackets. A comma joins
+// adjectives in front of their noun, so the first of such a run stands at the value's start or
+// behind a word that agrees with the noun too (этот мудрый, честный): behind a noun the comma
+// ends that noun's phrase (улица Садовая, Красная площадь).
+std::optional<AdjectiveRun> FindAdjectiveRun(const std::vector<SpacedWord>& words,
+                                             const DeclensionSources& sources)
+{
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        bool comma = false;
+        bool brackets = false;
+        std::size_t next = NextJoined(words, i, comma, brackets, sources);
+        if (next == 0 || words[i].typed.front() == L'(')
+            continue;
+        const GenderCode gender = GenderOfAdjective(words[i].letters, sources);
+        if (gender == GenderCode::Unset)
+            continue;
+        AdjectiveRun run;
+        run.first = i;
+        bool anyComma = false;
+        std::size_t at = i;
+        while (next != 0 && GenderOfAdjective(words[next].letters, sources) == gender) {
+            anyComma = anyComma || comma;
+            if (brackets) {
+                // The bracketed one is another name of the same: the one in front goes on.
+                run.others.push_back(next);
+                break;
+            }
+            run.others.push_back(at);
+            at = next;
+            next = NextJoined(words, at, comma, brackets, sources);
+        }
+        if (run.others.empty())
+            continue;
+        if (anyComma && i > 0 &&
+            GenderOfAdjective(words[i - 1].letters, sources) == GenderCode::Unset &&
+            !AnalyseWord(words[i - 1].letters, sources).IsOf(WordClass::Determiner))
+            continue;
+        run.last = at;
+        return run;
+    }
+    return std::nullopt;
+}
+
+wxString JoinedBySpaces(const std::vector<std::wstring_view>& words)
+{
+    wxString text;
+    for (const std::wstring_view word : words) {
+        if (!text.empty())
+            text += L' ';
+        text.append(word.data(), word.size());
+    }
+    return text;
+}
+
+// A word's form with the typed characters glued to it.
+void AppendWithPunctuation(wxString& out, const SpacedWord& word, std::wstring_view form)
+{
+    const std::size_t front = static_cast<std::size_t>(word.letters.data() - word.typed.data());
+    out.append(word.typed.data(), front);
+    out.append(form.data(), form.size());
+    const std::wstring_view back = word.typed.substr(front + word.letters.size());
+    out.append(back.data(), back.size());
+}
+
+// Whether the value holds what joins words: a comma, a bracket, or a short lower-case word
+// between two others (и, или), the conjunctions the word file is then asked about.
+bool MayJoinWords(std::wstring_view typed)
+{
+    if (typed.find_first_of(L",(") != std::wstring_view::npos)
+        return true;
+    for (std::size_t space = typed.find(L' '); space != std::wstring_view::npos;) {
+        const std::size_t next = typed.find(L' ', space + 1);
+        if (next == std::wstring_view::npos)
+            return false;
+        if (next - space - 1 <= 4 && IsLowerLetter(typed[space + 1]))
+            return true;
+        space = next;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<wxString> DeclineCoordinatedAdjectives(std::wstring_view typed, ValueType valueType,
+                                                     NumberWordGender personGender,
+                                                     FieldCaseCode caseCode, Animacy animacy,
+                                                     const DeclensionSources& sources)
+{
+    if (valueType != ValueType::Phrase || typed.find(L'\t') != std::wstring_view::npos ||
+        typed.find(L"  ") != std::wstring_view::npos || !MayJoinWords(typed))
+        return std::nullopt;
+    std::vector<SpacedWord> words;
+    for (const std::wstring_view word : SplitBySpace(typed))
+        words.push_back(Unwrapped(word));
+    if (words.size() < 3 || std::any_of(words.begin(), words.end(),
+                                        [](const SpacedWord& w) { return w.letters.empty(); }))
+        return std::nullopt;
+    const std::optional<AdjectiveRun> run = FindAdjectiveRun(words, sources);
+    if (!run)
+        return std::nullopt;
+    const auto isOther = [&](std::size_t i) {
+        return std::find(run->others.begin(), run->others.end(), i) != run->others.end();
+    };
+
+    // The value with the run's last adjective alone in it; `place` is where that one stands.
+    std::vector<std::wstring_view> kept;
+    std::vector<std::size_t> keptIndex(words.size(), words.size());
+    std::size_t place = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i == run->last)
+            place = kept.size();
+        else if (isOther(i) || (i > run->first && i < run->last))
+            continue;
+        keptIndex[i] = kept.size();
+        kept.push_back(i == run->last ? words[i].letters : words[i].typed);
+    }
+    const auto declined = [&](std::wstring_view adjective) {
+        std::vector<std::wstring_view> variant = kept;
+        variant[place] = adjective;
+        return DeclineFieldValue(JoinedBySpaces(variant), valueType, personGender, caseCode,
+                                 animacy, sources);
+    };
+    const wxString whole = declined(words[run->last].letters);
+    const std::vector<std::wstring_view> forms = SplitBySpace(View(whole));
+    if (forms.size() != kept.size())
+        return std::nullopt;
+    const bool lastChanged = forms[place] != words[run->last].letters;
+
+    wxString result;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            result += L' ';
+        const SpacedWord& word = words[i];
+        if (isOther(i)) {
+            const wxString own = declined(word.letters);
+            const std::vector<std::wstring_view> ownForms = SplitBySpace(View(own));
+            // One that keeps its nominative where the last one changed, or the other way
+            // round, has no sure form: the value goes the way it goes without this step.
+            if (ownForms.size() != kept.size() || lastChanged == (ownForms[place] == word.letters))
+                return std::nullopt;
+            AppendWithPunctuation(result, word, ownForms[place]);
+        } else if (keptIndex[i] == words.size()) {
+            result.append(word.typed.data(), word.typed.size()); // a conjunction between
+        } else if (i == run->last) {
+            AppendWithPunctuation(result, word, forms[place]);
+        } else {
+            result.append(forms[keptIndex[i]].data(), forms[keptIndex[i]].size());
+        }
+    }
+    if (!ChangesOnlyEndings(typed, View(result)))
+        return std::nullopt;
+    return result;
+}
+
+} // namespace varek::declension

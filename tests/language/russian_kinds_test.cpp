@@ -1,0 +1,111 @@
+// Kinds of Russian values declined through the template interpreter, the spelling dictionary on
+// and off, each by the rule of grammar that holds for the kind: a place's name that has only a
+// plural takes the genitive the dictionaries give it, a singular in -ия stays one, a man's name
+// in -ий is no adjective.
+#include <gtest/gtest.h>
+
+#include "tests/language/russian_field_cases.h"
+
+using namespace varek;
+using namespace varek::testing;
+
+namespace {
+
+class RussianKinds : public RussianFieldTest {
+protected:
+    void SetUp() override
+    {
+        RussianFieldTest::SetUp();
+        InstallProgramLexicons();
+    }
+
+    static void ExpectIn(const char* variable, std::span<const RussianFieldCase> rows)
+    {
+        for (const RussianFieldCase& row : rows)
+            ExpectFieldOf(variable, row.value, row.field, row.expected);
+    }
+
+    // Each row's value as the answer of `variable`, printed in the five cases.
+    static void ExpectFormsIn(const char* variable, std::span<const RussianFieldForms> rows)
+    {
+        for (const RussianFieldForms& row : rows) {
+            for (std::size_t i = 0; i < 5; ++i)
+                ExpectFieldOf(variable, row.value, kRussianCaseFields[i], row.forms[i]);
+        }
+    }
+};
+
+// A place's name that has only a plural (mountains, islands, towns, a town's quarters) takes its
+// genitive from the dictionaries: -ов, -ев, -ей or no ending, which no ending of the name tells.
+TEST_P(RussianKinds, APluralOnlyPlacesGenitiveIsTheDictionaries)
+{
+    const RussianFieldForms rows[] = {
+        {"Анды", {"Анд", "Андам", "Анды", "Андами", "Андах"}},
+        {"Пиренеи", {"Пиренеев", "Пиренеям", "Пиренеи", "Пиренеями", "Пиренеях"}},
+        {"Гималаи", {"Гималаев", "Гималаям", "Гималаи", "Гималаями", "Гималаях"}},
+        {"Апеннины", {"Апеннин", "Апеннинам", "Апеннины", "Апеннинами", "Апеннинах"}},
+        {"Кордильеры", {"Кордильер", "Кордильерам", "Кордильеры", "Кордильерами", "Кордильерах"}},
+        {"Курилы", {"Курил", "Курилам", "Курилы", "Курилами", "Курилах"}},
+        {"Чебоксары", {"Чебоксар", "Чебоксарам", "Чебоксары", "Чебоксарами", "Чебоксарах"}},
+        {"Люберцы", {"Люберец", "Люберцам", "Люберцы", "Люберцами", "Люберцах"}},
+        {"Кимры", {"Кимр", "Кимрам", "Кимры", "Кимрами", "Кимрах"}},
+        {"Кузьминки", {"Кузьминок", "Кузьминкам", "Кузьминки", "Кузьминками", "Кузьминках"}},
+        {"Бермуды", {"Бермудов", "Бермудам", "Бермуды", "Бермудами", "Бермудах"}},
+    };
+    ExpectFormsIn("значение", rows);
+    const RussianFieldCase phrases[] = {
+        {"Новые Черёмушки", "{GEN:значение}", "Новых Черёмушек"},
+        {"посольство Королевства Нидерландов", "{GEN:значение}",
+         "посольства Королевства Нидерландов"},
+    };
+    ExpectIn("значение", phrases);
+}
+
+// A noun in -ия no source knows is the plural of a noun in -ие (здания of здание) only where a
+// source knows that noun; else it is a feminine singular, as a value names one thing or person.
+TEST_P(RussianKinds, ASingularInIyaIsNoPluralOfAnUnknownNoun)
+{
+    const RussianFieldCase rows[] = {
+        {"схиигумения Свято-Никольского монастыря", "{GEN:значение}",
+         "схиигумении Свято-Никольского монастыря"},
+        {"схиигумения", "{DAT:значение}", "схиигумении"},
+        {"архиигумения", "{INS:значение}", "архиигуменией"},
+        {"ектения", "{INS:значение}", "ектенией"},
+        {"ектения", "{ACC:значение}", "ектению"},
+        {"диакония", "{PREP:значение}", "диаконии"},
+        {"диакония", "{DAT:значение}", "диаконии"},
+        {"архидиакония", "{DAT:значение}", "архидиаконии"},
+        {"дьякония", "{GEN:значение}", "дьяконии"},
+        // A plural whose noun in -ие a source knows stays a plural.
+        {"здания", "{DAT:значение}", "зданиям"},
+        {"решения", "{GEN:значение}", "решений"},
+    };
+    ExpectIn("значение", rows);
+}
+
+// A capitalised word in -ий no dictionary has, which the rows of its ending read as an adjective
+// (Евлогий as строгий, Власий as лисий), is a man's name in -ий: the adjectives of those endings
+// are the dictionaries' words. Those the dictionaries know and surnames' shapes stay adjectives.
+TEST_P(RussianKinds, AMansNameInIyAloneIsNoAdjective)
+{
+    const RussianFieldCase rows[] = {
+        {"Евлогий", "{GEN:значение}", "Евлогия"},
+        {"Евтихий", "{DAT:значение}", "Евтихию"},
+        {"Власий", "{GEN:значение}", "Власия"},
+        {"Тарасий", "{DAT:значение}", "Тарасию"},
+        {"Евсевий", "{INS:значение}", "Евсевием"},
+        {"Амвросий", "{PREP:значение}", "Амвросии"},
+        {"Патрикий", "{GEN:значение}", "Патрикия"},
+        {"Стахий", "{DAT:значение}", "Стахию"},
+        {"Аникий", "{INS:значение}", "Аникием"},
+        {"Дионисий", "{GEN:значение}", "Дионисия"},
+        {"Горький", "{GEN:значение}", "Горького"},
+        {"Чайковский", "{DAT:значение}", "Чайковскому"},
+        {"Лисий", "{INS:значение}", "Лисьим"},
+    };
+    ExpectIn("значение", rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, RussianKinds, ::testing::Bool());
+
+} // namespace
