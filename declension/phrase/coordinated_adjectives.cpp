@@ -156,7 +156,7 @@ void AppendWithPunctuation(wxString& out, const SpacedWord& word, std::wstring_v
 // between two others (и, или), the conjunctions the word file is then asked about.
 bool MayJoinWords(std::wstring_view typed)
 {
-    if (typed.find_first_of(L",(") != std::wstring_view::npos)
+    if (HasAnyAsciiMark(typed, ",("))
         return true;
     for (std::size_t space = typed.find(L' '); space != std::wstring_view::npos;) {
         const std::size_t next = typed.find(L' ', space + 1);
