@@ -268,6 +268,9 @@ std::vector<CodeInFront> SetAsideCodesInFront(wxString& text)
     };
     bool mayHoldACode = false;
     for (std::size_t i = 0; i < s.size() && !mayHoldACode; ++i) {
+        // Lower-case Cyrillic letters and spaces, most of a value, open no code.
+        if ((s[i] >= L'а' && s[i] <= L'я') || s[i] == L' ')
+            continue;
         mayHoldACode = IsLatinLetter(s[i]) ||
                        (i + 1 < s.size() && capitalOrFigure(s[i]) && capitalOrFigure(s[i + 1]) &&
                         (IsUpperLetter(s[i]) || IsUpperLetter(s[i + 1])));
