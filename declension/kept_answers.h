@@ -131,27 +131,42 @@ constexpr std::array<const void*, 5> SourcesKey(const DeclensionSources& sources
 // This thread's table of the type `Table` (default-constructed where new), emptied first where
 // the sources named by `by` are others than those its answers were found with or a source was
 // installed since. The table stays good until the store is asked for it with other sources.
-template <typename Table, KeptBy by = KeptBy::AllSources>
-Table& KeptFor(const DeclensionSources& sources)
+namespace kept_store {
+
+template <typename Table> struct HeldTable final : Held {
+    Table table{};
+};
+
+// The table made or emptied afresh for the sources `key` (apart, so that the look-up of a table
+// that answers stays small enough to be inlined where it is asked).
+template <typename Table>
+[[gnu::noinline]] Table& RenewTable(Slot& slot, std::uint64_t installs,
+                                    const std::array<const void*, 5>& key)
 {
-    struct Held final : kept_store::Held {
-        Table table{};
-    };
+    if (slot.table == nullptr)
+        slot.table = std::make_unique<HeldTable<Table>>();
+    else
+        static_cast<HeldTable<Table>&>(*slot.table).table = Table{};
+    slot.installs = installs;
+    slot.sources = key;
+    return static_cast<HeldTable<Table>&>(*slot.table).table;
+}
+
+} // namespace kept_store
+
+// This thread's table of the type `Table` (default-constructed where new), emptied first where
+// the sources named by `by` are others than those its answers were found with or a source was
+// installed since. The table stays good until the store is asked for it with other sources.
+template <typename Table, KeptBy by = KeptBy::AllSources>
+[[gnu::always_inline]] inline Table& KeptFor(const DeclensionSources& sources)
+{
     static const std::size_t slotOfTable = kept_store::NewSlot();
     kept_store::Slot& slot = kept_store::SlotHere(slotOfTable);
     const std::uint64_t installs = DeclensionSourcesInstalls() + 1;
     const std::array<const void*, 5> key = kept_store::SourcesKey(sources, by);
-    if (slot.installs == installs && slot.sources[0] == key[0] && slot.sources[1] == key[1] &&
-        slot.sources[2] == key[2] && slot.sources[3] == key[3] && slot.sources[4] == key[4] &&
-        slot.table != nullptr) [[likely]]
-        return static_cast<Held&>(*slot.table).table;
-    if (slot.table == nullptr)
-        slot.table = std::make_unique<Held>();
-    else
-        static_cast<Held&>(*slot.table).table = Table{};
-    slot.installs = installs;
-    slot.sources = key;
-    return static_cast<Held&>(*slot.table).table;
+    if (slot.installs == installs && slot.sources == key && slot.table != nullptr) [[likely]]
+        return static_cast<kept_store::HeldTable<Table>&>(*slot.table).table;
+    return kept_store::RenewTable<Table>(slot, installs, key);
 }
 
 } // namespace varek::declension

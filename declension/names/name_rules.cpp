@@ -357,9 +357,10 @@ bool IsFixedSurnamePart(std::wstring_view lower, const DeclensionSources& source
 
 GenderCode GenderOfParticle(std::wstring_view lower, const DeclensionSources& sources)
 {
-    if (AnalyseWord(lower, sources).IsOf(WordClass::SonParticle))
+    const WordParse& word = AnalyseWord(lower, sources);
+    if (word.IsOf(WordClass::SonParticle))
         return GenderCode::Masculine;
-    if (AnalyseWord(lower, sources).IsOf(WordClass::DaughterParticle))
+    if (word.IsOf(WordClass::DaughterParticle))
         return GenderCode::Feminine;
     return GenderCode::Unset;
 }

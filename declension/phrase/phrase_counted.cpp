@@ -53,17 +53,18 @@ Count CountOfNumberWord(std::wstring_view lower, const DeclensionSources& source
             return Count::Many;
         return last == 1 ? Count::One : last >= 2 && last <= 4 ? Count::Few : Count::Many;
     }
-    if (AnalyseWord(lower, sources).IsOf(WordClass::CountsOne))
+    const WordParse& word = AnalyseWord(lower, sources);
+    if (word.IsOf(WordClass::CountsOne))
         return Count::One;
     if (IsCollectiveNumeral(lower, sources))
         return Count::Many;
-    if (AnalyseWord(lower, sources).IsOf(WordClass::CountsFew))
+    if (word.IsOf(WordClass::CountsFew))
         return Count::Few;
-    if (AnalyseWord(lower, sources).IsOf(WordClass::Numeral))
-        return AnalyseWord(lower, sources).IsOf(WordClass::NumeralNoun)
+    if (word.IsOf(WordClass::Numeral))
+        return word.IsOf(WordClass::NumeralNoun)
                    ? Count::NotANumber // nouns: тысяча рублей declines as a noun phrase
                    : Count::Many;
-    if (!AnalyseWord(lower, sources).ClassEnding(WordClass::NumeralEnding).empty())
+    if (!word.ClassEnding(WordClass::NumeralEnding).empty())
         return Count::Many;
     return Count::NotANumber;
 }

@@ -536,6 +536,55 @@ std::optional<Group> MarkConjunctionBehindHead(const wxString& v, std::size_t sp
                      ValuePart(v, split + space, v.length(), request));
 }
 
+// Whether the words from `at` on start with a person's noun in the nominative singular, behind
+// the adjectives, participles and ordinals in the nominative in front of it, by the
+// dictionaries: a post (генеральный директор, заместитель, главный специалист). A word the
+// dictionaries lack, or read in no such form, is none.
+bool StartsWithAPersonsNounInTheNominative(std::wstring_view s, std::size_t at,
+                                           const DeclensionSources& sources)
+{
+    constexpr std::size_t kMostWordsInFront = 3;
+    for (std::size_t word = 0; word <= kMostWordsInFront && at < s.size(); ++word) {
+        const std::size_t end = std::min(s.find(L' ', at), s.size());
+        const WordParse& parse = AnalyseWord(s.substr(at, end - at), sources);
+        bool inFront = false;
+        for (const WordReading& r : parse) {
+            if (!r.tags.HasCase(GrammaticalCase::Nominative))
+                continue;
+            if ((r.tags.part == PartOfSpeech::Noun) &&
+                r.tags.number == GrammarNumber::Singular &&
+                r.tags.animacy == GrammarAnimacy::Animate)
+                return true;
+            inFront = inFront || r.tags.part == PartOfSpeech::Adjective ||
+                      r.tags.part == PartOfSpeech::Participle ||
+                      r.tags.part == PartOfSpeech::Ordinal;
+        }
+        if (!inFront)
+            return false;
+        at = end + 1;
+    }
+    return false;
+}
+
+// "и" behind the head's complement joins a second post in the same case where a person's noun
+// in the nominative follows it (директор по персоналу и заместитель генерального директора,
+// председатель правления и генеральный директор); a word of another case behind it is the
+// complement's own (отдела кадров и делопроизводства, по науке и инновациям). `split` is where
+// the complement begins, one letter in.
+std::optional<Group> MarkPostBehindComplement(const wxString& v, std::size_t split,
+                                              const Request& request)
+{
+    const std::wstring_view s = View(v);
+    const std::size_t from = split - 1;
+    // Only a value with " и " behind its head is asked of the dictionaries.
+    const std::size_t at = s.find(L" и ", from);
+    if (at == std::wstring_view::npos || !request.sources.HasDictionaries() ||
+        s.substr(from, at - from).find_first_of(L"«»\"(),;") != std::wstring_view::npos ||
+        !StartsWithAPersonsNounInTheNominative(s, at + 3, request.sources))
+        return std::nullopt;
+    return WithParts(ValuePart(v, 0, at, request), ValuePart(v, at + 3, v.length(), request));
+}
+
 // Whether the words in brackets are a noun in the nominative with the adjectives in front of
 // it, and nothing else (далее — Сторона is not): by the table of nouns or the dictionary, and
 // without either, a word the rules decline as a noun.
@@ -598,6 +647,8 @@ Group MarkHeadOf(const wxString& v, Request& request)
                 return std::move(*joined);
             if (std::optional<Group> bracketed = MarkAlternativeInBrackets(v, at, request))
                 return std::move(*bracketed);
+            if (std::optional<Group> second = MarkPostBehindComplement(v, at, request))
+                return std::move(*second);
             head = WithParts(LeafPart(v, 0, at, strategy, request));
         }
     }

@@ -63,8 +63,8 @@ bool NeverChanges(const wxString& word, const DeclensionSources& sources)
     if (!spelling)
         return false;
     const LowerText lower(View(word));
-    return !AnalyseWord(lower.View(), sources).InDictionaries() &&
-           AnalyseWord(lower.View(), sources).SpellingEntryWithoutEndings();
+    const WordParse& parse = AnalyseWord(lower.View(), sources);
+    return !parse.InDictionaries() && parse.SpellingEntryWithoutEndings();
 }
 
 // The form in a case of a possessive in -ин, -ын of a noun in -а, -я (папин, дядина, тётино,

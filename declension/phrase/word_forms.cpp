@@ -478,6 +478,57 @@ std::optional<wxString> ProperNameInIya(const wxString& lower, bool capital, Fie
     return Slice(lower, 0, lower.length() - 1) + wxString(ending.data(), ending.size());
 }
 
+// A noun in -ия no source knows that the rows read as a plural (игумения, ектения, диакония:
+// as здания of здание) is the plural of a noun in -ие only where some source knows that noun;
+// else it is a feminine singular, as a value names one thing or person: -ии, -ию, -ией.
+std::optional<wxString> SingularInIyaOfNoKnownNoun(const wxString& lower, FieldCaseCode caseCode,
+                                                   const DeclensionSources& sources)
+{
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    const std::wstring_view word = View(lower);
+    if (word.size() < 5 || !word.ends_with(IyaEnding()) || c < GrammaticalCase::Genitive ||
+        c > GrammaticalCase::Prepositional)
+        return std::nullopt;
+    const WordParse& typed = AnalyseWord(word, sources);
+    if (typed.InDictionaries())
+        return std::nullopt;
+    std::wstring singular(word.substr(0, word.size() - 1));
+    singular.push_back(L'е');
+    const WordParse& neuter = AnalyseWord(singular, sources);
+    if (neuter.InDictionaries() || neuter.Spelled())
+        return std::nullopt;
+    const std::wstring_view ending = FemininePlaceEndings(
+        FemininePlaceRow::Iya)[static_cast<std::size_t>(c) -
+                               static_cast<std::size_t>(GrammaticalCase::Genitive)];
+    return Slice(lower, 0, lower.length() - 1) + wxString(ending.data(), ending.size());
+}
+
+// A capitalised word in -ий that no dictionary has and the rows read as an adjective (Сергий,
+// Евлогий, Власий as строгий, лисий) is a man's name in -ий: the adjectives of that ending are
+// the dictionaries' words, and one of a surname's shape (-ский, -цкий) is not taken here. It
+// declines as a noun in -ий, a person's (-ия, -ию, -ия, -ием, -ии).
+std::optional<wxString> NameInIyTheRowsTakeForAnAdjective(const wxString& lower, bool capital,
+                                                          FieldCaseCode caseCode,
+                                                          const DeclensionSources& sources)
+{
+    const GrammaticalCase c = ToGrammaticalCase(caseCode);
+    const std::wstring_view word = View(lower);
+    if (!capital || word.size() < 5 || !word.ends_with(L"ий"sv) ||
+        c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional ||
+        HasSurnameEnding(word, sources) || AnalyseWord(word, sources).InDictionaries())
+        return std::nullopt;
+    GenderCode gender = GenderCode::Unset;
+    Animacy animacy = Animacy::Animate;
+    if (!View(DeclineWord(lower, FieldCaseCode::Genitive, gender, animacy, sources))
+             .ends_with(L"го"sv))
+        return std::nullopt;
+    static constexpr std::array<std::wstring_view, 5> kEndings = {L"ия", L"ию", L"ия", L"ием",
+                                                                  L"ии"};
+    const std::wstring_view ending =
+        kEndings[static_cast<std::size_t>(c) - static_cast<std::size_t>(GrammaticalCase::Genitive)];
+    return Slice(lower, 0, lower.length() - 2) + wxString(ending.data(), ending.size());
+}
+
 // The accusative of a noun whose animacy its class tells: a thing's is its nominative, a
 // person's its genitive. A noun in -а, -я has an accusative of its own (книгу, судью), and a
 // feminine in -ь, whose genitive is in -и, its nominative, a person's too (мать, дочь).
@@ -1236,8 +1287,21 @@ void DeclineSingleWord(const wxString& lower, bool capital, FieldCaseCode caseCo
                L"ся";
         return;
     }
+    if (std::optional<wxString> name =
+            NameInIyTheRowsTakeForAnAdjective(lower, capital, caseCode, sources)) {
+        form.swap(*name);
+        checked = true;
+        return;
+    }
     // A word typed in lower case that is also a first name is the common noun (DeclineNounForm).
     wxString declined = DeclineNounForm(lower, caseCode, gender, cell, sources, !capital);
+    if (gender == GenderCode::Plural) {
+        if (std::optional<wxString> singular =
+                SingularInIyaOfNoKnownNoun(lower, caseCode, sources)) {
+            declined.swap(*singular);
+            gender = GenderCode::Feminine;
+        }
+    }
     SpellEndStress(lower, declined);
     form.swap(declined); // no copy: the strings have no move assignment
     if (check != FormCheck::Dictionary)

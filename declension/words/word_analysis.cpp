@@ -22,25 +22,42 @@ static_assert(kLongestDictionaryWord == lexicon_image::kLongestKey);
 
 namespace {
 
+// A word is asked many times a value: its length and five of its letters (both ends, the
+// middle) tell words apart well enough at a fraction of the cost of hashing every letter; the
+// table compares the whole word anyway.
 struct ParseHash {
     using is_transparent = void;
-    std::size_t operator()(std::wstring_view v) const { return std::hash<std::wstring_view>{}(v); }
+    std::size_t operator()(std::wstring_view v) const
+    {
+        const std::size_t n = v.size();
+        if (n == 0)
+            return 0;
+        const auto at = [v](std::size_t i) { return static_cast<std::uint64_t>(v[i]); };
+        std::uint64_t hash = (n * 0x9e3779b97f4a7c15ull) ^ (at(0) << 40) ^ (at(1 % n) << 20) ^
+                             at(n - 1) ^ (at(n / 2) << 50) ^ (at(n - 1 - (n > 2)) << 30);
+        hash ^= hash >> 31;
+        hash *= 0xbf58476d1ce4e5b9ull;
+        return static_cast<std::size_t>(hash ^ (hash >> 29));
+    }
 };
 
 // The parses kept: a value is asked in several cases and its words by several steps. Emptied
 // when other sources are handed or installed, and when they grow many only between two values
 // (ForgetManyAnalyses), so a value's parses stay good.
 struct KeptParses {
-    std::unordered_map<std::wstring, WordParse, ParseHash, std::equal_to<>> parses;
+    using Parses = std::unordered_map<std::wstring, WordParse, ParseHash, std::equal_to<>>;
+    Parses parses;
     DeclensionSources sources; // the sources the parses were made from
+    // The word asked last: the steps mostly ask one word several questions in a row.
+    const Parses::value_type* last = nullptr;
 };
 
 constexpr std::size_t kManyParses = 8192;
 
 } // namespace
 
-WordParse::WordParse(std::wstring word, const DeclensionSources* sources)
-    : word_(std::move(word)), sources_(sources)
+WordParse::WordParse(std::wstring_view word, const DeclensionSources* sources)
+    : word_(word), sources_(sources)
 {
 }
 
@@ -209,12 +226,19 @@ RuleReading WordParse::Rules(Animacy handed) const
 const WordParse& AnalyseWord(std::wstring_view word, const DeclensionSources& sources)
 {
     KeptParses& kept = KeptFor<KeptParses>(sources);
+    if (kept.last != nullptr && std::wstring_view(kept.last->first) == word)
+        return kept.last->second;
     auto found = kept.parses.find(word);
-    if (found == kept.parses.end()) {
+    if (found == kept.parses.end()) [[unlikely]] {
+        if (kept.parses.empty())
+            kept.parses.reserve(kManyParses);
         kept.sources = sources;
+        // The parse reads its word from its key, which stays where it is while it is kept.
         found =
-            kept.parses.try_emplace(std::wstring(word), std::wstring(word), &kept.sources).first;
+            kept.parses.try_emplace(std::wstring(word), std::wstring_view(), &kept.sources).first;
+        found->second.word_ = found->first;
     }
+    kept.last = &*found;
     return found->second;
 }
 
@@ -231,8 +255,10 @@ std::span<const std::wstring> ClassEndings(WordClass wordClass, const Declension
 void ForgetManyAnalyses(const DeclensionSources& sources)
 {
     KeptParses& kept = KeptFor<KeptParses>(sources);
-    if (kept.parses.size() >= kManyParses)
+    if (kept.parses.size() >= kManyParses) {
         kept.parses.clear();
+        kept.last = nullptr;
+    }
 }
 
 } // namespace varek::declension

@@ -58,7 +58,7 @@ using SpellingAlternatives = std::optional<wxString> (*)(std::wstring_view typed
 // other sources; copy what must outlive that.
 class WordParse {
 public:
-    WordParse(std::wstring word, const DeclensionSources* sources);
+    WordParse(std::wstring_view word, const DeclensionSources* sources);
 
     std::wstring_view Word() const { return word_; }
 
@@ -135,7 +135,9 @@ private:
         Note(fact);
     }
 
-    std::wstring word_;
+    friend const WordParse& AnalyseWord(std::wstring_view word, const DeclensionSources& sources);
+
+    std::wstring_view word_; // the store's key of the parse
     const DeclensionSources* sources_;
     mutable std::uint16_t found_ = 0; // the facts asked for so far
     mutable std::uint16_t holds_ = 0; // of the yes-or-no ones, those that hold

@@ -1,6 +1,7 @@
 // Kinds of Russian values declined through the template interpreter, the spelling dictionary on
 // and off, each by the rule of grammar that holds for the kind: a place's name that has only a
-// plural takes the genitive the dictionaries give it.
+// plural takes the genitive the dictionaries give it, a singular in -ия stays one, a man's name
+// in -ий is no adjective, two posts joined by "и" both decline.
 #include <gtest/gtest.h>
 
 #include "tests/language/russian_field_cases.h"
@@ -58,6 +59,86 @@ TEST_P(RussianKinds, APluralOnlyPlacesGenitiveIsTheDictionaries)
          "посольства Королевства Нидерландов"},
     };
     ExpectIn("значение", phrases);
+}
+
+// A noun in -ия no source knows is the plural of a noun in -ие (здания of здание) only where a
+// source knows that noun; else it is a feminine singular, as a value names one thing or person.
+TEST_P(RussianKinds, ASingularInIyaIsNoPluralOfAnUnknownNoun)
+{
+    const RussianFieldCase rows[] = {
+        {"схиигумения Свято-Никольского монастыря", "{GEN:значение}",
+         "схиигумении Свято-Никольского монастыря"},
+        {"схиигумения", "{DAT:значение}", "схиигумении"},
+        {"архиигумения", "{INS:значение}", "архиигуменией"},
+        {"ектения", "{INS:значение}", "ектенией"},
+        {"ектения", "{ACC:значение}", "ектению"},
+        {"диакония", "{PREP:значение}", "диаконии"},
+        {"диакония", "{DAT:значение}", "диаконии"},
+        {"архидиакония", "{DAT:значение}", "архидиаконии"},
+        {"дьякония", "{GEN:значение}", "дьяконии"},
+        // A plural whose noun in -ие a source knows stays a plural.
+        {"здания", "{DAT:значение}", "зданиям"},
+        {"решения", "{GEN:значение}", "решений"},
+    };
+    ExpectIn("значение", rows);
+}
+
+// A capitalised word in -ий no dictionary has, which the rows of its ending read as an adjective
+// (Евлогий as строгий, Власий as лисий), is a man's name in -ий: the adjectives of those endings
+// are the dictionaries' words. Those the dictionaries know and surnames' shapes stay adjectives.
+TEST_P(RussianKinds, AMansNameInIyAloneIsNoAdjective)
+{
+    const RussianFieldCase rows[] = {
+        {"Евлогий", "{GEN:значение}", "Евлогия"},
+        {"Евтихий", "{DAT:значение}", "Евтихию"},
+        {"Власий", "{GEN:значение}", "Власия"},
+        {"Тарасий", "{DAT:значение}", "Тарасию"},
+        {"Евсевий", "{INS:значение}", "Евсевием"},
+        {"Амвросий", "{PREP:значение}", "Амвросии"},
+        {"Патрикий", "{GEN:значение}", "Патрикия"},
+        {"Стахий", "{DAT:значение}", "Стахию"},
+        {"Аникий", "{INS:значение}", "Аникием"},
+        {"Дионисий", "{GEN:значение}", "Дионисия"},
+        {"Горький", "{GEN:значение}", "Горького"},
+        {"Чайковский", "{DAT:значение}", "Чайковскому"},
+        {"Лисий", "{INS:значение}", "Лисьим"},
+    };
+    ExpectIn("значение", rows);
+}
+
+// "и" behind a post's complement joins a second post in the same case where a person's noun in
+// the nominative follows it; a word of another case behind "и" is the complement's own.
+TEST_P(RussianKinds, TwoPostsJoinedByIBehindAComplementBothDecline)
+{
+    const RussianFieldCase rows[] = {
+        {"главный врач больницы и главный внештатный специалист", "{INS:значение}",
+         "главным врачом больницы и главным внештатным специалистом"},
+        {"ректор университета и президент Российского союза ректоров", "{DAT:значение}",
+         "ректору университета и президенту Российского союза ректоров"},
+        {"заместитель главы администрации и начальник финансового управления", "{GEN:значение}",
+         "заместителя главы администрации и начальника финансового управления"},
+        {"начальник управления образования и председатель комиссии", "{DAT:значение}",
+         "начальнику управления образования и председателю комиссии"},
+        {"председатель Законодательного собрания и член Совета Федерации", "{GEN:значение}",
+         "председателя Законодательного собрания и члена Совета Федерации"},
+        {"директор школы и учитель истории", "{ACC:значение}", "директора школы и учителя истории"},
+        {"заместитель министра и статс-секретарь", "{GEN:значение}",
+         "заместителя министра и статс-секретаря"},
+        {"директор по персоналу и заместитель генерального директора", "{INS:значение}",
+         "директором по персоналу и заместителем генерального директора"},
+        // The complement's own words behind "и" stay.
+        {"начальник отдела кадров и делопроизводства", "{DAT:значение}",
+         "начальнику отдела кадров и делопроизводства"},
+        {"заместитель директора по науке и инновациям", "{DAT:значение}",
+         "заместителю директора по науке и инновациям"},
+        {"учитель русского языка и литературы", "{GEN:значение}",
+         "учителя русского языка и литературы"},
+        {"председатель совета ветеранов войны и труда", "{GEN:значение}",
+         "председателя совета ветеранов войны и труда"},
+        {"общество защиты прав потребителей и граждан", "{GEN:значение}",
+         "общества защиты прав потребителей и граждан"},
+    };
+    ExpectIn("значение", rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, RussianKinds, ::testing::Bool());
