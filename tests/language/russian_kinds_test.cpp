@@ -1,7 +1,8 @@
 // Kinds of Russian values declined through the template interpreter, the spelling dictionary on
 // and off, each by the rule of grammar that holds for the kind: a place's name that has only a
 // plural takes the genitive the dictionaries give it, a singular in -ия stays one, a man's name
-// in -ий is no adjective, two posts joined by "и" both decline.
+// in -ий is no adjective, two posts joined by "и" both decline, a man's double first name
+// declines its last part alone.
 #include <gtest/gtest.h>
 
 #include "tests/language/russian_field_cases.h"
@@ -139,6 +140,37 @@ TEST_P(RussianKinds, TwoPostsJoinedByIBehindAComplementBothDecline)
          "общества защиты прав потребителей и граждан"},
     };
     ExpectIn("значение", rows);
+}
+
+// A man's double first name typed in front of the surname (two parts that each end in a
+// consonant, neither of a surname's shape) declines its last part alone, as such names are
+// printed (Жан-Жака Руссо); a surname in -о stays, and a double surname declines as one.
+TEST_P(RussianKinds, AMansDoubleFirstNameDeclinesItsLastPart)
+{
+    const RussianFieldCase rows[] = {
+        {"Жан-Люк Годар", "{GEN:значение}", "Жан-Люка Годара"},
+        {"Жан-Батист Мольер", "{INS:значение}", "Жан-Батистом Мольером"},
+        {"Жан-Клод Ван Дамм", "{GEN:значение}", "Жан-Клода Ван Дамма"},
+        {"Жан-Пьер Жене", "{GEN:значение}", "Жан-Пьера Жене"},
+        {"Жан-Мишель Жарр", "{GEN:значение}", "Жан-Мишеля Жарра"},
+        {"Пьер-Огюст Ренуар", "{GEN:значение}", "Пьер-Огюста Ренуара"},
+        {"писатель Жан-Жак Руссо", "{GEN:значение}", "писателя Жан-Жака Руссо"},
+        {"Жан-Франсуа Шампольон", "{GEN:значение}", "Жан-Франсуа Шампольон"},
+        {"Анна-Мария Иванова", "{GEN:значение}", "Анны-Марии Ивановой"},
+    };
+    ExpectIn("значение", rows);
+    const RussianFieldCase names[] = {
+        {"Жан-Поль Сартр", "{GEN:значение}", "Жан-Поля Сартра"},
+        {"Жан-Люк Годар", "{DAT:значение}", "Жан-Люку Годару"},
+        {"Жан-Мишель Жарр", "{DAT:значение}", "Жан-Мишелю Жарру"},
+        {"Жан-Батист Мольер", "{GEN:значение}", "Жан-Батиста Мольера"},
+        // Double surnames typed first decline as surnames do.
+        {"Петров-Водкин Кузьма", "{DAT:значение}", "Петрову-Водкину Кузьме"},
+        {"Тер-Петросян Левон", "{GEN:значение}", "Тер-Петросяна Левона"},
+        {"Бонч-Бруевич Владимир", "{GEN:значение}", "Бонч-Бруевича Владимира"},
+        {"Сент-Экзюпери Антуан", "{GEN:значение}", "Сент-Экзюпери Антуана"},
+    };
+    ExpectIn("фио", names);
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, RussianKinds, ::testing::Bool());
