@@ -219,6 +219,22 @@ void BM_DeclinePersonNamePart(benchmark::State& state)
 }
 BENCHMARK(BM_DeclinePersonNamePart);
 
+// Every full name in each case.
+[[gnu::noinline]] void DeclineFullNames()
+{
+    for (const wxString& name : FullNames()) {
+        for (const FieldCaseCode c : kCases)
+            benchmark::DoNotOptimize(DeclineFullName(name, c));
+    }
+}
+
+// The pass that is measured, apart from the first, so that its instructions can be counted
+// alone: `valgrind --tool=callgrind --toggle-collect='*DeclineFullNamesMeasured*'`.
+[[gnu::noinline]] void DeclineFullNamesMeasured()
+{
+    DeclineFullNames();
+}
+
 // The name path of templates; one item is one word of a name declined into one case.
 void BM_DeclineFullName(benchmark::State& state)
 {
@@ -229,19 +245,16 @@ void BM_DeclineFullName(benchmark::State& state)
     for (const wchar_t* name : {L"АННА", L"МАРИЯ"})
         firstNames->Add(name, NameGenderCode::Female);
     const auto previous = SetFirstNameTable(firstNames);
-    std::int64_t words = 0;
-    std::vector<std::int64_t> wordCounts;
+    std::int64_t wordsPerPass = 0;
     for (const wxString& name : FullNames())
-        wordCounts.push_back(static_cast<std::int64_t>(name.Freq(L' ')) + 1);
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < FullNames().size(); ++i) {
-            for (const FieldCaseCode c : kCases) {
-                benchmark::DoNotOptimize(DeclineFullName(FullNames()[i], c));
-                words += wordCounts[i];
-            }
-        }
-    }
-    state.SetItemsProcessed(words);
+        wordsPerPass += (static_cast<std::int64_t>(name.Freq(L' ')) + 1) *
+                        static_cast<std::int64_t>(std::size(kCases));
+    // A first pass opens the sources and fills the kept answers before timing starts: the
+    // figure is the names after the first use.
+    DeclineFullNames();
+    for (auto _ : state)
+        DeclineFullNamesMeasured();
+    state.SetItemsProcessed(state.iterations() * wordsPerPass);
     SetFirstNameTable(previous);
 }
 BENCHMARK(BM_DeclineFullName);

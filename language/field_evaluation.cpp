@@ -584,7 +584,8 @@ bool TemplateInterpreter::FormatFieldValue(const TemplateCommand& c, const Field
     }
     // What the user typed prints as typed: its '<', '>' and '&' are no markup of the page. The
     // formats above add entities only ("&nbsp;"), which stay.
-    if (v.typedByUser && current().find_first_of(L"<>&") != wxString::npos) {
+    if (v.typedByUser &&
+        HasAnyAsciiMark(std::wstring_view(current().wc_str(), current().length()), "<>&")) {
         Take(value, EscapeHtmlText(current(), HtmlRule::ShownText));
         changed = true;
     }

@@ -95,6 +95,19 @@ inline bool IsLowerLetter(wchar_t c)
     return IsLowerLetterBeyondCyrillic(c);
 }
 
+// Whether the text holds any character of `marks`, all of them ASCII, in one pass: a value of
+// Cyrillic letters is passed at a compare a letter (find_first_of searches the set once a
+// letter).
+inline bool HasAnyAsciiMark(std::wstring_view text, std::string_view marks)
+{
+    for (const wchar_t c : text) {
+        if (c < 0x80 && marks.find(static_cast<char>(c)) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 wxString ToUpper(const wxString& text);
 wxString ToLower(const wxString& text);
 

@@ -152,17 +152,20 @@ void AppendWithPunctuation(wxString& out, const SpacedWord& word, std::wstring_v
     out.append(back.data(), back.size());
 }
 
-// Whether the value holds what joins words: a comma, a bracket, or a short lower-case word
-// between two others (и, или), the conjunctions the word file is then asked about.
-bool MayJoinWords(std::wstring_view typed)
+// Whether the value holds what joins words: a comma, a bracket, or a conjunction of the word
+// file between two other words (и, или). Prepositions are as short (по, в, для): each short
+// word is asked, so that a value of none goes no further.
+bool MayJoinWords(std::wstring_view typed, const DeclensionSources& sources)
 {
-    if (typed.find_first_of(L",(") != std::wstring_view::npos)
+    if (HasAnyAsciiMark(typed, ",("))
         return true;
     for (std::size_t space = typed.find(L' '); space != std::wstring_view::npos;) {
         const std::size_t next = typed.find(L' ', space + 1);
         if (next == std::wstring_view::npos)
             return false;
-        if (next - space - 1 <= 4 && IsLowerLetter(typed[space + 1]))
+        const std::wstring_view word = typed.substr(space + 1, next - space - 1);
+        if (word.size() <= 4 && !word.empty() && IsLowerLetter(word[0]) &&
+            AnalyseWord(word, sources).IsOf(WordClass::Conjunction))
             return true;
         space = next;
     }
@@ -177,7 +180,7 @@ std::optional<wxString> DeclineCoordinatedAdjectives(std::wstring_view typed, Va
                                                      const DeclensionSources& sources)
 {
     if (valueType != ValueType::Phrase || typed.find(L'\t') != std::wstring_view::npos ||
-        typed.find(L"  ") != std::wstring_view::npos || !MayJoinWords(typed))
+        typed.find(L"  ") != std::wstring_view::npos || !MayJoinWords(typed, sources))
         return std::nullopt;
     std::vector<SpacedWord> words;
     for (const std::wstring_view word : SplitBySpace(typed))

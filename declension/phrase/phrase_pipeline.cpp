@@ -60,6 +60,8 @@
 #include "declension/words/word_classes.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -609,18 +611,29 @@ namespace {
 bool DeclinesOnlyTheAdjective(std::wstring_view typed, std::wstring_view form,
                               const DeclensionSources& sources)
 {
-    const std::vector<std::wstring_view> words = SplitBySpace(typed);
-    if (words.size() != 2 || !IsUpperLetter(words[0].front()) || !IsUpperLetter(words[1].front()))
+    // Two words parted by one space: most values are not, and are passed without a split.
+    const auto twoWords =
+        [](std::wstring_view text) -> std::optional<std::array<std::wstring_view, 2>> {
+        const std::size_t space = text.find(L' ');
+        if (space == 0 || space == std::wstring_view::npos || space + 1 == text.size() ||
+            text.find(L' ', space + 1) != std::wstring_view::npos)
+            return std::nullopt;
+        return std::array{text.substr(0, space), text.substr(space + 1)};
+    };
+    if (typed.empty() || !IsUpperLetter(typed.front()))
         return false;
-    const std::vector<std::wstring_view> forms = SplitBySpace(form);
-    if (forms.size() != 2 || forms[0] == words[0] || forms[1] != words[1])
+    const auto words = twoWords(typed);
+    if (!words || !IsUpperLetter((*words)[1].front()))
         return false;
-    const wchar_t last = words[1].back();
+    const auto forms = twoWords(form);
+    if (!forms || (*forms)[0] == (*words)[0] || (*forms)[1] != (*words)[1])
+        return false;
+    const wchar_t last = (*words)[1].back();
     const bool declinesByItsEnding =
         last >= L'а' && last <= L'я' &&
         std::wstring_view(L"еиоуыэю").find(last) == std::wstring_view::npos;
     return declinesByItsEnding &&
-           AdjectiveGender(LowerText(words[0]).View(), sources) != GenderCode::Unset;
+           AdjectiveGender(LowerText((*words)[0]).View(), sources) != GenderCode::Unset;
 }
 
 } // namespace
