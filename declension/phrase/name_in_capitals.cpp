@@ -32,11 +32,19 @@ bool IsWordInCapitals(std::wstring_view word)
            });
 }
 
-// Whether the value holds two capitals in a row: most values do not, and are asked nothing.
-bool HasTwoCapitalsInARow(std::wstring_view typed)
+// Whether the value holds as many capitals in a row as a name's word in capitals has: most
+// values do not, and are asked nothing. Small Cyrillic letters, most of a value, are passed at
+// one compare.
+bool HasANameLongRunOfCapitals(std::wstring_view typed)
 {
-    for (std::size_t i = 1; i < typed.size(); ++i) {
-        if (IsUpperLetter(typed[i]) && IsUpperLetter(typed[i - 1]))
+    std::size_t run = 0;
+    for (const wchar_t c : typed) {
+        if (c >= L'а' && c <= L'я') {
+            run = 0;
+            continue;
+        }
+        run = IsUpperLetter(c) ? run + 1 : 0;
+        if (run == kShortestNameInCapitals)
             return true;
     }
     return false;
@@ -60,7 +68,7 @@ std::optional<wxString> DeclineNameInCapitals(std::wstring_view typed, ValueType
                                               NumberWordGender personGender, FieldCaseCode caseCode,
                                               Animacy animacy, const DeclensionSources& sources)
 {
-    if (valueType != ValueType::Phrase || !HasTwoCapitalsInARow(typed) ||
+    if (valueType != ValueType::Phrase || !HasANameLongRunOfCapitals(typed) ||
         typed.find(L'\t') != std::wstring_view::npos ||
         typed.find(L"  ") != std::wstring_view::npos)
         return std::nullopt;
