@@ -5,6 +5,7 @@
 // ОТВЕТСТВЕННОСТЬЮ) are left to the other steps, which keep them as typed.
 
 #include "declension/declension.h"
+#include "declension/names/name_rules.h"
 #include "declension/phrase/phrase_pipeline.h"
 #include "declension/text_utils.h"
 #include "declension/typed_words.h"
@@ -62,6 +63,19 @@ wxString WithFirstCapitals(std::wstring_view word)
     return out;
 }
 
+// Whether a word in capitals is a person's name by itself, whatever stands around it: a first
+// name a source knows, a patronymic, or a surname's ending (КЛЕВАКИНА, ТОЛОКОННИКОВА). An
+// abbreviation (ГИБДД, ЖКХ) is none, even where a person's noun stands in front of it.
+bool IsNameByItself(std::wstring_view word, const DeclensionSources& sources)
+{
+    const LowerText lower(word);
+    const std::wstring_view l = lower.View();
+    const NameFacts facts = NameFactsOf(l, sources);
+    return facts.firstName || facts.surname || facts.patronymic ||
+           PatronymicEndingOf(l) != nullptr || HasSurnameEnding(l, sources) ||
+           HasPossessiveSurnameEnding(l);
+}
+
 } // namespace
 
 std::optional<wxString> DeclineNameInCapitals(std::wstring_view typed, ValueType valueType,
@@ -80,6 +94,8 @@ std::optional<wxString> DeclineNameInCapitals(std::wstring_view typed, ValueType
         if (i > 0)
             lowered += L' ';
         inCapitals[i] = IsWordInCapitals(words[i]);
+        if (inCapitals[i] && !IsNameByItself(words[i], sources))
+            return std::nullopt;
         if (inCapitals[i] && firstInCapitals == wxString::npos)
             firstInCapitals = lowered.length();
         if (inCapitals[i])

@@ -317,6 +317,24 @@ bool IsThingsNounNoFirstName(std::wstring_view w, const DeclensionSources& sourc
     return person.has_value() && !*person && !NameFactsOf(View(lower), sources).firstName;
 }
 
+// Whether a capitalised word is a place's or a body's name in an oblique case: the tagged
+// lexicon reads it as a proper noun of that kind, and never in the nominative (Германии,
+// Франции, Лионе). Behind a person's noun it is the noun's complement (канцлер Германии,
+// консул РФ в Лионе), not a word of a name.
+bool IsProperNameInAnObliqueCase(std::wstring_view w, const DeclensionSources& sources)
+{
+    if (w.size() < 3 || !IsUpperLetter(w[0]) || !IsLowerLetter(w[1]))
+        return false;
+    const LowerText lower(w);
+    if (!NameFactsOf(lower.View(), sources).otherProper)
+        return false;
+    const WordParse& readings = AnalyseWord(lower.View(), sources);
+    return readings.InDictionaries() &&
+           std::none_of(readings.begin(), readings.end(), [](const WordReading& r) {
+               return r.tags.HasCase(GrammaticalCase::Nominative);
+           });
+}
+
 // Whether the words in front of a lone surname end in a person (директор, главный бухгалтер,
 // гражданка) or an abbreviation whose full form names one (ИП: индивидуальный
 // предприниматель): the surname is then that person's. Behind a thing (улица Ленина) or an
@@ -339,6 +357,19 @@ bool IsPersonBeforeALoneSurname(const wxString& before, const DeclensionSources&
     }
     if (last.empty())
         return false;
+    // A place's or a body's name in an oblique case behind a noun, after a preposition or not,
+    // is that noun's complement (канцлер Германии, консул РФ в Лионе): the noun in front tells.
+    if (last.size() < view.size() && IsProperNameInAnObliqueCase(last, sources)) {
+        std::size_t end = view.rfind(L' ');
+        const std::size_t before = view.rfind(L' ', end - 1);
+        const std::wstring_view previous =
+            view.substr(before == std::wstring_view::npos ? 0 : before + 1,
+                        end - (before == std::wstring_view::npos ? 0 : before + 1));
+        if (before != std::wstring_view::npos && !previous.empty() && IsLowerLetter(previous[0]) &&
+            AnalyseWord(previous, sources).IsOf(WordClass::Preposition))
+            end = before;
+        return IsPersonBeforeALoneSurname(Slice(words, 0, end), sources);
+    }
     // A value's first word may carry the capital of a sentence (Митрополит Сергий).
     if (!IsLowerLetter(last[0])) {
         const bool capitalised = last.size() == view.size() && last.size() >= 2 &&
@@ -490,6 +521,32 @@ bool EndsAGenitiveTail(std::wstring_view noun, std::wstring_view name,
 }
 
 bool ReadsInTheNominativeSingular(std::wstring_view lower, const DeclensionSources& sources);
+bool IsPersonsNounInTheNominative(std::wstring_view w, const DeclensionSources& sources);
+
+// Whether a capitalised word right behind a noun that names a person in the nominative is that
+// person's name in apposition (архимандрит Иринарх, митрополит Серафим, экономист Бланден): a
+// name's word ending in a consonant or й, which no genitive of a thing's name behind a person's
+// noun does (член Совета, сотрудник Полиции, представитель Заказчика), no adjective, no
+// abbreviation in capitals, no place's or body's name, and one the dictionaries either lack or
+// read in the nominative singular. A rank or title stands so in front of a name alone.
+bool IsNameBehindAPersonsNoun(std::wstring_view noun, std::wstring_view name,
+                              const DeclensionSources& sources)
+{
+    if (name.size() < 3 || !IsNameWord(name) || !IsLowerLetter(name[1]) ||
+        name.find(L'-') != std::wstring_view::npos)
+        return false;
+    const LowerText lower(name);
+    const std::wstring_view l = lower.View();
+    if ((!kConsonantLetters.Has(l.back()) && l.back() != L'й') ||
+        AdjectiveGender(l, sources) != GenderCode::Unset)
+        return false;
+    const NameFacts facts = NameFactsOf(l, sources);
+    if (facts.otherProper && !facts.firstName && !facts.surname)
+        return false;
+    if (AnalyseWord(l, sources).InDictionaries() && !ReadsInTheNominativeSingular(l, sources))
+        return false;
+    return IsPersonsNounInTheNominative(noun, sources);
+}
 
 // A man's first name in -ий that no list of first names holds (Сергий, Димитрий, Алексий,
 // Евсевий: the church's and the old forms of names): a capitalised word in -ий behind a
@@ -508,6 +565,20 @@ bool IsFirstNameInIy(std::wstring_view w, const DeclensionSources& sources)
     return facts.firstName ||
            (sources.HasDictionaries() && !ReadsInTheNominativeSingular(l, sources) &&
             !facts.surname && !facts.otherProper && !facts.patronymic);
+}
+
+// Where the noun stands whose adjectives in the nominative, with capitals or without, run up
+// to the word at `at` (митрополит Новочеркасский, епископ Тихвинский): the word right in
+// front of `at` where no adjective stands there.
+std::size_t PersonsNounInFront(const SpacedWords& split, std::size_t at,
+                               const DeclensionSources& sources)
+{
+    std::size_t k = at - 1;
+    while (k > 0 && split.words[k].size() > 3 &&
+           AdjectiveGender(LowerText(split.words[k]).View(), sources) != GenderCode::Unset &&
+           AdjectiveGender(LowerText(split.words[k]).View(), sources) != GenderCode::Plural)
+        --k;
+    return k;
 }
 
 // The index of the first word of a person's name that ends the phrase, by the shapes a name
@@ -567,7 +638,8 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
     // Behind a person's noun or its complement in lower case, two words no noun tells are that
     // person's first name and surname, as they are alone (бывший член организации Ариэль
     // Альварадо).
-    if (n >= 3 && name(n - 1) && name(n - 2) && !name(n - 3) &&
+    if (n >= 3 && name(n - 1) && name(n - 2) &&
+        (!name(n - 3) || IsProperNameInAnObliqueCase(words[n - 3], sources)) &&
         IsNameOfTwoWordsNoNounTells(words[n - 2], words[n - 1], sources) &&
         IsPersonBeforeALoneSurname(Slice(phrase, 0, split.starts[n - 2]), sources))
         return n - 2;
@@ -581,6 +653,9 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
         (IsKnownFirstName(words[n - 1], sources) || IsFirstNameInIy(words[n - 1], sources)) &&
         IsPersonBeforeALoneSurname(Slice(phrase, 0, split.starts[n - 1]), sources))
         return n - 1;
+    if (n >= 2 && IsNameBehindAPersonsNoun(words[PersonsNounInFront(split, n - 1, sources)],
+                                           words[n - 1], sources))
+        return n - 1; // архимандрит Иринарх, митрополит Новочеркасский Меркурий
     if (!name(n - 2) && IsSurnameByItsShape(words[n - 1], sources) &&
         !NamesTheGenitiveInFront(words[n - 2], words[n - 1], sources) &&
         (!EndsAGenitiveTail(words[n - 2], words[n - 1], sources) ||
