@@ -430,16 +430,10 @@ bool FirstOfTwoIsTheFirstName(std::wstring_view first, std::wstring_view second,
     const NameFacts factsB = NameFactsOf(b.View(), sources);
     if (factsA.firstName != factsB.firstName)
         return factsA.firstName; // Олег Сорока, Сорока Олег
-    // A double first name: its first part a first name, its last no surname's ending (Жан-Жак
-    // Руссо, Анна-Мария Лемке).
-    const auto doubleFirstName = [&sources](std::wstring_view lower) {
-        const std::size_t hyphen = lower.find(L'-');
-        return hyphen != std::wstring_view::npos &&
-               NameFactsOf(lower.substr(0, hyphen), sources).firstName &&
-               !HasSurnameEnding(lower.substr(hyphen + 1), sources);
-    };
-    if (doubleFirstName(a.View()) != doubleFirstName(b.View()))
-        return doubleFirstName(a.View());
+    // A double first name typed first (Жан-Жак Руссо, Анна-Мария Лемке).
+    const bool doubleA = IsDoubleFirstName(a.View(), sources);
+    if (doubleA != IsDoubleFirstName(b.View(), sources))
+        return doubleA;
     const bool foreignA = IsIndeclinableForeign(a.View(), sources);
     const bool foreignB = IsIndeclinableForeign(b.View(), sources);
     if (foreignA != foreignB)

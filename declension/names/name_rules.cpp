@@ -370,6 +370,26 @@ bool IsStressedPatronymic(std::wstring_view lower, const DeclensionSources& sour
     return AnalyseWord(lower, sources).IsOf(WordClass::StressedPatronymic);
 }
 
+bool IsDoubleFirstName(std::wstring_view lower, const DeclensionSources& sources)
+{
+    const std::size_t hyphen = lower.find(L'-');
+    if (hyphen == std::wstring_view::npos || lower.find(L'-', hyphen + 1) != lower.npos)
+        return false;
+    const std::wstring_view head = lower.substr(0, hyphen);
+    const std::wstring_view tail = lower.substr(hyphen + 1);
+    if (NameFactsOf(head, sources).firstName)
+        return !HasSurnameEnding(tail, sources);
+    const auto endsInAConsonant = [](std::wstring_view part) {
+        if (part.ends_with(L'ь'))
+            part.remove_suffix(1);
+        return part.size() >= 3 && IsLetter(part.back()) &&
+               kVowelLetters.View().find(part.back()) == std::wstring_view::npos &&
+               part.back() != L'й';
+    };
+    return endsInAConsonant(head) && endsInAConsonant(tail) && !HasSurnameEnding(head, sources) &&
+           !IsSurnameByItsShape(head, sources) && !IsSurnameByItsShape(tail, sources);
+}
+
 bool HasSurnameEnding(std::wstring_view lower, const DeclensionSources& sources)
 {
     // Of a double surname, any part will do (Орлова-Пак, Ким-Белова).

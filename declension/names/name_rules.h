@@ -129,6 +129,13 @@ bool IsStressedPatronymic(std::wstring_view lower, const DeclensionSources& sour
 // Петров, Чайковский, Аветисян, Шеварднадзе, Шевченко, Богданович.
 bool HasSurnameEnding(std::wstring_view lower, const DeclensionSources& sources);
 
+// Whether a lower-case hyphenated word is a double first name: its first part a first name and
+// its last no surname's ending (Анна-Мария), or a man's of two parts that each end in a
+// consonant and neither has a surname's shape or its first part a surname's ending (Жан-Поль,
+// Ханс-Дитрих, Пьер-Огюст). A double surname has a surname's ending in a part (Петров-Водкин,
+// Тер-Петросян, Бонч-Бруевич) or ends in a vowel that never changes (Сент-Экзюпери).
+bool IsDoubleFirstName(std::wstring_view lower, const DeclensionSources& sources);
+
 // Whether a surname in -а or -я never declines: a vowel before the ending (Дюбуа, Гарсиа,
 // Моруа; not -ия: Берия declines) or a French surname stressed on the ending (Дюма, Золя).
 bool IsIndeclinableForeign(std::wstring_view w, const DeclensionSources& sources);

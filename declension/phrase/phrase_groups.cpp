@@ -345,23 +345,75 @@ bool IsNounInTheGenitive(std::wstring_view word, const DeclensionSources& source
 
 // Where in `rest` (the words behind a comma) a participle or adjective in the nominative stands
 // behind words of other cases only (должным образом уполномоченный, в установленном порядке
-// назначенное); nullopt where the first word is one, or no such word follows.
+// назначенное, приказом директора государственного бюджетного учреждения здравоохранения города
+// Москвы назначенный): a run of them of any length, as long as the governing words it holds;
+// nullopt where the first word is one, or no such word follows. The walk stops at the first
+// word in the nominative alone, so that it reads no word past the participle.
 std::optional<std::size_t> ParticipleBehindOtherCases(std::wstring_view rest,
                                                       const DeclensionSources& sources)
 {
-    constexpr int kMostWordsInFront = 6;
+    // A word of the run: of another case than the nominative (a name's too: Москвы, Российской
+    // Федерации), a noun's genitive (приказом директора: it may read as a plural's nominative),
+    // figures and their signs (от 12.01.2024 № 5), "и" between two of them (по делам
+    // несовершеннолетних и защите их прав), or an adverb right in front of the participle
+    // (временно исполняющий).
+    const auto ofAnotherCase = [&sources](std::wstring_view word) {
+        if (IsOfAnotherCaseThanTheNominative(word, sources))
+            return true;
+        if (word.size() < 2 || !IsUpperLetter(word[0]) ||
+            !std::all_of(word.begin() + 1, word.end(), IsLowerLetter))
+            return false;
+        const WordParse& readings = AnalyseWord(LowerText(word).View(), sources);
+        return readings.InDictionaries() &&
+               std::none_of(readings.begin(), readings.end(), [](const WordReading& r) {
+                   return r.tags.HasCase(GrammaticalCase::Nominative);
+               });
+    };
+    const auto figure = [](std::wstring_view word) {
+        return !word.empty() && std::none_of(word.begin(), word.end(), IsLetter);
+    };
+    // An adjective that may be a nominative and an oblique case alike (областной) is the
+    // oblique one where the word behind it agrees with it so (областной клинической больницы).
+    const auto agreesInAnObliqueCase = [&sources](std::wstring_view word,
+                                                  std::wstring_view behind) {
+        if (behind.empty())
+            return false;
+        const WordParse& own = AnalyseWord(LowerText(word).View(), sources);
+        const WordParse& next = AnalyseWord(LowerText(behind).View(), sources);
+        for (const WordReading& a : own) {
+            if (a.tags.gramCase < static_cast<std::uint8_t>(GrammaticalCase::Genitive) ||
+                a.tags.HasCase(GrammaticalCase::Accusative))
+                continue;
+            for (const WordReading& b : next) {
+                if (b.tags.gramCase == a.tags.gramCase && b.tags.number == a.tags.number &&
+                    (a.tags.number == GrammarNumber::Plural || b.tags.gender == a.tags.gender))
+                    return true;
+            }
+        }
+        return false;
+    };
     std::size_t at = 0;
-    for (int words = 0; words <= kMostWordsInFront && at < rest.size(); ++words) {
+    bool afterConjunction = false;
+    for (int words = 0; at < rest.size(); ++words) {
         const std::size_t end = std::min(rest.find(L' ', at), rest.size());
         const std::wstring_view word = rest.substr(at, end - at);
-        if (words > 0 && IsLowerLetter(word.empty() ? L' ' : word[0]) &&
+        const std::size_t next = std::min(rest.find(L' ', end + 1), rest.size());
+        const std::wstring_view behind = end < rest.size() ? rest.substr(end + 1, next - end - 1)
+                                                           : std::wstring_view();
+        if (words > 0 && !afterConjunction && IsLowerLetter(word.empty() ? L' ' : word[0]) &&
             AdjectiveGender(word, sources) != GenderCode::Unset &&
-            !IsOfAnotherCaseThanTheNominative(word, sources))
-            return at;
-        // A noun's genitive behind them (приказом директора) may read as a plural's nominative.
-        if (!IsOfAnotherCaseThanTheNominative(word, sources) &&
-            (words == 0 || !IsNounInTheGenitive(word, sources)))
+            !IsOfAnotherCaseThanTheNominative(word, sources)) {
+            if (!agreesInAnObliqueCase(word, behind))
+                return at;
+            at = end + 1;
+            continue;
+        }
+        const bool conjunction = words > 0 && !afterConjunction && IsConjunction(word, sources);
+        if (!ofAnotherCase(word) &&
+            !(words > 0 && (IsNounInTheGenitive(word, sources) || figure(word) || conjunction ||
+                            (!behind.empty() && IsAdverbBefore(word, behind, sources)))))
             return std::nullopt;
+        afterConjunction = conjunction;
         at = end + 1;
     }
     return std::nullopt;
