@@ -603,8 +603,7 @@ bool StartsWithAPersonsNounInTheNominative(std::wstring_view s, std::size_t at,
         for (const WordReading& r : parse) {
             if (!r.tags.HasCase(GrammaticalCase::Nominative))
                 continue;
-            if ((r.tags.part == PartOfSpeech::Noun) &&
-                r.tags.number == GrammarNumber::Singular &&
+            if ((r.tags.part == PartOfSpeech::Noun) && r.tags.number == GrammarNumber::Singular &&
                 r.tags.animacy == GrammarAnimacy::Animate)
                 return true;
             inFront = inFront || r.tags.part == PartOfSpeech::Adjective ||

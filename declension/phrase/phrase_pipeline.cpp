@@ -91,6 +91,9 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
     if (std::optional<wxString> capitals =
             DeclineNameInCapitals(typed, valueType, personGender, caseCode, animacy, sources))
         return *capitals;
+    if (std::optional<wxString> glued =
+            DeclineGluedShortening(typed, valueType, personGender, caseCode, animacy, sources))
+        return *glued;
     std::vector<Token> tokens = SplitIntoTokens(typed); // 1
     wxString text = MarkWhatStays(typed, tokens);       // 2
     const wxString withCodes = text;

@@ -158,4 +158,11 @@ std::optional<wxString> DeclineNameInCapitals(std::wstring_view typed, ValueType
                                               NumberWordGender personGender, FieldCaseCode caseCode,
                                               Animacy animacy, const DeclensionSources& sources);
 
+// A value with a settlement's shortened word glued to its name by its stop (г.Ульяновск)
+// declined as it is with a space there, printed without the space; nullopt for any other value.
+std::optional<wxString> DeclineGluedShortening(std::wstring_view typed, ValueType valueType,
+                                               NumberWordGender personGender,
+                                               FieldCaseCode caseCode, Animacy animacy,
+                                               const DeclensionSources& sources);
+
 } // namespace varek::declension

@@ -513,9 +513,9 @@ std::optional<wxString> NameInIyTheRowsTakeForAnAdjective(const wxString& lower,
 {
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     const std::wstring_view word = View(lower);
-    if (!capital || word.size() < 5 || !word.ends_with(L"ий"sv) ||
-        c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional ||
-        HasSurnameEnding(word, sources) || AnalyseWord(word, sources).InDictionaries())
+    if (!capital || word.size() < 5 || !word.ends_with(L"ий"sv) || c < GrammaticalCase::Genitive ||
+        c > GrammaticalCase::Prepositional || HasSurnameEnding(word, sources) ||
+        AnalyseWord(word, sources).InDictionaries())
         return std::nullopt;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Animate;
