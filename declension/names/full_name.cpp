@@ -145,6 +145,15 @@ bool IsKnownFirstName(std::wstring_view lower, const DeclensionSources& sources)
     return NameFactsOf(lower, sources).firstName;
 }
 
+// Whether a lower-case word in -ий behind a consonant is a man's name no dictionary has: no
+// surname's ending, and the dictionaries lack it (an adjective's shape they would know).
+bool IsUnknownMansNameInIy(std::wstring_view lower, const DeclensionSources& sources)
+{
+    return lower.size() >= 5 && lower.ends_with(L"ий"sv) && sources.HasDictionaries() &&
+           kConsonantLetters.Has(lower[lower.size() - 3]) && !HasSurnameEnding(lower, sources) &&
+           !AnalyseWord(lower, sources).InDictionaries();
+}
+
 // How surely an ending makes a word a surname: 2 for the endings no first name has (Петров,
 // Петрова, Чайковский), 1 for those some first names share (Фомин and Валентин, Фомина and
 // Галина, Толстой), 0 for none.
@@ -506,8 +515,11 @@ GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& word
         // The first name stands in front of де, ван, фон and the surname behind.
         firstName = names.at[0];
     } else if (firstName == kMaxWords && names.count == 1 && !names.initials) {
-        // A lone word is a surname unless it is a known first name.
-        if (IsKnownFirstName(LowerWord(NameText(text, words[names.at[0]])).View(), sources))
+        // A lone word is a surname unless it is a known first name, or a man's name in -ий no
+        // dictionary has (Евтихий, Стахий): a surname of that ending is an adjective's the
+        // dictionaries know (Горький) or has a surname's ending (Чайковский).
+        const LowerWord lone(NameText(text, words[names.at[0]]));
+        if (IsKnownFirstName(lone.View(), sources) || IsUnknownMansNameInIy(lone.View(), sources))
             firstName = names.at[0];
     } else if (firstName == kMaxWords && names.count >= 2) {
         firstName = FirstOfTwoIsTheFirstName(NameText(text, words[names.at[0]]),

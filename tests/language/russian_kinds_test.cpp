@@ -103,8 +103,19 @@ TEST_P(RussianKinds, AMansNameInIyAloneIsNoAdjective)
         {"Горький", "{GEN:значение}", "Горького"},
         {"Чайковский", "{DAT:значение}", "Чайковскому"},
         {"Лисий", "{INS:значение}", "Лисьим"},
+        // Behind a saint's title, where the name is read as a person's.
+        {"преподобный Евтихий", "{GEN:значение}", "преподобного Евтихия"},
+        {"святой Стахий", "{DAT:значение}", "святому Стахию"},
+        {"блаженный Аникий", "{INS:значение}", "блаженным Аникием"},
     };
     ExpectIn("значение", rows);
+    const RussianFieldCase names[] = {
+        {"Евтихий", "{GEN:значение}", "Евтихия"},
+        {"Стахий", "{DAT:значение}", "Стахию"},
+        {"Горький", "{GEN:значение}", "Горького"},
+        {"Вербицкий", "{GEN:значение}", "Вербицкого"},
+    };
+    ExpectIn("фио", names);
 }
 
 // "и" behind a post's complement joins a second post in the same case where a person's noun in
