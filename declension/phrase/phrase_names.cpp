@@ -579,6 +579,14 @@ bool IsAdjectivesObliqueCase(std::wstring_view w, const DeclensionSources& sourc
                    .size() == kEndingLength;
 }
 
+// Whether a word is a number in Roman figures (I, II, XII), as regnal numbers are written.
+bool IsRomanNumber(std::wstring_view w)
+{
+    constexpr std::size_t kLongest = 6;
+    return !w.empty() && w.size() <= kLongest &&
+           w.find_first_not_of(L"IVXLC") == std::wstring_view::npos;
+}
+
 // Where the noun stands whose adjectives in the nominative, with capitals or without, run up
 // to the word at `at` (митрополит Новочеркасский, епископ Тихвинский): the word right in
 // front of `at` where no adjective stands there.
@@ -891,6 +899,15 @@ PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase, const DeclensionSour
         glued > 0 && IsSurnameInNominative(last.substr(glued), sources)
             ? split.n - 1
             : (split.n < 2 ? kMostWords : FirstWordOfNameAtEnd(split, phrase, sources));
+    // A regnal number in Roman figures behind a name (император Николай II, король Карл XII)
+    // stays and ends the name in front of it, which is found as it is without it.
+    if (first == kMostWords && split.n >= 3 && IsRomanNumber(last) &&
+        IsNameWord(split.words[split.n - 2])) {
+        SpacedWords shorter = split;
+        --shorter.n;
+        const wxString front = Slice(phrase, 0, split.starts[split.n - 1]);
+        first = FirstWordOfNameAtEnd(shorter, TrimWhiteSpace(front), sources);
+    }
     if (first == kMostWords)
         return {};
     // A particle in front of a surname typed first is the name's (ван Дейк Антон Петрович).
