@@ -567,6 +567,18 @@ bool IsFirstNameInIy(std::wstring_view w, const DeclensionSources& sources)
             !facts.surname && !facts.otherProper && !facts.patronymic);
 }
 
+// Whether a capitalised word ends in an adjective's oblique ending of three letters (-ого,
+// -ому, -ыми): of a surname of an adjective's shape, no nominative has it.
+bool IsAdjectivesObliqueCase(std::wstring_view w, const DeclensionSources& sources)
+{
+    constexpr std::size_t kEndingLength = 3;
+    const LowerText lower(w);
+    return lower.View().size() > kEndingLength + 2 &&
+           AnalyseWord(lower.View(), sources)
+                   .ClassEnding(WordClass::ObliqueAdjectiveEnding)
+                   .size() == kEndingLength;
+}
+
 // Where the noun stands whose adjectives in the nominative, with capitals or without, run up
 // to the word at `at` (митрополит Новочеркасский, епископ Тихвинский): the word right in
 // front of `at` where no adjective stands there.
@@ -630,6 +642,11 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
          (IsThingsNounNoFirstName(words[n - 2], sources) &&
           !IsKnownFirstName(words[n - 1], sources))))
         return kMostWords; // Управление Росреестра, Фонд Сколково, Компания Яндекс
+    // A surname of an adjective's shape in an oblique case (Невского, Островскому) ends a name
+    // in that case, the complement of the words in front (орден Александра Невского), not one
+    // in the nominative: Александра is then Александр's genitive.
+    if (name(n - 1) && name(n - 2) && IsAdjectivesObliqueCase(words[n - 1], sources))
+        return kMostWords;
     if (name(n - 1) && name(n - 2) && IsFirstNameAndSurname(words[n - 2], words[n - 1], sources))
         return n - 2; // Анна Петрова, Иванов Иван
     if (name(n - 1) && IsFirstNameInIy(words[n - 2], sources) &&
