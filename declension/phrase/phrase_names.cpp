@@ -177,9 +177,9 @@ bool IsNameOfTwoWordsNoNounTells(std::wstring_view a, std::wstring_view b,
         return false;
     for (const std::wstring_view word : {a, b}) {
         const wxString lower = ToLower(wxString(word.data(), word.size()));
-        // A double first name typed first (Жан-Поль Сартр) is a name no noun tells.
-        if (word.data() == a.data() && word.find(L'-') != std::wstring_view::npos &&
-            IsDoubleFirstName(View(lower), sources))
+        // A double first name, in front of the surname or behind it (Жан-Поль Сартр, Руссо
+        // Жан-Жак), is a name no noun tells.
+        if (word.find(L'-') != std::wstring_view::npos && IsDoubleFirstName(View(lower), sources))
             continue;
         if (AdjectiveGender(View(lower), sources) != GenderCode::Unset ||
             word.find(L'-') != std::wstring_view::npos ||
