@@ -589,8 +589,8 @@ std::optional<Group> MarkConjunctionBehindHead(const wxString& v, std::size_t sp
 }
 
 // Whether the words from `at` on start with a person's noun in the nominative singular, behind
-// the adjectives, participles and ordinals in the nominative in front of it, by the
-// dictionaries: a post (генеральный директор, заместитель, главный специалист). A word the
+// the adjectives, participles, ordinals and pronouns in the nominative in front of it (and его,
+// её, их), by the dictionaries: a post (генеральный директор, заместитель, его заместитель). A word the
 // dictionaries lack, or read in no such form, is none.
 bool StartsWithAPersonsNounInTheNominative(std::wstring_view s, std::size_t at,
                                            const DeclensionSources& sources)
@@ -599,7 +599,8 @@ bool StartsWithAPersonsNounInTheNominative(std::wstring_view s, std::size_t at,
     for (std::size_t word = 0; word <= kMostWordsInFront && at < s.size(); ++word) {
         const std::size_t end = std::min(s.find(L' ', at), s.size());
         const WordParse& parse = AnalyseWord(s.substr(at, end - at), sources);
-        bool inFront = false;
+        // его, её, их: a possessive that never changes in front of its noun (его заместитель).
+        bool inFront = parse.IsOf(WordClass::FixedPossessive);
         for (const WordReading& r : parse) {
             if (!r.tags.HasCase(GrammaticalCase::Nominative))
                 continue;
@@ -608,7 +609,8 @@ bool StartsWithAPersonsNounInTheNominative(std::wstring_view s, std::size_t at,
                 return true;
             inFront = inFront || r.tags.part == PartOfSpeech::Adjective ||
                       r.tags.part == PartOfSpeech::Participle ||
-                      r.tags.part == PartOfSpeech::Ordinal;
+                      r.tags.part == PartOfSpeech::Ordinal ||
+                      r.tags.part == PartOfSpeech::Determiner;
         }
         if (!inFront)
             return false;
