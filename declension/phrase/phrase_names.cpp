@@ -175,6 +175,10 @@ bool IsNameOfTwoWordsNoNounTells(std::wstring_view a, std::wstring_view b,
     const bool spelling = sources.HasSpellingDictionary();
     if (!nounTable && !sources.HasDictionaries())
         return false;
+    // A possessive that never changes (Его, Её, Их) is no first name: the word behind it is a
+    // title of address it owns (Его Высокопреосвященство, Его Превосходительство).
+    if (AnalyseWord(LowerText(a).View(), sources).IsOf(WordClass::FixedPossessive))
+        return false;
     for (const std::wstring_view word : {a, b}) {
         const wxString lower = ToLower(wxString(word.data(), word.size()));
         // A double first name, in front of the surname or behind it (Жан-Поль Сартр, Руссо
