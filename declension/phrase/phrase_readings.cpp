@@ -216,6 +216,16 @@ const WordReadings* NextReadings(Cursor cursor, const DeclensionSources& sources
     return AnalyseWord(next, sources).Readings();
 }
 
+// Whether a modifier's reading and a noun's may stand together as far as animacy goes: in the
+// accusative a thing's form of the modifier (управляющий, its nominative) never goes with a
+// person's noun (должника, its genitive), nor the other way round.
+bool AnimaciesAgree(const WordTags& modifier, const WordTags& noun)
+{
+    return modifier.gramCase != static_cast<std::uint8_t>(GrammaticalCase::Accusative) ||
+           modifier.animacy == GrammarAnimacy::None || noun.animacy == GrammarAnimacy::None ||
+           modifier.animacy == noun.animacy;
+}
+
 // Whether a modifier and the noun behind it agree in an oblique case only (городской
 // библиотекой, войсковой части, головной организации): the modifier belongs to that noun, though
 // one of its forms reads as a masculine nominative.
@@ -228,7 +238,7 @@ bool AgreesObliquelyOnly(const WordReadings& modifier, const WordReadings& noun)
             continue;
         for (const WordReading& n : noun) {
             if (IsNoun(n.tags) && !IsPersonsName(n.tags) && n.tags.gramCase == m.tags.gramCase &&
-                Agree(m.tags, n.tags))
+                Agree(m.tags, n.tags) && AnimaciesAgree(m.tags, n.tags))
                 return true;
         }
     }
