@@ -36,12 +36,6 @@ constexpr auto kObliqueNounLast = Letters(L'ы', L'и', L'е', L'у', L'ю');
 constexpr auto kPersonNounLast = Letters(L'а', L'я', L'ы', L'и', L'у', L'ю', L'е', L'о', L'ё');
 } // namespace
 
-namespace {
-
-// Participles used as nouns that govern the word after them, which stays ("заведующий
-// складом", "исполняющий обязанности", "возглавляющий отдел"); in front of the noun they qualify
-// they are adjectives ("управляющий партнёр"). The lexicon holds their stems, without the -ий,
-// -ая: those whose complement is in the instrumental, and those of verbs that take an object.
 bool IsGoverningParticiple(std::wstring_view lower, const DeclensionSources& sources)
 {
     // A masculine's or feminine's nominative ending is two letters (-ий, -ая).
@@ -49,9 +43,12 @@ bool IsGoverningParticiple(std::wstring_view lower, const DeclensionSources& sou
     if (lower.size() < 4 || (gender != GenderCode::Masculine && gender != GenderCode::Feminine))
         return false;
     const std::wstring_view stem = lower.substr(0, lower.size() - 2);
-    return AnalyseWord(stem, sources).IsOf(WordClass::GoverningParticiple) ||
-           AnalyseWord(stem, sources).IsOf(WordClass::ParticipleWithObject);
+    const WordParse& parse = AnalyseWord(stem, sources);
+    return parse.IsOf(WordClass::GoverningParticiple) ||
+           parse.IsOf(WordClass::ParticipleWithObject);
 }
+
+namespace {
 
 // Whether the word after a governing participle is its complement, which stays as it is: after
 // a participle that takes an object (возглавляющий отдел, занимающий должность, исполняющий

@@ -19,6 +19,12 @@ namespace varek::declension {
 bool IsPersonAdjective(std::wstring_view lower);
 bool IsPersonAdjective(std::wstring_view lower, const DeclensionSources& sources);
 
+// Participles used as nouns that govern the word after them, which stays ("заведующий
+// складом", "исполняющий обязанности", "возглавляющий отдел"); in front of the noun they qualify
+// they are adjectives ("управляющий партнёр"). The lexicon holds their stems, without the -ий,
+// -ая: those whose complement is in the instrumental, and those of verbs that take an object.
+bool IsGoverningParticiple(std::wstring_view lower, const DeclensionSources& sources);
+
 // An ordinal or other adjective behind its noun, in the noun's gender (часть первая, раздел
 // второй, статья седьмая): it agrees with the noun as one in front of it would.
 // A possessive in -ин, -ын of a person's noun in -а, -я that the dictionaries lack (папин,

@@ -4,6 +4,7 @@
 
 #include "declension/phrase/phrase_readings.h"
 #include "declension/kept_answers.h"
+#include "declension/phrase/phrase_head.h"
 
 #include "declension/text_utils.h"
 #include "declension/words/known_words.h"
@@ -271,8 +272,18 @@ bool ReadWord(PhraseReading& reading, std::vector<const WordReadings*>& readings
          AdjectiveGender(lower, sources) != GenderCode::Unset))
         return false; // what follows an adjective is a guess: the rules'
     AnalysedWord& word = reading.words.back();
-    // A modifier bound to its noun behind it in an oblique case agrees with no word in front.
-    const bool nextIsFree = next != nullptr && !OpensObliqueGroup(cursor, sources);
+    // A participle that governs its complement stands for its noun in front of a word the
+    // lexicon reads in the instrumental: that word is the complement, though one of its forms
+    // reads as an adjective agreeing with the participle (заведующий мастерской, управляющий
+    // мастерской). A modifier bound to its noun behind it in an oblique case agrees with no word
+    // in front either.
+    const bool governed = next != nullptr &&
+                          std::any_of(next->begin(), next->end(),
+                                      [](const WordReading& r) {
+                                          return r.tags.HasCase(GrammaticalCase::Instrumental);
+                                      }) &&
+                          IsGoverningParticiple(lower, sources);
+    const bool nextIsFree = next != nullptr && !governed && !OpensObliqueGroup(cursor, sources);
     if (nextIsFree && AgreeingReading(own, false, reading.words, readings) &&
         AgreesWithNext(own, *next)) {
         word.role = WordRole::Modifier;

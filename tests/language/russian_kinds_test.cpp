@@ -249,6 +249,30 @@ TEST_P(RussianKinds, AParticipleBehindALongRunOfOtherCasesAgrees)
     ExpectIn("значение", rows);
 }
 
+// A participle that governs its complement keeps a complement that is also an adjective's
+// masculine nominative (мастерской, кладовой: a workshop's, a pantry's noun in the instrumental),
+// and qualifies a noun with no such reading (управляющий партнёр).
+TEST_P(RussianKinds, AGoverningParticiplesComplementStaysThoughItReadsAsAnAdjective)
+{
+    const RussianFieldCase rows[] = {
+        {"заведующий мастерской", "{INS:значение}", "заведующим мастерской"},
+        {"заведующий мастерской", "{GEN:значение}", "заведующего мастерской"},
+        {"управляющий мастерской", "{DAT:значение}", "управляющему мастерской"},
+        {"заведующий кладовой", "{INS:значение}", "заведующим кладовой"},
+        {"заведующая кладовой", "{PREP:значение}", "заведующей кладовой"},
+        {"заведующий бельевой", "{GEN:значение}", "заведующего бельевой"},
+        {"заведующий мостовой", "{DAT:значение}", "заведующему мостовой"},
+        {"заведующий мастерской по ремонту обуви", "{INS:значение}",
+         "заведующим мастерской по ремонту обуви"},
+        {"старший мастер - заведующий мастерской", "{INS:значение}",
+         "старшим мастером - заведующим мастерской"},
+        // In front of a noun with no such reading the participle qualifies it.
+        {"управляющий партнёр", "{GEN:значение}", "управляющего партнёра"},
+        {"управляющая компания", "{INS:значение}", "управляющей компанией"},
+    };
+    ExpectIn("значение", rows);
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, RussianKinds, ::testing::Bool());
 
 } // namespace
