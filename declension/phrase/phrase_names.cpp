@@ -571,6 +571,33 @@ bool IsFirstNameInIy(std::wstring_view w, const DeclensionSources& sources)
             !facts.surname && !facts.otherProper && !facts.patronymic);
 }
 
+// A woman's first name in -ия that no source holds (Феофания, Серафимия: the church's names): a
+// capitalised word in -ия behind a consonant that no dictionary has at all, so it is no place
+// (Германия) and no common noun's form; in the nominative singular, as no other case of such a
+// noun ends.
+bool IsFirstNameInIya(std::wstring_view w, const DeclensionSources& sources)
+{
+    if (w.size() < 5 || !IsNameWord(w) || !IsLowerLetter(w[1]))
+        return false;
+    const LowerText lower(w);
+    const std::wstring_view l = lower.View();
+    if (!l.ends_with(L"ия") || !kConsonantLetters.Has(l[l.size() - 3]))
+        return false;
+    if (NameFactsOf(l, sources).firstName)
+        return true;
+    if (!sources.HasDictionaries() || AnalyseWord(l, sources).InDictionaries())
+        return false;
+    // A compound whose last part a dictionary has in another case than the nominative
+    // (Минэкономразвития: развития) is that part's case, no name.
+    constexpr std::size_t kShortestPart = 5;
+    for (std::size_t start = 1; start + kShortestPart <= l.size(); ++start) {
+        const std::wstring_view part = l.substr(start);
+        if (AnalyseWord(part, sources).InDictionaries())
+            return ReadsInTheNominativeSingular(part, sources);
+    }
+    return true;
+}
+
 // Whether a capitalised word ends in an adjective's oblique ending of three letters (-ого,
 // -ому, -ыми): of a surname of an adjective's shape, no nominative has it.
 bool IsAdjectivesObliqueCase(std::wstring_view w, const DeclensionSources& sources)
@@ -679,7 +706,8 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
     // A first name alone behind a noun that names a person is that person's (отец Андрей,
     // владыка Сергий, певица Валерия, император Александр): a rank or a title in apposition.
     if (!name(n - 2) &&
-        (IsKnownFirstName(words[n - 1], sources) || IsFirstNameInIy(words[n - 1], sources)) &&
+        (IsKnownFirstName(words[n - 1], sources) || IsFirstNameInIy(words[n - 1], sources) ||
+         IsFirstNameInIya(words[n - 1], sources)) &&
         IsPersonBeforeALoneSurname(Slice(phrase, 0, split.starts[n - 1]), sources))
         return n - 1;
     if (n >= 2 && IsNameBehindAPersonsNoun(words[PersonsNounInFront(split, n - 1, sources)],
