@@ -355,6 +355,27 @@ bool IsFixedSurnamePart(std::wstring_view lower, const DeclensionSources& source
     return AnalyseWord(lower, sources).IsOf(WordClass::FixedSurnamePart);
 }
 
+GenderCode GenderOfAPersonsNoun(std::wstring_view lower, const DeclensionSources& sources)
+{
+    // A woman's noun ends in a vowel or й (певица, заведующая, швея); a consonant's word is asked
+    // nothing.
+    if (lower.size() < 3 || kConsonantLetters.Has(lower.back()))
+        return GenderCode::Unset;
+    bool woman = false;
+    for (const WordReading& r : AnalyseWord(lower, sources)) {
+        if (!r.tags.HasCase(GrammaticalCase::Nominative) ||
+            r.tags.number != GrammarNumber::Singular)
+            continue;
+        const bool noun = r.tags.part == PartOfSpeech::Noun;
+        if ((noun && r.tags.animacy != GrammarAnimacy::Animate) ||
+            r.tags.gender != GrammarGender::Feminine)
+            return GenderCode::Unset; // a thing's noun, or a man's reading of the word
+        woman = woman || noun || r.tags.part == PartOfSpeech::Participle ||
+                r.tags.part == PartOfSpeech::Adjective;
+    }
+    return woman ? GenderCode::Feminine : GenderCode::Unset;
+}
+
 GenderCode GenderOfParticle(std::wstring_view lower, const DeclensionSources& sources)
 {
     const WordParse& word = AnalyseWord(lower, sources);

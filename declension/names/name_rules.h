@@ -140,6 +140,12 @@ bool IsDoubleFirstName(std::wstring_view lower, const DeclensionSources& sources
 // Моруа; not -ия: Берия declines) or a French surname stressed on the ending (Дюма, Золя).
 bool IsIndeclinableForeign(std::wstring_view w, const DeclensionSources& sources);
 
+// The gender a person's noun in front of a name tells it (певица, учительница, заведующая):
+// Feminine where the dictionaries read the lower-case word in the nominative singular only as a
+// woman's (an animate feminine noun, or a feminine participle or adjective standing for one);
+// Unset for any other word, a man's noun too, since women hold posts named so (директор, врач).
+GenderCode GenderOfAPersonsNoun(std::wstring_view lower, const DeclensionSources& sources);
+
 // Whether a lower-case name is one the rules know as a first name by itself: the names with a
 // fleeting vowel and the women's names in ь.
 bool IsBuiltInFirstName(std::wstring_view lower, const DeclensionSources& sources);

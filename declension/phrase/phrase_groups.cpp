@@ -398,8 +398,8 @@ std::optional<std::size_t> ParticipleBehindOtherCases(std::wstring_view rest,
         const std::size_t end = std::min(rest.find(L' ', at), rest.size());
         const std::wstring_view word = rest.substr(at, end - at);
         const std::size_t next = std::min(rest.find(L' ', end + 1), rest.size());
-        const std::wstring_view behind = end < rest.size() ? rest.substr(end + 1, next - end - 1)
-                                                           : std::wstring_view();
+        const std::wstring_view behind =
+            end < rest.size() ? rest.substr(end + 1, next - end - 1) : std::wstring_view();
         if (words > 0 && !afterConjunction && IsLowerLetter(word.empty() ? L' ' : word[0]) &&
             AdjectiveGender(word, sources) != GenderCode::Unset &&
             !IsOfAnotherCaseThanTheNominative(word, sources)) {
@@ -506,6 +506,19 @@ std::optional<Group> MarkLeadingWordsThatStay(const wxString& v, const Request& 
 
 // A person's name at the end declines by the name rules, whatever its words look like to the
 // phrase's; the words in front of it are a value of their own.
+// The gender the person's noun right in front of a name at `nameStart` tells it: a woman's
+// noun names a woman, whatever a name no source knows would be guessed to be (певица Анита
+// Кац: Аниты Кац); Unset otherwise.
+GenderCode GenderOfTheNounInFront(const wxString& v, std::size_t nameStart,
+                                  const DeclensionSources& sources)
+{
+    const std::wstring_view front = Trimmed(View(v).substr(0, nameStart));
+    const std::wstring_view noun = front.substr(front.rfind(L' ') + 1);
+    if (noun.empty() || !IsLowerLetter(noun[0]))
+        return GenderCode::Unset;
+    return GenderOfAPersonsNoun(LowerText(noun).View(), sources);
+}
+
 std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
 {
     // A surname in brackets behind a first name at the end is that person's (архимандрит
@@ -533,8 +546,10 @@ std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
     const Strategy strategy = name.declines ? Strategy::FullName : Strategy::Stays;
     if (name.start == 0)
         return Whole(strategy);
-    return WithParts(ValuePart(v, 0, TrimmedEnd(v, name.start), request),
-                     LeafPart(v, name.start, v.length(), strategy, request));
+    Group nameGroup = LeafPart(v, name.start, v.length(), strategy, request);
+    if (strategy == Strategy::FullName)
+        nameGroup.nameGender = GenderOfTheNounInFront(v, name.start, request.sources);
+    return WithParts(ValuePart(v, 0, TrimmedEnd(v, name.start), request), std::move(nameGroup));
 }
 
 // A value that ends in a dot: a surname with initials (Иванов И.И., Петрова Н.) is a person's name
@@ -590,8 +605,8 @@ std::optional<Group> MarkConjunctionBehindHead(const wxString& v, std::size_t sp
 
 // Whether the words from `at` on start with a person's noun in the nominative singular, behind
 // the adjectives, participles, ordinals and pronouns in the nominative in front of it (and его,
-// её, их), by the dictionaries: a post (генеральный директор, заместитель, его заместитель). A word the
-// dictionaries lack, or read in no such form, is none.
+// её, их), by the dictionaries: a post (генеральный директор, заместитель, его заместитель). A word
+// the dictionaries lack, or read in no such form, is none.
 bool StartsWithAPersonsNounInTheNominative(std::wstring_view s, std::size_t at,
                                            const DeclensionSources& sources)
 {

@@ -506,7 +506,7 @@ wxString FormByStrategy(const Group& group)
         return DeclinePersonNameWith(group.text, r.gender, r.caseCode, group.initialsSpace,
                                      r.sources);
     case Strategy::FullName:
-        return DeclineFullNameWith(group.text, GenderCode::Unset, r.caseCode, r.sources);
+        return DeclineFullNameWith(group.text, group.nameGender, r.caseCode, r.sources);
     case Strategy::Place:
         return DeclinePlacePhrase(group.text, r.caseCode, r.animacy, r.sources);
     case Strategy::LonePlace:

@@ -104,6 +104,9 @@ struct Group {
     // Where the surname in front of initials ends: its ending tells the person's gender to this
     // group and every group in it (step 4).
     std::optional<std::size_t> surnameEnd;
+    // A full name's gender a woman's noun in front of it tells where the name itself tells none
+    // (певица Анита Кац: Аниты Кац).
+    GenderCode nameGender = GenderCode::Unset;
     std::vector<Group> parts;
     wxString form; // steps 5 and 6
 };

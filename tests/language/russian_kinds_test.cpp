@@ -273,6 +273,33 @@ TEST_P(RussianKinds, AGoverningParticiplesComplementStaysThoughItReadsAsAnAdject
     ExpectIn("значение", rows);
 }
 
+// A woman's noun in front of a name names a woman: a surname in a consonant behind it stays,
+// whatever a first name no source knows would be guessed to be, and the she/he test agrees. A
+// man's post names women too (директор) and tells nothing.
+TEST_P(RussianKinds, AWomansNounInFrontOfANameTellsItsGender)
+{
+    const char* field = "{GEN:значение}, {IF HE:значение = \"she\" THEN \"действующей\" ELSE "
+                        "\"действующего\"}";
+    const RussianFieldCase rows[] = {
+        {"певица Анита Кац", field, "певицы Аниты Кац, действующей"},
+        {"медсестра Зарема Кох", field, "медсестры Заремы Кох, действующей"},
+        {"художница Инга Берг", field, "художницы Инги Берг, действующей"},
+        {"спортсменка Алсу Кац", field, "спортсменки Алсу Кац, действующей"},
+        {"заведующая Эльмира Граф", field, "заведующей Эльмиры Граф, действующей"},
+        {"ведущая Лейла Гусейн", field, "ведущей Лейлы Гусейн, действующей"},
+        {"учительница Анита Шмидт", field, "учительницы Аниты Шмидт, действующей"},
+        {"поэтесса Белла Ахмадулина", field, "поэтессы Беллы Ахмадулиной, действующей"},
+        {"певец Анит Кац", field, "певца Анита Каца, действующего"},
+    };
+    ExpectIn("значение", rows);
+    const RussianFieldCase cases[] = {
+        {"медсестра Зарема Кох", "{INS:значение}", "медсестрой Заремой Кох"},
+        {"художница Инга Берг", "{DAT:значение}", "художнице Инге Берг"},
+        {"певица Анита Кац", "{PREP:значение}", "певице Аните Кац"},
+    };
+    ExpectIn("значение", cases);
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, RussianKinds, ::testing::Bool());
 
 } // namespace
