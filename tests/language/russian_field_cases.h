@@ -151,4 +151,30 @@ private:
     bool lexiconsInstalled = false;
 };
 
+// The program's lexicons installed for every test, and rows of values answered for a named
+// variable: each printed in the row's field, or in the five cases.
+class ProgramLexiconFieldTest : public RussianFieldTest {
+protected:
+    void SetUp() override
+    {
+        RussianFieldTest::SetUp();
+        InstallProgramLexicons();
+    }
+
+    static void ExpectIn(const char* variable, std::span<const RussianFieldCase> rows)
+    {
+        for (const RussianFieldCase& row : rows)
+            ExpectFieldOf(variable, row.value, row.field, row.expected);
+    }
+
+    // Each row's value as the answer of `variable`, printed in the five cases.
+    static void ExpectFormsIn(const char* variable, std::span<const RussianFieldForms> rows)
+    {
+        for (const RussianFieldForms& row : rows) {
+            for (std::size_t i = 0; i < 5; ++i)
+                ExpectFieldOf(variable, row.value, kRussianCaseFields[i], row.forms[i]);
+        }
+    }
+};
+
 } // namespace varek::testing

@@ -12,29 +12,7 @@ using namespace varek::testing;
 
 namespace {
 
-class RussianKinds : public RussianFieldTest {
-protected:
-    void SetUp() override
-    {
-        RussianFieldTest::SetUp();
-        InstallProgramLexicons();
-    }
-
-    static void ExpectIn(const char* variable, std::span<const RussianFieldCase> rows)
-    {
-        for (const RussianFieldCase& row : rows)
-            ExpectFieldOf(variable, row.value, row.field, row.expected);
-    }
-
-    // Each row's value as the answer of `variable`, printed in the five cases.
-    static void ExpectFormsIn(const char* variable, std::span<const RussianFieldForms> rows)
-    {
-        for (const RussianFieldForms& row : rows) {
-            for (std::size_t i = 0; i < 5; ++i)
-                ExpectFieldOf(variable, row.value, kRussianCaseFields[i], row.forms[i]);
-        }
-    }
-};
+class RussianKinds : public ProgramLexiconFieldTest {};
 
 // A place's name that has only a plural (mountains, islands, towns, a town's quarters) takes its
 // genitive from the dictionaries: -ов, -ев, -ей or no ending, which no ending of the name tells.

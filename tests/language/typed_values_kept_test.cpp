@@ -11,29 +11,7 @@ using namespace varek::testing;
 
 namespace {
 
-class TypedValuesKept : public RussianFieldTest {
-protected:
-    void SetUp() override
-    {
-        RussianFieldTest::SetUp();
-        InstallProgramLexicons();
-    }
-
-    static void ExpectIn(const char* variable, std::span<const RussianFieldCase> rows)
-    {
-        for (const RussianFieldCase& row : rows)
-            ExpectFieldOf(variable, row.value, row.field, row.expected);
-    }
-
-    // Each row's value as the answer of `variable`, printed in the five cases.
-    static void ExpectFormsIn(const char* variable, std::span<const RussianFieldForms> rows)
-    {
-        for (const RussianFieldForms& row : rows) {
-            for (std::size_t i = 0; i < 5; ++i)
-                ExpectFieldOf(variable, row.value, kRussianCaseFields[i], row.forms[i]);
-        }
-    }
-};
+class TypedValuesKept : public ProgramLexiconFieldTest {};
 
 // A patronymic makes a person's name of the words beside it: a first name no source knows
 // declines by its ending, whatever other word it may spell (-ся as a verb's), and a surname that
