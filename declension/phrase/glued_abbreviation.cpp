@@ -1,13 +1,13 @@
-// A settlement's shortened word glued to its name by its stop (г.Ульяновск, пос.Заречный): the
-// same words as with a space between (г. Ульяновск), which the other steps read as a place behind
-// its word; without the space the stop and the capital read as initials glued to a surname,
-// which initials in lower case never are. The value is declined with a space there, and printed
-// without it. Other shortenings glued so (ул.Ленина, т.Иванов) are left to the other steps.
+// A shortened word glued to the word behind it by its stop (г.Ульяновск, пос.Заречный, ул.Ленина,
+// пл.Победы): the same words as with a space between (г. Ульяновск, ул. Ленина), which the other
+// steps read as a place behind its word or a name behind a shortened word; without the space the
+// stop and the capital read as initials glued to a surname, which initials in lower case never
+// are, and the name behind declines as a part of one word (ул.Ленине). The value is declined
+// with a space there, and printed without it, as it prints with one.
 
 #include "declension/declension.h"
 #include "declension/phrase/phrase_pipeline.h"
 #include "declension/text_utils.h"
-#include "declension/words/word_analysis.h"
 #include "platform/text_primitives.h"
 
 #include <optional>
@@ -17,13 +17,12 @@ namespace varek::declension {
 
 namespace {
 
-// The longest shortened word of a settlement with its stop (пос.).
-constexpr std::size_t kLongestShortening = 5;
+// The longest shortened word with its stop (просп.).
+constexpr std::size_t kLongestShortening = 6;
 
-// Where the first stop stands that glues a lower-case shortened word of a settlement (the word
-// file's place words: г., пос., с.) at the value's start or behind a space to a capital; npos
-// where there is none.
-std::size_t FindGluedStop(std::wstring_view typed, const DeclensionSources& sources)
+// Where the first stop stands that glues a lower-case shortened word (г., пос., ул., пл., наб.) at
+// the value's start or behind a space to a capital; npos where there is none.
+std::size_t FindGluedStop(std::wstring_view typed)
 {
     for (std::size_t dot = typed.find(L'.'); dot != std::wstring_view::npos;
          dot = typed.find(L'.', dot + 1)) {
@@ -35,8 +34,7 @@ std::size_t FindGluedStop(std::wstring_view typed, const DeclensionSources& sour
         if (start == dot || dot + 1 - start > kLongestShortening ||
             (start > 0 && typed[start - 1] != L' '))
             continue;
-        if (AnalyseWord(typed.substr(start, dot + 1 - start), sources).IsOf(WordClass::PlaceWord))
-            return dot;
+        return dot;
     }
     return std::wstring_view::npos;
 }
@@ -50,7 +48,7 @@ std::optional<wxString> DeclineGluedShortening(std::wstring_view typed, ValueTyp
 {
     if (valueType != ValueType::Phrase || typed.find(L'.') == std::wstring_view::npos)
         return std::nullopt;
-    const std::size_t dot = FindGluedStop(typed, sources);
+    const std::size_t dot = FindGluedStop(typed);
     if (dot == std::wstring_view::npos)
         return std::nullopt;
     wxString spaced(typed.data(), dot + 1);

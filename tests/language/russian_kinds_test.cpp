@@ -278,6 +278,25 @@ TEST_P(RussianKinds, AWomansNounInFrontOfANameTellsItsGender)
     ExpectIn("значение", cases);
 }
 
+// A shortened word glued to the name behind it by its stop prints as it does with a space
+// between: a street's name in the genitive stays, one of an adjective's shape agrees, and the
+// stop stays glued.
+TEST_P(RussianKinds, AShortenedWordGluedByItsStopReadsAsWithASpace)
+{
+    const RussianFieldCase rows[] = {
+        {"ул.Ленина", "{DAT:значение}", "ул.Ленина"},
+        {"пл.Победы", "{INS:значение}", "пл.Победы"},
+        {"наб.Фонтанки", "{PREP:значение}", "наб.Фонтанки"},
+        {"просп.Ленина", "{GEN:значение}", "просп.Ленина"},
+        {"ш.Энтузиастов", "{GEN:значение}", "ш.Энтузиастов"},
+        {"ул.Садовая", "{GEN:значение}", "ул.Садовой"},
+        {"пер.Почтовый", "{GEN:значение}", "пер.Почтового"},
+        {"директор школы им.Пушкина", "{DAT:значение}", "директору школы им.Пушкина"},
+        {"г.Ульяновск", "{PREP:значение}", "г.Ульяновске"},
+    };
+    ExpectIn("значение", rows);
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, RussianKinds, ::testing::Bool());
 
 } // namespace
