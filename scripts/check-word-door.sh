@@ -22,25 +22,24 @@ list_sources() {
     git ls-files -z -- '*.cpp' '*.h' 2>/dev/null ||
         find . \( -name .git -o -name 'build*' \) -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -printf '%P\0'
 }
-hits=$(list_sources |
-    grep -zvE "$allowed" |
-    xargs -0 -r grep -nHE "#include \"declension/images/|$classes" |
-    grep -vE '^[^:]+:[0-9]+:\s*//' || true)
+# fail_on <allowed files> <pattern> <advice>: each line of code (not a comment) of the other
+# files that matches, then the advice, and the script fails.
+fail_on() {
+    local found
+    found=$(list_sources |
+        grep -zvE "$1" |
+        xargs -0 -r grep -nHE "$2" |
+        grep -vE '^[^:]+:[0-9]+:\s*//' || true)
+    if [[ -n "$found" ]]; then
+        echo "$found"
+        echo "$3"
+        exit 1
+    fi
+}
 
-if [[ -n "$hits" ]]; then
-    echo "$hits"
-    echo "ask these through declension/words/word_analysis.h"
-    exit 1
-fi
-
+fail_on "$allowed" "#include \"declension/images/|$classes" \
+    "ask these through declension/words/word_analysis.h"
 # Outside declension/words/, a word is asked only through its parse (AnalyseWord): the word
 # file's own tables are the word steps' there.
-tables=$(list_sources |
-    grep -zvE '^(declension/words/|tests/|bench/|fuzz/|resources/lexicon/tool/)' |
-    xargs -0 -r grep -nHE '\b(ClassEndings|WordFileRules)\(' |
-    grep -vE '^[^:]+:[0-9]+:\s*//' || true)
-if [[ -n "$tables" ]]; then
-    echo "$tables"
-    echo "outside declension/words/, ask a word through AnalyseWord"
-    exit 1
-fi
+fail_on '^(declension/words/|tests/|bench/|fuzz/|resources/lexicon/tool/)' \
+    '\b(ClassEndings|WordFileRules)\(' "outside declension/words/, ask a word through AnalyseWord"
