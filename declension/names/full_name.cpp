@@ -780,14 +780,8 @@ GenderCode GenderOfPersonName(const wxString& value)
         // A woman's noun in front of the name names a woman (певица Анита Кац), as the
         // declension reads it: the noun right in front of the name, or the first word where no
         // name is found behind it (заведующая Эльмира Граф); else the name tells.
-        std::wstring_view noun = text.substr(0, text.find(L' '));
-        if (found) {
-            const std::wstring_view front = Trimmed(text.substr(0, name.start));
-            noun = front.substr(front.rfind(L' ') + 1);
-        }
-        if (!noun.empty() && IsLowerLetter(noun[0]) &&
-            GenderOfAPersonsNoun(LowerText(noun).View(), DeclensionSources::Installed()) ==
-                GenderCode::Feminine)
+        if (GenderOfTheNounInFront(text, found ? name.start : text.find(L' '),
+                                   DeclensionSources::Installed()) == GenderCode::Feminine)
             return GenderCode::Feminine;
         return found ? GenderOfPersonName(value.Mid(name.start)) : GenderCode::Unset;
     }

@@ -376,6 +376,16 @@ GenderCode GenderOfAPersonsNoun(std::wstring_view lower, const DeclensionSources
     return woman ? GenderCode::Feminine : GenderCode::Unset;
 }
 
+GenderCode GenderOfTheNounInFront(std::wstring_view text, std::size_t end,
+                                  const DeclensionSources& sources)
+{
+    const std::wstring_view front = Trimmed(text.substr(0, end));
+    const std::wstring_view noun = front.substr(front.rfind(L' ') + 1);
+    if (noun.empty() || !IsLowerLetter(noun[0]))
+        return GenderCode::Unset;
+    return GenderOfAPersonsNoun(LowerText(noun).View(), sources);
+}
+
 GenderCode GenderOfParticle(std::wstring_view lower, const DeclensionSources& sources)
 {
     const WordParse& word = AnalyseWord(lower, sources);

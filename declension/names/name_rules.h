@@ -145,6 +145,10 @@ bool IsIndeclinableForeign(std::wstring_view w, const DeclensionSources& sources
 // woman's (an animate feminine noun, or a feminine participle or adjective standing for one);
 // Unset for any other word, a man's noun too, since women hold posts named so (директор, врач).
 GenderCode GenderOfAPersonsNoun(std::wstring_view lower, const DeclensionSources& sources);
+// The gender the last word of text[0, end) tells as a person's noun, where it is typed in lower
+// case (GenderOfAPersonsNoun): the noun right in front of a name that starts at `end`.
+GenderCode GenderOfTheNounInFront(std::wstring_view text, std::size_t end,
+                                  const DeclensionSources& sources);
 
 // Whether a lower-case name is one the rules know as a first name by itself: the names with a
 // fleeting vowel and the women's names in ь.

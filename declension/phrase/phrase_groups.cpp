@@ -506,19 +506,6 @@ std::optional<Group> MarkLeadingWordsThatStay(const wxString& v, const Request& 
 
 // A person's name at the end declines by the name rules, whatever its words look like to the
 // phrase's; the words in front of it are a value of their own.
-// The gender the person's noun right in front of a name at `nameStart` tells it: a woman's
-// noun names a woman, whatever a name no source knows would be guessed to be (певица Анита
-// Кац: Аниты Кац); Unset otherwise.
-GenderCode GenderOfTheNounInFront(const wxString& v, std::size_t nameStart,
-                                  const DeclensionSources& sources)
-{
-    const std::wstring_view front = Trimmed(View(v).substr(0, nameStart));
-    const std::wstring_view noun = front.substr(front.rfind(L' ') + 1);
-    if (noun.empty() || !IsLowerLetter(noun[0]))
-        return GenderCode::Unset;
-    return GenderOfAPersonsNoun(LowerText(noun).View(), sources);
-}
-
 std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
 {
     // A surname in brackets behind a first name at the end is that person's (архимандрит
@@ -547,8 +534,10 @@ std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
     if (name.start == 0)
         return Whole(strategy);
     Group nameGroup = LeafPart(v, name.start, v.length(), strategy, request);
+    // A woman's noun in front names a woman, whatever a name no source knows would be guessed
+    // to be (певица Анита Кац: Аниты Кац).
     if (strategy == Strategy::FullName)
-        nameGroup.nameGender = GenderOfTheNounInFront(v, name.start, request.sources);
+        nameGroup.nameGender = GenderOfTheNounInFront(View(v), name.start, request.sources);
     return WithParts(ValuePart(v, 0, TrimmedEnd(v, name.start), request), std::move(nameGroup));
 }
 
