@@ -141,8 +141,8 @@ const std::vector<RealValue>& RealValues()
 {
     static const std::vector<RealValue> values = [] {
         const std::pair<std::string_view, FieldCaseCode> cases[] = {
-            {"NOM", FieldCaseCode::Nominative}, {"GEN", FieldCaseCode::Genitive},
-            {"DAT", FieldCaseCode::Dative},     {"ACC", FieldCaseCode::Accusative},
+            {"NOM", FieldCaseCode::Nominative},   {"GEN", FieldCaseCode::Genitive},
+            {"DAT", FieldCaseCode::Dative},       {"ACC", FieldCaseCode::Accusative},
             {"INS", FieldCaseCode::Instrumental}, {"PREP", FieldCaseCode::Prepositional}};
         std::vector<RealValue> read;
         std::ifstream in(VAREK_BENCH_DATA_DIR "/ru_real_values.txt");
