@@ -360,6 +360,28 @@ TEST_P(RussianKinds, AnAbbreviationInCapitalsInFrontOfANameInCapitalsStays)
     ExpectIn("значение", rows);
 }
 
+// A word in -ия whose и is its stem's only vowel (Лия, Бия, Кия, Зия) declines as one in -я
+// does, -е in the dative and prepositional; -ии belongs to words with a vowel before it.
+TEST_P(RussianKinds, AnIyaWhoseIIsTheStemsOnlyVowelTakesE)
+{
+    const RussianFieldCase rows[] = {
+        {"Лия Ахеджакова", "{DAT:значение}", "Лие Ахеджаковой"},
+        {"Лия Ахеджакова", "{PREP:значение}", "Лие Ахеджаковой"},
+        {"Лия Ахеджакова", "{GEN:значение}", "Лии Ахеджаковой"},
+        {"Лия Ахеджакова", "{INS:значение}", "Лией Ахеджаковой"},
+        {"Ахеджакова Лия Меджидовна", "{DAT:значение}", "Ахеджаковой Лие Меджидовне"},
+        {"река Бия", "{PREP:значение}", "реке Бие"},
+        {"река Бия", "{GEN:значение}", "реки Бии"},
+        {"река Кия", "{DAT:значение}", "реке Кие"},
+        {"Зия Бунядов", "{DAT:значение}", "Зие Бунядову"},
+        // A vowel before -ия makes it an ending: -ии.
+        {"Лилия Петрова", "{DAT:значение}", "Лилии Петровой"},
+        {"Мария Иванова", "{PREP:значение}", "Марии Ивановой"},
+        {"река Колумбия", "{PREP:значение}", "реке Колумбии"},
+    };
+    ExpectIn("значение", rows);
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, RussianKinds, ::testing::Bool());
 
 } // namespace
