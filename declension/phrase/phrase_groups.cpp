@@ -478,9 +478,17 @@ std::optional<Group> MarkParticiplePhrase(const wxString& v, const Request& requ
 // отделением).
 std::optional<Group> MarkDash(const wxString& v, const Request& request)
 {
+    // Most values hold no dash at all: one pass over their characters tells.
     const std::wstring_view text = View(v);
-    if (text.find(L'–') == std::wstring_view::npos && text.find(L'—') == std::wstring_view::npos &&
-        text.find(L" - ") == std::wstring_view::npos)
+    const auto isDash = [text](std::size_t i) {
+        return text[i] == L'–' || text[i] == L'—' ||
+               (text[i] == L'-' && i > 0 && i + 1 < text.size() && text[i - 1] == L' ' &&
+                text[i + 1] == L' ');
+    };
+    bool anyDash = false;
+    for (std::size_t i = 0; i < text.size() && !anyDash; ++i)
+        anyDash = (text[i] < L'а' || text[i] > L'я') && isDash(i);
+    if (!anyDash)
         return std::nullopt;
     for (const wchar_t* dash : {L" – ", L" — ", L" - "}) {
         const int at = v.Find(dash);
