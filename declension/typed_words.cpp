@@ -269,9 +269,8 @@ void KeepTypedYoOfWord(std::wstring_view typed, wchar_t* form, std::size_t size)
 std::size_t AfterPrepositionOfANegative(std::wstring_view typedWord, std::wstring_view printed,
                                         std::size_t at)
 {
-    if (typedWord.size() <= 3 ||
-        (typedWord.substr(0, 2) != L"ни" && typedWord.substr(0, 2) != L"Ни") ||
-        printed.substr(at, 2) != typedWord.substr(0, 2))
+    if (typedWord.size() <= 3 || (typedWord[0] != L'н' && typedWord[0] != L'Н') ||
+        typedWord[1] != L'и' || printed.substr(at, 2) != typedWord.substr(0, 2))
         return 0;
     const auto separator = [printed](std::size_t from) -> std::size_t {
         if (printed.substr(from, 6) == L"&nbsp;")
@@ -329,10 +328,19 @@ bool ChangesOnlyEndings(std::wstring_view typed, std::wstring_view printed)
         return true;
     std::size_t i = 0;
     std::size_t j = 0;
+    // Whether the last word compared was printed otherwise than typed: behind the declined
+    // words the rest of a value is mostly the typed text itself, which changes nothing.
+    bool wordChanged = false;
     while (i < t.size() && j < p.size()) {
+        if (wordChanged) {
+            if (t.size() - i == p.size() - j && t.substr(i) == p.substr(j))
+                return true;
+            wordChanged = false;
+        }
         if (IsLetter(t[i]) && IsLetter(p[j])) {
             const std::size_t typedEnd = EndOfLetters(t, i);
             std::size_t printedEnd = EndOfLetters(p, j);
+            wordChanged = t.substr(i, typedEnd - i) != p.substr(j, printedEnd - j);
             // A negative pronoun parts round its preposition (никто: ни о ком).
             if (const std::size_t rest =
                     AfterPrepositionOfANegative(t.substr(i, typedEnd - i), p, j);
