@@ -529,6 +529,19 @@ GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& word
     }
     if (firstName != kMaxWords)
         words[firstName].role = Role::FirstName;
+    // In a foreign name with a particle (Николя де Ривьер, Франсуа де Ларошфуко) a first name no
+    // source knows is a foreign one: its ending tells no gender, and one ending in a vowel
+    // never changes, as a foreign name of that ending does; the surname behind the particle
+    // declines as its shape allows.
+    if (firstName != kMaxWords && names.surnameParticle != kMaxWords &&
+        firstName < names.surnameParticle) {
+        const LowerWord first(NameText(text, words[firstName]));
+        if (!first.View().empty() && !IsKnownFirstName(first.View(), sources)) {
+            if (kVowelLetters.Has(first.View().back()))
+                words[firstName].role = Role::Kept;
+            return GenderOfRoles(text, words, names, kMaxWords, gender, false, sources);
+        }
+    }
     for (std::size_t n = 0; n < names.count && names.surnameParticle != kMaxWords; ++n) {
         if (names.at[n] > names.surnameParticle && words[names.at[n]].role == Role::Surname)
             words[names.at[n]].role = Role::ForeignSurname;
