@@ -533,19 +533,20 @@ GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& word
     // source knows is a foreign one: its ending tells no gender, and one ending in a vowel
     // never changes, as a foreign name of that ending does; the surname behind the particle
     // declines as its shape allows.
+    bool foreignFirstName = false;
     if (firstName != kMaxWords && names.surnameParticle != kMaxWords &&
         firstName < names.surnameParticle) {
         const LowerWord first(NameText(text, words[firstName]));
-        if (!first.View().empty() && !IsKnownFirstName(first.View(), sources)) {
-            if (kVowelLetters.Has(first.View().back()))
-                words[firstName].role = Role::Kept;
-            return GenderOfRoles(text, words, names, kMaxWords, gender, false, sources);
-        }
+        foreignFirstName = !first.View().empty() && !IsKnownFirstName(first.View(), sources);
+        if (foreignFirstName && kVowelLetters.Has(first.View().back()))
+            words[firstName].role = Role::Kept;
     }
     for (std::size_t n = 0; n < names.count && names.surnameParticle != kMaxWords; ++n) {
         if (names.at[n] > names.surnameParticle && words[names.at[n]].role == Role::Surname)
             words[names.at[n]].role = Role::ForeignSurname;
     }
+    if (foreignFirstName)
+        return GenderOfRoles(text, words, names, kMaxWords, gender, false, sources);
     return GenderOfRoles(text, words, names, firstName, gender, guess, sources);
 }
 
