@@ -30,6 +30,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -127,6 +128,103 @@ void BM_FirstUse(benchmark::State& state)
     state.counters["first_peak_MB"] = firstPeak;
 }
 BENCHMARK(BM_FirstUse)->Unit(benchmark::kMillisecond);
+
+// A thousand values as real documents printed them (bench/data/ru_real_values.txt): the case,
+// the value as typed and the form the document printed.
+struct RealValue {
+    FieldCaseCode fieldCase = FieldCaseCode::Nominative;
+    wxString value;
+    wxString form;
+};
+
+const std::vector<RealValue>& RealValues()
+{
+    static const std::vector<RealValue> values = [] {
+        const std::pair<std::string_view, FieldCaseCode> cases[] = {
+            {"NOM", FieldCaseCode::Nominative},   {"GEN", FieldCaseCode::Genitive},
+            {"DAT", FieldCaseCode::Dative},       {"ACC", FieldCaseCode::Accusative},
+            {"INS", FieldCaseCode::Instrumental}, {"PREP", FieldCaseCode::Prepositional}};
+        std::vector<RealValue> read;
+        std::ifstream in(VAREK_BENCH_DATA_DIR "/ru_real_values.txt");
+        std::string line;
+        while (std::getline(in, line)) {
+            const std::size_t first = line.find(" | ");
+            const std::size_t second =
+                first == std::string::npos ? first : line.find(" | ", first + 3);
+            if (line.starts_with('#') || second == std::string::npos)
+                continue;
+            for (const auto& [code, fieldCase] : cases) {
+                if (std::string_view(line).substr(0, first) == code)
+                    read.push_back({fieldCase,
+                                    wxString::FromUTF8(line.substr(first + 3, second - first - 3)),
+                                    wxString::FromUTF8(line.substr(second + 3))});
+            }
+        }
+        return read;
+    }();
+    return values;
+}
+
+// The first use of the process followed by a document's worth of real values: the lists and
+// the lexicon opened and installed, then every value declined into its case as a field with no
+// format declines it (`outputs` gets the forms). Its instructions alone: `valgrind
+// --tool=callgrind --toggle-collect='*FirstUseAndRealValuesMeasured*'
+// --benchmark_filter=BM_FirstUseAndRealValues`, run alone so that it is the first use.
+struct InstalledSources {
+    std::shared_ptr<const declension::RussianWordList> list;
+    std::shared_ptr<const declension::RussianNounTable> nouns;
+    std::shared_ptr<const declension::WordGrammar> grammar;
+};
+
+[[gnu::noinline]] bool FirstUseAndRealValuesMeasured(std::vector<wxString>& outputs,
+                                                     InstalledSources& previous)
+{
+    const auto list = ShippedWordList();
+    const auto nouns = ShippedNounTable();
+    const auto grammar = ShippedGrammar();
+    previous.list = declension::SetRussianWordList(list);
+    previous.nouns = declension::SetRussianNounTable(nouns);
+    previous.grammar = declension::SetWordGrammar(grammar);
+    for (const RealValue& value : RealValues())
+        outputs.push_back(DeclineFieldValue(value.value, ValueType::Phrase,
+                                            NumberWordGender::Masculine, value.fieldCase,
+                                            Animacy::Inanimate));
+    return list->Load() && nouns->Load() && grammar->Load();
+}
+
+// Once per process, as a document's first fields are. `right` is the share of values printed
+// as their documents printed them; with a source missing the values print as typed and the
+// share falls far below the nine in ten it is with them.
+void BM_FirstUseAndRealValues(benchmark::State& state)
+{
+    if (RealValues().size() != 1000) {
+        state.SkipWithError("bench/data/ru_real_values.txt does not hold a thousand values");
+        return;
+    }
+    std::vector<wxString> outputs;
+    outputs.reserve(RealValues().size());
+    InstalledSources previous;
+    bool loaded = false;
+    for (auto _ : state)
+        loaded = FirstUseAndRealValuesMeasured(outputs, previous);
+    declension::SetRussianWordList(previous.list);
+    declension::SetRussianNounTable(previous.nouns);
+    declension::SetWordGrammar(previous.grammar);
+    std::size_t right = 0;
+    bool printed = outputs.size() == RealValues().size();
+    for (std::size_t i = 0; printed && i < outputs.size(); ++i) {
+        printed = !outputs[i].empty();
+        right += outputs[i] == RealValues()[i].form ? 1 : 0;
+    }
+    const double share = static_cast<double>(right) / static_cast<double>(RealValues().size());
+    if (!loaded || !printed || share < 0.9) {
+        state.SkipWithError("a source did not load or the values came out wrong");
+        return;
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(outputs.size()));
+    state.counters["right"] = share;
+}
+BENCHMARK(BM_FirstUseAndRealValues)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 const std::vector<wxString>& Nouns()
 {

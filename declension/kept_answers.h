@@ -126,6 +126,13 @@ constexpr std::array<const void*, 5> SourcesKey(const DeclensionSources& sources
             kept(KeptBy::FirstNames, sources.firstNames)};
 }
 
+// Whether two keys of sources are one, compared pointer by pointer: a look-up asks this on
+// every question, where a call to compare their bytes would cost more than the look-up itself.
+constexpr bool SameSources(const std::array<const void*, 5>& a, const std::array<const void*, 5>& b)
+{
+    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3] && a[4] == b[4];
+}
+
 } // namespace kept_store
 
 // This thread's table of the type `Table` (default-constructed where new), emptied first where
@@ -164,7 +171,8 @@ template <typename Table, KeptBy by = KeptBy::AllSources>
     kept_store::Slot& slot = kept_store::SlotHere(slotOfTable);
     const std::uint64_t installs = DeclensionSourcesInstalls() + 1;
     const std::array<const void*, 5> key = kept_store::SourcesKey(sources, by);
-    if (slot.installs == installs && slot.sources == key && slot.table != nullptr) [[likely]]
+    if (slot.installs == installs && kept_store::SameSources(slot.sources, key) &&
+        slot.table != nullptr) [[likely]]
         return static_cast<kept_store::HeldTable<Table>&>(*slot.table).table;
     return kept_store::RenewTable<Table>(slot, installs, key);
 }

@@ -333,10 +333,19 @@ bool ChangesOnlyEndings(std::wstring_view typed, std::wstring_view printed)
         return true;
     std::size_t i = 0;
     std::size_t j = 0;
+    // Whether the last word compared was printed otherwise than typed: behind the declined
+    // words the rest of a value is mostly the typed text itself, which changes nothing.
+    bool wordChanged = false;
     while (i < t.size() && j < p.size()) {
+        if (wordChanged) {
+            if (t.size() - i == p.size() - j && t.substr(i) == p.substr(j))
+                return true;
+            wordChanged = false;
+        }
         if (IsLetter(t[i]) && IsLetter(p[j])) {
             const std::size_t typedEnd = EndOfLetters(t, i);
             std::size_t printedEnd = EndOfLetters(p, j);
+            wordChanged = t.substr(i, typedEnd - i) != p.substr(j, printedEnd - j);
             // A negative pronoun parts round its preposition (никто: ни о ком).
             if (const std::size_t rest =
                     AfterPrepositionOfANegative(t.substr(i, typedEnd - i), p, j);

@@ -152,7 +152,8 @@ NamePatternId ChooseFeminineSurname(std::wstring_view w, const DeclensionSources
 bool EndsInIya(std::wstring_view w)
 {
     const NameEnding* ending = FindNameEnding(FeminineSurnameEndings(), w);
-    return ending != nullptr && ending->pattern == NamePatternId::Iya;
+    return ending != nullptr && ending->pattern == NamePatternId::Iya &&
+           IyaIsAnEnding(w);
 }
 
 // A man's surname in a vowel: -а and -я decline as a woman's name does (Сорока, Гулия) unless

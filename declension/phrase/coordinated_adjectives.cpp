@@ -152,13 +152,33 @@ void AppendWithPunctuation(wxString& out, const SpacedWord& word, std::wstring_v
     out.append(back.data(), back.size());
 }
 
-// Whether the value holds what joins words: a comma, a bracket, or a conjunction of the word
-// file between two other words (и, или). Prepositions are as short (по, в, для): each short
-// word is asked, so that a value of none goes no further.
+// Whether the value may hold adjectives joined to one another: never where it holds a tab or
+// two spaces in a row (its words are then not read here), else where it holds what joins words:
+// a comma, a bracket, or a conjunction of the word file between two other words (и, или).
+// Prepositions are as short (по, в, для): each short word is asked, so that a value of none goes
+// no further. The characters are read once, most of them a small Russian letter at one compare.
 bool MayJoinWords(std::wstring_view typed, const DeclensionSources& sources)
 {
-    if (HasAnyAsciiMark(typed, ",("))
+    bool marks = false;
+    bool shortWord = false; // a word of four letters or fewer between two others
+    std::size_t wordStart = std::wstring_view::npos; // of the word behind the last space
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const wchar_t c = typed[i];
+        if (c >= L'а' && c <= L'я')
+            continue;
+        if (c == L'\t' || (c == L' ' && i > 0 && typed[i - 1] == L' '))
+            return false;
+        if (c == L',' || c == L'(')
+            marks = true;
+        else if (c == L' ') {
+            shortWord = shortWord || (wordStart != std::wstring_view::npos && i - wordStart <= 4);
+            wordStart = i + 1;
+        }
+    }
+    if (marks)
         return true;
+    if (!shortWord)
+        return false;
     for (std::size_t space = typed.find(L' '); space != std::wstring_view::npos;) {
         const std::size_t next = typed.find(L' ', space + 1);
         if (next == std::wstring_view::npos)
@@ -179,8 +199,7 @@ std::optional<wxString> DeclineCoordinatedAdjectives(std::wstring_view typed, Va
                                                      FieldCaseCode caseCode, Animacy animacy,
                                                      const DeclensionSources& sources)
 {
-    if (valueType != ValueType::Phrase || typed.find(L'\t') != std::wstring_view::npos ||
-        typed.find(L"  ") != std::wstring_view::npos || !MayJoinWords(typed, sources))
+    if (valueType != ValueType::Phrase || !MayJoinWords(typed, sources))
         return std::nullopt;
     std::vector<SpacedWord> words;
     for (const std::wstring_view word : SplitBySpace(typed))

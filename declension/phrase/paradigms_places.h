@@ -15,7 +15,7 @@ using PlaceCaseEndings = std::array<std::wstring_view, 5>;
 // The rows of a feminine place's name, by the letter before -а or -я.
 enum class FemininePlaceRow { HardA, HushingA, VelarA, SoftYa, Iya, TseA };
 
-// The endings of the row (Кинешма, Сакмара; Кокча, Волжа; Вичуга; Ельня; Ния; Винница).
+// The endings of the row (Кинешма, Сакмара; Кокча, Волжа; Вичуга; Ельня; Колумбия; Винница).
 const PlaceCaseEndings& FemininePlaceEndings(FemininePlaceRow row);
 // The endings from the genitive to the prepositional of a man's name's possessive in front of
 // the noun of a town's name (Сергиев Посад: Сергиева, Сергиеву, Сергиев, Сергиевым, Сергиевом),
@@ -25,7 +25,7 @@ const PlaceCaseEndings& PossessivePlaceEndings();
 // (Царёво Займище: Царёва, Царёво), added to the masculine's form, the word without its -а, -о.
 const PlaceCaseEndings& FemininePossessivePlaceEndings();
 const PlaceCaseEndings& NeuterPossessivePlaceEndings();
-// The ending of the Iya row's names (Ния, Колумбия), whose и stays in every case.
+// The ending of the Iya row's names (Колумбия, Мурсия), whose и stays in every case.
 std::wstring_view IyaEnding();
 
 } // namespace varek::declension

@@ -478,9 +478,17 @@ std::optional<Group> MarkParticiplePhrase(const wxString& v, const Request& requ
 // отделением).
 std::optional<Group> MarkDash(const wxString& v, const Request& request)
 {
+    // Most values hold no dash at all: one pass over their characters tells.
     const std::wstring_view text = View(v);
-    if (text.find(L'–') == std::wstring_view::npos && text.find(L'—') == std::wstring_view::npos &&
-        text.find(L" - ") == std::wstring_view::npos)
+    const auto isDash = [text](std::size_t i) {
+        return text[i] == L'–' || text[i] == L'—' ||
+               (text[i] == L'-' && i > 0 && i + 1 < text.size() && text[i - 1] == L' ' &&
+                text[i + 1] == L' ');
+    };
+    bool anyDash = false;
+    for (std::size_t i = 0; i < text.size() && !anyDash; ++i)
+        anyDash = (text[i] < L'а' || text[i] > L'я') && isDash(i);
+    if (!anyDash)
         return std::nullopt;
     for (const wchar_t* dash : {L" – ", L" — ", L" - "}) {
         const int at = v.Find(dash);
@@ -534,6 +542,20 @@ std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
     if (name.start == 0)
         return Whole(strategy);
     Group nameGroup = LeafPart(v, name.start, v.length(), strategy, request);
+    // A post names one person: a word of a name's shape at the end of its words, behind the
+    // post's complement, is that complement's (замглавы ОВД Серова Максим Метелица: the town
+    // Серов's genitive) and stays.
+    if (strategy == Strategy::FullName) {
+        const wxString front = Slice(v, 0, TrimmedEnd(v, name.start));
+        const PersonNameAtEnd inFront = FindPersonNameAtEnd(front, request.sources);
+        if (inFront.start != wxString::npos && inFront.start > 0 &&
+            View(front).find(L' ', inFront.start) == std::wstring_view::npos &&
+            !IsLowerLetter(View(front)[TrimmedEnd(front, inFront.start) - 1])) {
+            nameGroup.nameGender = GenderOfTheNounInFront(View(front), TrimmedEnd(front, inFront.start), request.sources);
+            return WithParts(ValuePart(v, 0, TrimmedEnd(v, inFront.start), request),
+                             std::move(nameGroup));
+        }
+    }
     // A woman's noun in front names a woman, whatever a name no source knows would be guessed
     // to be (певица Анита Кац: Аниты Кац).
     if (strategy == Strategy::FullName)

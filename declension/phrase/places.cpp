@@ -29,11 +29,15 @@ bool IsVowel(wchar_t c)
 }
 
 // The row of a name in -а or -я after a consonant, by the letter before it (Кинешма, Вичуга,
-// Сакмара, Ельня, Ния); nullopt for other words.
+// Сакмара, Ельня, Колумбия); nullopt for other words.
 std::optional<FemininePlaceRow> FeminineRow(std::wstring_view lower)
 {
     if (lower.size() < 3 || IsVowel(lower[lower.size() - 2]) || !IsLetter(lower[lower.size() - 2]))
-        return lower.ends_with(IyaEnding()) ? std::optional(FemininePlaceRow::Iya) : std::nullopt;
+    {
+        if (lower.ends_with(IyaEnding()))
+            return IyaIsAnEnding(lower) ? FemininePlaceRow::Iya : FemininePlaceRow::SoftYa;
+        return std::nullopt;
+    }
     const wchar_t before = lower[lower.size() - 2];
     if (lower.back() == L'я')
         return before == L'ь' ? std::nullopt : std::optional(FemininePlaceRow::SoftYa);

@@ -53,4 +53,18 @@ inline constexpr auto kLinkingVowelLetters = Letters(L'о', L'е', L'а');
 inline constexpr auto kDeterminerFirstLetters =
     Letters(L'э', L'т', L'с', L'н', L'в', L'ч', L'к', L'м');
 
+// Whether a word's -ия keeps -ии in the dative and prepositional (Мария: Марии, Колумбия:
+// Колумбии): only where a vowel stands before it. Where the и is the stem's only vowel (Ия, Лия, Бия), it belongs
+// to the stem, and the word declines as one in -я does: Ие, Лие, на Бие.
+constexpr bool IyaIsAnEnding(std::wstring_view lower)
+{
+    if (!lower.ends_with(L"ия"))
+        return false;
+    for (const wchar_t c : lower.substr(0, lower.size() - 2)) {
+        if (kVowelLetters.Has(c))
+            return true;
+    }
+    return false;
+}
+
 } // namespace varek::declension

@@ -12,6 +12,7 @@
 #include "declension/kept_answers.h"
 #include "declension/word_rules/engine.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -61,17 +62,45 @@ WordParse::WordParse(std::wstring_view word, const DeclensionSources* sources)
 {
 }
 
+namespace {
+
+// The word with its Russian capitals made small, where it has any; the lexicon reads a letter
+// the same in either case, so both spellings have one set of readings.
+bool LowerCaseOfCapitals(std::wstring_view word, std::wstring& lower)
+{
+    const auto capital = [](wchar_t c) { return (c >= L'А' && c <= L'Я') || c == L'Ё'; };
+    if (std::none_of(word.begin(), word.end(), capital))
+        return false;
+    lower.assign(word);
+    for (wchar_t& c : lower) {
+        if (c >= L'А' && c <= L'Я')
+            c = static_cast<wchar_t>(c - L'А' + L'а');
+        else if (c == L'Ё')
+            c = L'ё';
+    }
+    return true;
+}
+
+} // namespace
+
 const WordReadings* WordParse::Readings() const
 {
     if (!Found(kReadings)) {
         Note(kReadings);
-        if (sources_->grammar != nullptr && !word_.empty()) {
+        std::wstring lower;
+        if (sources_->grammar == nullptr || word_.empty()) {
+            // no dictionary: no readings
+        } else if (LowerCaseOfCapitals(word_, lower)) {
+            // A capitalised word (Югры, АКБ) and its small-letter form are read once, for both:
+            // the small one's parse holds the readings, kept as long as this one is.
+            sharedReadings_ = AnalyseWord(lower, *sources_).Readings();
+        } else {
             auto readings = std::make_unique<WordReadings>();
             if (sources_->grammar->Analyse(word_, *readings))
                 readings_ = std::move(readings);
         }
     }
-    return readings_.get();
+    return readings_ != nullptr ? readings_.get() : sharedReadings_;
 }
 
 const WordReading* WordParse::begin() const

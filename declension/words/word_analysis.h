@@ -145,6 +145,9 @@ private:
     mutable std::uint64_t classes_ = 0;
     mutable std::array<RuleReading, 2> rules_{};     // from an inanimate, an animate start
     mutable std::unique_ptr<WordReadings> readings_; // null where no dictionary has the word
+    // Of a word with capitals, the readings its small-letter form's parse holds (null where no
+    // dictionary has it); that parse is kept as long as this one.
+    mutable const WordReadings* sharedReadings_ = nullptr;
 };
 
 // The one door to a word's facts: the parse of the word (any letter case) by the sources handed

@@ -297,6 +297,91 @@ TEST_P(RussianKinds, AShortenedWordGluedByItsStopReadsAsWithASpace)
     ExpectIn("значение", rows);
 }
 
+// Behind a person's noun, with its complement or without, the two closing words that read as
+// a first name and a surname in the nominative are that person's name in apposition and decline
+// with the noun: a source or a shape tells one of them for a name (a known first name, a
+// surname's shape, a word no dictionary reads as a common one). A legal form in front opens an
+// organisation's name instead, and a capitalised adjective in front is the name's own.
+TEST_P(RussianKinds, APersonsNameBehindAPostAndItsComplementDeclinesWithIt)
+{
+    const RussianFieldCase rows[] = {
+        {"канцлер Австрии Карл Нехаммер", "{GEN:значение}", "канцлера Австрии Карла Нехаммера"},
+        {"президент Франции Эмманюэль Макрон", "{DAT:значение}",
+         "президенту Франции Эмманюэлю Макрону"},
+        {"посол Италии Джорджо Старачче", "{GEN:значение}", "посла Италии Джорджо Старачче"},
+        {"премьер-министр Индии Нарендра Моди", "{DAT:значение}",
+         "премьер-министру Индии Нарендре Моди"},
+        {"глава ФК «Спартак» Леонид Федун", "{ACC:значение}", "главу ФК «Спартак» Леонида Федуна"},
+        {"тренер сборной Германии Юлиан Нагельсман", "{DAT:значение}",
+         "тренеру сборной Германии Юлиану Нагельсману"},
+        {"главный тренер «Зенита» Сергей Семак", "{GEN:значение}",
+         "главного тренера «Зенита» Сергея Семака"},
+        {"художница Фрида Кало", "{DAT:значение}", "художнице Фриде Кало"},
+        {"учительница Мирра Шмидт", "{GEN:значение}", "учительницы Мирры Шмидт"},
+        // Not a person's: an organisation's name behind a legal form or its own adjective.
+        {"Российский Союз Промышленников", "{DAT:значение}", "Российскому Союзу Промышленников"},
+    };
+    ExpectIn("значение", rows);
+}
+
+// A capitalised noun of a person right behind a first name is a byname and declines with it,
+// as an adjective's byname does (святитель Иоанн Милостивый).
+TEST_P(RussianKinds, AByNameBehindAFirstNameDeclinesWithIt)
+{
+    const RussianFieldCase rows[] = {
+        {"святой Николай Чудотворец", "{GEN:значение}", "святого Николая Чудотворца"},
+        {"преподобный Нестор Летописец", "{DAT:значение}", "преподобному Нестору Летописцу"},
+        {"святитель Григорий Богослов", "{GEN:значение}", "святителя Григория Богослова"},
+        {"апостол Иоанн Богослов", "{DAT:значение}", "апостолу Иоанну Богослову"},
+        {"преподобный Симеон Столпник", "{ACC:значение}", "преподобного Симеона Столпника"},
+        {"мученик Иоанн Воин", "{DAT:значение}", "мученику Иоанну Воину"},
+        {"святитель Иоанн Милостивый", "{GEN:значение}", "святителя Иоанна Милостивого"},
+        {"преподобный Серафим Саровский", "{GEN:значение}", "преподобного Серафима Саровского"},
+    };
+    ExpectIn("значение", rows);
+}
+
+// A word in capitals that is no name by itself is an abbreviation read letter by letter, however
+// long, and stays; the name in capitals behind it declines.
+TEST_P(RussianKinds, AnAbbreviationInCapitalsInFrontOfANameInCapitalsStays)
+{
+    const RussianFieldCase rows[] = {
+        {"следователь СК ИВАНОВА", "{DAT:значение}", "следователю СК ИВАНОВОЙ"},
+        {"начальник ОГИБДД СИДОРОВ", "{GEN:значение}", "начальника ОГИБДД СИДОРОВА"},
+        {"инспектор ДПС ГИБДД КУЗНЕЦОВ", "{GEN:значение}", "инспектора ДПС ГИБДД КУЗНЕЦОВА"},
+        {"участковый уполномоченный ОМВД СМИРНОВ", "{DAT:значение}",
+         "участковому уполномоченному ОМВД СМИРНОВУ"},
+        {"инспектор ГИБДД ПЕТРОВ ИВАН ИВАНОВИЧ", "{GEN:значение}",
+         "инспектора ГИБДД ПЕТРОВА ИВАНА ИВАНОВИЧА"},
+        {"дознаватель ОМВД СОКОЛОВА", "{INS:значение}", "дознавателем ОМВД СОКОЛОВОЙ"},
+        {"начальник УГИБДД ВОЛКОВ", "{PREP:значение}", "начальнике УГИБДД ВОЛКОВЕ"},
+        {"специалист МФЦ ОРЛОВА", "{GEN:значение}", "специалиста МФЦ ОРЛОВОЙ"},
+    };
+    ExpectIn("значение", rows);
+}
+
+// A word in -ия whose и is its stem's only vowel (Лия, Бия, Кия, Зия) declines as one in -я
+// does, -е in the dative and prepositional; -ии belongs to words with a vowel before it.
+TEST_P(RussianKinds, AnIyaWhoseIIsTheStemsOnlyVowelTakesE)
+{
+    const RussianFieldCase rows[] = {
+        {"Лия Ахеджакова", "{DAT:значение}", "Лие Ахеджаковой"},
+        {"Лия Ахеджакова", "{PREP:значение}", "Лие Ахеджаковой"},
+        {"Лия Ахеджакова", "{GEN:значение}", "Лии Ахеджаковой"},
+        {"Лия Ахеджакова", "{INS:значение}", "Лией Ахеджаковой"},
+        {"Ахеджакова Лия Меджидовна", "{DAT:значение}", "Ахеджаковой Лие Меджидовне"},
+        {"река Бия", "{PREP:значение}", "реке Бие"},
+        {"река Бия", "{GEN:значение}", "реки Бии"},
+        {"река Кия", "{DAT:значение}", "реке Кие"},
+        {"Зия Бунядов", "{DAT:значение}", "Зие Бунядову"},
+        // A vowel before -ия makes it an ending: -ии.
+        {"Лилия Петрова", "{DAT:значение}", "Лилии Петровой"},
+        {"Мария Иванова", "{PREP:значение}", "Марии Ивановой"},
+        {"река Колумбия", "{PREP:значение}", "реке Колумбии"},
+    };
+    ExpectIn("значение", rows);
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, RussianKinds, ::testing::Bool());
 
 } // namespace
