@@ -173,4 +173,13 @@ std::optional<wxString> DeclineGluedShortening(std::wstring_view typed, ValueTyp
                                                FieldCaseCode caseCode, Animacy animacy,
                                                const DeclensionSources& sources);
 
+// The prepositional form of a value (`typed`, trimmed; `prepositional` its form) behind a
+// preposition that asks for the second prepositional (`wordInFront`, of the word file's class
+// locative): the form with the noun it governs in its second prepositional where the word file
+// says it takes one; nullopt where the preposition asks for none, or the value's first noun
+// behind the adjectives agreeing with it takes none.
+std::optional<wxString> LocativeForm(std::wstring_view wordInFront, std::wstring_view typed,
+                                     const wxString& prepositional,
+                                     const DeclensionSources& sources);
+
 } // namespace varek::declension

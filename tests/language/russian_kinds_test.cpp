@@ -297,6 +297,92 @@ TEST_P(RussianKinds, AShortenedWordGluedByItsStopReadsAsWithASpace)
     ExpectIn("значение", rows);
 }
 
+// Each row's value printed in its field behind the template's own words (в {PREP:значение}): the
+// field prints the row's form behind them, and changes no more of the typed value than endings.
+void ExpectBehindTheTemplatesWords(std::span<const RussianFieldCase> rows)
+{
+    for (const RussianFieldCase& row : rows) {
+        FakeHost host;
+        host.AddVariable(U8("значение"), U8(row.value));
+        TemplateInterpreter parser(&host);
+        const wxString field = U8(row.field);
+        const wxString inFront = field.substr(0, field.find('{'));
+        const wxString printed = parser.ExpandText(field);
+        EXPECT_EQ(printed, inFront + U8(row.expected)) << row.value << " " << row.field;
+        if (printed.StartsWith(inFront))
+            ExpectOnlyEndingsChanged(U8(row.value), printed.substr(inFront.length()),
+                                     U8(row.expected));
+    }
+}
+
+// Behind в, во and на a noun whose second prepositional is its one standard form there takes it
+// in -у, -ю (в саду, на берегу, во рту); the adjectives agreeing with it keep their endings, its
+// complement and a name behind it stay, a figure may stand in front of it.
+TEST_P(RussianKinds, ANounOfTheLocativeTakesItBehindVAndNa)
+{
+    const RussianFieldCase rows[] = {
+        {"детский сад № 5", "в {PREP:значение}", "детском саду № 5"},
+        {"Ботанический сад", "в {PREP:значение}", "Ботаническом саду"},
+        {"Битцевский лес", "в {PREP:значение}", "Битцевском лесу"},
+        {"аэропорт Шереметьево", "в {PREP:значение}", "аэропорту Шереметьево"},
+        {"морской порт", "в {PREP:значение}", "морском порту"},
+        {"текущий финансовый год", "в {PREP:значение}", "текущем финансовом году"},
+        {"шкаф", "в {PREP:значение}", "шкафу"},
+        {"угол", "в {PREP:значение}", "углу"},
+        {"глубокий тыл", "в {PREP:значение}", "глубоком тылу"},
+        {"бой", "в {PREP:значение}", "бою"},
+        {"плен", "в {PREP:значение}", "плену"},
+        {"левый берег", "на {PREP:значение}", "левом берегу"},
+        {"Крымский мост", "на {PREP:значение}", "Крымском мосту"},
+        {"пограничный пост", "на {PREP:значение}", "пограничном посту"},
+        {"пол", "на {PREP:значение}", "полу"},
+        {"лёд", "на {PREP:значение}", "льду"},
+        {"борт самолёта", "на {PREP:значение}", "борту самолёта"},
+        {"Дон", "на {PREP:значение}", "Дону"},
+        {"рот", "во {PREP:значение}", "рту"},
+        {"ров", "во {PREP:значение}", "рву"},
+        // At a sentence's start, behind a no-break space, behind markup.
+        {"Летний сад", "В {PREP:значение}", "Летнем саду"},
+        {"снег", "в&nbsp;{PREP:значение}", "снегу"},
+        {"пруд", "на <b>{PREP:значение}", "пруду"},
+        // The examples the template language was first asked for.
+        {"Крым", "в {PREP:значение}", "Крыму"},
+        {"1-й гвардейский полк", "в {PREP:значение}", "1-м гвардейском полку"},
+        {"полк связи", "в {PREP:значение}", "полку связи"},
+        {"1-й гвардейский полк связи", "в {PREP:значение}", "1-м гвардейском полку связи"},
+    };
+    ExpectBehindTheTemplatesWords(rows);
+}
+
+// Behind о, при or no preposition the same nouns take the prepositional's -е; behind в and на so
+// do the nouns whose -е is standard there (в Доме культуры, в Хабаровском крае), the plural, a
+// name behind the noun naming its kind (it declines as it does behind any word), and a name in
+// quotes.
+TEST_P(RussianKinds, TheLocativeIsOnlyTheSecondPrepositionalsNounsBehindVAndNa)
+{
+    const RussianFieldCase rows[] = {
+        {"Ботанический сад", "о {PREP:значение}", "Ботаническом саде"},
+        {"полк", "при {PREP:значение}", "полке"},
+        {"левый берег", "{PREP:значение}", "левом береге"},
+        {"шкаф", "Об {PREP:значение}", "шкафе"},
+        {"Дом культуры", "в {PREP:значение}", "Доме культуры"},
+        {"Хабаровский край", "в {PREP:значение}", "Хабаровском крае"},
+        {"цех № 3", "в {PREP:значение}", "цехе № 3"},
+        {"ежегодный оплачиваемый отпуск", "в {PREP:значение}", "ежегодном оплачиваемом отпуске"},
+        {"государственный строй", "в {PREP:значение}", "государственном строе"},
+        {"детские сады", "в {PREP:значение}", "детских садах"},
+        {"река Дон", "на {PREP:значение}", "реке Доне"},
+        {"ООО «Бор»", "в {PREP:значение}", "ООО «Бор»"},
+    };
+    ExpectBehindTheTemplatesWords(rows);
+    // One answer in two fields: each takes the form its own preposition asks for.
+    FakeHost host;
+    host.AddVariable(U8("значение"), U8("детский сад"));
+    TemplateInterpreter parser(&host);
+    EXPECT_EQ(parser.ExpandText(U8("в {PREP:значение}, о {PREP:значение}, в {PREP:значение}")),
+              U8("в детском саду, о детском саде, в детском саду"));
+}
+
 // Behind a person's noun, with its complement or without, the two closing words that read as
 // a first name and a surname in the nominative are that person's name in apposition and decline
 // with the noun: a source or a shape tells one of them for a name (a known first name, a
