@@ -489,6 +489,33 @@ TEST_P(RussianKinds, AForeignNameWithAParticleDeclinesItsSurname)
     ExpectIn("значение", rows);
 }
 
+// A place behind its settlement's word with its region in the genitive behind it declines as it
+// does alone, the region staying; a name read alone as a person's (Тутаев) stays, as official
+// texts keep a town less known.
+TEST_P(RussianKinds, APlaceBehindItsSettlementsWordDeclinesInFrontOfItsRegion)
+{
+    const RussianFieldCase rows[] = {
+        {"город Тула Тульской области", "{DAT:значение}", "городу Туле Тульской области"},
+        {"город Кострома Костромской области", "{PREP:значение}",
+         "городе Костроме Костромской области"},
+        {"город Муром Владимирской области", "{INS:значение}",
+         "городом Муромом Владимирской области"},
+        {"город Липецк Липецкой области", "{PREP:значение}", "городе Липецке Липецкой области"},
+        {"город Липецк Липецкой области", "{ACC:значение}", "город Липецк Липецкой области"},
+        {"город Бийск Алтайского края", "{PREP:значение}", "городе Бийске Алтайского края"},
+        {"город Нижний Новгород Нижегородской области", "{GEN:значение}",
+         "города Нижнего Новгорода Нижегородской области"},
+        {"город Великие Луки Псковской области", "{PREP:значение}",
+         "городе Великих Луках Псковской области"},
+        {"село Михайловское Рязанской области", "{PREP:значение}",
+         "селе Михайловском Рязанской области"},
+        {"город Сочи Краснодарского края", "{DAT:значение}", "городу Сочи Краснодарского края"},
+        {"город Тутаев Ярославской области", "{PREP:значение}",
+         "городе Тутаев Ярославской области"},
+    };
+    ExpectIn("значение", rows);
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, RussianKinds, ::testing::Bool());
 
 } // namespace
