@@ -153,6 +153,9 @@ std::optional<wxString> DeclineCoordinatedAdjectives(std::wstring_view typed, Va
                                                      NumberWordGender personGender,
                                                      FieldCaseCode caseCode, Animacy animacy,
                                                      const DeclensionSources& sources);
+// Whether a phrase may hold such adjectives (what joins words is in it): where not,
+// DeclineCoordinatedAdjectives gives nullopt in every case.
+bool MayHoldCoordinatedAdjectives(std::wstring_view typed, const DeclensionSources& sources);
 
 // A value whose words typed in capitals are all a person's name at its end (ТОЛОКОННИКОВА НИНА
 // ВАСИЛЬЕВНА, Галия КЛЕВАКИНА) declined as the name with first capitals, those words printed in
@@ -160,6 +163,9 @@ std::optional<wxString> DeclineCoordinatedAdjectives(std::wstring_view typed, Va
 std::optional<wxString> DeclineNameInCapitals(std::wstring_view typed, ValueType valueType,
                                               NumberWordGender personGender, FieldCaseCode caseCode,
                                               Animacy animacy, const DeclensionSources& sources);
+// Whether a phrase may hold such a name (a run of capitals as long as a name's word): where not,
+// DeclineNameInCapitals gives nullopt in every case.
+bool MayHoldANameInCapitals(std::wstring_view typed);
 
 // A value with a settlement's shortened word glued to its name by its stop (г.Ульяновск)
 // declined as it is with a space there, printed without the space; nullopt for any other value.
@@ -167,5 +173,8 @@ std::optional<wxString> DeclineGluedShortening(std::wstring_view typed, ValueTyp
                                                NumberWordGender personGender,
                                                FieldCaseCode caseCode, Animacy animacy,
                                                const DeclensionSources& sources);
+// Whether a phrase holds such a stop: where not, DeclineGluedShortening gives nullopt in every
+// case.
+bool MayHoldAGluedShortening(std::wstring_view typed);
 
 } // namespace varek::declension
