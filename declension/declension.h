@@ -59,6 +59,15 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
                            NumberWordGender personGender, FieldCaseCode caseCode, Animacy animacy,
                            const declension::DeclensionSources& sources);
 
+// The same for a value the template writes behind a word (`wordInFront`, as typed; empty where
+// the field opens its text): in the prepositional behind "в", "во" or "на" the noun they govern
+// takes its second prepositional where that is its one standard form there (в саду, на берегу,
+// в Крыму, в детском саду № 5); behind any other word, and in any other case, the value declines
+// as DeclineFieldValue declines it (о саде, при полке, в Доме культуры).
+wxString DeclineFieldValue(const wxString& value, ValueType valueType,
+                           NumberWordGender personGender, FieldCaseCode caseCode, Animacy animacy,
+                           std::wstring_view wordInFront);
+
 // How many declined values, since the program started, printed as typed because their
 // declined form changed more than the endings of the typed words: lost a word or a number in
 // figures, changed a letter's case or a ё, or a word into another (a fault of the rules to mend).

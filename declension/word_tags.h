@@ -208,8 +208,10 @@ enum class WordClass : std::uint8_t {
     ThingsDerivative,  // -ерный, -ничек: a thing's noun has it
     // The word engine's compounds.
     Rank, // капитан, лейтенант: in front of another rank it stays (капитан-лейтенант)
+    // The locative: в, на, which ask for it, and сад, лес, which take it in -у (в саду).
+    Locative,
 };
-inline constexpr std::size_t kWordClassCount = 62;
+inline constexpr std::size_t kWordClassCount = 63;
 
 // The class's name in the file ("numeral", "place-word").
 std::wstring_view WordClassName(WordClass wordClass);

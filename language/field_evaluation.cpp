@@ -156,12 +156,19 @@ bool KeepsItsResult(const TemplateCommand& c, CommandKind kind, FormatCode forma
     return !(c.grammaticalCase != FieldCaseCode::None && kind == CommandKind::Surname);
 }
 
-bool SameForm(const FormattedField& f, const TemplateCommand& c)
+// Whether a kept form was made behind the word a field has in front of it.
+bool BehindWord(const FormattedField& f, std::wstring_view wordInFront)
+{
+    return std::wstring_view(f.wordInFront.wc_str(), f.wordInFront.length()) == wordInFront;
+}
+
+bool SameForm(const FormattedField& f, const TemplateCommand& c, std::wstring_view wordInFront)
 {
     return f.kind == c.kind && f.formatCode == c.formatCode &&
            f.transformation == c.transformation && f.grammaticalCase == c.grammaticalCase &&
            f.indexForm == c.indexForm && f.firstIndex == c.firstIndex &&
-           f.lastIndex == c.lastIndex && f.russian == c.russian && SameText(f.name, c.name);
+           f.lastIndex == c.lastIndex && f.russian == c.russian && SameText(f.name, c.name) &&
+           BehindWord(f, wordInFront);
 }
 
 // Nothing but blanks: an answer never given.
@@ -250,17 +257,18 @@ void RememberForm(FieldHint* hint, const InterviewAnswer& answer, size_t form)
 
 // The result an earlier reading of the answer kept for this field, or for a field asking the
 // same form of it, appended; false when none is kept.
-bool AppendKeptForm(const InterviewAnswer& answer, const TemplateCommand& c, FieldHint* hint,
-                    wxString& out)
+bool AppendKeptForm(const InterviewAnswer& answer, const TemplateCommand& c,
+                    std::wstring_view wordInFront, FieldHint* hint, wxString& out)
 {
-    // The result this same field took from this same reading of the answer.
+    // The result this same field took from this same reading of the answer, behind the same word.
     if (hint != nullptr && hint->answer == &answer && hint->answerVersion == answer.version &&
-        hint->form < answer.formatted.size()) {
+        hint->form < answer.formatted.size() &&
+        BehindWord(answer.formatted[hint->form], wordInFront)) {
         out += answer.formatted[hint->form].result;
         return true;
     }
     for (size_t i = 0; i < answer.formatted.size(); ++i) {
-        if (SameForm(answer.formatted[i], c)) {
+        if (SameForm(answer.formatted[i], c, wordInFront)) {
             RememberForm(hint, answer, i);
             out += answer.formatted[i].result;
             return true;
@@ -415,7 +423,8 @@ void TemplateInterpreter::AppendFieldOf(const TemplateCommand& c, wxString& out,
     wxString made;
     OleDateTime builtInDate = OleDateTime::MakeInvalid();
     InterviewAnswer* const answer = ReadVariable(c, made, hint, &builtInDate);
-    if (answer != nullptr && AppendKeptForm(*answer, c, hint, out)) {
+    const std::wstring_view wordInFront = WordInFrontOf(c);
+    if (answer != nullptr && AppendKeptForm(*answer, c, wordInFront, hint, out)) {
         return;
     }
     // What the value turns out to be is kept apart, so that the command is not copied.
@@ -447,7 +456,8 @@ void TemplateInterpreter::AppendFieldOf(const TemplateCommand& c, wxString& out,
         KeepsItsResult(c, t.kind, t.formatCode, v.readAsDate)) {
         answer->formatted.push_back(FormattedField{
             c.kind, c.formatCode, c.transformation, c.grammaticalCase, c.indexForm, c.firstIndex,
-            c.lastIndex, c.russian, c.name, changed ? value : *v.typed});
+            c.lastIndex, c.russian, c.name, wxString(wordInFront.data(), wordInFront.size()),
+            changed ? value : *v.typed});
         RememberForm(hint, *answer, answer->formatted.size() - 1);
     }
     if (changed) {
@@ -714,7 +724,7 @@ wxString TemplateInterpreter::ApplyGrammaticalCase(const wxString& value, const 
             ValueType::Phrase, GenderCode::Unset, fieldCase);
     default:
         return doors.declension.DeclineFieldValue(value, ValueType::Phrase, GenderCode::Unset,
-                                                  fieldCase);
+                                                  fieldCase, WordInFrontOf(c));
     }
 }
 

@@ -21,11 +21,16 @@ wxString FieldDeclension::ArrangeNameParts(const wxString& value, LegalFormWriti
 }
 
 wxString FieldDeclension::DeclineFieldValue(const wxString& value, ValueType valueType,
-                                            GenderCode gender, FieldCaseCode fieldCase)
+                                            GenderCode gender, FieldCaseCode fieldCase,
+                                            std::wstring_view wordInFront)
 {
     const NumberWordGender personGender =
         gender == GenderCode::Feminine ? NumberWordGender::Feminine : NumberWordGender::Masculine;
-    return varek::DeclineFieldValue(value, valueType, personGender, fieldCase, Animacy::Inanimate);
+    if (wordInFront.empty())
+        return varek::DeclineFieldValue(value, valueType, personGender, fieldCase,
+                                        Animacy::Inanimate);
+    return varek::DeclineFieldValue(value, valueType, personGender, fieldCase, Animacy::Inanimate,
+                                    wordInFront);
 }
 
 wxString FieldDeclension::DeclineFullName(const wxString& value, FieldCaseCode fieldCase,

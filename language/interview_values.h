@@ -43,6 +43,8 @@ struct FormattedField {
     int lastIndex = 0;
     bool russian = false;
     wxString name;
+    // The word in front of a field in the prepositional (в саду, о саде), empty for other fields.
+    wxString wordInFront;
     wxString result;
 };
 

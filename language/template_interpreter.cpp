@@ -177,7 +177,70 @@ size_t OneStopAfterCommand(const wxString& out, const wchar_t* p, size_t run, bo
     return twoStops ? run + 1 : run;
 }
 
+// Sets a pointer for a scope, and puts the one it held back at the end of it, however left.
+class PointerForScope {
+public:
+    PointerForScope(const wxString*& pointer, const wxString* value)
+        : pointer(pointer), saved(pointer)
+    {
+        pointer = value;
+    }
+    ~PointerForScope() { pointer = saved; }
+    PointerForScope(const PointerForScope&) = delete;
+    PointerForScope& operator=(const PointerForScope&) = delete;
+
+private:
+    const wxString*& pointer;
+    const wxString* saved;
+};
+
+// The longest stretch of spaces and markup read back from a command for the word in front.
+constexpr size_t kMostReadInFront = 64;
+
+// Where the text ends once the spaces, no-break spaces (as characters or entities) and tags at its
+// end are left off, from `end`; `spaced` tells whether a space was among them.
+size_t EndBeforeSpacesAndTags(std::wstring_view text, size_t end, bool& spaced)
+{
+    const size_t stop = end > kMostReadInFront ? end - kMostReadInFront : 0;
+    spaced = false;
+    while (end > stop) {
+        const wchar_t c = text[end - 1];
+        if (IsWhiteSpace(c) || c == L'\u00a0') {
+            spaced = true;
+            --end;
+        } else if (c == L';' && (text.substr(0, end).ends_with(L"&nbsp;") ||
+                                 text.substr(0, end).ends_with(L"&#160;"))) {
+            spaced = true;
+            end -= 6;
+        } else if (c == L'>') {
+            const size_t open = text.rfind(L'<', end - 1);
+            if (open == std::wstring_view::npos || open < stop)
+                break;
+            end = open;
+        } else {
+            break;
+        }
+    }
+    return end;
+}
+
 } // namespace
+
+std::wstring_view TemplateInterpreter::WordInFrontOf(const TemplateCommand& c) const
+{
+    if (c.grammaticalCase != FieldCaseCode::Prepositional || textInFront == nullptr)
+        return {};
+    const std::wstring_view text(textInFront->wc_str(), textInFront->length());
+    bool spaced = false;
+    const size_t end = EndBeforeSpacesAndTags(text, text.size(), spaced);
+    size_t start = end;
+    while (start > 0 && end - start < kMostReadInFront && IsLetter(text[start - 1]))
+        --start;
+    // A word glued to the field is no word in front of it.
+    if (!spaced || (start > 0 && IsLetter(text[start - 1])))
+        return {};
+    return text.substr(start, end - start);
+}
 
 wxString TemplateInterpreter::ExpandCommands(const wxString& textIn)
 {
@@ -236,7 +299,10 @@ wxString TemplateInterpreter::ExpandCommands(const wxString& textIn)
                     commandTexts = std::make_unique<wxString[]>(2 * (kMaxExpansionDepth + 1));
                 }
                 wxString& item = commandTexts[2 * static_cast<size_t>(depth) + 1];
-                ExpandCommandAt(textIn, start, i, opened != 1, item);
+                {
+                    const PointerForScope inFront(textInFront, &out);
+                    ExpandCommandAt(textIn, start, i, opened != 1, item);
+                }
                 AppendExpandedCommand(out, item, design);
                 opened = closed = 0;
             }
@@ -344,7 +410,10 @@ wxString TemplateInterpreter::ExpandNestedRange(const wxString& textIn, size_t b
                 // of a long result costs its length once per level of nesting.
                 wxString inner = ExpandNestedRange(textIn, start, i);
                 wxString r;
-                ExpandItemIn(inner, r);
+                {
+                    const PointerForScope inFront(textInFront, &out);
+                    ExpandItemIn(inner, r);
+                }
                 CountBuilt(r.length());
                 if (!r.empty()) {
                     if (inQuotes) {

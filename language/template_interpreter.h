@@ -276,6 +276,10 @@ private:
     int JudgeStep(ConditionStep& step, std::wstring_view command);
     wxString ApplyGrammaticalCase(const wxString& value, const TemplateCommand& command,
                                   const FieldType& type);
+    // The word the template writes in front of the command being expanded (в, на: в {PREP:...}),
+    // read for a field in the prepositional, whose nouns may take another form behind it; empty
+    // for any other field, and where none stands there.
+    std::wstring_view WordInFrontOf(const TemplateCommand& command) const;
     wxString FormatDocumentDate(const wxString& codes) const;
     bool IsDesignMode() const;
 
@@ -307,6 +311,9 @@ private:
     // The command being expanded stands on its own in the template text: what it gives goes
     // into the HTML only cleaned, so a register table's rows may be left to the host.
     bool standaloneCommand = false;
+    // The text expanded in front of the command being expanded, at its level of nesting (null:
+    // none), while the command is.
+    const wxString* textInFront = nullptr;
     // The table commands' state: rows and cells opened since the last table start, and the
     // closing tags of the open cell's font markup.
     int tableRowCount = 0;

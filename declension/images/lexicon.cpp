@@ -130,6 +130,7 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"persons-derivative",
     L"things-derivative",
     L"rank",
+    L"locative",
 };
 
 struct Hash {

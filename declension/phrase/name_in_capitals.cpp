@@ -63,10 +63,12 @@ wxString WithFirstCapitals(std::wstring_view word)
     return out;
 }
 
+} // namespace
+
 // Whether a word in capitals is a person's name by itself, whatever stands around it: a first
 // name a source knows, a patronymic, or a surname's ending (КЛЕВАКИНА, ТОЛОКОННИКОВА). An
 // abbreviation (ГИБДД, ЖКХ) is none, even where a person's noun stands in front of it.
-bool IsNameByItself(std::wstring_view word, const DeclensionSources& sources)
+bool IsNameInCapitalsByItself(std::wstring_view word, const DeclensionSources& sources)
 {
     const LowerText lower(word);
     const std::wstring_view l = lower.View();
@@ -75,8 +77,6 @@ bool IsNameByItself(std::wstring_view word, const DeclensionSources& sources)
            PatronymicEndingOf(l) != nullptr || HasSurnameEnding(l, sources) ||
            HasPossessiveSurnameEnding(l);
 }
-
-} // namespace
 
 bool MayHoldANameInCapitals(std::wstring_view typed)
 {
@@ -97,9 +97,10 @@ std::optional<wxString> DeclineNameInCapitals(std::wstring_view typed, ValueType
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (i > 0)
             lowered += L' ';
-        inCapitals[i] = IsWordInCapitals(words[i]);
-        if (inCapitals[i] && !IsNameByItself(words[i], sources))
-            return std::nullopt;
+        // A word in capitals that is no name by itself is an abbreviation (инспектор ГИБДД
+        // ПЕТРОВ), which stays as typed whatever follows.
+        inCapitals[i] =
+            IsWordInCapitals(words[i]) && IsNameInCapitalsByItself(words[i], sources);
         if (inCapitals[i] && firstInCapitals == wxString::npos)
             firstInCapitals = lowered.length();
         if (inCapitals[i])

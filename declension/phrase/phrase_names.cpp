@@ -632,6 +632,128 @@ std::size_t PersonsNounInFront(const SpacedWords& split, std::size_t at,
     return k;
 }
 
+// Whether a capitalised word reads as a first name in the nominative: one a source knows, a
+// church name in -ий or -ия, or a word of a name's shape no source files as a name, which is
+// no adjective, no surname's shape and no place, and which the dictionaries lack or read in
+// the nominative singular (Олаф, Анита, Наиль, Осман, Мирра).
+bool ReadsAsAFirstName(std::wstring_view w, const DeclensionSources& sources)
+{
+    if (IsKnownFirstName(w, sources) || IsFirstNameInIy(w, sources) || IsFirstNameInIya(w, sources))
+        return true;
+    if (w.size() < 3 || !IsLowerLetter(w[1]) || w.find(L'-') != std::wstring_view::npos)
+        return false;
+    const LowerText lower(w);
+    const std::wstring_view l = lower.View();
+    const NameFacts facts = NameFactsOf(l, sources);
+    if (facts.otherProper || facts.patronymic || HasSurnameShape(l, facts, sources) ||
+        AdjectiveGender(l, sources) != GenderCode::Unset)
+        return false;
+    return !AnalyseWord(l, sources).InDictionaries() || ReadsInTheNominativeSingular(l, sources);
+}
+
+// Whether a capitalised word reads as a surname in the nominative behind a first name: a
+// surname's shape (Кадиев, Плисецкая), or a word with no adjective's oblique ending and no
+// place's reading that the dictionaries lack (Шольц, Цой, Бланден) or read in the nominative
+// singular (Метелица, Грек, a byname: Затворник).
+bool ReadsAsASurnameBehindAFirstName(std::wstring_view w, const DeclensionSources& sources)
+{
+    if (!IsNameWord(w) || IsAdjectivesObliqueCase(w, sources) ||
+        w.find(L'-') != std::wstring_view::npos)
+        return false;
+    const LowerText lower(w);
+    const std::wstring_view l = lower.View();
+    // An oblique case's ending needs a stem of two letters in front (Петровой); a shorter
+    // word ends so in the nominative (Цой).
+    constexpr std::size_t kShortestStem = 2;
+    const std::size_t oblique =
+        AnalyseWord(l, sources).ClassEnding(WordClass::ObliqueSurnameEnding).size();
+    if (oblique > 0 && l.size() >= oblique + kShortestStem && !IsSurnameInNominative(w, sources))
+        return false;
+    const NameFacts facts = NameFactsOf(l, sources);
+    if (HasSurnameShape(l, facts, sources))
+        return true;
+    if ((facts.otherProper && !facts.firstName) || facts.patronymic ||
+        (facts.commonWord && AdjectiveGender(l, sources) != GenderCode::Unset))
+        return false;
+    return !AnalyseWord(l, sources).InDictionaries() || ReadsInTheNominativeSingular(l, sources);
+}
+
+// Whether the word in front of a name is a legal form in capitals that opens an organisation's
+// name (ООО, АО, ГУП): the capitalised words behind it are that name, not a person's. A form
+// that names a person (ИП) is none.
+bool IsLegalFormOfABody(std::wstring_view w, const DeclensionSources& sources)
+{
+    if (w.size() < 2 || !std::all_of(w.begin(), w.end(), IsUpperLetter))
+        return false;
+    const wxString abbreviation(w.data(), w.size());
+    const wxString full = sources.Expand(abbreviation);
+    return full != abbreviation && !IsPersonBeforeALoneSurname(ToLower(full), sources);
+}
+
+// Whether the words in front of a name end in a person's noun, behind it its complement: the
+// last word in lower case that is no preposition, with the words behind it (abbreviations,
+// names in quotes, numbers, capitalised words of the complement: замглавы ОВД Серова, глава
+// махачкалинского «Анжи», заведующая д/с № 28), names a person.
+bool EndsInAPersonsNounAndItsComplement(const wxString& front, const DeclensionSources& sources)
+{
+    const wxString words = TrimWhiteSpace(front);
+    if (words.empty())
+        return false;
+    // An adjective with a capital right in front is the name's own (Российский Союз ...).
+    const std::wstring_view inFront = View(words).substr(View(words).rfind(L' ') + 1);
+    if (!IsLowerLetter(inFront[0]) &&
+        AdjectiveGender(LowerText(inFront).View(), sources) != GenderCode::Unset)
+        return false;
+    if (IsPersonBeforeALoneSurname(words, sources))
+        return true;
+    const std::wstring_view view = View(words);
+    for (std::size_t end = view.size(); end > 0;) {
+        const std::size_t space = view.rfind(L' ', end - 1);
+        const std::size_t start = space == std::wstring_view::npos ? 0 : space + 1;
+        const std::wstring_view word = view.substr(start, end - start);
+        if (!word.empty() && IsLowerLetter(word[0]) &&
+            !AnalyseWord(word, sources).IsOf(WordClass::Preposition))
+            return start + word.size() < view.size() &&
+                   IsPersonBeforeALoneSurname(Slice(words, 0, start + word.size()), sources);
+        if (space == std::wstring_view::npos)
+            return false;
+        end = space;
+    }
+    return false;
+}
+
+// Whether the last two words, behind a person's noun with its complement or without, are that
+// person's first name and surname in apposition (певица Анита Цой, канцлер Германии Олаф Шольц,
+// глава махачкалинского «Анжи» Осман Кадиев, учительница Мирра Шмидт): the first reads as a
+// first name, the second as a surname in the nominative, and a source or a shape tells one of
+// them for a name (a known first name, a surname's shape, a word no dictionary reads as a
+// common one); a capitalised noun of a person behind a first name is a byname, which declines
+// with it (преподобный Максим Грек, святитель Феофан Затворник). A legal form right in front
+// opens an organisation's name instead (ООО Ромашка Плюс).
+bool IsNameInAppositionToAPersonsNoun(const SpacedWords& split, std::size_t n,
+                                      const wxString& phrase, const DeclensionSources& sources)
+{
+    const std::wstring_view first = split.words[n - 2];
+    const std::wstring_view last = split.words[n - 1];
+    if (!ReadsAsAFirstName(first, sources) || !ReadsAsASurnameBehindAFirstName(last, sources))
+        return false;
+    const auto noCommonWord = [&](std::wstring_view w) {
+        return !NameFactsOf(LowerText(w).View(), sources).commonWord;
+    };
+    const LowerText lowerLast(last);
+    const bool told = IsKnownFirstName(first, sources) || IsFirstNameInIy(first, sources) ||
+                      HasSurnameShape(lowerLast.View(), NameFactsOf(lowerLast.View(), sources),
+                                      sources) ||
+                      noCommonWord(first) || noCommonWord(last);
+    // A thing's noun no source knows as a first name heads a body's name where the word behind
+    // is a common word of any case (Российский Союз Автостраховщиков): it is a first name only
+    // in front of a word no dictionary reads as a common one (Мирра Шмидт).
+    if (!told || IsLegalFormOfABody(split.words[n - 3], sources) ||
+        (IsThingsNounNoFirstName(first, sources) && !noCommonWord(last)))
+        return false;
+    return EndsInAPersonsNounAndItsComplement(Slice(phrase, 0, split.starts[n - 2]), sources);
+}
+
 // The index of the first word of a person's name that ends the phrase, by the shapes a name
 // is written in; kMostWords where the words end in none.
 std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phrase,
@@ -639,7 +761,13 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
 {
     const auto& words = split.words;
     const std::size_t n = split.n;
-    const auto name = [&](std::size_t k) { return IsNameWord(words[k]); };
+    // A word in capitals that is no name by itself is an abbreviation (инспектор ГИБДД ПЕТРОВ),
+    // however long.
+    const auto name = [&](std::size_t k) {
+        const std::wstring_view w = words[k];
+        return IsNameWord(w) && (std::any_of(w.begin(), w.end(), IsLowerLetter) ||
+                                 IsNameInCapitalsByItself(w, sources));
+    };
     const auto initials = [&](std::size_t k) { return IsInitialsWord(words[k]); };
     const auto surname = [&](std::size_t k) { return IsSurnameInNominative(words[k], sources); };
     // Initials whose last full stop was left out (Родина А.К) end the value as initials do.
@@ -676,6 +804,9 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
     if (n == 2 && PersonByTheLexicon(LowerText(words[0]).View(), sources).value_or(false) &&
         (IsKnownFirstName(words[1], sources) || IsFirstNameInIy(words[1], sources)))
         return 1;
+    if (n >= 3 && name(n - 1) && name(n - 2) &&
+        IsNameInAppositionToAPersonsNoun(split, n, phrase, sources))
+        return n - 2;
     if (name(n - 1) && name(n - 2) &&
         (IsComplementOfACommonNoun(words[n - 2], words[n - 1], sources) ||
          (IsThingsNounNoFirstName(words[n - 2], sources) &&

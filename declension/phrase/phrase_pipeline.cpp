@@ -183,6 +183,20 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
     return form;
 }
 
+wxString DeclineFieldValue(const wxString& value, ValueType valueType,
+                           NumberWordGender personGender, FieldCaseCode caseCode, Animacy animacy,
+                           std::wstring_view wordInFront)
+{
+    const DeclensionSources& sources = DeclensionSources::Installed();
+    wxString form = DeclineFieldValue(value, valueType, personGender, caseCode, animacy, sources);
+    if (caseCode != FieldCaseCode::Prepositional || valueType != ValueType::Phrase ||
+        wordInFront.empty())
+        return form;
+    const std::wstring_view typed = Trimmed(View(value));
+    std::optional<wxString> locative = LocativeForm(wordInFront, typed, form, sources);
+    return locative && ChangesOnlyEndings(typed, View(*locative)) ? *locative : form;
+}
+
 namespace declension {
 
 namespace {

@@ -160,6 +160,11 @@ bool MayHoldCoordinatedAdjectives(std::wstring_view typed, const DeclensionSourc
 // A value whose words typed in capitals are all a person's name at its end (ТОЛОКОННИКОВА НИНА
 // ВАСИЛЬЕВНА, Галия КЛЕВАКИНА) declined as the name with first capitals, those words printed in
 // capitals again; nullopt for any other value.
+// Whether a word in capitals is a person's name by itself, whatever stands around it (a first
+// name a source knows, a patronymic, a surname's ending: ПЕТРОВ, НИНА); an abbreviation
+// (ГИБДД, ЖКХ) is none.
+bool IsNameInCapitalsByItself(std::wstring_view word, const DeclensionSources& sources);
+
 std::optional<wxString> DeclineNameInCapitals(std::wstring_view typed, ValueType valueType,
                                               NumberWordGender personGender, FieldCaseCode caseCode,
                                               Animacy animacy, const DeclensionSources& sources);
@@ -176,5 +181,14 @@ std::optional<wxString> DeclineGluedShortening(std::wstring_view typed, ValueTyp
 // Whether a phrase holds such a stop: where not, DeclineGluedShortening gives nullopt in every
 // case.
 bool MayHoldAGluedShortening(std::wstring_view typed);
+
+// The prepositional form of a value (`typed`, trimmed; `prepositional` its form) behind a
+// preposition that asks for the second prepositional (`wordInFront`, of the word file's class
+// locative): the form with the noun it governs in its second prepositional where the word file
+// says it takes one; nullopt where the preposition asks for none, or the value's first noun
+// behind the adjectives agreeing with it takes none.
+std::optional<wxString> LocativeForm(std::wstring_view wordInFront, std::wstring_view typed,
+                                     const wxString& prepositional,
+                                     const DeclensionSources& sources);
 
 } // namespace varek::declension

@@ -1,6 +1,7 @@
 // Each word class of the lexicon file runs the examples written beside its rows: a line
 //   #example <TAB> class <TAB> typed <TAB> case <TAB> expected
-// is a value typed in a field, the case asked (gen, dat, acc, ins, pre) and what prints.
+// is a value typed in a field, the case asked (gen, dat, acc, ins, pre, and behind the word the
+// template writes in front of the field "pre в") and what prints.
 
 #include "declension/declension.h"
 #include "declension/images/lexicon.h"
@@ -77,13 +78,18 @@ std::optional<FieldCaseCode> CaseNamed(const std::string& name)
 void ExpectExamplesHold(const std::vector<Example>& examples)
 {
     for (const Example& example : examples) {
-        const std::optional<FieldCaseCode> caseCode = CaseNamed(example.caseName);
+        const std::size_t space = example.caseName.find(' ');
+        const std::optional<FieldCaseCode> caseCode = CaseNamed(example.caseName.substr(0, space));
         if (!caseCode) {
             ADD_FAILURE() << "line " << example.line << ": no case " << example.caseName;
             continue;
         }
+        const wxString inFront = space == std::string::npos
+                                     ? wxString()
+                                     : wxString::FromUTF8(example.caseName.substr(space + 1));
         EXPECT_EQ(DeclineFieldValue(wxString::FromUTF8(example.typed), ValueType::Phrase,
-                                    NumberWordGender::Masculine, *caseCode, Animacy::Inanimate),
+                                    NumberWordGender::Masculine, *caseCode, Animacy::Inanimate,
+                                    inFront.ToStdWstring()),
                   wxString::FromUTF8(example.expected))
             << "line " << example.line << " (" << example.wordClass << "): " << example.typed
             << ", " << example.caseName;

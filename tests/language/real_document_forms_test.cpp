@@ -146,14 +146,21 @@ protected:
     }
 
     // The text a reader sees: the page writes an answer's quotation marks and markup characters
-    // as entities.
+    // as entities. A case with a preposition ("PREP в") is the field behind it in the template,
+    // and the field's text is what the row gives.
     static std::string Declined(const RealFormRow& row)
     {
         FakeHost host;
         host.AddVariable(U8("значение"), wxString::FromUTF8(row.value));
         TemplateInterpreter parser(&host);
-        wxString printed =
-            parser.ExpandText("{" + wxString::FromUTF8(row.fieldCase) + U8(":значение}"));
+        const std::size_t space = row.fieldCase.find(' ');
+        const wxString inFront = space == std::string::npos
+                                     ? wxString()
+                                     : wxString::FromUTF8(row.fieldCase.substr(space + 1)) + " ";
+        wxString printed = parser.ExpandText(
+            inFront + "{" + wxString::FromUTF8(row.fieldCase.substr(0, space)) + U8(":значение}"));
+        if (printed.StartsWith(inFront))
+            printed.erase(0, inFront.length());
         printed.Replace("&quot;", "\"");
         printed.Replace("&lt;", "<");
         printed.Replace("&gt;", ">");

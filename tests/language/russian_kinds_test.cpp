@@ -297,6 +297,155 @@ TEST_P(RussianKinds, AShortenedWordGluedByItsStopReadsAsWithASpace)
     ExpectIn("значение", rows);
 }
 
+// Each row's value printed in its field behind the template's own words (в {PREP:значение}): the
+// field prints the row's form behind them, and changes no more of the typed value than endings.
+void ExpectBehindTheTemplatesWords(std::span<const RussianFieldCase> rows)
+{
+    for (const RussianFieldCase& row : rows) {
+        FakeHost host;
+        host.AddVariable(U8("значение"), U8(row.value));
+        TemplateInterpreter parser(&host);
+        const wxString field = U8(row.field);
+        const wxString inFront = field.substr(0, field.find('{'));
+        const wxString printed = parser.ExpandText(field);
+        EXPECT_EQ(printed, inFront + U8(row.expected)) << row.value << " " << row.field;
+        if (printed.StartsWith(inFront))
+            ExpectOnlyEndingsChanged(U8(row.value), printed.substr(inFront.length()),
+                                     U8(row.expected));
+    }
+}
+
+// Behind в, во and на a noun whose second prepositional is its one standard form there takes it
+// in -у, -ю (в саду, на берегу, во рту); the adjectives agreeing with it keep their endings, its
+// complement and a name behind it stay, a figure may stand in front of it.
+TEST_P(RussianKinds, ANounOfTheLocativeTakesItBehindVAndNa)
+{
+    const RussianFieldCase rows[] = {
+        {"детский сад № 5", "в {PREP:значение}", "детском саду № 5"},
+        {"Ботанический сад", "в {PREP:значение}", "Ботаническом саду"},
+        {"Битцевский лес", "в {PREP:значение}", "Битцевском лесу"},
+        {"аэропорт Шереметьево", "в {PREP:значение}", "аэропорту Шереметьево"},
+        {"морской порт", "в {PREP:значение}", "морском порту"},
+        {"текущий финансовый год", "в {PREP:значение}", "текущем финансовом году"},
+        {"шкаф", "в {PREP:значение}", "шкафу"},
+        {"угол", "в {PREP:значение}", "углу"},
+        {"глубокий тыл", "в {PREP:значение}", "глубоком тылу"},
+        {"бой", "в {PREP:значение}", "бою"},
+        {"плен", "в {PREP:значение}", "плену"},
+        {"левый берег", "на {PREP:значение}", "левом берегу"},
+        {"Крымский мост", "на {PREP:значение}", "Крымском мосту"},
+        {"пограничный пост", "на {PREP:значение}", "пограничном посту"},
+        {"пол", "на {PREP:значение}", "полу"},
+        {"лёд", "на {PREP:значение}", "льду"},
+        {"борт самолёта", "на {PREP:значение}", "борту самолёта"},
+        {"Дон", "на {PREP:значение}", "Дону"},
+        {"рот", "во {PREP:значение}", "рту"},
+        {"ров", "во {PREP:значение}", "рву"},
+        // At a sentence's start, behind a no-break space, behind markup.
+        {"Летний сад", "В {PREP:значение}", "Летнем саду"},
+        {"снег", "в&nbsp;{PREP:значение}", "снегу"},
+        {"пруд", "на <b>{PREP:значение}", "пруду"},
+        // The examples the template language was first asked for.
+        {"Крым", "в {PREP:значение}", "Крыму"},
+        {"1-й гвардейский полк", "в {PREP:значение}", "1-м гвардейском полку"},
+        {"полк связи", "в {PREP:значение}", "полку связи"},
+        {"1-й гвардейский полк связи", "в {PREP:значение}", "1-м гвардейском полку связи"},
+    };
+    ExpectBehindTheTemplatesWords(rows);
+}
+
+// Behind о, при or no preposition the same nouns take the prepositional's -е; behind в and на so
+// do the nouns whose -е is standard there (в Доме культуры, в Хабаровском крае), the plural, a
+// name behind the noun naming its kind (it declines as it does behind any word), and a name in
+// quotes.
+TEST_P(RussianKinds, TheLocativeIsOnlyTheSecondPrepositionalsNounsBehindVAndNa)
+{
+    const RussianFieldCase rows[] = {
+        {"Ботанический сад", "о {PREP:значение}", "Ботаническом саде"},
+        {"полк", "при {PREP:значение}", "полке"},
+        {"левый берег", "{PREP:значение}", "левом береге"},
+        {"шкаф", "Об {PREP:значение}", "шкафе"},
+        {"Дом культуры", "в {PREP:значение}", "Доме культуры"},
+        {"Хабаровский край", "в {PREP:значение}", "Хабаровском крае"},
+        {"цех № 3", "в {PREP:значение}", "цехе № 3"},
+        {"ежегодный оплачиваемый отпуск", "в {PREP:значение}", "ежегодном оплачиваемом отпуске"},
+        {"государственный строй", "в {PREP:значение}", "государственном строе"},
+        {"детские сады", "в {PREP:значение}", "детских садах"},
+        {"река Дон", "на {PREP:значение}", "реке Доне"},
+        {"ООО «Бор»", "в {PREP:значение}", "ООО «Бор»"},
+    };
+    ExpectBehindTheTemplatesWords(rows);
+    // One answer in two fields: each takes the form its own preposition asks for.
+    FakeHost host;
+    host.AddVariable(U8("значение"), U8("детский сад"));
+    TemplateInterpreter parser(&host);
+    EXPECT_EQ(parser.ExpandText(U8("в {PREP:значение}, о {PREP:значение}, в {PREP:значение}")),
+              U8("в детском саду, о детском саде, в детском саду"));
+}
+
+// Behind a person's noun, with its complement or without, the two closing words that read as
+// a first name and a surname in the nominative are that person's name in apposition and decline
+// with the noun: a source or a shape tells one of them for a name (a known first name, a
+// surname's shape, a word no dictionary reads as a common one). A legal form in front opens an
+// organisation's name instead, and a capitalised adjective in front is the name's own.
+TEST_P(RussianKinds, APersonsNameBehindAPostAndItsComplementDeclinesWithIt)
+{
+    const RussianFieldCase rows[] = {
+        {"канцлер Австрии Карл Нехаммер", "{GEN:значение}", "канцлера Австрии Карла Нехаммера"},
+        {"президент Франции Эмманюэль Макрон", "{DAT:значение}",
+         "президенту Франции Эмманюэлю Макрону"},
+        {"посол Италии Джорджо Старачче", "{GEN:значение}", "посла Италии Джорджо Старачче"},
+        {"премьер-министр Индии Нарендра Моди", "{DAT:значение}",
+         "премьер-министру Индии Нарендре Моди"},
+        {"глава ФК «Спартак» Леонид Федун", "{ACC:значение}", "главу ФК «Спартак» Леонида Федуна"},
+        {"тренер сборной Германии Юлиан Нагельсман", "{DAT:значение}",
+         "тренеру сборной Германии Юлиану Нагельсману"},
+        {"главный тренер «Зенита» Сергей Семак", "{GEN:значение}",
+         "главного тренера «Зенита» Сергея Семака"},
+        {"художница Фрида Кало", "{DAT:значение}", "художнице Фриде Кало"},
+        {"учительница Мирра Шмидт", "{GEN:значение}", "учительницы Мирры Шмидт"},
+        // Not a person's: an organisation's name behind a legal form or its own adjective.
+        {"Российский Союз Промышленников", "{DAT:значение}", "Российскому Союзу Промышленников"},
+    };
+    ExpectIn("значение", rows);
+}
+
+// A capitalised noun of a person right behind a first name is a byname and declines with it,
+// as an adjective's byname does (святитель Иоанн Милостивый).
+TEST_P(RussianKinds, AByNameBehindAFirstNameDeclinesWithIt)
+{
+    const RussianFieldCase rows[] = {
+        {"святой Николай Чудотворец", "{GEN:значение}", "святого Николая Чудотворца"},
+        {"преподобный Нестор Летописец", "{DAT:значение}", "преподобному Нестору Летописцу"},
+        {"святитель Григорий Богослов", "{GEN:значение}", "святителя Григория Богослова"},
+        {"апостол Иоанн Богослов", "{DAT:значение}", "апостолу Иоанну Богослову"},
+        {"преподобный Симеон Столпник", "{ACC:значение}", "преподобного Симеона Столпника"},
+        {"мученик Иоанн Воин", "{DAT:значение}", "мученику Иоанну Воину"},
+        {"святитель Иоанн Милостивый", "{GEN:значение}", "святителя Иоанна Милостивого"},
+        {"преподобный Серафим Саровский", "{GEN:значение}", "преподобного Серафима Саровского"},
+    };
+    ExpectIn("значение", rows);
+}
+
+// A word in capitals that is no name by itself is an abbreviation read letter by letter, however
+// long, and stays; the name in capitals behind it declines.
+TEST_P(RussianKinds, AnAbbreviationInCapitalsInFrontOfANameInCapitalsStays)
+{
+    const RussianFieldCase rows[] = {
+        {"следователь СК ИВАНОВА", "{DAT:значение}", "следователю СК ИВАНОВОЙ"},
+        {"начальник ОГИБДД СИДОРОВ", "{GEN:значение}", "начальника ОГИБДД СИДОРОВА"},
+        {"инспектор ДПС ГИБДД КУЗНЕЦОВ", "{GEN:значение}", "инспектора ДПС ГИБДД КУЗНЕЦОВА"},
+        {"участковый уполномоченный ОМВД СМИРНОВ", "{DAT:значение}",
+         "участковому уполномоченному ОМВД СМИРНОВУ"},
+        {"инспектор ГИБДД ПЕТРОВ ИВАН ИВАНОВИЧ", "{GEN:значение}",
+         "инспектора ГИБДД ПЕТРОВА ИВАНА ИВАНОВИЧА"},
+        {"дознаватель ОМВД СОКОЛОВА", "{INS:значение}", "дознавателем ОМВД СОКОЛОВОЙ"},
+        {"начальник УГИБДД ВОЛКОВ", "{PREP:значение}", "начальнике УГИБДД ВОЛКОВЕ"},
+        {"специалист МФЦ ОРЛОВА", "{GEN:значение}", "специалиста МФЦ ОРЛОВОЙ"},
+    };
+    ExpectIn("значение", rows);
+}
+
 // A word in -ия whose и is its stem's only vowel (Лия, Бия, Кия, Зия) declines as one in -я
 // does, -е in the dative and prepositional; -ии belongs to words with a vowel before it.
 TEST_P(RussianKinds, AnIyaWhoseIIsTheStemsOnlyVowelTakesE)
@@ -315,6 +464,33 @@ TEST_P(RussianKinds, AnIyaWhoseIIsTheStemsOnlyVowelTakesE)
         {"Лилия Петрова", "{DAT:значение}", "Лилии Петровой"},
         {"Мария Иванова", "{PREP:значение}", "Марии Ивановой"},
         {"река Колумбия", "{PREP:значение}", "реке Колумбии"},
+    };
+    ExpectIn("значение", rows);
+}
+
+// A place behind its settlement's word with its region in the genitive behind it declines as it
+// does alone, the region staying; a name read alone as a person's (Тутаев) stays, as official
+// texts keep a town less known.
+TEST_P(RussianKinds, APlaceBehindItsSettlementsWordDeclinesInFrontOfItsRegion)
+{
+    const RussianFieldCase rows[] = {
+        {"город Тула Тульской области", "{DAT:значение}", "городу Туле Тульской области"},
+        {"город Кострома Костромской области", "{PREP:значение}",
+         "городе Костроме Костромской области"},
+        {"город Муром Владимирской области", "{INS:значение}",
+         "городом Муромом Владимирской области"},
+        {"город Липецк Липецкой области", "{PREP:значение}", "городе Липецке Липецкой области"},
+        {"город Липецк Липецкой области", "{ACC:значение}", "город Липецк Липецкой области"},
+        {"город Бийск Алтайского края", "{PREP:значение}", "городе Бийске Алтайского края"},
+        {"город Нижний Новгород Нижегородской области", "{GEN:значение}",
+         "города Нижнего Новгорода Нижегородской области"},
+        {"город Великие Луки Псковской области", "{PREP:значение}",
+         "городе Великих Луках Псковской области"},
+        {"село Михайловское Рязанской области", "{PREP:значение}",
+         "селе Михайловском Рязанской области"},
+        {"город Сочи Краснодарского края", "{DAT:значение}", "городу Сочи Краснодарского края"},
+        {"город Тутаев Ярославской области", "{PREP:значение}",
+         "городе Тутаев Ярославской области"},
     };
     ExpectIn("значение", rows);
 }
