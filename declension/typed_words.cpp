@@ -174,18 +174,20 @@ bool AreEAndYo(wchar_t a, wchar_t b)
 }
 
 // Whether the word `printed` is the typed word with another ending (see ChangesOnlyEndings).
+// Every word of every value declined is asked, so the letters are compared one by one in place.
 bool IsTheWordWithAnotherEnding(std::wstring_view typed, std::wstring_view printed)
 {
-    if (typed == printed)
-        return true;
-    // A reflexive participle's ending stands in front of its -ся (учащийся: учащегося).
-    if (typed.size() > 4 && printed.size() > 4 && EndsWithAnyOf(typed, {L"ся", L"сь"}) &&
-        typed.substr(typed.size() - 2) == printed.substr(printed.size() - 2))
-        return IsTheWordWithAnotherEnding(typed.substr(0, typed.size() - 2),
-                                          printed.substr(0, printed.size() - 2));
     std::size_t kept = 0;
     while (kept < typed.size() && kept < printed.size() && typed[kept] == printed[kept])
         ++kept;
+    if (kept == typed.size() && kept == printed.size())
+        return true; // the word as typed
+    // A reflexive participle's ending stands in front of its -ся (учащийся: учащегося).
+    if (typed.size() > 4 && printed.size() > 4 && typed[typed.size() - 2] == L'с' &&
+        (typed.back() == L'я' || typed.back() == L'ь') && printed[printed.size() - 2] == L'с' &&
+        printed.back() == typed.back())
+        return IsTheWordWithAnotherEnding(typed.substr(0, typed.size() - 2),
+                                          printed.substr(0, printed.size() - 2));
     const bool capitals = IsAllCapitals(typed);
     for (std::size_t i = kept; i < printed.size(); ++i) {
         const bool upper = i == 0 ? IsUpperLetter(typed[0]) : capitals;
@@ -222,7 +224,9 @@ bool IsTheWordWithAnotherEnding(std::wstring_view typed, std::wstring_view print
 
 std::size_t EndOfLetters(std::wstring_view text, std::size_t at)
 {
-    while (at < text.size() && IsLetter(text[at]))
+    // A Russian letter, the commonest, is told by one comparison.
+    while (at < text.size() &&
+           (static_cast<unsigned>(text[at] - 0x400) <= 0x5F || IsLetter(text[at])))
         ++at;
     return at;
 }
@@ -270,7 +274,8 @@ std::size_t AfterPrepositionOfANegative(std::wstring_view typedWord, std::wstrin
                                         std::size_t at)
 {
     if (typedWord.size() <= 3 || (typedWord[0] != L'н' && typedWord[0] != L'Н') ||
-        typedWord[1] != L'и' || printed.substr(at, 2) != typedWord.substr(0, 2))
+        typedWord[1] != L'и' || at + 2 > printed.size() || printed[at] != typedWord[0] ||
+        printed[at + 1] != L'и')
         return 0;
     const auto separator = [printed](std::size_t from) -> std::size_t {
         if (printed.substr(from, 6) == L"&nbsp;")
@@ -372,13 +377,19 @@ bool ChangesOnlyEndings(std::wstring_view typed, std::wstring_view printed)
 
 wxString PrintedOrTyped(const wxString& typed, wxString printed)
 {
+    // One string is returned by every path, so that the answer is built in place: a string
+    // returned from a parameter would be copied.
+    wxString out;
     KeepTypedYo(View(typed), printed);
-    if (ChangesOnlyEndings(View(typed), View(printed)))
-        return printed;
+    if (ChangesOnlyEndings(View(typed), View(printed))) {
+        out.swap(printed);
+        return out;
+    }
     g_printedAsTyped.fetch_add(1, std::memory_order_relaxed);
     if (g_observer)
         g_observer(typed, printed);
-    return typed;
+    out = typed;
+    return out;
 }
 
 } // namespace declension

@@ -195,8 +195,8 @@ GenderCode GenderOfFirstNameEnding(std::wstring_view lower, const DeclensionSour
 
 // Appends one word declined in its role; hyphenated parts (Петров-Водкин, Анна-Мария) are
 // declined each by itself.
-void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine,
-                FieldCaseCode caseCode, const DeclensionSources& sources)
+void AppendWord(wxString& out, std::wstring_view word, std::wstring_view lowerWord, Role role,
+                bool masculine, FieldCaseCode caseCode, const DeclensionSources& sources)
 {
     if (role == Role::Kept || role == Role::Particle) {
         out.append(word.data(), word.size());
@@ -206,11 +206,13 @@ void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine
     // Жолио-Кюри), unless that part has a Russian surname's shape or ending, which declines
     // (Петрова-Сулим, Соколов-Остапенко, Немирович-Данченко); Петров-Водкин declines both.
     if (IsSurnameRole(role) && word.find(L'-') != std::wstring_view::npos) {
-        const std::wstring_view last = word.substr(word.rfind(L'-') + 1);
-        const std::wstring_view first = word.substr(0, word.find(L'-'));
+        const std::size_t lastHyphen = word.rfind(L'-');
+        const std::size_t firstHyphen = word.find(L'-');
+        const std::wstring_view last = word.substr(lastHyphen + 1);
+        const std::wstring_view first = word.substr(0, firstHyphen);
         if (last.size() >= 2 && !IsSurnameByItsShape(first, sources) &&
-            !HasSurnameEnding(LowerWord(first).View(), sources) &&
-            ChooseSurnamePattern(LowerWord(last).View(), masculine, sources) ==
+            !HasSurnameEnding(lowerWord.substr(0, firstHyphen), sources) &&
+            ChooseSurnamePattern(lowerWord.substr(lastHyphen + 1), masculine, sources) ==
                 NamePatternId::NotDeclined) {
             out.append(word.data(), word.size());
             return;
@@ -220,31 +222,30 @@ void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine
     while (true) {
         const std::size_t hyphen = std::min(word.find(L'-', start), word.size());
         const std::wstring_view part = word.substr(start, hyphen - start);
-        const LowerWord lower(part);
+        const std::wstring_view lower = lowerWord.substr(start, hyphen - start);
         NamePatternId id = NamePatternId::NotDeclined;
         std::wstring_view stem;
         const bool lastPart = hyphen == word.size();
         switch (role) {
         case Role::Surname:
         case Role::ForeignSurname:
-            id = !lastPart && IsFixedSurnamePart(lower.View(), sources)
+            id = !lastPart && IsFixedSurnamePart(lower, sources)
                      ? NamePatternId::NotDeclined
-                     : SurnamePatternOf(lower.View(), masculine, sources);
+                     : SurnamePatternOf(lower, masculine, sources);
             if (role == Role::ForeignSurname)
                 id = AsForeignSurname(id);
             break;
         case Role::FirstName:
             // A man's double first name joined by a hyphen is a foreign one (Жан-Жак, Жан-Поль,
             // Пьер-Огюст): only its last part declines.
-            id = !lastPart && masculine && !lower.View().empty() &&
-                         kVowelLetters.View().find(lower.View().back()) == std::wstring_view::npos
+            id = !lastPart && masculine && !lower.empty() &&
+                         kVowelLetters.View().find(lower.back()) == std::wstring_view::npos
                      ? NamePatternId::NotDeclined
-                     : ChooseFirstNamePattern(lower.View(), masculine, stem, sources);
+                     : ChooseFirstNamePattern(lower, masculine, stem, sources);
             break;
         case Role::Patronymic:
-            if (const NameEnding* ending = PatronymicEndingOf(lower.View()))
-                id = ending->pattern == NamePatternId::Ich &&
-                             IsStressedPatronymic(lower.View(), sources)
+            if (const NameEnding* ending = PatronymicEndingOf(lower))
+                id = ending->pattern == NamePatternId::Ich && IsStressedPatronymic(lower, sources)
                          ? NamePatternId::Hard
                          : ending->pattern;
             break;
@@ -253,7 +254,8 @@ void AppendWord(wxString& out, std::wstring_view word, Role role, bool masculine
         }
         if (part.size() < 2 || !HasLetter(part))
             id = NamePatternId::NotDeclined;
-        AppendNameForm(out, part, id, caseCode, lower.WrittenInCapitals(), stem);
+        AppendNameForm(out, part, id, caseCode,
+                       id != NamePatternId::NotDeclined && WrittenInCapitals(part), stem);
         if (hyphen == word.size())
             return;
         out.append(1, L'-');
@@ -277,16 +279,26 @@ std::wstring_view NameText(std::wstring_view text, const Word& word)
     return text.substr(word.nameBegin, word.end - word.nameBegin);
 }
 
+// A value's text as typed and in lower case, letter for letter, lowered once for all the
+// questions its words are asked: a word's lower-case form is the same part of `lower`.
+struct TypedName {
+    std::wstring_view text;
+    std::wstring_view lower;
+
+    std::wstring_view Name(const Word& word) const { return NameText(text, word); }
+    std::wstring_view LowerName(const Word& word) const { return NameText(lower, word); }
+};
+
 // The particles of a foreign name (де, да, ван, фон, ибн), which never change; the words around
 // them decline by their own rules. Inside the name a particle is in lower case; in front of the
 // surname with no first name, as typed first, it may take a capital (Ван Гог, Де Голль).
-bool IsNobiliaryParticle(std::wstring_view w, const DeclensionSources& sources)
+bool IsNobiliaryParticle(std::wstring_view w, std::wstring_view lower,
+                         const DeclensionSources& sources)
 {
     if (w.size() < 2 || w.size() > 5 || !std::all_of(w.begin() + 1, w.end(), IsLowerLetter))
         return false;
-    const LowerWord lower(w);
     return (IsLowerLetter(w[0]) || IsUpperLetter(w[0])) &&
-           AnalyseWord(lower.View(), sources).IsOf(WordClass::NameParticle);
+           AnalyseWord(lower, sources).IsOf(WordClass::NameParticle);
 }
 
 // Marks initials, words without letters and particles Kept (the particle's father's name
@@ -305,9 +317,10 @@ bool IsAbbreviationAmongNames(std::wstring_view w, bool lowerCaseElsewhere)
     return letters >= 2 && (letters <= 3 || lowerCaseElsewhere);
 }
 
-NameWords CollectNameWords(std::wstring_view text, std::array<Word, kMaxWords>& words,
+NameWords CollectNameWords(const TypedName& name, std::array<Word, kMaxWords>& words,
                            std::size_t count, bool surnameOnly, const DeclensionSources& sources)
 {
+    const std::wstring_view text = name.text;
     NameWords names;
     const bool lowerCase = std::any_of(text.begin(), text.end(), IsLowerLetter);
     for (std::size_t i = 0; i < count; ++i) {
@@ -326,13 +339,13 @@ NameWords CollectNameWords(std::wstring_view text, std::array<Word, kMaxWords>& 
         // A particle may lead a name typed surname first (ван Дейк Антон, фон Браун Вернер).
         if ((i > 0 || IsUpperLetter(w[0]) ||
              (i + 1 < count && IsUpperLetter(text[words[i + 1].begin]))) &&
-            i + 1 < count && IsNobiliaryParticle(w, sources)) {
+            i + 1 < count && IsNobiliaryParticle(w, name.LowerName(word), sources)) {
             word.role = Role::Kept; // Оноре де Бальзак, Людвиг ван Бетховен, Ван Гог
             names.surnameParticle = i;
             continue;
         }
         if (!surnameOnly && i > 0) {
-            const GenderCode particle = GenderOfParticle(LowerWord(w).View(), sources);
+            const GenderCode particle = GenderOfParticle(name.LowerName(word), sources);
             if (particle != GenderCode::Unset && words[i - 1].role == Role::Surname) {
                 names.particleGender = particle;
                 word.role = Role::Particle;
@@ -365,17 +378,17 @@ bool IsPatronymicWord(std::wstring_view lower, const DeclensionSources& sources)
 // Three names with no patronymic among them: a first name, a second first name and a surname
 // (Жан Поль Сартр, Мартин Лютер Кинг), where the first is a known first name or has no
 // surname's shape and the second no sure surname's ending; else the roles are untold.
-FirstNameAndPatronymic ThreeNamesWithNoPatronymic(std::wstring_view text,
+FirstNameAndPatronymic ThreeNamesWithNoPatronymic(const TypedName& name,
                                                   const std::array<Word, kMaxWords>& words,
                                                   const NameWords& names,
                                                   const DeclensionSources& sources)
 {
-    const LowerWord first(NameText(text, words[names.at[0]]));
-    const LowerWord second(NameText(text, words[names.at[1]]));
-    const NameFacts facts = NameFactsOf(first.View(), sources);
+    const std::wstring_view first = name.LowerName(words[names.at[0]]);
+    const std::wstring_view second = name.LowerName(words[names.at[1]]);
+    const NameFacts facts = NameFactsOf(first, sources);
     FirstNameAndPatronymic found;
-    if ((facts.firstName || (!facts.surname && SurnameLikeness(first.View(), sources) == 0)) &&
-        SurnameLikeness(second.View(), sources) < 2) {
+    if ((facts.firstName || (!facts.surname && SurnameLikeness(first, sources) == 0)) &&
+        SurnameLikeness(second, sources) < 2) {
         found.firstName = names.at[0];
         found.secondFirstName = names.at[1];
     } else {
@@ -386,7 +399,7 @@ FirstNameAndPatronymic ThreeNamesWithNoPatronymic(std::wstring_view text,
 
 // Where the words' order shows them: in front of the father's name, or by a patronymic
 // second or last.
-FirstNameAndPatronymic FindByPatronymic(std::wstring_view text,
+FirstNameAndPatronymic FindByPatronymic(const TypedName& name,
                                         const std::array<Word, kMaxWords>& words,
                                         const NameWords& names, GenderCode given,
                                         const DeclensionSources& sources)
@@ -402,14 +415,13 @@ FirstNameAndPatronymic FindByPatronymic(std::wstring_view text,
     }
     if (names.initials || names.count < 2)
         return found;
-    const LowerWord second(NameText(text, words[names.at[1]]));
-    GenderCode secondGender = GenderOfPatronymic(second.View());
+    const std::wstring_view second = name.LowerName(words[names.at[1]]);
+    GenderCode secondGender = GenderOfPatronymic(second);
     if (secondGender == GenderCode::Masculine && names.count == 2) {
         // A woman has no patronymic in -ич: "Анна Богданович" is a first name and a surname.
-        const bool woman =
-            given == GenderCode::Feminine ||
-            (given != GenderCode::Masculine &&
-             IsWomansFirstName(LowerWord(NameText(text, words[names.at[0]])).View(), sources));
+        const bool woman = given == GenderCode::Feminine ||
+                           (given != GenderCode::Masculine &&
+                            IsWomansFirstName(name.LowerName(words[names.at[0]]), sources));
         if (woman)
             secondGender = GenderCode::Unset;
     }
@@ -417,9 +429,9 @@ FirstNameAndPatronymic FindByPatronymic(std::wstring_view text,
         // Анна Петровна Иванова
         found.firstName = names.at[0];
         found.patronymic = names.at[1];
-    } else if (names.count == 3 && !IsPatronymicWord(second.View(), sources) &&
-               !IsPatronymicWord(LowerWord(NameText(text, words[names.at[2]])).View(), sources)) {
-        return ThreeNamesWithNoPatronymic(text, words, names, sources);
+    } else if (names.count == 3 && !IsPatronymicWord(second, sources) &&
+               !IsPatronymicWord(name.LowerName(words[names.at[2]]), sources)) {
+        return ThreeNamesWithNoPatronymic(name, words, names, sources);
     } else if (names.count >= 3) {
         // Иванова Анна Петровна; a third word that is no patronymic stays as it is.
         found.firstName = names.at[names.count - 2];
@@ -429,76 +441,73 @@ FirstNameAndPatronymic FindByPatronymic(std::wstring_view text,
 }
 
 // Two words without a patronymic, in either order: the known first name, else the word less
-// like a surname; Петров Борис (surname first) when nothing tells. True: the first word.
-bool FirstOfTwoIsTheFirstName(std::wstring_view first, std::wstring_view second,
+// like a surname; Петров Борис (surname first) when nothing tells. True: the first word. The
+// words are given in lower case.
+bool FirstOfTwoIsTheFirstName(std::wstring_view a, std::wstring_view b,
                               const DeclensionSources& sources)
 {
-    const LowerWord a(first);
-    const LowerWord b(second);
-    const NameFacts factsA = NameFactsOf(a.View(), sources);
-    const NameFacts factsB = NameFactsOf(b.View(), sources);
+    const NameFacts factsA = NameFactsOf(a, sources);
+    const NameFacts factsB = NameFactsOf(b, sources);
     if (factsA.firstName != factsB.firstName)
         return factsA.firstName; // Олег Сорока, Сорока Олег
     // A double first name typed first (Жан-Жак Руссо, Анна-Мария Лемке).
-    const bool doubleA = IsDoubleFirstName(a.View(), sources);
-    if (doubleA != IsDoubleFirstName(b.View(), sources))
+    const bool doubleA = IsDoubleFirstName(a, sources);
+    if (doubleA != IsDoubleFirstName(b, sources))
         return doubleA;
-    const bool foreignA = IsIndeclinableForeign(a.View(), sources);
-    const bool foreignB = IsIndeclinableForeign(b.View(), sources);
+    const bool foreignA = IsIndeclinableForeign(a, sources);
+    const bool foreignB = IsIndeclinableForeign(b, sources);
     if (foreignA != foreignB)
         return !foreignA; // Жан Дюбуа, Гарсиа Мишель
-    const bool surnameA = HasSurnameEnding(a.View(), sources) || factsA.surname;
-    const bool surnameB = HasSurnameEnding(b.View(), sources) || factsB.surname;
+    const bool surnameA = HasSurnameEnding(a, sources) || factsA.surname;
+    const bool surnameB = HasSurnameEnding(b, sources) || factsB.surname;
     if (surnameA != surnameB)
         return !surnameA; // Полина Аветисян, Аветисян Полина
     // Few first names spell a common word: Ашот Сорока, Сорока Ашот.
     if (factsA.commonWord != factsB.commonWord)
         return !factsA.commonWord;
-    return SurnameLikeness(a.View(), sources) < SurnameLikeness(b.View(), sources);
+    return SurnameLikeness(a, sources) < SurnameLikeness(b, sources);
 }
 
 // The name's gender once the roles are set: the patronymic's or particle's (`known`), else
 // the first name's, else a surname's ending, else (with `guess`) the first name's ending.
-GenderCode GenderOfRoles(std::wstring_view text, const std::array<Word, kMaxWords>& words,
+GenderCode GenderOfRoles(const TypedName& name, const std::array<Word, kMaxWords>& words,
                          const NameWords& names, std::size_t firstName, GenderCode known,
                          bool guess, const DeclensionSources& sources)
 {
     GenderCode gender = known;
     if (gender == GenderCode::Unset && firstName != kMaxWords)
-        gender = NameFactsOf(LowerWord(NameText(text, words[firstName])).View(), sources).gender;
+        gender = NameFactsOf(name.LowerName(words[firstName]), sources).gender;
     for (std::size_t n = 0; n < names.count && gender == GenderCode::Unset; ++n) {
         if (words[names.at[n]].role == Role::Surname) {
-            const LowerWord lower(NameText(text, words[names.at[n]]));
-            gender = firstName == kMaxWords && guess ? GenderOfLoneSurname(lower.View())
-                                                     : GenderOfSurnameEnding(lower.View());
+            const std::wstring_view lower = name.LowerName(words[names.at[n]]);
+            gender = firstName == kMaxWords && guess ? GenderOfLoneSurname(lower)
+                                                     : GenderOfSurnameEnding(lower);
         }
     }
     if (gender == GenderCode::Unset && firstName != kMaxWords && guess)
-        gender =
-            GenderOfFirstNameEnding(LowerWord(NameText(text, words[firstName])).View(), sources);
+        gender = GenderOfFirstNameEnding(name.LowerName(words[firstName]), sources);
     return gender;
 }
 
 // Gives every word of the name its role and returns the name's gender. `surnameOnly`: the
 // value is a surname field's; `given`: the gender the caller knows, Unset when none; `guess`:
 // a gender that only a word's ending suggests (Анна Гаспарян, a lone Иванова) is taken too.
-GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& words,
-                       std::size_t count, bool surnameOnly, GenderCode given,
-                       const DeclensionSources& sources, bool guess = true)
+GenderCode AssignRoles(const TypedName& name, std::array<Word, kMaxWords>& words, std::size_t count,
+                       bool surnameOnly, GenderCode given, const DeclensionSources& sources,
+                       bool guess = true)
 {
-    const NameWords names = CollectNameWords(text, words, count, surnameOnly, sources);
+    const NameWords names = CollectNameWords(name, words, count, surnameOnly, sources);
     GenderCode gender = names.particleGender;
     if (surnameOnly || names.count == 0) {
         for (std::size_t n = 0; n < names.count && gender == GenderCode::Unset; ++n) {
-            const LowerWord lower(NameText(text, words[names.at[n]]));
-            gender =
-                guess ? GenderOfLoneSurname(lower.View()) : GenderOfSurnameEnding(lower.View());
+            const std::wstring_view lower = name.LowerName(words[names.at[n]]);
+            gender = guess ? GenderOfLoneSurname(lower) : GenderOfSurnameEnding(lower);
         }
         return gender;
     }
 
     auto [firstName, patronymic, secondFirstName, untold] =
-        FindByPatronymic(text, words, names, given, sources);
+        FindByPatronymic(name, words, names, given, sources);
     if (untold) {
         for (std::size_t n = 0; n < names.count; ++n)
             words[names.at[n]].role = Role::Kept;
@@ -507,7 +516,7 @@ GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& word
     if (secondFirstName != kMaxWords)
         words[secondFirstName].role = Role::FirstName;
     if (patronymic != kMaxWords) {
-        gender = GenderOfPatronymic(LowerWord(NameText(text, words[patronymic])).View());
+        gender = GenderOfPatronymic(name.LowerName(words[patronymic]));
         words[patronymic].role = gender != GenderCode::Unset ? Role::Patronymic : Role::Kept;
     }
     if (firstName == kMaxWords && names.surnameParticle != kMaxWords &&
@@ -518,22 +527,36 @@ GenderCode AssignRoles(std::wstring_view text, std::array<Word, kMaxWords>& word
         // A lone word is a surname unless it is a known first name, or a man's name in -ий no
         // dictionary has (Евтихий, Стахий): a surname of that ending is an adjective's the
         // dictionaries know (Горький) or has a surname's ending (Чайковский).
-        const LowerWord lone(NameText(text, words[names.at[0]]));
-        if (IsKnownFirstName(lone.View(), sources) || IsUnknownMansNameInIy(lone.View(), sources))
+        const std::wstring_view lone = name.LowerName(words[names.at[0]]);
+        if (IsKnownFirstName(lone, sources) || IsUnknownMansNameInIy(lone, sources))
             firstName = names.at[0];
     } else if (firstName == kMaxWords && names.count >= 2) {
-        firstName = FirstOfTwoIsTheFirstName(NameText(text, words[names.at[0]]),
-                                             NameText(text, words[names.at[1]]), sources)
+        firstName = FirstOfTwoIsTheFirstName(name.LowerName(words[names.at[0]]),
+                                             name.LowerName(words[names.at[1]]), sources)
                         ? names.at[0]
                         : names.at[1];
     }
     if (firstName != kMaxWords)
         words[firstName].role = Role::FirstName;
+    // In a foreign name with a particle (Николя де Ривьер, Франсуа де Ларошфуко) a first name no
+    // source knows is a foreign one: its ending tells no gender, and one ending in a vowel
+    // never changes, as a foreign name of that ending does; the surname behind the particle
+    // declines as its shape allows.
+    bool foreignFirstName = false;
+    if (firstName != kMaxWords && names.surnameParticle != kMaxWords &&
+        firstName < names.surnameParticle) {
+        const std::wstring_view first = name.LowerName(words[firstName]);
+        foreignFirstName = !first.empty() && !IsKnownFirstName(first, sources);
+        if (foreignFirstName && kVowelLetters.Has(first.back()))
+            words[firstName].role = Role::Kept;
+    }
     for (std::size_t n = 0; n < names.count && names.surnameParticle != kMaxWords; ++n) {
         if (names.at[n] > names.surnameParticle && words[names.at[n]].role == Role::Surname)
             words[names.at[n]].role = Role::ForeignSurname;
     }
-    return GenderOfRoles(text, words, names, firstName, gender, guess, sources);
+    if (foreignFirstName)
+        return GenderOfRoles(name, words, names, kMaxWords, gender, false, sources);
+    return GenderOfRoles(name, words, names, firstName, gender, guess, sources);
 }
 
 // Whether a word typed lower case is a short adjective's or participle's form, or an adverb of
@@ -566,7 +589,7 @@ bool IsShortAdjectiveForm(std::wstring_view lower, const DeclensionSources& sour
 // the spelling dictionary holds without endings (нет, пока), a verb's personal form (имеется,
 // отсутствует) or, typed lower case, a short adjective's (указано). A known first name or a
 // surname's or patronymic's ending is a name's all the same.
-bool IsNoNameWord(std::wstring_view word, const DeclensionSources& sources)
+bool IsNoNameWord(std::wstring_view word, std::wstring_view lower, const DeclensionSources& sources)
 {
     if (!std::all_of(word.begin(), word.end(), [](wchar_t c) {
             return IsNameLetter(c) || c == L'-' || c == L'.' || c == L'\'' || c == L'’';
@@ -575,8 +598,6 @@ bool IsNoNameWord(std::wstring_view word, const DeclensionSources& sources)
     if (!HasLetter(word) || word.find(L'.') != std::wstring_view::npos ||
         word.find(L'-') != std::wstring_view::npos)
         return false;
-    const LowerText lowerText(word);
-    const std::wstring_view lower = lowerText.View();
     if (IsBuiltInFirstName(lower, sources) || sources.KnowsFirstName(lower) ||
         !AnalyseWord(lower, sources).ClassEnding(WordClass::SurnameEnding).empty() ||
         EndsWithAny(lower, {L"вич"sv, L"вна"sv, L"чна"sv, L"ич"sv}))
@@ -621,14 +642,17 @@ wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode cas
     if (!IsObliqueCase(caseCode) || text.starts_with(L'[') || sources.LexiconRefused() ||
         !SplitWords(text, words, count) || count == 0)
         return value;
+    const LowerText lowerText(text);
+    const TypedName name{text, lowerText.View()};
     // A patronymic makes the words typed with a capital beside it a person's name, whatever
     // else they may spell (Орыся is no verb's form in "Ткаченко Орыся Петровна").
     bool patronymic = false;
     for (std::size_t i = 0; i < count && !patronymic; ++i) {
         const std::wstring_view word = text.substr(words[i].begin, words[i].end - words[i].begin);
-        patronymic = word.size() > 4 && IsUpperLetter(word[0]) &&
-                     std::all_of(word.begin() + 1, word.end(), IsLowerLetter) &&
-                     GenderOfPatronymic(LowerWord(word).View()) != GenderCode::Unset;
+        patronymic =
+            word.size() > 4 && IsUpperLetter(word[0]) &&
+            std::all_of(word.begin() + 1, word.end(), IsLowerLetter) &&
+            GenderOfPatronymic(name.lower.substr(words[i].begin, word.size())) != GenderCode::Unset;
     }
     for (std::size_t i = 0; i < count; ++i) {
         const std::wstring_view word = text.substr(words[i].begin, words[i].end - words[i].begin);
@@ -636,12 +660,14 @@ wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode cas
         // Петрова) is no initial: a name or an abbreviation no rule tells apart, so the value
         // stays as typed, its stop with it, rather than decline some of its words.
         const std::size_t dot = word.find(L'.');
-        const bool name = patronymic && IsUpperLetter(word[0]) && HasLetter(word) &&
-                          std::all_of(word.begin(), word.end(), IsNameLetter);
-        if ((!name && IsNoNameWord(word, sources)) || (dot >= 3 && dot + 1 == word.size()))
+        const bool named = patronymic && IsUpperLetter(word[0]) && HasLetter(word) &&
+                           std::all_of(word.begin(), word.end(), IsNameLetter);
+        if ((!named &&
+             IsNoNameWord(word, name.lower.substr(words[i].begin, word.size()), sources)) ||
+            (dot >= 3 && dot + 1 == word.size()))
             return value;
     }
-    const GenderCode found = AssignRoles(text, words, count, surnameOnly, gender, sources);
+    const GenderCode found = AssignRoles(name, words, count, surnameOnly, gender, sources);
     if (gender != GenderCode::Masculine && gender != GenderCode::Feminine)
         gender = found;
     const bool masculine = gender != GenderCode::Feminine;
@@ -652,8 +678,8 @@ wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode cas
     for (std::size_t i = 0; i < count; ++i) {
         const Word& word = words[i];
         out.append(text.data() + at, word.nameBegin - at);
-        AppendWord(out, text.substr(word.nameBegin, word.end - word.nameBegin), word.role,
-                   masculine, caseCode, sources);
+        AppendWord(out, name.Name(word), name.LowerName(word), word.role, masculine, caseCode,
+                   sources);
         at = word.end;
     }
     out.append(text.data() + at, text.size() - at);
@@ -792,8 +818,9 @@ GenderCode GenderOfPersonName(const wxString& value)
     }
     // A Russian name's endings tell its gender as they tell its declension, so that the words
     // that agree with the name agree with its declined form too; another name's endings do not.
-    return AssignRoles(text, words, count, false, GenderCode::Unset, DeclensionSources::Installed(),
-                       cyrillic);
+    const LowerText lower(text);
+    return AssignRoles(TypedName{text, lower.View()}, words, count, false, GenderCode::Unset,
+                       DeclensionSources::Installed(), cyrillic);
 }
 
 wxString PersonNameSurnameFirst(const wxString& value)
@@ -804,7 +831,9 @@ wxString PersonNameSurnameFirst(const wxString& value)
     if (!SplitWords(text, words, count) || count < 2 || count > 3 ||
         !IsUpperLetter(text[words[0].begin]))
         return value;
-    AssignRoles(text, words, count, false, GenderCode::Unset, DeclensionSources::Installed());
+    const LowerText lower(text);
+    AssignRoles(TypedName{text, lower.View()}, words, count, false, GenderCode::Unset,
+                DeclensionSources::Installed());
     const Word& last = words[count - 1];
     if (words[0].role != Role::FirstName || !IsSurnameRole(last.role) ||
         last.nameBegin != last.begin)

@@ -282,6 +282,18 @@ LowerWord::LowerWord(std::wstring_view word)
     capitals_ = letters >= 2 && !lowerSeen;
 }
 
+bool WrittenInCapitals(std::wstring_view word)
+{
+    std::size_t letters = 0;
+    for (const wchar_t c : word) {
+        if (LowerLetter(c) != c)
+            ++letters;
+        else if (IsLowerCaseFast(c))
+            return false;
+    }
+    return letters >= 2;
+}
+
 NamePatternId ChooseSurnamePattern(std::wstring_view word, bool masculine,
                                    const DeclensionSources& sources)
 {

@@ -220,4 +220,7 @@ private:
 // the C library.
 wchar_t LowerLetter(wchar_t c);
 
+// Whether a word holds at least two letters and no lower-case one, as LowerWord tells it.
+bool WrittenInCapitals(std::wstring_view word);
+
 } // namespace varek::declension

@@ -176,6 +176,48 @@ std::optional<Group> MarkLoneName(const wxString& v, const Request& request)
     return std::nullopt;
 }
 
+// Whether every word of these is a word of letters the tagged lexicon reads in the genitive
+// (Кемеровской области, Московской области).
+bool AllReadInTheGenitive(const std::vector<std::wstring_view>& words, std::size_t from,
+                          const DeclensionSources& sources)
+{
+    for (std::size_t i = from; i < words.size(); ++i) {
+        if (!std::all_of(words[i].begin(), words[i].end(), IsLetter))
+            return false;
+        const WordParse& readings = AnalyseWord(LowerText(words[i]).View(), sources);
+        if (std::none_of(readings.begin(), readings.end(), [](const WordReading& r) {
+                return r.tags.HasCase(GrammaticalCase::Genitive);
+            }))
+            return false;
+    }
+    return true;
+}
+
+// Where the name ends of a place behind its settlement's word that the region it lies in
+// follows in the genitive (город Юрга Кемеровской области): the name is the place's, one to
+// three words the program declines as a place's name alone, and declines with its settlement's
+// word, the region's genitive staying. A name it would read as a person's alone (Белев, which no
+// source knows as a town) stays with the words behind it, as official texts keep a town less
+// known. npos for any other value.
+std::size_t EndOfPlaceBeforeItsRegion(const wxString& v, std::size_t space,
+                                      const DeclensionSources& sources)
+{
+    const std::wstring_view s = View(v);
+    const std::vector<std::wstring_view> words = SplitBySpace(s.substr(space + 1));
+    for (std::size_t tail = 1; tail <= 3 && tail < words.size(); ++tail) {
+        if (!IsUpperLetter(words[tail - 1][0]) || !AllReadInTheGenitive(words, tail, sources))
+            continue;
+        const std::size_t end =
+            static_cast<std::size_t>(words[tail - 1].data() + words[tail - 1].size() - s.data());
+        const wxString place = Slice(v, 0, end);
+        const std::wstring_view name = View(place).substr(space + 1);
+        if (IsApposition(place, static_cast<int>(space) + 2, sources) &&
+            IsLonePlaceName(name, sources))
+            return end;
+    }
+    return std::wstring_view::npos;
+}
+
 // A place behind the word for a settlement or a river, alone or before a conjunction that joins
 // another value (город Орёл и город Курск, г. Москва и Московская область): each part a thing.
 std::optional<Group> MarkPlace(const wxString& v, const Request& request)
@@ -196,8 +238,14 @@ std::optional<Group> MarkPlace(const wxString& v, const Request& request)
         const std::size_t second = s.find(L' ', at + 1) + 1;
         return WithParts(ValuePart(v, 0, at, thing), ValuePart(v, second, s.size(), thing));
     }
-    if (!IsApposition(v, static_cast<int>(space) + 2, request.sources))
-        return std::nullopt;
+    if (!IsApposition(v, static_cast<int>(space) + 2, request.sources)) {
+        const std::size_t end = EndOfPlaceBeforeItsRegion(v, space, request.sources);
+        if (end == std::wstring_view::npos)
+            return std::nullopt;
+        const Request thing{ValueType::Phrase, request.gender, request.caseCode, Animacy::Inanimate,
+                            request.sources};
+        return WithParts(ValuePart(v, 0, end, thing));
+    }
     return Whole(Strategy::Place);
 }
 
