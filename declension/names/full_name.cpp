@@ -539,10 +539,24 @@ GenderCode AssignRoles(const TypedName& name, std::array<Word, kMaxWords>& words
     }
     if (firstName != kMaxWords)
         words[firstName].role = Role::FirstName;
+    // In a foreign name with a particle (Николя де Ривьер, Франсуа де Ларошфуко) a first name no
+    // source knows is a foreign one: its ending tells no gender, and one ending in a vowel
+    // never changes, as a foreign name of that ending does; the surname behind the particle
+    // declines as its shape allows.
+    bool foreignFirstName = false;
+    if (firstName != kMaxWords && names.surnameParticle != kMaxWords &&
+        firstName < names.surnameParticle) {
+        const std::wstring_view first = name.LowerName(words[firstName]);
+        foreignFirstName = !first.empty() && !IsKnownFirstName(first, sources);
+        if (foreignFirstName && kVowelLetters.Has(first.back()))
+            words[firstName].role = Role::Kept;
+    }
     for (std::size_t n = 0; n < names.count && names.surnameParticle != kMaxWords; ++n) {
         if (names.at[n] > names.surnameParticle && words[names.at[n]].role == Role::Surname)
             words[names.at[n]].role = Role::ForeignSurname;
     }
+    if (foreignFirstName)
+        return GenderOfRoles(name, words, names, kMaxWords, gender, false, sources);
     return GenderOfRoles(name, words, names, firstName, gender, guess, sources);
 }
 

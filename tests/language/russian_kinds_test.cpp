@@ -404,6 +404,7 @@ TEST_P(RussianKinds, APersonsNameBehindAPostAndItsComplementDeclinesWithIt)
          "главного тренера «Зенита» Сергея Семака"},
         {"художница Фрида Кало", "{DAT:значение}", "художнице Фриде Кало"},
         {"учительница Мирра Шмидт", "{GEN:значение}", "учительницы Мирры Шмидт"},
+        {"балерина Майя Плисецкая", "{DAT:значение}", "балерине Майе Плисецкой"},
         // Not a person's: an organisation's name behind a legal form or its own adjective.
         {"Российский Союз Промышленников", "{DAT:значение}", "Российскому Союзу Промышленников"},
     };
@@ -464,6 +465,26 @@ TEST_P(RussianKinds, AnIyaWhoseIIsTheStemsOnlyVowelTakesE)
         {"Лилия Петрова", "{DAT:значение}", "Лилии Петровой"},
         {"Мария Иванова", "{PREP:значение}", "Марии Ивановой"},
         {"река Колумбия", "{PREP:значение}", "реке Колумбии"},
+    };
+    ExpectIn("значение", rows);
+}
+
+// In a foreign name with a particle (де, фон, ван, да) the surname declines as its shape allows,
+// and a first name no source knows that ends in a vowel never changes, telling no gender by its
+// ending; one ending in a consonant declines as a man's.
+TEST_P(RussianKinds, AForeignNameWithAParticleDeclinesItsSurname)
+{
+    const RussianFieldCase rows[] = {
+        {"Франсуа де Ларошфуко", "{GEN:значение}", "Франсуа де Ларошфуко"},
+        {"писатель Оноре де Бальзак", "{DAT:значение}", "писателю Оноре де Бальзаку"},
+        {"Людвиг ван Бетховен", "{GEN:значение}", "Людвига ван Бетховена"},
+        {"Вернер фон Браун", "{DAT:значение}", "Вернеру фон Брауну"},
+        {"Антуан де Сент-Экзюпери", "{INS:значение}", "Антуаном де Сент-Экзюпери"},
+        {"Пьер де Кубертен", "{GEN:значение}", "Пьера де Кубертена"},
+        {"Урсула фон дер Ляйен", "{DAT:значение}", "Урсуле фон дер Ляйен"},
+        {"Жозе да Силва", "{GEN:значение}", "Жозе да Силвы"},
+        {"Луи де Фюнес", "{GEN:значение}", "Луи де Фюнеса"},
+        {"посол Жан-Мари де Ривьер", "{DAT:значение}", "послу Жан-Мари де Ривьеру"},
     };
     ExpectIn("значение", rows);
 }
