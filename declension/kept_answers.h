@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace varek::declension {
@@ -49,15 +50,29 @@ public:
     // are still those of the sources it was found with.
     void Keep(std::wstring_view key, const Answer& answer, const DeclensionSources& sources)
     {
-        if (key.empty() || !FoundWith(sources))
-            return;
-        Entry& slot = entries_[next_];
-        next_ = (next_ + 1) % Count;
-        slot.key.assign(key);
-        slot.answer = answer;
+        if (Entry* slot = Slot(key, sources))
+            slot->answer = answer;
+    }
+    // The same, the answer moved in (what the oldest answer held is let go in its place).
+    void Keep(std::wstring_view key, Answer&& answer, const DeclensionSources& sources)
+    {
+        if (Entry* slot = Slot(key, sources))
+            slot->answer = std::move(answer);
     }
 
 private:
+    struct Entry;
+    // The place of the oldest answer, keyed `key` afresh; null where nothing is to be kept.
+    Entry* Slot(std::wstring_view key, const DeclensionSources& sources)
+    {
+        if (key.empty() || !FoundWith(sources))
+            return nullptr;
+        Entry& slot = entries_[next_];
+        next_ = (next_ + 1) % Count;
+        slot.key.assign(key);
+        return &slot;
+    }
+
     bool FoundWith(const DeclensionSources& sources) const
     {
         return installs_ == DeclensionSourcesInstalls() + 1 && sources_.words == sources.words &&

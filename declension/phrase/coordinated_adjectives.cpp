@@ -194,6 +194,11 @@ bool MayJoinWords(std::wstring_view typed, const DeclensionSources& sources)
 
 } // namespace
 
+bool MayHoldCoordinatedAdjectives(std::wstring_view typed, const DeclensionSources& sources)
+{
+    return MayJoinWords(typed, sources);
+}
+
 std::optional<wxString> DeclineCoordinatedAdjectives(std::wstring_view typed, ValueType valueType,
                                                      NumberWordGender personGender,
                                                      FieldCaseCode caseCode, Animacy animacy,

@@ -41,6 +41,12 @@ std::size_t FindGluedStop(std::wstring_view typed)
 
 } // namespace
 
+bool MayHoldAGluedShortening(std::wstring_view typed)
+{
+    return typed.find(L'.') != std::wstring_view::npos &&
+           FindGluedStop(typed) != std::wstring_view::npos;
+}
+
 std::optional<wxString> DeclineGluedShortening(std::wstring_view typed, ValueType valueType,
                                                NumberWordGender personGender,
                                                FieldCaseCode caseCode, Animacy animacy,

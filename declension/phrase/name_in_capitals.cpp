@@ -78,13 +78,17 @@ bool IsNameInCapitalsByItself(std::wstring_view word, const DeclensionSources& s
            HasPossessiveSurnameEnding(l);
 }
 
+bool MayHoldANameInCapitals(std::wstring_view typed)
+{
+    return HasANameLongRunOfCapitals(typed) && typed.find(L'\t') == std::wstring_view::npos &&
+           typed.find(L"  ") == std::wstring_view::npos;
+}
+
 std::optional<wxString> DeclineNameInCapitals(std::wstring_view typed, ValueType valueType,
                                               NumberWordGender personGender, FieldCaseCode caseCode,
                                               Animacy animacy, const DeclensionSources& sources)
 {
-    if (valueType != ValueType::Phrase || !HasANameLongRunOfCapitals(typed) ||
-        typed.find(L'\t') != std::wstring_view::npos ||
-        typed.find(L"  ") != std::wstring_view::npos)
+    if (valueType != ValueType::Phrase || !MayHoldANameInCapitals(typed))
         return std::nullopt;
     const std::vector<std::wstring_view> words = SplitBySpace(typed);
     std::vector<bool> inCapitals(words.size(), false);

@@ -53,6 +53,7 @@
 
 #include "declension/phrase/phrase_pipeline.h"
 
+#include "declension/kept_answers.h"
 #include "declension/names/name_rules.h"
 #include "declension/phrase/places.h"
 #include "declension/text_utils.h"
@@ -61,11 +62,40 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 namespace varek {
+
+namespace declension {
+
+namespace {
+
+// What steps 1 and 2 and the steps in front of them find in a phrase before its case is asked:
+// whether the steps for joined adjectives, a name in capitals and a glued shortened word may
+// take it, its tokens and the text the later steps read, with its codes in front set aside. A
+// field's value is mostly asked in several cases one after another: this is found once for them,
+// and kept, once the value is declined, for the phrases asked last (shared: a value declined
+// inside this one may take the place it is kept in, but not the answer itself).
+struct PhraseBeforeItsCase {
+    bool mayHoldCoordinatedAdjectives = false;
+    bool mayHoldANameInCapitals = false;
+    bool mayHoldAGluedShortening = false;
+    std::vector<Token> tokens;
+    wxString withCodes; // step 2's text
+    wxString text;      // the same, its codes in front set aside (empty where it has none)
+    std::vector<CodeInFront> codes;
+};
+
+struct KeptPhrasesBeforeTheirCase {
+    KeptAnswers<std::shared_ptr<const PhraseBeforeItsCase>, 4> answers;
+};
+
+} // namespace
+
+} // namespace declension
 
 using namespace declension;
 
@@ -85,20 +115,55 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
     // would be a guess: the value is printed as typed.
     if (sources.LexiconRefused())
         return wxString(typed.data(), typed.size());
-    if (std::optional<wxString> coordinated = DeclineCoordinatedAdjectives(
-            typed, valueType, personGender, caseCode, animacy, sources))
-        return *coordinated;
-    if (std::optional<wxString> capitals =
-            DeclineNameInCapitals(typed, valueType, personGender, caseCode, animacy, sources))
-        return *capitals;
-    if (std::optional<wxString> glued =
-            DeclineGluedShortening(typed, valueType, personGender, caseCode, animacy, sources))
-        return *glued;
-    std::vector<Token> tokens = SplitIntoTokens(typed); // 1
-    wxString text = MarkWhatStays(typed, tokens);       // 2
-    const wxString withCodes = text;
-    const std::vector<CodeInFront> codes =
-        valueType == ValueType::Phrase ? SetAsideCodesInFront(text) : std::vector<CodeInFront>();
+    // What no case changes, found for the phrase's first case and kept for the others.
+    KeptAnswers<std::shared_ptr<const PhraseBeforeItsCase>, 4>* kept = nullptr;
+    std::shared_ptr<const PhraseBeforeItsCase> known;
+    if (valueType == ValueType::Phrase) {
+        kept = &KeptFor<KeptPhrasesBeforeTheirCase>(sources).answers;
+        if (const auto* found = kept->Find(typed, sources))
+            known = *found;
+    }
+    std::shared_ptr<PhraseBeforeItsCase> found; // found now, where it was not kept
+    if (known == nullptr) {
+        found = std::make_shared<PhraseBeforeItsCase>();
+        if (valueType == ValueType::Phrase) {
+            found->mayHoldCoordinatedAdjectives = MayHoldCoordinatedAdjectives(typed, sources);
+            found->mayHoldANameInCapitals = MayHoldANameInCapitals(typed);
+            found->mayHoldAGluedShortening = MayHoldAGluedShortening(typed);
+        }
+    }
+    const PhraseBeforeItsCase& read = known != nullptr ? *known : *found;
+    if (read.mayHoldCoordinatedAdjectives) {
+        if (std::optional<wxString> coordinated = DeclineCoordinatedAdjectives(
+                typed, valueType, personGender, caseCode, animacy, sources))
+            return *coordinated;
+    }
+    if (read.mayHoldANameInCapitals) {
+        if (std::optional<wxString> capitals =
+                DeclineNameInCapitals(typed, valueType, personGender, caseCode, animacy, sources))
+            return *capitals;
+    }
+    if (read.mayHoldAGluedShortening) {
+        if (std::optional<wxString> glued =
+                DeclineGluedShortening(typed, valueType, personGender, caseCode, animacy, sources))
+            return *glued;
+    }
+    wxString text; // step 2's, the codes in front set aside
+    if (found != nullptr) {
+        found->tokens = SplitIntoTokens(typed);                 // 1
+        found->withCodes = MarkWhatStays(typed, found->tokens); // 2
+        text = found->withCodes;
+        if (valueType == ValueType::Phrase) {
+            found->codes = SetAsideCodesInFront(text);
+            if (!found->codes.empty())
+                found->text = text;
+        }
+    } else {
+        text = read.codes.empty() ? read.withCodes : read.text;
+    }
+    const std::vector<Token>& tokens = read.tokens;
+    const wxString& withCodes = read.withCodes;
+    const std::vector<CodeInFront>& codes = read.codes;
     Group group = TakeGroups(text, {valueType, personGender, caseCode, animacy, sources}); // 3
     DecideAnimacyAndGender(group);                                                         // 4
     InflectGroups(group);                                                                  // 5
@@ -111,9 +176,11 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
     KeepTypedYo(typed, form);
     // The whole value is checked once more against what was typed (its quotes that are not
     // printed set aside): a form that changed more than the endings prints as typed.
-    if (ChangesOnlyEndings(typed, View(form)))
-        return form;
-    return PrintedOrTyped(PrintedTyped(typed, tokens), std::move(form));
+    if (!ChangesOnlyEndings(typed, View(form)))
+        form = PrintedOrTyped(PrintedTyped(typed, tokens), std::move(form));
+    if (kept != nullptr && found != nullptr)
+        kept->Keep(typed, std::move(found), sources);
+    return form;
 }
 
 wxString DeclineFieldValue(const wxString& value, ValueType valueType,

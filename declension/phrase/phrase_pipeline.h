@@ -153,6 +153,9 @@ std::optional<wxString> DeclineCoordinatedAdjectives(std::wstring_view typed, Va
                                                      NumberWordGender personGender,
                                                      FieldCaseCode caseCode, Animacy animacy,
                                                      const DeclensionSources& sources);
+// Whether a phrase may hold such adjectives (what joins words is in it): where not,
+// DeclineCoordinatedAdjectives gives nullopt in every case.
+bool MayHoldCoordinatedAdjectives(std::wstring_view typed, const DeclensionSources& sources);
 
 // A value whose words typed in capitals are all a person's name at its end (ТОЛОКОННИКОВА НИНА
 // ВАСИЛЬЕВНА, Галия КЛЕВАКИНА) declined as the name with first capitals, those words printed in
@@ -165,6 +168,9 @@ bool IsNameInCapitalsByItself(std::wstring_view word, const DeclensionSources& s
 std::optional<wxString> DeclineNameInCapitals(std::wstring_view typed, ValueType valueType,
                                               NumberWordGender personGender, FieldCaseCode caseCode,
                                               Animacy animacy, const DeclensionSources& sources);
+// Whether a phrase may hold such a name (a run of capitals as long as a name's word): where not,
+// DeclineNameInCapitals gives nullopt in every case.
+bool MayHoldANameInCapitals(std::wstring_view typed);
 
 // A value with a settlement's shortened word glued to its name by its stop (г.Ульяновск)
 // declined as it is with a space there, printed without the space; nullopt for any other value.
@@ -172,6 +178,9 @@ std::optional<wxString> DeclineGluedShortening(std::wstring_view typed, ValueTyp
                                                NumberWordGender personGender,
                                                FieldCaseCode caseCode, Animacy animacy,
                                                const DeclensionSources& sources);
+// Whether a phrase holds such a stop: where not, DeclineGluedShortening gives nullopt in every
+// case.
+bool MayHoldAGluedShortening(std::wstring_view typed);
 
 // The prepositional form of a value (`typed`, trimmed; `prepositional` its form) behind a
 // preposition that asks for the second prepositional (`wordInFront`, of the word file's class
