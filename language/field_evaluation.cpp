@@ -2,6 +2,7 @@
 // code, case, transformation and index, and appended to the output.
 #include "language/template_interpreter.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <optional>
 
@@ -159,7 +160,16 @@ bool KeepsItsResult(const TemplateCommand& c, CommandKind kind, FormatCode forma
 // Whether a kept form was made behind the word a field has in front of it.
 bool BehindWord(const FormattedField& f, std::wstring_view wordInFront)
 {
-    return std::wstring_view(f.wordInFront.wc_str(), f.wordInFront.length()) == wordInFront;
+    const auto used = std::find(f.wordInFront.begin(), f.wordInFront.end(), L'\0');
+    return std::wstring_view(f.wordInFront.data(),
+                             static_cast<size_t>(used - f.wordInFront.begin())) == wordInFront;
+}
+
+std::array<wchar_t, kLongestWordInFront> KeptWordInFront(std::wstring_view word)
+{
+    std::array<wchar_t, kLongestWordInFront> kept{};
+    std::copy_n(word.begin(), std::min(word.size(), kept.size()), kept.begin());
+    return kept;
 }
 
 bool SameForm(const FormattedField& f, const TemplateCommand& c, std::wstring_view wordInFront)
@@ -454,10 +464,10 @@ void TemplateInterpreter::AppendFieldOf(const TemplateCommand& c, wxString& out,
     const bool changed = FormatFieldValue(c, t, v, unanswered, unreadableDate, value);
     if (answer != nullptr && answer->formatted.size() < kMostFormsKept &&
         KeepsItsResult(c, t.kind, t.formatCode, v.readAsDate)) {
-        answer->formatted.push_back(FormattedField{
-            c.kind, c.formatCode, c.transformation, c.grammaticalCase, c.indexForm, c.firstIndex,
-            c.lastIndex, c.russian, c.name, wxString(wordInFront.data(), wordInFront.size()),
-            changed ? value : *v.typed});
+        answer->formatted.push_back(
+            FormattedField{c.kind, c.formatCode, c.transformation, c.grammaticalCase, c.indexForm,
+                           c.firstIndex, c.lastIndex, c.russian, c.name,
+                           KeptWordInFront(wordInFront), changed ? value : *v.typed});
         RememberForm(hint, *answer, answer->formatted.size() - 1);
     }
     if (changed) {

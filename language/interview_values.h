@@ -33,6 +33,10 @@ inline bool SameText(const wxString& a, const wxString& b)
 
 // A field's result kept with the answer it was made from, and the parts of the command that
 // made it: the same field over the same answer gives the same text for the whole rendering.
+// The longest word read in front of a field: a preposition that may change the form of the
+// value behind it is short (в, на, о, при); a longer word is read as none.
+inline constexpr std::size_t kLongestWordInFront = 4;
+
 struct FormattedField {
     CommandKind kind = CommandKind::Variable;
     FormatCode formatCode = FormatCode::AsTyped;
@@ -43,8 +47,9 @@ struct FormattedField {
     int lastIndex = 0;
     bool russian = false;
     wxString name;
-    // The word in front of a field in the prepositional (в саду, о саде), empty for other fields.
-    wxString wordInFront;
+    // The word in front of a field in the prepositional (в саду, о саде), its unused letters
+    // zero; all zero for other fields.
+    std::array<wchar_t, kLongestWordInFront> wordInFront{};
     wxString result;
 };
 

@@ -234,10 +234,10 @@ std::wstring_view TemplateInterpreter::WordInFrontOf(const TemplateCommand& c) c
     bool spaced = false;
     const size_t end = EndBeforeSpacesAndTags(text, text.size(), spaced);
     size_t start = end;
-    while (start > 0 && end - start < kMostReadInFront && IsLetter(text[start - 1]))
+    while (start > 0 && end - start <= kLongestWordInFront && IsLetter(text[start - 1]))
         --start;
     // A word glued to the field is no word in front of it.
-    if (!spaced || (start > 0 && IsLetter(text[start - 1])))
+    if (!spaced || (start > 0 && IsLetter(text[start - 1])) || end - start > kLongestWordInFront)
         return {};
     return text.substr(start, end - start);
 }
