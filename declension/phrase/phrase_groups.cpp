@@ -611,6 +611,25 @@ std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
     return WithParts(ValuePart(v, 0, TrimmedEnd(v, name.start), request), std::move(nameGroup));
 }
 
+// Whether a value ending in initials holds two words or more in front of the surname those
+// follow (Адвокатский кабинет Хариной Т.Р.): words of a phrase, not of a name.
+bool IsComplementWithInitials(std::wstring_view v)
+{
+    std::size_t end = v.size();
+    // The initials, with or without a space between them (Т.Р., Т. Р.).
+    while (end >= 2 && v[end - 1] == L'.' && IsUpperLetter(v[end - 2]) &&
+           (end == 2 || v[end - 3] == L'.' || v[end - 3] == L' ')) {
+        end -= 2;
+        while (end > 0 && v[end - 1] == L' ')
+            --end;
+    }
+    const std::size_t surname = v.rfind(L' ', end == 0 ? 0 : end - 1);
+    if (surname == std::wstring_view::npos || surname == 0)
+        return false;
+    const std::size_t before = v.rfind(L' ', surname - 1);
+    return before != std::wstring_view::npos;
+}
+
 // A value that ends in a dot: a surname with initials (Иванов И.И., Петрова Н.) is a person's name
 // whatever the type, whose gender step 4 takes from the surname; a phrase that ends in a year's
 // "г." declines in front of its complement; any other value ends in a shortened word, whose dots
@@ -623,6 +642,11 @@ std::optional<Group> MarkEndingInADot(const wxString& v, Request& request,
         return std::nullopt;
     // Initials: two (Иванов И.И.) or one behind a space (Петрова-Сулим Н.).
     if (v[length - 3] == L'.' || (v[length - 3] == L' ' && IsUpperLetter(v[length - 2]))) {
+        // Behind words of a phrase (Адвокатский кабинет Хариной Т.Р., контора Петровой А.А.),
+        // the surname and initials no name at the end took are the phrase's complement in the
+        // genitive: the phrase declines in front of them.
+        if (IsComplementWithInitials(View(v)))
+            return std::nullopt;
         initialsSpace = v.Find(L' ');
         request.valueType = ValueType::PersonName;
         return std::nullopt;

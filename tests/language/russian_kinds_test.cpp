@@ -520,6 +520,30 @@ TEST_P(RussianKinds, APlaceBehindItsSettlementsWordDeclinesInFrontOfItsRegion)
     ExpectIn("значение", rows);
 }
 
+// A surname in the genitive with initials behind words of a phrase is that phrase's complement:
+// the phrase declines in front of it, the name stays. A surname alone with initials is a name.
+TEST_P(RussianKinds, ANameWithInitialsBehindAPhraseIsItsComplement)
+{
+    const RussianFieldCase rows[] = {
+        {"Нотариальная контора Петровой А.А.", "{GEN:значение}",
+         "Нотариальной конторы Петровой А.А."},
+        {"Крестьянское хозяйство Петровой А.А.", "{DAT:значение}",
+         "Крестьянскому хозяйству Петровой А.А."},
+        {"Частная практика Петровой А.А.", "{INS:значение}", "Частной практикой Петровой А.А."},
+        {"Адвокатский кабинет Сидоровой Е. В.", "{PREP:значение}",
+         "Адвокатском кабинете Сидоровой Е. В."},
+        {"Адвокатское бюро Кузнецовой О.И.", "{GEN:значение}", "Адвокатского бюро Кузнецовой О.И."},
+        {"Нотариальный офис Ивановой Н.С.", "{DAT:значение}", "Нотариальному офису Ивановой Н.С."},
+        {"Юридическая консультация Смирновой Т.П.", "{PREP:значение}",
+         "Юридической консультации Смирновой Т.П."},
+        {"Фермерское хозяйство Козловой Л.М.", "{INS:значение}",
+         "Фермерским хозяйством Козловой Л.М."},
+        {"Иванов И.И.", "{GEN:значение}", "Иванова И.И."},
+        {"Петрова-Сулим Н.", "{DAT:значение}", "Петровой-Сулим Н."},
+    };
+    ExpectIn("значение", rows);
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, RussianKinds, ::testing::Bool());
 
 } // namespace
