@@ -3,7 +3,9 @@
 // and a place's name in apposition to its head.
 
 #include "declension/phrase/phrase_head.h"
+
 #include "declension/declension.h"
+#include "declension/kept_answers.h"
 #include "declension/names/name_rules.h"
 #include "declension/phrase/phrase_pipeline.h"
 #include "declension/phrase/phrase_readings.h"
@@ -399,7 +401,11 @@ int FindPhraseSplit(const wxString& phrase)
     return FindPhraseSplit(phrase, DeclensionSources::Installed());
 }
 
-int FindPhraseSplit(const wxString& phrase, const DeclensionSources& sources)
+namespace declension {
+
+namespace {
+
+int FindPhraseSplitNow(const wxString& phrase, const DeclensionSources& sources)
 {
     const std::shared_ptr<const PhraseReading> read = ReadPhrase(View(phrase), sources);
     if (!read->head)
@@ -418,6 +424,26 @@ int FindPhraseSplit(const wxString& phrase, const DeclensionSources& sources)
     return static_cast<int>(end) + 2;
 }
 
+// The splits found last: a value is asked in several cases in a row, and its split, which no
+// case changes, is found once for them.
+struct KeptSplits {
+    KeptAnswers<int, 8> answers;
+};
+
+} // namespace
+
+} // namespace declension
+
+int FindPhraseSplit(const wxString& phrase, const DeclensionSources& sources)
+{
+    auto& kept = KeptFor<KeptSplits>(sources).answers;
+    if (const int* found = kept.Find(View(phrase), sources))
+        return *found;
+    const int split = FindPhraseSplitNow(phrase, sources);
+    kept.Keep(View(phrase), split, sources);
+    return split;
+}
+
 bool IsApposition(const wxString& phrase, int split, const DeclensionSources& sources)
 {
     if (split < 2)
@@ -425,8 +451,8 @@ bool IsApposition(const wxString& phrase, int split, const DeclensionSources& so
     const std::wstring_view s = View(phrase);
     const std::size_t space = static_cast<std::size_t>(split) - 2;
     const std::size_t headStart = space == 0 ? 0 : s.rfind(L' ', space - 1) + 1;
-    const wxString head = ToLower(Slice(phrase, headStart, space));
-    if (!AnalyseWord(View(head), sources).IsOf(WordClass::PlaceWord))
+    const LowerText head(s.substr(headStart, space - headStart));
+    if (!AnalyseWord(head.View(), sources).IsOf(WordClass::PlaceWord))
         return false;
     // The name: up to three words, each a capital letter followed by letters and hyphens.
     int words = 0;

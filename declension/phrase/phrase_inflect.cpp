@@ -284,7 +284,7 @@ wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode c
                 result += *agreeing;
             else if (cutOffHead &&
                      (NeverChanges(current, sources) ||
-                      IsLoanBehindAMasculine(inFront, View(ToLower(current)), sources)))
+                      IsLoanBehindAMasculine(inFront, LowerText(View(current)).View(), sources)))
                 result += current;
             else
                 result += DeclinePhraseWord(current, rest, caseCode, a, sources);
@@ -317,7 +317,7 @@ wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode c
         return result;
     }
     result += NeverChanges(last, sources) ||
-                      IsLoanBehindAMasculine(previous, View(ToLower(last)), sources)
+                      IsLoanBehindAMasculine(previous, LowerText(View(last)).View(), sources)
                   ? last
                   : DeclineWordPreservingCase(last, caseCode, a, FormCheck::Dictionary, sources);
     return result;

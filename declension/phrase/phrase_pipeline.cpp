@@ -83,6 +83,7 @@ struct PhraseBeforeItsCase {
     bool mayHoldCoordinatedAdjectives = false;
     bool mayHoldANameInCapitals = false;
     bool mayHoldAGluedShortening = false;
+    bool typedYo = true; // whether ё was typed, whose letters KeepTypedYo gives back
     std::vector<Token> tokens;
     wxString withCodes; // step 2's text
     wxString text;      // the same, its codes in front set aside (empty where it has none)
@@ -130,6 +131,8 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
             found->mayHoldCoordinatedAdjectives = MayHoldCoordinatedAdjectives(typed, sources);
             found->mayHoldANameInCapitals = MayHoldANameInCapitals(typed);
             found->mayHoldAGluedShortening = MayHoldAGluedShortening(typed);
+            found->typedYo = std::any_of(typed.begin(), typed.end(),
+                                         [](wchar_t c) { return c == L'ё' || c == L'Ё'; });
         }
     }
     const PhraseBeforeItsCase& read = known != nullptr ? *known : *found;
@@ -173,7 +176,8 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
     if (!KeepsWhatStays(typed, tokens, group.form))
         group.form = withCodes;
     wxString form = Reassemble(typed, tokens, group.form); // 7
-    KeepTypedYo(typed, form);
+    if (read.typedYo)
+        KeepTypedYo(typed, form);
     // The whole value is checked once more against what was typed (its quotes that are not
     // printed set aside): a form that changed more than the endings prints as typed.
     if (!ChangesOnlyEndings(typed, View(form)))
