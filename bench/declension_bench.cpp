@@ -333,6 +333,38 @@ BENCHMARK(BM_DeclinePersonNamePart);
     DeclineFullNames();
 }
 
+// Whether every full name comes out as the rules decline it, in the genitive and the
+// instrumental, with nothing printed as typed by the self-check: the figure counts only then.
+bool FullNamesSound()
+{
+    struct Expected {
+        const wchar_t* genitive;
+        const wchar_t* instrumental;
+    };
+    static constexpr Expected kExpected[] = {
+        {L"Иванова Ивана Ивановича", L"Ивановым Иваном Ивановичем"},
+        {L"Петровой Анны Сергеевны", L"Петровой Анной Сергеевной"},
+        {L"Сидорова Алексея Петровича", L"Сидоровым Алексеем Петровичем"},
+        {L"Кузнецовой Марии Ивановны", L"Кузнецовой Марией Ивановной"},
+        {L"Петрова-Водкина Кузьмы Сергеевича", L"Петровым-Водкиным Кузьмой Сергеевичем"},
+        {L"Анны Петровны Смирновой", L"Анной Петровной Смирновой"},
+        {L"Толстого Льва Николаевича", L"Толстым Львом Николаевичем"},
+        {L"Петрова Бориса", L"Петровым Борисом"},
+        {L"Иванова И. И.", L"Ивановым И. И."},
+        {L"Алиева Ильхама Гейдар оглы", L"Алиевым Ильхамом Гейдар оглы"},
+    };
+    static_assert(std::size(kExpected) == 10);
+    const std::uint64_t asTypedBefore = CountOfValuesPrintedAsTyped();
+    bool sound = FullNames().size() == std::size(kExpected);
+    for (std::size_t i = 0; sound && i < FullNames().size(); ++i) {
+        const wxString& name = FullNames()[i];
+        sound = DeclineFullName(name, FieldCaseCode::Nominative) == name &&
+                DeclineFullName(name, FieldCaseCode::Genitive) == kExpected[i].genitive &&
+                DeclineFullName(name, FieldCaseCode::Instrumental) == kExpected[i].instrumental;
+    }
+    return sound && CountOfValuesPrintedAsTyped() == asTypedBefore;
+}
+
 // The name path of templates; one item is one word of a name declined into one case.
 void BM_DeclineFullName(benchmark::State& state)
 {
@@ -350,10 +382,21 @@ void BM_DeclineFullName(benchmark::State& state)
     // A first pass opens the sources and fills the kept answers before timing starts: the
     // figure is the names after the first use.
     DeclineFullNames();
-    for (auto _ : state)
+    // The names are checked after the first pass and after the measured ones, through the
+    // answers kept as the measured passes use them.
+    bool sound = FullNamesSound();
+    for (auto _ : state) {
+        if (!sound)
+            break;
         DeclineFullNamesMeasured();
-    state.SetItemsProcessed(state.iterations() * wordsPerPass);
+    }
+    sound = sound && FullNamesSound();
     SetFirstNameTable(previous);
+    if (!sound) {
+        state.SkipWithError("a full name came out otherwise than the rules decline it");
+        return;
+    }
+    state.SetItemsProcessed(state.iterations() * wordsPerPass);
 }
 BENCHMARK(BM_DeclineFullName);
 

@@ -2,6 +2,7 @@
 // each word's role and the name's gender, then each part declined by the name rules.
 
 #include "declension/declension.h"
+#include "declension/kept_answers.h"
 #include "declension/names/name_rules.h"
 #include "declension/text_utils.h"
 #include "declension/typed_words.h"
@@ -633,17 +634,24 @@ bool IsNoNameWord(std::wstring_view word, std::wstring_view lower, const Declens
     return IsShortAdjectiveForm(lower, sources);
 }
 
-wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode caseCode,
-                     bool surnameOnly, const DeclensionSources& sources)
-{
-    const std::wstring_view text = View(value);
-    std::array<Word, kMaxWords> words;
+// What a name's words are, which no case changes: each word's place and role, the gender they
+// show, or that the value stays as typed (a word no name has, a name no rule reads).
+struct NameReading {
+    std::array<Word, kMaxWords> words{};
     std::size_t count = 0;
-    if (!IsObliqueCase(caseCode) || text.starts_with(L'[') || sources.LexiconRefused() ||
-        !SplitWords(text, words, count) || count == 0)
-        return value;
-    const LowerText lowerText(text);
-    const TypedName name{text, lowerText.View()};
+    GenderCode gender = GenderCode::Unset;
+    bool asTyped = true;
+};
+
+NameReading ReadNameNow(const TypedName& name, GenderCode given, bool surnameOnly,
+                        const DeclensionSources& sources)
+{
+    const std::wstring_view text = name.text;
+    NameReading reading;
+    std::array<Word, kMaxWords>& words = reading.words;
+    std::size_t& count = reading.count;
+    if (!SplitWords(text, words, count) || count == 0)
+        return reading;
     // A patronymic makes the words typed with a capital beside it a person's name, whatever
     // else they may spell (Орыся is no verb's form in "Ткаченко Орыся Петровна").
     bool patronymic = false;
@@ -665,11 +673,50 @@ wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode cas
         if ((!named &&
              IsNoNameWord(word, name.lower.substr(words[i].begin, word.size()), sources)) ||
             (dot >= 3 && dot + 1 == word.size()))
-            return value;
+            return reading;
     }
-    const GenderCode found = AssignRoles(name, words, count, surnameOnly, gender, sources);
+    reading.gender = AssignRoles(name, words, count, surnameOnly, given, sources);
+    reading.asTyped = false;
+    return reading;
+}
+
+// A name is mostly asked in several cases one after another (a party of a contract in the
+// nominative, genitive and instrumental): its reading is kept for the last few names, by the
+// gender the caller gave and whether it is a surname field's, and found once.
+NameReading ReadName(const TypedName& name, GenderCode given, bool surnameOnly,
+                     const DeclensionSources& sources)
+{
+    struct NameReadings {
+        KeptAnswers<NameReading> answers;
+        std::wstring asked;
+    };
+    NameReadings& kept = KeptFor<NameReadings>(sources);
+    kept.asked.assign(1, static_cast<wchar_t>(L'0' + static_cast<int>(given)));
+    kept.asked.append(1, surnameOnly ? L's' : L'f');
+    kept.asked.append(name.text);
+    if (const NameReading* answer = kept.answers.Find(kept.asked, sources))
+        return *answer;
+    const std::wstring key = kept.asked;
+    const NameReading reading = ReadNameNow(name, given, surnameOnly, sources);
+    KeptFor<NameReadings>(sources).answers.Keep(key, reading, sources);
+    return reading;
+}
+
+wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode caseCode,
+                     bool surnameOnly, const DeclensionSources& sources)
+{
+    const std::wstring_view text = View(value);
+    if (!IsObliqueCase(caseCode) || text.starts_with(L'[') || sources.LexiconRefused())
+        return value;
+    const LowerText lowerText(text);
+    const TypedName name{text, lowerText.View()};
+    const NameReading reading = ReadName(name, gender, surnameOnly, sources);
+    if (reading.asTyped)
+        return value;
+    const std::array<Word, kMaxWords>& words = reading.words;
+    const std::size_t count = reading.count;
     if (gender != GenderCode::Masculine && gender != GenderCode::Feminine)
-        gender = found;
+        gender = reading.gender;
     const bool masculine = gender != GenderCode::Feminine;
 
     wxString out;
