@@ -196,7 +196,17 @@ bool MayJoinWords(std::wstring_view typed, const DeclensionSources& sources)
 
 bool MayHoldCoordinatedAdjectives(std::wstring_view typed, const DeclensionSources& sources)
 {
-    return MayJoinWords(typed, sources);
+    // The run of adjectives is the same in every case: found here, the value is asked for its
+    // forms only where it holds one.
+    if (!MayJoinWords(typed, sources))
+        return false;
+    std::vector<SpacedWord> words;
+    for (const std::wstring_view word : SplitBySpace(typed))
+        words.push_back(Unwrapped(word));
+    return words.size() >= 3 &&
+           std::none_of(words.begin(), words.end(),
+                        [](const SpacedWord& w) { return w.letters.empty(); }) &&
+           FindAdjectiveRun(words, sources).has_value();
 }
 
 std::optional<wxString> DeclineCoordinatedAdjectives(std::wstring_view typed, ValueType valueType,

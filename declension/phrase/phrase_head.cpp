@@ -287,7 +287,9 @@ std::size_t FindLeadingWordsThatStay(const wxString& phrase)
 
 namespace declension {
 
-std::size_t FindLeadingWordsThatStay(const wxString& phrase, const DeclensionSources& sources)
+namespace {
+
+std::size_t FindLeadingWordsThatStayNow(const wxString& phrase, const DeclensionSources& sources)
 {
     const std::wstring_view s = View(phrase);
     const bool spelling = sources.HasSpellingDictionary();
@@ -318,6 +320,24 @@ std::size_t FindLeadingWordsThatStay(const wxString& phrase, const DeclensionSou
         at = end + 1;
     }
     return 0;
+}
+
+// The words found last: a value is asked in several cases in a row, and the words in front of
+// its head that stay are the same in each.
+struct KeptLeadingWords {
+    KeptAnswers<std::size_t, 8> answers;
+};
+
+} // namespace
+
+std::size_t FindLeadingWordsThatStay(const wxString& phrase, const DeclensionSources& sources)
+{
+    auto& kept = KeptFor<KeptLeadingWords>(sources).answers;
+    if (const std::size_t* found = kept.Find(View(phrase), sources))
+        return *found;
+    const std::size_t words = FindLeadingWordsThatStayNow(phrase, sources);
+    kept.Keep(View(phrase), words, sources);
+    return words;
 }
 
 } // namespace declension

@@ -3,6 +3,7 @@
 
 #include "declension/declension.h"
 #include "declension/declension_sources.h"
+#include "declension/kept_answers.h"
 #include "declension/names/name_rules.h"
 #include "declension/phrase/phrase_head.h"
 #include "declension/phrase/phrase_pipeline.h"
@@ -741,10 +742,10 @@ bool IsNameInAppositionToAPersonsNoun(const SpacedWords& split, std::size_t n,
         return !NameFactsOf(LowerText(w).View(), sources).commonWord;
     };
     const LowerText lowerLast(last);
-    const bool told = IsKnownFirstName(first, sources) || IsFirstNameInIy(first, sources) ||
-                      HasSurnameShape(lowerLast.View(), NameFactsOf(lowerLast.View(), sources),
-                                      sources) ||
-                      noCommonWord(first) || noCommonWord(last);
+    const bool told =
+        IsKnownFirstName(first, sources) || IsFirstNameInIy(first, sources) ||
+        HasSurnameShape(lowerLast.View(), NameFactsOf(lowerLast.View(), sources), sources) ||
+        noCommonWord(first) || noCommonWord(last);
     // A thing's noun no source knows as a first name heads a body's name where the word behind
     // is a common word of any case (Российский Союз Автостраховщиков): it is a first name only
     // in front of a word no dictionary reads as a common one (Мирра Шмидт).
@@ -1040,7 +1041,9 @@ DoubleSurnameReading ReadLoneDoubleSurname(std::wstring_view word, const Declens
     return agree ? DoubleSurnameReading::Declines : DoubleSurnameReading::Untold;
 }
 
-PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase, const DeclensionSources& sources)
+namespace {
+
+PersonNameAtEnd FindPersonNameAtEndNow(const wxString& phrase, const DeclensionSources& sources)
 {
     // A name ends in initials, a patronymic, a surname or оглы, кызы: most values end in a word
     // in lower case, which is none of them.
@@ -1086,6 +1089,24 @@ PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase, const DeclensionSour
                                               first + 1 < split.n || glued > 0 ||
                                                   !IsLowerLetter(split.words[first - 1][0]),
                                               sources);
+    return found;
+}
+
+// The names found last: a value is asked in several cases in a row, and the name at its end is
+// the same in each.
+struct KeptNamesAtEnd {
+    KeptAnswers<PersonNameAtEnd, 8> answers;
+};
+
+} // namespace
+
+PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase, const DeclensionSources& sources)
+{
+    auto& kept = KeptFor<KeptNamesAtEnd>(sources).answers;
+    if (const PersonNameAtEnd* found = kept.Find(View(phrase), sources))
+        return *found;
+    const PersonNameAtEnd found = FindPersonNameAtEndNow(phrase, sources);
+    kept.Keep(View(phrase), found, sources);
     return found;
 }
 

@@ -153,7 +153,7 @@ std::optional<wxString> DeclineCoordinatedAdjectives(std::wstring_view typed, Va
                                                      NumberWordGender personGender,
                                                      FieldCaseCode caseCode, Animacy animacy,
                                                      const DeclensionSources& sources);
-// Whether a phrase may hold such adjectives (what joins words is in it): where not,
+// Whether a phrase holds such a run of adjectives (the same in every case): where not,
 // DeclineCoordinatedAdjectives gives nullopt in every case.
 bool MayHoldCoordinatedAdjectives(std::wstring_view typed, const DeclensionSources& sources);
 
