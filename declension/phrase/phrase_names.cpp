@@ -712,7 +712,9 @@ bool EndsInAPersonsNounAndItsComplement(const wxString& front, const DeclensionS
         const std::size_t space = view.rfind(L' ', end - 1);
         const std::size_t start = space == std::wstring_view::npos ? 0 : space + 1;
         const std::wstring_view word = view.substr(start, end - start);
+        // A shortened word of the complement (д/с: детский сад) is no noun of a person.
         if (!word.empty() && IsLowerLetter(word[0]) &&
+            std::all_of(word.begin(), word.end(), [](wchar_t c) { return IsLetter(c) || c == L'-'; }) &&
             !AnalyseWord(word, sources).IsOf(WordClass::Preposition))
             return start + word.size() < view.size() &&
                    IsPersonBeforeALoneSurname(Slice(words, 0, start + word.size()), sources);
@@ -1084,8 +1086,19 @@ PersonNameAtEnd FindPersonNameAtEndNow(const wxString& phrase, const DeclensionS
         first = 0;
     PersonNameAtEnd found;
     found.start = split.starts[first];
+    // A value that opens with a shortened post in lower case (и.о., зам., пом.) and its
+    // complement: the name behind is that post's holder.
+    const std::wstring_view opening = split.words[0];
+    const bool shortenedPost =
+        first > 1 && opening.size() >= 3 && opening.back() == L'.' && IsLowerLetter(opening[0]) &&
+        std::all_of(opening.begin(), opening.end(),
+                    [](wchar_t c) { return IsLowerLetter(c) || c == L'.'; }) &&
+        !AnalyseWord(opening, sources).IsOf(WordClass::PlaceWord) &&
+        IsLowerLetter(split.words[1][0]);
     found.declines =
-        first == 0 || NameFollowsInApposition(TrimWhiteSpace(Slice(phrase, 0, split.starts[first])),
+        first == 0 || shortenedPost ||
+        EndsInAPersonsNounAndItsComplement(Slice(phrase, 0, split.starts[first]), sources) ||
+        NameFollowsInApposition(TrimWhiteSpace(Slice(phrase, 0, split.starts[first])),
                                               first + 1 < split.n || glued > 0 ||
                                                   !IsLowerLetter(split.words[first - 1][0]),
                                               sources);

@@ -411,6 +411,32 @@ TEST_P(RussianKinds, APersonsNameBehindAPostAndItsComplementDeclinesWithIt)
     ExpectIn("значение", rows);
 }
 
+// A post shortened in small letters at the value's start (и.о., зам., пом.) heads the words
+// behind it, so the name in the nominative at their end is its holder's and declines; so does a
+// name behind a person's noun whose complement is shortened (д/с, ж/д). A settlement's
+// shortened word (г., ул.) heads no person.
+TEST_P(RussianKinds, ANameBehindAShortenedPostOrComplementDeclines)
+{
+    const RussianFieldCase rows[] = {
+        {"и.о. главы района Иван Петров", "{GEN:значение}", "и.о. главы района Ивана Петрова"},
+        {"и.о. директора Петров Иван Иванович", "{DAT:значение}",
+         "и.о. директора Петрову Ивану Ивановичу"},
+        {"зам. директора школы Анна Соколова", "{GEN:значение}",
+         "зам. директора школы Анны Соколовой"},
+        {"пом. прокурора района Сидоров Олег Петрович", "{INS:значение}",
+         "пом. прокурора района Сидоровым Олегом Петровичем"},
+        {"и.о. начальника отдела Кузнецова Мария Ивановна", "{DAT:значение}",
+         "и.о. начальника отдела Кузнецовой Марии Ивановне"},
+        {"заведующая д/с № 5 Петрова Анна Сергеевна", "{GEN:значение}",
+         "заведующей д/с № 5 Петровой Анны Сергеевны"},
+        {"начальник ж/д станции Иванов Петр Сергеевич", "{DAT:значение}",
+         "начальнику ж/д станции Иванову Петру Сергеевичу"},
+        {"директор с/х предприятия Смирнов Олег Иванович", "{GEN:значение}",
+         "директора с/х предприятия Смирнова Олега Ивановича"},
+    };
+    ExpectIn("значение", rows);
+}
+
 // A capitalised noun of a person right behind a first name is a byname and declines with it,
 // as an adjective's byname does (святитель Иоанн Милостивый).
 TEST_P(RussianKinds, AByNameBehindAFirstNameDeclinesWithIt)
