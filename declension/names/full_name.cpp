@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 namespace varek {
 
@@ -194,15 +196,25 @@ GenderCode GenderOfFirstNameEnding(std::wstring_view lower, const DeclensionSour
     return GenderCode::Masculine;
 }
 
-// Appends one word declined in its role; hyphenated parts (Петров-Водкин, Анна-Мария) are
-// declined each by itself.
-void AppendWord(wxString& out, std::wstring_view word, std::wstring_view lowerWord, Role role,
-                bool masculine, FieldCaseCode caseCode, const DeclensionSources& sources)
+// A part of a name that declines: where it stands in the value, the pattern it declines by,
+// whether its ending is written in capitals, and the stem that takes the ending where the
+// word's own letters do not (Лев: Льв-). Every other character of the value prints as typed.
+struct DeclinedPart {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    NamePatternId id = NamePatternId::NotDeclined;
+    bool capitals = false;
+    std::wstring stem;
+};
+
+// The parts of one word, standing at `offset` of the value, that decline in its role, each by
+// its pattern; hyphenated parts (Петров-Водкин, Анна-Мария) are declined each by itself.
+void ChooseWordForms(std::vector<DeclinedPart>& parts, std::wstring_view word,
+                     std::wstring_view lowerWord, std::size_t offset, Role role, bool masculine,
+                     const DeclensionSources& sources)
 {
-    if (role == Role::Kept || role == Role::Particle) {
-        out.append(word.data(), word.size());
+    if (role == Role::Kept || role == Role::Particle)
         return;
-    }
     // A double surname whose last part never changes keeps its first part too (Сент-Экзюпери,
     // Жолио-Кюри), unless that part has a Russian surname's shape or ending, which declines
     // (Петрова-Сулим, Соколов-Остапенко, Немирович-Данченко); Петров-Водкин declines both.
@@ -214,10 +226,8 @@ void AppendWord(wxString& out, std::wstring_view word, std::wstring_view lowerWo
         if (last.size() >= 2 && !IsSurnameByItsShape(first, sources) &&
             !HasSurnameEnding(lowerWord.substr(0, firstHyphen), sources) &&
             ChooseSurnamePattern(lowerWord.substr(lastHyphen + 1), masculine, sources) ==
-                NamePatternId::NotDeclined) {
-            out.append(word.data(), word.size());
+                NamePatternId::NotDeclined)
             return;
-        }
     }
     std::size_t start = 0;
     while (true) {
@@ -253,13 +263,11 @@ void AppendWord(wxString& out, std::wstring_view word, std::wstring_view lowerWo
         default:
             break;
         }
-        if (part.size() < 2 || !HasLetter(part))
-            id = NamePatternId::NotDeclined;
-        AppendNameForm(out, part, id, caseCode,
-                       id != NamePatternId::NotDeclined && WrittenInCapitals(part), stem);
+        if (part.size() >= 2 && HasLetter(part) && id != NamePatternId::NotDeclined)
+            parts.push_back(DeclinedPart{offset + start, offset + hyphen, id,
+                                         WrittenInCapitals(part), std::wstring(stem)});
         if (hyphen == word.size())
             return;
-        out.append(1, L'-');
         start = hyphen + 1;
     }
 }
@@ -635,18 +643,21 @@ bool IsNoNameWord(std::wstring_view word, std::wstring_view lower, const Declens
 }
 
 // What a name's words are, which no case changes: each word's place and role, the gender they
-// show, or that the value stays as typed (a word no name has, a name no rule reads).
+// show, and the parts that decline with their patterns; or that the value stays as typed (a word
+// no name has, a name no rule reads).
 struct NameReading {
     std::array<Word, kMaxWords> words{};
     std::size_t count = 0;
     GenderCode gender = GenderCode::Unset;
+    std::vector<DeclinedPart> parts;
     bool asTyped = true;
 };
 
-NameReading ReadNameNow(const TypedName& name, GenderCode given, bool surnameOnly,
+NameReading ReadNameNow(std::wstring_view text, GenderCode given, bool surnameOnly,
                         const DeclensionSources& sources)
 {
-    const std::wstring_view text = name.text;
+    const LowerText lowerText(text);
+    const TypedName name{text, lowerText.View()};
     NameReading reading;
     std::array<Word, kMaxWords>& words = reading.words;
     std::size_t& count = reading.count;
@@ -676,6 +687,12 @@ NameReading ReadNameNow(const TypedName& name, GenderCode given, bool surnameOnl
             return reading;
     }
     reading.gender = AssignRoles(name, words, count, surnameOnly, given, sources);
+    const GenderCode gender =
+        given == GenderCode::Masculine || given == GenderCode::Feminine ? given : reading.gender;
+    const bool masculine = gender != GenderCode::Feminine;
+    for (std::size_t i = 0; i < count; ++i)
+        ChooseWordForms(reading.parts, name.Name(words[i]), name.LowerName(words[i]),
+                        words[i].nameBegin, words[i].role, masculine, sources);
     reading.asTyped = false;
     return reading;
 }
@@ -683,51 +700,53 @@ NameReading ReadNameNow(const TypedName& name, GenderCode given, bool surnameOnl
 // A name is mostly asked in several cases one after another (a party of a contract in the
 // nominative, genitive and instrumental): its reading is kept for the last few names, by the
 // gender the caller gave and whether it is a surname field's, and found once.
-NameReading ReadName(const TypedName& name, GenderCode given, bool surnameOnly,
-                     const DeclensionSources& sources)
+const NameReading& ReadName(std::wstring_view text, GenderCode given, bool surnameOnly,
+                            const DeclensionSources& sources)
 {
     struct NameReadings {
         KeptAnswers<NameReading> answers;
         std::wstring asked;
+        NameReading unkept; // a reading the answers could not keep
     };
     NameReadings& kept = KeptFor<NameReadings>(sources);
     kept.asked.assign(1, static_cast<wchar_t>(L'0' + static_cast<int>(given)));
     kept.asked.append(1, surnameOnly ? L's' : L'f');
-    kept.asked.append(name.text);
+    kept.asked.append(text);
     if (const NameReading* answer = kept.answers.Find(kept.asked, sources))
         return *answer;
     const std::wstring key = kept.asked;
-    const NameReading reading = ReadNameNow(name, given, surnameOnly, sources);
-    KeptFor<NameReadings>(sources).answers.Keep(key, reading, sources);
-    return reading;
+    NameReading reading = ReadNameNow(text, given, surnameOnly, sources);
+    NameReadings& table = KeptFor<NameReadings>(sources);
+    table.answers.Keep(key, reading, sources);
+    if (const NameReading* answer = table.answers.Find(key, sources))
+        return *answer;
+    table.unkept = std::move(reading);
+    return table.unkept;
 }
 
 wxString DeclineName(const wxString& value, GenderCode gender, FieldCaseCode caseCode,
                      bool surnameOnly, const DeclensionSources& sources)
 {
-    const std::wstring_view text = View(value);
-    if (!IsObliqueCase(caseCode) || text.starts_with(L'[') || sources.LexiconRefused())
-        return value;
-    const LowerText lowerText(text);
-    const TypedName name{text, lowerText.View()};
-    const NameReading reading = ReadName(name, gender, surnameOnly, sources);
-    if (reading.asTyped)
-        return value;
-    const std::array<Word, kMaxWords>& words = reading.words;
-    const std::size_t count = reading.count;
-    if (gender != GenderCode::Masculine && gender != GenderCode::Feminine)
-        gender = reading.gender;
-    const bool masculine = gender != GenderCode::Feminine;
-
+    // Every path returns this one string, so that it is built in place rather than copied on
+    // the way out.
     wxString out;
-    out.reserve(text.size() + 4 * count);
+    const std::wstring_view text = View(value);
+    if (!IsObliqueCase(caseCode) || text.starts_with(L'[') || sources.LexiconRefused()) {
+        out = value;
+        return out;
+    }
+    const NameReading& reading = ReadName(text, gender, surnameOnly, sources);
+    if (reading.asTyped) {
+        out = value;
+        return out;
+    }
+    out.reserve(text.size() + 4 * reading.count);
     std::size_t at = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Word& word = words[i];
-        out.append(text.data() + at, word.nameBegin - at);
-        AppendWord(out, name.Name(word), name.LowerName(word), word.role, masculine, caseCode,
-                   sources);
-        at = word.end;
+    for (const DeclinedPart& part : reading.parts) {
+        out.append(text.data() + at, part.begin - at);
+        AppendNameForm(out, text.substr(part.begin, part.end - part.begin), part.id, caseCode,
+                       part.capitals, part.stem);
+        at = part.end;
     }
     out.append(text.data() + at, text.size() - at);
     return out;

@@ -300,6 +300,8 @@ bool ShowsTheNominative(std::wstring_view name)
 // behind them stay, the words in front decline as a value of their own.
 std::optional<Group> MarkNamedAfter(const wxString& v, const Request& request)
 {
+    if ((request.marks & kNamedAfterMark) == 0)
+        return std::nullopt;
     const std::wstring_view text = View(v);
     for (std::size_t at = text.find(L" им"); at != std::wstring_view::npos;
          at = text.find(L" им", at + 1)) {
@@ -328,6 +330,8 @@ std::optional<Group> MarkNamedAfter(const wxString& v, const Request& request)
 // "Заря", nested quotes too): the text in quotes stays as typed, the words in front decline.
 std::optional<Group> MarkQuotedNameAtEnd(const wxString& v, const Request& request)
 {
+    if ((request.marks & kQuoteMark) == 0)
+        return std::nullopt;
     const std::wstring_view text = View(v);
     // Each quote searched for on its own (a search for any of a set searches the set at each
     // letter).
@@ -526,17 +530,8 @@ std::optional<Group> MarkParticiplePhrase(const wxString& v, const Request& requ
 // отделением).
 std::optional<Group> MarkDash(const wxString& v, const Request& request)
 {
-    // Most values hold no dash at all: one pass over their characters tells.
-    const std::wstring_view text = View(v);
-    const auto isDash = [text](std::size_t i) {
-        return text[i] == L'–' || text[i] == L'—' ||
-               (text[i] == L'-' && i > 0 && i + 1 < text.size() && text[i - 1] == L' ' &&
-                text[i + 1] == L' ');
-    };
-    bool anyDash = false;
-    for (std::size_t i = 0; i < text.size() && !anyDash; ++i)
-        anyDash = (text[i] < L'а' || text[i] > L'я') && isDash(i);
-    if (!anyDash)
+    // Most values hold no dash at all: their marks tell.
+    if ((request.marks & kDashMark) == 0)
         return std::nullopt;
     for (const wchar_t* dash : {L" – ", L" — ", L" - "}) {
         const int at = v.Find(dash);
@@ -844,6 +839,7 @@ std::optional<Group> FirstShape(const wxString& v, const Request& request)
 Group GroupsOf(wxString& text, const Request& request)
 {
     Request asked = request;
+    asked.marks = MarksOf(View(text));
     std::optional<Group> shaped = FirstShape(text, asked);
     Group group = shaped ? std::move(*shaped) : MarkHeadOf(text, asked);
     group.request = asked;
@@ -854,6 +850,25 @@ Group GroupsOf(wxString& text, const Request& request)
 }
 
 } // namespace
+
+std::uint8_t MarksOf(std::wstring_view text)
+{
+    std::uint8_t marks = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (c >= L'а' && c <= L'я')
+            continue; // most of a value, and none of the marks
+        if (c == L'«' || c == L'"' || c == L'„')
+            marks |= kQuoteMark;
+        else if (c == L'–' || c == L'—' ||
+                 (c == L'-' && i > 0 && i + 1 < text.size() && text[i - 1] == L' ' &&
+                  text[i + 1] == L' '))
+            marks |= kDashMark;
+        else if (c == L' ' && i + 2 < text.size() && text[i + 1] == L'и' && text[i + 2] == L'м')
+            marks |= kNamedAfterMark;
+    }
+    return marks;
+}
 
 Group FindGroups(const wxString& text, const Request& request)
 {

@@ -64,6 +64,16 @@ wxString PutBackCodesInFront(const wxString& form, const std::vector<CodeInFront
                              const wxString& typed);
 
 // How a group is declined, and what it is asked for.
+// The characters some markers of step 3 look for (MarksOf): a value without them is passed over
+// at one test.
+enum TextMark : std::uint8_t {
+    kQuoteMark = 1,      // «, " or „
+    kDashMark = 2,       // –, —, or a hyphen between spaces
+    kNamedAfterMark = 4, // " им" (имени, им.)
+    kEveryMark = 7,
+};
+std::uint8_t MarksOf(std::wstring_view text);
+
 struct Request {
     ValueType valueType = ValueType::Phrase;
     NumberWordGender gender = NumberWordGender::Masculine;
@@ -72,6 +82,9 @@ struct Request {
     // What the steps read the words' facts from, taken once for the value (FindGroups, for its
     // tests, takes the installed ones where none were given; TakeGroups needs them given).
     DeclensionSources sources;
+    // The marks of the text the markers are asked of, which GroupsOf finds; every mark where
+    // they are not known.
+    std::uint8_t marks = kEveryMark;
 };
 
 enum class Strategy : std::uint8_t {
