@@ -231,9 +231,11 @@ bool IsLoneNameOfWords(std::wstring_view words, const DeclensionSources& sources
         const std::wstring_view lower = View(lowerText);
         const GenderCode gender = AdjectiveGender(lower, sources);
         // An adjective in front of a capitalised noun no source knows as a person's (Нижний
-        // Тагил, Старый Оскол) names a town.
+        // Тагил, Старый Оскол) names a town; a first name of an adjective's ending (Юрий,
+        // Георгий) in front of a surname is a person's.
         if (parts.size() == 2 && i == 0 && gender == GenderCode::Masculine)
-            return IsTownsNounBehindItsAdjective(parts[1], gender, sources);
+            return !IsBuiltInFirstName(lower, sources) && !sources.KnowsFirstName(lower) &&
+                   IsTownsNounBehindItsAdjective(parts[1], gender, sources);
         if (i + 1 < parts.size() ? gender != GenderCode::Plural : gender != GenderCode::Unset)
             return false;
         if (i + 1 == parts.size())

@@ -3,8 +3,16 @@
 // plural takes the genitive the dictionaries give it, a singular in -ия stays one, a man's name
 // in -ий is no adjective, two posts joined by "и" both decline, a man's double first name
 // declines its last part alone, a participle agrees behind any run of words of other cases.
-#include <gtest/gtest.h>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "language/abbreviations.h"
+#include "platform/atomic_file.h"
+#include "platform/database.h"
 #include "tests/language/russian_field_cases.h"
 
 using namespace varek;
@@ -13,6 +21,38 @@ using namespace varek::testing;
 namespace {
 
 class RussianKinds : public ProgramLexiconFieldTest {};
+
+// The kinds whose words the program tells by the first names the service database installs.
+class RussianKindsWithFirstNames : public ProgramLexiconFieldTest {
+protected:
+    void SetUp() override
+    {
+        ProgramLexiconFieldTest::SetUp();
+        dir = std::filesystem::temp_directory_path() /
+              ("varek_kinds_names_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        const wxString path = wxString::FromUTF8((dir / "serv.mdb").string());
+        std::string sql;
+        ASSERT_TRUE(ReadWholeFile(VAREK_SOURCE_DIR "/resources/sql/serv.sql", sql));
+        {
+            SqliteDatabase db;
+            ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
+            ASSERT_EQ(sqlite3_exec(db.GetHandle(), sql.c_str(), nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+        }
+        SetAbbreviationDatabase(path);
+    }
+
+    void TearDown() override
+    {
+        SetAbbreviationDatabase(wxString());
+        if (!dir.empty())
+            std::filesystem::remove_all(dir);
+        ProgramLexiconFieldTest::TearDown();
+    }
+
+    std::filesystem::path dir;
+};
 
 // A place's name that has only a plural (mountains, islands, towns, a town's quarters) takes its
 // genitive from the dictionaries: -ов, -ев, -ей or no ending, which no ending of the name tells.
@@ -569,6 +609,29 @@ TEST_P(RussianKinds, ANameWithInitialsBehindAPhraseIsItsComplement)
     };
     ExpectIn("значение", rows);
 }
+
+// A known first name of an adjective's ending (Юрий, Савелий) in front of a surname is the
+// person's first name, never a town's adjective in front of its noun: it declines, the surname
+// by its own rules. An adjective in front of a noun no source knows as a person's names a town.
+TEST_P(RussianKindsWithFirstNames, AFirstNameOfAnAdjectivesEndingIsNoTownsAdjective)
+{
+    const RussianFieldCase rows[] = {
+        {"Юрий Шевченко", "{PREP:значение}", "Юрии Шевченко"},
+        {"Юрий Ткаченко", "{PREP:значение}", "Юрии Ткаченко"},
+        {"Юрий Гюго", "{PREP:значение}", "Юрии Гюго"},
+        {"Юрий Дурново", "{PREP:значение}", "Юрии Дурново"},
+        {"Юрий Ким", "{PREP:значение}", "Юрии Киме"},
+        {"Савелий Шевченко", "{PREP:значение}", "Савелии Шевченко"},
+        {"Савелий Кравченко", "{PREP:значение}", "Савелии Кравченко"},
+        {"Савелий Гюго", "{INS:значение}", "Савелием Гюго"},
+        {"Нижний Тагил", "{PREP:значение}", "Нижнем Тагиле"},
+        {"Старый Оскол", "{GEN:значение}", "Старого Оскола"},
+    };
+    ExpectIn("значение", rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, RussianKindsWithFirstNames,
+                         ::testing::Bool());
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, RussianKinds, ::testing::Bool());
 
