@@ -231,6 +231,7 @@ struct Lexicon::Data {
     // end in none of them and are told so at once.
     std::array<std::uint64_t, kWordClassCount> endingLastLetters{};
     std::size_t entries = 0;
+    std::size_t lastClass = 0; // of the row read last
 
     // Has() is asked many times a word with the classes' words mostly missing: per class, the
     // lengths (bit min(length, 63)) and last letters (bit code % 64) of its words turn most
@@ -302,11 +303,16 @@ struct Lexicon::Data {
         const LineFields fields(line);
         if (fields.size() < 2 || fields[0].empty() || fields[1].empty())
             return L"no word and class";
-        std::size_t wordClass = 0;
-        while (wordClass < kWordClassCount && kClassNames[wordClass] != fields[1])
-            ++wordClass;
-        if (wordClass == kWordClassCount)
-            return L"a class this program does not know";
+        // The rows of a class stand together: the last row's class is asked first.
+        std::size_t wordClass = lastClass;
+        if (kClassNames[wordClass] != fields[1]) {
+            wordClass = 0;
+            while (wordClass < kWordClassCount && kClassNames[wordClass] != fields[1])
+                ++wordClass;
+            if (wordClass == kWordClassCount)
+                return L"a class this program does not know";
+            lastClass = wordClass;
+        }
         const RowKind kind = RowKindOf(static_cast<WordClass>(wordClass));
         bool withForms = fields.size() == 7 && !fields.overflow();
         for (std::size_t i = 2; withForms && i < 7; ++i)

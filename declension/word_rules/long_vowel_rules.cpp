@@ -82,20 +82,58 @@ bool IsRussianLowerLetter(wchar_t c)
     return (c >= L'а' && c <= L'я') || c == L'ё';
 }
 
-std::vector<std::wstring> ExpandPattern(std::wstring_view pattern)
+namespace {
+
+// Appends the plain endings one pattern stands for to `text`, each behind a space where `text`
+// is not empty: the first position's letters change slowest, as the rows are written. Each
+// ending is written in place, with no string of its own. Returns how many were appended.
+std::size_t AppendExpandedPattern(std::wstring_view pattern, std::wstring& text)
 {
     std::vector<std::wstring> positions;
     for (std::size_t at = 0; at < pattern.size();)
         positions.push_back(ReadPosition(pattern, at));
-    std::vector<std::wstring> keys{std::wstring()};
-    for (const std::wstring& position : positions) {
-        std::vector<std::wstring> longer;
-        longer.reserve(keys.size() * position.size());
-        for (const std::wstring& key : keys) {
-            for (wchar_t letter : position)
-                longer.push_back(key + letter);
+    std::size_t count = 1;
+    for (const std::wstring& position : positions)
+        count *= position.size();
+    if (count == 0)
+        return 0;
+    // Every ending has one letter per position; each is written straight into its place.
+    const std::size_t length = positions.size();
+    const bool separated = !text.empty();
+    const std::size_t at = text.size();
+    text.resize(at + count * (length + 1) - (separated ? 0 : 1));
+    wchar_t* out = text.data() + at;
+    std::vector<std::size_t> letter(length, 0); // the letter taken at each position
+    for (std::size_t n = 0; n < count; ++n) {
+        if (n > 0 || separated)
+            *out++ = L' ';
+        for (std::size_t i = 0; i < length; ++i)
+            *out++ = positions[i][letter[i]];
+        // The next ending: the last position's letter moves on first.
+        for (std::size_t i = length; i-- > 0;) {
+            if (++letter[i] < positions[i].size())
+                break;
+            letter[i] = 0;
         }
-        keys = std::move(longer);
+    }
+    return count;
+}
+
+} // namespace
+
+std::vector<std::wstring> ExpandPattern(std::wstring_view pattern)
+{
+    std::wstring text;
+    AppendExpandedPattern(pattern, text);
+    std::vector<std::wstring> keys;
+    if (pattern.empty()) {
+        keys.emplace_back(); // the one ending of no positions
+        return keys;
+    }
+    for (std::size_t start = 0; start <= text.size() && !text.empty();) {
+        const std::size_t space = std::min(text.find(L' ', start), text.size());
+        keys.emplace_back(text.substr(start, space - start));
+        start = space + 1;
     }
     return keys;
 }
@@ -106,40 +144,27 @@ VowelTable::VowelTable(std::span<const VowelRule> rows, std::vector<std::size_t>
     struct Group {
         std::size_t row;
         bool whole;
-        std::size_t firstKey;
-        std::size_t keyCount;
     };
     std::vector<Group> groups;
-    std::vector<std::wstring> keys;
+    // One engine row per group: its keys joined by single spaces. The engine keeps views into
+    // these strings and into rules_, so neither vector grows once the first view is taken.
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         for (const bool whole : {false, true}) {
-            Group group{row, whole, keys.size(), 0};
+            std::wstring text;
+            std::size_t keyCount = 0;
             for (std::wstring_view pattern : SplitPatterns(rows_[row].patterns)) {
                 if ((pattern.front() == L'=') != whole)
                     continue;
                 if (whole)
                     pattern.remove_prefix(1);
                 ++patternCount_;
-                for (std::wstring& key : ExpandPattern(pattern)) {
-                    keys.push_back(std::move(key));
-                    ++group.keyCount;
-                }
+                keyCount += AppendExpandedPattern(pattern, text);
             }
-            if (group.keyCount > 0)
-                groups.push_back(group);
+            if (keyCount > 0) {
+                groups.push_back({row, whole});
+                joined_.push_back(std::move(text));
+            }
         }
-    }
-    // One engine row per group: its keys joined by single spaces. The engine keeps views into
-    // these strings and into rules_, so neither vector grows once the first view is taken.
-    joined_.reserve(groups.size());
-    for (const Group& group : groups) {
-        std::wstring text;
-        for (std::size_t i = 0; i < group.keyCount; ++i) {
-            if (i > 0)
-                text += L' ';
-            text += keys[group.firstKey + i];
-        }
-        joined_.push_back(std::move(text));
     }
     rules_.reserve(groups.size());
     for (std::size_t i = 0; i < groups.size(); ++i) {
