@@ -527,6 +527,29 @@ bool EndsAGenitiveTail(std::wstring_view noun, std::wstring_view name,
 
 bool ReadsInTheNominativeSingular(std::wstring_view lower, const DeclensionSources& sources);
 bool IsPersonsNounInTheNominative(std::wstring_view w, const DeclensionSources& sources);
+bool IsFirstNameInIy(std::wstring_view w, const DeclensionSources& sources);
+
+// Whether the dictionaries read a lower-case word as a common noun in the nominative singular
+// and in no other case but an accusative of the same letters (прищепа, викторина, ёлка): no
+// genitive of a thing's name behind a person's noun reads so (член Совета, сотрудник Банка:
+// банка is a jar, and банк's genitive).
+bool ReadsOnlyAsACommonNounsNominative(std::wstring_view lower, const DeclensionSources& sources)
+{
+    const WordParse& readings = AnalyseWord(lower, sources);
+    if (!readings.InDictionaries())
+        return false;
+    bool nominative = false;
+    for (const WordReading& reading : readings) {
+        const WordTags& tags = reading.tags;
+        if (!tags.HasCase(GrammaticalCase::Nominative) &&
+            !tags.HasCase(GrammaticalCase::Accusative))
+            return false;
+        nominative = nominative ||
+                     (tags.part == PartOfSpeech::Noun && tags.number != GrammarNumber::Plural &&
+                      tags.HasCase(GrammaticalCase::Nominative));
+    }
+    return nominative;
+}
 
 // Whether a capitalised word right behind a noun that names a person in the nominative is that
 // person's name in apposition (архимандрит Иринарх, митрополит Серафим, экономист Бланден): a
@@ -542,11 +565,15 @@ bool IsNameBehindAPersonsNoun(std::wstring_view noun, std::wstring_view name,
         return false;
     const LowerText lower(name);
     const std::wstring_view l = lower.View();
-    if ((!kConsonantLetters.Has(l.back()) && l.back() != L'й') ||
-        AdjectiveGender(l, sources) != GenderCode::Unset)
+    // A man's name in -ий is no adjective (епископ Новочеркасский Игнатий), nor is a god's or
+    // a planet's name that is a first name too (Меркурий) a place's.
+    const bool firstName = IsKnownFirstName(name, sources) || IsFirstNameInIy(name, sources);
+    if ((!kConsonantLetters.Has(l.back()) && l.back() != L'й' &&
+         !ReadsOnlyAsACommonNounsNominative(l, sources)) ||
+        (!firstName && AdjectiveGender(l, sources) != GenderCode::Unset))
         return false;
     const NameFacts facts = NameFactsOf(l, sources);
-    if (facts.otherProper && !facts.firstName && !facts.surname)
+    if (facts.otherProper && !facts.surname && !firstName)
         return false;
     if (AnalyseWord(l, sources).InDictionaries() && !ReadsInTheNominativeSingular(l, sources))
         return false;

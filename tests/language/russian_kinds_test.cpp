@@ -494,6 +494,60 @@ TEST_P(RussianKinds, AByNameBehindAFirstNameDeclinesWithIt)
     ExpectIn("значение", rows);
 }
 
+// A capitalised word right behind a person's noun that the dictionaries read as a common noun
+// in the nominative singular and in no other case is that person's name in apposition and
+// declines with the noun, with the gender the noun or the word's ending gives. A word of a
+// thing's name in the genitive (Банка: банк's, and a jar; Совета, Стороны) reads in another
+// case and stays.
+TEST_P(RussianKinds, ACommonNounReadOnlyInTheNominativeBehindAPersonsNounIsTheName)
+{
+    const RussianFieldCase rows[] = {
+        {"певица Ёлка", "{DAT:значение}", "певице Ёлке"},
+        {"полковник Береза", "{GEN:значение}", "полковника Березы"},
+        {"майор Гроза", "{INS:значение}", "майором Грозой"},
+        {"рядовой Синица", "{GEN:значение}", "рядового Синицы"},
+        {"лейтенант Метла", "{DAT:значение}", "лейтенанту Метле"},
+        {"поэт Сосна", "{GEN:значение}", "поэта Сосны"},
+        {"сержант Кочерга", "{ACC:значение}", "сержанта Кочергу"},
+        {"прапорщик Лопата", "{DAT:значение}", "прапорщику Лопате"},
+        {"протоиерей Звезда", "{GEN:значение}", "протоиерея Звезды"},
+        // A thing's name in the genitive behind the noun stays.
+        {"представитель Банка", "{GEN:значение}", "представителя Банка"},
+        {"член Совета", "{DAT:значение}", "члену Совета"},
+        {"представитель Стороны", "{DAT:значение}", "представителю Стороны"},
+        {"директор Дома культуры", "{GEN:значение}", "директора Дома культуры"},
+        {"председатель Правления", "{INS:значение}", "председателем Правления"},
+    };
+    ExpectIn("значение", rows);
+}
+
+// A bishop's see is told by adjectives, one or two joined by "и", between his title and his
+// name: the adjectives agree with the title and the name behind them declines with it, a man's
+// name in -ий too, though it ends as an adjective does, and one that also names a god or a
+// planet (Меркурий).
+TEST_P(RussianKinds, ANameBehindATitlesAdjectivesJoinedByIDeclines)
+{
+    const RussianFieldCase rows[] = {
+        {"митрополит Ростовский и Новочеркасский Меркурий", "{ACC:значение}",
+         "митрополита Ростовского и Новочеркасского Меркурия"},
+        {"епископ Новочеркасский Игнатий", "{INS:значение}",
+         "епископом Новочеркасским Игнатием"},
+        {"митрополит Воронежский и Лискинский Сергий", "{GEN:значение}",
+         "митрополита Воронежского и Лискинского Сергия"},
+        {"митрополит Крутицкий и Коломенский Ювеналий", "{DAT:значение}",
+         "митрополиту Крутицкому и Коломенскому Ювеналию"},
+        {"митрополит Екатеринбургский и Верхотурский Евгений", "{GEN:значение}",
+         "митрополита Екатеринбургского и Верхотурского Евгения"},
+        {"архиепископ Новосибирский и Бердский Тихон", "{DAT:значение}",
+         "архиепископу Новосибирскому и Бердскому Тихону"},
+        {"епископ Шахтинский и Миллеровский Симон", "{GEN:значение}",
+         "епископа Шахтинского и Миллеровского Симона"},
+        {"архиепископ Пятигорский и Черкесский Феофилакт", "{PREP:значение}",
+         "архиепископе Пятигорском и Черкесском Феофилакте"},
+    };
+    ExpectIn("значение", rows);
+}
+
 // A word in capitals that is no name by itself is an abbreviation read letter by letter, however
 // long, and stays; the name in capitals behind it declines.
 TEST_P(RussianKinds, AnAbbreviationInCapitalsInFrontOfANameInCapitalsStays)
