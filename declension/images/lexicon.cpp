@@ -175,27 +175,34 @@ private:
 // damaged file holds no words).
 std::wstring WideFromUtf8(std::string_view bytes)
 {
-    std::wstring text;
-    text.reserve(bytes.size());
+    // Written straight into a string of the bytes' length, which no text of them outgrows; ASCII
+    // and the two-byte letters of Russian, all but a few of the file's characters, go first.
+    std::wstring text(bytes.size(), L'\0');
+    wchar_t* out = text.data();
     for (std::size_t i = 0; i < bytes.size();) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
-        const std::size_t extra = lead < 0x80           ? 0
-                                  : (lead >> 5) == 0x6  ? 1
+        if (lead < 0x80) {
+            *out++ = static_cast<wchar_t>(lead);
+            ++i;
+            continue;
+        }
+        const std::size_t extra = (lead >> 5) == 0x6    ? 1
                                   : (lead >> 4) == 0xE  ? 2
                                   : (lead >> 3) == 0x1E ? 3
                                                         : 4;
         if (extra == 4 || bytes.size() - i <= extra)
             return {};
-        std::uint32_t code = extra == 0 ? lead : lead & (0x3Fu >> extra);
+        std::uint32_t code = lead & (0x3Fu >> extra);
         for (std::size_t k = 1; k <= extra; ++k) {
             const auto next = static_cast<unsigned char>(bytes[i + k]);
             if ((next & 0xC0) != 0x80)
                 return {};
             code = (code << 6) | (next & 0x3Fu);
         }
-        text.push_back(static_cast<wchar_t>(code));
+        *out++ = static_cast<wchar_t>(code);
         i += extra + 1;
     }
+    text.resize(static_cast<std::size_t>(out - text.data()));
     return text;
 }
 

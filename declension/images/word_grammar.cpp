@@ -162,13 +162,21 @@ void WordGrammar::Data::AddMatches(std::uint32_t lexeme, std::string_view ending
                                    WordReadings& readings) const
 {
     const Paradigm paradigm = ParadigmOf(lexeme);
-    for (std::uint32_t e = paradigm.first; e < paradigm.first + paradigm.count; ++e) {
-        if ((entries.Field(e, kEntrySize, 1) >> 24) != ending.size())
+    // The paradigm's entries are read as they lie, their range checked by ParadigmOf: most are
+    // of another ending's length, passed over at one compare; an ending of the length is
+    // compared letter by letter, as endings are a few letters long.
+    const char* record = entries.bytes + std::size_t{paradigm.first} * kEntrySize;
+    const char* const end = record + std::size_t{paradigm.count} * kEntrySize;
+    for (; record != end; record += kEntrySize) {
+        const std::uint32_t packed = lexicon_image::Load<std::uint32_t>(record + 4);
+        if ((packed >> 24) != ending.size())
             continue;
-        const std::optional<std::string_view> text = Ending(e);
-        if (!text || *text != ending)
+        const std::optional<std::string_view> text =
+            letters.Slice(lexicon_image::Load<std::uint32_t>(record), ending.size());
+        if (!text || !std::equal(ending.begin(), ending.end(), text->begin(),
+                                 [](char a, char b) { return a == b; }))
             continue;
-        WordTags tags = WordTags::Unpack(Tags(e));
+        WordTags tags = WordTags::Unpack(packed & 0xFFFFFF);
         if (IsNoun(tags.part) && tags.gender == GrammarGender::Common &&
             tags.number != GrammarNumber::Plural) {
             // A noun of either gender (убийца, сирота) reads as a man's and as a woman's, as
