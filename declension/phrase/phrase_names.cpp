@@ -1103,6 +1103,19 @@ PersonNameAtEnd FindPersonNameAtEndNow(const wxString& phrase, const DeclensionS
         const wxString front = Slice(phrase, 0, split.starts[split.n - 1]);
         first = FirstWordOfNameAtEnd(shorter, TrimWhiteSpace(front), sources);
     }
+    // A byname behind the first name and its regnal number (царь Иван IV Грозный, император
+    // Александр III Миротворец): the name is found as it is without the number, which stays.
+    if (first == kMostWords && split.n >= 4 && IsRomanNumber(split.words[split.n - 2]) &&
+        IsNameWord(split.words[split.n - 3]) && IsNameWord(last)) {
+        const wxString without = Slice(phrase, 0, split.starts[split.n - 2]) +
+                                 Slice(phrase, split.starts[split.n - 1]);
+        const SpacedWords shorter = SplitAtSpaces(View(without));
+        if (shorter.n == split.n - 1) {
+            const std::size_t inShorter = FirstWordOfNameAtEnd(shorter, without, sources);
+            if (inShorter < split.n - 2)
+                first = inShorter;
+        }
+    }
     if (first == kMostWords)
         return {};
     // A particle in front of a surname typed first is the name's (ван Дейк Антон Петрович).

@@ -548,6 +548,26 @@ TEST_P(RussianKinds, ANameBehindATitlesAdjectivesJoinedByIDeclines)
     ExpectIn("значение", rows);
 }
 
+// A monarch's byname behind his first name and regnal number declines with the name, as it does
+// without the number; the number in Roman figures stays.
+TEST_P(RussianKinds, AByNameBehindARegnalNumberDeclinesWithTheName)
+{
+    const RussianFieldCase rows[] = {
+        {"царь Иван IV Грозный", "{GEN:значение}", "царя Ивана IV Грозного"},
+        {"король Филипп IV Красивый", "{GEN:значение}", "короля Филиппа IV Красивого"},
+        {"император Александр I Благословенный", "{DAT:значение}",
+         "императору Александру I Благословенному"},
+        {"император Фридрих II Барбаросса", "{GEN:значение}", "императора Фридриха II Барбароссы"},
+        {"царь Пётр I Великий", "{GEN:значение}", "царя Петра I Великого"},
+        {"король Генрих I Птицелов", "{DAT:значение}", "королю Генриху I Птицелову"},
+        {"король Людовик IX Святой", "{INS:значение}", "королем Людовиком IX Святым"},
+        {"император Александр III Миротворец", "{ACC:значение}",
+         "императора Александра III Миротворца"},
+        {"император Николай II", "{DAT:значение}", "императору Николаю II"},
+    };
+    ExpectIn("значение", rows);
+}
+
 // A word in capitals that is no name by itself is an abbreviation read letter by letter, however
 // long, and stays; the name in capitals behind it declines.
 TEST_P(RussianKinds, AnAbbreviationInCapitalsInFrontOfANameInCapitalsStays)
