@@ -690,6 +690,7 @@ NameReading ReadNameNow(std::wstring_view text, GenderCode given, bool surnameOn
     const GenderCode gender =
         given == GenderCode::Masculine || given == GenderCode::Feminine ? given : reading.gender;
     const bool masculine = gender != GenderCode::Feminine;
+    reading.parts.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
         ChooseWordForms(reading.parts, name.Name(words[i]), name.LowerName(words[i]),
                         words[i].nameBegin, words[i].role, masculine, sources);

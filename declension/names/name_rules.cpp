@@ -75,7 +75,7 @@ bool EndsAsARowOf(std::span<const NameEnding> endings, std::wstring_view lower,
                   std::initializer_list<NamePatternId> patterns)
 {
     for (const NameEnding& ending : endings) {
-        if (lower.ends_with(ending.nominative))
+        if (EndsWith(lower, ending.nominative))
             return std::find(patterns.begin(), patterns.end(), ending.pattern) != patterns.end();
     }
     return false;
@@ -598,9 +598,10 @@ const NameEnding* FindNameEnding(std::span<const NameEnding> endings, std::wstri
 {
     if (word.empty())
         return nullptr;
-    // Most rows end in another letter than the word: that is told by one comparison.
+    // Most rows end in another letter than the word: that is told by one comparison, and the
+    // rest of a short ending in place.
     for (const NameEnding& ending : endings) {
-        if (ending.nominative.back() == word.back() && word.ends_with(ending.nominative))
+        if (ending.nominative.back() == word.back() && EndsWith(word, ending.nominative))
             return word.size() >= ending.shortest ? &ending : nullptr;
     }
     return nullptr;
