@@ -252,7 +252,12 @@ bool OpensObliqueGroup(Cursor cursor, const DeclensionSources& sources)
 {
     bool none = false;
     const WordReadings* modifier = NextReadings(cursor, sources, none);
-    if (modifier == nullptr)
+    // Only a modifier read in an oblique case agrees with a noun that way: the word behind it
+    // is read only then.
+    if (modifier == nullptr ||
+        std::none_of(modifier->begin(), modifier->end(), [](const WordReading& m) {
+            return IsModifier(m.tags) && m.tags.gramCase != 0 && !Nominative(m.tags);
+        }))
         return false;
     cursor.Next();
     const WordReadings* noun = NextReadings(cursor, sources, none);
