@@ -176,6 +176,25 @@ std::optional<Group> MarkLoneName(const wxString& v, const Request& request)
     return std::nullopt;
 }
 
+// A short possessive adjective and its noun at the value's start (Данилов монастырь в Москве,
+// Сергиев Посад Московской области): the two name a place or a thing and decline as it does
+// alone; the words behind them are their complement and stay.
+std::optional<Group> MarkPossessiveAndItsNoun(const wxString& v, const Request& request)
+{
+    const std::wstring_view s = View(v);
+    const std::size_t first = s.find(L' ');
+    if (first == std::wstring_view::npos)
+        return std::nullopt;
+    const std::size_t second = s.find(L' ', first + 1);
+    if (second == std::wstring_view::npos ||
+        !IsPossessiveInFrontOfItsNoun(s.substr(0, first), s.substr(first + 1, second - first - 1),
+                                      request.sources))
+        return std::nullopt;
+    const Request thing{ValueType::Phrase, request.gender, request.caseCode, Animacy::Inanimate,
+                        request.sources};
+    return WithParts(ValuePart(v, 0, second, thing));
+}
+
 // Whether every word of these is a word of letters the tagged lexicon reads in the genitive
 // (Кемеровской области, Московской области).
 bool AllReadInTheGenitive(const std::vector<std::wstring_view>& words, std::size_t from,
@@ -809,7 +828,7 @@ Group MarkHeadOf(const wxString& v, Request& request)
 // then the words in front of a head and a name at the end.
 constexpr Marker kAnyValue[] = {MarkInsidePunctuation};
 constexpr Marker kPhraseShapes[] = {
-    MarkLoneName, MarkNamedAfter,       MarkPlace, MarkQuotedNameAtEnd,
+    MarkLoneName, MarkNamedAfter,       MarkPlace, MarkPossessiveAndItsNoun, MarkQuotedNameAtEnd,
     MarkFigure,   MarkParticiplePhrase, MarkDash};
 constexpr Marker kAroundTheHead[] = {MarkLeadingWordsThatStay, MarkNameAtEnd};
 

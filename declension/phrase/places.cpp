@@ -320,6 +320,12 @@ std::optional<wxString> MasculineFormByItsEnding(std::wstring_view typed, Gramma
 
 } // namespace
 
+bool IsPossessiveInFrontOfItsNoun(std::wstring_view word, std::wstring_view next,
+                                  const DeclensionSources& sources)
+{
+    return IsPossessiveBeforeATownsNoun(word, next, sources);
+}
+
 bool IsNounAndItsAdjectiveName(std::wstring_view word, const DeclensionSources& sources)
 {
     const std::size_t hyphen = word.find(L'-');

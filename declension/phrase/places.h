@@ -47,6 +47,12 @@ bool IsUnconfirmedPlaceName(std::wstring_view word, FieldCaseCode caseCode);
 bool IsUnconfirmedPlaceName(std::wstring_view word, FieldCaseCode caseCode,
                             const DeclensionSources& sources);
 
+// Whether a capitalised word of a name's possessive shape (Данилов, Сергиев, Кузьмина) stands in
+// front of a thing's noun of its gender that no first name is (монастырь, Посад, день): a short
+// possessive adjective and its noun, which name a place or a thing.
+bool IsPossessiveInFrontOfItsNoun(std::wstring_view word, std::wstring_view next,
+                                  const DeclensionSources& sources);
+
 // Whether a hyphenated name is a noun and an adjective agreeing with it, each with its capital
 // (Переславль-Залесский, Гусь-Хрустальный, Каменск-Уральский): a town's name, both parts of which
 // decline; a first name or a surname's shape in front makes it a person's double name.

@@ -707,6 +707,29 @@ TEST_P(RussianKindsWithFirstNames, AFirstNameOfAnAdjectivesEndingIsNoTownsAdject
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, RussianKindsWithFirstNames,
                          ::testing::Bool());
 
+// A short possessive adjective and its noun at a value's start (Ноев ковчег, Сергиев Посад)
+// decline together as the name they make, whatever complement follows them; a first name behind
+// a surname's shape (Иванов Иван) is a person's.
+TEST_P(RussianKinds, APossessiveAndItsNounDeclineInFrontOfTheirComplement)
+{
+    const RussianFieldCase rows[] = {
+        {"Ноев ковчег в Турции", "{PREP:значение}", "Ноевом ковчеге в Турции"},
+        {"Сергиев Посад Московской области", "{GEN:значение}",
+         "Сергиева Посада Московской области"},
+        {"Сергиев Посад Московской области", "{PREP:значение}",
+         "Сергиевом Посаде Московской области"},
+        {"Петров день в деревне", "{GEN:значение}", "Петрова дня в деревне"},
+        {"Борисов переулок в Москве", "{PREP:значение}", "Борисовом переулке в Москве"},
+        {"Сизифов труд учителя", "{GEN:значение}", "Сизифова труда учителя"},
+        {"Андреев монастырь в Москве", "{DAT:значение}", "Андрееву монастырю в Москве"},
+        {"Царёво городище в Тверской области", "{PREP:значение}",
+         "Царёвом городище в Тверской области"},
+        {"Кузьмина гать у деревни", "{GEN:значение}", "Кузьминой гати у деревни"},
+        {"Иванов Иван", "{GEN:значение}", "Иванова Ивана"},
+    };
+    ExpectIn("значение", rows);
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, RussianKinds, ::testing::Bool());
 
 } // namespace
