@@ -12,10 +12,11 @@ namespace {
 
 constexpr std::wstring_view kRussianLowerLetters = L"абвгдежзийклмнопрстуфхцчшщъыьэюяё";
 
-// The alternatives of one pattern position, read from `pattern` at `at`, which is moved on.
-std::wstring ReadPosition(std::wstring_view pattern, std::size_t& at)
+// The alternatives of one pattern position, read from `pattern` at `at`, which is moved on,
+// into `position` (its room kept from the position read into it before).
+void ReadPosition(std::wstring_view pattern, std::size_t& at, std::wstring& position)
 {
-    std::wstring position;
+    position.clear();
     bool negated = false;
     if (pattern[at] == L'^' && at + 1 < pattern.size() && pattern[at + 1] == L'[') {
         negated = true;
@@ -26,24 +27,25 @@ std::wstring ReadPosition(std::wstring_view pattern, std::size_t& at)
         const std::size_t end = close == std::wstring_view::npos ? pattern.size() : close;
         const std::wstring_view listed = pattern.substr(at + 1, end - at - 1);
         at = end == pattern.size() ? end : end + 1;
-        if (!negated)
-            return std::wstring(listed);
+        if (!negated) {
+            position.assign(listed);
+            return;
+        }
         for (wchar_t letter : kRussianLowerLetters) {
             if (listed.find(letter) == std::wstring_view::npos)
                 position += letter;
         }
         position += kOtherCharacter;
-        return position;
+        return;
     }
     if (pattern[at] == L'*') {
         ++at;
-        position = kRussianLowerLetters;
+        position.assign(kRussianLowerLetters);
         position += kOtherCharacter;
-        return position;
+        return;
     }
     position = pattern[at];
     ++at;
-    return position;
 }
 
 // The word as the plain endings spell it: every character that is no lower-case Russian letter
@@ -84,26 +86,37 @@ bool IsRussianLowerLetter(wchar_t c)
 
 namespace {
 
+// The room AppendExpandedPattern reads a pattern's positions into, kept from one pattern to
+// the next.
+struct PatternRoom {
+    std::vector<std::wstring> positions;
+    std::vector<std::size_t> letter; // the letter taken at each position
+};
+
 // Appends the plain endings one pattern stands for to `text`, each behind a space where `text`
 // is not empty: the first position's letters change slowest, as the rows are written. Each
 // ending is written in place, with no string of its own. Returns how many were appended.
-std::size_t AppendExpandedPattern(std::wstring_view pattern, std::wstring& text)
+std::size_t AppendExpandedPattern(std::wstring_view pattern, std::wstring& text, PatternRoom& room)
 {
-    std::vector<std::wstring> positions;
-    for (std::size_t at = 0; at < pattern.size();)
-        positions.push_back(ReadPosition(pattern, at));
+    std::vector<std::wstring>& positions = room.positions;
+    std::size_t length = 0;
+    for (std::size_t at = 0; at < pattern.size(); ++length) {
+        if (length == positions.size())
+            positions.emplace_back();
+        ReadPosition(pattern, at, positions[length]);
+    }
     std::size_t count = 1;
-    for (const std::wstring& position : positions)
-        count *= position.size();
+    for (std::size_t i = 0; i < length; ++i)
+        count *= positions[i].size();
     if (count == 0)
         return 0;
     // Every ending has one letter per position; each is written straight into its place.
-    const std::size_t length = positions.size();
     const bool separated = !text.empty();
     const std::size_t at = text.size();
     text.resize(at + count * (length + 1) - (separated ? 0 : 1));
     wchar_t* out = text.data() + at;
-    std::vector<std::size_t> letter(length, 0); // the letter taken at each position
+    std::vector<std::size_t>& letter = room.letter;
+    letter.assign(length, 0);
     for (std::size_t n = 0; n < count; ++n) {
         if (n > 0 || separated)
             *out++ = L' ';
@@ -124,7 +137,8 @@ std::size_t AppendExpandedPattern(std::wstring_view pattern, std::wstring& text)
 std::vector<std::wstring> ExpandPattern(std::wstring_view pattern)
 {
     std::wstring text;
-    AppendExpandedPattern(pattern, text);
+    PatternRoom room;
+    AppendExpandedPattern(pattern, text, room);
     std::vector<std::wstring> keys;
     if (pattern.empty()) {
         keys.emplace_back(); // the one ending of no positions
@@ -146,6 +160,7 @@ VowelTable::VowelTable(std::span<const VowelRule> rows, std::vector<std::size_t>
         bool whole;
     };
     std::vector<Group> groups;
+    PatternRoom room;
     // One engine row per group: its keys joined by single spaces. The engine keeps views into
     // these strings and into rules_, so neither vector grows once the first view is taken.
     for (std::size_t row = 0; row < rows_.size(); ++row) {
@@ -158,7 +173,7 @@ VowelTable::VowelTable(std::span<const VowelRule> rows, std::vector<std::size_t>
                 if (whole)
                     pattern.remove_prefix(1);
                 ++patternCount_;
-                keyCount += AppendExpandedPattern(pattern, text);
+                keyCount += AppendExpandedPattern(pattern, text, room);
             }
             if (keyCount > 0) {
                 groups.push_back({row, whole});
