@@ -74,8 +74,8 @@ namespace declension {
 namespace {
 
 // What steps 1 and 2 and the steps in front of them find in a phrase before its case is asked:
-// whether the steps for joined adjectives, a name in capitals and a glued shortened word may
-// take it, its tokens and the text the later steps read, with its codes in front set aside. A
+// whether the steps for joined adjectives, a name in capitals, a glued shortened word and a
+// place's adjective with its tail may take it, its tokens and the text the later steps read, with its codes in front set aside. A
 // field's value is mostly asked in several cases one after another: this is found once for them,
 // and kept, once the value is declined, for the phrases asked last (shared: a value declined
 // inside this one may take the place it is kept in, but not the answer itself).
@@ -83,6 +83,7 @@ struct PhraseBeforeItsCase {
     bool mayHoldCoordinatedAdjectives = false;
     bool mayHoldANameInCapitals = false;
     bool mayHoldAGluedShortening = false;
+    bool mayHoldAPlaceLinkTail = false;
     bool typedYo = true; // whether ё was typed, whose letters KeepTypedYo gives back
     std::vector<Token> tokens;
     wxString withCodes; // step 2's text
@@ -131,6 +132,7 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
             found->mayHoldCoordinatedAdjectives = MayHoldCoordinatedAdjectives(typed, sources);
             found->mayHoldANameInCapitals = MayHoldANameInCapitals(typed);
             found->mayHoldAGluedShortening = MayHoldAGluedShortening(typed);
+            found->mayHoldAPlaceLinkTail = MayHoldAPlaceLinkTail(typed);
             found->typedYo = std::any_of(typed.begin(), typed.end(),
                                          [](wchar_t c) { return c == L'ё' || c == L'Ё'; });
         }
@@ -150,6 +152,11 @@ wxString DeclineFieldValue(const wxString& value, ValueType valueType,
         if (std::optional<wxString> glued =
                 DeclineGluedShortening(typed, valueType, personGender, caseCode, animacy, sources))
             return *glued;
+    }
+    if (read.mayHoldAPlaceLinkTail) {
+        if (std::optional<wxString> linked = DeclinePlaceLinkAdjective(
+                typed, valueType, personGender, caseCode, animacy, sources))
+            return *linked;
     }
     wxString text; // step 2's, the codes in front set aside
     if (found != nullptr) {

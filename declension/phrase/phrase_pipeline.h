@@ -195,6 +195,17 @@ std::optional<wxString> DeclineGluedShortening(std::wstring_view typed, ValueTyp
 // case.
 bool MayHoldAGluedShortening(std::wstring_view typed);
 
+// A value with an adjective of a place on a river or sea in front of its noun (Ростовская-на-Дону
+// городская Дума) declined as it is with the adjective alone there, the tail behind the hyphens
+// put back as typed; nullopt for any other value.
+std::optional<wxString> DeclinePlaceLinkAdjective(std::wstring_view typed, ValueType valueType,
+                                                  NumberWordGender personGender,
+                                                  FieldCaseCode caseCode, Animacy animacy,
+                                                  const DeclensionSources& sources);
+// Whether a phrase holds a word of two hyphens: where not, DeclinePlaceLinkAdjective gives
+// nullopt in every case.
+bool MayHoldAPlaceLinkTail(std::wstring_view typed);
+
 // The prepositional form of a value (`typed`, trimmed; `prepositional` its form) behind a
 // preposition that asks for the second prepositional (`wordInFront`, of the word file's class
 // locative): the form with the noun it governs in its second prepositional where the word file

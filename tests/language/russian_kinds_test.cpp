@@ -749,6 +749,28 @@ TEST_P(RussianKinds, ARegnalNumberOfOneFigureIsNoInitial)
     ExpectIn("значение", rows);
 }
 
+// An adjective of a place on a river or sea (Ростовский-на-Дону) agrees with its noun as the
+// adjective in front of its hyphens, the tail behind them staying; the noun and its other words
+// decline behind it. A town's name of that shape declines its first word.
+TEST_P(RussianKinds, APlacesAdjectiveWithItsRiverAgreesWithItsNoun)
+{
+    const RussianFieldCase rows[] = {
+        {"Ростовский-на-Дону государственный университет", "{DAT:значение}",
+         "Ростовскому-на-Дону государственному университету"},
+        {"Ростовская-на-Дону епархия", "{PREP:значение}", "Ростовской-на-Дону епархии"},
+        {"Ростовская-на-Дону епархия", "{INS:значение}", "Ростовской-на-Дону епархией"},
+        {"Ростовское-на-Дону отделение", "{GEN:значение}", "Ростовского-на-Дону отделения"},
+        {"Комсомольский-на-Амуре судостроительный завод", "{GEN:значение}",
+         "Комсомольского-на-Амуре судостроительного завода"},
+        {"Франкфуртская-на-Майне биржа", "{DAT:значение}", "Франкфуртской-на-Майне бирже"},
+        {"Комсомольская-на-Амуре городская больница", "{PREP:значение}",
+         "Комсомольской-на-Амуре городской больнице"},
+        {"Ростов-на-Дону", "{INS:значение}", "Ростовом-на-Дону"},
+        {"город Ростов-на-Дону", "{GEN:значение}", "города Ростова-на-Дону"},
+    };
+    ExpectIn("значение", rows);
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, RussianKinds, ::testing::Bool());
 
 } // namespace
