@@ -326,6 +326,14 @@ bool IsAbbreviationAmongNames(std::wstring_view w, bool lowerCaseElsewhere)
     return letters >= 2 && (letters <= 3 || lowerCaseElsewhere);
 }
 
+// Whether a word is written in Roman figures alone (I, IV, XII).
+bool IsRomanFigures(std::wstring_view w)
+{
+    return !w.empty() && std::all_of(w.begin(), w.end(), [](wchar_t c) {
+        return std::wstring_view(L"IVXLCDM").find(c) != std::wstring_view::npos;
+    });
+}
+
 NameWords CollectNameWords(const TypedName& name, std::array<Word, kMaxWords>& words,
                            std::size_t count, bool surnameOnly, const DeclensionSources& sources)
 {
@@ -336,6 +344,13 @@ NameWords CollectNameWords(const TypedName& name, std::array<Word, kMaxWords>& w
         Word& word = words[i];
         ClassifyInitials(text, word);
         const std::wstring_view w = NameText(text, word);
+        // A regnal number in Roman figures behind a name (Пётр I, Павел I, Карл XII) stays, and
+        // one of a single figure is no initial: the name in front is a first name.
+        if (count > 1 && i > 0 && IsRomanFigures(w)) {
+            word.initials = false;
+            word.role = Role::Kept;
+            continue;
+        }
         if (!word.initials && count > 1 && IsAbbreviationAmongNames(w, lowerCase)) {
             word.role = Role::Kept;
             continue;

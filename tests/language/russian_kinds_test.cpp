@@ -730,6 +730,25 @@ TEST_P(RussianKinds, APossessiveAndItsNounDeclineInFrontOfTheirComplement)
     ExpectIn("значение", rows);
 }
 
+// A regnal number of one Roman figure (I, V, X) behind a title's name is no initial: the name
+// in front is a first name and takes its own forms (Павлу, Льву, not Павелу, Леву); a Russian
+// capital alone stays an initial behind a surname.
+TEST_P(RussianKinds, ARegnalNumberOfOneFigureIsNoInitial)
+{
+    const RussianFieldCase rows[] = {
+        {"император Павел I", "{DAT:значение}", "императору Павлу I"},
+        {"император Павел I", "{PREP:значение}", "императоре Павле I"},
+        {"российский император Павел I", "{DAT:значение}", "российскому императору Павлу I"},
+        {"король Лев I", "{DAT:значение}", "королю Льву I"},
+        {"папа Лев X", "{GEN:значение}", "папы Льва X"},
+        {"царь Фёдор I", "{GEN:значение}", "царя Фёдора I"},
+        {"император Николай I", "{INS:значение}", "императором Николаем I"},
+        {"король Карл V", "{GEN:значение}", "короля Карла V"},
+        {"Петров В", "{DAT:значение}", "Петрову В"},
+    };
+    ExpectIn("значение", rows);
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, RussianKinds, ::testing::Bool());
 
 } // namespace
