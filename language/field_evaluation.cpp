@@ -255,6 +255,7 @@ const wxString& TypedTextEscaped(const wxString& answer, wxString& out)
 
 // Forms of one answer kept at most; a template asks for a few.
 constexpr size_t kMostFormsKept = 16;
+constexpr size_t kFormsKeptAtOnce = 8;
 
 void RememberForm(FieldHint* hint, const InterviewAnswer& answer, size_t form)
 {
@@ -464,6 +465,10 @@ void TemplateInterpreter::AppendFieldOf(const TemplateCommand& c, wxString& out,
     const bool changed = FormatFieldValue(c, t, v, unanswered, unreadableDate, value);
     if (answer != nullptr && answer->formatted.size() < kMostFormsKept &&
         KeepsItsResult(c, t.kind, t.formatCode, v.readAsDate)) {
+        // An answer is mostly asked in a few forms (a position in five cases): room for them at
+        // once, not a copy of the forms kept at each new one.
+        if (answer->formatted.empty())
+            answer->formatted.reserve(kFormsKeptAtOnce);
         answer->formatted.push_back(
             FormattedField{c.kind, c.formatCode, c.transformation, c.grammaticalCase, c.indexForm,
                            c.firstIndex, c.lastIndex, c.russian, c.name,

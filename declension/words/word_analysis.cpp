@@ -13,6 +13,7 @@
 #include "declension/word_rules/engine.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -51,6 +52,15 @@ struct KeptParses {
     DeclensionSources sources; // the sources the parses were made from
     // The word asked last: the steps mostly ask one word several questions in a row.
     const Parses::value_type* last = nullptr;
+    // The parse last asked of each hash's low bits: most questions are answered here, at one
+    // comparison of the word, without the table's buckets.
+    std::array<const Parses::value_type*, 1024> recent{};
+    void Forget()
+    {
+        parses.clear();
+        last = nullptr;
+        recent.fill(nullptr);
+    }
 };
 
 constexpr std::size_t kManyParses = 8192;
@@ -257,6 +267,12 @@ const WordParse& AnalyseWord(std::wstring_view word, const DeclensionSources& so
     KeptParses& kept = KeptFor<KeptParses>(sources);
     if (kept.last != nullptr && std::wstring_view(kept.last->first) == word)
         return kept.last->second;
+    const std::size_t hash = ParseHash{}(word);
+    const KeptParses::Parses::value_type*& recent = kept.recent[hash % kept.recent.size()];
+    if (recent != nullptr && std::wstring_view(recent->first) == word) {
+        kept.last = recent;
+        return recent->second;
+    }
     auto found = kept.parses.find(word);
     if (found == kept.parses.end()) [[unlikely]] {
         if (kept.parses.empty())
@@ -268,6 +284,7 @@ const WordParse& AnalyseWord(std::wstring_view word, const DeclensionSources& so
         found->second.word_ = found->first;
     }
     kept.last = &*found;
+    recent = kept.last;
     return found->second;
 }
 
@@ -284,10 +301,8 @@ std::span<const std::wstring> ClassEndings(WordClass wordClass, const Declension
 void ForgetManyAnalyses(const DeclensionSources& sources)
 {
     KeptParses& kept = KeptFor<KeptParses>(sources);
-    if (kept.parses.size() >= kManyParses) {
-        kept.parses.clear();
-        kept.last = nullptr;
-    }
+    if (kept.parses.size() >= kManyParses)
+        kept.Forget();
 }
 
 } // namespace varek::declension
