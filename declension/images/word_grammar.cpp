@@ -15,6 +15,10 @@
 #include <atomic>
 #include <filesystem>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace varek::declension {
 
 namespace {
@@ -162,20 +166,21 @@ void WordGrammar::Data::AddMatches(std::uint32_t lexeme, std::string_view ending
                                    WordReadings& readings) const
 {
     const Paradigm paradigm = ParadigmOf(lexeme);
+    if (ending.size() > 0xFF)
+        return; // no entry's ending is that long
     // The paradigm's entries are read as they lie, their range checked by ParadigmOf: most are
     // of another ending's length, passed over at one compare; an ending of the length is
     // compared letter by letter, as endings are a few letters long.
-    const char* record = entries.bytes + std::size_t{paradigm.first} * kEntrySize;
-    const char* const end = record + std::size_t{paradigm.count} * kEntrySize;
-    for (; record != end; record += kEntrySize) {
+    const char* const first = entries.bytes + std::size_t{paradigm.first} * kEntrySize;
+    const auto addIfMatches = [&](const char* record) {
         const std::uint32_t packed = lexicon_image::Load<std::uint32_t>(record + 4);
         if ((packed >> 24) != ending.size())
-            continue;
+            return;
         const std::optional<std::string_view> text =
             letters.Slice(lexicon_image::Load<std::uint32_t>(record), ending.size());
         if (!text || !std::equal(ending.begin(), ending.end(), text->begin(),
                                  [](char a, char b) { return a == b; }))
-            continue;
+            return;
         WordTags tags = WordTags::Unpack(packed & 0xFFFFFF);
         if (IsNoun(tags.part) && tags.gender == GrammarGender::Common &&
             tags.number != GrammarNumber::Plural) {
@@ -186,7 +191,27 @@ void WordGrammar::Data::AddMatches(std::uint32_t lexeme, std::string_view ending
             tags.gender = GrammarGender::Feminine;
         }
         readings.Add({tags, lexeme});
+    };
+    std::uint32_t e = 0;
+#if defined(__SSE2__)
+    // Two entries at a time: the last byte of each (its ending's length) compared side by side,
+    // a pair of which neither has the length passed over at once.
+    const __m128i length = _mm_set1_epi8(static_cast<char>(ending.size()));
+    for (; e + 2 <= paradigm.count; e += 2) {
+        const char* const pair = first + std::size_t{e} * kEntrySize;
+        const int same = _mm_movemask_epi8(_mm_cmpeq_epi8(
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(pair)), length)) &
+                         0x8080;
+        if (same == 0)
+            continue;
+        if ((same & 0x80) != 0)
+            addIfMatches(pair);
+        if ((same & 0x8000) != 0)
+            addIfMatches(pair + kEntrySize);
     }
+#endif
+    for (; e < paradigm.count; ++e)
+        addIfMatches(first + std::size_t{e} * kEntrySize);
 }
 
 void WordGrammar::Data::Analyse(std::string_view codes, WordReadings& first,
