@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -247,11 +248,23 @@ std::optional<wxString> DeclineCoordinatedAdjectives(std::wstring_view typed, Va
         return DeclineFieldValue(JoinedBySpaces(variant), valueType, personGender, caseCode,
                                  animacy, sources);
     };
-    const wxString whole = declined(words[run->last].letters);
+    // A compound adjective joined to the others (Черниговский и Новгород-Северский) declines its
+    // last part alone, as an adjective of two parts does: it is declined in the value as that part,
+    // the parts in front put back as typed.
+    const auto firstParts = [](std::wstring_view adjective) {
+        const std::size_t hyphen = adjective.rfind(L'-');
+        return hyphen == std::wstring_view::npos ? std::wstring_view()
+                                                 : adjective.substr(0, hyphen + 1);
+    };
+    const auto lastPart = [&](std::wstring_view adjective) {
+        return adjective.substr(firstParts(adjective).size());
+    };
+    const std::wstring_view lastAdjective = words[run->last].letters;
+    const wxString whole = declined(lastPart(lastAdjective));
     const std::vector<std::wstring_view> forms = SplitBySpace(View(whole));
     if (forms.size() != kept.size())
         return std::nullopt;
-    const bool lastChanged = forms[place] != words[run->last].letters;
+    const bool lastChanged = forms[place] != lastPart(lastAdjective);
 
     wxString result;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -259,17 +272,20 @@ std::optional<wxString> DeclineCoordinatedAdjectives(std::wstring_view typed, Va
             result += L' ';
         const SpacedWord& word = words[i];
         if (isOther(i)) {
-            const wxString own = declined(word.letters);
+            const wxString own = declined(lastPart(word.letters));
             const std::vector<std::wstring_view> ownForms = SplitBySpace(View(own));
             // One that keeps its nominative where the last one changed, or the other way
             // round, has no sure form: the value goes the way it goes without this step.
-            if (ownForms.size() != kept.size() || lastChanged == (ownForms[place] == word.letters))
+            if (ownForms.size() != kept.size() ||
+                lastChanged == (ownForms[place] == lastPart(word.letters)))
                 return std::nullopt;
-            AppendWithPunctuation(result, word, ownForms[place]);
+            AppendWithPunctuation(result, word,
+                                  std::wstring(firstParts(word.letters)).append(ownForms[place]));
         } else if (keptIndex[i] == words.size()) {
             result.append(word.typed.data(), word.typed.size()); // a conjunction between
         } else if (i == run->last) {
-            AppendWithPunctuation(result, word, forms[place]);
+            AppendWithPunctuation(result, word,
+                                  std::wstring(firstParts(lastAdjective)).append(forms[place]));
         } else {
             result.append(forms[keptIndex[i]].data(), forms[keptIndex[i]].size());
         }
