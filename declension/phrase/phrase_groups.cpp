@@ -190,6 +190,15 @@ std::optional<Group> MarkPossessiveAndItsNoun(const wxString& v, const Request& 
         !IsPossessiveInFrontOfItsNoun(s.substr(0, first), s.substr(first + 1, second - first - 1),
                                       request.sources))
         return std::nullopt;
+    // A patronymic behind makes the two a surname and a first name that is a word too
+    // (Топоркова Вера Николаевна), not a possessive and its noun.
+    const std::size_t third = s.find(L' ', second + 1);
+    const std::wstring_view next = s.substr(second + 1, third == std::wstring_view::npos
+                                                            ? std::wstring_view::npos
+                                                            : third - second - 1);
+    if (!next.empty() && IsUpperLetter(next[0]) &&
+        PatronymicEndingOf(LowerText(next).View()) != nullptr)
+        return std::nullopt;
     const Request thing{ValueType::Phrase, request.gender, request.caseCode, Animacy::Inanimate,
                         request.sources};
     return WithParts(ValuePart(v, 0, second, thing));
