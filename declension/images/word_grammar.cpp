@@ -13,11 +13,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace varek::declension {
 
@@ -89,6 +87,15 @@ WordTags WordTags::Unpack(std::uint32_t packed)
 }
 
 struct WordGrammar::Data {
+    Data() = default;
+    Data(const Data&) = delete;
+    Data& operator=(const Data&) = delete;
+    ~Data()
+    {
+        for (std::size_t p = 0; byLength != nullptr && p < paradigmCount; ++p)
+            delete[] byLength[p].load(std::memory_order_relaxed);
+    }
+
     MappedFile mapped;
     std::string merged; // the image InOrder made in memory
     std::string_view image;
@@ -99,6 +106,11 @@ struct WordGrammar::Data {
     Section entries;
     std::uint32_t lexemeCount = 0;
     std::uint32_t longestEnding = 0;
+    // A paradigm's entries by their ending's length (ByLength), made the first time a form is
+    // looked for in the paradigm: the words of a document share a few hundred paradigms, each
+    // looked in many times, and an ending is compared only with entries of its length.
+    std::size_t paradigmCount = 0;
+    std::unique_ptr<std::atomic<std::uint8_t*>[]> byLength;
 
     bool Open()
     {
@@ -115,6 +127,8 @@ struct WordGrammar::Data {
         lexemes = (*sections)[kLexemes];
         paradigms = (*sections)[kParadigms];
         entries = (*sections)[kEntries];
+        paradigmCount = paradigms.Count(kParadigmSize);
+        byLength = std::make_unique<std::atomic<std::uint8_t*>[]>(paradigmCount);
         return lexemeCount > 0 && lexemeCount == lexemes.Count(kLexemeSize) && stems.Sound() &&
                lexemes.size % kLexemeSize == 0 && paradigms.size % kParadigmSize == 0 &&
                entries.size % kEntrySize == 0;
@@ -123,6 +137,7 @@ struct WordGrammar::Data {
     struct Paradigm {
         std::uint32_t first = 0;
         std::uint32_t count = 0;
+        std::uint32_t number = 0;
     };
     // A lexeme's paradigm, its entries' range checked; an empty one where it points outside.
     Paradigm ParadigmOf(std::uint32_t lexeme) const
@@ -137,7 +152,43 @@ struct WordGrammar::Data {
         const std::size_t total = entries.Count(kEntrySize);
         if (first > total || count > total - first || count > kMaxEntries)
             return {};
-        return {first, count};
+        return {first, count, paradigm};
+    }
+    // The paradigm's entries grouped by their ending's length, each group in the paradigm's
+    // order: u16 starts[kMaxEnding + 2] (group n is [starts[n], starts[n + 1])), then the
+    // entries' places in the paradigm, one byte each. An entry with a longer ending than any
+    // looked for is in no group. Made once per paradigm; a thread that loses the race to make
+    // it uses the other's.
+    static constexpr std::size_t kGroups = kMaxEnding + 2;
+    static constexpr std::size_t kGroupsBytes = kGroups * sizeof(std::uint16_t);
+    const std::uint8_t* ByLength(const Paradigm& paradigm) const
+    {
+        std::atomic<std::uint8_t*>& kept = byLength[paradigm.number];
+        if (const std::uint8_t* made = kept.load(std::memory_order_acquire))
+            return made;
+        std::array<std::uint16_t, kGroups> starts{};
+        const char* const first = entries.bytes + std::size_t{paradigm.first} * kEntrySize;
+        const auto lengthOf = [first](std::uint32_t e) {
+            return lexicon_image::Load<std::uint32_t>(first + std::size_t{e} * kEntrySize + 4) >>
+                   24;
+        };
+        for (std::uint32_t e = 0; e < paradigm.count; ++e) {
+            if (const std::uint32_t length = lengthOf(e); length <= kMaxEnding)
+                ++starts[length + 1];
+        }
+        for (std::size_t n = 1; n < kGroups; ++n)
+            starts[n] = static_cast<std::uint16_t>(starts[n] + starts[n - 1]);
+        auto* made = new std::uint8_t[kGroupsBytes + paradigm.count];
+        std::memcpy(made, starts.data(), kGroupsBytes);
+        for (std::uint32_t e = 0; e < paradigm.count; ++e) {
+            if (const std::uint32_t length = lengthOf(e); length <= kMaxEnding)
+                made[kGroupsBytes + starts[length]++] = static_cast<std::uint8_t>(e);
+        }
+        std::uint8_t* none = nullptr;
+        if (kept.compare_exchange_strong(none, made, std::memory_order_acq_rel))
+            return made;
+        delete[] made;
+        return none;
     }
     std::optional<std::string_view> Ending(std::uint32_t entry) const
     {
@@ -166,11 +217,11 @@ void WordGrammar::Data::AddMatches(std::uint32_t lexeme, std::string_view ending
                                    WordReadings& readings) const
 {
     const Paradigm paradigm = ParadigmOf(lexeme);
-    if (ending.size() > 0xFF)
+    if (paradigm.count == 0 || ending.size() > kMaxEnding)
         return; // no entry's ending is that long
-    // The paradigm's entries are read as they lie, their range checked by ParadigmOf: most are
-    // of another ending's length, passed over at one compare; an ending of the length is
-    // compared letter by letter, as endings are a few letters long.
+    // Only the paradigm's entries of the ending's length are read, in the paradigm's order
+    // (ByLength), their range checked by ParadigmOf; each is compared letter by letter, as
+    // endings are a few letters long.
     const char* const first = entries.bytes + std::size_t{paradigm.first} * kEntrySize;
     const auto addIfMatches = [&](const char* record) {
         const std::uint32_t packed = lexicon_image::Load<std::uint32_t>(record + 4);
@@ -192,26 +243,11 @@ void WordGrammar::Data::AddMatches(std::uint32_t lexeme, std::string_view ending
         }
         readings.Add({tags, lexeme});
     };
-    std::uint32_t e = 0;
-#if defined(__SSE2__)
-    // Two entries at a time: the last byte of each (its ending's length) compared side by side,
-    // a pair of which neither has the length passed over at once.
-    const __m128i length = _mm_set1_epi8(static_cast<char>(ending.size()));
-    for (; e + 2 <= paradigm.count; e += 2) {
-        const char* const pair = first + std::size_t{e} * kEntrySize;
-        const int same = _mm_movemask_epi8(_mm_cmpeq_epi8(
-                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(pair)), length)) &
-                         0x8080;
-        if (same == 0)
-            continue;
-        if ((same & 0x80) != 0)
-            addIfMatches(pair);
-        if ((same & 0x8000) != 0)
-            addIfMatches(pair + kEntrySize);
-    }
-#endif
-    for (; e < paradigm.count; ++e)
-        addIfMatches(first + std::size_t{e} * kEntrySize);
+    const std::uint8_t* const groups = ByLength(paradigm);
+    std::array<std::uint16_t, 2> group{};
+    std::memcpy(group.data(), groups + ending.size() * sizeof(std::uint16_t), sizeof group);
+    for (std::uint32_t i = group[0]; i < group[1]; ++i)
+        addIfMatches(first + std::size_t{groups[kGroupsBytes + i]} * kEntrySize);
 }
 
 void WordGrammar::Data::Analyse(std::string_view codes, WordReadings& first,
