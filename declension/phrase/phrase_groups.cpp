@@ -583,6 +583,22 @@ std::optional<Group> MarkLeadingWordsThatStay(const wxString& v, const Request& 
     return WithParts(ValuePart(v, kept, v.length(), request));
 }
 
+// Whether the words of a name in front of its last word are initials alone (В. Д. Поленова,
+// В.Д. Поленова), or there are none (Серова).
+bool OnlyInitialsBeforeItsLastWord(std::wstring_view name)
+{
+    const std::size_t last = name.rfind(L' ');
+    if (last == std::wstring_view::npos)
+        return true;
+    for (const std::wstring_view word : SplitBySpace(name.substr(0, last))) {
+        for (std::size_t i = 0; i < word.size(); i += 2) {
+            if (i + 1 >= word.size() || !IsUpperLetter(word[i]) || word[i + 1] != L'.')
+                return false;
+        }
+    }
+    return true;
+}
+
 // A person's name at the end declines by the name rules, whatever its words look like to the
 // phrase's; the words in front of it are a value of their own.
 std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
@@ -614,14 +630,17 @@ std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
         return Whole(strategy);
     Group nameGroup = LeafPart(v, name.start, v.length(), strategy, request);
     // A post names one person: a word of a name's shape at the end of its words, behind the
-    // post's complement, is that complement's (замглавы ОВД Серова Максим Метелица: the town
-    // Серов's genitive) and stays.
+    // post's complement in capitals (замглавы ОВД Серова Максим Метелица: the town Серов's
+    // genitive), or a surname with initials behind any complement (хранитель Музея-заповедника
+    // В. Д. Поленова Наталья Грамолина: the museum named after Поленов), is that complement's
+    // and stays.
     if (strategy == Strategy::FullName) {
         const wxString front = Slice(v, 0, TrimmedEnd(v, name.start));
         const PersonNameAtEnd inFront = FindPersonNameAtEnd(front, request.sources);
         if (inFront.start != wxString::npos && inFront.start > 0 &&
-            View(front).find(L' ', inFront.start) == std::wstring_view::npos &&
-            !IsLowerLetter(View(front)[TrimmedEnd(front, inFront.start) - 1])) {
+            OnlyInitialsBeforeItsLastWord(View(front).substr(inFront.start)) &&
+            (View(front).find(L' ', inFront.start) != std::wstring_view::npos ||
+             !IsLowerLetter(View(front)[TrimmedEnd(front, inFront.start) - 1]))) {
             nameGroup.nameGender = GenderOfTheNounInFront(View(front), TrimmedEnd(front, inFront.start), request.sources);
             return WithParts(ValuePart(v, 0, TrimmedEnd(v, inFront.start), request),
                              std::move(nameGroup));

@@ -121,6 +121,48 @@ TEST(WordGrammar, AnImageMadeFromAnalyserLinesGivesEachFormsReadingsAndForms)
     EXPECT_FALSE(grammar->Analyse(L"", none));
 }
 
+// A form is looked for among its paradigm's entries of its ending's length only: every entry
+// of that ending gives its reading, in the image's order (by tags), though entries of other
+// lengths lie between them, and asked first or after its paradigm's other forms.
+TEST(WordGrammar, EveryEntryOfAFormsEndingGivesItsReadingInTheImagesOrder)
+{
+    constexpr const char* kText = "новый<adj><m><an><sg><nom>:новый\n"
+                                  "новый<adj><m><an><sg><gen>:нового\n"
+                                  "новый<adj><m><an><sg><dat>:новому\n"
+                                  "новый<adj><m><aa><sg><acc>:нового\n"
+                                  "новый<adj><m><nn><sg><acc>:новый\n"
+                                  "новый<adj><m><an><sg><ins>:новым\n"
+                                  "новый<adj><f><an><sg><nom>:новая\n"
+                                  "новый<adj><f><an><sg><gen>:новой\n"
+                                  "новый<adj><f><an><sg><dat>:новой\n"
+                                  "новый<adj><f><an><sg><ins>:новою\n"
+                                  "новый<adj><f><an><sg><ins>:новой\n"
+                                  "новый<adj><nt><an><sg><gen>:нового\n"
+                                  "новый<adj><short><m><sg>:нов\n";
+    const struct {
+        const wchar_t* form;
+        std::size_t readings; // its lines
+    } forms[] = {{L"новый", 2}, {L"нового", 3}, {L"новой", 3}, {L"новою", 1},
+                 {L"новому", 1}, {L"новым", 1}, {L"новая", 1}};
+    for (const bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards ? "asked last first" : "asked first first");
+        const auto grammar = WordGrammar::FromImage(declension::MakeRussianGrammarImage(kText));
+        for (std::size_t i = 0; i < std::size(forms); ++i) {
+            const auto& f = forms[backwards ? std::size(forms) - 1 - i : i];
+            SCOPED_TRACE(wxString(f.form));
+            WordReadings readings;
+            ASSERT_TRUE(grammar->Analyse(f.form, readings));
+            ASSERT_EQ(readings.size(), f.readings);
+            for (std::size_t r = 0; r < readings.size(); ++r) {
+                EXPECT_EQ(grammar->LemmaOf(readings[r]), L"новый");
+                if (r > 0) {
+                    EXPECT_LT(readings[r - 1].tags.Pack(), readings[r].tags.Pack());
+                }
+            }
+        }
+    }
+}
+
 TEST(WordGrammar, TheImageIsTheSameForTheSameLinesInAnyOrder)
 {
     std::string reversed;

@@ -798,6 +798,32 @@ TEST_P(RussianKinds, ACompoundAdjectiveJoinedToOthersDeclinesItsLastPart)
     ExpectIn("значение", rows);
 }
 
+// A post names one person: a surname with initials behind the post's complement, in front of
+// the full name that ends the value, is that complement's genitive (музея И. С. Тургенева) and
+// stays; the name at the end is the holder's and declines.
+TEST_P(RussianKinds, ASurnameWithInitialsInFrontOfTheHoldersNameIsTheComplements)
+{
+    const RussianFieldCase rows[] = {
+        {"директор музея И. С. Тургенева Иван Петров", "{ACC:значение}",
+         "директора музея И. С. Тургенева Ивана Петрова"},
+        {"главный врач больницы Н.И. Пирогова Сергей Петров", "{GEN:значение}",
+         "главного врача больницы Н.И. Пирогова Сергея Петрова"},
+        {"хранитель музея-усадьбы Л. Н. Толстого Анна Смирнова", "{DAT:значение}",
+         "хранителю музея-усадьбы Л. Н. Толстого Анне Смирновой"},
+        {"директор библиотеки А. П. Чехова Ольга Соколова", "{INS:значение}",
+         "директором библиотеки А. П. Чехова Ольгой Соколовой"},
+        {"заведующий кафедрой Т.Г. Шевченко Павел Орлов", "{GEN:значение}",
+         "заведующего кафедрой Т.Г. Шевченко Павла Орлова"},
+        {"ректор университета М. В. Ломоносова Виктор Садовничий", "{PREP:значение}",
+         "ректоре университета М. В. Ломоносова Викторе Садовничем"},
+        {"научный сотрудник музея А.С. Пушкина Елена Волкова", "{DAT:значение}",
+         "научному сотруднику музея А.С. Пушкина Елене Волковой"},
+        {"директор театра В.Ф. Комиссаржевской Иван Сидоров", "{ACC:значение}",
+         "директора театра В.Ф. Комиссаржевской Ивана Сидорова"},
+    };
+    ExpectIn("значение", rows);
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, RussianKinds, ::testing::Bool());
 
 } // namespace
