@@ -85,12 +85,15 @@ protected:
         return declension::WordGrammar::OpenImage(BuiltLexiconPath(name));
     }
 
+    // Every test runs with the lexicons the program installs. Left to open on the first question
+    // they would be there only in a test run before any other installed and restored its own.
     void SetUp() override
     {
         previousList = declension::SetRussianWordList(
             GetParam() ? declension::RussianWordList::Open(L"/usr/share/hunspell/ru_RU.aff",
                                                            L"/usr/share/hunspell/ru_RU.dic")
                        : nullptr);
+        InstallProgramLexicons();
     }
 
     void TearDown() override
@@ -107,12 +110,14 @@ protected:
     // out no open dictionary: the image then holds Apertium's words alone.
     bool InstallProgramLexicons()
     {
-        const bool hasOpen = BuiltLexicon("ru_RU.opencorpora.bin")->Load();
+        if (lexiconsInstalled)
+            return hasOpenDictionary;
+        hasOpenDictionary = BuiltLexicon("ru_RU.opencorpora.bin")->Load();
         previousGrammar = declension::SetWordGrammar(BuiltLexicon("ru_RU.forms.bin"));
         previousNouns = declension::SetRussianNounTable(
             declension::RussianNounTable::OpenImage(BuiltLexiconPath("ru_RU.nouns.bin")));
         lexiconsInstalled = true;
-        return hasOpen;
+        return hasOpenDictionary;
     }
 
     void Expect(std::span<const RussianFieldCase> cases)
@@ -148,6 +153,7 @@ private:
     std::shared_ptr<const declension::RussianWordList> previousList;
     std::shared_ptr<const declension::WordGrammar> previousGrammar;
     std::shared_ptr<const declension::RussianNounTable> previousNouns;
+    bool hasOpenDictionary = false;
     bool lexiconsInstalled = false;
 };
 
