@@ -471,7 +471,7 @@ bool IsApposition(const wxString& phrase, int split, const DeclensionSources& so
     const std::wstring_view s = View(phrase);
     const std::size_t space = static_cast<std::size_t>(split) - 2;
     const std::size_t headStart = space == 0 ? 0 : s.rfind(L' ', space - 1) + 1;
-    const LowerText head(s.substr(headStart, space));
+    const LowerText head(s.substr(headStart, space - headStart));
     if (!AnalyseWord(head.View(), sources).IsOf(WordClass::PlaceWord))
         return false;
     // The name: up to three words, each a capital letter followed by letters and hyphens.

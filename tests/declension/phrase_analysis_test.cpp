@@ -255,6 +255,30 @@ TEST_P(PhraseAnalysis, PunctuationAlonePrintsAsTyped)
     }
 }
 
+// A name stands in apposition to the word for its place wherever that word stands in the phrase:
+// the word alone is asked, not the words behind it.
+TEST_P(PhraseAnalysis, ANameStandsInAppositionToItsPlaceWordAnywhere)
+{
+    const auto& sources = declension::DeclensionSources::Installed();
+    const struct {
+        const wchar_t* phrase;
+        const wchar_t* head;
+        bool apposition;
+    } rows[] = {
+        {L"деревня Ивановка", L"деревня", true},
+        {L"Новая деревня Ивановка", L"деревня", true},
+        {L"старое село Михайловское", L"село", true},
+        {L"рабочий посёлок Светлый Яр", L"посёлок", true},
+        {L"большая деревня ивановка", L"деревня", false},
+        {L"директор деревни Ивановка", L"деревни", false},
+    };
+    for (const auto& row : rows) {
+        const std::wstring phrase(row.phrase);
+        const int split = static_cast<int>(phrase.find(row.head) + std::wcslen(row.head)) + 2;
+        EXPECT_EQ(IsApposition(wxString(phrase), split, sources), row.apposition) << phrase;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheCheck, PhraseAnalysis, ::testing::Bool());
 
 } // namespace

@@ -11,7 +11,7 @@ using namespace varek::testing;
 
 namespace {
 
-class HyphenatedCompounds : public RussianFieldTest {};
+class HyphenatedCompounds : public ProgramLexiconFieldTest {};
 
 TEST_P(HyphenatedCompounds, AQualifyingFirstPartStaysAndOneThatCountsDeclines)
 {
