@@ -225,8 +225,6 @@ void WordGrammar::Data::AddMatches(std::uint32_t lexeme, std::string_view ending
     const char* const first = entries.bytes + std::size_t{paradigm.first} * kEntrySize;
     const auto addIfMatches = [&](const char* record) {
         const std::uint32_t packed = lexicon_image::Load<std::uint32_t>(record + 4);
-        if ((packed >> 24) != ending.size())
-            return;
         const std::optional<std::string_view> text =
             letters.Slice(lexicon_image::Load<std::uint32_t>(record), ending.size());
         if (!text || !std::equal(ending.begin(), ending.end(), text->begin(),
