@@ -5,25 +5,20 @@
 // service database's abbreviations and first names. The table is
 // tests/fixtures/declension/real_forms.txt; a row the program does not yet print right carries
 // its kind of miss there, so that a miss mended or a new one both fail this test.
-#include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
-#include "language/abbreviations.h"
-#include "platform/atomic_file.h"
-#include "platform/database.h"
 #include "tests/language/russian_field_cases.h"
+#include "tests/language/service_database_sources.h"
 
 using namespace varek;
 using namespace varek::testing;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -123,25 +118,12 @@ protected:
         // out the open dictionary prints others.
         if (!InstallProgramLexicons())
             GTEST_SKIP() << "built without the open dictionary (scripts/install-deps.sh)";
-        dir = fs::temp_directory_path() / ("varek_real_forms_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        const wxString path = wxString::FromUTF8((dir / "serv.mdb").string());
-        std::string sql;
-        ASSERT_TRUE(ReadWholeFile(VAREK_SOURCE_DIR "/resources/sql/serv.sql", sql));
-        {
-            SqliteDatabase db;
-            ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
-            ASSERT_EQ(sqlite3_exec(db.GetHandle(), sql.c_str(), nullptr, nullptr, nullptr),
-                      SQLITE_OK);
-        }
-        SetAbbreviationDatabase(path);
+        service.emplace("varek_real_forms");
     }
 
     void TearDown() override
     {
-        SetAbbreviationDatabase(wxString());
-        if (!dir.empty())
-            fs::remove_all(dir);
+        service.reset();
         RussianFieldTest::TearDown();
     }
 
@@ -218,7 +200,7 @@ protected:
         return rate;
     }
 
-    fs::path dir;
+    std::optional<InstalledServiceDatabase> service;
 };
 
 TEST_P(RealDocumentForms, EveryRowPrintsItsDocumentsFormOrIsAListedMiss)

@@ -3,17 +3,13 @@
 // plural takes the genitive the dictionaries give it, a singular in -ия stays one, a man's name
 // in -ий is no adjective, two posts joined by "и" both decline, a man's double first name
 // declines its last part alone, a participle agrees behind any run of words of other cases.
-#include <filesystem>
+#include <optional>
 #include <string>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
-#include "language/abbreviations.h"
-#include "platform/atomic_file.h"
-#include "platform/database.h"
 #include "tests/language/russian_field_cases.h"
+#include "tests/language/service_database_sources.h"
 
 using namespace varek;
 using namespace varek::testing;
@@ -28,30 +24,16 @@ protected:
     void SetUp() override
     {
         ProgramLexiconFieldTest::SetUp();
-        dir = std::filesystem::temp_directory_path() /
-              ("varek_kinds_names_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        const wxString path = wxString::FromUTF8((dir / "serv.mdb").string());
-        std::string sql;
-        ASSERT_TRUE(ReadWholeFile(VAREK_SOURCE_DIR "/resources/sql/serv.sql", sql));
-        {
-            SqliteDatabase db;
-            ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::Create));
-            ASSERT_EQ(sqlite3_exec(db.GetHandle(), sql.c_str(), nullptr, nullptr, nullptr),
-                      SQLITE_OK);
-        }
-        SetAbbreviationDatabase(path);
+        service.emplace("varek_kinds_names");
     }
 
     void TearDown() override
     {
-        SetAbbreviationDatabase(wxString());
-        if (!dir.empty())
-            std::filesystem::remove_all(dir);
+        service.reset();
         ProgramLexiconFieldTest::TearDown();
     }
 
-    std::filesystem::path dir;
+    std::optional<InstalledServiceDatabase> service;
 };
 
 // A place's name that has only a plural (mountains, islands, towns, a town's quarters) takes its
