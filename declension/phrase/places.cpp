@@ -162,11 +162,13 @@ GrammarGender GrammarGenderOf(GenderCode gender)
                                             : GrammarGender::Neuter;
 }
 
+} // namespace
+
 // Whether a capitalised word of a name's possessive shape (Сергиев, Кузьмина, Царёво, Ильин)
 // stands in front of a word the lexicon knows as a thing's noun of its gender in the singular
 // (Посад, Гать, Займище, день), no first name: the two are a name of a place or a thing (a
 // town, a feast), the first a short possessive adjective, not a surname.
-bool IsPossessiveBeforeATownsNoun(std::wstring_view word, std::wstring_view next,
+bool IsPossessiveInFrontOfItsNoun(std::wstring_view word, std::wstring_view next,
                                   const DeclensionSources& sources)
 {
     if (word.size() < 4 || next.size() < 3 || !IsUpperLetter(word[0]) || !IsLetter(next[0]))
@@ -186,6 +188,8 @@ bool IsPossessiveBeforeATownsNoun(std::wstring_view word, std::wstring_view next
            reading->tags.gender == GrammarGenderOf(gender) &&
            reading->tags.number == GrammarNumber::Singular;
 }
+
+namespace {
 
 // Whether a capitalised word behind an adjective of `gender` is a town's noun: no first name,
 // no surname's shape, no adjective, and no noun the dictionaries know as a person's; of the
@@ -220,7 +224,7 @@ bool IsLoneNameOfWords(std::wstring_view words, const DeclensionSources& sources
     const std::vector<std::wstring_view> parts = SplitBySpace(words);
     if (parts.size() < 2 || parts.size() > 4)
         return false;
-    if (parts.size() == 2 && IsPossessiveBeforeATownsNoun(parts[0], parts[1], sources))
+    if (parts.size() == 2 && IsPossessiveInFrontOfItsNoun(parts[0], parts[1], sources))
         return true;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::wstring_view part = parts[i];
@@ -319,12 +323,6 @@ std::optional<wxString> MasculineFormByItsEnding(std::wstring_view typed, Gramma
 }
 
 } // namespace
-
-bool IsPossessiveInFrontOfItsNoun(std::wstring_view word, std::wstring_view next,
-                                  const DeclensionSources& sources)
-{
-    return IsPossessiveBeforeATownsNoun(word, next, sources);
-}
 
 bool IsNounAndItsAdjectiveName(std::wstring_view word, const DeclensionSources& sources)
 {
@@ -533,7 +531,7 @@ wxString DeclinePlaceNameBefore(const wxString& word, std::wstring_view next,
 {
     const GrammaticalCase c = ToGrammaticalCase(caseCode);
     if (c < GrammaticalCase::Genitive || c > GrammaticalCase::Prepositional ||
-        !IsPossessiveBeforeATownsNoun(View(word), next, sources))
+        !IsPossessiveInFrontOfItsNoun(View(word), next, sources))
         return DeclinePlaceName(word, caseCode, sources);
     const GenderCode gender = PossessiveGender(LowerText(View(word)).View(), sources);
     const PlaceCaseEndings& endings =
@@ -560,7 +558,7 @@ wxString DeclinePlaceName(const wxString& word, FieldCaseCode caseCode,
             if (IsUnconfirmedPlaceName(part, caseCode, sources))
                 return word;
         }
-        if (parts.size() == 2 && IsPossessiveBeforeATownsNoun(parts[0], parts[1], sources))
+        if (parts.size() == 2 && IsPossessiveInFrontOfItsNoun(parts[0], parts[1], sources))
             return DeclinePlaceNameBefore(wxString(parts[0].data(), parts[0].size()), parts[1],
                                           caseCode, sources) +
                    L' ' +

@@ -47,9 +47,10 @@ bool IsUnconfirmedPlaceName(std::wstring_view word, FieldCaseCode caseCode);
 bool IsUnconfirmedPlaceName(std::wstring_view word, FieldCaseCode caseCode,
                             const DeclensionSources& sources);
 
-// Whether a capitalised word of a name's possessive shape (Данилов, Сергиев, Кузьмина) stands in
-// front of a thing's noun of its gender that no first name is (монастырь, Посад, день): a short
-// possessive adjective and its noun, which name a place or a thing.
+// Whether a capitalised word of a name's possessive shape (Данилов, Сергиев, Кузьмина, Царёво)
+// stands in front of a word the lexicon knows as a thing's noun of its gender in the singular
+// that no first name is (монастырь, Посад, Займище, день): a short possessive adjective and its
+// noun, which name a place or a thing (a town, a feast), the first not a surname.
 bool IsPossessiveInFrontOfItsNoun(std::wstring_view word, std::wstring_view next,
                                   const DeclensionSources& sources);
 
