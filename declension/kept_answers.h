@@ -60,6 +60,17 @@ public:
             slot->answer = std::move(answer);
     }
 
+    // The answer kept for `key`, else the one `find` gives, kept.
+    template <typename Finder>
+    Answer Ask(std::wstring_view key, const DeclensionSources& sources, Finder&& find)
+    {
+        if (const Answer* kept = Find(key, sources))
+            return *kept;
+        Answer answer = find();
+        Keep(key, answer, sources);
+        return answer;
+    }
+
 private:
     struct Entry;
     // The place of the oldest answer, keyed `key` afresh; null where nothing is to be kept.

@@ -332,12 +332,8 @@ struct KeptLeadingWords {
 
 std::size_t FindLeadingWordsThatStay(const wxString& phrase, const DeclensionSources& sources)
 {
-    auto& kept = KeptFor<KeptLeadingWords>(sources).answers;
-    if (const std::size_t* found = kept.Find(View(phrase), sources))
-        return *found;
-    const std::size_t words = FindLeadingWordsThatStayNow(phrase, sources);
-    kept.Keep(View(phrase), words, sources);
-    return words;
+    return KeptFor<KeptLeadingWords>(sources).answers.Ask(
+        View(phrase), sources, [&] { return FindLeadingWordsThatStayNow(phrase, sources); });
 }
 
 } // namespace declension
@@ -456,12 +452,8 @@ struct KeptSplits {
 
 int FindPhraseSplit(const wxString& phrase, const DeclensionSources& sources)
 {
-    auto& kept = KeptFor<KeptSplits>(sources).answers;
-    if (const int* found = kept.Find(View(phrase), sources))
-        return *found;
-    const int split = FindPhraseSplitNow(phrase, sources);
-    kept.Keep(View(phrase), split, sources);
-    return split;
+    return KeptFor<KeptSplits>(sources).answers.Ask(
+        View(phrase), sources, [&] { return FindPhraseSplitNow(phrase, sources); });
 }
 
 bool IsApposition(const wxString& phrase, int split, const DeclensionSources& sources)

@@ -1155,12 +1155,8 @@ struct KeptNamesAtEnd {
 
 PersonNameAtEnd FindPersonNameAtEnd(const wxString& phrase, const DeclensionSources& sources)
 {
-    auto& kept = KeptFor<KeptNamesAtEnd>(sources).answers;
-    if (const PersonNameAtEnd* found = kept.Find(View(phrase), sources))
-        return *found;
-    const PersonNameAtEnd found = FindPersonNameAtEndNow(phrase, sources);
-    kept.Keep(View(phrase), found, sources);
-    return found;
+    return KeptFor<KeptNamesAtEnd>(sources).answers.Ask(
+        View(phrase), sources, [&] { return FindPersonNameAtEndNow(phrase, sources); });
 }
 
 } // namespace declension

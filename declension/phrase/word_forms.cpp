@@ -578,11 +578,8 @@ bool DeclinesAsNoun(std::wstring_view word, const DeclensionSources& sources)
     struct Declines {
         KeptAnswers<bool> answers;
     };
-    if (const bool* declines = KeptFor<Declines>(sources).answers.Find(word, sources))
-        return *declines;
-    const bool declines = DeclinesAsNounNow(word, sources);
-    KeptFor<Declines>(sources).answers.Keep(word, declines, sources);
-    return declines;
+    return KeptFor<Declines>(sources).answers.Ask(
+        word, sources, [&] { return DeclinesAsNounNow(word, sources); });
 }
 
 // Whether the dictionary, where one is installed, knows the genitive the rows give a word: a
