@@ -170,14 +170,14 @@ std::optional<wxString> DeclineCoordinatedAdjectives(std::wstring_view typed, Va
 // DeclineCoordinatedAdjectives gives nullopt in every case.
 bool MayHoldCoordinatedAdjectives(std::wstring_view typed, const DeclensionSources& sources);
 
-// A value whose words typed in capitals are all a person's name at its end (ТОЛОКОННИКОВА НИНА
-// ВАСИЛЬЕВНА, Галия КЛЕВАКИНА) declined as the name with first capitals, those words printed in
-// capitals again; nullopt for any other value.
 // Whether a word in capitals is a person's name by itself, whatever stands around it (a first
 // name a source knows, a patronymic, a surname's ending: ПЕТРОВ, НИНА); an abbreviation
 // (ГИБДД, ЖКХ) is none.
 bool IsNameInCapitalsByItself(std::wstring_view word, const DeclensionSources& sources);
 
+// A value whose words typed in capitals are all a person's name at its end (ТОЛОКОННИКОВА НИНА
+// ВАСИЛЬЕВНА, Галия КЛЕВАКИНА) declined as the name with first capitals, those words printed in
+// capitals again; nullopt for any other value.
 std::optional<wxString> DeclineNameInCapitals(std::wstring_view typed, ValueType valueType,
                                               NumberWordGender personGender, FieldCaseCode caseCode,
                                               Animacy animacy, const DeclensionSources& sources);
