@@ -210,8 +210,11 @@ enum class WordClass : std::uint8_t {
     Rank, // капитан, лейтенант: in front of another rank it stays (капитан-лейтенант)
     // The locative: в, на, which ask for it, and сад, лес, which take it in -у (в саду).
     Locative,
+    // деревня, село, посёлок, д.: a small settlement's word, whose name agrees with it only where
+    // it is one noun of its gender and number (деревни Ивановки, but деревни Берестечко)
+    VillageWord,
 };
-inline constexpr std::size_t kWordClassCount = 63;
+inline constexpr std::size_t kWordClassCount = 64;
 
 // The class's name in the file ("numeral", "place-word").
 std::wstring_view WordClassName(WordClass wordClass);

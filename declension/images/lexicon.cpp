@@ -131,6 +131,7 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"things-derivative",
     L"rank",
     L"locative",
+    L"village-word",
 };
 
 struct Hash {

@@ -6,6 +6,8 @@
 #include "declension/phrase/phrase_pipeline.h"
 #include "declension/phrase/places.h"
 #include "declension/text_utils.h"
+#include "declension/word_rules/letter_sets.h"
+#include "declension/words/word_analysis.h"
 #include "declension/words/word_classes.h"
 
 #include <algorithm>
@@ -53,6 +55,74 @@ bool BehindAPluralAdjective(const std::vector<std::wstring_view>& typed, std::si
     return AdjectiveGender(View(before), sources) == GenderCode::Plural;
 }
 
+// The gender and number a noun's nominative shows by its last letter: -а, -я a feminine's, -о,
+// -е, -ё a neuter's, -ы, -и a plural's, a consonant or -й a masculine's; -ь the dictionaries'
+// reading of it, Unset where none has it.
+GenderCode GenderByItsEnding(std::wstring_view lower, const DeclensionSources& sources)
+{
+    switch (lower.back()) {
+    case L'а':
+    case L'я':
+        return GenderCode::Feminine;
+    case L'о':
+    case L'е':
+    case L'ё':
+        return GenderCode::Neuter;
+    case L'ы':
+    case L'и':
+        return GenderCode::Plural;
+    case L'ь': {
+        const std::optional<WordReading> noun =
+            AnalyseWord(lower, sources).AsNoun(ProperKind::None);
+        if (!noun)
+            return GenderCode::Unset;
+        return noun->tags.gender == GrammarGender::Masculine  ? GenderCode::Masculine
+               : noun->tags.gender == GrammarGender::Feminine ? GenderCode::Feminine
+                                                              : GenderCode::Unset;
+    }
+    default:
+        return IsLetter(lower.back()) ? GenderCode::Masculine : GenderCode::Unset;
+    }
+}
+
+// Whether the name from `first` on behind its place's word stays as typed, however the phrase
+// declines. A village's, a hamlet's or a settlement's name agrees with its word only where it is
+// one noun or adjective of the word's gender and number: a name of several words (села Старая
+// Рязань), a plural's (деревни Горки) or one of another gender (посёлка Елатьма, деревни
+// Берестечко) stays; a short word (д., пос.) shows no gender, and its name stays only as one of
+// several words or a plural. A town's name in -ово, -ево, -ино, -ыно stays (города Иваново), so
+// as not to be read as the masculine's (города Иванова of Иванов).
+bool NameStaysBehindItsPlacesWord(const std::vector<std::wstring_view>& typed, std::size_t first,
+                                  const DeclensionSources& sources)
+{
+    const auto village = std::find_if(
+        typed.begin(), typed.begin() + static_cast<long>(first), [&](std::wstring_view w) {
+            return AnalyseWord(LowerText(w).View(), sources).IsOf(WordClass::VillageWord);
+        });
+    const LowerText name(typed[first]);
+    const std::wstring_view lower = name.View();
+    if (village == typed.begin() + static_cast<long>(first)) {
+        return first + 1 == typed.size() && lower.size() > 4 && lower.back() == L'о' &&
+               !AnalyseWord(lower.substr(0, lower.size() - 1), sources)
+                    .ClassEnding(WordClass::PossessiveSurnameEnding)
+                    .empty();
+    }
+    if (first + 1 < typed.size())
+        return true;
+    const GenderCode adjective = AdjectiveGender(lower, sources);
+    const GenderCode gender =
+        adjective != GenderCode::Unset ? adjective : GenderByItsEnding(lower, sources);
+    if (gender == GenderCode::Plural)
+        return true;
+    // A short word (д., пгт) is no noun whose ending tells its gender.
+    const LowerText word(*village);
+    if (word.View().back() == L'.' || std::none_of(word.View().begin(), word.View().end(),
+                                                   [](wchar_t c) { return kVowelLetters.Has(c); }))
+        return false;
+    const GenderCode own = GenderByItsEnding(word.View(), sources);
+    return gender != GenderCode::Unset && own != GenderCode::Unset && gender != own;
+}
+
 // The phrase's form in the case (`declined`) of a place behind its settlement's word, with each
 // word of the name but an adjective declined as a place's (городом Ростовом, not Ростовым;
 // города Кусы, not Куса).
@@ -67,6 +137,9 @@ wxString WithPlaceNames(const wxString& v, const wxString& declined, FieldCaseCo
     // behind the settlement's word (посёлка Нижние Серги).
     const auto capital = [](std::wstring_view w) { return IsUpperLetter(w[0]); };
     std::size_t kept = typed.size();
+    const std::size_t first = std::find_if(typed.begin() + 1, typed.end(), capital) - typed.begin();
+    if (first < typed.size() && NameStaysBehindItsPlacesWord(typed, first, sources))
+        kept = first;
     for (std::size_t i = 1; i < typed.size() && kept == typed.size(); ++i) {
         if (capital(typed[i]) && IsUnconfirmedPlaceName(typed[i], caseCode, sources))
             kept = std::find_if(typed.begin() + 1, typed.end(), capital) - typed.begin();

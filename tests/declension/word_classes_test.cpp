@@ -399,7 +399,7 @@ TEST_F(WordClasses, PlaceNamesOfSeveralPartsDeclineWhereTheyShould)
         {L"город Орёл", FieldCaseCode::Accusative, L"город Орёл"},
         {L"пос. Светлый", FieldCaseCode::Accusative, L"пос. Светлый"},
         {L"г. Нижний Новгород", FieldCaseCode::Accusative, L"г. Нижний Новгород"},
-        {L"пос. Солнечная Поляна", FieldCaseCode::Accusative, L"пос. Солнечную Поляну"},
+        {L"г. Старая Русса", FieldCaseCode::Accusative, L"г. Старую Руссу"},
         {L"река Дон", FieldCaseCode::Accusative, L"реку Дон"},
         // A place's name of a surname's shape declines as a noun (it was городом Ростовым, and
         // "города Пушкин").
