@@ -835,6 +835,35 @@ TEST_P(RussianKinds, ASuperlativeOrParticipleInIyWithACapitalIsNoName)
     ExpectIn("значение", rows);
 }
 
+// A street's name in the genitive behind its shortened word (ул., пр., пл., пер., наб.) stays as
+// it does behind the whole word (улице Мира), though its letters read as another noun's
+// nominative plural too (мира of миро, края of край); a name in the nominative behind the
+// shortened word declines (г. Москвы, ул. Садовой), and the shortened word stays.
+TEST_P(RussianKinds, AStreetsNameInTheGenitiveBehindItsShortenedWordStays)
+{
+    const RussianFieldCase rows[] = {
+        {"ул. Мира", "{GEN:значение}", "ул. Мира"},
+        {"пр. Мира", "{DAT:значение}", "пр. Мира"},
+        {"пл. Мира", "{INS:значение}", "пл. Мира"},
+        {"пер. Мира", "{PREP:значение}", "пер. Мира"},
+        {"наб. Мира", "{GEN:значение}", "наб. Мира"},
+        {"просп. Мира", "{PREP:значение}", "просп. Мира"},
+        {"ул. Края", "{DAT:значение}", "ул. Края"},
+        {"пер. Края", "{INS:значение}", "пер. Края"},
+        {"ул. Мира, д. 5", "{INS:значение}", "ул. Мира, д. 5"},
+        {"г. Москва, ул. Мира, д. 1", "{DAT:значение}", "г. Москве, ул. Мира, д. 1"},
+        {"ул. 8 Марта", "{PREP:значение}", "ул. 8 Марта"},
+        {"б-р Мира", "{GEN:значение}", "б-р Мира"},
+        // The whole word declines in front of the name; a name in the nominative declines.
+        {"улица Мира", "{DAT:значение}", "улице Мира"},
+        {"ул. Садовая", "{GEN:значение}", "ул. Садовой"},
+        {"г. Чебоксары", "{PREP:значение}", "г. Чебоксарах"},
+        {"пос. Заречный", "{INS:значение}", "пос. Заречным"},
+        {"ст. научный сотрудник", "{DAT:значение}", "ст. научному сотруднику"},
+    };
+    ExpectIn("значение", rows);
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, RussianKinds, ::testing::Bool());
 
 } // namespace
