@@ -154,7 +154,7 @@ bool IsUnknownMansNameInIy(std::wstring_view lower, const DeclensionSources& sou
 {
     return lower.size() >= 5 && lower.ends_with(L"ий"sv) && sources.HasDictionaries() &&
            kConsonantLetters.Has(lower[lower.size() - 3]) && !HasSurnameEnding(lower, sources) &&
-           !AnalyseWord(lower, sources).InDictionaries();
+           !EndsInAnAdjectivesSuffixNoNameHas(lower) && !AnalyseWord(lower, sources).InDictionaries();
 }
 
 // How surely an ending makes a word a surname: 2 for the endings no first name has (Петров,

@@ -806,6 +806,35 @@ TEST_P(RussianKinds, ASurnameWithInitialsInFrontOfTheHoldersNameIsTheComplements
     ExpectIn("значение", rows);
 }
 
+// A word in -ий with the superlative's suffix -ейш-/-айш- or the past participle's -вш- is an
+// adjective with a capital too, where no dictionary has it (a church title's form of address):
+// no name ends so. It agrees with the noun behind it; a man's name in -ий stays a name.
+TEST_P(RussianKinds, ASuperlativeOrParticipleInIyWithACapitalIsNoName)
+{
+    const RussianFieldCase rows[] = {
+        {"Высокопреосвященнейший митрополит Меркурий", "{GEN:значение}",
+         "Высокопреосвященнейшего митрополита Меркурия"},
+        {"Преосвященнейший епископ Игнатий", "{DAT:значение}",
+         "Преосвященнейшему епископу Игнатию"},
+        {"Высокопреподобнейший игумен Сергий", "{INS:значение}",
+         "Высокопреподобнейшим игуменом Сергием"},
+        {"Всечестнейший протоиерей Иоанн", "{GEN:значение}", "Всечестнейшего протоиерея Иоанна"},
+        {"Боголюбивейший епископ Николай", "{PREP:значение}",
+         "Боголюбивейшем епископе Николае"},
+        {"Достопочтеннейший профессор Петров", "{DAT:значение}",
+         "Достопочтеннейшему профессору Петрову"},
+        {"Высокопреосвященнейший Владыка", "{INS:значение}", "Высокопреосвященнейшим Владыкой"},
+        {"Высокопреосвященнейший", "{GEN:значение}", "Высокопреосвященнейшего"},
+        {"Преподобнейший", "{PREP:значение}", "Преподобнейшем"},
+        {"Величайший композитор", "{ACC:значение}", "Величайшего композитора"},
+        // Names in -ий stay names.
+        {"Евлогий", "{GEN:значение}", "Евлогия"},
+        {"Аникий", "{INS:значение}", "Аникием"},
+        {"митрополит Меркурий", "{DAT:значение}", "митрополиту Меркурию"},
+    };
+    ExpectIn("значение", rows);
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, RussianKinds, ::testing::Bool());
 
 } // namespace
