@@ -154,7 +154,7 @@ bool IsUnknownMansNameInIy(std::wstring_view lower, const DeclensionSources& sou
 {
     return lower.size() >= 5 && lower.ends_with(L"ий"sv) && sources.HasDictionaries() &&
            kConsonantLetters.Has(lower[lower.size() - 3]) && !HasSurnameEnding(lower, sources) &&
-           !AnalyseWord(lower, sources).InDictionaries();
+           !EndsInAnAdjectivesSuffixNoNameHas(lower) && !AnalyseWord(lower, sources).InDictionaries();
 }
 
 // How surely an ending makes a word a surname: 2 for the endings no first name has (Петров,
@@ -210,9 +210,10 @@ struct DeclinedPart {
 // The parts of one word, standing at `offset` of the value, that decline in its role, each by
 // its pattern; hyphenated parts (Петров-Водкин, Анна-Мария) are declined each by itself.
 void ChooseWordForms(std::vector<DeclinedPart>& parts, std::wstring_view word,
-                     std::wstring_view lowerWord, std::size_t offset, Role role, bool masculine,
+                     std::wstring_view lowerWord, std::size_t offset, Role role, GenderCode gender,
                      const DeclensionSources& sources)
 {
+    const bool masculine = gender != GenderCode::Feminine;
     if (role == Role::Kept || role == Role::Particle)
         return;
     // A double surname whose last part never changes keeps its first part too (Сент-Экзюпери,
@@ -245,6 +246,11 @@ void ChooseWordForms(std::vector<DeclinedPart>& parts, std::wstring_view word,
                      : SurnamePatternOf(lower, masculine, sources);
             if (role == Role::ForeignSurname)
                 id = AsForeignSurname(id);
+            // A man's surname is never a woman's possessive form: one in -ова, -ина that a man's
+            // first name, patronymic or told gender shows to be his is a noun in -а (Олег
+            // Щербина, Николай Сова) and declines as one: Щербины, Щербине, not Щербиной.
+            else if (id == NamePatternId::FemSurname && gender == GenderCode::Masculine)
+                id = NamePatternId::APlain;
             break;
         case Role::FirstName:
             // A man's double first name joined by a hyphen is a foreign one (Жан-Жак, Жан-Поль,
@@ -704,11 +710,10 @@ NameReading ReadNameNow(std::wstring_view text, GenderCode given, bool surnameOn
     reading.gender = AssignRoles(name, words, count, surnameOnly, given, sources);
     const GenderCode gender =
         given == GenderCode::Masculine || given == GenderCode::Feminine ? given : reading.gender;
-    const bool masculine = gender != GenderCode::Feminine;
     reading.parts.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
         ChooseWordForms(reading.parts, name.Name(words[i]), name.LowerName(words[i]),
-                        words[i].nameBegin, words[i].role, masculine, sources);
+                        words[i].nameBegin, words[i].role, gender, sources);
     reading.asTyped = false;
     return reading;
 }

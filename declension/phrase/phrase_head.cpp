@@ -289,6 +289,17 @@ namespace declension {
 
 namespace {
 
+// Whether a dictionary reads the word as a common noun's genitive singular (мира, победы).
+bool ReadsAsACommonNounsGenitiveSingular(std::wstring_view lower, const DeclensionSources& sources)
+{
+    for (const WordReading& r : AnalyseWord(lower, sources)) {
+        if (r.tags.part == PartOfSpeech::Noun && r.tags.HasCase(GrammaticalCase::Genitive) &&
+            r.tags.number == GrammarNumber::Singular)
+            return true;
+    }
+    return false;
+}
+
 std::size_t FindLeadingWordsThatStayNow(const wxString& phrase, const DeclensionSources& sources)
 {
     const std::wstring_view s = View(phrase);
@@ -298,6 +309,12 @@ std::size_t FindLeadingWordsThatStayNow(const wxString& phrase, const Declension
     while (at < s.size()) {
         const std::size_t end = std::min(s.find(L' ', at), s.size());
         const std::wstring_view word = s.substr(at, end - at);
+        // A capitalised noun's genitive behind a shortened word is the name it stands for
+        // (ул. Мира, пл. Победы, ул. Края: улица Мира), its complement, which stays, though the
+        // same letters read as another noun's nominative (мира of миро) or an adjective's too.
+        if (abbreviation && IsUpperLetter(word[0]) &&
+            ReadsAsACommonNounsGenitiveSingular(LowerText(word).View(), sources))
+            return 0;
         if (AdjectiveGender(word, sources) != GenderCode::Unset)
             return abbreviation || StartsTheHeadInTheNominative(s, at, end, sources) ? at : 0;
         if (word.size() >= 3 && word.size() <= 6 && word.back() == L'.' && IsLowerLetter(word[0]) &&

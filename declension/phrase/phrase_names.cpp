@@ -590,7 +590,8 @@ bool IsFirstNameInIy(std::wstring_view w, const DeclensionSources& sources)
         return false;
     const LowerText lower(w);
     const std::wstring_view l = lower.View();
-    if (!l.ends_with(L"ий") || !kConsonantLetters.Has(l[l.size() - 3]))
+    if (!l.ends_with(L"ий") || !kConsonantLetters.Has(l[l.size() - 3]) ||
+        EndsInAnAdjectivesSuffixNoNameHas(l))
         return false;
     const NameFacts facts = NameFactsOf(l, sources);
     // A common word's other case (алексий: of алексия) leaves the word a name.

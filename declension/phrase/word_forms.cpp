@@ -515,7 +515,7 @@ std::optional<wxString> NameInIyTheRowsTakeForAnAdjective(const wxString& lower,
     const std::wstring_view word = View(lower);
     if (!capital || word.size() < 5 || !word.ends_with(L"ий"sv) || c < GrammaticalCase::Genitive ||
         c > GrammaticalCase::Prepositional || HasSurnameEnding(word, sources) ||
-        AnalyseWord(word, sources).InDictionaries())
+        EndsInAnAdjectivesSuffixNoNameHas(word) || AnalyseWord(word, sources).InDictionaries())
         return std::nullopt;
     GenderCode gender = GenderCode::Unset;
     Animacy animacy = Animacy::Animate;

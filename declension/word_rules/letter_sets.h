@@ -67,4 +67,13 @@ constexpr bool IyaIsAnEnding(std::wstring_view lower)
     return false;
 }
 
+// Whether a word in -ий ends in an adjective's suffix that no name has: the superlative's -ейш-
+// and -айш- (Высокопреосвященнейший, Величайший) and the past participle's -вш- (Почивший).
+// Such a word is an adjective even with a capital and where no dictionary has it.
+constexpr bool EndsInAnAdjectivesSuffixNoNameHas(std::wstring_view lower)
+{
+    return lower.size() > 6 &&
+           (lower.ends_with(L"ейший") || lower.ends_with(L"айший") || lower.ends_with(L"вший"));
+}
+
 } // namespace varek::declension

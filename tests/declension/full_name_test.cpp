@@ -240,9 +240,10 @@ TEST(DeclineSurname, DeclinedAsASurnameOfTheGenderItsEndingOrTheCallerTells)
         {L"Король",
          GenderCode::Feminine,
          {L"Король", L"Король", L"Король", L"Король", L"Король", L"Король", L"Король"}},
+        // A man's surname in -ина is no woman's possessive form but a noun in -а.
         {L"Галина",
          GenderCode::Masculine,
-         {L"Галина", L"Галиной", L"Галиной", L"Галину", L"Галину", L"Галиной", L"Галиной"}},
+         {L"Галина", L"Галины", L"Галине", L"Галину", L"Галину", L"Галиной", L"Галине"}},
     };
     for (const Row& row : rows) {
         for (int c = 1; c <= 7; ++c) {

@@ -874,6 +874,64 @@ TEST_P(RussianKinds, APlacesNameAgreesWithItsWordOnlyWhereItsOneNounOfItsGenderA
     ExpectIn("значение", agreeing);
 }
 
+// A word in -ий with the superlative's suffix -ейш-/-айш- or the past participle's -вш- is an
+// adjective with a capital too, where no dictionary has it (a church title's form of address):
+// no name ends so. It agrees with the noun behind it; a man's name in -ий stays a name.
+TEST_P(RussianKinds, ASuperlativeOrParticipleInIyWithACapitalIsNoName)
+{
+    const RussianFieldCase rows[] = {
+        {"Высокопреосвященнейший митрополит Меркурий", "{GEN:значение}",
+         "Высокопреосвященнейшего митрополита Меркурия"},
+        {"Преосвященнейший епископ Игнатий", "{DAT:значение}",
+         "Преосвященнейшему епископу Игнатию"},
+        {"Высокопреподобнейший игумен Сергий", "{INS:значение}",
+         "Высокопреподобнейшим игуменом Сергием"},
+        {"Всечестнейший протоиерей Иоанн", "{GEN:значение}", "Всечестнейшего протоиерея Иоанна"},
+        {"Боголюбивейший епископ Николай", "{PREP:значение}",
+         "Боголюбивейшем епископе Николае"},
+        {"Достопочтеннейший профессор Петров", "{DAT:значение}",
+         "Достопочтеннейшему профессору Петрову"},
+        {"Высокопреосвященнейший Владыка", "{INS:значение}", "Высокопреосвященнейшим Владыкой"},
+        {"Высокопреосвященнейший", "{GEN:значение}", "Высокопреосвященнейшего"},
+        {"Преподобнейший", "{PREP:значение}", "Преподобнейшем"},
+        {"Величайший композитор", "{ACC:значение}", "Величайшего композитора"},
+        // Names in -ий stay names.
+        {"Евлогий", "{GEN:значение}", "Евлогия"},
+        {"Аникий", "{INS:значение}", "Аникием"},
+        {"митрополит Меркурий", "{DAT:значение}", "митрополиту Меркурию"},
+    };
+    ExpectIn("значение", rows);
+}
+
+// A street's name in the genitive behind its shortened word (ул., пр., пл., пер., наб.) stays as
+// it does behind the whole word (улице Мира), though its letters read as another noun's
+// nominative plural too (мира of миро, края of край); a name in the nominative behind the
+// shortened word declines (г. Москвы, ул. Садовой), and the shortened word stays.
+TEST_P(RussianKinds, AStreetsNameInTheGenitiveBehindItsShortenedWordStays)
+{
+    const RussianFieldCase rows[] = {
+        {"ул. Мира", "{GEN:значение}", "ул. Мира"},
+        {"пр. Мира", "{DAT:значение}", "пр. Мира"},
+        {"пл. Мира", "{INS:значение}", "пл. Мира"},
+        {"пер. Мира", "{PREP:значение}", "пер. Мира"},
+        {"наб. Мира", "{GEN:значение}", "наб. Мира"},
+        {"просп. Мира", "{PREP:значение}", "просп. Мира"},
+        {"ул. Края", "{DAT:значение}", "ул. Края"},
+        {"пер. Края", "{INS:значение}", "пер. Края"},
+        {"ул. Мира, д. 5", "{INS:значение}", "ул. Мира, д. 5"},
+        {"г. Москва, ул. Мира, д. 1", "{DAT:значение}", "г. Москве, ул. Мира, д. 1"},
+        {"ул. 8 Марта", "{PREP:значение}", "ул. 8 Марта"},
+        {"б-р Мира", "{GEN:значение}", "б-р Мира"},
+        // The whole word declines in front of the name; a name in the nominative declines.
+        {"улица Мира", "{DAT:значение}", "улице Мира"},
+        {"ул. Садовая", "{GEN:значение}", "ул. Садовой"},
+        {"г. Чебоксары", "{PREP:значение}", "г. Чебоксарах"},
+        {"пос. Заречный", "{INS:значение}", "пос. Заречным"},
+        {"ст. научный сотрудник", "{DAT:значение}", "ст. научному сотруднику"},
+    };
+    ExpectIn("значение", rows);
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, RussianKinds, ::testing::Bool());
 
 } // namespace
