@@ -599,6 +599,18 @@ bool OnlyInitialsBeforeItsLastWord(std::wstring_view name)
     return true;
 }
 
+// Whether a name of two words or more opens with a first name that no surname's ending shows
+// to be a surname first (Антон Силуанов, not Петрова Анна).
+bool OpensWithAFirstName(std::wstring_view name, const DeclensionSources& sources)
+{
+    const std::size_t space = name.find(L' ');
+    if (space == std::wstring_view::npos)
+        return false;
+    const wxString lower = ToLower(wxString(name.data(), space));
+    return NameFactsOf(View(lower), sources).firstName &&
+           GenderOfSurnameEnding(View(lower)) == GenderCode::Unset;
+}
+
 // A person's name at the end declines by the name rules, whatever its words look like to the
 // phrase's; the words in front of it are a value of their own.
 std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
@@ -631,16 +643,18 @@ std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
     Group nameGroup = LeafPart(v, name.start, v.length(), strategy, request);
     // A post names one person: a word of a name's shape at the end of its words, behind the
     // post's complement in capitals (замглавы ОВД Серова Максим Метелица: the town Серов's
-    // genitive), or a surname with initials behind any complement (хранитель Музея-заповедника
-    // В. Д. Поленова Наталья Грамолина: the museum named after Поленов), is that complement's
-    // and stays.
+    // genitive), a surname with initials behind any complement (хранитель Музея-заповедника
+    // В. Д. Поленова Наталья Грамолина: the museum named after Поленов), or any such word where
+    // the name at the end opens with its first name and so holds its own surname (глава Минфина
+    // Антон Силуанов: the ministry's short name), is that complement's and stays.
     if (strategy == Strategy::FullName) {
         const wxString front = Slice(v, 0, TrimmedEnd(v, name.start));
         const PersonNameAtEnd inFront = FindPersonNameAtEnd(front, request.sources);
         if (inFront.start != wxString::npos && inFront.start > 0 &&
             OnlyInitialsBeforeItsLastWord(View(front).substr(inFront.start)) &&
             (View(front).find(L' ', inFront.start) != std::wstring_view::npos ||
-             !IsLowerLetter(View(front)[TrimmedEnd(front, inFront.start) - 1]))) {
+             !IsLowerLetter(View(front)[TrimmedEnd(front, inFront.start) - 1]) ||
+             OpensWithAFirstName(View(v).substr(name.start), request.sources))) {
             nameGroup.nameGender = GenderOfTheNounInFront(View(front), TrimmedEnd(front, inFront.start), request.sources);
             return WithParts(ValuePart(v, 0, TrimmedEnd(v, inFront.start), request),
                              std::move(nameGroup));

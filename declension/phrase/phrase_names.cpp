@@ -463,6 +463,19 @@ bool IsNameOfThreeWords(std::span<const std::wstring_view> three, const Declensi
     const wxString lowerFirst = ToLower(wxString(three[0].data(), three[0].size()));
     const NameFacts first = NameFactsOf(View(lowerFirst), sources);
     const bool behindFirstName = first.firstName && !first.commonWord;
+    // A first word no source knows as a name, a genitive or a word in -а or -я no source has,
+    // in front of a first name or a surname's ending, is the short name of what the person
+    // behind it heads (Минпросвещения Сергей Кравцов, Минздрава Михаил Мурашко): the name is
+    // the two words.
+    if (!first.firstName && !first.surname &&
+        (first.genitive ||
+         (!first.known && (lowerFirst.EndsWith(L"а") || lowerFirst.EndsWith(L"я"))))) {
+        const wxString lowerSecond = ToLower(wxString(three[1].data(), three[1].size()));
+        const wxString lowerThird = ToLower(wxString(three[2].data(), three[2].size()));
+        if (NameFactsOf(View(lowerSecond), sources).firstName ||
+            GenderOfSurnameEnding(View(lowerThird)) != GenderCode::Unset)
+            return false;
+    }
     for (const std::wstring_view word : three) {
         const wxString lower = ToLower(wxString(word.data(), word.size()));
         const NameFacts facts = NameFactsOf(View(lower), sources);
