@@ -204,7 +204,7 @@ bool ReadsOnlyAsAnAdjective(std::wstring_view word, const DeclensionSources& sou
 } // namespace
 
 bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, bool nextIsLast,
-                             const DeclensionSources& sources)
+                             const DeclensionSources& sources, bool nounOpensThePhrase)
 {
     const GenderCode adjective = AdjectiveGender(next, sources);
     if (adjective == GenderCode::Unset || adjective == GenderCode::Plural || next.size() < 5)
@@ -239,8 +239,16 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
         return true;
     // A noun's genitive plural in -ий looks like an adjective (протокол разногласий): the
     // dictionary knows the adjective's genitive of a real one, the tagged lexicon its reading.
+    // No noun's form ends as the adjective's other nominatives do: a name of that shape the
+    // dictionary lacks, behind a noun that opens the phrase (улица Подмонастырская), agrees as
+    // any such adjective does. Behind a noun with its own words in front (сельское поселение
+    // Ильинское, городской округ Заречный) it is a body's registered name, which stays.
     const bool spelling = sources.HasSpellingDictionary();
-    if (!spelling)
+    const bool nameOfAdjectiveShape = nounOpensThePhrase && !EndsWith(next, L"ий"sv) &&
+                                      std::all_of(next.begin(), next.end(),
+                                                  [](wchar_t c) { return IsLetter(c) || c == L'-'; }) &&
+                                      !AnalyseWord(next, sources).Spelled();
+    if (!spelling || nameOfAdjectiveShape)
         return !EndsWith(next, L"ий"sv) || IsAdjectiveInTheNominative(next, sources);
     GenderCode adjectiveGender = GenderCode::Unset;
     Animacy adjectiveAnimacy = Animacy::Inanimate;
@@ -449,7 +457,8 @@ int SplitByTheRules(const wxString& phrase, const DeclensionSources& sources)
             // ("ведущая новостей", "дежурный по этажу").
             if (!IsGovernedAfter(AdjectiveGender(word, sources), next, sources))
                 continue;
-        } else if (IsAdjectiveAfterItsNoun(word, next, nextEnd == s.size(), sources)) {
+        } else if (IsAdjectiveAfterItsNoun(word, next, nextEnd == s.size(), sources,
+                                           wordStart == 0)) {
             continue;
         }
         return static_cast<int>(i) + 2;
@@ -482,7 +491,8 @@ int FindPhraseSplitNow(const wxString& phrase, const DeclensionSources& sources)
     const std::wstring_view s = lower.View();
     const std::size_t nextEnd = std::min(s.find(L' ', end + 1), s.size());
     if (IsAdjectiveAfterItsNoun(s.substr(head.start, head.length),
-                                s.substr(end + 1, nextEnd - end - 1), nextEnd == s.size(), sources))
+                                s.substr(end + 1, nextEnd - end - 1), nextEnd == s.size(), sources,
+                                head.start == 0))
         return SplitByTheRules(phrase, sources);
     return static_cast<int>(end) + 2;
 }
