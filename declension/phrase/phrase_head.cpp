@@ -179,6 +179,28 @@ bool IsAdjectiveInTheNominative(std::wstring_view word, const DeclensionSources&
     });
 }
 
+// Whether the dictionaries read a word as a noun in the nominative singular and as nothing else.
+bool ReadsOnlyAsANounInTheNominative(std::wstring_view word, const DeclensionSources& sources)
+{
+    const WordParse& readings = AnalyseWord(word, sources);
+    return readings.InDictionaries() &&
+           std::all_of(readings.begin(), readings.end(), [](const WordReading& r) {
+               return r.tags.part == PartOfSpeech::Noun &&
+                      r.tags.number == GrammarNumber::Singular &&
+                      r.tags.HasCase(GrammaticalCase::Nominative);
+           });
+}
+
+// Whether the dictionaries read a word as a full adjective and as nothing else.
+bool ReadsOnlyAsAnAdjective(std::wstring_view word, const DeclensionSources& sources)
+{
+    const WordParse& readings = AnalyseWord(word, sources);
+    return readings.InDictionaries() &&
+           std::all_of(readings.begin(), readings.end(), [](const WordReading& r) {
+               return r.tags.part == PartOfSpeech::Adjective;
+           });
+}
+
 } // namespace
 
 bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, bool nextIsLast,
@@ -188,8 +210,14 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
     if (adjective == GenderCode::Unset || adjective == GenderCode::Plural || next.size() < 5)
         return false;
     // Behind an adjective (новый крематорий) and as a noun the table of nouns knows (конвой,
-    // санаторий), a word of an adjective's ending is the noun.
-    if (AdjectiveGender(noun, sources) != GenderCode::Unset || IsGenitivePluralInIy(next, sources))
+    // санаторий), a word of an adjective's ending is the noun. An adjective the dictionaries
+    // read only as a noun has become one (Преосвященный, a bishop's title): an adjective they
+    // read only as an adjective agrees with it from behind (Преосвященный Волгодонский).
+    const bool behindATitle = AdjectiveGender(noun, sources) != GenderCode::Unset &&
+                              ReadsOnlyAsANounInTheNominative(noun, sources) &&
+                              ReadsOnlyAsAnAdjective(next, sources);
+    if ((AdjectiveGender(noun, sources) != GenderCode::Unset && !behindATitle) ||
+        IsGenitivePluralInIy(next, sources))
         return false;
     // A word the dictionaries read as an adjective too (участковый, дежурный) agrees with the
     // noun in front of it.
@@ -207,6 +235,8 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
     if (DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy, sources) == text ||
         gender != adjective)
         return false;
+    if (behindATitle)
+        return true;
     // A noun's genitive plural in -ий looks like an adjective (протокол разногласий): the
     // dictionary knows the adjective's genitive of a real one, the tagged lexicon its reading.
     // No noun's form ends as the adjective's other nominatives do: a name of that shape the
