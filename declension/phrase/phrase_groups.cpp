@@ -769,11 +769,26 @@ std::optional<Group> MarkConjunctionBehindHead(const wxString& v, std::size_t sp
                      ValuePart(v, split + space, v.length(), request));
 }
 
-// Whether the words from `at` on start with a person's noun in the nominative singular, behind
+// Whether every reading of a word is in the nominative or the accusative: a form no complement
+// in an oblique case can end in (администрация, министерство; not администрации, депутатов).
+bool ReadsOnlyAsANominative(const WordParse& parse)
+{
+    return parse.begin() != parse.end() &&
+           std::all_of(parse.begin(), parse.end(), [](const WordReading& r) {
+               return !r.tags.HasCase(GrammaticalCase::Genitive) &&
+                      !r.tags.HasCase(GrammaticalCase::Dative) &&
+                      !r.tags.HasCase(GrammaticalCase::Instrumental) &&
+                      !r.tags.HasCase(GrammaticalCase::Prepositional);
+           });
+}
+
+// Whether the words from `at` on start with a second head in the nominative singular, behind
 // the adjectives, participles, ordinals and pronouns in the nominative in front of it (and его,
-// её, их), by the dictionaries: a post (генеральный директор, заместитель, его заместитель). A word
-// the dictionaries lack, or read in no such form, is none.
-bool StartsWithAPersonsNounInTheNominative(std::wstring_view s, std::size_t at,
+// её, их), by the dictionaries: a person's noun (генеральный директор, заместитель, его
+// заместитель), or any noun no oblique case reads (администрация округа, министерство
+// здравоохранения), which no complement in an oblique case goes on with. A word the
+// dictionaries lack, or read in no such form, is none.
+bool StartsWithASecondHeadInTheNominative(std::wstring_view s, std::size_t at,
                                            const DeclensionSources& sources)
 {
     constexpr std::size_t kMostWordsInFront = 3;
@@ -782,11 +797,12 @@ bool StartsWithAPersonsNounInTheNominative(std::wstring_view s, std::size_t at,
         const WordParse& parse = AnalyseWord(s.substr(at, end - at), sources);
         // его, её, их: a possessive that never changes in front of its noun (его заместитель).
         bool inFront = parse.IsOf(WordClass::FixedPossessive);
+        const bool onlyNominative = ReadsOnlyAsANominative(parse);
         for (const WordReading& r : parse) {
             if (!r.tags.HasCase(GrammaticalCase::Nominative))
                 continue;
             if ((r.tags.part == PartOfSpeech::Noun) && r.tags.number == GrammarNumber::Singular &&
-                r.tags.animacy == GrammarAnimacy::Animate)
+                (r.tags.animacy == GrammarAnimacy::Animate || onlyNominative))
                 return true;
             inFront = inFront || r.tags.part == PartOfSpeech::Adjective ||
                       r.tags.part == PartOfSpeech::Participle ||
@@ -800,10 +816,11 @@ bool StartsWithAPersonsNounInTheNominative(std::wstring_view s, std::size_t at,
     return false;
 }
 
-// "и" behind the head's complement joins a second post in the same case where a person's noun
-// in the nominative follows it (директор по персоналу и заместитель генерального директора,
-// председатель правления и генеральный директор); a word of another case behind it is the
-// complement's own (отдела кадров и делопроизводства, по науке и инновациям). `split` is where
+// "и" behind the head's complement joins a second head in the same case where a person's noun
+// in the nominative, or a noun no oblique case reads, follows it (директор по персоналу и
+// заместитель генерального директора, Совет депутатов и администрация города); a word of
+// another case behind it is the complement's own (отдела кадров и делопроизводства, по науке и
+// инновациям). `split` is where
 // the complement begins, one letter in.
 std::optional<Group> MarkPostBehindComplement(const wxString& v, std::size_t split,
                                               const Request& request)
@@ -814,7 +831,7 @@ std::optional<Group> MarkPostBehindComplement(const wxString& v, std::size_t spl
     const std::size_t at = s.find(L" и ", from);
     if (at == std::wstring_view::npos || !request.sources.HasDictionaries() ||
         s.substr(from, at - from).find_first_of(L"«»\"(),;") != std::wstring_view::npos ||
-        !StartsWithAPersonsNounInTheNominative(s, at + 3, request.sources))
+        !StartsWithASecondHeadInTheNominative(s, at + 3, request.sources))
         return std::nullopt;
     return WithParts(ValuePart(v, 0, at, request), ValuePart(v, at + 3, v.length(), request));
 }

@@ -755,10 +755,12 @@ void CheckForms(Group& group)
         Append(form, View(group.text).substr(at));
         group.form.swap(form);
     }
-    // The form is copied only where it lost a typed word (the strings have no move).
+    // The form is copied only where it lost a typed word (the strings have no move). A person's
+    // name the name rules declined is no place's adjective and noun: its surname in -ых stays
+    // while the first name in -ий declines (Анатолия Седых).
     if (group.value && !KeepsEveryTypedWord(View(group.text), View(group.form)))
         group.form = PrintedOrTyped(group.text, group.form);
-    else if (group.value &&
+    else if (group.value && group.strategy != Strategy::FullName &&
              DeclinesOnlyTheAdjective(View(group.text), View(group.form), group.request.sources))
         group.form = group.text;
 }
