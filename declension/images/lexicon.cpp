@@ -132,6 +132,7 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"rank",
     L"locative",
     L"village-word",
+    L"title",
     L"body-form-noun",
 };
 
@@ -251,7 +252,7 @@ struct Lexicon::Data {
     struct Word {
         std::wstring text;
         std::uint32_t hash = 0;
-        WordClassBits classes;
+        WordClassSet classes;
     };
     std::vector<Word> all;
     std::vector<std::uint32_t> slots; // index + 1 in `all`, 0 for none; a power of two
@@ -289,7 +290,7 @@ struct Lexicon::Data {
                 return;
             }
         }
-        all.push_back({std::wstring(word), hash, WordClassBits().set(wordClass)});
+        all.push_back({std::wstring(word), hash, WordClassSet().set(wordClass)});
         slots[at] = static_cast<std::uint32_t>(all.size());
     }
     void LayOutSlots(std::size_t count)
@@ -417,7 +418,7 @@ struct Lexicon::Data {
                    : &rules[found->second];
     }
 
-    WordClassBits ClassesOf(std::wstring_view word) const
+    WordClassSet ClassesOf(std::wstring_view word) const
     {
         if (word.empty() || slots.empty())
             return {};
@@ -557,7 +558,7 @@ bool Lexicon::Has(WordClass wordClass, std::wstring_view word) const
     return Loaded()->Has(static_cast<std::size_t>(wordClass), word);
 }
 
-WordClassBits Lexicon::ClassesOf(std::wstring_view word) const
+WordClassSet Lexicon::ClassesOf(std::wstring_view word) const
 {
     return Loaded()->ClassesOf(word);
 }

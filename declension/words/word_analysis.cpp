@@ -218,7 +218,7 @@ bool WordParse::IsOf(WordClass wordClass) const
 {
     if (!Found(kClasses)) {
         Note(kClasses);
-        classes_ = sources_->words != nullptr ? sources_->words->ClassesOf(word_) : WordClassBits();
+        classes_ = sources_->words != nullptr ? sources_->words->ClassesOf(word_) : WordClassSet();
     }
     return classes_.test(static_cast<std::size_t>(wordClass));
 }
