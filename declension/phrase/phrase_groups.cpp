@@ -599,6 +599,18 @@ bool OnlyInitialsBeforeItsLastWord(std::wstring_view name)
     return true;
 }
 
+// Whether a name of two words or more opens with a first name that no surname's ending shows
+// to be a surname first (Антон Силуанов, not Петрова Анна).
+bool OpensWithAFirstName(std::wstring_view name, const DeclensionSources& sources)
+{
+    const std::size_t space = name.find(L' ');
+    if (space == std::wstring_view::npos)
+        return false;
+    const wxString lower = ToLower(wxString(name.data(), space));
+    return NameFactsOf(View(lower), sources).firstName &&
+           GenderOfSurnameEnding(View(lower)) == GenderCode::Unset;
+}
+
 // A person's name at the end declines by the name rules, whatever its words look like to the
 // phrase's; the words in front of it are a value of their own.
 std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
@@ -610,10 +622,37 @@ std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
     if (!text.empty() && text.back() == L')') {
         const std::size_t open = text.rfind(L'(');
         if (open != std::wstring_view::npos &&
-            IsSurnameInBracketsBehindAFirstName(v, open + 1, text.size() - 1, request.sources))
-            return WithParts(
-                ValuePart(v, 0, TrimmedEnd(v, open), request),
-                LeafPart(v, open + 1, text.size() - 1, Strategy::LoneSurname, request));
+            IsSurnameInBracketsBehindAFirstName(v, open + 1, text.size() - 1, request.sources)) {
+            // The word in front of the brackets is the first name, whatever a source knows of
+            // it (игумения Викторина (Перминова): Викторине, no surname's Викториной); its
+            // gender is the surname's, a man's where the surname's ending shows none.
+            const std::size_t nameEnd = TrimmedEnd(v, open);
+            const std::size_t space = text.rfind(L' ', nameEnd - 1);
+            const std::size_t nameStart = space == std::wstring_view::npos ? 0 : space + 1;
+            Group firstName = LeafPart(v, nameStart, nameEnd, Strategy::FirstName, request);
+            const GenderCode shown =
+                GenderOfSurnameEnding(LowerText(text.substr(open + 1, text.size() - open - 2)).View());
+            firstName.nameGender = shown == GenderCode::Unset ? GenderCode::Masculine : shown;
+            Group surname =
+                LeafPart(v, open + 1, text.size() - 1, Strategy::LoneSurname, request);
+            if (nameStart == 0)
+                return WithParts(std::move(firstName), std::move(surname));
+            // A rank that ends the words behind a head in front stands in apposition to the
+            // name (насельник обители иеромонах Меркурий (Алексеев)): the head's words decline
+            // as a value of their own, the rank as another.
+            Group group;
+            const std::size_t title = StartOfTitleInFrontOfName(v, nameStart, request.sources);
+            if (title != wxString::npos) {
+                group = WithParts(ValuePart(v, 0, TrimmedEnd(v, title), request),
+                                  ValuePart(v, title, TrimmedEnd(v, nameStart), request));
+                group.parts.push_back(std::move(firstName));
+            } else {
+                group = WithParts(ValuePart(v, 0, TrimmedEnd(v, nameStart), request),
+                                  std::move(firstName));
+            }
+            group.parts.push_back(std::move(surname));
+            return group;
+        }
     }
     const PersonNameAtEnd name = FindPersonNameAtEnd(v, request.sources);
     if (name.start == wxString::npos)
@@ -631,16 +670,18 @@ std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
     Group nameGroup = LeafPart(v, name.start, v.length(), strategy, request);
     // A post names one person: a word of a name's shape at the end of its words, behind the
     // post's complement in capitals (замглавы ОВД Серова Максим Метелица: the town Серов's
-    // genitive), or a surname with initials behind any complement (хранитель Музея-заповедника
-    // В. Д. Поленова Наталья Грамолина: the museum named after Поленов), is that complement's
-    // and stays.
+    // genitive), a surname with initials behind any complement (хранитель Музея-заповедника
+    // В. Д. Поленова Наталья Грамолина: the museum named after Поленов), or any such word where
+    // the name at the end opens with its first name and so holds its own surname (глава Минфина
+    // Антон Силуанов: the ministry's short name), is that complement's and stays.
     if (strategy == Strategy::FullName) {
         const wxString front = Slice(v, 0, TrimmedEnd(v, name.start));
         const PersonNameAtEnd inFront = FindPersonNameAtEnd(front, request.sources);
         if (inFront.start != wxString::npos && inFront.start > 0 &&
             OnlyInitialsBeforeItsLastWord(View(front).substr(inFront.start)) &&
             (View(front).find(L' ', inFront.start) != std::wstring_view::npos ||
-             !IsLowerLetter(View(front)[TrimmedEnd(front, inFront.start) - 1]))) {
+             !IsLowerLetter(View(front)[TrimmedEnd(front, inFront.start) - 1]) ||
+             OpensWithAFirstName(View(v).substr(name.start), request.sources))) {
             nameGroup.nameGender = GenderOfTheNounInFront(View(front), TrimmedEnd(front, inFront.start), request.sources);
             return WithParts(ValuePart(v, 0, TrimmedEnd(v, inFront.start), request),
                              std::move(nameGroup));
@@ -728,11 +769,26 @@ std::optional<Group> MarkConjunctionBehindHead(const wxString& v, std::size_t sp
                      ValuePart(v, split + space, v.length(), request));
 }
 
-// Whether the words from `at` on start with a person's noun in the nominative singular, behind
+// Whether every reading of a word is in the nominative or the accusative: a form no complement
+// in an oblique case can end in (администрация, министерство; not администрации, депутатов).
+bool ReadsOnlyAsANominative(const WordParse& parse)
+{
+    return parse.begin() != parse.end() &&
+           std::all_of(parse.begin(), parse.end(), [](const WordReading& r) {
+               return !r.tags.HasCase(GrammaticalCase::Genitive) &&
+                      !r.tags.HasCase(GrammaticalCase::Dative) &&
+                      !r.tags.HasCase(GrammaticalCase::Instrumental) &&
+                      !r.tags.HasCase(GrammaticalCase::Prepositional);
+           });
+}
+
+// Whether the words from `at` on start with a second head in the nominative singular, behind
 // the adjectives, participles, ordinals and pronouns in the nominative in front of it (and его,
-// её, их), by the dictionaries: a post (генеральный директор, заместитель, его заместитель). A word
-// the dictionaries lack, or read in no such form, is none.
-bool StartsWithAPersonsNounInTheNominative(std::wstring_view s, std::size_t at,
+// её, их), by the dictionaries: a person's noun (генеральный директор, заместитель, его
+// заместитель), or any noun no oblique case reads (администрация округа, министерство
+// здравоохранения), which no complement in an oblique case goes on with. A word the
+// dictionaries lack, or read in no such form, is none.
+bool StartsWithASecondHeadInTheNominative(std::wstring_view s, std::size_t at,
                                            const DeclensionSources& sources)
 {
     constexpr std::size_t kMostWordsInFront = 3;
@@ -741,11 +797,12 @@ bool StartsWithAPersonsNounInTheNominative(std::wstring_view s, std::size_t at,
         const WordParse& parse = AnalyseWord(s.substr(at, end - at), sources);
         // его, её, их: a possessive that never changes in front of its noun (его заместитель).
         bool inFront = parse.IsOf(WordClass::FixedPossessive);
+        const bool onlyNominative = ReadsOnlyAsANominative(parse);
         for (const WordReading& r : parse) {
             if (!r.tags.HasCase(GrammaticalCase::Nominative))
                 continue;
             if ((r.tags.part == PartOfSpeech::Noun) && r.tags.number == GrammarNumber::Singular &&
-                r.tags.animacy == GrammarAnimacy::Animate)
+                (r.tags.animacy == GrammarAnimacy::Animate || onlyNominative))
                 return true;
             inFront = inFront || r.tags.part == PartOfSpeech::Adjective ||
                       r.tags.part == PartOfSpeech::Participle ||
@@ -759,10 +816,11 @@ bool StartsWithAPersonsNounInTheNominative(std::wstring_view s, std::size_t at,
     return false;
 }
 
-// "и" behind the head's complement joins a second post in the same case where a person's noun
-// in the nominative follows it (директор по персоналу и заместитель генерального директора,
-// председатель правления и генеральный директор); a word of another case behind it is the
-// complement's own (отдела кадров и делопроизводства, по науке и инновациям). `split` is where
+// "и" behind the head's complement joins a second head in the same case where a person's noun
+// in the nominative, or a noun no oblique case reads, follows it (директор по персоналу и
+// заместитель генерального директора, Совет депутатов и администрация города); a word of
+// another case behind it is the complement's own (отдела кадров и делопроизводства, по науке и
+// инновациям). `split` is where
 // the complement begins, one letter in.
 std::optional<Group> MarkPostBehindComplement(const wxString& v, std::size_t split,
                                               const Request& request)
@@ -773,7 +831,7 @@ std::optional<Group> MarkPostBehindComplement(const wxString& v, std::size_t spl
     const std::size_t at = s.find(L" и ", from);
     if (at == std::wstring_view::npos || !request.sources.HasDictionaries() ||
         s.substr(from, at - from).find_first_of(L"«»\"(),;") != std::wstring_view::npos ||
-        !StartsWithAPersonsNounInTheNominative(s, at + 3, request.sources))
+        !StartsWithASecondHeadInTheNominative(s, at + 3, request.sources))
         return std::nullopt;
     return WithParts(ValuePart(v, 0, at, request), ValuePart(v, at + 3, v.length(), request));
 }

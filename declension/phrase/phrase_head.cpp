@@ -179,17 +179,45 @@ bool IsAdjectiveInTheNominative(std::wstring_view word, const DeclensionSources&
     });
 }
 
+// Whether the dictionaries read a word as a noun in the nominative singular and as nothing else.
+bool ReadsOnlyAsANounInTheNominative(std::wstring_view word, const DeclensionSources& sources)
+{
+    const WordParse& readings = AnalyseWord(word, sources);
+    return readings.InDictionaries() &&
+           std::all_of(readings.begin(), readings.end(), [](const WordReading& r) {
+               return r.tags.part == PartOfSpeech::Noun &&
+                      r.tags.number == GrammarNumber::Singular &&
+                      r.tags.HasCase(GrammaticalCase::Nominative);
+           });
+}
+
+// Whether the dictionaries read a word as a full adjective and as nothing else.
+bool ReadsOnlyAsAnAdjective(std::wstring_view word, const DeclensionSources& sources)
+{
+    const WordParse& readings = AnalyseWord(word, sources);
+    return readings.InDictionaries() &&
+           std::all_of(readings.begin(), readings.end(), [](const WordReading& r) {
+               return r.tags.part == PartOfSpeech::Adjective;
+           });
+}
+
 } // namespace
 
 bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, bool nextIsLast,
-                             const DeclensionSources& sources)
+                             const DeclensionSources& sources, bool nounOpensThePhrase)
 {
     const GenderCode adjective = AdjectiveGender(next, sources);
     if (adjective == GenderCode::Unset || adjective == GenderCode::Plural || next.size() < 5)
         return false;
     // Behind an adjective (новый крематорий) and as a noun the table of nouns knows (конвой,
-    // санаторий), a word of an adjective's ending is the noun.
-    if (AdjectiveGender(noun, sources) != GenderCode::Unset || IsGenitivePluralInIy(next, sources))
+    // санаторий), a word of an adjective's ending is the noun. An adjective the dictionaries
+    // read only as a noun has become one (Преосвященный, a bishop's title): an adjective they
+    // read only as an adjective agrees with it from behind (Преосвященный Волгодонский).
+    const bool behindATitle = AdjectiveGender(noun, sources) != GenderCode::Unset &&
+                              ReadsOnlyAsANounInTheNominative(noun, sources) &&
+                              ReadsOnlyAsAnAdjective(next, sources);
+    if ((AdjectiveGender(noun, sources) != GenderCode::Unset && !behindATitle) ||
+        IsGenitivePluralInIy(next, sources))
         return false;
     // A word the dictionaries read as an adjective too (участковый, дежурный) agrees with the
     // noun in front of it.
@@ -207,10 +235,20 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
     if (DeclineNoun(text, FieldCaseCode::Genitive, gender, animacy, sources) == text ||
         gender != adjective)
         return false;
+    if (behindATitle)
+        return true;
     // A noun's genitive plural in -ий looks like an adjective (протокол разногласий): the
     // dictionary knows the adjective's genitive of a real one, the tagged lexicon its reading.
+    // No noun's form ends as the adjective's other nominatives do: a name of that shape the
+    // dictionary lacks, behind a noun that opens the phrase (улица Подмонастырская), agrees as
+    // any such adjective does. Behind a noun with its own words in front (сельское поселение
+    // Ильинское, городской округ Заречный) it is a body's registered name, which stays.
     const bool spelling = sources.HasSpellingDictionary();
-    if (!spelling)
+    const bool nameOfAdjectiveShape = nounOpensThePhrase && !EndsWith(next, L"ий"sv) &&
+                                      std::all_of(next.begin(), next.end(),
+                                                  [](wchar_t c) { return IsLetter(c) || c == L'-'; }) &&
+                                      !AnalyseWord(next, sources).Spelled();
+    if (!spelling || nameOfAdjectiveShape)
         return !EndsWith(next, L"ий"sv) || IsAdjectiveInTheNominative(next, sources);
     GenderCode adjectiveGender = GenderCode::Unset;
     Animacy adjectiveAnimacy = Animacy::Inanimate;
@@ -419,7 +457,8 @@ int SplitByTheRules(const wxString& phrase, const DeclensionSources& sources)
             // ("ведущая новостей", "дежурный по этажу").
             if (!IsGovernedAfter(AdjectiveGender(word, sources), next, sources))
                 continue;
-        } else if (IsAdjectiveAfterItsNoun(word, next, nextEnd == s.size(), sources)) {
+        } else if (IsAdjectiveAfterItsNoun(word, next, nextEnd == s.size(), sources,
+                                           wordStart == 0)) {
             continue;
         }
         return static_cast<int>(i) + 2;
@@ -452,7 +491,8 @@ int FindPhraseSplitNow(const wxString& phrase, const DeclensionSources& sources)
     const std::wstring_view s = lower.View();
     const std::size_t nextEnd = std::min(s.find(L' ', end + 1), s.size());
     if (IsAdjectiveAfterItsNoun(s.substr(head.start, head.length),
-                                s.substr(end + 1, nextEnd - end - 1), nextEnd == s.size(), sources))
+                                s.substr(end + 1, nextEnd - end - 1), nextEnd == s.size(), sources,
+                                head.start == 0))
         return SplitByTheRules(phrase, sources);
     return static_cast<int>(end) + 2;
 }

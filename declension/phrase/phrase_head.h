@@ -39,7 +39,7 @@ std::optional<NounPossessive> ReadNounPossessive(std::wstring_view lower,
 
 bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, bool nextIsLast);
 bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, bool nextIsLast,
-                             const DeclensionSources& sources);
+                             const DeclensionSources& sources, bool nounOpensThePhrase = false);
 
 // Whether a word that no noun follows names a person: an adjective or participle used as a
 // noun, a loan in -мен, or a title with a first part that only a person takes ("экс-коуч") or

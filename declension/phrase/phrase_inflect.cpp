@@ -190,13 +190,13 @@ std::optional<wxString> FormInFrontOfTheHead(const PhraseReading& read, std::siz
 // Whether the last word of a phrase, `rest`, is an adjective after its noun `current` (раздел
 // второй): it takes the noun's animacy and stands for no person of its own.
 bool EndsInAnAdjectiveAfterItsNoun(const wxString& current, std::wstring_view rest,
-                                   const DeclensionSources& sources)
+                                   bool opensThePhrase, const DeclensionSources& sources)
 {
     if (rest.find(L' ') != std::wstring_view::npos ||
         AdjectiveGender(rest, sources) == GenderCode::Unset)
         return false;
     return IsAdjectiveAfterItsNoun(View(ToLower(current)), View(ToLower(ToWxString(rest))), true,
-                                   sources);
+                                   sources, opensThePhrase);
 }
 
 // Whether the last word of `whole`, from `lastStart` on, of an adjective's ending, is a noun
@@ -269,7 +269,7 @@ wxString DeclineWords(const wxString& phrase, std::size_t space, FieldCaseCode c
         const std::wstring_view inFront = previous;
         previous = currentView;
         rest = Trimmed(rest.substr(space + 1));
-        adjectiveAfterNoun = !numerals && EndsInAnAdjectiveAfterItsNoun(current, rest, sources);
+        adjectiveAfterNoun = !numerals && EndsInAnAdjectiveAfterItsNoun(current, rest, inFront.empty(), sources);
         if (numerals) {
             result += DeclineNumeralWord(current, caseCode, sources);
         } else {

@@ -605,6 +605,8 @@ wxString FormByStrategy(const Group& group)
         return DeclinePlaceName(group.text, r.caseCode, r.sources);
     case Strategy::LoneSurname:
         return DeclineSurnameWith(group.text, GenderCode::Unset, r.caseCode, r.sources);
+    case Strategy::FirstName:
+        return DeclineFirstNameWith(group.text, group.nameGender, r.caseCode, r.sources);
     case Strategy::Figure:
         return group.form;
     case Strategy::Parts:
@@ -753,10 +755,12 @@ void CheckForms(Group& group)
         Append(form, View(group.text).substr(at));
         group.form.swap(form);
     }
-    // The form is copied only where it lost a typed word (the strings have no move).
+    // The form is copied only where it lost a typed word (the strings have no move). A person's
+    // name the name rules declined is no place's adjective and noun: its surname in -ых stays
+    // while the first name in -ий declines (Анатолия Седых).
     if (group.value && !KeepsEveryTypedWord(View(group.text), View(group.form)))
         group.form = PrintedOrTyped(group.text, group.form);
-    else if (group.value &&
+    else if (group.value && group.strategy != Strategy::FullName &&
              DeclinesOnlyTheAdjective(View(group.text), View(group.form), group.request.sources))
         group.form = group.text;
 }

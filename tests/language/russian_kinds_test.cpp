@@ -160,6 +160,36 @@ TEST_P(RussianKinds, TwoPostsJoinedByIBehindAComplementBothDecline)
     ExpectIn("значение", rows);
 }
 
+// "и" behind a body's complement joins a second body in the same case where a noun that no
+// oblique case reads follows it; a word of another case behind "и" is the complement's own.
+TEST_P(RussianKinds, TwoBodiesJoinedByIBehindAComplementBothDecline)
+{
+    const RussianFieldCase rows[] = {
+        {"Совет депутатов и администрация города", "{GEN:значение}",
+         "Совета депутатов и администрации города"},
+        {"министерство финансов и министерство экономики", "{DAT:значение}",
+         "министерству финансов и министерству экономики"},
+        {"управление образования и отдел культуры", "{INS:значение}",
+         "управлением образования и отделом культуры"},
+        {"комитет по здравоохранению и департамент социальной защиты", "{GEN:значение}",
+         "комитета по здравоохранению и департамента социальной защиты"},
+        {"Дума города и администрация района", "{PREP:значение}",
+         "Думе города и администрации района"},
+        {"правление банка и наблюдательный совет", "{INS:значение}",
+         "правлением банка и наблюдательным советом"},
+        {"отдел продаж и склад готовой продукции", "{DAT:значение}",
+         "отделу продаж и складу готовой продукции"},
+        {"Собрание депутатов и Глава района", "{GEN:значение}",
+         "Собрания депутатов и Главы района"},
+        // The complement's own words behind "и" stay.
+        {"кафедра истории и археологии", "{GEN:значение}", "кафедры истории и археологии"},
+        {"департамент культуры и туризма", "{DAT:значение}", "департаменту культуры и туризма"},
+        {"комитет по образованию и науке", "{INS:значение}", "комитетом по образованию и науке"},
+        {"институт физики и математики", "{GEN:значение}", "института физики и математики"},
+    };
+    ExpectIn("значение", rows);
+}
+
 // A man's double first name typed in front of the surname (two parts that each end in a
 // consonant, neither of a surname's shape) declines its last part alone, as such names are
 // printed (Жан-Жака Руссо); a surname in -о stays, and a double surname declines as one.
