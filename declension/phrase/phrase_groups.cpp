@@ -622,10 +622,37 @@ std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
     if (!text.empty() && text.back() == L')') {
         const std::size_t open = text.rfind(L'(');
         if (open != std::wstring_view::npos &&
-            IsSurnameInBracketsBehindAFirstName(v, open + 1, text.size() - 1, request.sources))
-            return WithParts(
-                ValuePart(v, 0, TrimmedEnd(v, open), request),
-                LeafPart(v, open + 1, text.size() - 1, Strategy::LoneSurname, request));
+            IsSurnameInBracketsBehindAFirstName(v, open + 1, text.size() - 1, request.sources)) {
+            // The word in front of the brackets is the first name, whatever a source knows of
+            // it (игумения Викторина (Перминова): Викторине, no surname's Викториной); its
+            // gender is the surname's, a man's where the surname's ending shows none.
+            const std::size_t nameEnd = TrimmedEnd(v, open);
+            const std::size_t space = text.rfind(L' ', nameEnd - 1);
+            const std::size_t nameStart = space == std::wstring_view::npos ? 0 : space + 1;
+            Group firstName = LeafPart(v, nameStart, nameEnd, Strategy::FirstName, request);
+            const GenderCode shown =
+                GenderOfSurnameEnding(LowerText(text.substr(open + 1, text.size() - open - 2)).View());
+            firstName.nameGender = shown == GenderCode::Unset ? GenderCode::Masculine : shown;
+            Group surname =
+                LeafPart(v, open + 1, text.size() - 1, Strategy::LoneSurname, request);
+            if (nameStart == 0)
+                return WithParts(std::move(firstName), std::move(surname));
+            // A rank that ends the words behind a head in front stands in apposition to the
+            // name (насельник обители иеромонах Меркурий (Алексеев)): the head's words decline
+            // as a value of their own, the rank as another.
+            Group group;
+            const std::size_t title = StartOfTitleInFrontOfName(v, nameStart, request.sources);
+            if (title != wxString::npos) {
+                group = WithParts(ValuePart(v, 0, TrimmedEnd(v, title), request),
+                                  ValuePart(v, title, TrimmedEnd(v, nameStart), request));
+                group.parts.push_back(std::move(firstName));
+            } else {
+                group = WithParts(ValuePart(v, 0, TrimmedEnd(v, nameStart), request),
+                                  std::move(firstName));
+            }
+            group.parts.push_back(std::move(surname));
+            return group;
+        }
     }
     const PersonNameAtEnd name = FindPersonNameAtEnd(v, request.sources);
     if (name.start == wxString::npos)
