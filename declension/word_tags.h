@@ -218,8 +218,11 @@ enum class WordClass : std::uint8_t {
     // complement of its own; the capitalised word behind it (and behind the adjectives of a
     // see) is the person's name (протоиерей Прищепа, игумения Викторина (Перминова))
     Title,
+    // общество, учреждение, предприятие: a body's legal form, whose own name behind it, a noun
+    // with its capital in the nominative, stands in apposition and takes its case
+    BodyFormNoun,
 };
-inline constexpr std::size_t kWordClassCount = 65;
+inline constexpr std::size_t kWordClassCount = 66;
 // Every class a word is of, bit N for WordClass N.
 using WordClassSet = std::bitset<kWordClassCount>;
 

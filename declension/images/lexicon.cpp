@@ -133,6 +133,7 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"locative",
     L"village-word",
     L"title",
+    L"body-form-noun",
 };
 
 struct Hash {

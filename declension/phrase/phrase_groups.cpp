@@ -878,6 +878,58 @@ std::optional<Group> MarkAlternativeInBrackets(const wxString& v, std::size_t sp
                      ValuePart(v, split, close, request));
 }
 
+// Whether the words of `name` open with a noun in the nominative singular, behind the adjectives
+// in the nominative in front of it (Управление, Акционерный коммерческий банк): by the tagged
+// lexicon's readings of the noun. Only the first word has its capital: the words of a title
+// with a capital each (Национальный Банк «ТРАСТ») are a proper name, which stays.
+bool OpensWithANounInTheNominative(std::wstring_view name, const DeclensionSources& sources)
+{
+    constexpr std::size_t kMostAdjectives = 4;
+    std::size_t at = 0;
+    for (std::size_t word = 0; word <= kMostAdjectives && at < name.size(); ++word) {
+        const std::size_t end = std::min(name.find(L' ', at), name.size());
+        const std::wstring_view typed = name.substr(at, end - at);
+        if (typed.empty() || (word > 0 && !IsLowerLetter(typed[0])) ||
+            !std::all_of(typed.begin(), typed.end(),
+                         [](wchar_t c) { return IsLetter(c) || c == L'-'; }))
+            return false;
+        const LowerText lower(typed);
+        const WordParse& parse = AnalyseWord(lower.View(), sources);
+        if (std::any_of(parse.begin(), parse.end(), [](const WordReading& r) {
+                return r.tags.part == PartOfSpeech::Noun &&
+                       r.tags.number == GrammarNumber::Singular &&
+                       r.tags.HasCase(GrammaticalCase::Nominative);
+            }))
+            return true;
+        const GenderCode adjective = AdjectiveGender(lower.View(), sources);
+        if (adjective == GenderCode::Unset || adjective == GenderCode::Plural)
+            return false;
+        at = end + 1;
+    }
+    return false;
+}
+
+// A body's legal form followed by the body's own name, a noun with its capital in the
+// nominative (государственное учреждение Управление Пенсионного фонда …, акционерное общество
+// Акционерный коммерческий банк «РОСБАНК»), stands in apposition with it: the name takes the
+// form's case, as a value of its own whose complement stays. A name in quotes, or one that opens
+// with no noun in the nominative (учреждение Министерства обороны), is the form's complement.
+// `split` is where the words after the head begin, one letter in.
+std::optional<Group> MarkNameInApposition(const wxString& v, std::size_t split,
+                                          const Request& request)
+{
+    const std::wstring_view s = View(v);
+    if (split < 3 || split > s.size() || s[split - 2] != L' ' || !IsUpperLetter(s[split - 1]))
+        return std::nullopt;
+    const std::size_t space = split - 2;
+    const std::size_t headStart = s.rfind(L' ', space - 1) + 1; // npos + 1 is 0
+    const LowerText head(s.substr(headStart, space - headStart));
+    if (!AnalyseWord(head.View(), request.sources).IsOf(WordClass::BodyFormNoun) ||
+        !OpensWithANounInTheNominative(s.substr(split - 1), request.sources))
+        return std::nullopt;
+    return WithParts(ValuePart(v, 0, space, request), ValuePart(v, split - 1, v.length(), request));
+}
+
 // The head of a value no other shape took: a person's name or a phrase, up to the word behind
 // its head noun; what follows that (the head's complement) stays.
 Group MarkHeadOf(const wxString& v, Request& request)
@@ -898,6 +950,8 @@ Group MarkHeadOf(const wxString& v, Request& request)
                 return std::move(*joined);
             if (std::optional<Group> bracketed = MarkAlternativeInBrackets(v, at, request))
                 return std::move(*bracketed);
+            if (std::optional<Group> named = MarkNameInApposition(v, at, request))
+                return std::move(*named);
             if (std::optional<Group> second = MarkPostBehindComplement(v, at, request))
                 return std::move(*second);
             head = WithParts(LeafPart(v, 0, at, strategy, request));
