@@ -862,20 +862,35 @@ bool IsNounInTheNominative(const wxString& inner, const DeclensionSources& sourc
 
 // A name in brackets right behind the head noun is another name of the same person or thing
 // (инженер (механик), учитель (преподаватель)): it takes the head's case; the words behind the
-// bracket stay as the head's complement.
+// bracket stay as the head's complement. Behind the head's complement, a name in brackets
+// whose noun no oblique case reads cannot be the complement's (which is in one): it is the
+// head's too (совет директоров (наблюдательный совет) общества).
 std::optional<Group> MarkAlternativeInBrackets(const wxString& v, std::size_t split,
                                                const Request& request)
 {
     const std::wstring_view text = View(v);
-    if (split < 2 || split > text.size() || text[split - 1] != L'(')
+    if (split < 2 || split > text.size())
         return std::nullopt;
-    const std::size_t close = text.find(L')', split);
-    if (close == std::wstring_view::npos || close == split ||
-        text.substr(split, close - split).find_first_of(L"(«\"") != std::wstring_view::npos ||
-        !IsNounInTheNominative(Slice(v, split, close - split), request.sources))
+    std::size_t open = split - 1;
+    if (text[open] != L'(') {
+        open = text.find(L'(', split);
+        if (open == std::wstring_view::npos || !request.sources.HasDictionaries() ||
+            text.substr(split - 1, open - (split - 1)).find_first_of(L")«»‡\",;") !=
+                std::wstring_view::npos)
+            return std::nullopt;
+    }
+    const std::size_t close = text.find(L')', open);
+    if (close == std::wstring_view::npos || close == open + 1 ||
+        text.substr(open + 1, close - open - 1).find_first_of(L"(«\"") != std::wstring_view::npos ||
+        !IsNounInTheNominative(Slice(v, open + 1, close - open - 1), request.sources))
         return std::nullopt;
-    return WithParts(ValuePart(v, 0, TrimmedEnd(v, split - 1), request),
-                     ValuePart(v, split, close, request));
+    if (open != split - 1) {
+        const std::wstring_view inner = text.substr(open + 1, close - open - 1);
+        if (!ReadsOnlyAsANominative(AnalyseWord(inner.substr(inner.rfind(L' ') + 1), request.sources)))
+            return std::nullopt;
+    }
+    return WithParts(ValuePart(v, 0, TrimmedEnd(v, open), request),
+                     ValuePart(v, open + 1, close, request));
 }
 
 // Whether the words of `name` open with a noun in the nominative singular, behind the adjectives

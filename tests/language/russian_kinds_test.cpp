@@ -190,6 +190,40 @@ TEST_P(RussianKinds, TwoBodiesJoinedByIBehindAComplementBothDecline)
     ExpectIn("значение", rows);
 }
 
+// A name in brackets behind the head's complement whose noun no oblique case reads is another
+// name of the head and takes its case; one in the complement's case is the complement's and
+// stays.
+TEST_P(RussianKinds, ANameInBracketsBehindTheComplementIsTheHeads)
+{
+    const RussianFieldCase rows[] = {
+        {"совет директоров (наблюдательный совет)", "{DAT:значение}",
+         "совету директоров (наблюдательному совету)"},
+        {"единоличный исполнительный орган (директор) общества", "{GEN:значение}",
+         "единоличного исполнительного органа (директора) общества"},
+        {"правление банка (коллегиальный орган)", "{INS:значение}",
+         "правлением банка (коллегиальным органом)"},
+        {"председатель комиссии (секретарь)", "{DAT:значение}", "председателю комиссии (секретарю)"},
+        {"заместитель директора (управляющий) филиала", "{GEN:значение}",
+         "заместителя директора (управляющего) филиала"},
+        {"комитет по образованию (департамент) города", "{PREP:значение}",
+         "комитете по образованию (департаменте) города"},
+        {"отдел кадров (кадровая служба) завода", "{INS:значение}",
+         "отделом кадров (кадровой службой) завода"},
+        {"начальник смены (мастер) цеха", "{DAT:значение}", "начальнику смены (мастеру) цеха"},
+        // The complement's own name in brackets, in its case, stays.
+        {"начальник отдела (управления) кадров", "{GEN:значение}",
+         "начальника отдела (управления) кадров"},
+        {"член совета директоров (наблюдательного совета)", "{DAT:значение}",
+         "члену совета директоров (наблюдательного совета)"},
+        {"заведующий кафедрой (отделом)", "{DAT:значение}", "заведующему кафедрой (отделом)"},
+        {"директор филиала (г. Москва)", "{GEN:значение}", "директора филиала (г. Москва)"},
+        // A legal form in brackets behind a quoted name stays, whichever the quotes.
+        {"банк \"Восток\" (акционерное общество)", "{GEN:значение}",
+         "банка &quot;Восток&quot; (акционерное общество)"},
+    };
+    ExpectIn("значение", rows);
+}
+
 // A man's double first name typed in front of the surname (two parts that each end in a
 // consonant, neither of a surname's shape) declines its last part alone, as such names are
 // printed (Жан-Жака Руссо); a surname in -о stays, and a double surname declines as one.
