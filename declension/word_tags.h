@@ -7,6 +7,7 @@
 #include "declension/declension_codes.h"
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -213,8 +214,17 @@ enum class WordClass : std::uint8_t {
     // деревня, село, посёлок, д.: a small settlement's word, whose name agrees with it only where
     // it is one noun of its gender and number (деревни Ивановки, but деревни Берестечко)
     VillageWord,
+    // протоиерей, игумения, митрополит, король: a rank or title of a person that takes no
+    // complement of its own; the capitalised word behind it (and behind the adjectives of a
+    // see) is the person's name (протоиерей Прищепа, игумения Викторина (Перминова))
+    Title,
+    // общество, учреждение, предприятие: a body's legal form, whose own name behind it, a noun
+    // with its capital in the nominative, stands in apposition and takes its case
+    BodyFormNoun,
 };
-inline constexpr std::size_t kWordClassCount = 64;
+inline constexpr std::size_t kWordClassCount = 66;
+// Every class a word is of, bit N for WordClass N.
+using WordClassSet = std::bitset<kWordClassCount>;
 
 // The class's name in the file ("numeral", "place-word").
 std::wstring_view WordClassName(WordClass wordClass);

@@ -132,6 +132,8 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"rank",
     L"locative",
     L"village-word",
+    L"title",
+    L"body-form-noun",
 };
 
 struct Hash {
@@ -250,9 +252,8 @@ struct Lexicon::Data {
     struct Word {
         std::wstring text;
         std::uint32_t hash = 0;
-        std::uint64_t classes = 0;
+        WordClassSet classes;
     };
-    static_assert(kWordClassCount <= 64, "a word's classes are bits of one number");
     std::vector<Word> all;
     std::vector<std::uint32_t> slots; // index + 1 in `all`, 0 for none; a power of two
 
@@ -285,11 +286,11 @@ struct Lexicon::Data {
         for (; slots[at] != 0; at = (at + 1) & mask) {
             Word& known = all[slots[at] - 1];
             if (known.hash == hash && known.text == word) {
-                known.classes |= std::uint64_t{1} << wordClass;
+                known.classes.set(wordClass);
                 return;
             }
         }
-        all.push_back({std::wstring(word), hash, std::uint64_t{1} << wordClass});
+        all.push_back({std::wstring(word), hash, WordClassSet().set(wordClass)});
         slots[at] = static_cast<std::uint32_t>(all.size());
     }
     void LayOutSlots(std::size_t count)
@@ -417,10 +418,10 @@ struct Lexicon::Data {
                    : &rules[found->second];
     }
 
-    std::uint64_t ClassesOf(std::wstring_view word) const
+    WordClassSet ClassesOf(std::wstring_view word) const
     {
         if (word.empty() || slots.empty())
-            return 0;
+            return {};
         const std::uint32_t hash = HashOf(word);
         const std::size_t mask = slots.size() - 1;
         for (std::size_t at = hash & mask; slots[at] != 0; at = (at + 1) & mask) {
@@ -428,7 +429,7 @@ struct Lexicon::Data {
             if (known.hash == hash && known.text == word)
                 return known.classes;
         }
-        return 0;
+        return {};
     }
 
     bool Has(std::size_t wordClass, std::wstring_view word) const
@@ -441,7 +442,7 @@ struct Lexicon::Data {
         for (std::size_t at = hash & mask; slots[at] != 0; at = (at + 1) & mask) {
             const Word& known = all[slots[at] - 1];
             if (known.hash == hash && known.text == word)
-                return (known.classes >> wordClass & 1) != 0;
+                return known.classes.test(wordClass);
         }
         return false;
     }
@@ -557,7 +558,7 @@ bool Lexicon::Has(WordClass wordClass, std::wstring_view word) const
     return Loaded()->Has(static_cast<std::size_t>(wordClass), word);
 }
 
-std::uint64_t Lexicon::ClassesOf(std::wstring_view word) const
+WordClassSet Lexicon::ClassesOf(std::wstring_view word) const
 {
     return Loaded()->ClassesOf(word);
 }

@@ -36,8 +36,8 @@ public:
     static std::shared_ptr<const Lexicon> Open(const wxString& path);
 
     bool Has(WordClass wordClass, std::wstring_view word) const;
-    // Every class the word is of, bit N for WordClass N (0: none).
-    std::uint64_t ClassesOf(std::wstring_view word) const;
+    // Every class the word is of, bit N for WordClass N (none set: none).
+    WordClassSet ClassesOf(std::wstring_view word) const;
     // The word's form in a case from the genitive to the prepositional, for the classes with
     // forms: nullopt when the word is not of the class; the word itself where it stays.
     std::optional<std::wstring_view> FormOf(WordClass wordClass, std::wstring_view word,

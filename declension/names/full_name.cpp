@@ -871,6 +871,22 @@ wxString DeclineSurnameWith(const wxString& value, GenderCode gender, FieldCaseC
     return PrintedOrTyped(value, DeclineName(value, gender, caseCode, true, sources));
 }
 
+wxString DeclineFirstNameWith(const wxString& value, GenderCode gender, FieldCaseCode caseCode,
+                              const DeclensionSources& sources)
+{
+    const std::wstring_view word = View(value);
+    if (word.empty() || word.find(L' ') != std::wstring_view::npos)
+        return value;
+    const LowerWord lower(word);
+    std::wstring_view stem;
+    const NamePatternId id = ChooseFirstNamePattern(
+        lower.View(), gender != GenderCode::Feminine, stem, sources);
+    wxString form;
+    form.reserve(word.size() + 3);
+    AppendNameForm(form, word, id, caseCode, false, stem);
+    return PrintedOrTyped(value, std::move(form));
+}
+
 } // namespace declension
 
 GenderCode GenderOfPersonName(const wxString& value)

@@ -196,6 +196,10 @@ wxString DeclinePersonNameWith(const wxString& name, NumberWordGender personGend
                                const DeclensionSources& sources);
 wxString DeclineSurnameWith(const wxString& value, GenderCode gender, FieldCaseCode caseCode,
                             const DeclensionSources& sources);
+// A word that is a first name alone, whatever a source knows of it (a monk's name in front of
+// his surname in brackets), declined by the first names' rules for a man's or a woman's name.
+wxString DeclineFirstNameWith(const wxString& value, GenderCode gender, FieldCaseCode caseCode,
+                              const DeclensionSources& sources);
 
 // A lower-case copy of a word, on the stack for the words names are made of.
 class LowerWord {

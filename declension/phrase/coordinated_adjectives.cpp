@@ -274,11 +274,13 @@ std::optional<wxString> DeclineCoordinatedAdjectives(std::wstring_view typed, Va
         if (isOther(i)) {
             const wxString own = declined(lastPart(word.letters));
             const std::vector<std::wstring_view> ownForms = SplitBySpace(View(own));
-            // One that keeps its nominative where the last one changed, or the other way
-            // round, has no sure form: the value goes the way it goes without this step.
-            if (ownForms.size() != kept.size() ||
-                lastChanged == (ownForms[place] == lastPart(word.letters)))
+            if (ownForms.size() != kept.size())
                 return std::nullopt;
+            // One that keeps its nominative where the last one changed, or the other way
+            // round, has no sure form: adjectives of one head never take two cases, and the
+            // value prints as typed rather than half declined.
+            if (lastChanged == (ownForms[place] == lastPart(word.letters)))
+                return wxString(typed.data(), typed.size());
             AppendWithPunctuation(result, word,
                                   std::wstring(firstParts(word.letters)).append(ownForms[place]));
         } else if (keptIndex[i] == words.size()) {

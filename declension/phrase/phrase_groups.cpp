@@ -622,10 +622,37 @@ std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
     if (!text.empty() && text.back() == L')') {
         const std::size_t open = text.rfind(L'(');
         if (open != std::wstring_view::npos &&
-            IsSurnameInBracketsBehindAFirstName(v, open + 1, text.size() - 1, request.sources))
-            return WithParts(
-                ValuePart(v, 0, TrimmedEnd(v, open), request),
-                LeafPart(v, open + 1, text.size() - 1, Strategy::LoneSurname, request));
+            IsSurnameInBracketsBehindAFirstName(v, open + 1, text.size() - 1, request.sources)) {
+            // The word in front of the brackets is the first name, whatever a source knows of
+            // it (игумения Викторина (Перминова): Викторине, no surname's Викториной); its
+            // gender is the surname's, a man's where the surname's ending shows none.
+            const std::size_t nameEnd = TrimmedEnd(v, open);
+            const std::size_t space = text.rfind(L' ', nameEnd - 1);
+            const std::size_t nameStart = space == std::wstring_view::npos ? 0 : space + 1;
+            Group firstName = LeafPart(v, nameStart, nameEnd, Strategy::FirstName, request);
+            const GenderCode shown =
+                GenderOfSurnameEnding(LowerText(text.substr(open + 1, text.size() - open - 2)).View());
+            firstName.nameGender = shown == GenderCode::Unset ? GenderCode::Masculine : shown;
+            Group surname =
+                LeafPart(v, open + 1, text.size() - 1, Strategy::LoneSurname, request);
+            if (nameStart == 0)
+                return WithParts(std::move(firstName), std::move(surname));
+            // A rank that ends the words behind a head in front stands in apposition to the
+            // name (насельник обители иеромонах Меркурий (Алексеев)): the head's words decline
+            // as a value of their own, the rank as another.
+            Group group;
+            const std::size_t title = StartOfTitleInFrontOfName(v, nameStart, request.sources);
+            if (title != wxString::npos) {
+                group = WithParts(ValuePart(v, 0, TrimmedEnd(v, title), request),
+                                  ValuePart(v, title, TrimmedEnd(v, nameStart), request));
+                group.parts.push_back(std::move(firstName));
+            } else {
+                group = WithParts(ValuePart(v, 0, TrimmedEnd(v, nameStart), request),
+                                  std::move(firstName));
+            }
+            group.parts.push_back(std::move(surname));
+            return group;
+        }
     }
     const PersonNameAtEnd name = FindPersonNameAtEnd(v, request.sources);
     if (name.start == wxString::npos)
@@ -742,11 +769,26 @@ std::optional<Group> MarkConjunctionBehindHead(const wxString& v, std::size_t sp
                      ValuePart(v, split + space, v.length(), request));
 }
 
-// Whether the words from `at` on start with a person's noun in the nominative singular, behind
+// Whether every reading of a word is in the nominative or the accusative: a form no complement
+// in an oblique case can end in (администрация, министерство; not администрации, депутатов).
+bool ReadsOnlyAsANominative(const WordParse& parse)
+{
+    return parse.begin() != parse.end() &&
+           std::all_of(parse.begin(), parse.end(), [](const WordReading& r) {
+               return !r.tags.HasCase(GrammaticalCase::Genitive) &&
+                      !r.tags.HasCase(GrammaticalCase::Dative) &&
+                      !r.tags.HasCase(GrammaticalCase::Instrumental) &&
+                      !r.tags.HasCase(GrammaticalCase::Prepositional);
+           });
+}
+
+// Whether the words from `at` on start with a second head in the nominative singular, behind
 // the adjectives, participles, ordinals and pronouns in the nominative in front of it (and его,
-// её, их), by the dictionaries: a post (генеральный директор, заместитель, его заместитель). A word
-// the dictionaries lack, or read in no such form, is none.
-bool StartsWithAPersonsNounInTheNominative(std::wstring_view s, std::size_t at,
+// её, их), by the dictionaries: a person's noun (генеральный директор, заместитель, его
+// заместитель), or any noun no oblique case reads (администрация округа, министерство
+// здравоохранения), which no complement in an oblique case goes on with. A word the
+// dictionaries lack, or read in no such form, is none.
+bool StartsWithASecondHeadInTheNominative(std::wstring_view s, std::size_t at,
                                            const DeclensionSources& sources)
 {
     constexpr std::size_t kMostWordsInFront = 3;
@@ -755,11 +797,12 @@ bool StartsWithAPersonsNounInTheNominative(std::wstring_view s, std::size_t at,
         const WordParse& parse = AnalyseWord(s.substr(at, end - at), sources);
         // его, её, их: a possessive that never changes in front of its noun (его заместитель).
         bool inFront = parse.IsOf(WordClass::FixedPossessive);
+        const bool onlyNominative = ReadsOnlyAsANominative(parse);
         for (const WordReading& r : parse) {
             if (!r.tags.HasCase(GrammaticalCase::Nominative))
                 continue;
             if ((r.tags.part == PartOfSpeech::Noun) && r.tags.number == GrammarNumber::Singular &&
-                r.tags.animacy == GrammarAnimacy::Animate)
+                (r.tags.animacy == GrammarAnimacy::Animate || onlyNominative))
                 return true;
             inFront = inFront || r.tags.part == PartOfSpeech::Adjective ||
                       r.tags.part == PartOfSpeech::Participle ||
@@ -773,10 +816,11 @@ bool StartsWithAPersonsNounInTheNominative(std::wstring_view s, std::size_t at,
     return false;
 }
 
-// "и" behind the head's complement joins a second post in the same case where a person's noun
-// in the nominative follows it (директор по персоналу и заместитель генерального директора,
-// председатель правления и генеральный директор); a word of another case behind it is the
-// complement's own (отдела кадров и делопроизводства, по науке и инновациям). `split` is where
+// "и" behind the head's complement joins a second head in the same case where a person's noun
+// in the nominative, or a noun no oblique case reads, follows it (директор по персоналу и
+// заместитель генерального директора, Совет депутатов и администрация города); a word of
+// another case behind it is the complement's own (отдела кадров и делопроизводства, по науке и
+// инновациям). `split` is where
 // the complement begins, one letter in.
 std::optional<Group> MarkPostBehindComplement(const wxString& v, std::size_t split,
                                               const Request& request)
@@ -787,7 +831,7 @@ std::optional<Group> MarkPostBehindComplement(const wxString& v, std::size_t spl
     const std::size_t at = s.find(L" и ", from);
     if (at == std::wstring_view::npos || !request.sources.HasDictionaries() ||
         s.substr(from, at - from).find_first_of(L"«»\"(),;") != std::wstring_view::npos ||
-        !StartsWithAPersonsNounInTheNominative(s, at + 3, request.sources))
+        !StartsWithASecondHeadInTheNominative(s, at + 3, request.sources))
         return std::nullopt;
     return WithParts(ValuePart(v, 0, at, request), ValuePart(v, at + 3, v.length(), request));
 }
@@ -818,20 +862,87 @@ bool IsNounInTheNominative(const wxString& inner, const DeclensionSources& sourc
 
 // A name in brackets right behind the head noun is another name of the same person or thing
 // (инженер (механик), учитель (преподаватель)): it takes the head's case; the words behind the
-// bracket stay as the head's complement.
+// bracket stay as the head's complement. Behind the head's complement, a name in brackets
+// whose noun no oblique case reads cannot be the complement's (which is in one): it is the
+// head's too (совет директоров (наблюдательный совет) общества).
 std::optional<Group> MarkAlternativeInBrackets(const wxString& v, std::size_t split,
                                                const Request& request)
 {
     const std::wstring_view text = View(v);
-    if (split < 2 || split > text.size() || text[split - 1] != L'(')
+    if (split < 2 || split > text.size())
         return std::nullopt;
-    const std::size_t close = text.find(L')', split);
-    if (close == std::wstring_view::npos || close == split ||
-        text.substr(split, close - split).find_first_of(L"(«\"") != std::wstring_view::npos ||
-        !IsNounInTheNominative(Slice(v, split, close - split), request.sources))
+    std::size_t open = split - 1;
+    if (text[open] != L'(') {
+        open = text.find(L'(', split);
+        if (open == std::wstring_view::npos || !request.sources.HasDictionaries() ||
+            text.substr(split - 1, open - (split - 1)).find_first_of(L")«»‡\",;") !=
+                std::wstring_view::npos)
+            return std::nullopt;
+    }
+    const std::size_t close = text.find(L')', open);
+    if (close == std::wstring_view::npos || close == open + 1 ||
+        text.substr(open + 1, close - open - 1).find_first_of(L"(«\"") != std::wstring_view::npos ||
+        !IsNounInTheNominative(Slice(v, open + 1, close - open - 1), request.sources))
         return std::nullopt;
-    return WithParts(ValuePart(v, 0, TrimmedEnd(v, split - 1), request),
-                     ValuePart(v, split, close, request));
+    if (open != split - 1) {
+        const std::wstring_view inner = text.substr(open + 1, close - open - 1);
+        if (!ReadsOnlyAsANominative(AnalyseWord(inner.substr(inner.rfind(L' ') + 1), request.sources)))
+            return std::nullopt;
+    }
+    return WithParts(ValuePart(v, 0, TrimmedEnd(v, open), request),
+                     ValuePart(v, open + 1, close, request));
+}
+
+// Whether the words of `name` open with a noun in the nominative singular, behind the adjectives
+// in the nominative in front of it (Управление, Акционерный коммерческий банк): by the tagged
+// lexicon's readings of the noun. Only the first word has its capital: the words of a title
+// with a capital each (Национальный Банк «ТРАСТ») are a proper name, which stays.
+bool OpensWithANounInTheNominative(std::wstring_view name, const DeclensionSources& sources)
+{
+    constexpr std::size_t kMostAdjectives = 4;
+    std::size_t at = 0;
+    for (std::size_t word = 0; word <= kMostAdjectives && at < name.size(); ++word) {
+        const std::size_t end = std::min(name.find(L' ', at), name.size());
+        const std::wstring_view typed = name.substr(at, end - at);
+        if (typed.empty() || (word > 0 && !IsLowerLetter(typed[0])) ||
+            !std::all_of(typed.begin(), typed.end(),
+                         [](wchar_t c) { return IsLetter(c) || c == L'-'; }))
+            return false;
+        const LowerText lower(typed);
+        const WordParse& parse = AnalyseWord(lower.View(), sources);
+        if (std::any_of(parse.begin(), parse.end(), [](const WordReading& r) {
+                return r.tags.part == PartOfSpeech::Noun &&
+                       r.tags.number == GrammarNumber::Singular &&
+                       r.tags.HasCase(GrammaticalCase::Nominative);
+            }))
+            return true;
+        const GenderCode adjective = AdjectiveGender(lower.View(), sources);
+        if (adjective == GenderCode::Unset || adjective == GenderCode::Plural)
+            return false;
+        at = end + 1;
+    }
+    return false;
+}
+
+// A body's legal form followed by the body's own name, a noun with its capital in the
+// nominative (государственное учреждение Управление Пенсионного фонда …, акционерное общество
+// Акционерный коммерческий банк «РОСБАНК»), stands in apposition with it: the name takes the
+// form's case, as a value of its own whose complement stays. A name in quotes, or one that opens
+// with no noun in the nominative (учреждение Министерства обороны), is the form's complement.
+// `split` is where the words after the head begin, one letter in.
+std::optional<Group> MarkNameInApposition(const wxString& v, std::size_t split,
+                                          const Request& request)
+{
+    const std::wstring_view s = View(v);
+    if (split < 3 || split > s.size() || s[split - 2] != L' ' || !IsUpperLetter(s[split - 1]))
+        return std::nullopt;
+    const std::size_t space = split - 2;
+    const std::size_t headStart = s.rfind(L' ', space - 1) + 1; // npos + 1 is 0
+    const LowerText head(s.substr(headStart, space - headStart));
+    if (!AnalyseWord(head.View(), request.sources).IsOf(WordClass::BodyFormNoun) ||
+        !OpensWithANounInTheNominative(s.substr(split - 1), request.sources))
+        return std::nullopt;
+    return WithParts(ValuePart(v, 0, space, request), ValuePart(v, split - 1, v.length(), request));
 }
 
 // The head of a value no other shape took: a person's name or a phrase, up to the word behind
@@ -854,6 +965,8 @@ Group MarkHeadOf(const wxString& v, Request& request)
                 return std::move(*joined);
             if (std::optional<Group> bracketed = MarkAlternativeInBrackets(v, at, request))
                 return std::move(*bracketed);
+            if (std::optional<Group> named = MarkNameInApposition(v, at, request))
+                return std::move(*named);
             if (std::optional<Group> second = MarkPostBehindComplement(v, at, request))
                 return std::move(*second);
             head = WithParts(LeafPart(v, 0, at, strategy, request));

@@ -244,10 +244,10 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
     // any such adjective does. Behind a noun with its own words in front (сельское поселение
     // Ильинское, городской округ Заречный) it is a body's registered name, which stays.
     const bool spelling = sources.HasSpellingDictionary();
-    const bool nameOfAdjectiveShape = nounOpensThePhrase && !EndsWith(next, L"ий"sv) &&
-                                      std::all_of(next.begin(), next.end(),
-                                                  [](wchar_t c) { return IsLetter(c) || c == L'-'; }) &&
-                                      !AnalyseWord(next, sources).Spelled();
+    const bool nameOfAdjectiveShape =
+        nounOpensThePhrase && !EndsWith(next, L"ий"sv) &&
+        std::all_of(next.begin(), next.end(), [](wchar_t c) { return IsLetter(c) || c == L'-'; }) &&
+        !AnalyseWord(next, sources).Spelled();
     if (!spelling || nameOfAdjectiveShape)
         return !EndsWith(next, L"ий"sv) || IsAdjectiveInTheNominative(next, sources);
     GenderCode adjectiveGender = GenderCode::Unset;

@@ -242,6 +242,13 @@ bool IsNameOrAbbreviation(std::wstring_view w, bool& inQuotes)
 
 std::optional<bool> PersonByTheLexicon(std::wstring_view lower, const DeclensionSources& sources);
 
+// Whether a lower-case word is a rank or title of a person that takes no complement of its own
+// (протоиерей, игумения, митрополит, король): a capitalised word behind it is the person's name.
+bool IsTitleOfAPerson(std::wstring_view w, const DeclensionSources& sources)
+{
+    return !w.empty() && IsLowerLetter(w[0]) && AnalyseWord(w, sources).IsOf(WordClass::Title);
+}
+
 // Whether a name behind these words stands in apposition to their head: nothing but
 // abbreviations and names in quotes follow the head (гражданка РФ, генеральный директор ООО
 // «Ромашка», ИП), or the head names a person (директор по развитию). Behind a thing's complement
@@ -390,6 +397,8 @@ bool IsPersonBeforeALoneSurname(const wxString& before, const DeclensionSources&
         head = TrimWhiteSpace(Slice(words, 0, static_cast<std::size_t>(split) - 1));
     const std::wstring_view headView = View(head);
     const std::wstring_view headWord = headView.substr(headView.rfind(L' ') + 1);
+    if (IsTitleOfAPerson(headWord, sources))
+        return true; // игумения, which no dictionary may hold
     if (const std::optional<bool> person = PersonByTheLexicon(headWord, sources))
         return *person; // улица Ленина: a thing's complement; гражданка Петрова
     if (const std::optional<bool> person =
@@ -585,13 +594,19 @@ bool IsNameBehindAPersonsNoun(std::wstring_view noun, std::wstring_view name,
     // A man's name in -ий is no adjective (епископ Новочеркасский Игнатий), nor is a god's or
     // a planet's name that is a first name too (Меркурий) a place's.
     const bool firstName = IsKnownFirstName(name, sources) || IsFirstNameInIy(name, sources);
-    if ((!kConsonantLetters.Has(l.back()) && l.back() != L'й' &&
+    // A title takes no complement of a common noun: the word behind it is the name whatever
+    // common word it spells in another case (протоиерей Прищепа: прищепа, прищеп's genitive;
+    // митрополит Викторин: викторин, a plural's genitive).
+    const bool title = IsTitleOfAPerson(noun, sources);
+    if ((!title && !kConsonantLetters.Has(l.back()) && l.back() != L'й' &&
          !ReadsOnlyAsACommonNounsNominative(l, sources)) ||
         (!firstName && AdjectiveGender(l, sources) != GenderCode::Unset))
         return false;
     const NameFacts facts = NameFactsOf(l, sources);
     if (facts.otherProper && !facts.surname && !firstName)
         return false;
+    if (title)
+        return !IsProperNameInAnObliqueCase(name, sources);
     if (AnalyseWord(l, sources).InDictionaries() && !ReadsInTheNominativeSingular(l, sources))
         return false;
     return IsPersonsNounInTheNominative(noun, sources);
@@ -993,12 +1008,46 @@ bool IsSurnameInBracketsBehindAFirstName(const wxString& phrase, std::size_t ope
     const std::size_t space = text.rfind(L' ', open - 3);
     const std::size_t start = space == std::wstring_view::npos ? 0 : space + 1;
     const std::wstring_view firstName = text.substr(start, open - 2 - start);
-    if (surname.find(L' ') != std::wstring_view::npos || !IsSurnameInNominative(surname, sources) ||
-        !(IsKnownFirstName(firstName, sources) || IsFirstNameInIy(firstName, sources)))
+    if (surname.find(L' ') != std::wstring_view::npos || !IsSurnameInNominative(surname, sources))
         return false;
     // The surname takes the gender its ending shows; one whose ending shows none (Войтович)
     // declines as a man's, so behind a woman's first name it is left as typed.
     const GenderCode shown = GenderOfSurnameEnding(LowerText(surname).View());
+    // Behind a title the word in front of the brackets is a monk's or a nun's name whatever a
+    // source knows of it (игумения Викторина (Перминова), архимандрит Каллистрат (Романенко)):
+    // the title's gender is the person's.
+    if (start > 1 && !(IsKnownFirstName(firstName, sources) || IsFirstNameInIy(firstName, sources))) {
+        // The title stands right in front, or in front of the adjectives of its sees (епископ
+        // Сарапульский и Можгинский Викторин (Костенков)).
+        std::wstring_view title;
+        for (std::size_t end = start - 1; end > 0;) {
+            const std::size_t titleSpace = text.rfind(L' ', end - 1);
+            const std::size_t titleStart =
+                titleSpace == std::wstring_view::npos ? 0 : titleSpace + 1;
+            title = text.substr(titleStart, end - titleStart);
+            const LowerText lower(title);
+            const bool see = title.size() > 3 && !IsLowerLetter(title[0]) &&
+                             AdjectiveGender(lower.View(), sources) != GenderCode::Unset;
+            const bool joins = title == L"и" && titleStart + 2 < start - 1;
+            if ((!see && !joins) || titleSpace == std::wstring_view::npos)
+                break;
+            end = titleSpace;
+        }
+        if (!IsTitleOfAPerson(title, sources) || !IsNameBehindAPersonsNoun(title, firstName, sources))
+            return false;
+        const wxString titleText(title.data(), title.size());
+        GenderCode titleGender = GenderCode::Unset;
+        Animacy animacy = Animacy::Animate;
+        DeclineNoun(titleText, FieldCaseCode::Genitive, titleGender, animacy, sources);
+        // A surname whose ending shows no gender (Романенко, Демчук) declines as a man's, so only
+        // behind a man's title; a title of no gender the rules tell takes the surname's.
+        if (titleGender == GenderCode::Feminine || titleGender == GenderCode::Masculine)
+            return shown == GenderCode::Unset ? titleGender == GenderCode::Masculine
+                                              : shown == titleGender;
+        return shown != GenderCode::Unset;
+    }
+    if (!(IsKnownFirstName(firstName, sources) || IsFirstNameInIy(firstName, sources)))
+        return false;
     const GenderCode named = IsFirstNameInIy(firstName, sources)
                                  ? GenderCode::Masculine
                                  : NameFactsOf(LowerText(firstName).View(), sources).gender;

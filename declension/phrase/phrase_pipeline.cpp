@@ -605,6 +605,8 @@ wxString FormByStrategy(const Group& group)
         return DeclinePlaceName(group.text, r.caseCode, r.sources);
     case Strategy::LoneSurname:
         return DeclineSurnameWith(group.text, GenderCode::Unset, r.caseCode, r.sources);
+    case Strategy::FirstName:
+        return DeclineFirstNameWith(group.text, group.nameGender, r.caseCode, r.sources);
     case Strategy::Figure:
         return group.form;
     case Strategy::Parts:

@@ -95,6 +95,7 @@ enum class Strategy : std::uint8_t {
     Place,       // a place behind the word for a settlement or a river
     LonePlace,   // a place's name alone
     LoneSurname, // a surname alone
+    FirstName,   // a first name alone: a monk's in front of his surname in brackets
     Figure,      // a number in figures or words and the words it counts: the form comes
                  // with the mark, as its rules tell whether they apply by declining it
     Stays,       // as typed

@@ -218,9 +218,9 @@ bool WordParse::IsOf(WordClass wordClass) const
 {
     if (!Found(kClasses)) {
         Note(kClasses);
-        classes_ = sources_->words != nullptr ? sources_->words->ClassesOf(word_) : 0;
+        classes_ = sources_->words != nullptr ? sources_->words->ClassesOf(word_) : WordClassSet();
     }
-    return (classes_ >> static_cast<unsigned>(wordClass) & 1) != 0;
+    return classes_.test(static_cast<std::size_t>(wordClass));
 }
 
 std::optional<std::wstring_view> WordParse::ClassForm(WordClass wordClass,

@@ -142,7 +142,7 @@ private:
     mutable std::uint16_t found_ = 0; // the facts asked for so far
     mutable std::uint16_t holds_ = 0; // of the yes-or-no ones, those that hold
     mutable NounReadings nouns_;
-    mutable std::uint64_t classes_ = 0;
+    mutable WordClassSet classes_;
     mutable std::array<RuleReading, 2> rules_{};     // from an inanimate, an animate start
     mutable std::unique_ptr<WordReadings> readings_; // null where no dictionary has the word
     // Of a word with capitals, the readings its small-letter form's parse holds (null where no

@@ -2,7 +2,10 @@
 // lexicons and first names as the program installs them, the spelling dictionary on and off:
 // adjectives joined by "и" that agree with the same head (a bishop's two sees) all take its case,
 // behind a noun and behind an adjective that has become a noun (Преосвященный, a bishop's
-// title), and never half of them. The forms are those real documents printed.
+// title), and never half of them; the word behind a clergy's title, or behind the adjectives of
+// its sees, is the person's name and declines as one, whatever common word it spells, and a
+// first name with the surname in brackets behind it (a monk's or a nun's) declines as a first
+// name of the title's gender. The forms are those real documents printed.
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -53,6 +56,31 @@ TEST_P(TitlesWithSeesAndNames, AdjectivesJoinedByAndAllTakeTheirHeadsCase)
          "архиепископа Петропавловского и Камчатского Артемия"},
         {"митрополит Хабаровский и Приамурский Игнатий", "{DAT:значение}",
          "митрополиту Хабаровскому и Приамурскому Игнатию"},
+    };
+    Expect(rows);
+}
+
+TEST_P(TitlesWithSeesAndNames, TheWordsBehindATitleAreThePersonsName)
+{
+    const RussianFieldCase rows[] = {
+        {"епископ Сарапульский и Можгинский Викторин (Костенков)", "{ACC:значение}",
+         "епископа Сарапульского и Можгинского Викторина (Костенкова)"},
+        {"митрополит Ижевский и Удмуртский Викторин", "{ACC:значение}",
+         "митрополита Ижевского и Удмуртского Викторина"},
+        {"настоятель Богоявленского собора Орла Александр Прищепа", "{GEN:значение}",
+         "настоятеля Богоявленского собора Орла Александра Прищепы"},
+        {"архимандрит Каллистрат (Романенко)", "{GEN:значение}",
+         "архимандрита Каллистрата (Романенко)"},
+        {"иеромонах Серафим (Амельченков)", "{ACC:значение}",
+         "иеромонаха Серафима (Амельченкова)"},
+        {"иеромонах Фома (Демчук)", "{ACC:значение}", "иеромонаха Фому (Демчука)"},
+        {"игумения Антония (Бобылева)", "{GEN:значение}", "игумении Антонии (Бобылевой)"},
+        {"игумения Елисавета (Жегалова)", "{ACC:значение}", "игумению Елисавету (Жегалову)"},
+        {"монахиня Зосима (Сварчевская)", "{ACC:значение}", "монахиню Зосиму (Сварчевскую)"},
+        {"монахиня Тамара (Ушакова)", "{ACC:значение}", "монахиню Тамару (Ушакову)"},
+        // A rank that ends a head's words keeps standing beside the name.
+        {"новопреставленный насельник обители иеромонах Меркурий (Алексеев)", "{GEN:значение}",
+         "новопреставленного насельника обители иеромонаха Меркурия (Алексеева)"},
     };
     Expect(rows);
 }
