@@ -122,8 +122,9 @@ struct Held {
     virtual ~Held() = default;
 };
 
-// A table's place in the store, with the sources its answers were found with.
-struct Slot {
+// A table's place in the store, with the sources its answers were found with. A place is 64
+// bytes, so that finding one in the store is a shift, not a multiplication, on every look-up.
+struct alignas(64) Slot {
     std::unique_ptr<Held> table;
     std::uint64_t installs = 0; // 0: nothing kept yet
     std::array<const void*, 5> sources{};

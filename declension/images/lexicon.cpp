@@ -250,7 +250,7 @@ struct Lexicon::Data {
     std::array<std::uint64_t, kWordClassCount> lengths{};
     std::array<std::uint64_t, kWordClassCount> lastLetters{};
     struct Word {
-        std::wstring text;
+        std::wstring_view text; // the key of one of its classes' `words`, which stays put
         std::uint32_t hash = 0;
         WordClassSet classes;
     };
@@ -273,7 +273,8 @@ struct Lexicon::Data {
         return std::uint64_t{1} << (static_cast<std::uint32_t>(letter) % 64);
     }
 
-    // Puts the word in the table with its class; the table keeps at most half its slots used.
+    // Puts the word (a key of `words`) in the table with its class; the table keeps at most
+    // half its slots used.
     void Index(std::wstring_view word, std::size_t wordClass)
     {
         lengths[wordClass] |= LengthBit(word.size());
@@ -290,7 +291,7 @@ struct Lexicon::Data {
                 return;
             }
         }
-        all.push_back({std::wstring(word), hash, WordClassSet().set(wordClass)});
+        all.push_back({word, hash, WordClassSet().set(wordClass)});
         slots[at] = static_cast<std::uint32_t>(all.size());
     }
     void LayOutSlots(std::size_t count)
@@ -357,7 +358,7 @@ struct Lexicon::Data {
         if (kind == RowKind::Rule)
             rules[at].ending = placed->first; // the map's keys stay where they are
         ++entries;
-        Index(fields[0], wordClass);
+        Index(placed->first, wordClass);
         return {};
     }
 

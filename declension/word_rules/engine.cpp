@@ -29,29 +29,32 @@ void EndingTable::LayOut(std::vector<Slot>& slots, std::size_t keyCount)
     slots.assign(count, Slot{});
 }
 
-bool EndingTable::Insert(std::vector<Slot>& slots, std::wstring_view key, const EndingRule* rule)
+bool EndingTable::Insert(std::vector<Slot>& slots, std::wstring_view key, std::size_t row)
 {
+    if (row >= kMostRows || key.size() > 0xFFFF)
+        return false;
     const std::uint32_t hash = HashFromEnd(key);
     const std::size_t mask = slots.size() - 1;
     std::size_t at = hash & mask;
-    for (; slots[at].rule != nullptr; at = (at + 1) & mask) {
+    for (; slots[at].row != 0; at = (at + 1) & mask) {
         if (slots[at].hash == hash && slots[at].Key() == key)
             return false;
     }
-    slots[at] = {key.data(), rule, hash, static_cast<std::uint32_t>(key.size())};
+    slots[at] = {key.data(), hash, static_cast<std::uint16_t>(key.size()),
+                 static_cast<std::uint16_t>(row + 1)};
     return true;
 }
 
 inline const EndingRule* EndingTable::Find(const std::vector<Slot>& slots, std::wstring_view key,
-                                           std::uint32_t hash)
+                                           std::uint32_t hash) const
 {
     if (slots.empty())
         return nullptr;
     const std::size_t mask = slots.size() - 1;
-    for (std::size_t at = hash & mask; slots[at].rule != nullptr; at = (at + 1) & mask) {
+    for (std::size_t at = hash & mask; slots[at].row != 0; at = (at + 1) & mask) {
         const Slot& slot = slots[at];
         if (slot.hash == hash && slot.length == key.size() && EndsWithLetters(slot.Key(), key))
-            return slot.rule;
+            return &rules_[slot.row - 1u];
     }
     return nullptr;
 }
@@ -70,7 +73,8 @@ EndingTable::EndingTable(std::span<const EndingRule> rules) : rules_(rules)
     ForEachKey([&](const EndingRule& rule, std::wstring_view key) {
         const bool whole = (rule.flags & kWholeWord) != 0;
         ++keyCount_;
-        if (!Insert(whole ? wholeWords_ : endings_, key, &rule)) {
+        if (!Insert(whole ? wholeWords_ : endings_, key,
+                    static_cast<std::size_t>(&rule - rules_.data()))) {
             duplicates_.push_back(key);
         } else if (!whole) {
             shortestEnding_ = anyEnding ? std::min(shortestEnding_, key.size()) : key.size();

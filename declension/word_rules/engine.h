@@ -118,25 +118,30 @@ public:
         }
     }
 
-    // Keys that repeat an earlier row's key (the later row could never match): a data error.
+    // Keys that repeat an earlier row's key (the later row could never match): a data error;
+    // so is a key no slot can hold (of a row past the 65 535th, or of 65 536 letters or more),
+    // listed here too.
     const std::vector<std::wstring_view>& Duplicates() const { return duplicates_; }
 
 private:
-    // Open addressing over a power of two of slots, at most half of them used. A key's letters
-    // and length are kept apart, so that a slot is 24 bytes rather than 32.
+    // Open addressing over a power of two of slots, at most half of them used. A key's letters,
+    // length and row are kept apart, the row by its number, so that a slot is 16 bytes: the
+    // tables are made on a process's first declension and kept for its whole run.
     struct Slot {
         const wchar_t* key = nullptr;
-        const EndingRule* rule = nullptr;
         std::uint32_t hash = 0;
-        std::uint32_t length = 0;
+        std::uint16_t length = 0;
+        std::uint16_t row = 0; // the row's place in rules_ + 1; 0: a free slot
         std::wstring_view Key() const { return {key, length}; }
     };
+    static_assert(sizeof(Slot) == 16);
+    static constexpr std::size_t kMostRows = 0xFFFF;
     static std::uint32_t HashFromEnd(std::wstring_view key);
     static void LayOut(std::vector<Slot>& slots, std::size_t keyCount);
     // False when the key is there already.
-    static bool Insert(std::vector<Slot>& slots, std::wstring_view key, const EndingRule* rule);
-    static const EndingRule* Find(const std::vector<Slot>& slots, std::wstring_view key,
-                                  std::uint32_t hash);
+    static bool Insert(std::vector<Slot>& slots, std::wstring_view key, std::size_t row);
+    const EndingRule* Find(const std::vector<Slot>& slots, std::wstring_view key,
+                           std::uint32_t hash) const;
 
     std::span<const EndingRule> rules_;
     std::vector<Slot> endings_;

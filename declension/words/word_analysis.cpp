@@ -14,9 +14,8 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
+#include <deque>
 #include <string>
-#include <unordered_map>
 
 namespace varek::declension {
 
@@ -35,7 +34,8 @@ struct ParseHash {
         if (n == 0)
             return 0;
         const auto at = [v](std::size_t i) { return static_cast<std::uint64_t>(v[i]); };
-        std::uint64_t hash = (n * 0x9e3779b97f4a7c15ull) ^ (at(0) << 40) ^ (at(1 % n) << 20) ^
+        const std::size_t second = n > 1 ? 1 : 0; // chosen without a division
+        std::uint64_t hash = (n * 0x9e3779b97f4a7c15ull) ^ (at(0) << 40) ^ (at(second) << 20) ^
                              at(n - 1) ^ (at(n / 2) << 50) ^ (at(n - 1 - (n > 2)) << 30);
         hash ^= hash >> 31;
         hash *= 0xbf58476d1ce4e5b9ull;
@@ -45,19 +45,102 @@ struct ParseHash {
 
 // The parses kept: a value is asked in several cases and its words by several steps. Emptied
 // when other sources are handed or installed, and when they grow many only between two values
-// (ForgetManyAnalyses), so a value's parses stay good.
+// (ForgetManyAnalyses), so a value's parses stay good. A document keeps thousands: each parse
+// lies in a block of many (no allocation of its own, never moved), its word's letters in a
+// shared run of letters, and the table finding them holds only their numbers.
 struct KeptParses {
-    using Parses = std::unordered_map<std::wstring, WordParse, ParseHash, std::equal_to<>>;
-    Parses parses;
+    std::deque<WordParse> parses;
+    std::vector<const WordParse*> byNumber; // of each parse in `parses`, in their order
+    // Open addressing over a power of two of slots, at most half of them used: a parse's number
+    // + 1 (0: a free slot) in the low half, its word's hash in the high half, so that a probe
+    // reads a parse only where the hashes agree.
+    std::vector<std::uint64_t> slots;
+    // The letters of the parses' words, in runs that stay where they are while they are kept.
+    std::vector<std::unique_ptr<wchar_t[]>> letterRuns;
+    wchar_t* nextLetter = nullptr;
+    std::size_t lettersLeft = 0;
     DeclensionSources sources; // the sources the parses were made from
     // The word asked last: the steps mostly ask one word several questions in a row.
-    const Parses::value_type* last = nullptr;
+    const WordParse* last = nullptr;
     // The parse last asked of each hash's low bits: most questions are answered here, at one
-    // comparison of the word, without the table's buckets.
-    std::array<const Parses::value_type*, 1024> recent{};
+    // comparison of the word, without the table.
+    std::array<const WordParse*, 1024> recent{};
+
+    static constexpr std::size_t kFirstSlots = 1024;
+    static constexpr std::size_t kLettersPerRun = 4096;
+
+    // The parse of `word` (its ParseHash `hash`), made from `from` where there is none.
+    const WordParse& Find(std::wstring_view word, std::size_t hash, const DeclensionSources& from)
+    {
+        if (slots.empty())
+            slots.assign(kFirstSlots, 0);
+        const std::uint64_t high = static_cast<std::uint64_t>(hash) << 32;
+        std::size_t at = hash & (slots.size() - 1);
+        for (; slots[at] != 0; at = (at + 1) & (slots.size() - 1)) {
+            if ((slots[at] >> 32) == (high >> 32)) {
+                const WordParse& parse = *byNumber[(slots[at] & 0xFFFFFFFFu) - 1];
+                if (parse.Word() == word)
+                    return parse;
+            }
+        }
+        sources = from;
+        byNumber.push_back(&parses.emplace_back(KeepLetters(word), &sources));
+        if (byNumber.size() * 2 > slots.size()) {
+            Spread(slots.size() * 2);
+            for (at = hash & (slots.size() - 1); slots[at] != 0;
+                 at = (at + 1) & (slots.size() - 1)) {
+            }
+        }
+        slots[at] = high | static_cast<std::uint32_t>(byNumber.size());
+        return *byNumber.back();
+    }
+    // The parse of `word` by the table, kept as the last and recent one (apart from the look-ups
+    // ahead of it, which answer most questions and stay small enough to keep few registers).
+    [[gnu::noinline]] const WordParse& Remember(std::wstring_view word, std::size_t hash,
+                                                const DeclensionSources& from)
+    {
+        const WordParse& found = Find(word, hash, from);
+        last = &found;
+        recent[hash % recent.size()] = &found;
+        return found;
+    }
+    // Lays the slots out afresh over `count` slots.
+    void Spread(std::size_t count)
+    {
+        std::vector<std::uint64_t> spread(count, 0);
+        for (const std::uint64_t slot : slots) {
+            if (slot == 0)
+                continue;
+            std::size_t at = (slot >> 32) & (count - 1);
+            while (spread[at] != 0)
+                at = (at + 1) & (count - 1);
+            spread[at] = slot;
+        }
+        slots = std::move(spread);
+    }
+    // The word's letters, copied where they stay while the parses are kept.
+    std::wstring_view KeepLetters(std::wstring_view word)
+    {
+        if (word.size() > lettersLeft) {
+            const std::size_t size = std::max(kLettersPerRun, word.size());
+            letterRuns.push_back(std::make_unique_for_overwrite<wchar_t[]>(size));
+            nextLetter = letterRuns.back().get();
+            lettersLeft = size;
+        }
+        const std::wstring_view kept(nextLetter, word.size());
+        std::copy(word.begin(), word.end(), nextLetter);
+        nextLetter += word.size();
+        lettersLeft -= word.size();
+        return kept;
+    }
     void Forget()
     {
         parses.clear();
+        byNumber.clear();
+        slots.clear();
+        letterRuns.clear();
+        nextLetter = nullptr;
+        lettersLeft = 0;
         last = nullptr;
         recent.fill(nullptr);
     }
@@ -70,6 +153,12 @@ constexpr std::size_t kManyParses = 8192;
 WordParse::WordParse(std::wstring_view word, const DeclensionSources* sources)
     : word_(word), sources_(sources)
 {
+}
+
+WordParse::~WordParse()
+{
+    if (Found(kOwnsReadings))
+        delete readings_;
 }
 
 namespace {
@@ -103,14 +192,16 @@ const WordReadings* WordParse::Readings() const
         } else if (LowerCaseOfCapitals(word_, lower)) {
             // A capitalised word (Югры, АКБ) and its small-letter form are read once, for both:
             // the small one's parse holds the readings, kept as long as this one is.
-            sharedReadings_ = AnalyseWord(lower, *sources_).Readings();
+            readings_ = AnalyseWord(lower, *sources_).Readings();
         } else {
             auto readings = std::make_unique<WordReadings>();
-            if (sources_->grammar->Analyse(word_, *readings))
-                readings_ = std::move(readings);
+            if (sources_->grammar->Analyse(word_, *readings)) {
+                readings_ = readings.release();
+                Note(kOwnsReadings);
+            }
         }
     }
-    return readings_ != nullptr ? readings_.get() : sharedReadings_;
+    return readings_;
 }
 
 const WordReading* WordParse::begin() const
@@ -265,27 +356,15 @@ RuleReading WordParse::Rules(Animacy handed) const
 const WordParse& AnalyseWord(std::wstring_view word, const DeclensionSources& sources)
 {
     KeptParses& kept = KeptFor<KeptParses>(sources);
-    if (kept.last != nullptr && std::wstring_view(kept.last->first) == word)
-        return kept.last->second;
+    if (kept.last != nullptr && kept.last->Word() == word)
+        return *kept.last;
     const std::size_t hash = ParseHash{}(word);
-    const KeptParses::Parses::value_type*& recent = kept.recent[hash % kept.recent.size()];
-    if (recent != nullptr && std::wstring_view(recent->first) == word) {
+    const WordParse* recent = kept.recent[hash % kept.recent.size()];
+    if (recent != nullptr && recent->Word() == word) {
         kept.last = recent;
-        return recent->second;
+        return *recent;
     }
-    auto found = kept.parses.find(word);
-    if (found == kept.parses.end()) [[unlikely]] {
-        if (kept.parses.empty())
-            kept.parses.reserve(kManyParses);
-        kept.sources = sources;
-        // The parse reads its word from its key, which stays where it is while it is kept.
-        found =
-            kept.parses.try_emplace(std::wstring(word), std::wstring_view(), &kept.sources).first;
-        found->second.word_ = found->first;
-    }
-    kept.last = &*found;
-    recent = kept.last;
-    return found->second;
+    return kept.Remember(word, hash, sources);
 }
 
 std::span<const EndingRule> WordFileRules(const DeclensionSources& sources)
@@ -301,7 +380,7 @@ std::span<const std::wstring> ClassEndings(WordClass wordClass, const Declension
 void ForgetManyAnalyses(const DeclensionSources& sources)
 {
     KeptParses& kept = KeptFor<KeptParses>(sources);
-    if (kept.parses.size() >= kManyParses)
+    if (kept.byNumber.size() >= kManyParses)
         kept.Forget();
 }
 

@@ -59,6 +59,9 @@ using SpellingAlternatives = std::optional<wxString> (*)(std::wstring_view typed
 class WordParse {
 public:
     WordParse(std::wstring_view word, const DeclensionSources* sources);
+    ~WordParse();
+    WordParse(const WordParse&) = delete;
+    WordParse& operator=(const WordParse&) = delete;
 
     std::wstring_view Word() const { return word_; }
 
@@ -125,6 +128,7 @@ private:
         kClasses = 32,
         kRulesInanimate = 64,
         kRulesAnimate = 128,
+        kOwnsReadings = 256, // readings_ was made for this parse (else another parse's)
     };
     bool Found(Fact fact) const { return (found_ & fact) != 0; }
     void Note(Fact fact) const { found_ = static_cast<std::uint16_t>(found_ | fact); }
@@ -143,11 +147,11 @@ private:
     mutable std::uint16_t holds_ = 0; // of the yes-or-no ones, those that hold
     mutable NounReadings nouns_;
     mutable WordClassSet classes_;
-    mutable std::array<RuleReading, 2> rules_{};     // from an inanimate, an animate start
-    mutable std::unique_ptr<WordReadings> readings_; // null where no dictionary has the word
-    // Of a word with capitals, the readings its small-letter form's parse holds (null where no
-    // dictionary has it); that parse is kept as long as this one.
-    mutable const WordReadings* sharedReadings_ = nullptr;
+    mutable std::array<RuleReading, 2> rules_{}; // from an inanimate, an animate start
+    // Null where no dictionary has the word. Of a word with capitals, the readings its
+    // small-letter form's parse holds, that parse being kept as long as this one; else this
+    // parse's own (kOwnsReadings).
+    mutable const WordReadings* readings_ = nullptr;
 };
 
 // The one door to a word's facts: the parse of the word (any letter case) by the sources handed
