@@ -300,9 +300,13 @@ bool NameFollowsInApposition(const wxString& words, bool personsNounTells,
 
 // Whether the tagged lexicon reads a lower-case noun in the nominative as a person's (гражданка,
 // директор) or a thing's (улица, управление): nullopt where it reads no such noun. A noun of
-// both senses (гражданка: a citizen, and civil life) names the person in front of a name.
+// both senses (гражданка: a citizen, and civil life) names the person in front of a name. A
+// post's short part glued to the noun it governs (замглавврача, завцентра) is a person's noun
+// whether the lexicon has it or not.
 std::optional<bool> PersonByTheLexicon(std::wstring_view lower, const DeclensionSources& sources)
 {
+    if (IsGluedPost(lower, sources))
+        return true;
     const WordParse& readings = AnalyseWord(lower, sources);
     if (!readings.InDictionaries())
         return std::nullopt;
