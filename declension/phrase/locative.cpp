@@ -5,6 +5,7 @@
 // № 5, в 2020 году), and it alone changes its -е for the -у (-ю) of its second prepositional.
 // Its complement and any noun behind it keep their forms: only a preposition governs this case.
 
+#include "declension/names/name_rules.h"
 #include "declension/phrase/phrase_pipeline.h"
 #include "declension/text_utils.h"
 #include "declension/words/word_analysis.h"
@@ -79,6 +80,36 @@ wchar_t SecondPrepositionalEnding(const WordParse& noun, std::wstring_view prepo
     return IsVowel(prepositional[prepositional.size() - 2]) ? L'ю' : L'у';
 }
 
+// A lone capitalised word of a woman's possessive surname's shape (-ова, -ева, -ина) that no
+// source knows as a word or a name, behind в or на, names a place or a river, not a woman: it
+// takes a noun's -е where the phrase gave it the surname's -ой (в Ранове, на Березине).
+std::optional<wxString> PlaceOfASurnamesShape(std::wstring_view typed,
+                                              const wxString& prepositional,
+                                              const DeclensionSources& sources)
+{
+    const std::wstring_view form = View(prepositional);
+    if (typed.size() < 5 || !IsUpperLetter(typed[0]) || form.size() != typed.size() + 1 ||
+        !std::all_of(typed.begin(), typed.end(), IsLetter) ||
+        form.substr(0, typed.size() - 1) != typed.substr(0, typed.size() - 1) ||
+        LowerText(form.substr(typed.size() - 1)).View() != L"ой")
+        return std::nullopt;
+    const LowerText lower(typed);
+    const WordParse& word = AnalyseWord(lower.View(), sources);
+    if (word.ClassEnding(WordClass::FemininePossessiveSurnameEnding).empty() ||
+        word.InDictionaries())
+        return std::nullopt;
+    const NameFacts facts = NameFactsOf(lower.View(), sources);
+    if (facts.surname || facts.firstName)
+        return std::nullopt;
+    wxString result(typed.data(), typed.size() - 1);
+    result += IsUpperLetter(typed.back()) ? L'Е' : L'е';
+    // A word the spelling dictionary has takes the noun's form where it spells that (Женева:
+    // Женеве); the surname's -ой is also a noun's instrumental, which it spells too.
+    if (word.Spelled() && !AnalyseWord(LowerText(View(result)).View(), sources).Spelled())
+        return std::nullopt;
+    return result;
+}
+
 } // namespace
 
 std::optional<wxString> LocativeForm(std::wstring_view wordInFront, std::wstring_view typed,
@@ -89,6 +120,8 @@ std::optional<wxString> LocativeForm(std::wstring_view wordInFront, std::wstring
     const WordParse& asked = AnalyseWord(preposition.View(), sources);
     if (!asked.IsOf(WordClass::Locative) || !asked.IsOf(WordClass::Preposition))
         return std::nullopt;
+    if (std::optional<wxString> place = PlaceOfASurnamesShape(typed, prepositional, sources))
+        return place;
     const std::wstring_view form = View(prepositional);
     WordSpan t = NextWord(typed, 0);
     WordSpan f = NextWord(form, 0);

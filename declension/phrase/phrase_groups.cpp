@@ -657,6 +657,19 @@ std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
     const PersonNameAtEnd name = FindPersonNameAtEnd(v, request.sources);
     if (name.start == wxString::npos)
         return std::nullopt;
+    // Two persons joined by "и", the first ending in its name, are two values in the case,
+    // each with its post in front (тренерам Ивану Петрову и Анне Смирновой, директору Ивану
+    // Петрову и главному бухгалтеру Анне Смирновой).
+    if (name.declines) {
+        const std::wstring_view text = View(v);
+        for (std::size_t at = text.rfind(L" и ", name.start); at != std::wstring_view::npos && at > 0;
+             at = text.rfind(L" и ", at - 1)) {
+            const PersonNameAtEnd first = FindPersonNameAtEnd(Slice(v, 0, at), request.sources);
+            if (first.start != wxString::npos && first.declines)
+                return WithParts(ValuePart(v, 0, at, request),
+                                 ValuePart(v, at + 3, v.length(), request));
+        }
+    }
     // A rank or title that ends the words behind a head stands in apposition to the name and
     // declines with it, the words in front as a value of their own (начальник штаба майор
     // Белов: начальника штаба майора Белова).

@@ -297,9 +297,13 @@ bool NameFollowsInApposition(const wxString& words, bool personsNounTells,
 
 // Whether the tagged lexicon reads a lower-case noun in the nominative as a person's (гражданка,
 // директор) or a thing's (улица, управление): nullopt where it reads no such noun. A noun of
-// both senses (гражданка: a citizen, and civil life) names the person in front of a name.
+// both senses (гражданка: a citizen, and civil life) names the person in front of a name. A
+// post's short part glued to the noun it governs (замглавврача, завцентра) is a person's noun
+// whether the lexicon has it or not.
 std::optional<bool> PersonByTheLexicon(std::wstring_view lower, const DeclensionSources& sources)
 {
+    if (IsGluedPost(lower, sources))
+        return true;
     const WordParse& readings = AnalyseWord(lower, sources);
     if (!readings.InDictionaries())
         return std::nullopt;
@@ -863,6 +867,16 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
     if (n == 2 && PersonByTheLexicon(LowerText(words[0]).View(), sources).value_or(false) &&
         (IsKnownFirstName(words[1], sources) || IsFirstNameInIy(words[1], sources)))
         return 1;
+    // A title, a first name and an epithet behind it, an adjective that agrees with the name
+    // (король Карл Лысый, князь Ярослав Мудрый): the epithet is the name's and declines with it.
+    if (n >= 3 && name(n - 1) && name(n - 2) && IsTitleOfAPerson(words[n - 3], sources) &&
+        IsKnownFirstName(words[n - 2], sources)) {
+        const GenderCode named = NameFactsOf(LowerText(words[n - 2]).View(), sources).gender;
+        const GenderCode epithet = AdjectiveGender(LowerText(words[n - 1]).View(), sources);
+        if (epithet != GenderCode::Unset && epithet != GenderCode::Plural &&
+            (named == GenderCode::Unset || named == epithet))
+            return n - 2;
+    }
     if (n >= 3 && name(n - 1) && name(n - 2) &&
         IsNameInAppositionToAPersonsNoun(split, n, phrase, sources))
         return n - 2;
@@ -1166,9 +1180,16 @@ PersonNameAtEnd FindPersonNameAtEndNow(const wxString& phrase, const DeclensionS
         const wxString front = Slice(phrase, 0, split.starts[split.n - 1]);
         first = FirstWordOfNameAtEnd(shorter, TrimWhiteSpace(front), sources);
     }
+    // A first name alone with its regnal number (Филипп IV, Людовик IX) is a monarch's name; a
+    // first name that spells a common noun too (Том II: a volume) is left to the phrase.
+    if (first == kMostWords && split.n == 2 && IsRomanNumber(last) &&
+        IsKnownFirstName(split.words[0], sources) &&
+        !NameFactsOf(LowerText(split.words[0]).View(), sources).commonNoun)
+        first = 0;
     // A byname behind the first name and its regnal number (царь Иван IV Грозный, император
-    // Александр III Миротворец): the name is found as it is without the number, which stays.
-    if (first == kMostWords && split.n >= 4 && IsRomanNumber(split.words[split.n - 2]) &&
+    // Александр III Миротворец, Филипп IV Красивый): the name is found as it is without the
+    // number, which stays.
+    if (first == kMostWords && split.n >= 3 && IsRomanNumber(split.words[split.n - 2]) &&
         IsNameWord(split.words[split.n - 3]) && IsNameWord(last)) {
         const wxString without = Slice(phrase, 0, split.starts[split.n - 2]) +
                                  Slice(phrase, split.starts[split.n - 1]);

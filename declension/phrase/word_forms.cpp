@@ -1354,13 +1354,73 @@ bool DropsAFleetingVowelOfAnUnknownPart(std::wstring_view lower, std::wstring_vi
 
 } // namespace
 
+namespace {
+
+// Whether the dictionaries read a word as a noun in the genitive or the instrumental singular
+// and as no noun's nominative singular: a plural's nominative may be read too (главы), but a
+// singular's makes the compound a noun of its own that declines (замглавком: главком, whose
+// form главком of главк is no matter).
+bool ReadsAsAGenitiveOrInstrumental(std::wstring_view lower, const DeclensionSources& sources)
+{
+    const WordParse& readings = AnalyseWord(lower, sources);
+    const auto singular = [](const WordReading& r, GrammaticalCase c) {
+        return r.tags.part == PartOfSpeech::Noun && r.tags.number == GrammarNumber::Singular &&
+               r.tags.HasCase(c);
+    };
+    return readings.InDictionaries() &&
+           std::none_of(readings.begin(), readings.end(),
+                        [&](const WordReading& r) {
+                            return singular(r, GrammaticalCase::Nominative);
+                        }) &&
+           std::any_of(readings.begin(), readings.end(), [&](const WordReading& r) {
+               return singular(r, GrammaticalCase::Genitive) ||
+                      singular(r, GrammaticalCase::Instrumental);
+           });
+}
+
+} // namespace
+
+// A post's short first part glued to the noun it governs (замглавы, замглавврача, завцентра,
+// завлабораторией, помдиректора): the first part names a person (зам, зав, пом: a person-only
+// head), and the rest is a noun in the genitive or the instrumental singular, or ends in one
+// (замгендиректора: директора). Such a word never changes. A word the dictionaries read as
+// another word's form (завтрака: завтрак; заварки) is no such post, whatever its rest; one
+// they read as a word of its own (замглавы) is, where its rest says so.
+bool IsGluedPost(std::wstring_view lower, const DeclensionSources& sources)
+{
+    constexpr std::size_t kShortestRest = 3;
+    if (!sources.HasDictionaries() || lower.size() < 3 + kShortestRest)
+        return false;
+    std::size_t restAt = 0;
+    for (std::size_t at = 2; at + kShortestRest <= lower.size() && at <= 4 && restAt == 0; ++at)
+        if (IsPersonOnlyHead(lower.substr(0, at), sources))
+            restAt = at;
+    if (restAt == 0 || !std::all_of(lower.begin(), lower.end(), IsLowerLetter))
+        return false;
+    const WordParse& whole = AnalyseWord(lower, sources);
+    if (whole.InDictionaries()) {
+        const bool ownWord = std::all_of(whole.begin(), whole.end(), [&](const WordReading& r) {
+            const std::optional<wxString> lemma = whole.FormOf(r, {GrammaticalCase::Nominative});
+            return r.tags.part == PartOfSpeech::Noun && lemma && View(*lemma) == lower;
+        });
+        return ownWord && ReadsAsAGenitiveOrInstrumental(lower.substr(restAt), sources);
+    }
+    for (std::size_t at = restAt; at + kShortestRest <= lower.size(); ++at) {
+        if (AnalyseWord(lower.substr(at), sources).InDictionaries())
+            return ReadsAsAGenitiveOrInstrumental(lower.substr(at), sources);
+    }
+    return false;
+}
+
 // Whether a word no dictionary knows ends, behind a first part of two letters or more, in a
 // known noun's singular form of an oblique case (замначальника, замкомандира, помрежиссёра,
 // завкафедрой): its first part governs that noun, and the compound never changes. The longest
-// known ending decides; one that may be a nominative (замглавы: главы is a plural's too) or a
-// plural (Волгоград: оград; девелопер: опер) tells nothing.
+// known ending decides; one that may be a nominative or a plural (Волгоград: оград; девелопер:
+// опер) tells nothing, but behind a post's short first part it does (замглавы: IsGluedPost).
 bool EndsInAGovernedNoun(std::wstring_view lower, const DeclensionSources& sources)
 {
+    if (IsGluedPost(lower, sources))
+        return true;
     if (!sources.HasDictionaries() || lower.size() < 6 ||
         AnalyseWord(lower, sources).InDictionaries())
         return false;

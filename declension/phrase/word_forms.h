@@ -64,6 +64,10 @@ bool IsLoanManNoun(std::wstring_view lower);
 // known noun's singular form of an oblique case (замначальника, завкафедрой): a compound whose
 // first part governs that noun, which never changes.
 bool EndsInAGovernedNoun(std::wstring_view lower, const DeclensionSources& sources);
+// Whether a word is a post's short first part (зам, зав, пом) glued to the noun it governs in
+// the genitive or the instrumental (замглавы, завцентра, завотделением): a person's noun that
+// never changes.
+bool IsGluedPost(std::wstring_view lower, const DeclensionSources& sources);
 bool IsLoanManNoun(std::wstring_view lower, const DeclensionSources& sources);
 
 // What the table of nouns says of a word: a person (true), a thing (false); nullopt where it

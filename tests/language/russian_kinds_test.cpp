@@ -224,6 +224,35 @@ TEST_P(RussianKinds, ANameInBracketsBehindTheComplementIsTheHeads)
     ExpectIn("значение", rows);
 }
 
+// Two persons joined by "и", the first ending in its name, each take the case, with the posts
+// in front of them; "и" inside a post's complement joins no persons.
+TEST_P(RussianKinds, TwoPersonsJoinedByIBothDecline)
+{
+    const RussianFieldCase rows[] = {
+        {"Сергей Волков и Ольга Белова", "{DAT:значение}", "Сергею Волкову и Ольге Беловой"},
+        {"тренеры Андрей Козлов и Марина Зайцева", "{GEN:значение}",
+         "тренеров Андрея Козлова и Марины Зайцевой"},
+        {"истец Павел Орлов и ответчица Нина Соколова", "{INS:значение}",
+         "истцом Павлом Орловым и ответчицей Ниной Соколовой"},
+        {"директор Олег Морозов и главный бухгалтер Елена Лебедева", "{DAT:значение}",
+         "директору Олегу Морозову и главному бухгалтеру Елене Лебедевой"},
+        {"учителя школы № 5 Татьяна Ершова и Максим Фролов", "{DAT:значение}",
+         "учителям школы № 5 Татьяне Ершовой и Максиму Фролову"},
+        {"продавец Игорь Никитин и покупатель Денис Голубев", "{PREP:значение}",
+         "продавце Игоре Никитине и покупателе Денисе Голубеве"},
+        {"Алексей Новиков и его представитель", "{GEN:значение}",
+         "Алексея Новикова и его представителя"},
+        {"судья Вера Киселева и секретарь Юлия Макарова", "{INS:значение}",
+         "судьей Верой Киселевой и секретарем Юлией Макаровой"},
+        // "и" inside a post's complement.
+        {"учитель русского языка и литературы Анна Смирнова", "{GEN:значение}",
+         "учителя русского языка и литературы Анны Смирновой"},
+        {"заместитель директора по науке и инновациям Иван Петров", "{DAT:значение}",
+         "заместителю директора по науке и инновациям Ивану Петрову"},
+    };
+    ExpectIn("значение", rows);
+}
+
 // A man's double first name typed in front of the surname (two parts that each end in a
 // consonant, neither of a surname's shape) declines its last part alone, as such names are
 // printed (Жан-Жака Руссо); a surname in -о stays, and a double surname declines as one.

@@ -5,7 +5,8 @@
 // title), and never half of them; the word behind a clergy's title, or behind the adjectives of
 // its sees, is the person's name and declines as one, whatever common word it spells, and a
 // first name with the surname in brackets behind it (a monk's or a nun's) declines as a first
-// name of the title's gender. The forms are those real documents printed.
+// name of the title's gender; a monarch's regnal number stays and his epithet agrees. The forms
+// are those real documents printed.
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,23 @@ TEST_P(TitlesWithSeesAndNames, TheWordsBehindATitleAreThePersonsName)
         // A rank that ends a head's words keeps standing beside the name.
         {"новопреставленный насельник обители иеромонах Меркурий (Алексеев)", "{GEN:значение}",
          "новопреставленного насельника обители иеромонаха Меркурия (Алексеева)"},
+    };
+    Expect(rows);
+}
+
+// A monarch's regnal number stays, the epithet or byname behind it agrees with the name, behind
+// a title or without one.
+TEST_P(TitlesWithSeesAndNames, AMonarchsNumberStaysAndHisEpithetAgrees)
+{
+    const RussianFieldCase rows[] = {
+        {"Филипп IV Красивый", "{INS:значение}", "Филиппом IV Красивым"},
+        {"Филипп II Август", "{INS:значение}", "Филиппом II Августом"},
+        {"Филипп IV", "{GEN:значение}", "Филиппа IV"},
+        {"король Людовик IX Французский", "{GEN:значение}", "короля Людовика IX Французского"},
+        {"император Василий II Болгаробойца", "{GEN:значение}",
+         "императора Василия II Болгаробойцы"},
+        {"французский король Генрих I", "{ACC:значение}", "французского короля Генриха I"},
+        {"киевский князь Ярослав Мудрый", "{GEN:значение}", "киевского князя Ярослава Мудрого"},
     };
     Expect(rows);
 }
