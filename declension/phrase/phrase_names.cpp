@@ -242,11 +242,14 @@ bool IsNameOrAbbreviation(std::wstring_view w, bool& inQuotes)
 
 std::optional<bool> PersonByTheLexicon(std::wstring_view lower, const DeclensionSources& sources);
 
-// Whether a lower-case word is a rank or title of a person that takes no complement of its own
-// (протоиерей, игумения, митрополит, король): a capitalised word behind it is the person's name.
+// Whether a word is a rank or title of a person that takes no complement of its own
+// (протоиерей, игумения, митрополит, король; Преосвященный, a bishop's, with its capital): a
+// capitalised word behind it is the person's name.
 bool IsTitleOfAPerson(std::wstring_view w, const DeclensionSources& sources)
 {
-    return !w.empty() && IsLowerLetter(w[0]) && AnalyseWord(w, sources).IsOf(WordClass::Title);
+    if (w.empty() || !std::all_of(w.begin() + 1, w.end(), IsLowerLetter))
+        return false;
+    return AnalyseWord(LowerText(w).View(), sources).IsOf(WordClass::Title);
 }
 
 // Whether a name behind these words stands in apposition to their head: nothing but

@@ -237,9 +237,20 @@ bool IsLoneNameOfWords(std::wstring_view words, const DeclensionSources& sources
         // An adjective in front of a capitalised noun no source knows as a person's (Нижний
         // Тагил, Старый Оскол) names a town; a first name of an adjective's ending (Юрий,
         // Георгий) in front of a surname is a person's.
-        if (parts.size() == 2 && i == 0 && gender == GenderCode::Masculine)
-            return !IsBuiltInFirstName(lower, sources) && !sources.KnowsFirstName(lower) &&
+        // One the dictionaries read as a noun and never as an adjective is a person's title
+        // that has become a noun (Преосвященный Диомид), no town's adjective.
+        if (parts.size() == 2 && i == 0 && gender == GenderCode::Masculine) {
+            const WordParse& readings = AnalyseWord(lower, sources);
+            const bool noAdjective =
+                readings.InDictionaries() &&
+                std::none_of(readings.begin(), readings.end(), [](const WordReading& r) {
+                    return r.tags.part == PartOfSpeech::Adjective ||
+                           r.tags.part == PartOfSpeech::Participle;
+                });
+            return !noAdjective && !IsBuiltInFirstName(lower, sources) &&
+                   !sources.KnowsFirstName(lower) &&
                    IsTownsNounBehindItsAdjective(parts[1], gender, sources);
+        }
         if (i + 1 < parts.size() ? gender != GenderCode::Plural : gender != GenderCode::Unset)
             return false;
         if (i + 1 == parts.size())
