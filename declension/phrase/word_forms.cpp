@@ -426,6 +426,23 @@ std::optional<wxString> PluralByNounTable(const wxString& lower, FieldCaseCode c
         break;
     }
     gender = GenderCode::Plural;
+    // The table's forms come from paradigms that now and then miss a stressed ending (борцев
+    // for борцов): a form of the table no dictionary knows gives way to the tagged lexicon's
+    // form of the case where that one is a word it knows.
+    if (form != &lower && !AnalyseWord(View(*form), sources).InDictionaries()) {
+        const GrammaticalCase printed =
+            c == GrammaticalCase::Accusative ? GrammaticalCase::Genitive : c;
+        const WordParse& parse = AnalyseWord(View(lower), sources);
+        for (const WordReading& r : parse) {
+            if (r.tags.part != PartOfSpeech::Noun || r.tags.number != GrammarNumber::Plural ||
+                !r.tags.HasCase(GrammaticalCase::Nominative))
+                continue;
+            const std::optional<wxString> own = parse.FormOf(r, {printed, GrammarNumber::Plural});
+            if (own && *own != *form && AnalyseWord(View(*own), sources).InDictionaries())
+                return WithTypedYo(View(lower), *own, sources);
+            break;
+        }
+    }
     return WithTypedYo(View(lower), *form, sources);
 }
 

@@ -253,6 +253,29 @@ TEST_P(RussianKinds, TwoPersonsJoinedByIBothDecline)
     ExpectIn("значение", rows);
 }
 
+// A plural's form that the table of nouns gets wrong and no dictionary knows (борцев, татаров,
+// княжен) gives way to the one the tagged lexicon knows.
+TEST_P(RussianKinds, APluralsFormNoDictionaryKnowsGivesWayToTheLexicons)
+{
+    const RussianFieldCase rows[] = {
+        {"борцы", "{GEN:значение}", "борцов"},
+        {"известные российские борцы", "{ACC:значение}", "известных российских борцов"},
+        {"болгары", "{GEN:значение}", "болгар"},
+        {"татары", "{ACC:значение}", "татар"},
+        {"княжны", "{GEN:значение}", "княжон"},
+        {"олимпийки", "{GEN:значение}", "олимпиек"},
+        {"лепешки", "{GEN:значение}", "лепешек"},
+        {"утки", "{GEN:значение}", "уток"},
+        {"латы", "{GEN:значение}", "лат"},
+        {"пени", "{GEN:значение}", "пеней"},
+        // The table's form stands where a dictionary knows it.
+        {"варианты", "{GEN:значение}", "вариантов"},
+        {"пятиборцы", "{GEN:значение}", "пятиборцев"},
+        {"обмороки", "{GEN:значение}", "обмороков"},
+    };
+    ExpectIn("значение", rows);
+}
+
 // A man's double first name typed in front of the surname (two parts that each end in a
 // consonant, neither of a surname's shape) declines its last part alone, as such names are
 // printed (Жан-Жака Руссо); a surname in -о stays, and a double surname declines as one.
