@@ -1068,6 +1068,40 @@ bool IsSurnameInBracketsBehindAFirstName(const wxString& phrase, std::size_t ope
            (shown == GenderCode::Unset ? named == GenderCode::Masculine : shown == named);
 }
 
+// Whether a word is an adjective in an oblique case agreeing with the noun or the adjective
+// behind it (городской больницы, городской клинической больницы): it is that noun's, not a
+// person's noun of the same spelling in the nominative (городской: a townsman; постовой). The
+// accusative is left out, where an adjective's may be its nominative.
+bool AgreesWithTheNounBehind(std::wstring_view word, std::wstring_view next,
+                             const DeclensionSources& sources)
+{
+    if (next.empty())
+        return false;
+    const LowerText lowerNext(next);
+    const WordParse& adjective = AnalyseWord(word, sources);
+    const WordParse& noun = AnalyseWord(lowerNext.View(), sources);
+    if (!adjective.InDictionaries() || !noun.InDictionaries())
+        return false;
+    const auto open = [](GrammarGender g) {
+        return g == GrammarGender::None || g == GrammarGender::Common || g == GrammarGender::Any;
+    };
+    const auto agrees = [&](const WordTags& a, const WordTags& n) {
+        const bool number = a.number == n.number || a.number == GrammarNumber::Both ||
+                            n.number == GrammarNumber::Both;
+        return (n.part == PartOfSpeech::Noun || n.part == PartOfSpeech::Adjective) &&
+               n.gramCase == a.gramCase && number &&
+               (a.number == GrammarNumber::Plural || a.gender == n.gender || open(a.gender) ||
+                open(n.gender));
+    };
+    return std::any_of(adjective.begin(), adjective.end(), [&](const WordReading& a) {
+        return a.tags.part == PartOfSpeech::Adjective && a.tags.gramCase != 0 &&
+               !a.tags.HasCase(GrammaticalCase::Nominative) &&
+               !a.tags.HasCase(GrammaticalCase::Accusative) &&
+               std::any_of(noun.begin(), noun.end(),
+                           [&](const WordReading& n) { return agrees(a.tags, n.tags); });
+    });
+}
+
 std::size_t StartOfTitleInFrontOfName(const wxString& phrase, std::size_t nameStart,
                                       const DeclensionSources& sources)
 {
@@ -1082,7 +1116,11 @@ std::size_t StartOfTitleInFrontOfName(const wxString& phrase, std::size_t nameSt
         const std::size_t space = view.rfind(L' ', end - 1);
         const std::size_t start = space == std::wstring_view::npos ? 0 : space + 1;
         const std::wstring_view word = view.substr(start, end - start);
-        if (start > 0 && IsPersonsNounInTheNominative(word, sources)) {
+        const std::size_t behind = std::min(view.find(L' ', end + 1), view.size());
+        const std::wstring_view next =
+            end < view.size() ? view.substr(end + 1, behind - (end + 1)) : std::wstring_view();
+        if (start > 0 && IsPersonsNounInTheNominative(word, sources) &&
+            !AgreesWithTheNounBehind(word, next, sources)) {
             title = start;
             break;
         }
