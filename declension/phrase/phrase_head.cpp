@@ -243,13 +243,17 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
     // dictionary lacks, behind a noun that opens the phrase (улица Подмонастырская), agrees as
     // any such adjective does. Behind a noun with its own words in front (сельское поселение
     // Ильинское, городской округ Заречный) it is a body's registered name, which stays.
+    // The suffixes -ск-, -цк- are an adjective's, which no such genitive plural has (переулок
+    // Подмонастырский).
     const bool spelling = sources.HasSpellingDictionary();
+    const bool noGenitivePlural = !EndsWith(next, L"ий"sv) || EndsWith(next, L"ский"sv) ||
+                                  EndsWith(next, L"цкий"sv);
     const bool nameOfAdjectiveShape =
-        nounOpensThePhrase && !EndsWith(next, L"ий"sv) &&
+        nounOpensThePhrase && noGenitivePlural &&
         std::all_of(next.begin(), next.end(), [](wchar_t c) { return IsLetter(c) || c == L'-'; }) &&
         !AnalyseWord(next, sources).Spelled();
     if (!spelling || nameOfAdjectiveShape)
-        return !EndsWith(next, L"ий"sv) || IsAdjectiveInTheNominative(next, sources);
+        return noGenitivePlural || IsAdjectiveInTheNominative(next, sources);
     GenderCode adjectiveGender = GenderCode::Unset;
     Animacy adjectiveAnimacy = Animacy::Inanimate;
     const wxString genitive =
