@@ -29,31 +29,33 @@ void EndingTable::LayOut(std::vector<Slot>& slots, std::size_t keyCount)
     slots.assign(count, Slot{});
 }
 
-bool EndingTable::Insert(std::vector<Slot>& slots, std::wstring_view key, std::size_t row)
+bool EndingTable::Insert(std::vector<Slot>& slots, std::wstring_view key, std::size_t row) const
 {
-    if (row >= kMostRows || key.size() > 0xFFFF)
+    const auto at = static_cast<std::size_t>(key.data() - rules_[row].ending.data());
+    if (row >= kMostRows || key.size() > kLongestKey || at > 0xFFFF)
         return false;
     const std::uint32_t hash = HashFromEnd(key);
+    const std::uint32_t check = CheckOf(hash, key.size());
     const std::size_t mask = slots.size() - 1;
-    std::size_t at = hash & mask;
-    for (; slots[at].row != 0; at = (at + 1) & mask) {
-        if (slots[at].hash == hash && slots[at].Key() == key)
+    std::size_t place = hash & mask;
+    for (; slots[place].row != 0; place = (place + 1) & mask) {
+        if (slots[place].check == check && KeyOf(slots[place]) == key)
             return false;
     }
-    slots[at] = {key.data(), hash, static_cast<std::uint16_t>(key.size()),
-                 static_cast<std::uint16_t>(row + 1)};
+    slots[place] = {check, static_cast<std::uint16_t>(row + 1), static_cast<std::uint16_t>(at)};
     return true;
 }
 
 inline const EndingRule* EndingTable::Find(const std::vector<Slot>& slots, std::wstring_view key,
                                            std::uint32_t hash) const
 {
-    if (slots.empty())
+    if (slots.empty() || key.size() > kLongestKey)
         return nullptr;
+    const std::uint32_t check = CheckOf(hash, key.size());
     const std::size_t mask = slots.size() - 1;
     for (std::size_t at = hash & mask; slots[at].row != 0; at = (at + 1) & mask) {
         const Slot& slot = slots[at];
-        if (slot.hash == hash && slot.length == key.size() && EndsWithLetters(slot.Key(), key))
+        if (slot.check == check && EndsWithLetters(KeyOf(slot), key))
             return &rules_[slot.row - 1u];
     }
     return nullptr;

@@ -119,27 +119,35 @@ public:
     }
 
     // Keys that repeat an earlier row's key (the later row could never match): a data error;
-    // so is a key no slot can hold (of a row past the 65 535th, or of 65 536 letters or more),
-    // listed here too.
+    // so is a key no slot can hold (of a row past the 65 535th, of 256 letters or more, or
+    // starting past the 65 535th letter of its row), listed here too.
     const std::vector<std::wstring_view>& Duplicates() const { return duplicates_; }
 
 private:
-    // Open addressing over a power of two of slots, at most half of them used. A key's letters,
-    // length and row are kept apart, the row by its number, so that a slot is 16 bytes: the
-    // tables are made on a process's first declension and kept for its whole run.
+    // Open addressing over a power of two of slots, at most half of them used. A slot holds no
+    // pointer: its key is told by its row's number and where the key starts in the row's endings,
+    // and checked first by its length and the high bits of its hash, so that a slot is 8 bytes:
+    // the tables are made on a process's first declension and kept for its whole run.
     struct Slot {
-        const wchar_t* key = nullptr;
-        std::uint32_t hash = 0;
-        std::uint16_t length = 0;
-        std::uint16_t row = 0; // the row's place in rules_ + 1; 0: a free slot
-        std::wstring_view Key() const { return {key, length}; }
+        std::uint32_t check = 0; // the hash's high 24 bits, then the key's length
+        std::uint16_t row = 0;   // the row's place in rules_ + 1; 0: a free slot
+        std::uint16_t at = 0;    // where the key starts in the row's endings
     };
-    static_assert(sizeof(Slot) == 16);
+    static_assert(sizeof(Slot) == 8);
     static constexpr std::size_t kMostRows = 0xFFFF;
+    static constexpr std::size_t kLongestKey = 0xFF;
+    static std::uint32_t CheckOf(std::uint32_t hash, std::size_t length)
+    {
+        return (hash & 0xFFFFFF00u) | static_cast<std::uint32_t>(length);
+    }
+    std::wstring_view KeyOf(const Slot& slot) const
+    {
+        return {rules_[slot.row - 1u].ending.data() + slot.at, slot.check & kLongestKey};
+    }
     static std::uint32_t HashFromEnd(std::wstring_view key);
     static void LayOut(std::vector<Slot>& slots, std::size_t keyCount);
-    // False when the key is there already.
-    static bool Insert(std::vector<Slot>& slots, std::wstring_view key, std::size_t row);
+    // False when the key is there already, or no slot can hold it.
+    bool Insert(std::vector<Slot>& slots, std::wstring_view key, std::size_t row) const;
     const EndingRule* Find(const std::vector<Slot>& slots, std::wstring_view key,
                            std::uint32_t hash) const;
 

@@ -176,12 +176,16 @@ VowelTable::VowelTable(std::span<const VowelRule> rows, std::vector<std::size_t>
                 keyCount += AppendExpandedPattern(pattern, text, room);
             }
             if (keyCount > 0) {
+                // Kept for the whole run: no room for growth.
+                text.shrink_to_fit();
                 groups.push_back({row, whole});
                 joined_.push_back(std::move(text));
             }
         }
     }
+    joined_.shrink_to_fit();
     rules_.reserve(groups.size());
+    owners_.reserve(groups.size());
     for (std::size_t i = 0; i < groups.size(); ++i) {
         EndingRule rule;
         rule.ending = joined_[i];

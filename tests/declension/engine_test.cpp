@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <string>
 
 namespace varek::declension {
 namespace {
@@ -60,6 +61,22 @@ TEST(EndingTable, EmptyTableAndCatchAllRow)
     EXPECT_EQ(table.Match(L"рука"), &kCatchAll[1]);
     EXPECT_EQ(table.Match(L"дом"), &kCatchAll[0]);
     EXPECT_EQ(table.Match(L""), &kCatchAll[0]);
+}
+
+TEST(EndingTable, AKeyTooLongForASlotIsReportedAndTheOthersStillMatch)
+{
+    static const std::wstring kLong(300, L'а');
+    const EndingRule rules[] = {
+        {kLong, DeclSgFem_a_i_Ioy, kFeminine, kInanimate},
+        {L"ка", DeclSgFem_a_i_Ioy, kFeminine, kInanimate},
+        {L"ор", DeclSgMasc_0_a_Iom, kMasculine, kInanimate},
+    };
+    const EndingTable table(rules);
+    ASSERT_EQ(table.Duplicates().size(), 1u);
+    EXPECT_EQ(table.Duplicates()[0].size(), kLong.size());
+    EXPECT_EQ(table.Match(L"рука"), &rules[1]);
+    EXPECT_EQ(table.Match(L"забор"), &rules[2]);
+    EXPECT_EQ(table.Match(L"б" + kLong), nullptr);
 }
 
 TEST(WordContext, LetterTestsAreSafeOnShortWords)
