@@ -2,12 +2,10 @@
 // declined through the template interpreter, the spelling dictionary on and off: the short name
 // is the post's complement and stays as typed, whatever its ending looks like to the name rules
 // (Минфина is no woman's surname, Минпросвещения no first name), and the holder declines.
-#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "tests/language/russian_field_cases.h"
-#include "tests/language/service_database_sources.h"
 
 using namespace varek;
 using namespace varek::testing;
@@ -15,22 +13,7 @@ using namespace varek::testing;
 namespace {
 
 // The holder's first name is told by the first names the service database installs.
-class ComplementsBehindPosts : public ProgramLexiconFieldTest {
-protected:
-    void SetUp() override
-    {
-        ProgramLexiconFieldTest::SetUp();
-        service.emplace("varek_complements_behind_posts");
-    }
-
-    void TearDown() override
-    {
-        service.reset();
-        ProgramLexiconFieldTest::TearDown();
-    }
-
-    std::optional<InstalledServiceDatabase> service;
-};
+class ComplementsBehindPosts : public FirstNamesFieldTest {};
 
 TEST_P(ComplementsBehindPosts, AShortNameInTheGenitiveStaysAndTheHolderDeclines)
 {

@@ -10,10 +10,13 @@
 #include "declension/typed_words.h"
 #include "language/template_interpreter.h"
 #include "tests/language/interpreter_test_host.h"
+#include "tests/language/service_database_sources.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -181,6 +184,28 @@ protected:
                 ExpectFieldOf(variable, row.value, kRussianCaseFields[i], row.forms[i]);
         }
     }
+};
+
+// The program's lexicons and the first names its service database installs, for the values the
+// program tells by a person's first name; each test suite's database in a folder of its own.
+class FirstNamesFieldTest : public ProgramLexiconFieldTest {
+protected:
+    void SetUp() override
+    {
+        ProgramLexiconFieldTest::SetUp();
+        std::string folder = ::testing::UnitTest::GetInstance()->current_test_suite()->name();
+        std::replace(folder.begin(), folder.end(), '/', '_');
+        service.emplace("varek_" + folder);
+    }
+
+    void TearDown() override
+    {
+        service.reset();
+        ProgramLexiconFieldTest::TearDown();
+    }
+
+private:
+    std::optional<InstalledServiceDatabase> service;
 };
 
 } // namespace varek::testing

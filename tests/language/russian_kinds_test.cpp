@@ -3,13 +3,11 @@
 // plural takes the genitive the dictionaries give it, a singular in -ия stays one, a man's name
 // in -ий is no adjective, two posts joined by "и" both decline, a man's double first name
 // declines its last part alone, a participle agrees behind any run of words of other cases.
-#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "tests/language/russian_field_cases.h"
-#include "tests/language/service_database_sources.h"
 
 using namespace varek;
 using namespace varek::testing;
@@ -19,22 +17,7 @@ namespace {
 class RussianKinds : public ProgramLexiconFieldTest {};
 
 // The kinds whose words the program tells by the first names the service database installs.
-class RussianKindsWithFirstNames : public ProgramLexiconFieldTest {
-protected:
-    void SetUp() override
-    {
-        ProgramLexiconFieldTest::SetUp();
-        service.emplace("varek_kinds_names");
-    }
-
-    void TearDown() override
-    {
-        service.reset();
-        ProgramLexiconFieldTest::TearDown();
-    }
-
-    std::optional<InstalledServiceDatabase> service;
-};
+class RussianKindsWithFirstNames : public FirstNamesFieldTest {};
 
 // A place's name that has only a plural (mountains, islands, towns, a town's quarters) takes its
 // genitive from the dictionaries: -ов, -ев, -ей or no ending, which no ending of the name tells.

@@ -7,34 +7,17 @@
 // first name with the surname in brackets behind it (a monk's or a nun's) declines as a first
 // name of the title's gender; a monarch's regnal number stays and his epithet agrees. The forms
 // are those real documents printed.
-#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "tests/language/russian_field_cases.h"
-#include "tests/language/service_database_sources.h"
 
 using namespace varek;
 using namespace varek::testing;
 
 namespace {
 
-class TitlesWithSeesAndNames : public ProgramLexiconFieldTest {
-protected:
-    void SetUp() override
-    {
-        ProgramLexiconFieldTest::SetUp();
-        service.emplace("varek_titles_sees");
-    }
-
-    void TearDown() override
-    {
-        service.reset();
-        ProgramLexiconFieldTest::TearDown();
-    }
-
-    std::optional<InstalledServiceDatabase> service;
-};
+class TitlesWithSeesAndNames : public FirstNamesFieldTest {};
 
 TEST_P(TitlesWithSeesAndNames, AdjectivesJoinedByAndAllTakeTheirHeadsCase)
 {
