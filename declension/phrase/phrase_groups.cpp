@@ -97,12 +97,16 @@ bool IsInsideQuotesOrBrackets(std::wstring_view v, std::size_t at)
            count(L'„') != count(L'“');
 }
 
+// A straight quote as the interpreter hands a typed one down: marked, so that the template's
+// own quotes are told from the value's.
+constexpr wchar_t kMarkedQuote = 0x2021;
+
 // Where the quotes that open at `open` close (nested «» counted), or npos.
 std::size_t ClosingQuote(std::wstring_view v, std::size_t open)
 {
     const wchar_t opening = v[open];
-    if (opening == L'"')
-        return v.rfind(L'"') > open ? v.rfind(L'"') : std::wstring_view::npos;
+    if (opening == L'"' || opening == kMarkedQuote)
+        return v.rfind(opening) > open ? v.rfind(opening) : std::wstring_view::npos;
     const wchar_t closing = opening == L'«' ? L'»' : L'“';
     int depth = 0;
     for (std::size_t i = open; i < v.size(); ++i) {
@@ -363,7 +367,8 @@ std::optional<Group> MarkQuotedNameAtEnd(const wxString& v, const Request& reque
     const std::wstring_view text = View(v);
     // Each quote searched for on its own (a search for any of a set searches the set at each
     // letter).
-    const std::size_t open = std::min({text.find(L'«'), text.find(L'"'), text.find(L'„')});
+    const std::size_t open =
+        std::min({text.find(L'«'), text.find(L'"'), text.find(L'„'), text.find(kMarkedQuote)});
     if (open == std::wstring_view::npos || open < 2 || text[open - 1] != L' ')
         return std::nullopt;
     const std::size_t close = ClosingQuote(text, open);
@@ -1045,7 +1050,7 @@ std::uint8_t MarksOf(std::wstring_view text)
         const wchar_t c = text[i];
         if (c >= L'а' && c <= L'я')
             continue; // most of a value, and none of the marks
-        if (c == L'«' || c == L'"' || c == L'„')
+        if (c == L'«' || c == L'"' || c == L'„' || c == kMarkedQuote)
             marks |= kQuoteMark;
         else if (c == L'–' || c == L'—' ||
                  (c == L'-' && i > 0 && i + 1 < text.size() && text[i - 1] == L' ' &&

@@ -67,7 +67,7 @@ wxString PutBackCodesInFront(const wxString& form, const std::vector<CodeInFront
 // The characters some markers of step 3 look for (MarksOf): a value without them is passed over
 // at one test.
 enum TextMark : std::uint8_t {
-    kQuoteMark = 1,      // «, " or „
+    kQuoteMark = 1,      // «, ", „ or a typed straight quote as marked
     kDashMark = 2,       // –, —, or a hyphen between spaces
     kNamedAfterMark = 4, // " им" (имени, им.)
     kEveryMark = 7,

@@ -437,7 +437,9 @@ bool IsLonePlaceName(std::wstring_view word, const DeclensionSources& sources)
     }
     const wxString lowerText = ToLower(wxString(word.data(), word.size()));
     const std::wstring_view lower = View(lowerText);
-    if (IsBuiltInFirstName(lower, sources) || sources.KnowsFirstName(lower))
+    // A first name the tagged lexicon knows as one is a person's too (Карл, Людовик: Карла).
+    if (IsBuiltInFirstName(lower, sources) || sources.KnowsFirstName(lower) ||
+        NameFactsOf(lower, sources).firstName)
         return false;
     // A noun and its adjective (Гусь-Хрустальный, Каменск-Уральский) name a town, a thing.
     if (IsNounAndItsAdjectiveName(word, sources))

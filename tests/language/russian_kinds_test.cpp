@@ -276,6 +276,26 @@ TEST_P(RussianKinds, APluralsFormNoDictionaryKnowsGivesWayToTheLexicons)
     ExpectIn("значение", rows);
 }
 
+// A name in straight quotes behind its noun stays as the same name in «» does, with the
+// spelling dictionary or without it: only the noun in front declines.
+TEST_P(RussianKinds, ANameInStraightQuotesBehindItsNounStays)
+{
+    const RussianFieldCase rows[] = {
+        {"медаль \"Трудовая доблесть\"", "{INS:значение}",
+         "медалью &quot;Трудовая доблесть&quot;"},
+        {"ООО \"Новая жизнь\"", "{DAT:значение}", "ООО &quot;Новая жизнь&quot;"},
+        {"колхоз \"Красный пахарь\"", "{GEN:значение}", "колхоза &quot;Красный пахарь&quot;"},
+        {"газета \"Вечерняя Москва\"", "{PREP:значение}", "газете &quot;Вечерняя Москва&quot;"},
+        {"санаторий \"Зелёная роща\"", "{INS:значение}", "санаторием &quot;Зелёная роща&quot;"},
+        {"фестиваль \"Белые ночи\"", "{GEN:значение}", "фестиваля &quot;Белые ночи&quot;"},
+        {"команда \"Синяя птица\"", "{DAT:значение}", "команде &quot;Синяя птица&quot;"},
+        {"общество с ограниченной ответственностью \"Северная звезда\"", "{GEN:значение}",
+         "общества с ограниченной ответственностью &quot;Северная звезда&quot;"},
+        {"медаль «Трудовая доблесть»", "{INS:значение}", "медалью «Трудовая доблесть»"},
+    };
+    ExpectIn("значение", rows);
+}
+
 // A man's double first name typed in front of the surname (two parts that each end in a
 // consonant, neither of a surname's shape) declines its last part alone, as such names are
 // printed (Жан-Жака Руссо); a surname in -о stays, and a double surname declines as one.
