@@ -51,9 +51,9 @@ struct ParseHash {
 struct KeptParses {
     std::deque<WordParse> parses;
     std::vector<const WordParse*> byNumber; // of each parse in `parses`, in their order
-    // Open addressing over a power of two of slots, at most half of them used: a parse's number
-    // + 1 (0: a free slot) in the low half, its word's hash in the high half, so that a probe
-    // reads a parse only where the hashes agree.
+    // Open addressing over a power of two of slots, at most three in four of them used: a
+    // parse's number + 1 (0: a free slot) in the low half, its word's hash in the high half, so
+    // that a probe reads a parse only where the hashes agree.
     std::vector<std::uint64_t> slots;
     // The letters of the parses' words, in runs that stay where they are while they are kept.
     std::vector<std::unique_ptr<wchar_t[]>> letterRuns;
@@ -85,7 +85,7 @@ struct KeptParses {
         }
         sources = from;
         byNumber.push_back(&parses.emplace_back(KeepLetters(word), &sources));
-        if (byNumber.size() * 2 > slots.size()) {
+        if (byNumber.size() * 4 > slots.size() * 3) {
             Spread(slots.size() * 2);
             for (at = hash & (slots.size() - 1); slots[at] != 0;
                  at = (at + 1) & (slots.size() - 1)) {
@@ -347,10 +347,12 @@ RuleReading WordParse::Rules(Animacy handed) const
         if (!word_.empty())
             DeclineWord(wxString(word_.data(), word_.size()), FieldCaseCode::Nominative,
                         rule.gender, rule.animacy, *sources_);
-        rules_[animate ? 1 : 0] = rule;
+        rules_[animate ? 1 : 0] = {static_cast<std::uint8_t>(rule.gender),
+                                   static_cast<std::uint8_t>(rule.animacy)};
         Note(fact);
     }
-    return rules_[animate ? 1 : 0];
+    const auto& [gender, animacy] = rules_[animate ? 1 : 0];
+    return {static_cast<GenderCode>(gender), static_cast<Animacy>(animacy)};
 }
 
 const WordParse& AnalyseWord(std::wstring_view word, const DeclensionSources& sources)

@@ -147,7 +147,9 @@ private:
     mutable std::uint16_t holds_ = 0; // of the yes-or-no ones, those that hold
     mutable NounReadings nouns_;
     mutable WordClassSet classes_;
-    mutable std::array<RuleReading, 2> rules_{}; // from an inanimate, an animate start
+    // The rules' gender and animacy from an inanimate, an animate start, a byte each: a document
+    // keeps thousands of parses.
+    mutable std::array<std::array<std::uint8_t, 2>, 2> rules_{};
     // Null where no dictionary has the word. Of a word with capitals, the readings its
     // small-letter form's parse holds, that parse being kept as long as this one; else this
     // parse's own (kOwnsReadings).
