@@ -16,7 +16,6 @@
 #include <mutex>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace varek::declension {
@@ -136,14 +135,6 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"body-form-noun",
 };
 
-struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::wstring_view text) const
-    {
-        return std::hash<std::wstring_view>{}(text);
-    }
-};
-
 // The fields of a line parted by tabs, kept in place: a line has a few, and the file some
 // thousands of lines, each read without an allocation of its own. No class has more than eight
 // fields: a line with more is told by `overflow`.
@@ -230,10 +221,6 @@ std::once_flag g_programLexiconOnce;
 } // namespace
 
 struct Lexicon::Data {
-    // The words of each class, with where their forms start in `forms` (npos: none).
-    std::array<std::unordered_map<std::wstring, std::size_t, Hash, std::equal_to<>>,
-               kWordClassCount>
-        words;
     std::vector<std::wstring> forms; // five a word, "" where the word stays
     std::vector<EndingRule> rules;   // of the classes whose lines name a paradigm
     std::array<std::vector<std::wstring>, kWordClassCount> endings;
@@ -246,16 +233,35 @@ struct Lexicon::Data {
     // Has() is asked many times a word with the classes' words mostly missing: per class, the
     // lengths (bit min(length, 63)) and last letters (bit code % 64) of its words turn most
     // words away at once, and one table of every word with its classes (one bit a class) is
-    // probed for the rest, hashed once, compared without a copy.
+    // probed for the rest, hashed once, compared without a copy. The same table answers which
+    // forms or rule a word has in a class: one table for the whole file rather than one a
+    // class keeps the heap small, as every process that declines holds it to its end.
     std::array<std::uint64_t, kWordClassCount> lengths{};
     std::array<std::uint64_t, kWordClassCount> lastLetters{};
     struct Word {
-        std::wstring_view text; // the key of one of its classes' `words`, which stays put
+        std::uint32_t start = 0; // of its letters in `texts`
+        std::uint32_t length = 0;
         std::uint32_t hash = 0;
+        std::uint32_t placed = 0; // its first row in `placed`, once the file is read
         WordClassSet classes;
     };
     std::vector<Word> all;
     std::vector<std::uint32_t> slots; // index + 1 in `all`, 0 for none; a power of two
+    std::wstring texts;               // the letters of every word of `all`, one after another
+    // Where the forms (into `forms`) or the rule (into `rules`) of a word's row in a class
+    // are kept, for the rows with either; sorted by word once the file is read, so that a
+    // word's rows stand together from its `placed`.
+    struct Placed {
+        std::uint32_t word = 0; // index in `all`
+        std::uint32_t at = 0;
+        std::uint32_t wordClass = 0;
+    };
+    std::vector<Placed> placed;
+
+    std::wstring_view TextOf(const Word& word) const
+    {
+        return std::wstring_view(texts.data() + word.start, word.length);
+    }
 
     static std::uint32_t HashOf(std::wstring_view word)
     {
@@ -273,9 +279,9 @@ struct Lexicon::Data {
         return std::uint64_t{1} << (static_cast<std::uint32_t>(letter) % 64);
     }
 
-    // Puts the word (a key of `words`) in the table with its class; the table keeps at most
-    // half its slots used.
-    void Index(std::wstring_view word, std::size_t wordClass)
+    // Puts the word in the table with its class, and returns its index in `all`; the table
+    // keeps at most half its slots used.
+    std::uint32_t Index(std::wstring_view word, std::size_t wordClass)
     {
         lengths[wordClass] |= LengthBit(word.size());
         lastLetters[wordClass] |= LetterBit(word.back());
@@ -286,13 +292,17 @@ struct Lexicon::Data {
         std::size_t at = hash & mask;
         for (; slots[at] != 0; at = (at + 1) & mask) {
             Word& known = all[slots[at] - 1];
-            if (known.hash == hash && known.text == word) {
+            if (known.hash == hash && TextOf(known) == word) {
                 known.classes.set(wordClass);
-                return;
+                return slots[at] - 1;
             }
         }
-        all.push_back({word, hash, WordClassSet().set(wordClass)});
+        all.push_back({static_cast<std::uint32_t>(texts.size()),
+                       static_cast<std::uint32_t>(word.size()), hash, 0,
+                       WordClassSet().set(wordClass)});
+        texts.append(word);
         slots[at] = static_cast<std::uint32_t>(all.size());
+        return slots[at] - 1;
     }
     void LayOutSlots(std::size_t count)
     {
@@ -333,7 +343,7 @@ struct Lexicon::Data {
             return L"five forms or none wanted";
         if (kind == RowKind::WordOnly && fields.size() != 2)
             return L"fields past its class";
-        if (words[wordClass].contains(fields[0]))
+        if (Has(wordClass, fields[0]))
             return L"a second row of the word";
         std::size_t at = std::wstring::npos; // where its forms or its rule are kept
         if (kind == RowKind::Rule) {
@@ -354,12 +364,62 @@ struct Lexicon::Data {
                     ? ~std::uint64_t{0}
                     : std::uint64_t{1} << (static_cast<std::uint32_t>(fields[0].back()) % 64);
         }
-        const auto placed = words[wordClass].emplace(std::wstring(fields[0]), at).first;
-        if (kind == RowKind::Rule)
-            rules[at].ending = placed->first; // the map's keys stay where they are
         ++entries;
-        Index(placed->first, wordClass);
+        const std::uint32_t word = Index(fields[0], wordClass);
+        if (at != std::wstring::npos)
+            placed.push_back({word, static_cast<std::uint32_t>(at),
+                              static_cast<std::uint32_t>(wordClass)});
         return {};
+    }
+
+    // Once every line is read: the words' letters stay where they are from now on, so the
+    // rules' words may point at them, and each word finds its rows in `placed`.
+    void Finish()
+    {
+        if (slots.empty())
+            LayOutSlots(1);
+        // Held for the whole run: no room kept for growth.
+        all.shrink_to_fit();
+        forms.shrink_to_fit();
+        texts.shrink_to_fit();
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const Placed& a, const Placed& b) { return a.word < b.word; });
+        placed.shrink_to_fit();
+        for (std::size_t i = placed.size(); i-- > 0;)
+            all[placed[i].word].placed = static_cast<std::uint32_t>(i);
+        for (const Placed& row : placed) {
+            if (RowKindOf(static_cast<WordClass>(row.wordClass)) == RowKind::Rule)
+                rules[row.at].ending = TextOf(all[row.word]);
+        }
+    }
+
+    // The word's entry in `all`, or null when the file has no such word.
+    const Word* Find(std::wstring_view word) const
+    {
+        if (word.empty() || slots.empty())
+            return nullptr;
+        const std::uint32_t hash = HashOf(word);
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t at = hash & mask; slots[at] != 0; at = (at + 1) & mask) {
+            const Word& known = all[slots[at] - 1];
+            if (known.hash == hash && TextOf(known) == word)
+                return &known;
+        }
+        return nullptr;
+    }
+
+    // Where the forms or the rule of the word's row in the class are kept; npos when the word
+    // is not of the class or its row keeps neither.
+    std::size_t PlacedAt(std::size_t wordClass, const Word& word) const
+    {
+        if (!word.classes.test(wordClass))
+            return std::wstring::npos;
+        const auto index = static_cast<std::uint32_t>(&word - all.data());
+        for (std::size_t i = word.placed; i < placed.size() && placed[i].word == index; ++i) {
+            if (placed[i].wordClass == wordClass)
+                return placed[i].at;
+        }
+        return std::wstring::npos;
     }
 
     // A row naming a paradigm, a gender (m, f, n, pl, -), an animacy (animate, inanimate, -)
@@ -413,24 +473,15 @@ struct Lexicon::Data {
         // The index a word of another class keeps is one into its forms.
         if (RowKindOf(static_cast<WordClass>(wordClass)) != RowKind::Rule || !Has(wordClass, word))
             return nullptr;
-        const auto found = words[wordClass].find(word);
-        return found == words[wordClass].end() || found->second == std::wstring::npos
-                   ? nullptr
-                   : &rules[found->second];
+        const Word* found = Find(word);
+        const std::size_t at = found == nullptr ? std::wstring::npos : PlacedAt(wordClass, *found);
+        return at == std::wstring::npos ? nullptr : &rules[at];
     }
 
     WordClassSet ClassesOf(std::wstring_view word) const
     {
-        if (word.empty() || slots.empty())
-            return {};
-        const std::uint32_t hash = HashOf(word);
-        const std::size_t mask = slots.size() - 1;
-        for (std::size_t at = hash & mask; slots[at] != 0; at = (at + 1) & mask) {
-            const Word& known = all[slots[at] - 1];
-            if (known.hash == hash && known.text == word)
-                return known.classes;
-        }
-        return {};
+        const Word* found = Find(word);
+        return found == nullptr ? WordClassSet() : found->classes;
     }
 
     bool Has(std::size_t wordClass, std::wstring_view word) const
@@ -442,7 +493,7 @@ struct Lexicon::Data {
         const std::size_t mask = slots.size() - 1;
         for (std::size_t at = hash & mask; slots[at] != 0; at = (at + 1) & mask) {
             const Word& known = all[slots[at] - 1];
-            if (known.hash == hash && known.text == word)
+            if (known.hash == hash && TextOf(known) == word)
                 return known.classes.test(wordClass);
         }
         return false;
@@ -538,11 +589,7 @@ const Lexicon::Data* Lexicon::Loaded() const
                                       std::wstring(why) + L")");
             }
         }
-        if (data->slots.empty())
-            data->LayOutSlots(1);
-        // Held for the whole run: no room kept for growth.
-        data->all.shrink_to_fit();
-        data->forms.shrink_to_fit();
+        data->Finish();
         missing = data->entries == 0;
         data_ = std::move(data);
         ready_.store(data_.get(), std::memory_order_release);
@@ -571,17 +618,19 @@ std::optional<std::wstring_view> Lexicon::FormOf(WordClass wordClass, std::wstri
     // A paradigm's row keeps an index into the rules, not the forms.
     if (RowKindOf(wordClass) == RowKind::Rule)
         return std::nullopt;
-    const auto& words = data->words[static_cast<std::size_t>(wordClass)];
-    const auto found = words.find(word);
-    if (found == words.end() || found->second == std::wstring::npos)
+    const Data::Word* found = data->Find(word);
+    const std::size_t at = found == nullptr
+                               ? std::wstring::npos
+                               : data->PlacedAt(static_cast<std::size_t>(wordClass), *found);
+    if (at == std::wstring::npos)
         return std::nullopt;
+    const std::wstring_view text = data->TextOf(*found);
     if (grammaticalCase < GrammaticalCase::Genitive ||
         grammaticalCase > GrammaticalCase::Prepositional)
-        return found->first;
-    const std::wstring& form =
-        data->forms[found->second + static_cast<std::size_t>(grammaticalCase) -
-                    static_cast<std::size_t>(GrammaticalCase::Genitive)];
-    return form.empty() ? std::wstring_view(found->first) : std::wstring_view(form);
+        return text;
+    const std::wstring& form = data->forms[at + static_cast<std::size_t>(grammaticalCase) -
+                                           static_cast<std::size_t>(GrammaticalCase::Genitive)];
+    return form.empty() ? text : std::wstring_view(form);
 }
 
 const EndingRule* Lexicon::RuleOf(WordClass wordClass, std::wstring_view word) const

@@ -10,7 +10,10 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace varek::declension {
 namespace {
@@ -348,6 +351,115 @@ TEST_F(LexiconClasses, NumberWordsAndPossessivesActByTheirClass)
         {L"его заместитель", FieldCaseCode::Genitive, L"его заместителя"},
         {L"их представитель", FieldCaseCode::Dative, L"их представителю"},
     });
+}
+
+// A word of several classes answers each class by its own row: its forms, its rule, or none.
+TEST(Lexicon, AWordOfSeveralClassesAnswersEachByItsOwnRow)
+{
+    const LexiconFile file("тысяча\tnumeral\tтысячи\tтысяче\tтысячу\tтысячей\tтысяче\n"
+                           "тысяча\tnumeral-noun\n"
+                           "тысяча\tperson-noun\tа\tб\t-\tв\tг\n"
+                           "тля\tnumeral\n"
+                           "тля\tshort-word\tDeclSgFem_ya_i_De\tf\tinanimate\n"
+                           "тля\tperson-noun\tтли\tтле\tтлю\tтлёй\tтле\n");
+    const auto lexicon = Lexicon::Open(file.Path());
+    ASSERT_EQ(lexicon->EntryCount(), 6u);
+    EXPECT_EQ(lexicon->FormOf(WordClass::Numeral, L"тысяча", GrammaticalCase::Instrumental),
+              std::optional<std::wstring_view>(L"тысячей"));
+    EXPECT_EQ(lexicon->FormOf(WordClass::PersonNoun, L"тысяча", GrammaticalCase::Instrumental),
+              std::optional<std::wstring_view>(L"в"));
+    EXPECT_EQ(lexicon->FormOf(WordClass::PersonNoun, L"тысяча", GrammaticalCase::Accusative),
+              std::optional<std::wstring_view>(L"тысяча"));
+    EXPECT_EQ(lexicon->FormOf(WordClass::NumeralNoun, L"тысяча", GrammaticalCase::Genitive),
+              std::nullopt);
+    EXPECT_EQ(lexicon->FormOf(WordClass::Numeral, L"тля", GrammaticalCase::Genitive),
+              std::nullopt);
+    EXPECT_EQ(lexicon->FormOf(WordClass::ShortWord, L"тля", GrammaticalCase::Genitive),
+              std::nullopt);
+    EXPECT_EQ(lexicon->FormOf(WordClass::PersonNoun, L"тля", GrammaticalCase::Dative),
+              std::optional<std::wstring_view>(L"тле"));
+    const EndingRule* rule = lexicon->RuleOf(WordClass::ShortWord, L"тля");
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->ending, L"тля");
+    EXPECT_EQ(rule->paradigm, Paradigm::DeclSgFem_ya_i_De);
+    EXPECT_EQ(lexicon->RuleOf(WordClass::PersonNoun, L"тля"), nullptr);
+    EXPECT_EQ(lexicon->RuleOf(WordClass::ShortWord, L"тысяча"), nullptr);
+    const WordClassSet classes = lexicon->ClassesOf(L"тысяча");
+    EXPECT_EQ(classes.count(), 3u);
+    EXPECT_TRUE(classes.test(static_cast<std::size_t>(WordClass::NumeralNoun)));
+    EXPECT_FALSE(lexicon->Has(WordClass::ShortWord, L"тысяча"));
+    EXPECT_FALSE(lexicon->Has(WordClass::Numeral, L"тыс"));
+}
+
+// Every word of the shipped file, asked of every class, answers as its rows in the file say:
+// of the class or not, its forms in each case, its rule.
+TEST(Lexicon, EveryWordOfTheShippedFileAnswersEveryClassAsItsRowsSay)
+{
+    const std::string path = VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.words.tsv";
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::wistringstream lines(wxString::FromUTF8(bytes).ToStdWstring());
+    std::map<std::wstring, std::map<std::size_t, std::vector<std::wstring>>> rowsOf;
+    std::size_t rows = 0;
+    for (std::wstring line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == L'\r')
+            line.pop_back();
+        if (line.empty() || line.front() == L'#')
+            continue;
+        std::vector<std::wstring> fields;
+        for (std::size_t at = 0;;) {
+            const std::size_t tab = line.find(L'\t', at);
+            fields.push_back(line.substr(at, tab == std::wstring::npos ? tab : tab - at));
+            if (tab == std::wstring::npos)
+                break;
+            at = tab + 1;
+        }
+        ASSERT_GE(fields.size(), 2u) << rows;
+        std::size_t c = 0;
+        while (c < kWordClassCount && WordClassName(static_cast<WordClass>(c)) != fields[1])
+            ++c;
+        ASSERT_LT(c, kWordClassCount) << fields[1];
+        if (rowsOf[fields[0]].emplace(c, fields).second)
+            ++rows;
+    }
+    const auto lexicon = Lexicon::Open(wxString::FromUTF8(path));
+    ASSERT_EQ(lexicon->EntryCount(), rows);
+    ASSERT_GT(rows, 1000u);
+    std::size_t wrong = 0;
+    std::wstring first;
+    const auto tell = [&](const std::wstring& word, std::size_t c, const wchar_t* what) {
+        if (wrong++ == 0)
+            first = word + L" " + std::wstring(WordClassName(static_cast<WordClass>(c))) + L" " +
+                    what;
+    };
+    for (const auto& [word, classes] : rowsOf) {
+        const WordClassSet set = lexicon->ClassesOf(word);
+        for (std::size_t c = 0; c < kWordClassCount; ++c) {
+            const auto wordClass = static_cast<WordClass>(c);
+            const auto row = classes.find(c);
+            const bool of = row != classes.end();
+            if (lexicon->Has(wordClass, word) != of || set.test(c) != of)
+                tell(word, c, L"class");
+            const bool shortWord = wordClass == WordClass::ShortWord;
+            const EndingRule* rule = lexicon->RuleOf(wordClass, word);
+            if ((rule != nullptr) != (of && shortWord) || (rule != nullptr && rule->ending != word))
+                tell(word, c, L"rule");
+            const bool withForms = of && !shortWord && row->second.size() == 7;
+            for (int k = static_cast<int>(GrammaticalCase::Genitive);
+                 k <= static_cast<int>(GrammaticalCase::Prepositional); ++k) {
+                const auto form = lexicon->FormOf(wordClass, word, static_cast<GrammaticalCase>(k));
+                const std::size_t field =
+                    2 + static_cast<std::size_t>(k - static_cast<int>(GrammaticalCase::Genitive));
+                if (!withForms ? form.has_value()
+                               : !form || *form != (row->second[field] == L"-"
+                                                        ? word
+                                                        : row->second[field]))
+                    tell(word, c, L"form");
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0u) << wxString(first).utf8_str().data();
 }
 
 } // namespace
