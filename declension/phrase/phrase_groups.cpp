@@ -666,7 +666,6 @@ std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
     // each with its post in front (тренерам Ивану Петрову и Анне Смирновой, директору Ивану
     // Петрову и главному бухгалтеру Анне Смирновой).
     if (name.declines) {
-        const std::wstring_view text = View(v);
         for (std::size_t at = text.rfind(L" и ", name.start); at != std::wstring_view::npos && at > 0;
              at = text.rfind(L" и ", at - 1)) {
             const PersonNameAtEnd first = FindPersonNameAtEnd(Slice(v, 0, at), request.sources);
@@ -838,8 +837,7 @@ bool StartsWithASecondHeadInTheNominative(std::wstring_view s, std::size_t at,
 // in the nominative, or a noun no oblique case reads, follows it (директор по персоналу и
 // заместитель генерального директора, Совет депутатов и администрация города); a word of
 // another case behind it is the complement's own (отдела кадров и делопроизводства, по науке и
-// инновациям). `split` is where
-// the complement begins, one letter in.
+// инновациям). `split` is where the complement begins, one letter in.
 std::optional<Group> MarkPostBehindComplement(const wxString& v, std::size_t split,
                                               const Request& request)
 {
@@ -892,9 +890,11 @@ std::optional<Group> MarkAlternativeInBrackets(const wxString& v, std::size_t sp
     std::size_t open = split - 1;
     if (text[open] != L'(') {
         open = text.find(L'(', split);
-        if (open == std::wstring_view::npos || !request.sources.HasDictionaries() ||
-            text.substr(split - 1, open - (split - 1)).find_first_of(L")«»‡\",;") !=
-                std::wstring_view::npos)
+        if (open == std::wstring_view::npos || !request.sources.HasDictionaries())
+            return std::nullopt;
+        const std::wstring_view complement = text.substr(split - 1, open - (split - 1));
+        if (complement.find_first_of(L")«»\",;") != std::wstring_view::npos ||
+            complement.find(kMarkedQuote) != std::wstring_view::npos)
             return std::nullopt;
     }
     const std::size_t close = text.find(L')', open);
@@ -904,7 +904,8 @@ std::optional<Group> MarkAlternativeInBrackets(const wxString& v, std::size_t sp
         return std::nullopt;
     if (open != split - 1) {
         const std::wstring_view inner = text.substr(open + 1, close - open - 1);
-        if (!ReadsOnlyAsANominative(AnalyseWord(inner.substr(inner.rfind(L' ') + 1), request.sources)))
+        const std::wstring_view noun = inner.substr(inner.rfind(L' ') + 1);
+        if (!ReadsOnlyAsANominative(AnalyseWord(noun, request.sources)))
             return std::nullopt;
     }
     return WithParts(ValuePart(v, 0, TrimmedEnd(v, open), request),

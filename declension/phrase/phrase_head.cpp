@@ -213,11 +213,11 @@ bool IsAdjectiveAfterItsNoun(std::wstring_view noun, std::wstring_view next, boo
     // санаторий), a word of an adjective's ending is the noun. An adjective the dictionaries
     // read only as a noun has become one (Преосвященный, a bishop's title): an adjective they
     // read only as an adjective agrees with it from behind (Преосвященный Волгодонский).
-    const bool behindATitle = AdjectiveGender(noun, sources) != GenderCode::Unset &&
+    const bool nounOfAnAdjectivesShape = AdjectiveGender(noun, sources) != GenderCode::Unset;
+    const bool behindATitle = nounOfAnAdjectivesShape &&
                               ReadsOnlyAsANounInTheNominative(noun, sources) &&
                               ReadsOnlyAsAnAdjective(next, sources);
-    if ((AdjectiveGender(noun, sources) != GenderCode::Unset && !behindATitle) ||
-        IsGenitivePluralInIy(next, sources))
+    if ((nounOfAnAdjectivesShape && !behindATitle) || IsGenitivePluralInIy(next, sources))
         return false;
     // A word the dictionaries read as an adjective too (участковый, дежурный) agrees with the
     // noun in front of it.
