@@ -9,6 +9,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <random>
 #include <set>
 #include <string>
@@ -20,6 +22,7 @@
 
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "platform/side_files.h"
 #include "registers/register_store.h"
 #include "registers/register_table_reader.h"
 #include "registers/registers_check.h"
@@ -1297,6 +1300,187 @@ TEST_F(SideFilesTest, ACopysSideFileNeverUndoesAStoreNorLeavesWhatTheProgramNeve
             }
         }();
     }
+}
+
+// Another program, forked before it is told to write: at the first byte on `command` it begins a
+// write to `file` (the file's lock taken at once, never waited for) and answers 'H' when it holds
+// the write, 'B' when the file was held by another; holding it, it commits at the next byte.
+class OtherWriter {
+public:
+    explicit OtherWriter(const fs::path& file)
+    {
+        AwaitRegistersChecks(); // no thread of this process holds a lock as it forks
+        EXPECT_EQ(pipe(command), 0);
+        EXPECT_EQ(pipe(answer), 0);
+        child = std::make_unique<testing::LimitedChild>([this, file] {
+            close(command[1]);
+            close(answer[0]);
+            char byte = 0;
+            if (read(command[0], &byte, 1) != 1) {
+                return 1;
+            }
+            sqlite3* db = nullptr;
+            sqlite3_open(file.c_str(), &db);
+            const bool holds =
+                sqlite3_exec(db,
+                             "BEGIN IMMEDIATE; INSERT INTO Contracts (Number, NumberS, f1) VALUES "
+                             "(500, '500', 'client of the other program');",
+                             nullptr, nullptr, nullptr) == SQLITE_OK;
+            const char said = holds ? 'H' : 'B';
+            (void)!write(answer[1], &said, 1);
+            if (holds && read(command[0], &byte, 1) == 1) {
+                sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            }
+            sqlite3_close(db);
+            return 0;
+        });
+        close(command[0]);
+        close(answer[1]);
+    }
+    ~OtherWriter()
+    {
+        close(command[1]); // the other program ends, its write rolled back if it holds one
+        close(answer[0]);
+        child->Wait();
+    }
+    OtherWriter(const OtherWriter&) = delete;
+    OtherWriter& operator=(const OtherWriter&) = delete;
+
+    // Tells it to go on.
+    void Tell()
+    {
+        const char byte = 1;
+        (void)!write(command[1], &byte, 1);
+    }
+    // Its answer to a write begun ('H' or 'B'); 0 when it gave none.
+    char Answer()
+    {
+        char said = 0;
+        return read(answer[0], &said, 1) == 1 ? said : 0;
+    }
+
+private:
+    int command[2] = {-1, -1};
+    int answer[2] = {-1, -1};
+    std::unique_ptr<testing::LimitedChild> child;
+};
+
+// Another program's write under way is no write left behind: its journal is never judged,
+// played or set aside. A store waits for the file as for any other program's write and goes in
+// once that write has ended, with both records kept. The same when the other program begins its
+// write while a journal this program left is being judged: the judgement holds the engine's own
+// lock of the file, so that the other program waits for it (and the judged journal is played).
+TEST_F(SideFilesTest, AnotherProgramsWriteUnderWayIsNeverJudgedAsLeftBehind)
+{
+    const fs::path real(path.utf8_string());
+    for (const bool duringTheJudgement : {false, true}) {
+        SCOPED_TRACE(duringTheJudgement ? "a write begun while a journal is judged"
+                                        : "a write under way as the store begins");
+        if (!LeftAfresh([] {})) {
+            return;
+        }
+        const auto before = RowsAsTheyLie(real);
+        if (duringTheJudgement) {
+            KillDuring(kPastTheCache);
+            ASSERT_TRUE(fs::exists(File("-journal")));
+        }
+        OtherWriter other(real);
+        char answered = 0;
+        if (duringTheJudgement) {
+            std::once_flag once;
+            SetJournalJudgingHookForTests([&](bool judged) {
+                if (!judged) {
+                    std::call_once(once, [&] {
+                        other.Tell();
+                        answered = other.Answer();
+                    });
+                }
+            });
+        } else {
+            other.Tell();
+            ASSERT_EQ(other.Answer(), 'H');
+            ASSERT_TRUE(fs::exists(File("-journal")));
+        }
+        // While the store waits, the other program's journal is where it was; then it commits.
+        bool journalKept = false;
+        std::once_flag letGo;
+        RunOnEachBusyRetry([&](const wxString&) {
+            std::call_once(letGo, [&] {
+                journalKept = fs::exists(File("-journal"));
+                other.Tell();
+            });
+        });
+        messages.messages.clear();
+        const StoreResult stored = Store({}, "client of this store");
+        RunOnEachBusyRetry({});
+        SetJournalJudgingHookForTests({});
+
+        ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
+        if (duringTheJudgement) {
+            EXPECT_EQ(answered, 'B') << "the other program began a write during the judgement";
+        } else {
+            EXPECT_TRUE(journalKept);
+        }
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::ReadOnly));
+        EXPECT_EQ(db.QueryValue("PRAGMA integrity_check").AsText(), "ok");
+        EXPECT_EQ(db.QueryValue("SELECT count(*) FROM Contracts WHERE f1 = 'unfinished'").AsLong(),
+                  0);
+        EXPECT_EQ(db.QueryValue("SELECT count(*) FROM Contracts WHERE f1 = 'client of this store'")
+                      .AsLong(),
+                  1);
+        EXPECT_EQ(
+            db.QueryValue("SELECT count(*) FROM Contracts WHERE f1 = 'client of the other program'")
+                .AsLong(),
+            duringTheJudgement ? 0 : 1);
+        auto after = RowsAsTheyLie(real);
+        after.resize(std::min(after.size(), before.size()));
+        EXPECT_EQ(after, before);
+        EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+        ExpectNothingBeside();
+    }
+}
+
+// What the engine plays is the very journal that was judged: another put in its place after
+// the judgement (here a copy's journal, whose play would take away the record stored after the
+// copy was made) is never played, but set aside and told, and every committed record stays.
+TEST_F(SideFilesTest, AJournalPutInThePlaceOfTheJudgedOneIsNeverPlayed)
+{
+    const fs::path real(path.utf8_string());
+    const fs::path copy = home.Root() / "copy.mdb";
+    ASSERT_EQ(Store({}, "client before the copy").outcome, StoreOutcome::Stored);
+    fs::copy_file(real, copy);
+    ASSERT_EQ(Store({}, "client after the copy").outcome, StoreOutcome::Stored);
+    const fs::path copysJournal = home.Root() / "copys-journal";
+    WriteKilledAsItCommits(copy, "DELETE FROM Contracts WHERE BookID = 3;", copysJournal);
+    const auto before = RowsAsTheyLie(real);
+    KillDuring(kPastTheCache);
+    ASSERT_TRUE(fs::exists(File("-journal")));
+    std::once_flag once;
+    SetJournalJudgingHookForTests([&](bool judged) {
+        if (judged) {
+            std::call_once(once, [&] {
+                fs::copy_file(copysJournal, home.Root() / "swapped");
+                fs::rename(home.Root() / "swapped", File("-journal"));
+            });
+        }
+    });
+    messages.messages.clear();
+    const StoreResult stored = Store({}, "client of this store");
+    SetJournalJudgingHookForTests({});
+
+    ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
+    auto after = RowsAsTheyLie(real);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after.back()[5], "client of this store");
+    after.pop_back();
+    EXPECT_EQ(after, before);
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::ReadOnly));
+    EXPECT_EQ(db.QueryValue("PRAGMA integrity_check").AsText(), "ok");
+    EXPECT_FALSE(fs::exists(File("-journal")));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    ExpectToldAndKept(messages.messages.front(), File("-journal"), false);
 }
 
 } // namespace
