@@ -173,6 +173,10 @@ constexpr const char* kNoMarkedFirstPage =
 constexpr const char* kAnotherWrite =
     "the file's first page shows that it was written after that write began, by another "
     "program or as another copy of the file";
+constexpr const char* kPutInItsPlaceSince =
+    "the file still holds what it held before the log's first write, but is no longer the file "
+    "this program wrote that log beside: it was put in its place since (a backup copy put back, "
+    "for one), so the log's writes may not belong to it";
 constexpr const char* kUndoesACommittedWrite =
     "played, it would take the file back to before the last write this program committed to "
     "it, so it was left by another copy of the file or by a write older than that one";
@@ -458,10 +462,22 @@ SideFileLook LookAtLog(const EngineFile& db, const std::string& file, bool ownFi
         for (const WriteMarks& marks : logged.marks) {
             restored.push_back(marks.now);
         }
+        // A checkpoint writes the pages of whole writes, the first page first, so the file still
+        // holds the state the log began from only where no write of the log reached it: then
+        // the file itself is as the program left it when it last wrote, unless another file
+        // was put in its place.
+        const std::optional<CommittedWrite> record =
+            ReadCommittedWrite(wxString::FromUTF8(file));
+        const bool putInItsPlace =
+            !logged.marks.empty() && marked.now == logged.marks.front().before && record &&
+            record->fileIdentity != 0 &&
+            record->fileIdentity != FileIdentity(wxString::FromUTF8(file));
         if (!eachMarked) {
             look.why = kNoMarkedFirstPage;
         } else if (UndoesACommittedWrite(file, marked, restored, true)) {
             look.why = kUndoesACommittedWrite;
+        } else if (putInItsPlace) {
+            look.why = kPutInItsPlaceSince;
         } else if (!linked) {
             look.why = kAnotherWrite;
         }

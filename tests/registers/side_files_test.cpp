@@ -155,6 +155,20 @@ protected:
         return rows;
     }
 
+    // Stores `client` in log mode and leaves its log beside the file, as a program that stopped
+    // after the store's commit, before it folded the log into the file, does.
+    void KeepTheLogOfAStore(const wxString& client)
+    {
+        sqlite3* holder = nullptr; // keeps the log from being folded in as the store ends
+        ASSERT_EQ(sqlite3_open(path.utf8_str(), &holder), SQLITE_OK);
+        ASSERT_EQ(sqlite3_db_config(holder, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr),
+                  SQLITE_OK);
+        ExecOrFail(holder, "SELECT count(*) FROM sqlite_master");
+        ASSERT_EQ(Store({}, client).outcome, StoreOutcome::Stored);
+        sqlite3_close(holder);
+        ASSERT_TRUE(fs::exists(File("-wal")));
+    }
+
     // No file set aside, copied or kept beside the registers file.
     void ExpectNothingBeside()
     {
@@ -472,6 +486,73 @@ TEST_F(SideFilesTest, TheFilesOwnJournalAfterAKillIsPlayed)
     }
 }
 
+// Writes into the file the last first page the log `log` holds, as a checkpoint that stopped
+// after its first page (a checkpoint writes a log's pages in the order of their numbers) leaves
+// the file. False when the log holds no first page.
+bool CheckpointTheFirstPageOnly(const fs::path& log, const fs::path& file)
+{
+    std::vector<unsigned char> bytes(fs::file_size(log));
+    {
+        std::ifstream in(log, std::ios::binary);
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    const auto big32 = [&bytes](size_t at) {
+        return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 |
+               std::uint32_t{bytes[at + 2]} << 8 | std::uint32_t{bytes[at + 3]};
+    };
+    const size_t pageSize = big32(8);
+    size_t lastFirstPage = 0;
+    for (size_t at = 32; at + 24 + pageSize <= bytes.size(); at += 24 + pageSize) {
+        if (big32(at) == 1) {
+            lastFirstPage = at + 24;
+        }
+    }
+    if (lastFirstPage == 0) {
+        return false;
+    }
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.write(reinterpret_cast<const char*>(bytes.data() + lastFirstPage),
+              static_cast<std::streamsize>(pageSize));
+    return true;
+}
+
+// The file's own log in log mode, left by this program stopped after a store's commit (before
+// the log was folded into the file), or by a folding of it into the file that stopped after its
+// first page: played, every record in the file (the logged store's too), nothing set aside,
+// copied or told.
+TEST_F(SideFilesTest, TheFilesOwnLogIsPlayedAfterAStopOrAFoldingCutShort)
+{
+    const fs::path real(path.utf8_string());
+    for (const bool foldingCutShort : {false, true}) {
+        SCOPED_TRACE(foldingCutShort ? "folding cut short" : "log not folded in");
+        if (!LeftAfresh([&] {
+                ExecOnFile(real, "PRAGMA journal_mode = WAL");
+                ASSERT_EQ(Store({}, "client marked").outcome, StoreOutcome::Stored);
+                KeepTheLogOfAStore("client logged");
+                if (foldingCutShort) {
+                    ASSERT_TRUE(CheckpointTheFirstPageOnly(File("-wal"), real));
+                }
+            })) {
+            return;
+        }
+        messages.messages.clear();
+        const StoreResult stored = Store({}, "client after");
+        ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::ReadOnly));
+        EXPECT_EQ(db.QueryValue("PRAGMA integrity_check").AsText(), "ok");
+        for (const char* client : {"client marked", "client logged", "client after"}) {
+            EXPECT_EQ(db.QueryValue("SELECT count(*) FROM Contracts WHERE f1 = ?", {client})
+                          .AsLong(),
+                      1)
+                << client;
+        }
+        EXPECT_EQ(Count(), 15);
+        EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+        ExpectNothingBeside();
+    }
+}
+
 // Stores killed at fifty random moments: every store that ended is in the file afterwards
 // with its number, the file's own journal is played each time, and nothing is told, set aside
 // or copied.
@@ -734,6 +815,24 @@ TEST_F(SideFilesTest, ASideFileIsPlayedOnlyWhenItsEffectIsAnInterruptedWriteOfTh
              copyTheFile();
              twoMoreByAnotherProgram();
              LeaveSideFileOf(copy, "SELECT 1", "REINDEX", "-wal", File("-wal"));
+         }},
+        {"a backup in log mode put back beside the log of the store after it",
+         [&] {
+             logMode();
+             marked();
+             copyTheFile();
+             KeepTheLogOfAStore("client later");
+             fs::copy_file(copy, real, fs::copy_options::overwrite_existing);
+         }},
+        {"a backup in log mode put back with its times kept beside the log of the store after it",
+         [&] {
+             logMode();
+             marked();
+             copyTheFile();
+             KeepTheLogOfAStore("client later");
+             const auto modified = fs::last_write_time(real);
+             fs::copy_file(copy, real, fs::copy_options::overwrite_existing);
+             fs::last_write_time(real, modified);
          }},
         {"a backup in log mode put back beside the log of a later write",
          [&] {
