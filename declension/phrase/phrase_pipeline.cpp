@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace varek {
@@ -300,6 +301,22 @@ constexpr NamedStep kValueSteps[] = {
     {"second prepositional", SecondPrepositional, true},
 };
 
+// The list's step `I` on the value, where the walk has not settled the form or the step runs on
+// a settled form too. The step is taken from the list at compile time: it is called directly,
+// and mostly inlined, rather than through a pointer for each step of each value.
+template <std::size_t I> void WalkStep(ValueInProgress& v, bool& settled)
+{
+    constexpr NamedStep step = kValueSteps[I];
+    if (!settled || step.onSettledForm)
+        settled = step.step(v) == StepEnd::Settled || settled;
+}
+
+template <std::size_t... I> void WalkTheSteps(ValueInProgress& v, std::index_sequence<I...>)
+{
+    bool settled = false;
+    (WalkStep<I>(v, settled), ...);
+}
+
 // Step 0, in front of the list: what no case changes, found for the phrase's first case and kept
 // for the others; then the list's steps in order.
 wxString DeclineValue(const wxString& value, ValueType valueType, NumberWordGender personGender,
@@ -343,11 +360,7 @@ wxString DeclineValue(const wxString& value, ValueType valueType, NumberWordGend
                       {},
                       {},
                       {}};
-    bool settled = false;
-    for (const NamedStep& step : kValueSteps) {
-        if (!settled || step.onSettledForm)
-            settled = step.step(v) == StepEnd::Settled || settled;
-    }
+    WalkTheSteps(v, std::make_index_sequence<std::size(kValueSteps)>());
     if (kept != nullptr && v.split)
         kept->Keep(typed, std::move(found), sources);
     wxString form; // the strings have no move: a swap copies nothing
