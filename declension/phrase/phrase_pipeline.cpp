@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -54,6 +55,35 @@ struct KeptPhrasesBeforeTheirCase {
     KeptAnswers<std::shared_ptr<const PhraseBeforeItsCase>, 4> answers;
 };
 
+// Step 3's groups, made in place where they are kept: a group has no move of its strings, so
+// an assignment would copy them, and a value's groups are made for every value declined, so a
+// heap block of their own would cost an allocation each.
+class GroupRoom {
+public:
+    GroupRoom() = default;
+    GroupRoom(const GroupRoom&) = delete;
+    GroupRoom& operator=(const GroupRoom&) = delete;
+    ~GroupRoom()
+    {
+        if (group_ != nullptr)
+            group_->~Group();
+    }
+    // The groups `make` returns, made straight into the room.
+    template <class Make> void MakeWith(Make make)
+    {
+        if (group_ != nullptr)
+            group_->~Group();
+        group_ = nullptr;
+        group_ = ::new (static_cast<void*>(room_)) Group(make());
+    }
+    Group& operator*() const { return *group_; }
+    Group* operator->() const { return group_; }
+
+private:
+    alignas(Group) unsigned char room_[sizeof(Group)];
+    Group* group_ = nullptr;
+};
+
 // A value on its way through the steps.
 struct ValueInProgress {
     std::wstring_view typed; // trimmed
@@ -68,9 +98,7 @@ struct ValueInProgress {
     PhraseBeforeItsCase* found = nullptr;
     bool split = false; // steps 1 and 2 ran for `found`, which may then be kept
     wxString text;      // step 2's, the codes in front set aside
-    // Step 3's groups, made where they are kept: a group has no move of its strings, and an
-    // assignment would copy them.
-    std::unique_ptr<Group> group;
+    GroupRoom group; // step 3's
     wxString form;
 };
 
@@ -176,8 +204,9 @@ StepEnd SplitAndMarkWhatStays(ValueInProgress& v)
 // an adjective stands behind its noun (раздел второй), or the head is a person's name.
 StepEnd FindTheGroups(ValueInProgress& v)
 {
-    v.group.reset(
-        new Group(TakeGroups(v.text, {v.valueType, v.personGender, v.caseCode, v.animacy, v.sources})));
+    v.group.MakeWith([&v] {
+        return TakeGroups(v.text, {v.valueType, v.personGender, v.caseCode, v.animacy, v.sources});
+    });
     return StepEnd::Next;
 }
 
