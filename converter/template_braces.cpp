@@ -602,6 +602,11 @@ bool ReadsAsTemplateCommand(std::wstring_view content)
 
 bool ResolveAssignments(BraceAssignments& assignments)
 {
+    if (assignments.kept.empty()) {
+        // Most documents assign nothing so: what their commands read does not matter.
+        assignments.read.emplace();
+        return false;
+    }
     FoldCommands(assignments);
     std::unordered_set<std::wstring> read = assignments.commandReads;
     // Each assignment made a command reads in its turn; until none more is.
