@@ -12,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <set>
@@ -138,72 +139,114 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
 
 // The fields of a line parted by tabs, kept in place: a line has a few, and the file some
 // thousands of lines, each read without an allocation of its own. No class has more than eight
-// fields: a line with more is told by `overflow`.
+// fields: a line with more is told by `overflow`. The fields are the file's UTF-8 bytes: a tab
+// or a line's end is never part of another character, and the fields that name a class, a
+// paradigm, a gender, an animacy or a flag are ASCII, compared as they lie.
 class LineFields {
 public:
-    explicit LineFields(std::wstring_view line)
+    explicit LineFields(std::string_view line)
     {
         for (std::size_t at = 0;;) {
-            const std::size_t tab = line.find(L'\t', at);
+            const std::size_t tab = line.find('\t', at);
             if (count_ == fields_.size()) {
                 overflow_ = true;
                 break;
             }
             fields_[count_++] =
-                line.substr(at, tab == std::wstring_view::npos ? line.npos : tab - at);
-            if (tab == std::wstring_view::npos)
+                line.substr(at, tab == std::string_view::npos ? line.npos : tab - at);
+            if (tab == std::string_view::npos)
                 break;
             at = tab + 1;
         }
     }
     std::size_t size() const { return count_; }
     bool overflow() const { return overflow_; }
-    std::wstring_view operator[](std::size_t i) const { return fields_[i]; }
+    std::string_view operator[](std::size_t i) const { return fields_[i]; }
 
 private:
-    std::array<std::wstring_view, 8> fields_{};
+    std::array<std::string_view, 8> fields_{};
     std::size_t count_ = 0;
     bool overflow_ = false;
 };
 
-// The file's text in wide characters, decoded in one pass; empty when it is no UTF-8 (a
-// damaged file holds no words).
-std::wstring WideFromUtf8(std::string_view bytes)
+// How many bytes the character led by `lead` takes past it: 1 to 3, or 4 for a byte that leads
+// no character.
+std::size_t ExtraBytes(unsigned char lead)
 {
-    // Written straight into a string of the bytes' length, which no text of them outgrows; ASCII
-    // and the two-byte letters of Russian, all but a few of the file's characters, go first.
-    std::wstring text(bytes.size(), L'\0');
-    wchar_t* out = text.data();
+    return (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 4;
+}
+
+// Whether the bytes read as UTF-8 (a damaged file holds no words). Runs of ASCII, most of the
+// file's bytes, are passed eight at a time.
+bool ReadsAsUtf8(std::string_view bytes)
+{
     for (std::size_t i = 0; i < bytes.size();) {
+        if (bytes.size() - i >= 8) {
+            std::uint64_t eight = 0;
+            std::memcpy(&eight, bytes.data() + i, sizeof eight);
+            if ((eight & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const auto lead = static_cast<unsigned char>(bytes[i]);
         if (lead < 0x80) {
-            *out++ = static_cast<wchar_t>(lead);
             ++i;
             continue;
         }
-        const std::size_t extra = (lead >> 5) == 0x6    ? 1
-                                  : (lead >> 4) == 0xE  ? 2
-                                  : (lead >> 3) == 0x1E ? 3
-                                                        : 4;
-        if (extra == 4 || bytes.size() - i <= extra)
-            return {};
-        std::uint32_t code = lead & (0x3Fu >> extra);
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return {};
-            code = (code << 6) | (next & 0x3Fu);
+        // A letter of Russian, two bytes.
+        if ((lead & 0xE0) == 0xC0 && i + 1 < bytes.size() &&
+            (static_cast<unsigned char>(bytes[i + 1]) & 0xC0) == 0x80) {
+            i += 2;
+            continue;
         }
-        *out++ = static_cast<wchar_t>(code);
+        const std::size_t extra = ExtraBytes(lead);
+        if (extra == 4 || bytes.size() - i <= extra)
+            return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
+                return false;
+        }
         i += extra + 1;
     }
-    text.resize(static_cast<std::size_t>(out - text.data()));
-    return text;
+    return true;
+}
+
+// The wide characters of bytes that read as UTF-8 (ReadsAsUtf8 said so of the whole file, and a
+// field is whole characters of it), written into `out`, its room kept from one field to the
+// next.
+void DecodeInto(std::string_view bytes, std::wstring& out)
+{
+    out.resize(bytes.size()); // no text outgrows its bytes
+    wchar_t* written = out.data();
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            *written++ = static_cast<wchar_t>(lead);
+            ++i;
+            continue;
+        }
+        const std::size_t extra = ExtraBytes(lead);
+        std::uint32_t code = lead & (0x3Fu >> extra);
+        for (std::size_t k = 1; k <= extra && i + k < bytes.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3Fu);
+        *written++ = static_cast<wchar_t>(code);
+        i += extra + 1;
+    }
+    out.resize(static_cast<std::size_t>(written - out.data()));
+}
+
+// Whether a field's bytes are the ASCII name `name`.
+bool IsNamed(std::string_view field, std::wstring_view name)
+{
+    return field.size() == name.size() &&
+           std::equal(field.begin(), field.end(), name.begin(),
+                      [](char b, wchar_t c) { return static_cast<wchar_t>(b) == c; });
 }
 
 // The value of the name in a table of names, false when the table has no such name.
 template <class Value, std::size_t N>
-bool Named(const std::pair<std::wstring_view, Value> (&names)[N], std::wstring_view name,
+bool Named(const std::pair<std::string_view, Value> (&names)[N], std::string_view name,
            Value& value)
 {
     for (const auto& [known, meaning] : names) {
@@ -319,16 +362,16 @@ struct Lexicon::Data {
     // serve (no word or class, a class this program does not know, forms cut short or too
     // many fields, a paradigm's row it cannot read, a second row of a word) is left out, and
     // what is wrong with it returned; an empty text for a row taken.
-    std::wstring_view AddLine(std::wstring_view line)
+    std::wstring_view AddLine(std::string_view line)
     {
         const LineFields fields(line);
         if (fields.size() < 2 || fields[0].empty() || fields[1].empty())
             return L"no word and class";
         // The rows of a class stand together: the last row's class is asked first.
         std::size_t wordClass = lastClass;
-        if (kClassNames[wordClass] != fields[1]) {
+        if (!IsNamed(fields[1], kClassNames[wordClass])) {
             wordClass = 0;
-            while (wordClass < kWordClassCount && kClassNames[wordClass] != fields[1])
+            while (wordClass < kWordClassCount && !IsNamed(fields[1], kClassNames[wordClass]))
                 ++wordClass;
             if (wordClass == kWordClassCount)
                 return L"a class this program does not know";
@@ -344,7 +387,9 @@ struct Lexicon::Data {
             return L"five forms or none wanted";
         if (kind == RowKind::WordOnly && fields.size() != 2)
             return L"fields past its class";
-        if (Has(wordClass, fields[0]))
+        DecodeInto(fields[0], word_);
+        const std::wstring_view word = word_;
+        if (Has(wordClass, word))
             return L"a second row of the word";
         std::size_t at = std::wstring::npos; // where its forms or its rule are kept
         if (kind == RowKind::Rule) {
@@ -355,22 +400,36 @@ struct Lexicon::Data {
             rules.push_back(*rule);
         } else if (withForms) {
             at = forms.size();
-            for (std::size_t i = 2; i < 7; ++i)
-                forms.emplace_back(fields[i] == L"-" ? std::wstring_view() : fields[i]);
+            for (std::size_t i = 2; i < 7; ++i) {
+                std::wstring& form = forms.emplace_back();
+                if (fields[i] != "-")
+                    DecodeInto(fields[i], form);
+            }
         }
         if (IsEndingClass(static_cast<WordClass>(wordClass))) {
-            endings[wordClass].emplace_back(fields[0]);
+            endings[wordClass].emplace_back(word);
             endingLastLetters[wordClass] |=
-                fields[0].empty()
-                    ? ~std::uint64_t{0}
-                    : std::uint64_t{1} << (static_cast<std::uint32_t>(fields[0].back()) % 64);
+                word.empty() ? ~std::uint64_t{0}
+                             : std::uint64_t{1} << (static_cast<std::uint32_t>(word.back()) % 64);
         }
         ++entries;
-        const std::uint32_t word = Index(fields[0], wordClass);
+        const std::uint32_t index = Index(word, wordClass);
         if (at != std::wstring::npos)
-            placed.push_back({word, static_cast<std::uint32_t>(at),
+            placed.push_back({index, static_cast<std::uint32_t>(at),
                               static_cast<std::uint32_t>(wordClass)});
         return {};
+    }
+    std::wstring word_; // the word of the row read last, in wide characters
+
+    // Room for the words of a file of `lines` lines, so that the table is laid out once.
+    void Reserve(std::size_t lines)
+    {
+        std::size_t count = 16;
+        while (count < lines * 2 + 2)
+            count *= 2;
+        LayOutSlots(count);
+        all.reserve(lines);
+        placed.reserve(lines);
     }
 
     // Once every line is read: the words' letters stay where they are from now on, so the
@@ -431,10 +490,10 @@ struct Lexicon::Data {
         if (fields.size() < 5 || fields.overflow())
             return std::nullopt;
         if (fields[2] != lastParadigmName) {
-            const std::string ascii(fields[2].begin(), fields[2].end());
             const std::optional<Paradigm> paradigm =
-                std::all_of(fields[2].begin(), fields[2].end(), [](wchar_t c) { return c < 128; })
-                    ? ParadigmNamed(ascii)
+                std::all_of(fields[2].begin(), fields[2].end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 128; })
+                    ? ParadigmNamed(fields[2])
                     : std::nullopt;
             if (!paradigm)
                 return std::nullopt;
@@ -442,20 +501,20 @@ struct Lexicon::Data {
             lastParadigm = *paradigm;
         }
         EndingRule rule{{}, lastParadigm};
-        constexpr std::pair<std::wstring_view, GenderCode> kGenders[] = {
-            {L"m", GenderCode::Masculine},
-            {L"f", GenderCode::Feminine},
-            {L"n", GenderCode::Neuter},
-            {L"pl", GenderCode::Plural},
-            {L"-", GenderCode::Unset}};
-        constexpr std::pair<std::wstring_view, RuleAnimacy> kAnimacies[] = {
-            {L"animate", RuleAnimacy::Animate},
-            {L"inanimate", RuleAnimacy::Inanimate},
-            {L"-", RuleAnimacy::NotWritten}};
-        constexpr std::pair<std::wstring_view, RuleFlag> kFlags[] = {
-            {L"whole-word", kWholeWord},
-            {L"animacy-after", kAnimacyAfterParadigm},
-            {L"yo-to-ye", kYoToYeBeforeParadigm}};
+        constexpr std::pair<std::string_view, GenderCode> kGenders[] = {
+            {"m", GenderCode::Masculine},
+            {"f", GenderCode::Feminine},
+            {"n", GenderCode::Neuter},
+            {"pl", GenderCode::Plural},
+            {"-", GenderCode::Unset}};
+        constexpr std::pair<std::string_view, RuleAnimacy> kAnimacies[] = {
+            {"animate", RuleAnimacy::Animate},
+            {"inanimate", RuleAnimacy::Inanimate},
+            {"-", RuleAnimacy::NotWritten}};
+        constexpr std::pair<std::string_view, RuleFlag> kFlags[] = {
+            {"whole-word", kWholeWord},
+            {"animacy-after", kAnimacyAfterParadigm},
+            {"yo-to-ye", kYoToYeBeforeParadigm}};
         if (!Named(kGenders, fields[3], rule.gender) || !Named(kAnimacies, fields[4], rule.animacy))
             return std::nullopt;
         for (std::size_t i = 5; i < fields.size(); ++i) {
@@ -466,7 +525,7 @@ struct Lexicon::Data {
         }
         return rule;
     }
-    std::wstring lastParadigmName;
+    std::string lastParadigmName;
     Paradigm lastParadigm = Paradigm::None;
 
     const EndingRule* RuleOf(std::size_t wordClass, std::wstring_view word) const
@@ -572,18 +631,26 @@ const Lexicon::Data* Lexicon::Loaded() const
         auto data = std::make_unique<Data>();
         std::string bytes;
         if (!path_.empty() &&
-            ReadBoundedFile(path_, kMostBytes, bytes) == BoundedFileResult::Read) {
-            const std::wstring text = WideFromUtf8(bytes);
-            const std::wstring_view view(text);
+            ReadBoundedFile(path_, kMostBytes, bytes) == BoundedFileResult::Read &&
+            ReadsAsUtf8(bytes)) {
+            const std::string_view view(bytes);
+            std::size_t lines = 1;
+            for (const char* at = bytes.data();
+                 (at = static_cast<const char*>(
+                      std::memchr(at, '\n', bytes.size() - static_cast<std::size_t>(
+                                                               at - bytes.data())))) != nullptr;
+                 ++at)
+                ++lines;
+            data->Reserve(lines);
             std::size_t number = 0;
             for (std::size_t at = 0; at < view.size();) {
-                const std::size_t end = std::min(view.find(L'\n', at), view.size());
-                std::wstring_view line = view.substr(at, end - at);
+                const std::size_t end = std::min(view.find('\n', at), view.size());
+                std::string_view line = view.substr(at, end - at);
                 at = end + 1;
                 ++number;
-                if (!line.empty() && line.back() == L'\r')
+                if (!line.empty() && line.back() == '\r')
                     line.remove_suffix(1);
-                if (line.empty() || line.front() == L'#')
+                if (line.empty() || line.front() == '#')
                     continue;
                 if (const std::wstring_view why = data->AddLine(line); !why.empty())
                     leftOut.push_back(L"line " + std::to_wstring(number) + L" (" +

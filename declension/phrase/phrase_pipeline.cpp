@@ -20,8 +20,10 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace varek {
@@ -55,6 +57,35 @@ struct KeptPhrasesBeforeTheirCase {
     KeptAnswers<std::shared_ptr<const PhraseBeforeItsCase>, 4> answers;
 };
 
+// Step 3's groups, made in place where they are kept: a group has no move of its strings, so
+// an assignment would copy them, and a value's groups are made for every value declined, so a
+// heap block of their own would cost an allocation each.
+class GroupRoom {
+public:
+    GroupRoom() = default;
+    GroupRoom(const GroupRoom&) = delete;
+    GroupRoom& operator=(const GroupRoom&) = delete;
+    ~GroupRoom()
+    {
+        if (group_ != nullptr)
+            group_->~Group();
+    }
+    // The groups `make` returns, made straight into the room.
+    template <class Make> void MakeWith(Make make)
+    {
+        if (group_ != nullptr)
+            group_->~Group();
+        group_ = nullptr;
+        group_ = ::new (static_cast<void*>(room_)) Group(make());
+    }
+    Group& operator*() const { return *group_; }
+    Group* operator->() const { return group_; }
+
+private:
+    alignas(Group) unsigned char room_[sizeof(Group)];
+    Group* group_ = nullptr;
+};
+
 // A value on its way through the steps.
 struct ValueInProgress {
     std::wstring_view typed; // trimmed
@@ -69,9 +100,7 @@ struct ValueInProgress {
     PhraseBeforeItsCase* found = nullptr;
     bool split = false; // steps 1 and 2 ran for `found`, which may then be kept
     wxString text;      // step 2's, the codes in front set aside
-    // Step 3's groups, made where they are kept: a group has no move of its strings, and an
-    // assignment would copy them.
-    std::unique_ptr<Group> group;
+    GroupRoom group; // step 3's
     wxString form;
 };
 
@@ -185,8 +214,9 @@ StepEnd SplitAndMarkWhatStays(ValueInProgress& v)
 // an adjective stands behind its noun (раздел второй), or the head is a person's name.
 StepEnd FindTheGroups(ValueInProgress& v)
 {
-    v.group.reset(
-        new Group(TakeGroups(v.text, {v.valueType, v.personGender, v.caseCode, v.animacy, v.sources})));
+    v.group.MakeWith([&v] {
+        return TakeGroups(v.text, {v.valueType, v.personGender, v.caseCode, v.animacy, v.sources});
+    });
     return StepEnd::Next;
 }
 
@@ -311,6 +341,22 @@ constexpr NamedStep kValueSteps[] = {
     {"second prepositional", SecondPrepositional, true},
 };
 
+// The list's step `I` on the value, where the walk has not settled the form or the step runs on
+// a settled form too. The step is taken from the list at compile time: it is called directly,
+// and mostly inlined, rather than through a pointer for each step of each value.
+template <std::size_t I> void WalkStep(ValueInProgress& v, bool& settled)
+{
+    constexpr NamedStep step = kValueSteps[I];
+    if (!settled || step.onSettledForm)
+        settled = step.step(v) == StepEnd::Settled || settled;
+}
+
+template <std::size_t... I> void WalkTheSteps(ValueInProgress& v, std::index_sequence<I...>)
+{
+    bool settled = false;
+    (WalkStep<I>(v, settled), ...);
+}
+
 // Step 0, in front of the list: what no case changes, found for the phrase's first case and kept
 // for the others; then the list's steps in order.
 wxString DeclineValue(const wxString& value, ValueType valueType, NumberWordGender personGender,
@@ -356,11 +402,7 @@ wxString DeclineValue(const wxString& value, ValueType valueType, NumberWordGend
                       {},
                       {},
                       {}};
-    bool settled = false;
-    for (const NamedStep& step : kValueSteps) {
-        if (!settled || step.onSettledForm)
-            settled = step.step(v) == StepEnd::Settled || settled;
-    }
+    WalkTheSteps(v, std::make_index_sequence<std::size(kValueSteps)>());
     if (kept != nullptr && v.split)
         kept->Keep(typed, std::move(found), sources);
     wxString form; // the strings have no move: a swap copies nothing
