@@ -817,9 +817,14 @@ std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
     }
     // A woman's noun in front names a woman, whatever a name no source knows would be guessed
     // to be (певица Анита Кац: Аниты Кац).
-    if (strategy == Strategy::FullName)
-        nameGroup.nameGender = GenderOfTheNounInFront(View(v), name.start, request.sources);
-    return WithParts(ValuePart(v, 0, TrimmedEnd(v, name.start), request), std::move(nameGroup));
+    if (strategy != Strategy::FullName)
+        return WithParts(ValuePart(v, 0, TrimmedEnd(v, name.start), request), std::move(nameGroup));
+    nameGroup.nameGender = GenderOfTheNounInFront(View(v), name.start, request.sources);
+    // The words in front name the person whose name stands in apposition to them: a noun no
+    // source knows among them (аким, хоким) is a person's, and takes a person's accusative.
+    Request person = request;
+    person.animacy = Animacy::Animate;
+    return WithParts(ValuePart(v, 0, TrimmedEnd(v, name.start), person), std::move(nameGroup));
 }
 
 // Whether a value ending in initials holds two words or more in front of the surname those
