@@ -73,11 +73,12 @@ protected:
 
     // Rendered, with the document converted by the docx2kvr program as a user starts it; its
     // closing message, which it then writes to its error output, is kept in `told`.
-    wxString RenderedByTheProgram(const std::string& bodyXml)
+    wxString RenderedByTheProgram(const std::string& bodyXml,
+                                  const testing::ZipEntries& moreParts = {})
     {
         const std::string folder = temp.path.utf8_string();
         const std::string input = folder + "doc.docx";
-        if (!testing::WriteDocx(wxString::FromUTF8(input), bodyXml)) {
+        if (!testing::WriteDocx(wxString::FromUTF8(input), bodyXml, "", moreParts)) {
             return wxString();
         }
         std::remove((folder + "doc.kvr").c_str());
@@ -1924,6 +1925,177 @@ TEST_F(RenderedDocument, BracesThatAreNoCommandPrintAsTyped)
                         "{id} and 11 more)."),
               wxString::npos)
         << told;
+}
+
+// An assignment of a bare value standing alone in braces is a command where a command of the same
+// document reads the name it assigns, wherever the two stand and in whichever order, through a
+// field, a format, a condition, a calculation or another assignment; where nothing reads it, or
+// only text does, it is a setting the document typed, and prints as typed.
+TEST_F(RenderedDocument, AnAssignmentIsACommandWhereTheDocumentReadsItsName)
+{
+    struct Case {
+        const char* what;
+        std::string body;
+        std::string header; // the header's paragraphs; none where empty
+        std::vector<const char*> lines;
+        const char* headerShown; // nullptr: no header
+        int kept;                // the brace expressions kept as text
+    };
+    const auto cell = [](const std::string& paragraphs) {
+        return "<w:tbl><w:tr><w:tc>" + paragraphs + "</w:tc></w:tr></w:tbl>";
+    };
+    const Case cases[] = {
+        // Commands.
+        {"read later in the same paragraph",
+         Paragraph({"{Скидка=10}Скидка {Скидка}%."}),
+         "",
+         {"Скидка 10%."},
+         nullptr,
+         0},
+        {"read in another paragraph, in other letters",
+         Paragraph({"{НДС = 20}"}) + Paragraph({"НДС {ндс}%."}),
+         "",
+         {"НДС 20%."},
+         nullptr,
+         0},
+        {"read before it is assigned",
+         Paragraph({"Город: {Город}."}) + Paragraph({"{Город=\"Москва\"}Конец."}),
+         "",
+         {"Город: .", "Конец."},
+         nullptr,
+         0},
+        {"assigned in a table cell",
+         cell(Paragraph({"{Ставка=12}Ставка"})) + Paragraph({"Ставка {Ставка}."}),
+         "",
+         {"Ставка", "Ставка 12."},
+         nullptr,
+         0},
+        {"assigned in the header",
+         Paragraph({"Для {Организация}."}),
+         Paragraph({"{Организация=\"Ромашка\"}Шапка"}),
+         {"Для ."},
+         "Шапка",
+         0},
+        {"read in the header",
+         Paragraph({"{Отдел=\"Склад\"}Текст."}),
+         Paragraph({"Отдел: {Отдел}"}),
+         {"Текст."},
+         "Отдел: Склад",
+         0},
+        {"read through INWORDS:",
+         Paragraph({"{Сумма=5}Сумма: {INWORDS:Сумма}."}),
+         "",
+         {"Сумма: Five."},
+         nullptr,
+         0},
+        {"read through GEN:",
+         Paragraph({"{Город=\"Москва\"}Из {GEN:Город}."}),
+         "",
+         {"Из Москвы."},
+         nullptr,
+         0},
+        {"read by a condition",
+         Paragraph({"{Город=\"Москва\"}{IF Город = \"Москва\" THEN \"столица\" ELSE "
+                    "\"город\"}."}),
+         "",
+         {"столица."},
+         nullptr,
+         0},
+        {"read by a condition's branch",
+         Paragraph({"{Ставка=7}{IF 1 = 2 THEN \"нет\" ELSE Ставка}%."}),
+         "",
+         {"7%."},
+         nullptr,
+         0},
+        {"read by a calculation",
+         Paragraph({"{Цена=200}{Скидка=10}Итого {Цена*Скидка/100}."}),
+         "",
+         {"Итого 20."},
+         nullptr,
+         0},
+        {"read by an assignment that calculates",
+         Paragraph({"{Ставка=10}{Скидка=Ставка*2}Скидка {Скидка}%."}),
+         "",
+         {"Скидка 20%."},
+         nullptr,
+         0},
+        {"a chain of assignments read at its end",
+         Paragraph({"{Ставка=10}"}) + Paragraph({"{Скидка=Ставка}"}) +
+             Paragraph({"Скидка {Скидка}%."}),
+         "",
+         {"Скидка 10%."},
+         nullptr,
+         0},
+        {"a list of assignments, each read",
+         Paragraph({"{Скидка=10, НДС=20}Ставки {Скидка}/{НДС}."}),
+         "",
+         {"Ставки 10/20."},
+         nullptr,
+         0},
+        // Text as typed.
+        {"a setting", Paragraph({"Use {timeout = 30}."}), "", {"Use {timeout = 30}."}, nullptr, 1},
+        {"a setting of a word",
+         Paragraph({"Set {mode = fast}."}),
+         "",
+         {"Set {mode = fast}."},
+         nullptr,
+         1},
+        {"an assignment nothing reads",
+         Paragraph({"Скидка {Скидка=10} везде."}),
+         "",
+         {"Скидка {Скидка=10} везде."},
+         nullptr,
+         1},
+        {"a name read only by text",
+         Paragraph({"{Цвет = 1}"}) + Paragraph({"Размеры {Цвет, Размер, Вес}."}),
+         "",
+         {"{Цвет = 1}", "Размеры {Цвет, Размер, Вес}."},
+         nullptr,
+         2},
+        {"a chain nothing reads at its end",
+         Paragraph({"{Ставка=10}"}) + Paragraph({"{Скидка=Ставка}"}),
+         "",
+         {"{Ставка=10}", "{Скидка=Ставка}"},
+         nullptr,
+         2},
+        {"two settings that read only each other",
+         Paragraph({"{alpha = beta}"}) + Paragraph({"{beta = alpha}"}),
+         "",
+         {"{alpha = beta}", "{beta = alpha}"},
+         nullptr,
+         2},
+        {"a list of assignments, one of them read",
+         Paragraph({"{Скидка=10, НДС=20}Скидка {Скидка}."}),
+         "",
+         {"{Скидка=10, НДС=20}Скидка ."},
+         nullptr,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string body = c.body;
+        testing::ZipEntries parts;
+        if (!c.header.empty()) {
+            body += testing::SectionXml({{"headerReference", "default", "rIdH"}});
+            parts = {{"word/_rels/document.xml.rels",
+                      testing::RelationshipsXml({{"rIdH", "header1.xml"}})},
+                     {"word/header1.xml", testing::PartXml("hdr", c.header)}};
+        }
+        const std::vector<wxString> page = Lines(RenderedByTheProgram(body, parts));
+        std::vector<wxString> lines;
+        for (const char* line : c.lines) {
+            lines.push_back(wxString::FromUTF8(line));
+        }
+        EXPECT_EQ(page, lines) << told;
+        if (c.headerShown) {
+            EXPECT_EQ(RenderedHeader(false), wxString::FromUTF8(c.headerShown));
+        }
+        const wxString kept =
+            c.kept == 1 ? wxString("1 brace expression is no template command")
+                        : wxString::Format("%d brace expressions are no template command", c.kept);
+        EXPECT_EQ(told.Contains(kept), c.kept > 0) << told;
+        EXPECT_EQ(told.Contains("no template command"), c.kept > 0) << told;
+    }
 }
 
 // A table style's first and last rows fall on the table's first and last rows, whatever rows lie
