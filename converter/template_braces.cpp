@@ -7,6 +7,7 @@
 #include <cwchar>
 #include <cwctype>
 #include <string>
+#include <unordered_map>
 
 #include "language/command_names.h"
 #include "language/template_command.h"
@@ -608,23 +609,53 @@ bool ResolveAssignments(BraceAssignments& assignments)
         return false;
     }
     FoldCommands(assignments);
-    std::unordered_set<std::wstring> read = assignments.commandReads;
-    // Each assignment made a command reads in its turn; until none more is.
-    std::vector<std::pair<std::wstring_view, CommandNames>> waiting;
+    std::unordered_set<std::wstring> read = std::move(assignments.commandReads);
+    // Each assignment with how many of the names it assigns no command reads yet, found by those
+    // names; one whose names are all read is a command, and reads in its turn. Each name is
+    // followed once, so a chain of any length costs its length.
+    std::vector<CommandNames> settings;
+    std::vector<size_t> unread;
+    std::unordered_map<std::wstring, std::vector<size_t>> assigning;
+    std::vector<size_t> ready;
     for (const std::wstring& kept : assignments.kept) {
-        waiting.emplace_back(kept, NamesOfCommand(kept));
+        CommandNames names = NamesOfCommand(kept);
+        std::sort(names.assigned.begin(), names.assigned.end());
+        names.assigned.erase(std::unique(names.assigned.begin(), names.assigned.end()),
+                             names.assigned.end());
+        if (names.assigned.empty()) {
+            continue;
+        }
+        const size_t at = settings.size();
+        size_t waiting = 0;
+        for (const std::wstring& name : names.assigned) {
+            if (read.count(name) == 0) {
+                assigning[name].push_back(at);
+                ++waiting;
+            }
+        }
+        if (waiting == 0) {
+            ready.push_back(at);
+        }
+        unread.push_back(waiting);
+        settings.push_back(std::move(names));
     }
-    bool anyRead = false;
-    for (bool more = true; more;) {
-        more = false;
-        for (auto it = waiting.begin(); it != waiting.end();) {
-            if (!AllRead(it->second.assigned, read)) {
-                ++it;
+    const bool anyRead = !ready.empty();
+    while (!ready.empty()) {
+        const size_t at = ready.back();
+        ready.pop_back();
+        for (const std::wstring& name : settings[at].read) {
+            if (!read.insert(name).second) {
                 continue;
             }
-            read.insert(it->second.read.begin(), it->second.read.end());
-            it = waiting.erase(it);
-            anyRead = more = true;
+            const auto found = assigning.find(name);
+            if (found == assigning.end()) {
+                continue;
+            }
+            for (const size_t other : found->second) {
+                if (--unread[other] == 0) {
+                    ready.push_back(other);
+                }
+            }
         }
     }
     assignments.read = std::move(read);
@@ -715,9 +746,10 @@ int KeepTextBracesAsText(wxString& text, TextBraces* notes)
         return assignments && assignments->read &&
                AllRead(NamesOfCommand(readable[k]).assigned, *assignments->read);
     };
-    // What the commands read: each pair of a command, the command's own among them.
+    // What the commands read: each pair of a command, the command's own among them. A reading
+    // that knows it already gathers nothing.
     const auto gatherCommand = [&](size_t k) {
-        if (assignments && !readable[k].empty() &&
+        if (assignments && !assignments->read && !readable[k].empty() &&
             assignments->commands.insert(readable[k]).second &&
             assignments->commands.size() > kMostCommandsKept) {
             FoldCommands(*assignments);
@@ -734,7 +766,7 @@ int KeepTextBracesAsText(wxString& text, TextBraces* notes)
         if (characters[at] == L'{' && setting[k] && partner[k] != wxString::npos) {
             if (readByCommands(k)) {
                 command[k] = command[partner[k]] = 1;
-            } else if (assignments) {
+            } else if (assignments && !assignments->read) {
                 assignments->kept.insert(readable[k]);
             }
         }

@@ -1936,152 +1936,139 @@ TEST_F(RenderedDocument, AnAssignmentIsACommandWhereTheDocumentReadsItsName)
     struct Case {
         const char* what;
         std::string body;
-        std::string header; // the header's paragraphs; none where empty
         std::vector<const char*> lines;
-        const char* headerShown; // nullptr: no header
-        int kept;                // the brace expressions kept as text
+        int kept;                          // the brace expressions kept as text
+        testing::ZipEntries parts = {};    // a header's or the notes' parts
+        const char* headerShown = nullptr; // nullptr: no header
     };
     const auto cell = [](const std::string& paragraphs) {
         return "<w:tbl><w:tr><w:tc>" + paragraphs + "</w:tc></w:tr></w:tbl>";
+    };
+    const std::string section = testing::SectionXml({{"headerReference", "default", "rIdH"}});
+    const auto header = [](const std::string& paragraphs) {
+        return testing::ZipEntries{
+            {"word/_rels/document.xml.rels", testing::RelationshipsXml({{"rIdH", "header1.xml"}})},
+            {"word/header1.xml", testing::PartXml("hdr", paragraphs)}};
+    };
+    const auto textBox = [](const std::string& paragraphs, const std::string& after) {
+        return "<w:p><w:r><w:drawing><wp:anchor "
+               "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/"
+               "wordprocessingDrawing\">"
+               "<a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+               "<a:graphicData "
+               "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\"><wps:wsp "
+               "xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
+               "<wps:txbx><w:txbxContent>" +
+               paragraphs +
+               "</w:txbxContent></wps:txbx></wps:wsp></a:graphicData></a:graphic></wp:anchor>"
+               "</w:drawing></w:r><w:r><w:t>" +
+               after + "</w:t></w:r></w:p>";
+    };
+    const auto footnote = [](const std::string& text) {
+        return testing::ZipEntries{
+            {"word/footnotes.xml",
+             testing::PartXml("footnotes", "<w:footnote w:id=\"1\"><w:p><w:r><w:t "
+                                           "xml:space=\"preserve\">" +
+                                               text + "</w:t></w:r></w:p></w:footnote>")}};
     };
     const Case cases[] = {
         // Commands.
         {"read later in the same paragraph",
          Paragraph({"{Скидка=10}Скидка {Скидка}%."}),
-         "",
          {"Скидка 10%."},
-         nullptr,
          0},
         {"read in another paragraph, in other letters",
          Paragraph({"{НДС = 20}"}) + Paragraph({"НДС {ндс}%."}),
-         "",
          {"НДС 20%."},
-         nullptr,
          0},
         {"read before it is assigned",
          Paragraph({"Город: {Город}."}) + Paragraph({"{Город=\"Москва\"}Конец."}),
-         "",
          {"Город: .", "Конец."},
-         nullptr,
          0},
         {"assigned in a table cell",
          cell(Paragraph({"{Ставка=12}Ставка"})) + Paragraph({"Ставка {Ставка}."}),
-         "",
          {"Ставка", "Ставка 12."},
-         nullptr,
          0},
         {"assigned in the header",
-         Paragraph({"Для {Организация}."}),
-         Paragraph({"{Организация=\"Ромашка\"}Шапка"}),
+         Paragraph({"Для {Организация}."}) + section,
          {"Для ."},
-         "Шапка",
-         0},
+         0,
+         header(Paragraph({"{Организация=\"Ромашка\"}Шапка"})),
+         "Шапка"},
         {"read in the header",
-         Paragraph({"{Отдел=\"Склад\"}Текст."}),
-         Paragraph({"Отдел: {Отдел}"}),
+         Paragraph({"{Отдел=\"Склад\"}Текст."}) + section,
          {"Текст."},
-         "Отдел: Склад",
+         0,
+         header(Paragraph({"Отдел: {Отдел}"})),
+         "Отдел: Склад"},
+        {"assigned in a text box",
+         textBox(Paragraph({"{Курс=92,5}Курс"}), "Итог") + Paragraph({"Сумма {Курс*2}."}),
+         {"Итог", "Курс", "Сумма 185."},
          0},
+        {"read in a footnote",
+         "<w:p><w:r><w:t>{Ставка=5}Текст</w:t></w:r><w:r><w:footnoteReference "
+         "w:id=\"1\"/></w:r></w:p>",
+         {"Текст[1]", "Ставка 5%."},
+         0,
+         footnote("Ставка {Ставка}%.")},
         {"read through INWORDS:",
          Paragraph({"{Сумма=5}Сумма: {INWORDS:Сумма}."}),
-         "",
          {"Сумма: Five."},
-         nullptr,
          0},
-        {"read through GEN:",
-         Paragraph({"{Город=\"Москва\"}Из {GEN:Город}."}),
-         "",
-         {"Из Москвы."},
-         nullptr,
-         0},
+        {"read through GEN:", Paragraph({"{Город=\"Москва\"}Из {GEN:Город}."}), {"Из Москвы."}, 0},
         {"read by a condition",
          Paragraph({"{Город=\"Москва\"}{IF Город = \"Москва\" THEN \"столица\" ELSE "
                     "\"город\"}."}),
-         "",
          {"столица."},
-         nullptr,
          0},
         {"read by a condition's branch",
          Paragraph({"{Ставка=7}{IF 1 = 2 THEN \"нет\" ELSE Ставка}%."}),
-         "",
          {"7%."},
-         nullptr,
          0},
         {"read by a calculation",
          Paragraph({"{Цена=200}{Скидка=10}Итого {Цена*Скидка/100}."}),
-         "",
          {"Итого 20."},
-         nullptr,
          0},
         {"read by an assignment that calculates",
          Paragraph({"{Ставка=10}{Скидка=Ставка*2}Скидка {Скидка}%."}),
-         "",
          {"Скидка 20%."},
-         nullptr,
          0},
         {"a chain of assignments read at its end",
          Paragraph({"{Ставка=10}"}) + Paragraph({"{Скидка=Ставка}"}) +
              Paragraph({"Скидка {Скидка}%."}),
-         "",
          {"Скидка 10%."},
-         nullptr,
          0},
         {"a list of assignments, each read",
          Paragraph({"{Скидка=10, НДС=20}Ставки {Скидка}/{НДС}."}),
-         "",
          {"Ставки 10/20."},
-         nullptr,
          0},
         // Text as typed.
-        {"a setting", Paragraph({"Use {timeout = 30}."}), "", {"Use {timeout = 30}."}, nullptr, 1},
-        {"a setting of a word",
-         Paragraph({"Set {mode = fast}."}),
-         "",
-         {"Set {mode = fast}."},
-         nullptr,
-         1},
+        {"a setting", Paragraph({"Use {timeout = 30}."}), {"Use {timeout = 30}."}, 1},
+        {"a setting of a word", Paragraph({"Set {mode = fast}."}), {"Set {mode = fast}."}, 1},
         {"an assignment nothing reads",
          Paragraph({"Скидка {Скидка=10} везде."}),
-         "",
          {"Скидка {Скидка=10} везде."},
-         nullptr,
          1},
         {"a name read only by text",
          Paragraph({"{Цвет = 1}"}) + Paragraph({"Размеры {Цвет, Размер, Вес}."}),
-         "",
          {"{Цвет = 1}", "Размеры {Цвет, Размер, Вес}."},
-         nullptr,
          2},
         {"a chain nothing reads at its end",
          Paragraph({"{Ставка=10}"}) + Paragraph({"{Скидка=Ставка}"}),
-         "",
          {"{Ставка=10}", "{Скидка=Ставка}"},
-         nullptr,
          2},
         {"two settings that read only each other",
          Paragraph({"{alpha = beta}"}) + Paragraph({"{beta = alpha}"}),
-         "",
          {"{alpha = beta}", "{beta = alpha}"},
-         nullptr,
          2},
         {"a list of assignments, one of them read",
          Paragraph({"{Скидка=10, НДС=20}Скидка {Скидка}."}),
-         "",
          {"{Скидка=10, НДС=20}Скидка ."},
-         nullptr,
          1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string body = c.body;
-        testing::ZipEntries parts;
-        if (!c.header.empty()) {
-            body += testing::SectionXml({{"headerReference", "default", "rIdH"}});
-            parts = {{"word/_rels/document.xml.rels",
-                      testing::RelationshipsXml({{"rIdH", "header1.xml"}})},
-                     {"word/header1.xml", testing::PartXml("hdr", c.header)}};
-        }
-        const std::vector<wxString> page = Lines(RenderedByTheProgram(body, parts));
+        const std::vector<wxString> page = Lines(RenderedByTheProgram(c.body, c.parts));
         std::vector<wxString> lines;
         for (const char* line : c.lines) {
             lines.push_back(wxString::FromUTF8(line));
