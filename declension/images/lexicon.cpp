@@ -2,6 +2,7 @@
 // into one table of every word with its classes, forms, paradigm rows and endings.
 
 #include "declension/images/lexicon.h"
+#include "declension/images/lexicon_image.h"
 #include "declension/images/word_grammar.h"
 
 #include "platform/bounded_file.h"
@@ -25,6 +26,41 @@ namespace {
 
 // The file is a few kilobytes; anything far larger is no lexicon.
 constexpr std::uint64_t kMostBytes = 4u << 20;
+
+// The lexicon's byte form (lexicon_image.h): the table of words Data keeps, as it lies once the
+// file is read, so that reading it is copying it. Its sections, each of u32 numbers but the
+// class bits (u64):
+//   numbers      the rows taken, the number of classes
+//   class bits   per class: the lengths, the last letters, the endings' last letters
+//   words        per word: its letters' start and length, its hash, its first placed row, its
+//                classes (two u32 words of bits 0..31, 32..63, then 64..95)
+//   slots        the open addressing over the words (index + 1, 0 for none)
+//   letters      every word's letters, one after another
+//   placed       per row with forms or a rule: its word, where they are kept, its class
+//   rules        per paradigm's row: paradigm, gender, animacy, flags
+//   forms        per form: its start and length in the form letters
+//   form letters the letters of the forms and of the endings
+//   endings      per ending: its class, its start and length in the form letters
+constexpr std::string_view kImageMagic = "VRKCLASS";
+enum ImageSection : std::size_t {
+    kNumbers,
+    kClassBits,
+    kWords,
+    kSlots,
+    kLetters,
+    kPlaced,
+    kRules,
+    kForms,
+    kFormLetters,
+    kEndings,
+    kImageSectionCount
+};
+constexpr std::size_t kWordRecord = 7 * 4;
+constexpr std::size_t kPlacedRecord = 3 * 4;
+constexpr std::size_t kRuleRecord = 4 * 4;
+constexpr std::size_t kFormRecord = 2 * 4;
+constexpr std::size_t kEndingRecord = 3 * 4;
+static_assert(kWordClassCount <= 96, "a word's classes are kept in three u32 words");
 
 // The classes whose words are endings, asked by EndingOf.
 bool IsEndingClass(WordClass wordClass)
@@ -454,6 +490,238 @@ struct Lexicon::Data {
         }
     }
 
+    // Every line of the file's bytes; the rows left out, with their line numbers, go into
+    // `leftOut`. Bytes that do not read as UTF-8 hold no words.
+    void ReadText(std::string_view bytes, std::vector<std::wstring>& leftOut)
+    {
+        if (!ReadsAsUtf8(bytes))
+            return;
+        std::size_t lines = 1;
+        for (const char* at = bytes.data();
+             (at = static_cast<const char*>(std::memchr(
+                  at, '\n', bytes.size() - static_cast<std::size_t>(at - bytes.data())))) !=
+             nullptr;
+             ++at)
+            ++lines;
+        Reserve(lines);
+        std::size_t number = 0;
+        for (std::size_t at = 0; at < bytes.size();) {
+            const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
+            std::string_view line = bytes.substr(at, end - at);
+            at = end + 1;
+            ++number;
+            if (!line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            if (line.empty() || line.front() == '#')
+                continue;
+            if (const std::wstring_view why = AddLine(line); !why.empty())
+                leftOut.push_back(L"line " + std::to_wstring(number) + L" (" + std::wstring(why) +
+                                  L")");
+        }
+    }
+
+    // The table in its byte form, once Finish has run.
+    std::string Image() const
+    {
+        using lexicon_image::Append;
+        const auto u32 = [](std::string& out, std::size_t n) {
+            Append(out, static_cast<std::uint32_t>(n));
+        };
+        std::string numbers;
+        u32(numbers, entries);
+        u32(numbers, kWordClassCount);
+        std::string bits;
+        for (std::size_t c = 0; c < kWordClassCount; ++c) {
+            Append(bits, lengths[c]);
+            Append(bits, lastLetters[c]);
+            Append(bits, endingLastLetters[c]);
+        }
+        std::string words;
+        for (const Word& word : all) {
+            u32(words, word.start);
+            u32(words, word.length);
+            u32(words, word.hash);
+            u32(words, word.placed);
+            for (std::size_t part = 0; part < 3; ++part) {
+                std::uint32_t classes = 0;
+                for (std::size_t bit = 0; bit < 32 && part * 32 + bit < kWordClassCount; ++bit)
+                    classes |= word.classes.test(part * 32 + bit) ? std::uint32_t{1} << bit : 0;
+                u32(words, classes);
+            }
+        }
+        std::string slotBytes;
+        for (const std::uint32_t slot : slots)
+            u32(slotBytes, slot);
+        const auto appendLetters = [&u32](std::string& out, std::wstring_view letters) {
+            for (const wchar_t c : letters)
+                u32(out, static_cast<std::uint32_t>(c));
+        };
+        std::string letters;
+        appendLetters(letters, texts);
+        std::string placedBytes;
+        for (const Placed& row : placed) {
+            u32(placedBytes, row.word);
+            u32(placedBytes, row.at);
+            u32(placedBytes, row.wordClass);
+        }
+        std::string ruleBytes;
+        for (const EndingRule& rule : rules) {
+            u32(ruleBytes, static_cast<std::uint32_t>(rule.paradigm));
+            u32(ruleBytes, static_cast<std::uint32_t>(rule.gender));
+            u32(ruleBytes, static_cast<std::uint32_t>(static_cast<std::int32_t>(rule.animacy)));
+            u32(ruleBytes, rule.flags);
+        }
+        std::string formBytes;
+        std::string formLetters;
+        std::size_t formLength = 0;
+        for (const std::wstring& form : forms) {
+            u32(formBytes, formLength);
+            u32(formBytes, form.size());
+            appendLetters(formLetters, form);
+            formLength += form.size();
+        }
+        std::string endingBytes;
+        for (std::size_t c = 0; c < kWordClassCount; ++c) {
+            for (const std::wstring& ending : endings[c]) {
+                u32(endingBytes, c);
+                u32(endingBytes, formLength);
+                u32(endingBytes, ending.size());
+                appendLetters(formLetters, ending);
+                formLength += ending.size();
+            }
+        }
+        lexicon_image::ImageWriter writer(kImageMagic, kImageSectionCount);
+        for (const std::string* section : {&numbers, &bits, &words, &slotBytes, &letters,
+                                           &placedBytes, &ruleBytes, &formBytes, &formLetters,
+                                           &endingBytes})
+            writer.AddSection(*section);
+        return writer.Finish();
+    }
+
+    // The table from its byte form; false, and the table left to be thrown away, for an image
+    // that is damaged: its checksum and header, and every number that points somewhere, are
+    // checked before it is used, so that no look-up reads outside the table or probes without
+    // end.
+    bool ReadImage(std::string_view image)
+    {
+        using lexicon_image::Load;
+        const auto sections = lexicon_image::OpenSections(image, kImageMagic, kImageSectionCount);
+        if (!sections)
+            return false;
+        const auto& section = *sections;
+        const auto u32 = [&section](std::size_t which, std::size_t index) {
+            return section[which].U32(index);
+        };
+        if (section[kNumbers].size != 8 || u32(kNumbers, 1) != kWordClassCount ||
+            section[kClassBits].size != kWordClassCount * 3 * 8 ||
+            section[kWords].size % kWordRecord != 0 || section[kSlots].size % 4 != 0 ||
+            section[kLetters].size % 4 != 0 || section[kPlaced].size % kPlacedRecord != 0 ||
+            section[kRules].size % kRuleRecord != 0 || section[kForms].size % kFormRecord != 0 ||
+            section[kFormLetters].size % 4 != 0 || section[kEndings].size % kEndingRecord != 0)
+            return false;
+        entries = u32(kNumbers, 0);
+        for (std::size_t c = 0; c < kWordClassCount; ++c) {
+            lengths[c] = section[kClassBits].U64(c * 3);
+            lastLetters[c] = section[kClassBits].U64(c * 3 + 1);
+            endingLastLetters[c] = section[kClassBits].U64(c * 3 + 2);
+        }
+        const auto readLetters = [&section](std::size_t which, std::size_t start,
+                                            std::size_t length, std::wstring& out) {
+            static_assert(sizeof(wchar_t) == 4);
+            out.resize(length);
+            std::memcpy(out.data(), section[which].bytes + start * 4, length * 4);
+        };
+        readLetters(kLetters, 0, section[kLetters].size / 4, texts);
+        const std::size_t wordCount = section[kWords].Count(kWordRecord);
+        const std::size_t placedCount = section[kPlaced].Count(kPlacedRecord);
+        all.resize(wordCount);
+        for (std::size_t i = 0; i < wordCount; ++i) {
+            Word& word = all[i];
+            word.start = section[kWords].Field(i, kWordRecord, 0);
+            word.length = section[kWords].Field(i, kWordRecord, 1);
+            word.hash = section[kWords].Field(i, kWordRecord, 2);
+            word.placed = section[kWords].Field(i, kWordRecord, 3);
+            if (word.start > texts.size() || word.length > texts.size() - word.start)
+                return false;
+            // Bits past the last class fall off the set.
+            word.classes = WordClassSet(section[kWords].Field(i, kWordRecord, 4)) |
+                           WordClassSet(section[kWords].Field(i, kWordRecord, 5)) << 32 |
+                           WordClassSet(section[kWords].Field(i, kWordRecord, 6)) << 64;
+        }
+        const std::size_t slotCount = section[kSlots].Count(4);
+        if (slotCount == 0 || (slotCount & (slotCount - 1)) != 0)
+            return false;
+        slots.resize(slotCount);
+        bool anyFree = false;
+        for (std::size_t i = 0; i < slotCount; ++i) {
+            slots[i] = u32(kSlots, i);
+            if (slots[i] > wordCount)
+                return false;
+            anyFree = anyFree || slots[i] == 0;
+        }
+        if (!anyFree)
+            return false; // a look-up of a missing word would probe without end
+        const std::size_t formCount = section[kForms].Count(kFormRecord);
+        const std::size_t ruleCount = section[kRules].Count(kRuleRecord);
+        placed.resize(placedCount);
+        for (std::size_t i = 0; i < placedCount; ++i) {
+            Placed& row = placed[i];
+            row.word = section[kPlaced].Field(i, kPlacedRecord, 0);
+            row.at = section[kPlaced].Field(i, kPlacedRecord, 1);
+            row.wordClass = section[kPlaced].Field(i, kPlacedRecord, 2);
+            if (row.word >= wordCount || row.wordClass >= kWordClassCount)
+                return false;
+            const bool rule =
+                RowKindOf(static_cast<WordClass>(row.wordClass)) == RowKind::Rule;
+            if (rule ? row.at >= ruleCount : row.at > formCount || formCount - row.at < 5)
+                return false;
+        }
+        rules.resize(ruleCount);
+        for (std::size_t i = 0; i < ruleCount; ++i) {
+            const std::uint32_t paradigm = section[kRules].Field(i, kRuleRecord, 0);
+            const std::uint32_t gender = section[kRules].Field(i, kRuleRecord, 1);
+            const auto animacy =
+                static_cast<std::int32_t>(section[kRules].Field(i, kRuleRecord, 2));
+            const std::uint32_t flags = section[kRules].Field(i, kRuleRecord, 3);
+            if (paradigm > static_cast<std::uint32_t>(Paradigm::None) ||
+                gender > static_cast<std::uint32_t>(GenderCode::Plural) || animacy < -1 ||
+                animacy > 1 || flags > 0xFF)
+                return false;
+            rules[i] = EndingRule{{},
+                                  static_cast<Paradigm>(paradigm),
+                                  static_cast<GenderCode>(gender),
+                                  static_cast<RuleAnimacy>(animacy),
+                                  static_cast<std::uint8_t>(flags)};
+        }
+        const std::size_t formLetters = section[kFormLetters].size / 4;
+        const auto lettersFit = [formLetters](std::uint32_t start, std::uint32_t length) {
+            return start <= formLetters && length <= formLetters - start;
+        };
+        forms.resize(formCount);
+        for (std::size_t i = 0; i < formCount; ++i) {
+            const std::uint32_t start = section[kForms].Field(i, kFormRecord, 0);
+            const std::uint32_t length = section[kForms].Field(i, kFormRecord, 1);
+            if (!lettersFit(start, length))
+                return false;
+            readLetters(kFormLetters, start, length, forms[i]);
+        }
+        for (std::size_t i = 0; i < section[kEndings].Count(kEndingRecord); ++i) {
+            const std::uint32_t wordClass = section[kEndings].Field(i, kEndingRecord, 0);
+            const std::uint32_t start = section[kEndings].Field(i, kEndingRecord, 1);
+            const std::uint32_t length = section[kEndings].Field(i, kEndingRecord, 2);
+            if (wordClass >= kWordClassCount || !IsEndingClass(static_cast<WordClass>(wordClass)) ||
+                !lettersFit(start, length))
+                return false;
+            readLetters(kFormLetters, start, length, endings[wordClass].emplace_back());
+        }
+        // The rules' words are their words' letters, as Finish gives them.
+        for (const Placed& row : placed) {
+            if (RowKindOf(static_cast<WordClass>(row.wordClass)) == RowKind::Rule)
+                rules[row.at].ending = TextOf(all[row.word]);
+        }
+        return true;
+    }
+
     // The word's entry in `all`, or null when the file has no such word.
     const Word* Find(std::wstring_view word) const
     {
@@ -566,7 +834,22 @@ std::shared_ptr<const Lexicon> Lexicon::Open(const wxString& path)
     return std::make_shared<const Lexicon>(path);
 }
 
-Lexicon::Lexicon(const wxString& path) : path_(path) {}
+std::shared_ptr<const Lexicon> Lexicon::OpenImage(const wxString& path)
+{
+    return std::make_shared<const Lexicon>(path, true);
+}
+
+Lexicon::Lexicon(const wxString& path, bool image) : path_(path), image_(image) {}
+
+std::string MakeLexiconImage(std::string_view text, std::vector<std::wstring>& leftOut)
+{
+    Lexicon::Data data;
+    data.ReadText(text, leftOut);
+    data.Finish();
+    if (data.entries == 0 || !leftOut.empty())
+        return {};
+    return data.Image();
+}
 Lexicon::~Lexicon() = default;
 
 namespace {
@@ -632,33 +915,20 @@ const Lexicon::Data* Lexicon::Loaded() const
         auto data = std::make_unique<Data>();
         std::string bytes;
         if (!path_.empty() &&
-            ReadBoundedFile(path_, kMostBytes, bytes) == BoundedFileResult::Read &&
-            ReadsAsUtf8(bytes)) {
-            const std::string_view view(bytes);
-            std::size_t lines = 1;
-            for (const char* at = bytes.data();
-                 (at = static_cast<const char*>(
-                      std::memchr(at, '\n', bytes.size() - static_cast<std::size_t>(
-                                                               at - bytes.data())))) != nullptr;
-                 ++at)
-                ++lines;
-            data->Reserve(lines);
-            std::size_t number = 0;
-            for (std::size_t at = 0; at < view.size();) {
-                const std::size_t end = std::min(view.find('\n', at), view.size());
-                std::string_view line = view.substr(at, end - at);
-                at = end + 1;
-                ++number;
-                if (!line.empty() && line.back() == '\r')
-                    line.remove_suffix(1);
-                if (line.empty() || line.front() == '#')
-                    continue;
-                if (const std::wstring_view why = data->AddLine(line); !why.empty())
-                    leftOut.push_back(L"line " + std::to_wstring(number) + L" (" +
-                                      std::wstring(why) + L")");
+            ReadBoundedFile(path_, kMostBytes, bytes) == BoundedFileResult::Read) {
+            if (!image_) {
+                data->ReadText(bytes, leftOut);
+            } else if (!data->ReadImage(bytes)) {
+                data = std::make_unique<Data>(); // a damaged image: no word of it is trusted
+                data->Finish();
+                missing = true;
+                data_ = std::move(data);
+                ready_.store(data_.get(), std::memory_order_release);
+                return;
             }
         }
-        data->Finish();
+        if (!image_)
+            data->Finish();
         missing = data->entries == 0;
         data_ = std::move(data);
         ready_.store(data_.get(), std::memory_order_release);
@@ -746,13 +1016,26 @@ std::wstring_view WordClassName(WordClass wordClass)
     return kClassNames[static_cast<std::size_t>(wordClass)];
 }
 
+namespace {
+
+// The program's lexicon: the image the build lays out beside the file, read without parsing,
+// else the file itself.
+std::shared_ptr<const Lexicon> OpenProgramLexicon()
+{
+    if (const wxString image = InstalledLexiconFile("ru_RU.words.bin"); !image.empty())
+        return Lexicon::OpenImage(image);
+    return Lexicon::Open(InstalledLexiconFile("ru_RU.words.tsv"));
+}
+
+} // namespace
+
 const Lexicon& CurrentLexicon()
 {
     if (const Lexicon* current = g_current.load(std::memory_order_acquire))
         return *current;
     std::call_once(g_programLexiconOnce, [] {
         if (g_lexicon == nullptr) {
-            g_lexicon = Lexicon::Open(InstalledLexiconFile("ru_RU.words.tsv"));
+            g_lexicon = OpenProgramLexicon();
             g_current.store(g_lexicon.get(), std::memory_order_release);
         }
     });
@@ -762,7 +1045,7 @@ const Lexicon& CurrentLexicon()
 std::shared_ptr<const Lexicon> SetLexicon(std::shared_ptr<const Lexicon> lexicon)
 {
     if (lexicon == nullptr)
-        lexicon = Lexicon::Open(InstalledLexiconFile("ru_RU.words.tsv"));
+        lexicon = OpenProgramLexicon();
     std::swap(g_lexicon, lexicon);
     g_current.store(g_lexicon.get(), std::memory_order_release);
     NoteDeclensionSourceInstalled();

@@ -34,7 +34,8 @@ namespace {
 
 // What steps 1 and 2 and the whole shapes caught in front of them find in a phrase before its
 // case is asked: whether the catchers of joined adjectives, a name in capitals, a glued
-// shortened word and a place's adjective with its tail may take it, its tokens and the text the
+// shortened word, a place's adjective with its tail and a genitive among the head's adjectives
+// may take it, its tokens and the text the
 // later steps read, with its codes in front set aside. A field's value is mostly asked in several
 // cases one after another: this is found once for them, and kept, once the value is declined, for
 // the phrases asked last (shared: a value declined inside this one may take the place it is kept
@@ -44,6 +45,7 @@ struct PhraseBeforeItsCase {
     bool mayHoldANameInCapitals = false;
     bool mayHoldAGluedShortening = false;
     bool mayHoldAPlaceLinkTail = false;
+    bool mayHoldAGenitiveInsideAdjectives = false;
     bool typedYo = true; // whether ё was typed, whose letters KeepTypedYo gives back
     std::vector<Token> tokens;
     wxString withCodes; // step 2's text
@@ -154,6 +156,14 @@ StepEnd CatchGluedShortening(ValueInProgress& v)
 StepEnd CatchPlaceLinkAdjective(ValueInProgress& v)
 {
     return CaughtBy(DeclinePlaceLinkAdjective, v.read->mayHoldAPlaceLinkTail, v);
+}
+
+// A noun in the genitive with its complement among the head's adjectives (Торуньский ордена
+// Суворова Краснознаменный полк): the adjectives on both sides agree with the head, the group
+// keeps its form; declined without the group, put back as typed (genitive_inside_adjectives.cpp).
+StepEnd CatchGenitiveInsideAdjectives(ValueInProgress& v)
+{
+    return CaughtBy(DeclineGenitiveInsideAdjectives, v.read->mayHoldAGenitiveInsideAdjectives, v);
 }
 
 // Steps 1 and 2. SplitIntoTokens cuts the typed text into words, the parts of a hyphenated word,
@@ -318,6 +328,7 @@ constexpr NamedStep kValueSteps[] = {
     {"a name in capitals", CatchNameInCapitals, false},
     {"a shortened word glued to its name", CatchGluedShortening, false},
     {"a place's adjective with its tail", CatchPlaceLinkAdjective, false},
+    {"a genitive among the head's adjectives", CatchGenitiveInsideAdjectives, false},
     {"1, 2: tokens and what stays", SplitAndMarkWhatStays, false},
     {"3: groups", FindTheGroups, false},
     {"4: animacy and gender", DecideTheAnimacyAndGender, false},
@@ -372,6 +383,8 @@ wxString DeclineValue(const wxString& value, ValueType valueType, NumberWordGend
             found->mayHoldANameInCapitals = MayHoldANameInCapitals(typed);
             found->mayHoldAGluedShortening = MayHoldAGluedShortening(typed);
             found->mayHoldAPlaceLinkTail = MayHoldAPlaceLinkTail(typed);
+            found->mayHoldAGenitiveInsideAdjectives =
+                MayHoldAGenitiveInsideAdjectives(typed, sources);
             found->typedYo = std::any_of(typed.begin(), typed.end(),
                                          [](wchar_t c) { return c == L'ё' || c == L'Ё'; });
         }
