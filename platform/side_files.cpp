@@ -84,13 +84,6 @@ public:
     {
         return open && file->pMethods->xRead(file, into, bytes, offset) == SQLITE_OK;
     }
-    // Whether a writer (of this program or another) holds the file: its journal is then the
-    // journal of a write under way, not one left behind.
-    bool HeldByAWriter() const
-    {
-        int held = 0;
-        return open && (file->pMethods->xCheckReservedLock(file, &held) != SQLITE_OK || held != 0);
-    }
 
 private:
     void Release()
@@ -180,6 +173,10 @@ constexpr const char* kNoMarkedFirstPage =
 constexpr const char* kAnotherWrite =
     "the file's first page shows that it was written after that write began, by another "
     "program or as another copy of the file";
+constexpr const char* kPutInItsPlaceSince =
+    "the file still holds what it held before the log's first write, but is no longer the file "
+    "this program wrote that log beside: it was put in its place since (a backup copy put back, "
+    "for one), so the log's writes may not belong to it";
 constexpr const char* kUndoesACommittedWrite =
     "played, it would take the file back to before the last write this program committed to "
     "it, so it was left by another copy of the file or by a write older than that one";
@@ -209,11 +206,13 @@ bool UndoesACommittedWrite(const std::string& file, const WriteMarks& marks,
     return true;
 }
 
-SideFileLook LookAtJournal(const EngineFile& db, const std::string& file, bool ownFile)
+// `journal`: the bytes of the journal beside `file` as the engine is about to play them (a copy
+// taken under the engine's lock, which no writer holds meanwhile).
+SideFileLook LookAtJournal(const EngineFile& db, const std::string& file,
+                           const std::string& journal, bool ownFile)
 {
-    const std::string journal = file + "-journal";
     SideFileLook look;
-    look.sideFile = wxString::FromUTF8(journal);
+    look.sideFile = wxString::FromUTF8(file + "-journal");
     const std::optional<std::int64_t> journalSize = SizeOf(journal);
     if (!journalSize || *journalSize == 0) {
         return look;
@@ -221,9 +220,8 @@ SideFileLook LookAtJournal(const EngineFile& db, const std::string& file, bool o
     std::ifstream in(journal, std::ios::binary);
     std::vector<unsigned char> head(28, 0);
     in.read(reinterpret_cast<char*>(head.data()), 28);
-    // A journal whose first byte is zero is finished with: the engine does not play it. One
-    // a writer holds is the journal of its write under way.
-    if (head[0] == 0 || db.HeldByAWriter()) {
+    // A journal whose first byte is zero is finished with: the engine does not play it.
+    if (head[0] == 0) {
         return look;
     }
     look.verdict = SideFileVerdict::Foreign;
@@ -464,10 +462,22 @@ SideFileLook LookAtLog(const EngineFile& db, const std::string& file, bool ownFi
         for (const WriteMarks& marks : logged.marks) {
             restored.push_back(marks.now);
         }
+        // A checkpoint writes the pages of whole writes, the first page first, so the file still
+        // holds the state the log began from only where no write of the log reached it: then
+        // the file itself is as the program left it when it last wrote, unless another file
+        // was put in its place.
+        const std::optional<CommittedWrite> record =
+            ReadCommittedWrite(wxString::FromUTF8(file));
+        const bool putInItsPlace =
+            !logged.marks.empty() && marked.now == logged.marks.front().before && record &&
+            record->fileIdentity != 0 &&
+            record->fileIdentity != FileIdentity(wxString::FromUTF8(file));
         if (!eachMarked) {
             look.why = kNoMarkedFirstPage;
         } else if (UndoesACommittedWrite(file, marked, restored, true)) {
             look.why = kUndoesACommittedWrite;
+        } else if (putInItsPlace) {
+            look.why = kPutInItsPlaceSince;
         } else if (!linked) {
             look.why = kAnotherWrite;
         }
@@ -477,25 +487,27 @@ SideFileLook LookAtLog(const EngineFile& db, const std::string& file, bool ownFi
 
 } // namespace
 
-SideFileLook LookBesideDatabase(const wxString& path, bool ownFile)
+SideFileLook LookAtLogBeside(const wxString& path, bool ownFile)
 {
     const std::string file = Utf8(path);
-    const bool journal = SizeOf(file + "-journal").value_or(0) > 0;
-    const bool log = SizeOf(file + "-wal").value_or(0) > 0;
-    if ((!journal && !log) || !SizeOf(file)) {
+    if (SizeOf(file + "-wal").value_or(0) == 0 || !SizeOf(file)) {
         return {};
     }
     const EngineFile db(file);
+    return db.IsOpen() ? LookAtLog(db, file, ownFile) : SideFileLook{};
+}
+
+SideFileLook LookAtJournalToPlay(const wxString& path, const wxString& journal, bool ownFile)
+{
+    const std::string file = Utf8(path);
+    const EngineFile db(file);
     if (!db.IsOpen()) {
-        return {};
+        SideFileLook look;
+        look.sideFile = path + "-journal";
+        look.verdict = SideFileVerdict::ToJudge;
+        return look;
     }
-    if (journal) {
-        SideFileLook look = LookAtJournal(db, file, ownFile);
-        if (look.verdict != SideFileVerdict::None) {
-            return look;
-        }
-    }
-    return log ? LookAtLog(db, file, ownFile) : SideFileLook{};
+    return LookAtJournal(db, file, Utf8(journal), ownFile);
 }
 
 wxString SetSideFileAside(const wxString& sideFile, int* failure)

@@ -145,10 +145,11 @@ std::optional<GenitiveGroup> FindGenitiveGroup(const std::vector<std::wstring_vi
 {
     constexpr std::size_t kMostComplementWords = 6;
     for (std::size_t i = 0; i + 2 < words.size(); ++i) {
-        if (i > 0 && !IsModifierInFront(words[i - 1], sources))
-            continue;
+        // The word in front is asked once, as a modifier and for its gender.
         const GenderCode front =
             i > 0 ? FullAdjectiveGender(words[i - 1], sources) : GenderCode::Unset;
+        if (i > 0 && front == GenderCode::Unset && !IsModifierInFront(words[i - 1], sources))
+            continue;
         if (!IsGenitiveNounNotAgreeing(words[i], front, sources))
             continue;
         // The complement, then the first word that goes on with the run in front.
@@ -192,9 +193,28 @@ wxString Joined(const std::vector<std::wstring_view>& words, std::size_t skipFro
 bool MayHoldAGenitiveInsideAdjectives(std::wstring_view typed, const DeclensionSources& sources)
 {
     // Four words at least, and none but letters, hyphens and figures: most values are passed
-    // at the first test.
-    if (std::count(typed.begin(), typed.end(), L' ') < 3 ||
-        typed.find_first_of(L"«»\"(),;:.") != std::wstring_view::npos)
+    // at the first test, which reads the value once.
+    std::size_t spaces = 0;
+    for (const wchar_t c : typed) {
+        switch (c) {
+        case L' ':
+            ++spaces;
+            break;
+        case L'«':
+        case L'»':
+        case L'"':
+        case L'(':
+        case L')':
+        case L',':
+        case L';':
+        case L':':
+        case L'.':
+            return false;
+        default:
+            break;
+        }
+    }
+    if (spaces < 3)
         return false;
     return FindGenitiveGroup(SplitBySpace(typed), sources).has_value();
 }
