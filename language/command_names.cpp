@@ -69,8 +69,7 @@ CommandNames NamesOfCommand(std::wstring_view command)
     }
     TemplateCommand classified;
     classified.Classify(t);
-    switch (classified.kind) {
-    case CommandKind::Condition:
+    if (classified.kind == CommandKind::Condition) {
         command_names::ForEachConditionPart(
             std::wstring_view(classified.commandText.wc_str(), classified.commandText.length()),
             [&names](std::wstring_view operand) {
@@ -84,22 +83,11 @@ CommandNames NamesOfCommand(std::wstring_view command)
             [&names](std::wstring_view branch) {
                 ReadStatements(wxString(branch.data(), branch.size()), names);
             });
-        return names;
-    case CommandKind::Markup:
-    case CommandKind::Block:
-    case CommandKind::RegisterList:
-    case CommandKind::TableCell:
-    case CommandKind::TableRow:
-    case CommandKind::TableStart:
-    case CommandKind::TableEnd:
-    case CommandKind::Picture:
-    case CommandKind::RegisterCount:
-    case CommandKind::RegisterPeriod:
-        return names;
-    default:
+    } else if (command_names::RunsAsStatements(classified.kind)) {
         ReadStatements(t, names);
-        return names;
     }
+    // Markup, tables, blocks, pictures and the registers' commands read no names.
+    return names;
 }
 
 } // namespace varek

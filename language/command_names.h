@@ -9,6 +9,8 @@
 
 #include <wx/string.h>
 
+#include "language/command_codes.h"
+
 namespace varek {
 
 class TemplateCommand;
@@ -36,6 +38,10 @@ namespace command_names {
 void ForEachStatement(
     const wxString& list,
     const std::function<void(const wxString& assigned, const wxString& expression)>& statement);
+// Whether the interpreter runs a command of `kind` as a statement list (a field, a calculation,
+// an assignment) rather than from its classification (markup, tables, blocks, pictures, the
+// registers' commands, a condition).
+bool RunsAsStatements(CommandKind kind);
 // Each field an expression names, classified as the interpreter classifies it.
 void ForEachField(const wxString& expression,
                   const std::function<void(const TemplateCommand& field)>& field);

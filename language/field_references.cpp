@@ -305,6 +305,11 @@ void TemplateInterpreter::CutFieldExpression(const wxString& source, FieldExpres
 
 namespace command_names {
 
+bool RunsAsStatements(CommandKind kind)
+{
+    return !NeedsCommand(kind);
+}
+
 void ForEachField(const wxString& expression,
                   const std::function<void(const TemplateCommand& field)>& field)
 {

@@ -171,6 +171,7 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"title",
     L"body-form-noun",
     L"yields-shared-forms",
+    L"kin-noun",
 };
 
 // The fields of a line parted by tabs, kept in place: a line has a few, and the file some
@@ -601,10 +602,10 @@ struct Lexicon::Data {
     // that is damaged: its checksum and header, and every number that points somewhere, are
     // checked before it is used, so that no look-up reads outside the table or probes without
     // end.
-    bool ReadImage(std::string_view image)
+    bool ReadImage(std::string_view image, const MappedFile* file = nullptr)
     {
-        using lexicon_image::Load;
-        const auto sections = lexicon_image::OpenSections(image, kImageMagic, kImageSectionCount);
+        const auto sections =
+            lexicon_image::OpenSections(image, kImageMagic, kImageSectionCount, file);
         if (!sections)
             return false;
         const auto& section = *sections;
@@ -913,20 +914,18 @@ const Lexicon::Data* Lexicon::Loaded() const
     std::call_once(loadOnce_, [this, &missing, &leftOut] {
         auto data = std::make_unique<Data>();
         std::string bytes;
-        if (!path_.empty() &&
-            ReadBoundedFile(path_, kMostBytes, bytes) == BoundedFileResult::Read) {
-            if (!image_) {
-                data->ReadText(bytes, leftOut);
-            } else if (!data->ReadImage(bytes)) {
+        MappedFile mapped; // an image is read where it lies, its checksum once for the file
+        bool fromImage = false;
+        if (image_ && !path_.empty() &&
+            MapDataFile(path_, kMostBytes, mapped) == DataFileRead::Read) {
+            fromImage = data->ReadImage(mapped.Bytes(), &mapped);
+            if (!fromImage)
                 data = std::make_unique<Data>(); // a damaged image: no word of it is trusted
-                data->Finish();
-                missing = true;
-                data_ = std::move(data);
-                ready_.store(data_.get(), std::memory_order_release);
-                return;
-            }
+        } else if (!image_ && !path_.empty() &&
+                   ReadBoundedFile(path_, kMostBytes, bytes) == BoundedFileResult::Read) {
+            data->ReadText(bytes, leftOut);
         }
-        if (!image_)
+        if (!fromImage)
             data->Finish();
         missing = data->entries == 0;
         data_ = std::move(data);

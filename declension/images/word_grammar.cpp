@@ -207,14 +207,17 @@ struct WordGrammar::Data {
                              lexemes.Field(lexeme, kLexemeSize, 1) & kStemLength);
     }
 
-    void AddMatches(std::uint32_t lexeme, std::string_view ending, WordReadings& readings) const;
+    // Asked for each lexeme of each stem a form splits into, tens of times a word: inlined into
+    // Analyse, its one caller.
+    [[gnu::always_inline]] inline void AddMatches(std::uint32_t lexeme, std::string_view ending,
+                                                  WordReadings& readings) const;
     // The form's readings of each source, each in the order its own image gave them.
     void Analyse(std::string_view codes, WordReadings& first, WordReadings& second) const;
     std::optional<std::uint32_t> Choose(const WordReading& reading, const WantedForm& wanted) const;
 };
 
-void WordGrammar::Data::AddMatches(std::uint32_t lexeme, std::string_view ending,
-                                   WordReadings& readings) const
+inline void WordGrammar::Data::AddMatches(std::uint32_t lexeme, std::string_view ending,
+                                          WordReadings& readings) const
 {
     const Paradigm paradigm = ParadigmOf(lexeme);
     if (paradigm.count == 0 || ending.size() > kMaxEnding)
