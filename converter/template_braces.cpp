@@ -694,8 +694,9 @@ int KeepTextBracesAsText(wxString& text, TextBraces* notes)
     std::vector<char> command(braces.size(), 0);
     std::vector<char> setting(braces.size(), 0);
     // With `notes`, the content of each command and setting, by its opening brace, whose names
-    // the document's commands read.
-    std::vector<std::wstring> readable(notes ? braces.size() : 0);
+    // the document's commands read: kept for those alone, as most pairs of a long text are
+    // none.
+    std::unordered_map<size_t, std::wstring> readable;
     std::wstring content;
     // The commands and settings directly inside the pair being judged, each with its place in
     // the content.
@@ -742,15 +743,20 @@ int KeepTextBracesAsText(wxString& text, TextBraces* notes)
     // A pair inside a command is the command's to read; any other that is no command is text.
     // A setting is a command where the document's commands are known to read what it assigns.
     BraceAssignments* const assignments = notes ? &notes->assignments : nullptr;
+    const auto readableOf = [&readable](size_t k) -> const std::wstring* {
+        const auto found = readable.find(k);
+        return found != readable.end() ? &found->second : nullptr;
+    };
     const auto readByCommands = [&](size_t k) {
-        return assignments && assignments->read &&
-               AllRead(NamesOfCommand(readable[k]).assigned, *assignments->read);
+        const std::wstring* content = readableOf(k);
+        return assignments && assignments->read && content &&
+               AllRead(NamesOfCommand(*content).assigned, *assignments->read);
     };
     // What the commands read: each pair of a command, the command's own among them. A reading
     // that knows it already gathers nothing.
     const auto gatherCommand = [&](size_t k) {
-        if (assignments && !assignments->read && !readable[k].empty() &&
-            assignments->commands.insert(readable[k]).second &&
+        const std::wstring* content = assignments && !assignments->read ? readableOf(k) : nullptr;
+        if (content && assignments->commands.insert(*content).second &&
             assignments->commands.size() > kMostCommandsKept) {
             FoldCommands(*assignments);
         }
@@ -767,7 +773,9 @@ int KeepTextBracesAsText(wxString& text, TextBraces* notes)
             if (readByCommands(k)) {
                 command[k] = command[partner[k]] = 1;
             } else if (assignments && !assignments->read) {
-                assignments->kept.insert(readable[k]);
+                if (const std::wstring* content = readableOf(k)) {
+                    assignments->kept.insert(*content);
+                }
             }
         }
         if (partner[k] == wxString::npos) {

@@ -174,6 +174,42 @@ TEST_P(PhraseStructure, AGenitiveAmongTheHeadsAdjectivesKeepsItsForm)
     Expect(rows);
 }
 
+// A head noun no source knows, glued of a short first part and a noun the dictionaries know (a
+// body's short name: гордума, Мособлдума), declines as its last noun does, and its complement
+// stays (гордумы Сочи); the rows of its ending left it as typed.
+TEST_P(PhraseStructure, AHeadGluedOfAShortPartAndAKnownNounDeclinesAsTheNoun)
+{
+    const RussianFieldCase rows[] = {
+        // The form listed in the real-forms table.
+        {"гордума Сочи", "{GEN:значение}", "гордумы Сочи"},
+        // ng.ru/news/658314.html: "структурными подразделениями Мосгордумы", "В новой
+        // Мосгордуме образовано 16 депутатских комиссий".
+        {"Мосгордума", "{GEN:значение}", "Мосгордумы"},
+        {"новая Мосгордума", "{PREP:значение}", "новой Мосгордуме"},
+        // ria24.today/news/v-mosgordume-nachalos-pervoe-s-sentyabrya/7438907: "В Мосгордуме
+        // началось первое с сентября очное заседание".
+        {"Мосгордума", "{PREP:значение}", "Мосгордуме"},
+        // civilfund.ru/article/11092: "Итоги выборов в Мосгордуму".
+        {"Мосгордума", "{ACC:значение}", "Мосгордуму"},
+        // m.ru24.pro/blogs/422527099: "Состав Мособлдумы после осенних выборов".
+        {"Мособлдума", "{GEN:значение}", "Мособлдумы"},
+        // mosoblduma.ru, история Московской областной Думы: "В Мособлдуме 6 декабря
+        // состоялось торжественное мероприятие".
+        {"Мособлдума", "{PREP:значение}", "Мособлдуме"},
+        // 63.rodina.news (Самарская губернская дума): "был спикером и губдумы 6-го созыва".
+        {"губдума", "{GEN:значение}", "губдумы"},
+        // politsovet.ru/8539-.html: "сообщил депутат Облдумы Сергей Архипов".
+        {"Облдума", "{GEN:значение}", "Облдумы"},
+        {"облдума", "{INS:значение}", "облдумой"},
+        // A word no source knows whose rows decline it, or whose end is no known noun, keeps
+        // its own forms.
+        {"горпрокуратура", "{GEN:значение}", "горпрокуратуры"},
+        {"Роспотребнадзор", "{GEN:значение}", "Роспотребнадзора"},
+        {"председатель гордумы", "{DAT:значение}", "председателю гордумы"},
+    };
+    Expect(rows);
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, PhraseStructure, ::testing::Bool());
 
 } // namespace
