@@ -171,6 +171,7 @@ constexpr std::wstring_view kClassNames[kWordClassCount] = {
     L"title",
     L"body-form-noun",
     L"yields-shared-forms",
+    L"kin-noun",
 };
 
 // The fields of a line parted by tabs, kept in place: a line has a few, and the file some

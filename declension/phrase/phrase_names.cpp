@@ -1362,6 +1362,10 @@ bool NameStandsInTheGenitive(const SpacedWords& split, std::size_t first, const 
     if (joined || inFront.empty() || !IsLowerLetter(inFront[0]))
         return false;
     const LowerText noun(inFront);
+    // A noun of kin names someone's kin: a name of a genitive's letters behind it is whose
+    // (сын Александра Пушкина, вдова Александра Солженицына).
+    if (AnalyseWord(noun.View(), sources).IsOf(WordClass::KinNoun))
+        return true;
     if (IsTitleOfAPerson(inFront, sources))
         return words == 1 && first + 1 == split.n && !IsKnownFirstName(split.words[first], sources) &&
                !AnalyseWord(LowerText(split.words[first]).View(), sources).InDictionaries();
