@@ -399,11 +399,12 @@ bool LogInUse(const std::string& file)
     return held;
 }
 
-SideFileLook LookAtLog(const EngineFile& db, const std::string& file, bool ownFile)
+// `log`: the log beside `file`, or a copy of it.
+SideFileLook LookAtLog(const EngineFile& db, const std::string& file, const std::string& log,
+                       bool ownFile)
 {
     SideFileLook look;
-    const std::string log = file + "-wal";
-    look.sideFile = wxString::FromUTF8(log);
+    look.sideFile = wxString::FromUTF8(file + "-wal");
     const std::optional<std::int64_t> logSize = SizeOf(log);
     // A log shorter than its header holds nothing the engine would play; one a connection has
     // open is the log of a database in use.
@@ -494,7 +495,14 @@ SideFileLook LookAtLogBeside(const wxString& path, bool ownFile)
         return {};
     }
     const EngineFile db(file);
-    return db.IsOpen() ? LookAtLog(db, file, ownFile) : SideFileLook{};
+    return db.IsOpen() ? LookAtLog(db, file, file + "-wal", ownFile) : SideFileLook{};
+}
+
+SideFileLook LookAtLogCopy(const wxString& path, const wxString& log, bool ownFile)
+{
+    const std::string file = Utf8(path);
+    const EngineFile db(file);
+    return db.IsOpen() ? LookAtLog(db, file, Utf8(log), ownFile) : SideFileLook{};
 }
 
 SideFileLook LookAtJournalToPlay(const wxString& path, const wxString& journal, bool ownFile)

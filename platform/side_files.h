@@ -45,6 +45,8 @@ struct SideFileLook {
 // file as it stands; `why` says so. A copy made with cp carries the marks too, so that marks
 // that chain prove nothing alone.
 SideFileLook LookAtLogBeside(const wxString& path, bool ownFile);
+// The same of `log`, a copy of the log beside `path` taken to be judged and played.
+SideFileLook LookAtLogCopy(const wxString& path, const wxString& log, bool ownFile);
 
 // Looks at `journal`, a copy of the rollback journal beside the database file `path` that the
 // engine found hot and is about to play (under its exclusive lock of the file, so that it is
