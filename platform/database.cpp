@@ -1430,7 +1430,7 @@ JudgedCopy JudgeOnACopy(const wxString& real, const wxString& sideFile, bool log
 wxString SideFileRefusal(const wxString& path, const wxString& sideFile, const wxString& why)
 {
     return "Cannot open " + path + ": beside it lies \"" + sideFile +
-           "\", a journal or log left by a write that stopped half-way. " + why +
+           "\", a journal or log left in the middle of a write by a program that stopped. " + why +
            " Nothing was played into the file and nothing was changed. Make room, or move the "
            "file and \"" +
            sideFile + "\" together to a folder you can write, and try again.";
