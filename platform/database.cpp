@@ -1430,7 +1430,7 @@ JudgedCopy JudgeOnACopy(const wxString& real, const wxString& sideFile, bool log
 wxString SideFileRefusal(const wxString& path, const wxString& sideFile, const wxString& why)
 {
     return "Cannot open " + path + ": beside it lies \"" + sideFile +
-           "\", a journal or log left by a write that stopped half-way. " + why +
+           "\", a journal or log left in the middle of a write by a program that stopped. " + why +
            " Nothing was played into the file and nothing was changed. Make room, or move the "
            "file and \"" +
            sideFile + "\" together to a folder you can write, and try again.";
@@ -1452,16 +1452,103 @@ wxString PlayedCopyNote(const wxString& real, const wxString& sideFile, const wx
            "record of the copy is missing from the file.";
 }
 
-// Judges the log of `look` beside the file `real` on a copy (JudgeOnACopy). A play an
-// interrupted write of this program can leave is left to the engine, which plays the log into
-// the file itself as the file opens: nothing else is left or told. Any other: the log is set
+// Copies the file `from` to `to` (which must not exist), with what the file copied was (its
+// device and inode) in `copied`: 0, or the errno of the failure.
+int CopyHeld(const std::string& from, const std::string& to, struct stat* copied)
+{
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        return errno;
+    }
+    struct stat info {};
+    int failure = ::fstat(in, &info) == 0 ? 0 : errno;
+    *copied = info;
+    const int out = failure == 0 ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)
+                                 : -1;
+    if (failure == 0 && out < 0) {
+        failure = errno;
+    }
+    std::vector<char> buffer(1 << 16);
+    while (failure == 0) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            failure = got < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t done = 0; failure == 0 && done < got;) {
+            const ssize_t wrote = ::write(out, buffer.data() + done, static_cast<size_t>(got - done));
+            if (wrote < 0 && errno != EINTR) {
+                failure = errno;
+            } else if (wrote > 0) {
+                done += wrote;
+            }
+        }
+    }
+    if (out >= 0 && ::close(out) != 0 && failure == 0) {
+        failure = errno;
+    }
+    ::close(in);
+    if (failure != 0 && out >= 0) {
+        ::unlink(to.c_str());
+    }
+    return failure;
+}
+
+// Whether `name` is the very file `was` (not another put in its place).
+bool StillTheFile(const std::string& name, const struct stat& was)
+{
+    struct stat info {};
+    return ::lstat(name.c_str(), &info) == 0 && info.st_dev == was.st_dev &&
+           info.st_ino == was.st_ino;
+}
+
+// A free name beside the file `real` for the copy of a side file that is judged and played,
+// ending in `ending` after a dot: the engine's file layer takes the name before a last '-' for
+// the database a journal or log belongs to.
+wxString HeldName(const wxString& real, const char* ending)
+{
+    wxString held;
+    for (int n = 1; held.empty() || wxFileName::Exists(held, wxFILE_EXISTS_ANY |
+                                                                  wxFILE_EXISTS_NO_FOLLOW);
+         ++n) {
+        held = real + wxString::Format("-judged%d.", n) + ending;
+    }
+    return held;
+}
+
+// The log the program's own connection on this thread is to play, as it was judged: the
+// engine's file layer refuses to open another under its name (JudgingOpen).
+struct ExpectedLog {
+    std::string name;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool other = false; // another lay under the name when the engine came to open it
+};
+
+thread_local ExpectedLog t_expectedLog;
+
+std::function<void(bool)>& JudgingHook();
+
+bool LookAfterSideFiles(const wxString& path, const wxString& real, bool ownFile,
+                        const SqliteDatabase::PlayedCopyCheck& check, wxString* error,
+                        int* engineCode, int round = 0);
+
+// Judges the log beside the file `real` (first looked at as `look`) on a copy of it taken once
+// (LookAtLogCopy, then JudgeOnACopy). A play an interrupted write of this program can leave is
+// played: for a file of the program's own, that very copy is put in the log's place and played
+// at once (PlayAndMarkAfresh), whatever lay under the log's name meanwhile set aside and told;
+// for another, the log is left to the engine as the file opens. Any other: the log is set
 // aside, the played copy kept, the file used as it is, and the user told. False, with the
 // reason, when the file must not be opened.
 bool JudgeLogByPlaying(const wxString& path, const wxString& real, const SideFileLook& look,
                        bool ownFile, const SqliteDatabase::PlayedCopyCheck& check,
-                       wxString* error, int* engineCode)
+                       wxString* error, int* engineCode, int round)
 {
     const wxString& sideFile = look.sideFile;
+    const std::string log = ToUtf8(sideFile);
     const auto refuse = [&](const wxString& why) {
         if (error != nullptr) {
             *error = SideFileRefusal(path, sideFile, why);
@@ -1471,33 +1558,99 @@ bool JudgeLogByPlaying(const wxString& path, const wxString& real, const SideFil
         }
         return false;
     };
+    if (JudgingHook()) {
+        JudgingHook()(false);
+    }
+    const wxString held = HeldName(real, "log");
+    const std::string heldName = ToUtf8(held);
+    struct stat judgedLog {};
+    const int failure = CopyHeld(log, heldName, &judgedLog);
     // A log gone while it was looked at was folded into the file by the program that closed
     // it last: nothing is left for the engine to play.
-    const auto gone = [&] {
-        struct stat info {};
-        return ::lstat(ToUtf8(sideFile).c_str(), &info) != 0 && errno == ENOENT;
-    };
-    const JudgedCopy judged = JudgeOnACopy(real, sideFile, true, look.why, check);
-    if (judged.failure != 0) {
-        return gone() || refuse(NoCopyReason(judged.failure));
-    }
-    if (judged.objection.empty()) {
-        if (ownFile) {
-            PlayAndMarkAfreshQuietly(real);
-        }
+    if (failure == ENOENT) {
         return true;
     }
-    int notAside = EACCES; // judged in a temporary folder: the file's own cannot be written
-    const wxString aside =
-        judged.tempFolder.empty() ? SetSideFileAside(sideFile, &notAside) : wxString();
-    if (aside.empty()) {
-        RemoveJudgedCopies(judged, false);
-        return gone() || refuse("It is not known to be the file's own (" + judged.objection +
-                                "), and it cannot be set aside: " + WhyNotSetAside(notAside) +
-                                ".");
+    const auto removeHeld = [&] { ::unlink(heldName.c_str()); };
+    if (failure != 0) {
+        return refuse(NoCopyReason(failure));
     }
-    AddSideFileNote(path,
-                    PlayedCopyNote(real, sideFile, judged.objection, true, aside, judged.copy));
+    const SideFileLook copyLook = LookAtLogCopy(real, held, ownFile);
+    if (copyLook.verdict == SideFileVerdict::None) {
+        removeHeld(); // in use by a connection, or nothing the engine would play
+        return true;
+    }
+    JudgedCopy judged;
+    wxString objection = copyLook.why;
+    if (copyLook.verdict == SideFileVerdict::ToJudge) {
+        judged = JudgeOnACopy(real, held, true, copyLook.why, check);
+        if (judged.failure != 0) {
+            removeHeld();
+            return refuse(NoCopyReason(judged.failure));
+        }
+        objection = judged.objection;
+    }
+    if (JudgingHook()) {
+        JudgingHook()(true);
+    }
+    // What lies under the log's name now that is not the log judged is set aside, never played.
+    const auto setAsideAnother = [&] {
+        if (StillTheFile(log, judgedLog)) {
+            return;
+        }
+        if (const wxString aside = SetSideFileAside(sideFile); !aside.empty()) {
+            AddSideFileNote(path, SetAsideMessage(real, sideFile,
+                                                  "it came to lie there while the log before it "
+                                                  "was judged, and was never judged itself",
+                                                  aside));
+        }
+    };
+    if (objection.empty()) {
+        if (!ownFile) {
+            removeHeld();
+            return true;
+        }
+        setAsideAnother();
+        if (::rename(heldName.c_str(), log.c_str()) != 0) {
+            removeHeld();
+            return refuse("It cannot be put back in its place to be played (" +
+                          wxString::FromUTF8(std::strerror(errno)) + ").");
+        }
+        struct stat placed {};
+        ::lstat(log.c_str(), &placed);
+        t_expectedLog = ExpectedLog{log, placed.st_dev, placed.st_ino, false};
+        PlayAndMarkAfreshQuietly(real);
+        const bool other = t_expectedLog.other;
+        t_expectedLog = ExpectedLog{};
+        // Another log put in the place of the judged one before the engine opened it: judged
+        // in its turn, a few times at most.
+        if (other && round < 4) {
+            return LookAfterSideFiles(path, real, ownFile, check, error, engineCode, round + 1);
+        }
+        return !other || refuse("It was put in the place of the log judged again and again.");
+    }
+    wxString aside;
+    int notAside = EACCES; // judged in a temporary folder: the file's own cannot be written
+    if (judged.tempFolder.empty()) {
+        if (StillTheFile(log, judgedLog)) {
+            aside = SetSideFileAside(sideFile, &notAside);
+            removeHeld();
+        } else {
+            aside = FreeNameBeside(sideFile, ".set-aside");
+            if (::rename(heldName.c_str(), ToUtf8(aside).c_str()) != 0) {
+                notAside = errno;
+                aside.clear();
+            }
+        }
+    }
+    if (aside.empty()) {
+        removeHeld();
+        RemoveJudgedCopies(judged, false);
+        return refuse("It is not known to be the file's own (" + objection +
+                      "), and it cannot be set aside: " + WhyNotSetAside(notAside) + ".");
+    }
+    AddSideFileNote(path, judged.copy.empty()
+                              ? SetAsideMessage(real, sideFile, objection, aside)
+                              : PlayedCopyNote(real, sideFile, objection, true, aside, judged.copy));
     return true;
 }
 
@@ -1570,52 +1723,6 @@ std::function<void(bool)>& JudgingHook()
 
 sqlite3_vfs* g_engineVfs = nullptr;
 
-// Copies the file `from` to `to` (which must not exist), with the device and inode of the file
-// copied: 0, or the errno of the failure.
-int CopyHeld(const std::string& from, const std::string& to, dev_t* device, ino_t* inode)
-{
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
-        return errno;
-    }
-    struct stat info {};
-    int failure = ::fstat(in, &info) == 0 ? 0 : errno;
-    *device = info.st_dev;
-    *inode = info.st_ino;
-    const int out = failure == 0 ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)
-                                 : -1;
-    if (failure == 0 && out < 0) {
-        failure = errno;
-    }
-    std::vector<char> buffer(1 << 16);
-    while (failure == 0) {
-        const ssize_t got = ::read(in, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            failure = got < 0 ? errno : 0;
-            break;
-        }
-        for (ssize_t done = 0; failure == 0 && done < got;) {
-            const ssize_t wrote = ::write(out, buffer.data() + done, static_cast<size_t>(got - done));
-            if (wrote < 0 && errno != EINTR) {
-                failure = errno;
-            } else if (wrote > 0) {
-                done += wrote;
-            }
-        }
-    }
-    if (out >= 0 && ::close(out) != 0 && failure == 0) {
-        failure = errno;
-    }
-    ::close(in);
-    if (failure != 0 && out >= 0) {
-        ::unlink(to.c_str());
-    }
-    return failure;
-}
-
 // The engine is about to play the rollback journal `name` into its file: it found the journal
 // hot (no writer holds the file, so it is no journal of a write under way) and holds the file's
 // exclusive lock, so that no other connection reads or writes the file until it is done. The
@@ -1646,22 +1753,20 @@ int OpenJournalToPlay(const char* name, sqlite3_file* file, int flags, int* outF
     // The journal, copied once beside it (else in a temporary folder). Its name ends in a part
     // of its own after a dot: the engine's file layer takes the name before a last '-' for the
     // database a journal belongs to.
-    wxString held;
-    for (int n = 1; held.empty() || wxFileName::Exists(held, wxFILE_EXISTS_ANY |
-                                                                  wxFILE_EXISTS_NO_FOLLOW);
-         ++n) {
-        held = real + wxString::Format("-judged%d.journal", n);
-    }
+    wxString held = HeldName(real, "journal");
     wxString heldFolder;
-    int failure = CopyHeld(journal, ToUtf8(held), &play.device, &play.inode);
+    struct stat judgedJournal {};
+    int failure = CopyHeld(journal, ToUtf8(held), &judgedJournal);
     if (failure == EACCES || failure == EPERM || failure == EROFS) {
         std::string folder = ToUtf8(wxFileName::GetTempDir()) + "/varekdb-XXXXXX";
         if (::mkdtemp(folder.data()) != nullptr) {
             heldFolder = wxString::FromUTF8(folder);
             held = heldFolder + "/journal";
-            failure = CopyHeld(journal, ToUtf8(held), &play.device, &play.inode);
+            failure = CopyHeld(journal, ToUtf8(held), &judgedJournal);
         }
     }
+    play.device = judgedJournal.st_dev;
+    play.inode = judgedJournal.st_ino;
     const auto removeHeld = [&] {
         std::error_code ec;
         std::filesystem::remove(std::filesystem::path(ToUtf8(held)), ec);
@@ -1755,7 +1860,19 @@ int JudgingOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int fla
     if ((flags & SQLITE_OPEN_WAL) != 0 && t_journalPlay.noLog) {
         return SQLITE_CANTOPEN;
     }
-    return engine->xOpen(engine, name, file, flags, outFlags);
+    const int rc = engine->xOpen(engine, name, file, flags, outFlags);
+    ExpectedLog& expected = t_expectedLog;
+    if (rc == SQLITE_OK && (flags & SQLITE_OPEN_WAL) != 0 && name != nullptr &&
+        expected.name == name) {
+        struct stat info {};
+        if (::lstat(name, &info) != 0 || info.st_dev != expected.device ||
+            info.st_ino != expected.inode) {
+            file->pMethods->xClose(file);
+            expected.other = true;
+            return SQLITE_CANTOPEN;
+        }
+    }
+    return rc;
 }
 
 int JudgingDelete(sqlite3_vfs*, const char* name, int syncFolder)
@@ -1880,7 +1997,7 @@ std::mutex& SideFileLooking()
 
 bool LookAfterSideFiles(const wxString& path, const wxString& real, bool ownFile,
                         const SqliteDatabase::PlayedCopyCheck& check, wxString* error,
-                        int* engineCode)
+                        int* engineCode, int round)
 {
     // The index of the log is the file's own only under this one name: a link to another file
     // (another database's index, which a program using that database holds) would have the
@@ -1945,7 +2062,7 @@ bool LookAfterSideFiles(const wxString& path, const wxString& real, bool ownFile
         break;
     }
     case SideFileVerdict::ToJudge: {
-        if (!JudgeLogByPlaying(path, real, look, ownFile, check, error, engineCode)) {
+        if (!JudgeLogByPlaying(path, real, look, ownFile, check, error, engineCode, round)) {
             return false;
         }
         // Left in place to be played by the engine.

@@ -45,6 +45,8 @@ struct SideFileLook {
 // file as it stands; `why` says so. A copy made with cp carries the marks too, so that marks
 // that chain prove nothing alone.
 SideFileLook LookAtLogBeside(const wxString& path, bool ownFile);
+// The same of `log`, a copy of the log beside `path` taken to be judged and played.
+SideFileLook LookAtLogCopy(const wxString& path, const wxString& log, bool ownFile);
 
 // Looks at `journal`, a copy of the rollback journal beside the database file `path` that the
 // engine found hot and is about to play (under its exclusive lock of the file, so that it is
@@ -53,7 +55,9 @@ SideFileLook LookAtLogBeside(const wxString& path, bool ownFile);
 // (another page size, no journal's header) is Foreign. For a file of the program's own, a
 // journal that holds no marked first page, or whose marks show that the file was written since
 // the journal's write began, or whose play would undo a write the program committed, was not
-// left by a write of this program to this file as it stands; `why` says so. The rest is
+// left by a write of this program to this file as it stands; and where the program's record of
+// its writes is missing or does not know the file as it lies, it cannot be told from the
+// journal of a committed store kept and put back: `why` says so. The rest is
 // ToJudge: only playing it into a copy tells what it does.
 SideFileLook LookAtJournalToPlay(const wxString& path, const wxString& journal, bool ownFile);
 

@@ -1582,5 +1582,51 @@ TEST_F(SideFilesTest, AJournalPutInThePlaceOfTheJudgedOneIsNeverPlayed)
     ExpectToldAndKept(messages.messages.front(), File("-journal"), false);
 }
 
+// The same of the file's own log: another put in its place after the judgement (here a copy's
+// log adding a record under a number a record holds) is never played, but set aside and told;
+// the log judged is played, the store it holds kept.
+TEST_F(SideFilesTest, ALogPutInThePlaceOfTheJudgedOneIsNeverPlayed)
+{
+    const fs::path real(path.utf8_string());
+    const fs::path copy = home.Root() / "copy.mdb";
+    ExecOnFile(real, "PRAGMA journal_mode = WAL");
+    ASSERT_EQ(Store({}, "client marked").outcome, StoreOutcome::Stored);
+    fs::copy_file(real, copy);
+    const fs::path copysLog = home.Root() / "copys-log";
+    LeaveSideFileOf(copy, "SELECT 1",
+                    "INSERT INTO Contracts (Number, NumberS, f1) VALUES (5, '5', 'the copy''s')",
+                    "-wal", copysLog);
+    KeepTheLogOfAStore("client logged");
+    std::once_flag once;
+    SetJournalJudgingHookForTests([&](bool judged) {
+        if (judged) {
+            std::call_once(once, [&] {
+                fs::copy_file(copysLog, home.Root() / "swapped");
+                fs::rename(home.Root() / "swapped", File("-wal"));
+            });
+        }
+    });
+    messages.messages.clear();
+    const StoreResult stored = Store({}, "client after");
+    SetJournalJudgingHookForTests({});
+
+    ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::ReadOnly));
+    EXPECT_EQ(db.QueryValue("PRAGMA integrity_check").AsText(), "ok");
+    for (const auto& [client, count] : {std::pair{"client logged", 1}, {"client after", 1},
+                                        {"the copy's", 0}}) {
+        EXPECT_EQ(db.QueryValue("SELECT count(*) FROM Contracts WHERE f1 = ?", {client}).AsLong(),
+                  count)
+            << client;
+    }
+    EXPECT_EQ(db.QueryValue("SELECT count(*) FROM (SELECT Number FROM Contracts NOT INDEXED "
+                            "GROUP BY Number HAVING count(*) > 1)")
+                  .AsLong(),
+              0);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    ExpectToldAndKept(messages.messages.front(), File("-wal"), false);
+}
+
 } // namespace
 } // namespace varek
