@@ -99,7 +99,7 @@ std::optional<CommittedWrite> ParseRecord(const std::string& text, const std::st
 // rewritten in place, one write of the same length, never through a new file renamed over it:
 // a rename would have the file system flush the new file with the store's next sync, a cost on
 // every store, and a record cut short by a crash of the machine fails its checksum and is no
-// record (the judge then falls back to the file's own marks).
+// record (a journal that changes the file is then kept beside it, not played, and told).
 class RecordFile {
 public:
     RecordFile(const std::string& folder, const std::string& realPath)

@@ -177,25 +177,24 @@ constexpr const char* kPutInItsPlaceSince =
     "the file still holds what it held before the log's first write, but is no longer the file "
     "this program wrote that log beside: it was put in its place since (a backup copy put back, "
     "for one), so the log's writes may not belong to it";
+constexpr const char* kFileNotKnownToTheRecord =
+    "this program's record of its own writes does not know the file as it now lies (the record "
+    "is missing, or older than the file), so it cannot tell a write of its own that stopped "
+    "half-way from a journal kept from another copy of the file or from a write the file took "
+    "since";
 constexpr const char* kUndoesACommittedWrite =
     "played, it would take the file back to before the last write this program committed to "
     "it, so it was left by another copy of the file or by a write older than that one";
 
 // Whether the program's own record of its writes to `file` (committed_writes.h) knows none of
 // `restored`, the states the side file would leave the file in, so that playing it would undo a
-// write the program committed. A journal is held against the record only where the record knows
-// the file as it lies (`marks`, its first page's marks): a file put back from a backup, written
-// on another machine or never written here is left to the other checks. A log leaves the file
-// in its own last state whatever the file holds, so a record that knows none of its states
-// objects to it anywhere.
-bool UndoesACommittedWrite(const std::string& file, const WriteMarks& marks,
-                           const std::vector<std::uint32_t>& restored, bool log)
+// write the program committed. A log leaves the file in its own last state whatever the file
+// holds, so a record that knows none of its states objects to it anywhere; a journal is first
+// held against the record by LookAtJournal.
+bool UndoesACommittedWrite(const std::string& file, const std::vector<std::uint32_t>& restored)
 {
     const std::optional<CommittedWrite> record = ReadCommittedWrite(wxString::FromUTF8(file));
     if (!record) {
-        return false;
-    }
-    if (!log && !record->Knows(marks.now) && (marks.before == 0 || !record->Knows(marks.before))) {
         return false;
     }
     for (const std::uint32_t state : restored) {
@@ -306,18 +305,34 @@ SideFileLook LookAtJournal(const EngineFile& db, const std::string& file,
     }
     look.verdict = SideFileVerdict::ToJudge;
     if (ownFile) {
-        // The write began by marking the first page: the file's is still the one it found, or
-        // the one it marked afresh from there.
+        // A journal that changes the file is played only where the program's record vouches
+        // for the file as it lies: a write of its own that stopped half-way left the file
+        // marked as the record knows it (the mark it committed last, or the one it began
+        // since). The journal a snapshot tool kept of a store the file took since, put back,
+        // leaves the file with the marks of that store's own stop, and only the record tells
+        // that store committed; without a record that knows the file, the program cannot tell
+        // which version is right and keeps both.
         const WriteMarks fileMarks = MarksOf(db);
+        const std::optional<CommittedWrite> record = ReadCommittedWrite(wxString::FromUTF8(file));
         if (!start) {
             look.why = kNoMarkedFirstPage;
-        } else if (UndoesACommittedWrite(file, fileMarks, {start->now, start->before}, false)) {
+        } else if (!record || !record->Knows(fileMarks.now)) {
+            look.why = kFileNotKnownToTheRecord;
+        } else if (UndoesACommittedWrite(file, {start->now, start->before})) {
             look.why = kUndoesACommittedWrite;
         } else if (!firstPageAsInTheFile &&
                    (fileMarks.now == 0 || fileMarks.now == start->now ||
                     fileMarks.before != start->now || fileMarks.writes != start->writes + 1)) {
+            // The write began by marking the first page: the file's is still the one it
+            // found, or the one it marked afresh from there.
             look.why = kAnotherWrite;
         }
+        // The record names the write under way, begun from the state the journal takes the
+        // file back to, and the file holds that state or the write's own mark: the journal is
+        // that write's, whatever records it changed (an edit, a deletion), not a look-alike.
+        look.ownWrite = look.why.empty() && record->writing != 0 &&
+                        start->now == record->committed &&
+                        (fileMarks.now == record->writing || fileMarks.now == record->committed);
     }
     return look;
 }
@@ -475,7 +490,7 @@ SideFileLook LookAtLog(const EngineFile& db, const std::string& file, const std:
             record->fileIdentity != FileIdentity(wxString::FromUTF8(file));
         if (!eachMarked) {
             look.why = kNoMarkedFirstPage;
-        } else if (UndoesACommittedWrite(file, marked, restored, true)) {
+        } else if (UndoesACommittedWrite(file, restored)) {
             look.why = kUndoesACommittedWrite;
         } else if (putInItsPlace) {
             look.why = kPutInItsPlaceSince;

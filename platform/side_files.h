@@ -25,6 +25,9 @@ struct SideFileLook {
     // marks of its first page say against it being left by a write of this program (empty when
     // they do not object). In the user's words.
     wxString why;
+    // For a journal of a file of the program's own: the program's record of its writes shows
+    // that it is the journal of the program's own write that stopped half-way (LookAtJournal).
+    bool ownWrite = false;
 };
 
 // Looks at the write-ahead log ("-wal") beside the database file `path` (its real path: the
@@ -55,7 +58,9 @@ SideFileLook LookAtLogCopy(const wxString& path, const wxString& log, bool ownFi
 // (another page size, no journal's header) is Foreign. For a file of the program's own, a
 // journal that holds no marked first page, or whose marks show that the file was written since
 // the journal's write began, or whose play would undo a write the program committed, was not
-// left by a write of this program to this file as it stands; `why` says so. The rest is
+// left by a write of this program to this file as it stands; and where the program's record of
+// its writes is missing or does not know the file as it lies, it cannot be told from the
+// journal of a committed store kept and put back: `why` says so. The rest is
 // ToJudge: only playing it into a copy tells what it does.
 SideFileLook LookAtJournalToPlay(const wxString& path, const wxString& journal, bool ownFile);
 

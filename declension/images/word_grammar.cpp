@@ -227,9 +227,12 @@ inline void WordGrammar::Data::AddMatches(std::uint32_t lexeme, std::string_view
     // endings are a few letters long.
     const char* const first = entries.bytes + std::size_t{paradigm.first} * kEntrySize;
     const auto addIfMatches = [&](const char* record) {
+        const std::uint32_t offset = lexicon_image::Load<std::uint32_t>(record);
+        // Most entries of the ending's length have another first letter: told by one byte.
+        if (!ending.empty() && (offset >= letters.size || letters.bytes[offset] != ending[0]))
+            return;
         const std::uint32_t packed = lexicon_image::Load<std::uint32_t>(record + 4);
-        const std::optional<std::string_view> text =
-            letters.Slice(lexicon_image::Load<std::uint32_t>(record), ending.size());
+        const std::optional<std::string_view> text = letters.Slice(offset, ending.size());
         if (!text || !std::equal(ending.begin(), ending.end(), text->begin(),
                                  [](char a, char b) { return a == b; }))
             return;
