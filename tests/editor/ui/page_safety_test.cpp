@@ -435,6 +435,56 @@ TEST_F(PageSafetyTest, OpeningAndAnsweringATemplateMakesNoRequest)
     EXPECT_EQ(listener.Requests(), std::vector<std::string>{"GET /control.png HTTP/1.1"});
 }
 
+// Raw pages loaded through the view's page with no sanitiser before them, whose markup tries
+// to swallow the page's policy (a head tag in a comment, a title, a text area, a script's text)
+// or to put it into the body (a head tag in a value, quoted or spaced from its '='), each with
+// a picture on a listener of this machine: the policy is in force, in the page's head, and the
+// listener hears nothing. The control: each page shown by the same engine without the policy
+// makes its request.
+TEST_F(PageSafetyTest, NoMarkupOfARawPageSwallowsOrRedirectsThePolicy)
+{
+    LocalListener listener;
+    ASSERT_NE(listener.port, 0);
+    struct RawPage {
+        const char* name;
+        const char* before;
+    };
+    const RawPage pages[] = {
+        {"a head tag in a comment", "<!-- <head> --><html><body>"},
+        {"in a title", "<html><title><head></title><body>"},
+        {"in a text area", "<html><body><textarea><HEAD></textarea>"},
+        {"in a script's text", "<html><body><script>var h = '<head>';</script>"},
+        {"in a value", "<html><body><p title='<head '>x</p>"},
+        {"in a value spaced from its '='", "<html><body><p title = \"><head>\">x</p>"},
+    };
+    const auto page = [&listener](const RawPage& raw, const wxString& picture) {
+        return wxString(raw.before) + "<p>SHOWN</p><img src=\"" + listener.Address() + "/" +
+               picture + ".png\"></body></html>";
+    };
+    int n = 0;
+    for (const RawPage& raw : pages) {
+        SCOPED_TRACE(raw.name);
+        ASSERT_TRUE(Load(ViewMode::Design, page(raw, wxString::Format("page%d", ++n))));
+        EXPECT_NE(Js("document.body.innerText").Find("SHOWN"), wxNOT_FOUND);
+        EXPECT_EQ(Js("String(document.head.querySelectorAll('meta[http-equiv="
+                     "\"Content-Security-Policy\"]').length)"),
+                  "1");
+    }
+    // The controls, after every page has loaded (and asked for what it was let ask for).
+    n = 0;
+    std::vector<std::string> heard;
+    for (const RawPage& raw : pages) {
+        SCOPED_TRACE(raw.name);
+        const int loads = view->GetLoadCount();
+        view->GetWebView()->SetPage(page(raw, wxString::Format("control%d", ++n)),
+                                    view->GetPageUrl());
+        heard.push_back(wxString::Format("GET /control%d.png HTTP/1.1", n).utf8_string());
+        ASSERT_TRUE(PumpUntil([&] { return listener.Requests().size() >= heard.size(); }, 60));
+        ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }, 60));
+    }
+    EXPECT_EQ(listener.Requests(), heard);
+}
+
 // Formatting written by the template language and the editor shows as before: the page with
 // the policy is the page without it, picture and colours drawn.
 TEST_F(PageSafetyTest, FormattingLooksAsBefore)
