@@ -357,21 +357,22 @@ protected:
         EXPECT_EQ(ShownToolkitWindows(), windows);
 
         // The control: the program's own button and box, with the same hand.
-        const wxString zoomIn = js("(function () { var b = Array.prototype.filter.call("
-                                   "document.querySelectorAll('#ui button'), function (e) { "
-                                   "return e.textContent.indexOf('In') >= 0; })[0]; var r = "
-                                   "b.getBoundingClientRect(); return Math.round(r.left + "
-                                   "r.width / 2) + ',' + Math.round(r.top + r.height / 2); })()");
+        const wxString zoomIn =
+            js("(function () { var b = Array.prototype.filter.call("
+               "document.querySelectorAll('#varek-toolbar button'), function (e) { "
+               "return e.textContent.indexOf('In') >= 0; })[0]; var r = "
+               "b.getBoundingClientRect(); return Math.round(r.left + "
+               "r.width / 2) + ',' + Math.round(r.top + r.height / 2); })()");
         ASSERT_TRUE(ClickAndType(*window->GetWebView(), js, zoomIn));
         EXPECT_TRUE(
             PumpUntil([&] { return ProgramSettings().GetDword("ZoomNumber") != zoomBefore; }, 30))
             << "the click did not reach the program's own Zoom In";
-        const wxString box = js("(function () { var b = document.querySelector('#ui "
+        const wxString box = js("(function () { var b = document.querySelector('#varek-toolbar "
                                 "input'); var r = b.getBoundingClientRect(); return "
                                 "Math.round(r.left + r.width / 2) + ',' + Math.round(r.top + "
                                 "r.height / 2); })()");
         ASSERT_TRUE(ClickAndType(*window->GetWebView(), js, box, "0"));
-        js("document.querySelector('#ui input').select(); 1");
+        js("document.querySelector('#varek-toolbar input').select(); 1");
         wxUIActionSimulator keys;
         keys.Text("57");
         keys.Char(WXK_RETURN);

@@ -437,6 +437,74 @@ TEST_F(PageMarksTable, ASpanOfThePageTotalsClassShowsAsWritten)
     EXPECT_TRUE(testing::DestroyAndWait(preview));
 }
 
+// A document's text whose elements carry the classes and ids the program's own style sheets
+// name (the preview's page and layout boxes, header and footer, toolbar, scrolled pages and
+// zoom; the names of before and the program's own, in any case), shown in Print Preview: each
+// looks as the plain element beside it (no box, border, colour, place or size of the
+// program's). The control: the program's own page box and toolbar keep their look.
+TEST_F(PageMarksTable, AnElementNamedAsTheProgramsOwnLooksAsItIs)
+{
+    const char* const names[] = {
+        "class=\"pagestyle\"",
+        "class=\"lorstyle\"",
+        "class=\"headerstyle\"",
+        "class=\"footerstyle\"",
+        "id=\"ui\"",
+        "id=\"pagecontainer\"",
+        "id=\"zoomholder\"",
+        "id=\"zoomcontainer\"",
+        "class=\"varek-page\"",
+        "class=\"x VAREK-LAYOUT\"",
+        "class=\"varek-header\"",
+        "class=\"varek-footer\"",
+        "id=\"varek-toolbar\"",
+        "id=\"Varek-Pages\"",
+        "id=\"varek-zoom-holder\"",
+        "id=\"varek-zoom\"",
+    };
+    DocumentWindow* child = OpenMade("Named.kvr", [&names](TemplateContent& body) {
+        wxString text = "<div>Plain</div>";
+        for (size_t i = 0; i < std::size(names); ++i) {
+            text += wxString::Format("<div %s>Named %zu</div>", names[i], i);
+        }
+        SetItemText(body, text);
+    });
+    ASSERT_NE(child, nullptr);
+    PrintPreviewWindow* preview = Preview(child->GetView());
+    ASSERT_NE(preview, nullptr);
+    Picture(*preview, "named-as-own");
+    // The look of an element: what the program's rules would set.
+    const wxString look =
+        "function look(e) { var s = getComputedStyle(e); return ['position', 'display', "
+        "'width', 'height', 'marginTop', 'marginLeft', 'paddingTop', 'borderLeftWidth', "
+        "'borderTopWidth', 'borderRightWidth', 'borderBottomWidth', 'backgroundColor', 'color', "
+        "'fontFamily', 'fontSize', 'textAlign', 'overflow', 'transform', 'top', 'left'].map("
+        "function (p) { return p + ':' + s[p]; }).join(' '); } "
+        "function byText(t) { return Array.prototype.filter.call(document.querySelectorAll("
+        "'#mybody div'), function (d) { return d.textContent === t; }).pop(); } ";
+    const wxString plain = preview->RunPageScript(look + "look(byText('Plain'))");
+    ASSERT_TRUE(plain.Contains("position:static")) << plain;
+    for (size_t i = 0; i < std::size(names); ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(preview->RunPageScript(look + wxString::Format("look(byText('Named %zu'))", i)),
+                  plain);
+    }
+    // The control.
+    EXPECT_EQ(preview->RunPageScript("var s = getComputedStyle(document.getElementById('page1'));"
+                                     " [s.borderLeftWidth, s.borderRightWidth, s.backgroundColor,"
+                                     " s.position].join(' ')"),
+              "1px 3px rgb(255, 255, 255) relative");
+    EXPECT_EQ(preview->RunPageScript("var s = getComputedStyle(document.getElementById('page1'));"
+                                     " String(Math.abs(parseFloat(s.width) - 96 * parseFloat("
+                                     "FindStyleRule('.varek-page').style.width)) < 2)"),
+              "true");
+    EXPECT_EQ(preview->RunPageScript("var s = getComputedStyle(document.querySelector('#mybody')"
+                                     ".parentNode.parentNode.parentNode.previousElementSibling);"
+                                     " [s.height, s.backgroundColor].join(' ')"),
+              "40px rgb(192, 192, 192)");
+    EXPECT_TRUE(testing::DestroyAndWait(preview));
+}
+
 // An Edit page of which a style shows a line in capitals ("Hauptstraße" as "HAUPTSTRASSE"):
 // the user types and presses Ctrl+S; the page is saved with the words typed, and nothing is
 // refused. The control: the same page without the style.
