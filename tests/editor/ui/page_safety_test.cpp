@@ -11,6 +11,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/uiaction.h>
 #include <wx/webview.h>
 
 #include "core/header_footer_view.h"
@@ -338,6 +339,92 @@ TEST_F(PageSafetyTest, AClickAnswersOnlyTheProgramsOwnLinks)
        "e.style.display = 'none'; }); 1");
     ASSERT_TRUE(click(links + "[0]"));
     EXPECT_TRUE(host.Others().StartsWith("[\"Bing\",")) << host.Others();
+}
+
+// The program's own link of a design page, with style sheets no sanitiser saw: each hides
+// the link, moves it or paints over it in a way the engine's hit test does not see (a part of
+// the link stretched over the window, the link made see-through, a layer that lets clicks
+// through made by a part of the body, an outline brought by an animation, a vector picture
+// that lets clicks through). The user's click where the hit test finds the link answers
+// nothing. The control: the same page without the sheet, the same link clicked, answers.
+TEST_F(PageSafetyTest, AClickOnTheProgramsLinkAnswersOnlyWhereTheLinkIsShown)
+{
+    doc.viewMode = ViewMode::Design;
+    const wxString window = "position:fixed;left:0;top:0;width:100%;height:100%;";
+    const wxString link = "document.querySelector('a[data-varek-own]')";
+    const wxString middle = "(function () { var r = " + link +
+                            ".getBoundingClientRect(); return [Math.round(r.left + r.width / "
+                            "2), Math.round(r.top + r.height / 2)]; })()";
+    const wxString far = "[Math.round(innerWidth * 0.7), Math.round(innerHeight * 0.8)]";
+    struct Sheet {
+        const char* name;
+        wxString markup;
+        wxString where;
+    };
+    const Sheet sheets[] = {
+        {"a part of the link over the window",
+         "<style>a[data-varek-own]::after { content: ''; " + window + " }</style>", far},
+        {"the link see-through", "<style>a[data-varek-own] { opacity: 0 }</style>", middle},
+        {"a part of the body that lets clicks through",
+         "<style>body::before { content: ''; " + window +
+             " background: white; z-index: 99; pointer-events: none }</style>",
+         middle},
+        {"an outline an animation brings",
+         "<style>@keyframes cover { from, to { outline: 3000px solid white } } "
+         "b.cover { position: relative; z-index: 9; animation: cover 100s }</style>"
+         "<b class=\"cover\">x</b>",
+         middle},
+        {"a vector picture that lets clicks through",
+         "<svg pointer-events=\"none\" style=\"" + window +
+             "z-index:99\"><rect width=\"100%\" height=\"100%\" fill=\"white\"/></svg>",
+         middle},
+    };
+    const wxString plainPage = DocumentRenderer(doc).RenderHtmlForView(PageKind::Design);
+    // The page's point the script `where` gives, clicked as the user clicks: whether the hit
+    // test there finds the program's link, and what the page posted for the click.
+    const auto clickAt = [&](const wxString& where, bool& onLink) {
+        Js("window.external = new Proxy({}, { get: function (t, name) { return function () { "
+           "window.webkit.messageHandlers.varek.postMessage(JSON.stringify([String(name)]"
+           ".concat(Array.prototype.slice.call(arguments)))); return true; }; } }); "
+           "window.seen = { move: 0, click: 0 }; document.addEventListener('mousemove', "
+           "function (e) { if (e.isTrusted) window.seen.move++; }, true); "
+           "document.addEventListener('click', function (e) { if (e.isTrusted) "
+           "window.seen.click++; }, true); 1");
+        const wxString at = Js("(function () { var p = " + where +
+                               "; var h = document.elementFromPoint(p[0], p[1]); return p[0] + "
+                               "',' + p[1] + ',' + !!(h && h.closest('a[data-varek-own]')); "
+                               "})()");
+        const wxArrayString parts = wxSplit(at, ',');
+        long x = 0;
+        long y = 0;
+        if (parts.size() != 3 || !parts[0].ToLong(&x) || !parts[1].ToLong(&y)) {
+            ADD_FAILURE() << at;
+            return false;
+        }
+        onLink = parts[2] == "true";
+        const wxPoint origin = view->GetWebView()->GetScreenPosition();
+        wxUIActionSimulator input;
+        input.MouseMove(origin.x + static_cast<int>(x) + 3, origin.y + static_cast<int>(y) + 1);
+        input.MouseMove(origin.x + static_cast<int>(x), origin.y + static_cast<int>(y));
+        if (!PumpUntil([&] { return Js("String(window.seen.move > 0)") == "true"; }, 30)) {
+            return false;
+        }
+        input.MouseClick();
+        return PumpUntil([&] { return Js("String(window.seen.click)") == "1"; }, 30) && Settled();
+    };
+    for (const Sheet& sheet : sheets) {
+        SCOPED_TRACE(sheet.name);
+        ASSERT_TRUE(Load(ViewMode::Design, plainPage + sheet.markup));
+        bool onLink = false;
+        ASSERT_TRUE(clickAt(sheet.where, onLink));
+        EXPECT_TRUE(onLink) << "the click would not reach the program's link";
+        EXPECT_EQ(host.Others(), "");
+        // The control.
+        ASSERT_TRUE(Load(ViewMode::Design, plainPage));
+        ASSERT_TRUE(clickAt(middle, onLink));
+        EXPECT_TRUE(onLink);
+        EXPECT_TRUE(host.Others().StartsWith("[\"Bing\",")) << host.Others();
+    }
 }
 
 // Elements in the page's markup with the id, attributes and class of the program's own (a
