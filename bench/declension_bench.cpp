@@ -5,6 +5,11 @@
 // table of nouns and the tagged lexicon included, as the program makes it: processor time, how
 // much the resident size grew and how far it rose on the way (first_cpu_ms, first_rss_MB,
 // first_peak_MB). It must run first (it is registered first).
+// The declension's cost is held to three figures of this file, counted with callgrind: first use
+// with a thousand real values (BM_FirstUseAndRealValues), a pass of positions through the
+// template interpreter (BM_DeclinePositionsThroughTemplate/1) and a pass of full names
+// (BM_DeclineFullName); docs/architecture.md ("Measuring the declension's cost") gives the
+// command lines.
 // BM_DeclinePositionsThroughTemplate writes a thousand positions as contracts and orders type
 // them (bench/data/ru_positions.txt) through the template interpreter's case fields, as a
 // document does. Instructions per field: run it under `valgrind --tool=callgrind

@@ -292,12 +292,31 @@ std::unique_ptr<TemplateGroup> EmptyGroup()
     return group;
 }
 
+// Keeps the messages of a second reading of a document to itself: the first told them.
+class QuietSink : public MessageSink {
+public:
+    QuietSink() : previous(SetMessageSink(this)) {}
+    ~QuietSink() override { SetMessageSink(previous); }
+    QuietSink(const QuietSink&) = delete;
+    QuietSink& operator=(const QuietSink&) = delete;
+
+    void Message(const wxString&, MessageKind) override {}
+    Answer Ask(const wxString&, QuestionButtons) override { return Answer::Cancel; }
+
+private:
+    MessageSink* previous;
+};
+
 // Converts the document unpacked in `folder` into `result` and writes its template to
 // `output` as it is made (nothing is written where `output` is empty). A document whose text
 // stands only in its header and footer (a letterhead) gives a template with an empty body.
+// `readAgain` is set, and nothing written, where the reading found assignments it kept as text
+// that the document's commands read (ResolveAssignments): the header, written first, and the
+// text before the commands that read them may hold them, so the document is read again with
+// what this reading found.
 StreamedWriteResult ConvertAndWrite(const wxString& inputPath, const wxString& folder,
                                     const wxString& output, int year, bool replaceExisting,
-                                    ConversionResult& result, wxString& error)
+                                    ConversionResult& result, wxString& error, bool& readAgain)
 {
     // The header and footer go into the page set-up, which is written before the body.
     // Made in place: the texts are not copied (a header may be one paragraph as long as a book).
@@ -315,6 +334,11 @@ StreamedWriteResult ConvertAndWrite(const wxString& inputPath, const wxString& f
         ConvertDocument(result, folder, take);
         // A damaged document is never written: what it held after the fault would be missing.
         if (result.documentDamaged || !result.documentOpened) {
+            return false;
+        }
+        BraceAssignments& assignments = result.textBraces.assignments;
+        if (!assignments.read && ResolveAssignments(assignments)) {
+            readAgain = true;
             return false;
         }
         if (result.groupsHandedOver == 0 && letterhead) {
@@ -410,14 +434,15 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
         options.onConversionStart(inputPath);
     }
 
-    ConversionResult result;
+    // Not movable: a second reading gets a result of its own.
+    auto result = std::make_unique<ConversionResult>();
     wxString packageNotes;
     wxString error;
     StreamedWriteResult written = StreamedWriteResult::Abandoned;
     try {
         // The parts are found as the package names them; without its document there is
         // nothing to convert, and the user is told which part is missing.
-        const PackageParts& parts = PackagePartsOf(result, work.path);
+        const PackageParts& parts = PackagePartsOf(*result, work.path);
         const wxString missing = DescribeMissingMainPart(parts, inputPath);
         if (!missing.empty()) {
             ShowMessage(missing, MessageKind::Error);
@@ -438,9 +463,25 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
             }
         }
         packageNotes = PackageNotes(parts, repeated, inputPath);
-        written = ConvertAndWrite(inputPath, work.path, overInput ? wxString() : output,
-                                  options.year ? options.year : CurrentYear(),
-                                  options.replaceExisting, result, error);
+        const auto convert = [&](ConversionResult& into, bool& readAgain) {
+            return ConvertAndWrite(inputPath, work.path, overInput ? wxString() : output,
+                                   options.year ? options.year : CurrentYear(),
+                                   options.replaceExisting, into, error, readAgain);
+        };
+        bool readAgain = false;
+        written = convert(*result, readAgain);
+        if (readAgain) {
+            // Read once more, knowing what the commands of the whole document read; that
+            // reading keeps nothing its commands read as text, and needs no other.
+            auto again = std::make_unique<ConversionResult>();
+            again->package = result->package;
+            again->textBraces.assignments.read = std::move(result->textBraces.assignments.read);
+            result = std::move(again);
+            ResetProgressCounters();
+            error.clear();
+            QuietSink quiet;
+            written = convert(*result, readAgain);
+        }
     } catch (const DocxPartTooLarge& refused) {
         // Going on without the part would drop what it holds; the template begun is removed
         // as the writer unwinds.
@@ -454,7 +495,7 @@ int RunConverter(const wxString& inputPath, const ConverterRunOptions& options)
                     MessageKind::Error);
         return 1;
     }
-    return TellConversionOutcome(result, inputPath, output, overInput, written, error,
+    return TellConversionOutcome(*result, inputPath, output, overInput, written, error,
                                  packageNotes);
 }
 

@@ -7,7 +7,9 @@
 #include <cwchar>
 #include <cwctype>
 #include <string>
+#include <unordered_map>
 
+#include "language/command_names.h"
 #include "language/template_command.h"
 
 namespace varek {
@@ -338,7 +340,9 @@ enum class Statement {
     Formatted,   // prints a field's value in a format or case the language knows
     Calculation, // prints what it calculates from fields and numbers
     Arithmetic,  // prints what it calculates from numbers alone
-    Assignment,  // stores a value a later field prints, and prints nothing
+    Assignment,  // stores what it calculates or formats, and prints nothing
+    Setting,     // stores a number, a quoted text or a field's value as it stands, and prints
+                 // nothing: how a document writes a setting too ("{timeout = 30}")
 };
 
 // Whether the template language reads every prefix of `prefixes` (the text in front of a
@@ -392,8 +396,8 @@ Statement ReadValue(std::wstring_view value)
 
 // One statement: an assignment ("Итого=Цена*2", the last "=" splitting it) or a value. An
 // assignment stores what its value works out; one that only copies a field or states a number
-// ("{key = value}", "{timeout = 30}") is how a document writes a setting, and would print
-// nothing.
+// or a text ("{key = value}", "{timeout = 30}", "{Скидка=10}") is a setting, which only the
+// rest of the document tells from a command.
 Statement ReadStatement(std::wstring_view statement)
 {
     const std::vector<size_t> equals = Unquoted(statement, L'=');
@@ -410,13 +414,26 @@ Statement ReadStatement(std::wstring_view statement)
         return Statement::None;
     }
     const Calculation target = ExpressionReader(name).Read();
-    const Statement value = ReadValue(statement.substr(at + 1));
-    return target.read && target.named &&
-                   (value == Statement::Calculation || value == Statement::Arithmetic ||
-                    value == Statement::Formatted)
-               ? Statement::Assignment
-               : Statement::None;
+    if (!target.read || !target.named) {
+        return Statement::None;
+    }
+    switch (ReadValue(statement.substr(at + 1))) {
+    case Statement::Calculation:
+    case Statement::Arithmetic:
+    case Statement::Formatted:
+        return Statement::Assignment;
+    case Statement::Field:
+    case Statement::Number:
+    case Statement::Literal:
+        return Statement::Setting;
+    default:
+        return Statement::None;
+    }
 }
+
+// What a brace pair is to the template: text as typed, a command, or an assignment of a bare
+// value, a command only where the document reads what it assigns.
+enum class Braces { Text, Command, Setting };
 
 // Statements separated by commas as the language splits them (a comma before a digit
 // separates none). One statement is a command when it does something the braces mean. A list
@@ -425,19 +442,21 @@ Statement ReadStatement(std::wstring_view statement)
 // x2, x3}", "{red, green, blue}", "{to_address, amount}") is how a document writes a set or a
 // list of names, which the language would replace by their empty values, asking for each; a
 // list of quoted texts or sums alone ("{"red", "green"}") is a set too, which it would print
-// without its braces and quotes.
-bool IsStatementList(std::wstring_view content)
+// without its braces and quotes. A list that holds a setting is a setting.
+Braces ReadStatementList(std::wstring_view content)
 {
     size_t from = 0;
     int statements = 0;
     bool moreThanFields = false;
     bool readsField = false;
+    bool setting = false;
     const auto take = [&](std::wstring_view text) {
         const Statement statement = ReadStatement(text);
         ++statements;
         moreThanFields = moreThanFields || statement != Statement::Field;
         readsField =
             readsField || (statement != Statement::Literal && statement != Statement::Arithmetic);
+        setting = setting || statement == Statement::Setting;
         return statement != Statement::None && statement != Statement::Number;
     };
     for (const size_t comma : Unquoted(content, L',')) {
@@ -445,11 +464,14 @@ bool IsStatementList(std::wstring_view content)
             continue;
         }
         if (!take(content.substr(from, comma - from))) {
-            return false;
+            return Braces::Text;
         }
         from = comma + 1;
     }
-    return take(content.substr(from)) && (statements == 1 || (moreThanFields && readsField));
+    if (!take(content.substr(from)) || !(statements == 1 || (moreThanFields && readsField))) {
+        return Braces::Text;
+    }
+    return setting ? Braces::Setting : Braces::Command;
 }
 
 // The converter's own commands and the marks of raised text, which show nothing.
@@ -507,25 +529,137 @@ bool IsWholeMember(std::wstring_view content, size_t place)
 
 } // namespace
 
-bool ReadsAsTemplateCommand(std::wstring_view content)
+namespace {
+
+Braces JudgeBraces(std::wstring_view content)
 {
     content = Trimmed(content);
     if (content.empty()) {
-        return false; // "{}": an empty set, an empty block of code
+        return Braces::Text; // "{}": an empty set, an empty block of code
     }
     if (content.front() == L'!') {
-        return true; // a comment
+        return Braces::Command; // a comment
     }
     if (content.size() == 1) {
         // Breaks and a nested command; any other character would print as itself, without
         // the braces the document shows.
         return std::wcschr(L"\\/%-.", content.front()) != nullptr ||
-               content.front() == kCommandInside;
+                       content.front() == kCommandInside
+                   ? Braces::Command
+                   : Braces::Text;
     }
     std::wstring upper(content);
     std::transform(upper.begin(), upper.end(), upper.begin(), Upper);
-    return IsFormatCommand(upper) || IsPictureName(upper) || IsTableOrBlockCommand(upper) ||
-           IsCondition(upper) || IsStatementList(content);
+    if (IsFormatCommand(upper) || IsPictureName(upper) || IsTableOrBlockCommand(upper) ||
+        IsCondition(upper)) {
+        return Braces::Command;
+    }
+    return ReadStatementList(content);
+}
+
+// A pair's content as the interpreter reads its names: the pairs inside it, which read their
+// own, left out.
+std::wstring ReadableContent(std::wstring_view content)
+{
+    std::wstring readable(content);
+    for (wchar_t& c : readable) {
+        if (c == kCommandInside || c == kTextInside) {
+            c = L' ';
+        }
+    }
+    return readable;
+}
+
+// Whether every name of an assignment's `assigned` is among those `read`.
+bool AllRead(const std::vector<std::wstring>& assigned,
+             const std::unordered_set<std::wstring>& read)
+{
+    return !assigned.empty() &&
+           std::all_of(assigned.begin(), assigned.end(),
+                       [&read](const std::wstring& name) { return read.count(name) > 0; });
+}
+
+// The names the commands gathered so far read, put with those found before: a document may hold
+// many commands, and repeats most.
+void FoldCommands(BraceAssignments& assignments)
+{
+    for (const std::wstring& command : assignments.commands) {
+        for (std::wstring& name : NamesOfCommand(command).read) {
+            assignments.commandReads.insert(std::move(name));
+        }
+    }
+    assignments.commands.clear();
+}
+
+// The most command texts kept before their names are read.
+constexpr size_t kMostCommandsKept = 4096;
+
+} // namespace
+
+bool ReadsAsTemplateCommand(std::wstring_view content)
+{
+    return JudgeBraces(content) == Braces::Command;
+}
+
+bool ResolveAssignments(BraceAssignments& assignments)
+{
+    if (assignments.kept.empty()) {
+        // Most documents assign nothing so: what their commands read does not matter.
+        assignments.read.emplace();
+        return false;
+    }
+    FoldCommands(assignments);
+    std::unordered_set<std::wstring> read = std::move(assignments.commandReads);
+    // Each assignment with how many of the names it assigns no command reads yet, found by those
+    // names; one whose names are all read is a command, and reads in its turn. Each name is
+    // followed once, so a chain of any length costs its length.
+    std::vector<CommandNames> settings;
+    std::vector<size_t> unread;
+    std::unordered_map<std::wstring, std::vector<size_t>> assigning;
+    std::vector<size_t> ready;
+    for (const std::wstring& kept : assignments.kept) {
+        CommandNames names = NamesOfCommand(kept);
+        std::sort(names.assigned.begin(), names.assigned.end());
+        names.assigned.erase(std::unique(names.assigned.begin(), names.assigned.end()),
+                             names.assigned.end());
+        if (names.assigned.empty()) {
+            continue;
+        }
+        const size_t at = settings.size();
+        size_t waiting = 0;
+        for (const std::wstring& name : names.assigned) {
+            if (read.count(name) == 0) {
+                assigning[name].push_back(at);
+                ++waiting;
+            }
+        }
+        if (waiting == 0) {
+            ready.push_back(at);
+        }
+        unread.push_back(waiting);
+        settings.push_back(std::move(names));
+    }
+    const bool anyRead = !ready.empty();
+    while (!ready.empty()) {
+        const size_t at = ready.back();
+        ready.pop_back();
+        for (const std::wstring& name : settings[at].read) {
+            if (!read.insert(name).second) {
+                continue;
+            }
+            const auto found = assigning.find(name);
+            if (found == assigning.end()) {
+                continue;
+            }
+            for (const size_t other : found->second) {
+                if (--unread[other] == 0) {
+                    ready.push_back(other);
+                }
+            }
+        }
+    }
+    assignments.read = std::move(read);
+    return anyRead;
 }
 
 int KeepTextBracesAsText(wxString& text, TextBraces* notes)
@@ -555,10 +689,17 @@ int KeepTextBracesAsText(wxString& text, TextBraces* notes)
         }
     }
     // Each pair judged once the pairs inside it are: its content read at its own level, each
-    // pair inside standing as one character that says whether it is a command.
+    // pair inside standing as one character that says whether it is a command (an assignment
+    // of a bare value standing as text).
     std::vector<char> command(braces.size(), 0);
+    std::vector<char> setting(braces.size(), 0);
+    // With `notes`, the content of each command and setting, by its opening brace, whose names
+    // the document's commands read: kept for those alone, as most pairs of a long text are
+    // none.
+    std::unordered_map<size_t, std::wstring> readable;
     std::wstring content;
-    // The commands directly inside the pair being judged, each with its place in the content.
+    // The commands and settings directly inside the pair being judged, each with its place in
+    // the content.
     std::vector<std::pair<size_t, size_t>> inside;
     for (size_t k = 0; k < braces.size(); ++k) {
         if (characters[braces[k]] != L'}' || partner[k] == wxString::npos) {
@@ -569,7 +710,7 @@ int KeepTextBracesAsText(wxString& text, TextBraces* notes)
         for (size_t b = partner[k] + 1, at = braces[partner[k]] + 1; at < braces[k];) {
             if (b < k && braces[b] == at) {
                 const bool pair = partner[b] != wxString::npos && partner[b] > b;
-                if (pair && command[b]) {
+                if (pair && (command[b] || setting[b])) {
                     inside.emplace_back(b, content.size());
                 }
                 content += pair && command[b] ? kCommandInside : kTextInside;
@@ -583,24 +724,59 @@ int KeepTextBracesAsText(wxString& text, TextBraces* notes)
             content += entity ? entity : characters[at];
             at += entity ? length : 1;
         }
-        command[partner[k]] = command[k] = ReadsAsTemplateCommand(content) ? 1 : 0;
-        if (!command[k]) {
+        const Braces judged = JudgeBraces(content);
+        command[partner[k]] = command[k] = judged == Braces::Command ? 1 : 0;
+        setting[partner[k]] = setting[k] = judged == Braces::Setting ? 1 : 0;
+        if (judged == Braces::Text) {
             // A pair that is a whole member of a set kept as text ("{{x1, x2}, {x3}}") is
             // part of what the document typed, not a field inside it.
             for (const auto& [b, place] : inside) {
                 if (IsWholeMember(content, place)) {
                     command[b] = command[partner[b]] = 0;
+                    setting[b] = setting[partner[b]] = 0;
                 }
             }
+        } else if (notes) {
+            readable[partner[k]] = ReadableContent(content);
         }
     }
     // A pair inside a command is the command's to read; any other that is no command is text.
+    // A setting is a command where the document's commands are known to read what it assigns.
+    BraceAssignments* const assignments = notes ? &notes->assignments : nullptr;
+    const auto readableOf = [&readable](size_t k) -> const std::wstring* {
+        const auto found = readable.find(k);
+        return found != readable.end() ? &found->second : nullptr;
+    };
+    const auto readByCommands = [&](size_t k) {
+        const std::wstring* content = readableOf(k);
+        return assignments && assignments->read && content &&
+               AllRead(NamesOfCommand(*content).assigned, *assignments->read);
+    };
+    // What the commands read: each pair of a command, the command's own among them. A reading
+    // that knows it already gathers nothing.
+    const auto gatherCommand = [&](size_t k) {
+        const std::wstring* content = assignments && !assignments->read ? readableOf(k) : nullptr;
+        if (content && assignments->commands.insert(*content).second &&
+            assignments->commands.size() > kMostCommandsKept) {
+            FoldCommands(*assignments);
+        }
+    };
     std::vector<size_t> rewrite;
     size_t commandEnds = 0; // the place after the command being passed through
     for (size_t k = 0; k < braces.size(); ++k) {
         const size_t at = braces[k];
         if (at < commandEnds) {
+            gatherCommand(k);
             continue;
+        }
+        if (characters[at] == L'{' && setting[k] && partner[k] != wxString::npos) {
+            if (readByCommands(k)) {
+                command[k] = command[partner[k]] = 1;
+            } else if (assignments && !assignments->read) {
+                if (const std::wstring* content = readableOf(k)) {
+                    assignments->kept.insert(*content);
+                }
+            }
         }
         if (partner[k] == wxString::npos) {
             rewrite.push_back(k);
@@ -615,6 +791,7 @@ int KeepTextBracesAsText(wxString& text, TextBraces* notes)
             }
         } else if (characters[at] == L'{' && command[k]) {
             commandEnds = braces[partner[k]] + 1;
+            gatherCommand(k);
         } else if (!command[k]) {
             rewrite.push_back(k);
             if (notes && characters[at] == L'{') {

@@ -174,11 +174,11 @@ bool AreEAndYo(wchar_t a, wchar_t b)
 }
 
 // Whether the word `printed` is the typed word with another ending (see ChangesOnlyEndings).
-// Every word of every value declined is asked, so the letters are compared one by one in place.
+// Every word of every value declined is asked, so the letters are compared one by one in place,
+// from `kept` on: the letters in front of it are known to be the same.
 bool IsTheWordWithAnotherEnding(std::wstring_view typed, std::wstring_view printed,
-                                const KnownFormsOfAWord* known)
+                                const KnownFormsOfAWord* known, std::size_t kept = 0)
 {
-    std::size_t kept = 0;
     while (kept < typed.size() && kept < printed.size() && typed[kept] == printed[kept])
         ++kept;
     if (kept == typed.size() && kept == printed.size())
@@ -231,11 +231,15 @@ bool IsTheWordWithAnotherEnding(std::wstring_view typed, std::wstring_view print
            (known != nullptr && known->IsFormOf(lowerTyped.View(), lowerPrinted.View()));
 }
 
+// A letter of a word; a Russian one, the commonest, is told by one comparison.
+bool IsWordLetter(wchar_t c)
+{
+    return static_cast<unsigned>(c - 0x400) <= 0x5F || IsLetter(c);
+}
+
 std::size_t EndOfLetters(std::wstring_view text, std::size_t at)
 {
-    // A Russian letter, the commonest, is told by one comparison.
-    while (at < text.size() &&
-           (static_cast<unsigned>(text[at] - 0x400) <= 0x5F || IsLetter(text[at])))
+    while (at < text.size() && IsWordLetter(text[at]))
         ++at;
     return at;
 }
@@ -353,9 +357,15 @@ bool ChangesOnlyEndings(std::wstring_view typed, std::wstring_view printed,
             wordChanged = false;
         }
         if (IsLetter(t[i]) && IsLetter(p[j])) {
-            const std::size_t typedEnd = EndOfLetters(t, i);
-            std::size_t printedEnd = EndOfLetters(p, j);
-            wordChanged = t.substr(i, typedEnd - i) != p.substr(j, printedEnd - j);
+            // The letters both words begin with are read once for both: most words keep most
+            // of theirs.
+            std::size_t same = 0;
+            while (i + same < t.size() && j + same < p.size() && t[i + same] == p[j + same] &&
+                   IsWordLetter(t[i + same]))
+                ++same;
+            const std::size_t typedEnd = EndOfLetters(t, i + same);
+            std::size_t printedEnd = EndOfLetters(p, j + same);
+            wordChanged = typedEnd - i != same || printedEnd - j != same;
             // A negative pronoun parts round its preposition (никто: ни о ком).
             if (const std::size_t rest =
                     AfterPrepositionOfANegative(t.substr(i, typedEnd - i), p, j);
@@ -363,9 +373,10 @@ bool ChangesOnlyEndings(std::wstring_view typed, std::wstring_view printed,
                 i += 2;
                 j = rest;
                 printedEnd = EndOfLetters(p, j);
+                same = 0;
             }
             if (!IsTheWordWithAnotherEnding(t.substr(i, typedEnd - i), p.substr(j, printedEnd - j),
-                                            known))
+                                            known, same))
                 return false;
             i = typedEnd;
             j = printedEnd;

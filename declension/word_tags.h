@@ -224,8 +224,11 @@ enum class WordClass : std::uint8_t {
     // больший, меньшой: an adjective whose forms another adjective has too (большая of больший
     // and of большой), the one a value means: a shared form is the other's
     YieldsSharedForms,
+    // сын, вдова, внук: a noun of kin, which names someone's kin: a name behind it that reads as
+    // a genitive is whose (сыну Александра Пушкина), not the kin's own name beside it
+    KinNoun,
 };
-inline constexpr std::size_t kWordClassCount = 67;
+inline constexpr std::size_t kWordClassCount = 68;
 // Every class a word is of, bit N for WordClass N.
 using WordClassSet = std::bitset<kWordClassCount>;
 

@@ -1,6 +1,6 @@
 // The DOCX XML reader on any bytes, as the document part, the style part and the list
-// numbering part, the conversion of what it read into a template, and the closing message,
-// which stays within its length whatever the input.
+// numbering part, the conversion of what it read into a template, what its commands read of
+// its assignments, and the closing message, which stays within its length whatever the input.
 #include <cstdlib>
 
 #include "converter/conversion_notes.h"
@@ -19,10 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     varek::ResetProgressCounters();
     varek::ConversionResult result;
     result.styles = std::make_unique<varek::DocxXmlTree>(varek::DocxXmlTree::ParseStyles(xml));
-    result.numbering = std::make_unique<varek::ListNumbering>(
-        varek::DocxXmlTree::ParseOptionalPart(xml, false));
+    result.numbering =
+        std::make_unique<varek::ListNumbering>(varek::DocxXmlTree::ParseOptionalPart(xml, false));
     varek::DocxXmlTree document = varek::DocxXmlTree::ParseDocument(xml);
     varek::ConvertDocumentTree(result, document);
+    varek::ResolveAssignments(result.textBraces.assignments);
     if (result.section && !result.section->groups.IsEmpty()) {
         varek::ConvertedTemplate converted;
         converted.BuildSkeleton(*result.section, 2024);

@@ -1,8 +1,10 @@
 // The interpreter on any template text, in every view mode, with an interview whose values
-// refer to each other and to themselves: no crash, no hang, no unbounded memory.
+// refer to each other and to themselves, and the names the text read as one command reads:
+// no crash, no hang, no unbounded memory.
 #include "core/interview_view.h"
 #include "fuzz/fuzz_support.h"
 #include "language/calculator.h"
+#include "language/command_names.h"
 #include "language/template_interpreter.h"
 #include "tests/language/interpreter_test_host.h"
 
@@ -32,5 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         varek::fuzz::Text(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
     varek::TemplateInterpreter parser(host);
     parser.ExpandText(text);
+    varek::NamesOfCommand(std::wstring_view(text.wc_str(), text.length()));
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/text_utils.h"
+#include "language/command_names.h"
 #include "language/condition_evaluator.h"
 #include "language/condition_plans.h"
 #include "language/text_clip.h"
@@ -641,5 +642,52 @@ wxString TemplateInterpreter::EvaluateRussianIfForm(const wxString& textIn)
     };
     return StepText(DecideIf(ViewOf(textIn), false, kRussianIfWords, reduce), kRussianIfWords);
 }
+
+namespace command_names {
+
+namespace {
+
+// Each operand of the comparisons of a condition, as JudgeAtom reads them.
+void ForEachOperand(View condition, const std::function<void(View operand)>& operand)
+{
+    condition::ReduceInPlace(condition, [&operand](const wxString& text, size_t begin, size_t end) {
+        const ConditionAtom a = AtomOf(ViewOf(text), begin, end);
+        const View upper = ViewOf(text);
+        switch (a.kind) {
+        case ConditionAtom::kConnected:
+            ForEachOperand(upper.substr(a.begin, a.end - a.begin), operand);
+            break;
+        case ConditionAtom::kComparison:
+            operand(upper.substr(a.leftBegin, a.leftEnd - a.leftBegin));
+            operand(a.rightReplaced ? ViewOf(a.right)
+                                    : upper.substr(a.rightBegin, a.rightEnd - a.rightBegin));
+            break;
+        case ConditionAtom::kBare:
+            operand(upper.substr(a.operandBegin, a.operandEnd - a.operandBegin));
+            break;
+        default:
+            break;
+        }
+        return 0;
+    });
+}
+
+} // namespace
+
+void ForEachConditionPart(std::wstring_view command,
+                          const std::function<void(std::wstring_view operand)>& operand,
+                          const std::function<void(std::wstring_view branch)>& branch)
+{
+    const ConditionPlan plan = MakePlan(command, false);
+    for (const ConditionStep& step : plan.steps) {
+        ForEachOperand(command.substr(step.conditionBegin, step.conditionLength), operand);
+        branch(command.substr(step.branchBegin, step.branchLength));
+    }
+    if (plan.hasElse) {
+        branch(command.substr(plan.elseBegin));
+    }
+}
+
+} // namespace command_names
 
 } // namespace varek

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/text_utils.h"
+#include "language/command_names.h"
 #include "language/field_expressions.h"
 #include "language/number_ends.h"
 #include "language/text_clip.h"
@@ -301,5 +302,31 @@ void TemplateInterpreter::CutFieldExpression(const wxString& source, FieldExpres
         [this](size_t read) { CountWork(static_cast<long long>(read)); });
     cut.hints.resize(cut.fields.size());
 }
+
+namespace command_names {
+
+bool RunsAsStatements(CommandKind kind)
+{
+    return !NeedsCommand(kind);
+}
+
+void ForEachField(const wxString& expression,
+                  const std::function<void(const TemplateCommand& field)>& field)
+{
+    // As AppendFieldReferences cuts it: the braces of nested commands dropped.
+    const bool braces = ContainsEither(expression, L'{', L'}');
+    const wxString withoutBraces = braces ? WithoutBraces(expression) : wxString();
+    const wxString& source = braces ? withoutBraces : expression;
+    CutExpression(
+        source,
+        [&](const wxString&, size_t first, size_t length) {
+            TemplateCommand command;
+            command.ClassifyRange(source, first, length);
+            field(command);
+        },
+        [](const wxString&) {}, [](size_t) {});
+}
+
+} // namespace command_names
 
 } // namespace varek

@@ -10,6 +10,7 @@
 #include "core/template_model.h"
 #include "core/text_utils.h"
 #include "language/assigned_names.h"
+#include "language/command_names.h"
 #include "language/format_bridge.h"
 #include "language/interview_values.h"
 #include "language/number_parts.h"
@@ -45,6 +46,51 @@ void RemoveEvery(wxString& s, const wchar_t* what)
     }
     kept.append(s, from, wxString::npos);
     s.swap(kept);
+}
+
+// A statement's text without its line breaks: `text` itself where it has none (most), else
+// written into `without`.
+const wxString& WithoutLineBreaks(const wxString& text, wxString& without)
+{
+    if (!ContainsEither(text, L'\r', L'\n')) {
+        return text;
+    }
+    without.clear();
+    without.reserve(text.length());
+    for (wxUniChar c : text) {
+        if (c != '\n' && c != '\r') {
+            without += c;
+        }
+    }
+    return without;
+}
+
+// Where a statement's assignment stands (the last "=" outside quotes; -1 for none), and
+// whether it calculates (an operator outside quotes).
+struct StatementShape {
+    int equals = -1;
+    bool arithmetic = false;
+};
+
+StatementShape ShapeOfStatement(const wxString& t)
+{
+    StatementShape shape;
+    bool inQuotes = false;
+    const wchar_t* const p = t.wc_str();
+    const int n = Length(t);
+    for (int i = 0; i < n; ++i) {
+        const wchar_t c = p[i];
+        if (c == '"') {
+            inQuotes = !inQuotes;
+        } else if (!inQuotes) {
+            if (c == '%' || c == '*' || c == '+' || c == '-' || c == '/' || c == '\\' || c == '^') {
+                shape.arithmetic = true;
+            } else if (c == '=') {
+                shape.equals = i;
+            }
+        }
+    }
+    return shape;
 }
 
 // FindListComma on the text from `from`: a list comma has a next character in the text that
@@ -88,35 +134,9 @@ wxString TemplateInterpreter::EvaluateStatementList(const wxString& textIn)
 
 wxString TemplateInterpreter::EvaluateStatement(const wxString& textIn)
 {
-    // Line breaks are dropped; most statements have none.
     wxString withoutBreaks;
-    const bool breaks = ContainsEither(textIn, L'\r', L'\n');
-    if (breaks) {
-        withoutBreaks.reserve(textIn.length());
-        for (wxUniChar c : textIn) {
-            if (c != '\n' && c != '\r') {
-                withoutBreaks += c;
-            }
-        }
-    }
-    const wxString& t = breaks ? withoutBreaks : textIn;
-    bool inQuotes = false;
-    bool arithmetic = false;
-    int equals = -1;
-    const wchar_t* const p = t.wc_str();
-    const int n = Length(t);
-    for (int i = 0; i < n; ++i) {
-        const wchar_t c = p[i];
-        if (c == '"') {
-            inQuotes = !inQuotes;
-        } else if (!inQuotes) {
-            if (c == '%' || c == '*' || c == '+' || c == '-' || c == '/' || c == '\\' || c == '^') {
-                arithmetic = true;
-            } else if (c == '=') {
-                equals = i;
-            }
-        }
-    }
+    const wxString& t = WithoutLineBreaks(textIn, withoutBreaks);
+    const auto [equals, arithmetic] = ShapeOfStatement(t);
     const wxString rightSide = equals < 0 ? wxString() : Mid(t, equals + 1);
     const wxString& expression = equals < 0 ? t : rightSide;
     // One string is returned on every path, so that it is handed back without a copy
@@ -384,5 +404,38 @@ void TemplateInterpreter::AssignVariable(const wxString& nameIn, const wxString&
         AssignedValueEdit(*item).SetNameGender(gender);
     }
 }
+
+namespace command_names {
+
+void ForEachStatement(
+    const wxString& list,
+    const std::function<void(const wxString& assigned, const wxString& expression)>& statement)
+{
+    const auto read = [&statement](const wxString& text) {
+        wxString withoutBreaks;
+        const wxString& t = WithoutLineBreaks(text, withoutBreaks);
+        const int equals = ShapeOfStatement(t).equals;
+        if (equals < 0) {
+            statement(wxString(), t);
+        } else {
+            statement(Left(t, equals), Mid(t, equals + 1));
+        }
+    };
+    // Split as EvaluateStatementList splits it.
+    const int first = FindListComma(list);
+    if (first == -1) {
+        read(list);
+        return;
+    }
+    size_t from = 0;
+    for (size_t comma = static_cast<size_t>(first); comma != wxString::npos;
+         comma = NextListComma(list, from)) {
+        read(list.substr(from, comma - from));
+        from = comma + 1;
+    }
+    read(list.substr(from));
+}
+
+} // namespace command_names
 
 } // namespace varek

@@ -62,10 +62,11 @@ bool MakeFolder(const std::string& folder)
 // a record cut short or another file's is no record.
 std::string RecordText(const std::string& realPath, const CommittedWrite& write)
 {
-    char marks[32];
-    std::snprintf(marks, sizeof marks, "%010lu %010lu\n",
+    char marks[64];
+    std::snprintf(marks, sizeof marks, "%010lu %010lu %020llu\n",
                   static_cast<unsigned long>(write.committed),
-                  static_cast<unsigned long>(write.writing));
+                  static_cast<unsigned long>(write.writing),
+                  static_cast<unsigned long long>(write.fileIdentity));
     const std::string body = realPath + "\n" + marks;
     return body + Hex(Fnv64(body)) + "\n";
 }
@@ -84,11 +85,13 @@ std::optional<CommittedWrite> ParseRecord(const std::string& text, const std::st
     }
     unsigned long committed = 0;
     unsigned long writing = 0;
-    if (std::sscanf(body.c_str() + pathEnd + 1, "%lu %lu", &committed, &writing) != 2) {
+    unsigned long long identity = 0; // none in a record of the two marks alone
+    if (std::sscanf(body.c_str() + pathEnd + 1, "%lu %lu %llu", &committed, &writing,
+                    &identity) < 2) {
         return std::nullopt;
     }
     return CommittedWrite{static_cast<std::uint32_t>(committed),
-                          static_cast<std::uint32_t>(writing)};
+                          static_cast<std::uint32_t>(writing), identity};
 }
 
 // The record of one file, open and locked against the program's other connections and
@@ -96,7 +99,7 @@ std::optional<CommittedWrite> ParseRecord(const std::string& text, const std::st
 // rewritten in place, one write of the same length, never through a new file renamed over it:
 // a rename would have the file system flush the new file with the store's next sync, a cost on
 // every store, and a record cut short by a crash of the machine fails its checksum and is no
-// record (the judge then falls back to the file's own marks).
+// record (a journal that changes the file is then kept beside it, not played, and told).
 class RecordFile {
 public:
     RecordFile(const std::string& folder, const std::string& realPath)
@@ -127,7 +130,7 @@ public:
         if (fd < 0) {
             return std::nullopt;
         }
-        std::string text(realPath.size() + 64, '\0');
+        std::string text(realPath.size() + 96, '\0');
         const ssize_t got = ::pread(fd, text.data(), text.size(), 0);
         if (got <= 0) {
             return std::nullopt;
@@ -176,9 +179,28 @@ std::optional<CommittedWrite> ReadCommittedWrite(const wxString& realPath)
     return RecordFile(Folder(), path).Read();
 }
 
+std::uint64_t FileIdentity(const wxString& realPath)
+{
+    struct stat info {};
+    if (::stat(Utf8(realPath).c_str(), &info) != 0) {
+        return 0;
+    }
+    std::string key;
+    for (const std::uint64_t part :
+         {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+          static_cast<std::uint64_t>(info.st_size), static_cast<std::uint64_t>(info.st_mtim.tv_sec),
+          static_cast<std::uint64_t>(info.st_mtim.tv_nsec),
+          static_cast<std::uint64_t>(info.st_ctim.tv_sec),
+          static_cast<std::uint64_t>(info.st_ctim.tv_nsec)}) {
+        key.append(reinterpret_cast<const char*>(&part), sizeof part);
+    }
+    const std::uint64_t identity = Fnv64(key);
+    return identity != 0 ? identity : 1;
+}
+
 void NoteWriteBegun(const wxString& realPath, std::uint32_t from, std::uint32_t mark)
 {
-    RecordFile(Folder(), Utf8(realPath)).Write(CommittedWrite{from, mark});
+    RecordFile(Folder(), Utf8(realPath)).Write(CommittedWrite{from, mark, FileIdentity(realPath)});
 }
 
 void NoteWriteEnded(const wxString& realPath, std::uint32_t mark, std::uint32_t holds)
@@ -187,7 +209,7 @@ void NoteWriteEnded(const wxString& realPath, std::uint32_t mark, std::uint32_t 
     // Another connection's write, begun after this one committed, is noted already: its record
     // stands.
     if (const auto now = record.Read(); now && now->writing == mark) {
-        record.Write(CommittedWrite{holds, 0});
+        record.Write(CommittedWrite{holds, 0, FileIdentity(realPath)});
     }
 }
 

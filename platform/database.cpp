@@ -13,11 +13,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <random>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <strings.h>
 #include <sys/resource.h>
@@ -82,9 +84,15 @@ int WriteFailureCause(sqlite3* db)
     return 0;
 }
 
-// The engine's error on `db`, with the errno behind a failed write or read.
+wxString TakeJournalRefusal();
+
+// The engine's error on `db`, with the errno behind a failed write or read; where the engine
+// failed because a journal beside the file could be neither judged nor set aside, why.
 DatabaseError EngineError(sqlite3* db, int rc)
 {
+    if (const wxString refusal = TakeJournalRefusal(); !refusal.empty()) {
+        return DatabaseError(refusal, kSideFileRefusedCode);
+    }
     int cause = sqlite3_system_errno(db);
     const int primary = rc & 0xFF;
     if ((primary == SQLITE_IOERR || primary == SQLITE_FULL) && cause != ENOSPC && cause != EDQUOT &&
@@ -648,7 +656,6 @@ Recordset::Recordset(SqliteDatabase& db, const wxString& sql, const DbParams& pa
 void Recordset::Read()
 {
     db.RequireOpen();
-    db.LookBesideAgain();
     Statement stmt(db.handle, querySql);
     stmt.Bind(queryParams);
     std::vector<wxString> newNames;
@@ -940,9 +947,9 @@ wxString FreeNameBeside(const wxString& path, const wxString& ending)
 // An engine connection of its own, closed when it goes.
 struct RawConnection {
     sqlite3* db = nullptr;
-    RawConnection(const wxString& uri, int flags)
+    RawConnection(const wxString& uri, int flags, const char* vfs = nullptr)
     {
-        if (sqlite3_open_v2(ToUtf8(uri).c_str(), &db, flags | SQLITE_OPEN_URI, nullptr) !=
+        if (sqlite3_open_v2(ToUtf8(uri).c_str(), &db, flags | SQLITE_OPEN_URI, vfs) !=
             SQLITE_OK) {
             sqlite3_close(db);
             db = nullptr;
@@ -1278,6 +1285,11 @@ std::uint32_t FreshMark()
     return fresh;
 }
 
+// The name of the engine's file layer this program opens databases through: the engine's own,
+// except that a rollback journal the engine is about to play is judged first, and what is
+// played is the very copy that was judged (OpenJournalToPlay).
+constexpr const char* kJudgingVfs = "varek-judging";
+
 // Lets the engine play the side file beside the file of the program's own `real`, and commits
 // a fresh mark at once: the write that stopped half-way started from the mark the file now
 // holds again, and the next write must not start from it too, or that write's journal would
@@ -1285,7 +1297,7 @@ std::uint32_t FreshMark()
 // here, the engine's own play as the file opens is left to do it.
 void PlayAndMarkAfresh(const wxString& real)
 {
-    const RawConnection db(real, SQLITE_OPEN_READWRITE);
+    const RawConnection db(real, SQLITE_OPEN_READWRITE, kJudgingVfs);
     if (db.db == nullptr) {
         return;
     }
@@ -1318,126 +1330,632 @@ void PlayAndMarkAfresh(const wxString& real)
     NoteWriteEnded(real, fresh, fresh);
 }
 
-// Plays the side file of `look` into a copy of the file `real` made beside it and judges what
-// it did (the marks' objection for a file of the program's own, else PlayedEffectObjection).
-// A play an interrupted write of this program can leave is left to the engine, which plays
-// the same side file into the file itself as the file opens: nothing else is left or told.
-// Any other: the side file is set aside, the played copy kept, the file used as it is, and the
-// user told. False, with the reason, when the file must not be opened.
-bool JudgeByPlaying(const wxString& path, const wxString& real, const SideFileLook& look,
-                    bool ownFile, const SqliteDatabase::PlayedCopyCheck& check, wxString* error,
-                    int* engineCode)
+// PlayAndMarkAfresh, and any refusal of a journal that came to lie beside the file meanwhile
+// forgotten: it is refused again, and told, as the file opens.
+void PlayAndMarkAfreshQuietly(const wxString& real)
+{
+    PlayAndMarkAfresh(real);
+    TakeJournalRefusal();
+}
+
+// The copies a side file is judged on: the file as it lay, and the file with the side file
+// played into it.
+struct JudgedCopy {
+    int failure = 0;      // the errno of the failure when no copy could be made; else 0
+    wxString objection;   // what the play does that an interrupted write of this program never
+                          // does; empty when nothing
+    wxString copy;        // the copy played into (kept beside the file when objected to)
+    wxString tempFolder;  // where the copies are when the file's folder cannot be written
+};
+
+// Removes what the judge left of `judged`: every copy, or every copy but the played one.
+void RemoveJudgedCopies(const JudgedCopy& judged, bool keepPlayed)
 {
     namespace fs = std::filesystem;
-    const wxString& sideFile = look.sideFile;
-    const auto refuse = [&](const wxString& why) {
-        if (error != nullptr) {
-            *error = "Cannot open " + path + ": beside it lies \"" + sideFile +
-                     "\", a journal or log left by a write that stopped half-way. " + why +
-                     " Nothing was played into the file and nothing was changed. Make room, or "
-                     "move the file and \"" +
-                     sideFile + "\" together to a folder you can write, and try again.";
-        }
-        if (engineCode != nullptr) {
-            *engineCode = kSideFileRefusedCode;
-        }
-        return false;
-    };
-    const wxString ending = sideFile.EndsWith("-wal") ? "-wal" : "-journal";
-    wxString copy = FreeNameBeside(real, ".played-copy");
-    wxString tempFolder; // where the copy is judged when the file's folder cannot be written
     std::error_code ec;
-    const auto removeCopy = [&] {
-        for (const char* left : {"", "-wal", "-shm", "-journal"}) {
-            fs::remove(fs::path(ToUtf8(copy + left)), ec);
+    for (const char* left : {"-wal", "-shm", "-journal", "-as-it-lay"}) {
+        fs::remove(fs::path(ToUtf8(judged.copy + left)), ec);
+    }
+    if (!keepPlayed) {
+        fs::remove(fs::path(ToUtf8(judged.copy)), ec);
+        if (!judged.tempFolder.empty()) {
+            fs::remove_all(fs::path(ToUtf8(judged.tempFolder)), ec);
         }
-        if (!tempFolder.empty()) {
-            fs::remove_all(fs::path(ToUtf8(tempFolder)), ec);
+    }
+}
+
+// Plays `sideFile` (the journal or log beside the file `real`, or the copy of it that is to be
+// played) into a copy of the file made beside it, and judges the play against a second copy of
+// the file as it lay: the marks' objection `why` of a file of the program's own where there is
+// one, else PlayedEffectObjection. Nothing of the file is opened by the judge but through the
+// engine's own file layer, so that the locks this process holds on it stay held.
+JudgedCopy JudgeOnACopy(const wxString& real, const wxString& sideFile, bool log,
+                        const wxString& why, const SqliteDatabase::PlayedCopyCheck& check)
+{
+    namespace fs = std::filesystem;
+    JudgedCopy judged;
+    judged.copy = FreeNameBeside(real, ".played-copy");
+    const wxString ending = log ? "-wal" : "-journal";
+    std::error_code ec;
+    const auto makeCopies = [&] {
+        const wxString asItLay = judged.copy + "-as-it-lay";
+        int failure = CopyDatabaseFile(real, asItLay);
+        if (failure == 0 && !fs::copy_file(fs::path(ToUtf8(asItLay)),
+                                           fs::path(ToUtf8(judged.copy)), ec)) {
+            failure = ec.value() != 0 ? ec.value() : EIO;
         }
-    };
-    const auto makeCopy = [&] {
-        int failure = CopyDatabaseFile(real, copy);
-        if (failure == 0 &&
-            !fs::copy_file(fs::path(ToUtf8(sideFile)), fs::path(ToUtf8(copy + ending)), ec)) {
+        if (failure == 0 && !fs::copy_file(fs::path(ToUtf8(sideFile)),
+                                           fs::path(ToUtf8(judged.copy + ending)), ec)) {
             failure = ec.value() != 0 ? ec.value() : EIO;
         }
         if (failure != 0) {
-            removeCopy();
+            RemoveJudgedCopies(judged, false);
         }
         return failure;
     };
-    int failure = makeCopy();
-    if (failure == EACCES || failure == EPERM || failure == EROFS) {
-        // Judged on a copy in a temporary folder; played, the side file needs no room beside
-        // the file, and only a side file that can be set aside may be refused.
+    judged.failure = makeCopies();
+    if (judged.failure == EACCES || judged.failure == EPERM || judged.failure == EROFS) {
+        // Judged on copies in a temporary folder.
         std::string name = ToUtf8(wxFileName::GetTempDir()) + "/varekdb-XXXXXX";
         if (::mkdtemp(name.data()) != nullptr) {
-            tempFolder = wxString::FromUTF8(name);
-            copy = tempFolder + "/played-copy";
-            const int again = makeCopy();
-            failure = again == 0 ? 0 : failure;
+            judged.tempFolder = wxString::FromUTF8(name);
+            judged.copy = judged.tempFolder + "/played-copy";
+            const int again = makeCopies();
+            judged.failure = again == 0 ? 0 : judged.failure;
         }
     }
-    // A journal gone while it was looked at was a write's under way, which ended: nothing is
-    // left for the engine to play.
-    const auto gone = [&] {
-        struct stat info {};
-        return ::lstat(ToUtf8(sideFile).c_str(), &info) != 0 && errno == ENOENT;
-    };
-    if (failure != 0) {
-        if (gone()) {
-            removeCopy();
-            return true;
-        }
-        return refuse(NoCopyReason(failure));
+    if (judged.failure != 0) {
+        return judged;
     }
     {
         // The engine plays the side file as the copy is first read; closing it ends the log.
-        const RawConnection played(copy, SQLITE_OPEN_READWRITE);
+        const RawConnection played(judged.copy, SQLITE_OPEN_READWRITE);
         if (played.db != nullptr) {
             sqlite3_exec(played.db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr,
                          nullptr);
             sqlite3_exec(played.db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
         }
     }
-    // What the engine left beside the copy it played into.
     for (const char* left : {"-wal", "-shm", "-journal"}) {
-        fs::remove(fs::path(ToUtf8(copy + left)), ec);
+        fs::remove(fs::path(ToUtf8(judged.copy + left)), ec);
     }
-    const wxString objection =
-        !look.why.empty() ? look.why : PlayedEffectObjection(real, copy, ending == "-wal", check);
-    if (objection.empty()) {
-        removeCopy();
-        if (ownFile) {
-            PlayAndMarkAfresh(real);
+    judged.objection =
+        !why.empty() ? why : PlayedEffectObjection(judged.copy + "-as-it-lay", judged.copy, log, check);
+    RemoveJudgedCopies(judged, !judged.objection.empty());
+    return judged;
+}
+
+// Why the file `path` is not opened: the side file beside it can be neither judged nor set
+// aside.
+wxString SideFileRefusal(const wxString& path, const wxString& sideFile, const wxString& why)
+{
+    return "Cannot open " + path + ": beside it lies \"" + sideFile +
+           "\", a journal or log left in the middle of a write by a program that stopped. " + why +
+           " Nothing was played into the file and nothing was changed. Make room, or move the "
+           "file and \"" +
+           sideFile + "\" together to a folder you can write, and try again.";
+}
+
+// What the user is told of a side file set aside as `aside`, its play kept in `copy`.
+wxString PlayedCopyNote(const wxString& real, const wxString& sideFile, const wxString& objection,
+                        bool log, const wxString& aside, const wxString& copy)
+{
+    return "Beside the database file \"" + real + "\" lay \"" + sideFile +
+           "\", which was not played into the file: " + objection +
+           (log ? wxString(". The file was used as it was: a write that log holds, committed by "
+                           "whichever program wrote it, is in the copy only. The ")
+                : wxString(". The file was used as it was and holds every record it held. The ")) +
+           "file beside it was set aside as \"" + aside +
+           "\", and the copy of the file with it played in is kept as \"" + copy +
+           "\". If the file was put back from a backup copy, both are left over from before and "
+           "may be deleted; otherwise keep them and ask whoever looks after the file whether a "
+           "record of the copy is missing from the file.";
+}
+
+// Copies the file `from` to `to` (which must not exist), with what the file copied was (its
+// device and inode) in `copied`: 0, or the errno of the failure.
+int CopyHeld(const std::string& from, const std::string& to, struct stat* copied)
+{
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        return errno;
+    }
+    struct stat info {};
+    int failure = ::fstat(in, &info) == 0 ? 0 : errno;
+    *copied = info;
+    const int out = failure == 0 ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)
+                                 : -1;
+    if (failure == 0 && out < 0) {
+        failure = errno;
+    }
+    std::vector<char> buffer(1 << 16);
+    while (failure == 0) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
         }
+        if (got <= 0) {
+            failure = got < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t done = 0; failure == 0 && done < got;) {
+            const ssize_t wrote = ::write(out, buffer.data() + done, static_cast<size_t>(got - done));
+            if (wrote < 0 && errno != EINTR) {
+                failure = errno;
+            } else if (wrote > 0) {
+                done += wrote;
+            }
+        }
+    }
+    if (out >= 0 && ::close(out) != 0 && failure == 0) {
+        failure = errno;
+    }
+    ::close(in);
+    if (failure != 0 && out >= 0) {
+        ::unlink(to.c_str());
+    }
+    return failure;
+}
+
+// Whether `name` is the very file `was` (not another put in its place).
+bool StillTheFile(const std::string& name, const struct stat& was)
+{
+    struct stat info {};
+    return ::lstat(name.c_str(), &info) == 0 && info.st_dev == was.st_dev &&
+           info.st_ino == was.st_ino;
+}
+
+// A free name beside the file `real` for the copy of a side file that is judged and played,
+// ending in `ending` after a dot: the engine's file layer takes the name before a last '-' for
+// the database a journal or log belongs to.
+wxString HeldName(const wxString& real, const char* ending)
+{
+    wxString held;
+    for (int n = 1; held.empty() || wxFileName::Exists(held, wxFILE_EXISTS_ANY |
+                                                                  wxFILE_EXISTS_NO_FOLLOW);
+         ++n) {
+        held = real + wxString::Format("-judged%d.", n) + ending;
+    }
+    return held;
+}
+
+// The log the program's own connection on this thread is to play, as it was judged: the
+// engine's file layer refuses to open another under its name (JudgingOpen).
+struct ExpectedLog {
+    std::string name;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool other = false; // another lay under the name when the engine came to open it
+};
+
+thread_local ExpectedLog t_expectedLog;
+
+std::function<void(bool)>& JudgingHook();
+
+bool LookAfterSideFiles(const wxString& path, const wxString& real, bool ownFile,
+                        const SqliteDatabase::PlayedCopyCheck& check, wxString* error,
+                        int* engineCode, int round = 0);
+
+// Judges the log beside the file `real` (first looked at as `look`) on a copy of it taken once
+// (LookAtLogCopy, then JudgeOnACopy). A play an interrupted write of this program can leave is
+// played: for a file of the program's own, that very copy is put in the log's place and played
+// at once (PlayAndMarkAfresh), whatever lay under the log's name meanwhile set aside and told;
+// for another, the log is left to the engine as the file opens. Any other: the log is set
+// aside, the played copy kept, the file used as it is, and the user told. False, with the
+// reason, when the file must not be opened.
+bool JudgeLogByPlaying(const wxString& path, const wxString& real, const SideFileLook& look,
+                       bool ownFile, const SqliteDatabase::PlayedCopyCheck& check,
+                       wxString* error, int* engineCode, int round)
+{
+    const wxString& sideFile = look.sideFile;
+    const std::string log = ToUtf8(sideFile);
+    const auto refuse = [&](const wxString& why) {
+        if (error != nullptr) {
+            *error = SideFileRefusal(path, sideFile, why);
+        }
+        if (engineCode != nullptr) {
+            *engineCode = kSideFileRefusedCode;
+        }
+        return false;
+    };
+    if (JudgingHook()) {
+        JudgingHook()(false);
+    }
+    const wxString held = HeldName(real, "log");
+    const std::string heldName = ToUtf8(held);
+    struct stat judgedLog {};
+    const int failure = CopyHeld(log, heldName, &judgedLog);
+    // A log gone while it was looked at was folded into the file by the program that closed
+    // it last: nothing is left for the engine to play.
+    if (failure == ENOENT) {
         return true;
     }
-    int notAside = EACCES; // judged in a temporary folder: the file's own cannot be written
-    const wxString aside = tempFolder.empty() ? SetSideFileAside(sideFile, &notAside) : wxString();
-    if (aside.empty()) {
-        removeCopy();
-        if (gone()) {
+    const auto removeHeld = [&] { ::unlink(heldName.c_str()); };
+    if (failure != 0) {
+        return refuse(NoCopyReason(failure));
+    }
+    const SideFileLook copyLook = LookAtLogCopy(real, held, ownFile);
+    if (copyLook.verdict == SideFileVerdict::None) {
+        removeHeld(); // in use by a connection, or nothing the engine would play
+        return true;
+    }
+    JudgedCopy judged;
+    wxString objection = copyLook.why;
+    if (copyLook.verdict == SideFileVerdict::ToJudge) {
+        judged = JudgeOnACopy(real, held, true, copyLook.why, check);
+        if (judged.failure != 0) {
+            removeHeld();
+            return refuse(NoCopyReason(judged.failure));
+        }
+        objection = judged.objection;
+    }
+    if (JudgingHook()) {
+        JudgingHook()(true);
+    }
+    // What lies under the log's name now that is not the log judged is set aside, never played.
+    const auto setAsideAnother = [&] {
+        if (StillTheFile(log, judgedLog)) {
+            return;
+        }
+        if (const wxString aside = SetSideFileAside(sideFile); !aside.empty()) {
+            AddSideFileNote(path, SetAsideMessage(real, sideFile,
+                                                  "it came to lie there while the log before it "
+                                                  "was judged, and was never judged itself",
+                                                  aside));
+        }
+    };
+    if (objection.empty()) {
+        if (!ownFile) {
+            removeHeld();
             return true;
         }
+        setAsideAnother();
+        if (::rename(heldName.c_str(), log.c_str()) != 0) {
+            removeHeld();
+            return refuse("It cannot be put back in its place to be played (" +
+                          wxString::FromUTF8(std::strerror(errno)) + ").");
+        }
+        struct stat placed {};
+        ::lstat(log.c_str(), &placed);
+        t_expectedLog = ExpectedLog{log, placed.st_dev, placed.st_ino, false};
+        PlayAndMarkAfreshQuietly(real);
+        const bool other = t_expectedLog.other;
+        t_expectedLog = ExpectedLog{};
+        // Another log put in the place of the judged one before the engine opened it: judged
+        // in its turn, a few times at most.
+        if (other && round < 4) {
+            return LookAfterSideFiles(path, real, ownFile, check, error, engineCode, round + 1);
+        }
+        return !other || refuse("It was put in the place of the log judged again and again.");
+    }
+    wxString aside;
+    int notAside = EACCES; // judged in a temporary folder: the file's own cannot be written
+    if (judged.tempFolder.empty()) {
+        if (StillTheFile(log, judgedLog)) {
+            aside = SetSideFileAside(sideFile, &notAside);
+            removeHeld();
+        } else {
+            aside = FreeNameBeside(sideFile, ".set-aside");
+            if (::rename(heldName.c_str(), ToUtf8(aside).c_str()) != 0) {
+                notAside = errno;
+                aside.clear();
+            }
+        }
+    }
+    if (aside.empty()) {
+        removeHeld();
+        RemoveJudgedCopies(judged, false);
         return refuse("It is not known to be the file's own (" + objection +
                       "), and it cannot be set aside: " + WhyNotSetAside(notAside) + ".");
     }
-    AddSideFileNote(path,
-                    "Beside the database file \"" + real + "\" lay \"" + sideFile +
-                        "\", which was not played into the file: " + objection +
-                        (ending == "-wal"
-                             ? wxString(". The file was used as it was: a write that log holds, "
-                                        "committed by whichever program wrote it, is in the copy "
-                                        "only. The ")
-                             : wxString(". The file was used as it was and holds every record it "
-                                        "held. The ")) +
-                        "file beside it was set aside as \"" + aside +
-                        "\", and the copy of the file with it played in is kept as \"" + copy +
-                        "\". If the file was put back from a backup copy, both are left over "
-                        "from before and may be deleted; otherwise keep them and ask whoever "
-                        "looks after the file whether a record of the copy is missing from the "
-                        "file.");
+    AddSideFileNote(path, judged.copy.empty()
+                              ? SetAsideMessage(real, sideFile, objection, aside)
+                              : PlayedCopyNote(real, sideFile, objection, true, aside, judged.copy));
+    return true;
+}
+
+// What a connection of this process judges a journal beside a file with, by the file's real
+// path: the path it was opened by (its notes are kept under it), whether the file is one of the
+// program's own, and the owner's check of a played copy.
+struct FileJudging {
+    wxString openedPath;
+    bool ownFile = false;
+    SqliteDatabase::PlayedCopyCheck check;
+};
+
+struct Judgings {
+    std::mutex mutex;
+    std::map<std::string, FileJudging> byFile;
+};
+
+Judgings& JudgingsOfFiles()
+{
+    static Judgings judgings;
+    return judgings;
+}
+
+void RegisterJudging(const wxString& real, const wxString& opened, bool ownFile,
+                     const SqliteDatabase::PlayedCopyCheck& check)
+{
+    Judgings& judgings = JudgingsOfFiles();
+    const std::lock_guard lock(judgings.mutex);
+    FileJudging& judging = judgings.byFile[ToUtf8(real)];
+    // A file of the program's own stays its own, whichever connection opens it.
+    if (judging.ownFile && !ownFile) {
+        return;
+    }
+    judging = FileJudging{opened, ownFile, check};
+}
+
+FileJudging JudgingOf(const std::string& real)
+{
+    Judgings& judgings = JudgingsOfFiles();
+    const std::lock_guard lock(judgings.mutex);
+    const auto found = judgings.byFile.find(real);
+    return found != judgings.byFile.end() ? found->second
+                                          : FileJudging{wxString::FromUTF8(real), false, {}};
+}
+
+// What the judge of a journal the engine is playing on this thread did.
+struct JournalPlay {
+    std::string name;   // the journal's name, from its judgement until the engine is done with it
+    dev_t device = 0;   // the journal that lay under that name when it was judged
+    ino_t inode = 0;
+    bool played = false; // the judged copy was handed to the engine to play
+    wxString refusal;    // why the file must not be used, when the judge refused it
+    bool noLog = false;  // the connection is one that only plays a journal: no log is opened
+};
+
+thread_local JournalPlay t_journalPlay;
+
+wxString TakeJournalRefusal()
+{
+    wxString refusal;
+    refusal.swap(t_journalPlay.refusal);
+    return refusal;
+}
+
+std::function<void(bool)>& JudgingHook()
+{
+    static std::function<void(bool)> hook;
+    return hook;
+}
+
+sqlite3_vfs* g_engineVfs = nullptr;
+
+// The engine is about to play the rollback journal `name` into its file: it found the journal
+// hot (no writer holds the file, so it is no journal of a write under way) and holds the file's
+// exclusive lock, so that no other connection reads or writes the file until it is done. The
+// journal is copied once; the copy is judged (LookAtJournalToPlay, then played into a copy of
+// the file: JudgeOnACopy) and, when it is the file's own, that very copy is what the engine
+// plays, whatever comes to lie under the journal's name meanwhile. One that is not the file's
+// own is set aside and the engine handed an empty journal: nothing is played.
+int OpenJournalToPlay(const char* name, sqlite3_file* file, int flags, int* outFlags)
+{
+    sqlite3_vfs* engine = g_engineVfs;
+    JournalPlay& play = t_journalPlay;
+    const std::string journal(name);
+    const std::string realFile = journal.substr(0, journal.size() - std::strlen("-journal"));
+    const FileJudging judging = JudgingOf(realFile);
+    const wxString real = wxString::FromUTF8(realFile);
+    const wxString sideFile = wxString::FromUTF8(journal);
+    play.name = journal;
+    play.played = false;
+    play.refusal.clear();
+    if (JudgingHook()) {
+        JudgingHook()(false);
+    }
+    const auto refuse = [&](const wxString& why) {
+        play.name.clear();
+        play.refusal = SideFileRefusal(judging.openedPath, sideFile, why);
+        return SQLITE_CANTOPEN;
+    };
+    // The journal, copied once beside it (else in a temporary folder). Its name ends in a part
+    // of its own after a dot: the engine's file layer takes the name before a last '-' for the
+    // database a journal belongs to.
+    wxString held = HeldName(real, "journal");
+    wxString heldFolder;
+    struct stat judgedJournal {};
+    int failure = CopyHeld(journal, ToUtf8(held), &judgedJournal);
+    if (failure == EACCES || failure == EPERM || failure == EROFS) {
+        std::string folder = ToUtf8(wxFileName::GetTempDir()) + "/varekdb-XXXXXX";
+        if (::mkdtemp(folder.data()) != nullptr) {
+            heldFolder = wxString::FromUTF8(folder);
+            held = heldFolder + "/journal";
+            failure = CopyHeld(journal, ToUtf8(held), &judgedJournal);
+        }
+    }
+    play.device = judgedJournal.st_dev;
+    play.inode = judgedJournal.st_ino;
+    const auto removeHeld = [&] {
+        std::error_code ec;
+        std::filesystem::remove(std::filesystem::path(ToUtf8(held)), ec);
+        if (!heldFolder.empty()) {
+            std::filesystem::remove_all(std::filesystem::path(ToUtf8(heldFolder)), ec);
+        }
+    };
+    // An empty journal in its place: the engine plays nothing.
+    const auto playNothing = [&] {
+        removeHeld();
+        return engine->xOpen(engine, nullptr, file,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
+                                 SQLITE_OPEN_DELETEONCLOSE | SQLITE_OPEN_TEMP_JOURNAL,
+                             outFlags);
+    };
+    if (failure == ENOENT) {
+        return playNothing(); // gone: the journal of a write that has just ended
+    }
+    if (failure != 0) {
+        return refuse(NoCopyReason(failure));
+    }
+    const SideFileLook look = LookAtJournalToPlay(real, held, judging.ownFile);
+    wxString objection;
+    JudgedCopy judged;
+    if (look.verdict == SideFileVerdict::Foreign) {
+        objection = look.why;
+    } else if (look.verdict == SideFileVerdict::ToJudge) {
+        judged = JudgeOnACopy(real, held, false, look.why, judging.check);
+        if (judged.failure != 0) {
+            removeHeld();
+            return refuse(NoCopyReason(judged.failure));
+        }
+        objection = judged.objection;
+    }
+    if (JudgingHook()) {
+        JudgingHook()(true);
+    }
+    if (objection.empty()) {
+        const int rc = engine->xOpen(engine, ToUtf8(held).c_str(), file,
+                                     flags | SQLITE_OPEN_CREATE | SQLITE_OPEN_DELETEONCLOSE,
+                                     outFlags);
+        if (!heldFolder.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(std::filesystem::path(ToUtf8(heldFolder)), ec);
+        }
+        play.played = rc == SQLITE_OK;
+        return rc;
+    }
+    // Set aside: the journal judged where it still lies under its name, else the copy of it
+    // (the name then holds another, which is set aside in its turn when the engine is done).
+    struct stat info {};
+    const bool stillThere = ::lstat(journal.c_str(), &info) == 0 && info.st_dev == play.device &&
+                            info.st_ino == play.inode;
+    int notAside = EACCES; // judged in a temporary folder: the file's own cannot be written
+    wxString aside;
+    if (heldFolder.empty() && judged.tempFolder.empty()) {
+        if (stillThere) {
+            aside = SetSideFileAside(sideFile, &notAside);
+        } else {
+            aside = FreeNameBeside(sideFile, ".set-aside");
+            if (::rename(ToUtf8(held).c_str(), ToUtf8(aside).c_str()) != 0) {
+                notAside = errno;
+                aside.clear();
+            }
+        }
+    }
+    if (aside.empty()) {
+        RemoveJudgedCopies(judged, false);
+        removeHeld();
+        return refuse("It is not known to be the file's own (" + objection +
+                      "), and it cannot be set aside: " + WhyNotSetAside(notAside) + ".");
+    }
+    AddSideFileNote(judging.openedPath,
+                    judged.copy.empty() || look.verdict == SideFileVerdict::Foreign
+                        ? SetAsideMessage(real, sideFile, objection, aside)
+                        : PlayedCopyNote(real, sideFile, objection, false, aside, judged.copy));
+    return playNothing();
+}
+
+int JudgingOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
+{
+    sqlite3_vfs* engine = g_engineVfs;
+    // The engine opens a journal to play it read-write and without creating it; a journal of
+    // its own write it creates.
+    constexpr int kKind = SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (name != nullptr &&
+        (flags & kKind) == (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_READWRITE) &&
+        std::string_view(name).ends_with("-journal")) {
+        return OpenJournalToPlay(name, file, flags, outFlags);
+    }
+    if ((flags & SQLITE_OPEN_WAL) != 0 && t_journalPlay.noLog) {
+        return SQLITE_CANTOPEN;
+    }
+    const int rc = engine->xOpen(engine, name, file, flags, outFlags);
+    ExpectedLog& expected = t_expectedLog;
+    if (rc == SQLITE_OK && (flags & SQLITE_OPEN_WAL) != 0 && name != nullptr &&
+        expected.name == name) {
+        struct stat info {};
+        if (::lstat(name, &info) != 0 || info.st_dev != expected.device ||
+            info.st_ino != expected.inode) {
+            file->pMethods->xClose(file);
+            expected.other = true;
+            return SQLITE_CANTOPEN;
+        }
+    }
+    return rc;
+}
+
+int JudgingDelete(sqlite3_vfs*, const char* name, int syncFolder)
+{
+    sqlite3_vfs* engine = g_engineVfs;
+    JournalPlay& play = t_journalPlay;
+    if (name == nullptr || play.name.empty() || play.name != name) {
+        return engine->xDelete(engine, name, syncFolder);
+    }
+    // The engine is done with the journal it was handed: what lies under its name is removed
+    // only when it is the journal that was judged.
+    play.name.clear();
+    struct stat info {};
+    if (::lstat(name, &info) != 0) {
+        return errno == ENOENT ? SQLITE_OK : engine->xDelete(engine, name, syncFolder);
+    }
+    if (info.st_dev == play.device && info.st_ino == play.inode) {
+        return engine->xDelete(engine, name, syncFolder);
+    }
+    const std::string journal(name);
+    const wxString real =
+        wxString::FromUTF8(journal.substr(0, journal.size() - std::strlen("-journal")));
+    const wxString aside = SetSideFileAside(wxString::FromUTF8(journal));
+    if (!aside.empty()) {
+        AddSideFileNote(JudgingOf(ToUtf8(real)).openedPath,
+                        SetAsideMessage(real, wxString::FromUTF8(journal),
+                                        "it came to lie there while the journal before it was "
+                                        "judged and played, and was never judged itself",
+                                        aside));
+    }
+    return SQLITE_OK;
+}
+
+void RegisterJudgingVfs()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        g_engineVfs = sqlite3_vfs_find(nullptr);
+        static sqlite3_vfs judging = *g_engineVfs;
+        judging.zName = kJudgingVfs;
+        judging.pNext = nullptr;
+        judging.xOpen = JudgingOpen;
+        judging.xDelete = JudgingDelete;
+        sqlite3_vfs_register(&judging, 0);
+    });
+}
+
+// Has the engine play a rollback journal beside the file `real` (whose connections judge it
+// with `judging`) as it plays one on any first read of the file: only when no writer holds the
+// file, under its exclusive lock, through the judge (OpenJournalToPlay). A file of the
+// program's own whose own journal was played is marked afresh. False, with the reason, when
+// the journal can be neither judged nor set aside.
+bool PlayJournalThroughTheJudge(const wxString& real, bool ownFile, wxString* error,
+                                int* engineCode)
+{
+    RegisterJudgingVfs();
+    JournalPlay play;
+    {
+        // Where the file cannot be written here, the play is left to a connection that can; a
+        // read-only open reads a copy rolled back in its place.
+        const RawConnection db(real, SQLITE_OPEN_READWRITE, kJudgingVfs);
+        if (db.db == nullptr) {
+            return true;
+        }
+        sqlite3_busy_timeout(db.db, SqliteDatabase::kBusyTimeoutMs);
+        t_journalPlay = JournalPlay{};
+        t_journalPlay.noLog = true;
+        sqlite3_exec(db.db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        play = t_journalPlay;
+        t_journalPlay = JournalPlay{};
+    }
+    if (!play.refusal.empty()) {
+        if (error != nullptr) {
+            *error = play.refusal;
+        }
+        if (engineCode != nullptr) {
+            *engineCode = kSideFileRefusedCode;
+        }
+        return false;
+    }
+    if (play.played && ownFile) {
+        PlayAndMarkAfreshQuietly(real);
+    }
     return true;
 }
 
@@ -1459,12 +1977,18 @@ wxString TakeSideFileNotes(const wxString& path)
     return text;
 }
 
+void SetJournalJudgingHookForTests(std::function<void(bool judged)> hook)
+{
+    JudgingHook() = std::move(hook);
+}
+
 namespace {
 
 // Judges every journal or log beside the file `path` (whose real path is `real`) before the
-// engine sees it: one that cannot belong to the file is set aside; one that may is played into
-// a copy first (JudgeByPlaying). False, with the reason, when the file must not be opened.
-// One thread at a time looks beside a file.
+// engine sees it: a journal as the engine plays it (PlayJournalThroughTheJudge), a log that
+// cannot belong to the file set aside, one that may played into a copy first
+// (JudgeLogByPlaying). False, with the reason, when the file must not be opened. One thread
+// at a time looks beside a file.
 std::mutex& SideFileLooking()
 {
     static std::mutex looking;
@@ -1473,7 +1997,7 @@ std::mutex& SideFileLooking()
 
 bool LookAfterSideFiles(const wxString& path, const wxString& real, bool ownFile,
                         const SqliteDatabase::PlayedCopyCheck& check, wxString* error,
-                        int* engineCode)
+                        int* engineCode, int round)
 {
     // The index of the log is the file's own only under this one name: a link to another file
     // (another database's index, which a program using that database holds) would have the
@@ -1507,14 +2031,16 @@ bool LookAfterSideFiles(const wxString& path, const wxString& real, bool ownFile
                                   "\" and not used: the file's own index is made afresh from its "
                                   "log, and the file the link led to is untouched.");
     }
-    const SideFileLook look = LookBesideDatabase(real, ownFile);
+    // A rollback journal is judged as the engine plays it.
+    if (struct stat journal {};
+        ::stat(ToUtf8(real + "-journal").c_str(), &journal) == 0 && journal.st_size > 0 &&
+        !PlayJournalThroughTheJudge(real, ownFile, error, engineCode)) {
+        return false;
+    }
+    const SideFileLook look = LookAtLogBeside(real, ownFile);
     switch (look.verdict) {
     case SideFileVerdict::None:
-        return true;
     case SideFileVerdict::Unchanged:
-        if (ownFile) {
-            PlayAndMarkAfresh(real);
-        }
         return true;
     case SideFileVerdict::Foreign: {
         int notAside = 0;
@@ -1536,11 +2062,10 @@ bool LookAfterSideFiles(const wxString& path, const wxString& real, bool ownFile
         break;
     }
     case SideFileVerdict::ToJudge: {
-        if (!JudgeByPlaying(path, real, look, ownFile, check, error, engineCode)) {
+        if (!JudgeLogByPlaying(path, real, look, ownFile, check, error, engineCode, round)) {
             return false;
         }
-        // Left in place to be played by the engine: the log beside a journal is not looked at
-        // until the journal is played.
+        // Left in place to be played by the engine.
         const wxString side = look.sideFile;
         if (wxFileName::Exists(side, wxFILE_EXISTS_REGULAR | wxFILE_EXISTS_NO_FOLLOW)) {
             return true;
@@ -1548,7 +2073,7 @@ bool LookAfterSideFiles(const wxString& path, const wxString& real, bool ownFile
         break;
     }
     }
-    // A log may lie beside the file as well as a journal.
+    // Another log may have come to lie in the place of the one set aside.
     return LookAfterSideFiles(path, real, ownFile, check, error, engineCode);
 }
 
@@ -1579,6 +2104,7 @@ bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* err
     if (filePath != ":memory:") {
         const std::lock_guard lookingLock(SideFileLooking());
         realPath = RealPathOf(filePath);
+        RegisterJudging(realPath, filePath, ownFile, playedCopyCheck);
         if (!LookAfterSideFiles(filePath, realPath, ownFile, playedCopyCheck, error, engineCode)) {
             return false;
         }
@@ -1616,11 +2142,13 @@ bool SqliteDatabase::Open(const wxString& filePath, OpenMode mode, wxString* err
     return opened;
 }
 
-bool SqliteDatabase::OpenHandle(const wxString& file, int flags, wxString* error, int* engineCode)
+bool SqliteDatabase::OpenHandle(const wxString& file, int flags, wxString* error, int* engineCode,
+                                bool judged)
 {
+    RegisterJudgingVfs();
     sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(ToUtf8(file).c_str(), &db, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(ToUtf8(file).c_str(), &db, flags | SQLITE_OPEN_FULLMUTEX,
+                                   judged ? kJudgingVfs : nullptr);
     if (rc != SQLITE_OK) {
         *engineCode = rc;
         if (error != nullptr) {
@@ -1704,12 +2232,12 @@ bool SqliteDatabase::OpenRolledBackCopy(wxString* error, int* engineCode)
     // The first read of a writer plays the journal back into the copy; the copy is then read
     // as the file is, read-only.
     wxString reason;
-    if (!OpenHandle(copyPath, SQLITE_OPEN_READWRITE, &reason, engineCode)) {
+    if (!OpenHandle(copyPath, SQLITE_OPEN_READWRITE, &reason, engineCode, false)) {
         return fail(reason);
     }
     sqlite3_close_v2(handle);
     handle = nullptr;
-    if (!OpenHandle(copyPath, SQLITE_OPEN_READONLY, &reason, engineCode)) {
+    if (!OpenHandle(copyPath, SQLITE_OPEN_READONLY, &reason, engineCode, false)) {
         return fail(reason);
     }
     recoveryNote = path +
@@ -1731,13 +2259,16 @@ void SqliteDatabase::RollBackAnUnfinishedWrite(const wxString& filePath)
     if (::stat(journal.c_str(), &info) != 0 || info.st_size == 0) {
         return;
     }
+    RegisterJudgingVfs();
     sqlite3* writer = nullptr;
-    if (sqlite3_open_v2(ToUtf8(filePath).c_str(), &writer, SQLITE_OPEN_READWRITE, nullptr) ==
+    if (sqlite3_open_v2(ToUtf8(filePath).c_str(), &writer, SQLITE_OPEN_READWRITE, kJudgingVfs) ==
         SQLITE_OK) {
         sqlite3_busy_timeout(writer, kBusyTimeoutMs);
         sqlite3_exec(writer, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     }
     sqlite3_close(writer);
+    // A journal the judge refused is refused again, and told, as the file opens.
+    TakeJournalRefusal();
 }
 
 void SqliteDatabase::Close()
@@ -1786,7 +2317,6 @@ void SqliteDatabase::Fail(const wxString& what) const
 int SqliteDatabase::Execute(const wxString& sql, const DbParams& params)
 {
     RequireOpen();
-    LookBesideAgain();
     Statement stmt(handle, sql);
     if (marksWrites && sqlite3_get_autocommit(handle) != 0 && stmt.Begins()) {
         BeginMarked(stmt.Text());
@@ -1825,7 +2355,6 @@ void SqliteDatabase::NoteIfWriteEnded(bool committed)
 DbValue SqliteDatabase::QueryValue(const wxString& sql, const DbParams& params)
 {
     RequireOpen();
-    LookBesideAgain();
     Statement stmt(handle, sql);
     stmt.Bind(params);
     if (stmt.Step() && stmt.ColumnCount() > 0) {
@@ -1838,7 +2367,6 @@ void SqliteDatabase::ForEachRow(const wxString& sql, const DbParams& params,
                                 const std::function<void(const std::vector<DbValue>& row)>& visit)
 {
     RequireOpen();
-    LookBesideAgain();
     Statement stmt(handle, sql);
     stmt.Bind(params);
     std::vector<DbValue> row(static_cast<size_t>(stmt.ColumnCount()));
@@ -2041,32 +2569,9 @@ void SqliteDatabase::MarkWrite()
     NoteWriteBegun(realPath, now, fresh);
 }
 
-void SqliteDatabase::LookBesideAgain()
-{
-    // The engine plays a journal it finds beside the file as a transaction takes its first
-    // lock, on a connection open for long (a card left open) as on a new one: one that came to
-    // lie there since the file was opened is judged as one found on opening is. Only a journal:
-    // a log is the connection's own once the file is in log mode, held open by the engine.
-    if (!ownFile || path == ":memory:" || sqlite3_get_autocommit(handle) == 0) {
-        return;
-    }
-    struct stat info {};
-    if (::stat(ToUtf8(realPath + "-journal").c_str(), &info) != 0 || info.st_size == 0 ||
-        KeepsALog(ToUtf8(realPath))) {
-        return;
-    }
-    const std::lock_guard lookingLock(SideFileLooking());
-    wxString error;
-    int code = 0;
-    if (!LookAfterSideFiles(path, realPath, ownFile, playedCopyCheck, &error, &code)) {
-        throw DatabaseError(error, code);
-    }
-}
-
 void SqliteDatabase::BeginTransaction(TransactionKind kind)
 {
     RequireOpen();
-    LookBesideAgain();
     const char* begin = kind == TransactionKind::Immediate ? "BEGIN IMMEDIATE" : "BEGIN";
     if (!marksWrites || sqlite3_get_autocommit(handle) == 0) {
         Execute(begin);

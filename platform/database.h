@@ -257,7 +257,11 @@ public:
     // played into it only when playing it into a copy first shows what an interrupted write of
     // this program can leave: the copy passes the engine's full check (its indexes agree with
     // its records) and every record is the same but the one the write was writing; any other is
-    // set aside, the copy kept beside the file and the user told (TakeSideFileNotes). A file
+    // set aside, the copy kept beside the file and the user told (TakeSideFileNotes). A rollback
+    // journal is judged only as the engine is about to play it: found hot, under the engine's
+    // exclusive lock of the file, so that the journal of another connection's write under way
+    // never is; what the engine then plays is the very copy of it that was judged. So on every
+    // connection opened here, for a journal that comes to lie beside the file later too. A file
     // that a program left in the middle of a write (it crashed or was killed: the rollback
     // journal beside it is still hot) is so rolled back to its last committed state first, in
     // every mode, so that a read-only open reads it too. Where that cannot be done (the folder is
@@ -337,14 +341,13 @@ private:
     friend class Recordset;
     void RequireOpen() const;
     static void RollBackAnUnfinishedWrite(const wxString& path);
-    bool OpenHandle(const wxString& file, int flags, wxString* error, int* engineCode);
+    // `judged`: a journal the engine would play into the file is judged first (see Open);
+    // false only for a private copy of the program's own making.
+    bool OpenHandle(const wxString& file, int flags, wxString* error, int* engineCode,
+                    bool judged = true);
     bool OpenRolledBackCopy(wxString* error, int* engineCode);
     wxString RequireTable(const wxString& name);
     void MarkWrite();
-    // Judges a journal that came to lie beside a file of the program's own since it was opened,
-    // before a transaction would have the engine play it (DatabaseError when the file must not
-    // be written).
-    void LookBesideAgain();
     void BeginMarked(const std::string& begin);
     // After a statement: when the marked write under way ended (`committed` by this statement,
     // else rolled back), the program's record of its writes says so.

@@ -84,13 +84,6 @@ public:
     {
         return open && file->pMethods->xRead(file, into, bytes, offset) == SQLITE_OK;
     }
-    // Whether a writer (of this program or another) holds the file: its journal is then the
-    // journal of a write under way, not one left behind.
-    bool HeldByAWriter() const
-    {
-        int held = 0;
-        return open && (file->pMethods->xCheckReservedLock(file, &held) != SQLITE_OK || held != 0);
-    }
 
 private:
     void Release()
@@ -180,25 +173,28 @@ constexpr const char* kNoMarkedFirstPage =
 constexpr const char* kAnotherWrite =
     "the file's first page shows that it was written after that write began, by another "
     "program or as another copy of the file";
+constexpr const char* kPutInItsPlaceSince =
+    "the file still holds what it held before the log's first write, but is no longer the file "
+    "this program wrote that log beside: it was put in its place since (a backup copy put back, "
+    "for one), so the log's writes may not belong to it";
+constexpr const char* kFileNotKnownToTheRecord =
+    "this program's record of its own writes does not know the file as it now lies (the record "
+    "is missing, or older than the file), so it cannot tell a write of its own that stopped "
+    "half-way from a journal kept from another copy of the file or from a write the file took "
+    "since";
 constexpr const char* kUndoesACommittedWrite =
     "played, it would take the file back to before the last write this program committed to "
     "it, so it was left by another copy of the file or by a write older than that one";
 
 // Whether the program's own record of its writes to `file` (committed_writes.h) knows none of
 // `restored`, the states the side file would leave the file in, so that playing it would undo a
-// write the program committed. A journal is held against the record only where the record knows
-// the file as it lies (`marks`, its first page's marks): a file put back from a backup, written
-// on another machine or never written here is left to the other checks. A log leaves the file
-// in its own last state whatever the file holds, so a record that knows none of its states
-// objects to it anywhere.
-bool UndoesACommittedWrite(const std::string& file, const WriteMarks& marks,
-                           const std::vector<std::uint32_t>& restored, bool log)
+// write the program committed. A log leaves the file in its own last state whatever the file
+// holds, so a record that knows none of its states objects to it anywhere; a journal is first
+// held against the record by LookAtJournal.
+bool UndoesACommittedWrite(const std::string& file, const std::vector<std::uint32_t>& restored)
 {
     const std::optional<CommittedWrite> record = ReadCommittedWrite(wxString::FromUTF8(file));
     if (!record) {
-        return false;
-    }
-    if (!log && !record->Knows(marks.now) && (marks.before == 0 || !record->Knows(marks.before))) {
         return false;
     }
     for (const std::uint32_t state : restored) {
@@ -209,11 +205,13 @@ bool UndoesACommittedWrite(const std::string& file, const WriteMarks& marks,
     return true;
 }
 
-SideFileLook LookAtJournal(const EngineFile& db, const std::string& file, bool ownFile)
+// `journal`: the bytes of the journal beside `file` as the engine is about to play them (a copy
+// taken under the engine's lock, which no writer holds meanwhile).
+SideFileLook LookAtJournal(const EngineFile& db, const std::string& file,
+                           const std::string& journal, bool ownFile)
 {
-    const std::string journal = file + "-journal";
     SideFileLook look;
-    look.sideFile = wxString::FromUTF8(journal);
+    look.sideFile = wxString::FromUTF8(file + "-journal");
     const std::optional<std::int64_t> journalSize = SizeOf(journal);
     if (!journalSize || *journalSize == 0) {
         return look;
@@ -221,9 +219,8 @@ SideFileLook LookAtJournal(const EngineFile& db, const std::string& file, bool o
     std::ifstream in(journal, std::ios::binary);
     std::vector<unsigned char> head(28, 0);
     in.read(reinterpret_cast<char*>(head.data()), 28);
-    // A journal whose first byte is zero is finished with: the engine does not play it. One
-    // a writer holds is the journal of its write under way.
-    if (head[0] == 0 || db.HeldByAWriter()) {
+    // A journal whose first byte is zero is finished with: the engine does not play it.
+    if (head[0] == 0) {
         return look;
     }
     look.verdict = SideFileVerdict::Foreign;
@@ -310,10 +307,21 @@ SideFileLook LookAtJournal(const EngineFile& db, const std::string& file, bool o
     if (ownFile) {
         // The write began by marking the first page: the file's is still the one it found, or
         // the one it marked afresh from there.
+        // A journal that changes the file is played only where the program's record vouches
+        // for the file as it lies: a write of its own that stopped half-way left the file
+        // marked as the record knows it (the mark it committed last, or the one it began
+        // since). The journal a snapshot tool kept of a store the file took since, put back,
+        // leaves the file with the marks of that store's own stop, and only the record tells
+        // that store committed; without a record that knows the file, the program cannot tell
+        // which version is right and keeps both.
         const WriteMarks fileMarks = MarksOf(db);
+        const std::optional<CommittedWrite> record =
+            ReadCommittedWrite(wxString::FromUTF8(file));
         if (!start) {
             look.why = kNoMarkedFirstPage;
-        } else if (UndoesACommittedWrite(file, fileMarks, {start->now, start->before}, false)) {
+        } else if (!record || !record->Knows(fileMarks.now)) {
+            look.why = kFileNotKnownToTheRecord;
+        } else if (UndoesACommittedWrite(file, {start->now, start->before})) {
             look.why = kUndoesACommittedWrite;
         } else if (!firstPageAsInTheFile &&
                    (fileMarks.now == 0 || fileMarks.now == start->now ||
@@ -401,11 +409,12 @@ bool LogInUse(const std::string& file)
     return held;
 }
 
-SideFileLook LookAtLog(const EngineFile& db, const std::string& file, bool ownFile)
+// `log`: the log beside `file`, or a copy of it.
+SideFileLook LookAtLog(const EngineFile& db, const std::string& file, const std::string& log,
+                       bool ownFile)
 {
     SideFileLook look;
-    const std::string log = file + "-wal";
-    look.sideFile = wxString::FromUTF8(log);
+    look.sideFile = wxString::FromUTF8(file + "-wal");
     const std::optional<std::int64_t> logSize = SizeOf(log);
     // A log shorter than its header holds nothing the engine would play; one a connection has
     // open is the log of a database in use.
@@ -464,10 +473,22 @@ SideFileLook LookAtLog(const EngineFile& db, const std::string& file, bool ownFi
         for (const WriteMarks& marks : logged.marks) {
             restored.push_back(marks.now);
         }
+        // A checkpoint writes the pages of whole writes, the first page first, so the file still
+        // holds the state the log began from only where no write of the log reached it: then
+        // the file itself is as the program left it when it last wrote, unless another file
+        // was put in its place.
+        const std::optional<CommittedWrite> record =
+            ReadCommittedWrite(wxString::FromUTF8(file));
+        const bool putInItsPlace =
+            !logged.marks.empty() && marked.now == logged.marks.front().before && record &&
+            record->fileIdentity != 0 &&
+            record->fileIdentity != FileIdentity(wxString::FromUTF8(file));
         if (!eachMarked) {
             look.why = kNoMarkedFirstPage;
-        } else if (UndoesACommittedWrite(file, marked, restored, true)) {
+        } else if (UndoesACommittedWrite(file, restored)) {
             look.why = kUndoesACommittedWrite;
+        } else if (putInItsPlace) {
+            look.why = kPutInItsPlaceSince;
         } else if (!linked) {
             look.why = kAnotherWrite;
         }
@@ -477,25 +498,34 @@ SideFileLook LookAtLog(const EngineFile& db, const std::string& file, bool ownFi
 
 } // namespace
 
-SideFileLook LookBesideDatabase(const wxString& path, bool ownFile)
+SideFileLook LookAtLogBeside(const wxString& path, bool ownFile)
 {
     const std::string file = Utf8(path);
-    const bool journal = SizeOf(file + "-journal").value_or(0) > 0;
-    const bool log = SizeOf(file + "-wal").value_or(0) > 0;
-    if ((!journal && !log) || !SizeOf(file)) {
+    if (SizeOf(file + "-wal").value_or(0) == 0 || !SizeOf(file)) {
         return {};
     }
     const EngineFile db(file);
+    return db.IsOpen() ? LookAtLog(db, file, file + "-wal", ownFile) : SideFileLook{};
+}
+
+SideFileLook LookAtLogCopy(const wxString& path, const wxString& log, bool ownFile)
+{
+    const std::string file = Utf8(path);
+    const EngineFile db(file);
+    return db.IsOpen() ? LookAtLog(db, file, Utf8(log), ownFile) : SideFileLook{};
+}
+
+SideFileLook LookAtJournalToPlay(const wxString& path, const wxString& journal, bool ownFile)
+{
+    const std::string file = Utf8(path);
+    const EngineFile db(file);
     if (!db.IsOpen()) {
-        return {};
+        SideFileLook look;
+        look.sideFile = path + "-journal";
+        look.verdict = SideFileVerdict::ToJudge;
+        return look;
     }
-    if (journal) {
-        SideFileLook look = LookAtJournal(db, file, ownFile);
-        if (look.verdict != SideFileVerdict::None) {
-            return look;
-        }
-    }
-    return log ? LookAtLog(db, file, ownFile) : SideFileLook{};
+    return LookAtJournal(db, file, Utf8(journal), ownFile);
 }
 
 wxString SetSideFileAside(const wxString& sideFile, int* failure)

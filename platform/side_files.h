@@ -3,6 +3,8 @@
 // whether one there belongs to the database before the engine plays it into the file, and
 // setting aside one that does not.
 
+#include <functional>
+
 #include <wx/string.h>
 
 namespace varek {
@@ -25,24 +27,39 @@ struct SideFileLook {
     wxString why;
 };
 
-// Looks at the rollback journal ("-journal") and the write-ahead log ("-wal") beside the
-// database file `path` (its real path: the engine looks beside a link's target).
+// Looks at the write-ahead log ("-wal") beside the database file `path` (its real path: the
+// engine looks beside a link's target), which the engine plays as a connection first opens the
+// file.
 //
-// Only a journal whose pages are all the file's own, for a file of the size it records, is
-// Unchanged: playing it changes nothing. Another database's side file (another page size, no
-// journal's or log's header, a log beside a file not in log mode) is Foreign. The rest can only
-// be judged by what playing it into a copy does (SqliteDatabase::Open does that).
+// Another database's log (another page size, no log's header, a log beside a file not in log
+// mode) is Foreign. A log a connection has open is the log of a database in use (None). The rest
+// can only be judged by what playing it into a copy does (SqliteDatabase::Open does that).
 //
 // `ownFile`: the file is one of the program's own, every write of which begins by marking its
 // first page (SqliteDatabase::MarkWritesOfOwnFile: a fresh random mark in the user version, the
-// mark before it in the application id, in the write's own transaction). A journal keeps the
-// first page as the write found it, a log the first page as each write left it; the file's
-// first page either still is the page the journal kept, or carries a fresh mark whose mark
-// before is the journal's; a log's first pages chain from the file's mark. A side file of such a
-// file that holds no marked first page, or whose marks do not chain so, was not left by a write
-// of this program to this file as it stands; `why` says so. A copy made with cp carries the
-// marks too, so that marks that chain prove nothing alone.
-SideFileLook LookBesideDatabase(const wxString& path, bool ownFile);
+// mark before it in the application id, in the write's own transaction). A log keeps the first
+// page as each write left it: a log of such a file whose first pages are not all marked, or do
+// not chain from the file's mark, or whose play would take the file back to before a write the
+// program committed, or that follows a state of the file that was put in its place since the
+// program wrote the log (a backup put back), was not left by a write of this program to this
+// file as it stands; `why` says so. A copy made with cp carries the marks too, so that marks
+// that chain prove nothing alone.
+SideFileLook LookAtLogBeside(const wxString& path, bool ownFile);
+// The same of `log`, a copy of the log beside `path` taken to be judged and played.
+SideFileLook LookAtLogCopy(const wxString& path, const wxString& log, bool ownFile);
+
+// Looks at `journal`, a copy of the rollback journal beside the database file `path` that the
+// engine found hot and is about to play (under its exclusive lock of the file, so that it is
+// no journal of a write under way). Only a journal whose pages are all the file's own, for a
+// file of the size it records, is Unchanged: playing it changes nothing. Another database's
+// (another page size, no journal's header) is Foreign. For a file of the program's own, a
+// journal that holds no marked first page, or whose marks show that the file was written since
+// the journal's write began, or whose play would undo a write the program committed, was not
+// left by a write of this program to this file as it stands; and where the program's record of
+// its writes is missing or does not know the file as it lies, it cannot be told from the
+// journal of a committed store kept and put back: `why` says so. The rest is
+// ToJudge: only playing it into a copy tells what it does.
+SideFileLook LookAtJournalToPlay(const wxString& path, const wxString& journal, bool ownFile);
 
 // The path with every symbolic link resolved; the path itself when it cannot be resolved.
 wxString RealPathOf(const wxString& path);
@@ -67,5 +84,10 @@ int CopyDatabaseFile(const wxString& from, const wxString& to);
 // copy it was played into is kept beside the file, and the file is used as it is. Each note is
 // handed out once, to whichever caller asks first; empty when there was nothing.
 wxString TakeSideFileNotes(const wxString& path);
+
+// For tests: called on the thread whose connection is about to play a rollback journal, as
+// the journal is judged (`judged` false: under the engine's lock, nothing copied yet) and once
+// it is judged (true: right before the engine plays what was judged).
+void SetJournalJudgingHookForTests(std::function<void(bool judged)> hook);
 
 } // namespace varek

@@ -11,7 +11,10 @@
 // dative, accusative, instrumental and prepositional ("-": the word as typed). Adding a word of
 // a known class is a line in the file; adding a class is a row in WordClass and a step that
 // asks it. The file is read once, on the first question; a missing or unreadable file leaves
-// every class empty (the rules then decline those words as any other).
+// every class empty (the rules then decline those words as any other). The build lays the file
+// out beside it in a byte form (MakeLexiconImage, ru_RU.words.bin) that the program reads
+// instead, without parsing, checked as every such image is (lexicon_image.h); a damaged image
+// leaves every class empty, told as a missing file is.
 
 #include "declension/declension_codes.h"
 #include "declension/ending_rows.h"
@@ -25,6 +28,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -34,6 +38,8 @@ class Lexicon {
 public:
     // A lexicon read from the file on first use.
     static std::shared_ptr<const Lexicon> Open(const wxString& path);
+    // A lexicon read from the byte form MakeLexiconImage wrote, on first use.
+    static std::shared_ptr<const Lexicon> OpenImage(const wxString& path);
 
     bool Has(WordClass wordClass, std::wstring_view word) const;
     // Every class the word is of, bit N for WordClass N (none set: none).
@@ -57,20 +63,26 @@ public:
     bool Load() const;
     std::size_t EntryCount() const;
 
-    explicit Lexicon(const wxString& path);
+    explicit Lexicon(const wxString& path, bool image = false);
     ~Lexicon();
     Lexicon(const Lexicon&) = delete;
     Lexicon& operator=(const Lexicon&) = delete;
 
 private:
     struct Data;
+    friend std::string MakeLexiconImage(std::string_view text, std::vector<std::wstring>& leftOut);
     const Data* Loaded() const;
 
     wxString path_;
+    bool image_ = false;
     mutable std::once_flag loadOnce_;
     mutable std::unique_ptr<Data> data_;
     mutable std::atomic<const Data*> ready_{nullptr}; // data_ once read: no lock to ask it
 };
+
+// The byte form of the file's text the program reads in its place; empty where the text holds no
+// word or has rows that cannot serve, which go into `leftOut` ("line N (why)").
+std::string MakeLexiconImage(std::string_view text, std::vector<std::wstring>& leftOut);
 
 // The lexicon the declension asks: the one installed, else the program's file found beside
 // the running program (<prefix>/share/varekdocs/lexicon/ru_RU.words.tsv, also from the build

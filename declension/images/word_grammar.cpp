@@ -207,14 +207,17 @@ struct WordGrammar::Data {
                              lexemes.Field(lexeme, kLexemeSize, 1) & kStemLength);
     }
 
-    void AddMatches(std::uint32_t lexeme, std::string_view ending, WordReadings& readings) const;
+    // Asked for each lexeme of each stem a form splits into, tens of times a word: inlined into
+    // Analyse, its one caller.
+    [[gnu::always_inline]] inline void AddMatches(std::uint32_t lexeme, std::string_view ending,
+                                                  WordReadings& readings) const;
     // The form's readings of each source, each in the order its own image gave them.
     void Analyse(std::string_view codes, WordReadings& first, WordReadings& second) const;
     std::optional<std::uint32_t> Choose(const WordReading& reading, const WantedForm& wanted) const;
 };
 
-void WordGrammar::Data::AddMatches(std::uint32_t lexeme, std::string_view ending,
-                                   WordReadings& readings) const
+inline void WordGrammar::Data::AddMatches(std::uint32_t lexeme, std::string_view ending,
+                                          WordReadings& readings) const
 {
     const Paradigm paradigm = ParadigmOf(lexeme);
     if (paradigm.count == 0 || ending.size() > kMaxEnding)
@@ -224,9 +227,12 @@ void WordGrammar::Data::AddMatches(std::uint32_t lexeme, std::string_view ending
     // endings are a few letters long.
     const char* const first = entries.bytes + std::size_t{paradigm.first} * kEntrySize;
     const auto addIfMatches = [&](const char* record) {
+        const std::uint32_t offset = lexicon_image::Load<std::uint32_t>(record);
+        // Most entries of the ending's length have another first letter: told by one byte.
+        if (!ending.empty() && (offset >= letters.size || letters.bytes[offset] != ending[0]))
+            return;
         const std::uint32_t packed = lexicon_image::Load<std::uint32_t>(record + 4);
-        const std::optional<std::string_view> text =
-            letters.Slice(lexicon_image::Load<std::uint32_t>(record), ending.size());
+        const std::optional<std::string_view> text = letters.Slice(offset, ending.size());
         if (!text || !std::equal(ending.begin(), ending.end(), text->begin(),
                                  [](char a, char b) { return a == b; }))
             return;

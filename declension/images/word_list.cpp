@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <memory>
 #include <new>
 #include <optional>
 #include <tuple>
@@ -361,7 +362,16 @@ std::string MakeRussianWordListImage(std::string_view affix, std::string_view di
     return image.Finish();
 }
 
+namespace {
+
+// The lists' numbers, one for each list read in this process: an answer kept for one list is
+// never taken for another's, wherever the other lies in memory.
+std::atomic<std::uint64_t> g_lastListNumber{0};
+
+} // namespace
+
 struct RussianWordList::Data {
+    const std::uint64_t number = g_lastListNumber.fetch_add(1, std::memory_order_relaxed) + 1;
     std::string owned; // an image made in memory from text files
     MappedFile mapped; // or one mapped from the build's file
     KeyTable entries;
@@ -608,6 +618,24 @@ std::size_t RussianWordList::EntryCount() const
     return data != nullptr ? data->entryCount : 0;
 }
 
+namespace {
+
+// The answers Knows gave last on this thread, by the word's codes: a document's fields ask the
+// same forms again and again (the words of its positions, in each case), and a list's answer
+// never changes while it is read. Each kept answer names its list by number.
+struct KnownWordAnswers {
+    struct Answer {
+        std::uint64_t list = 0; // 0: none kept here
+        std::uint32_t hash = 0;
+        std::uint32_t length = 0;
+        bool known = false;
+        std::array<char, 40> codes{};
+    };
+    std::array<Answer, 512> answers{};
+};
+
+} // namespace
+
 bool RussianWordList::Knows(std::wstring_view word) const
 {
     const Data* data = Loaded();
@@ -615,7 +643,32 @@ bool RussianWordList::Knows(std::wstring_view word) const
     if (data == nullptr || word.empty() || !codes.Set(word))
         return false;
     const std::string_view view = codes.View();
-    if (data->KnowsCodes(view))
+    KnownWordAnswers::Answer* kept = nullptr;
+    if (view.size() <= std::tuple_size_v<decltype(kept->codes)>) {
+        thread_local std::unique_ptr<KnownWordAnswers> answers;
+        if (answers == nullptr)
+            answers = std::make_unique<KnownWordAnswers>();
+        const std::uint32_t hash = lexicon_image::Hash(view);
+        kept = &answers->answers[hash % answers->answers.size()];
+        if (kept->list == data->number && kept->hash == hash && kept->length == view.size() &&
+            std::equal(view.begin(), view.end(), kept->codes.begin()))
+            return kept->known;
+        kept->list = 0;
+        kept->hash = hash;
+        kept->length = static_cast<std::uint32_t>(view.size());
+        std::copy(view.begin(), view.end(), kept->codes.begin());
+    }
+    const bool known = KnowsCodes(*data, view);
+    if (kept != nullptr) {
+        kept->known = known;
+        kept->list = data->number;
+    }
+    return known;
+}
+
+bool RussianWordList::KnowsCodes(const Data& data, std::string_view view)
+{
+    if (data.KnowsCodes(view))
         return true;
     // A compound is a word when each of its parts is.
     if (view.find(lexicon_image::kHyphenCode) == std::string_view::npos)
@@ -624,7 +677,7 @@ bool RussianWordList::Knows(std::wstring_view word) const
     while (true) {
         const std::size_t hyphen = rest.find(lexicon_image::kHyphenCode);
         const std::string_view part = rest.substr(0, hyphen);
-        if (part.empty() || !data->KnowsCodes(part))
+        if (part.empty() || !data.KnowsCodes(part))
             return false;
         if (hyphen == std::string_view::npos)
             return true;

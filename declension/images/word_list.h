@@ -61,6 +61,8 @@ public:
 private:
     struct Data;
     const Data* Loaded() const;
+    // Whether the word of these letter codes is a form of the list (its parts, for a compound).
+    static bool KnowsCodes(const Data& data, std::string_view codes);
 
     wxString affixPath_;
     wxString dictionaryPath_;

@@ -612,6 +612,49 @@ std::optional<Group> MarkParticiplePhrase(const wxString& v, const Request& requ
     return WithParts(std::move(head), std::move(qualifier));
 }
 
+// Whether the words behind a dash are set beside the complement in front of it, not beside the
+// head: the words in front hold a complement, and the first word behind the dash shares a case
+// and number with that complement's last word, or no dictionary reads it as a nominative
+// (Кемеровской области – Кузбасса, Республики Северная Осетия – Алания). They then stand in
+// the complement's case as typed and stay with it. A noun in the nominative that shares no case
+// with the complement's word is a second name of the head (заместитель директора – начальник
+// отдела) and takes the head's case.
+bool SetBesideTheComplement(const wxString& left, const wxString& right,
+                            const DeclensionSources& sources)
+{
+    const std::wstring_view l = View(left);
+    const std::wstring_view r = View(right);
+    if (l.empty() || r.empty() || !IsLetter(l.back()))
+        return false;
+    const int split = FindPhraseSplit(left, sources);
+    if (split == -1 || IsApposition(left, split, sources))
+        return false;
+    const std::size_t lastStart = l.rfind(L' ') + 1; // npos + 1 is 0
+    if (lastStart < static_cast<std::size_t>(split) - 1)
+        return false;
+    std::size_t firstEnd = 0;
+    while (firstEnd < r.size() && (IsLetter(r[firstEnd]) || r[firstEnd] == L'-'))
+        ++firstEnd;
+    if (firstEnd == 0)
+        return false;
+    const LowerText last(l.substr(lastStart));
+    const LowerText first(r.substr(0, firstEnd));
+    const WordParse& behind = AnalyseWord(first.View(), sources);
+    const bool nominative = std::any_of(behind.begin(), behind.end(), [](const WordReading& b) {
+        return b.tags.HasCase(GrammaticalCase::Nominative);
+    });
+    if (!nominative)
+        return true;
+    const WordParse& inFront = AnalyseWord(last.View(), sources);
+    for (const WordReading& b : behind) {
+        for (const WordReading& f : inFront) {
+            if (b.tags.gramCase == f.tags.gramCase && b.tags.number == f.tags.number)
+                return true;
+        }
+    }
+    return false;
+}
+
 // A dash between two nouns sets one beside the other, in the same case (физического лица –
 // резидента, договора — оферты); a dash inside brackets or quotes parts nothing. A hyphen set
 // off by spaces is a dash typed on a keyboard that has none (главный врач - заведующий
@@ -629,6 +672,10 @@ std::optional<Group> MarkDash(const wxString& v, const Request& request)
         const wxString left = Slice(v, 0, end);
         if (left.Freq(L'(') != left.Freq(L')') || left.Freq(L'«') != left.Freq(L'»'))
             continue;
+        if (SetBesideTheComplement(left, Slice(v, end + 3, v.length() - end - 3),
+                                   request.sources))
+            return WithParts(ValuePart(v, 0, end, request),
+                             LeafPart(v, end + 3, v.length(), Strategy::Stays, request));
         return WithParts(ValuePart(v, 0, end, request), ValuePart(v, end + 3, v.length(), request));
     }
     return std::nullopt;
@@ -770,9 +817,14 @@ std::optional<Group> MarkNameAtEnd(const wxString& v, const Request& request)
     }
     // A woman's noun in front names a woman, whatever a name no source knows would be guessed
     // to be (певица Анита Кац: Аниты Кац).
-    if (strategy == Strategy::FullName)
-        nameGroup.nameGender = GenderOfTheNounInFront(View(v), name.start, request.sources);
-    return WithParts(ValuePart(v, 0, TrimmedEnd(v, name.start), request), std::move(nameGroup));
+    if (strategy != Strategy::FullName)
+        return WithParts(ValuePart(v, 0, TrimmedEnd(v, name.start), request), std::move(nameGroup));
+    nameGroup.nameGender = GenderOfTheNounInFront(View(v), name.start, request.sources);
+    // The words in front name the person whose name stands in apposition to them: a noun no
+    // source knows among them (аким, хоким) is a person's, and takes a person's accusative.
+    Request person = request;
+    person.animacy = Animacy::Animate;
+    return WithParts(ValuePart(v, 0, TrimmedEnd(v, name.start), person), std::move(nameGroup));
 }
 
 // Whether a value ending in initials holds two words or more in front of the surname those

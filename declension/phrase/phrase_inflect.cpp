@@ -342,7 +342,8 @@ wxString DeclinePhrase(const wxString& phrase, FieldCaseCode caseCode, ValueType
         return DeclineWords(phrase, space, caseCode, numerals, animacy, sources);
     // A number word typed alone takes the word file's forms, which may change its stem
     // (полтора: полутора); тысяча and миллион decline as the nouns they are.
-    const WordParse& word = AnalyseWord(View(ToLower(phrase)), sources);
+    const LowerText lower(View(phrase));
+    const WordParse& word = AnalyseWord(lower.View(), sources);
     if (numerals || (word.IsOf(WordClass::Numeral) && !word.IsOf(WordClass::NumeralNoun)))
         return DeclineNumeralWord(phrase, caseCode, sources);
     if (NeverChanges(phrase, sources))

@@ -424,6 +424,22 @@ bool IsPersonBeforeALoneSurname(const wxString& before, const DeclensionSources&
     return animacy == Animacy::Animate;
 }
 
+// Whether the words in front of a name open with a post no source knows, neither a thing's
+// nor a person's noun (ио, врио: shortenings written as words; аким, хоким: posts of other
+// lands), with its complement behind it or without: a person's full name behind it names the
+// post's holder and stands in apposition to it, as behind any post.
+bool OpensWithAPostNoSourceKnows(const wxString& before, const DeclensionSources& sources)
+{
+    const wxString words = TrimWhiteSpace(before);
+    const std::wstring_view view = View(words);
+    const std::wstring_view head = view.substr(0, std::min(view.find(L' '), view.size()));
+    if (head.size() < 2 || !std::all_of(head.begin(), head.end(), IsLowerLetter))
+        return false;
+    const WordParse& readings = AnalyseWord(head, sources);
+    return !readings.InDictionaries() && !readings.IsOf(WordClass::Preposition) &&
+           !PersonByWordClass(head, FieldCaseCode::Accusative, sources).has_value();
+}
+
 // The words of a phrase, split at spaces, with where each starts; at most kMostWords.
 constexpr std::size_t kMostWords = 64;
 
@@ -1346,6 +1362,10 @@ bool NameStandsInTheGenitive(const SpacedWords& split, std::size_t first, const 
     if (joined || inFront.empty() || !IsLowerLetter(inFront[0]))
         return false;
     const LowerText noun(inFront);
+    // A noun of kin names someone's kin: a name of a genitive's letters behind it is whose
+    // (сын Александра Пушкина, вдова Александра Солженицына).
+    if (AnalyseWord(noun.View(), sources).IsOf(WordClass::KinNoun))
+        return true;
     if (IsTitleOfAPerson(inFront, sources))
         return words == 1 && first + 1 == split.n && !IsKnownFirstName(split.words[first], sources) &&
                !AnalyseWord(LowerText(split.words[first]).View(), sources).InDictionaries();
@@ -1427,9 +1447,11 @@ PersonNameAtEnd FindPersonNameAtEndNow(const wxString& phrase, const DeclensionS
         first == 0 || shortenedPost ||
         EndsInAPersonsNounAndItsComplement(Slice(phrase, 0, split.starts[first]), sources) ||
         NameFollowsInApposition(TrimWhiteSpace(Slice(phrase, 0, split.starts[first])),
-                                              first + 1 < split.n || glued > 0 ||
-                                                  !IsLowerLetter(split.words[first - 1][0]),
-                                              sources);
+                                first + 1 < split.n || glued > 0 ||
+                                    !IsLowerLetter(split.words[first - 1][0]),
+                                sources) ||
+        (first + 2 <= split.n &&
+         OpensWithAPostNoSourceKnows(Slice(phrase, 0, split.starts[first]), sources));
     // A name in the genitive behind the head or another genitive is their complement: it keeps
     // its form.
     if (found.declines && glued == 0 && NameStandsInTheGenitive(split, first, phrase, sources))

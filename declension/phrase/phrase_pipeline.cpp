@@ -20,8 +20,10 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace varek {
@@ -32,7 +34,8 @@ namespace {
 
 // What steps 1 and 2 and the whole shapes caught in front of them find in a phrase before its
 // case is asked: whether the catchers of joined adjectives, a name in capitals, a glued
-// shortened word and a place's adjective with its tail may take it, its tokens and the text the
+// shortened word, a place's adjective with its tail and a genitive among the head's adjectives
+// may take it, its tokens and the text the
 // later steps read, with its codes in front set aside. A field's value is mostly asked in several
 // cases one after another: this is found once for them, and kept, once the value is declined, for
 // the phrases asked last (shared: a value declined inside this one may take the place it is kept
@@ -42,6 +45,7 @@ struct PhraseBeforeItsCase {
     bool mayHoldANameInCapitals = false;
     bool mayHoldAGluedShortening = false;
     bool mayHoldAPlaceLinkTail = false;
+    bool mayHoldAGenitiveInsideAdjectives = false;
     bool typedYo = true; // whether ё was typed, whose letters KeepTypedYo gives back
     std::vector<Token> tokens;
     wxString withCodes; // step 2's text
@@ -51,6 +55,35 @@ struct PhraseBeforeItsCase {
 
 struct KeptPhrasesBeforeTheirCase {
     KeptAnswers<std::shared_ptr<const PhraseBeforeItsCase>, 4> answers;
+};
+
+// Step 3's groups, made in place where they are kept: a group has no move of its strings, so
+// an assignment would copy them, and a value's groups are made for every value declined, so a
+// heap block of their own would cost an allocation each.
+class GroupRoom {
+public:
+    GroupRoom() = default;
+    GroupRoom(const GroupRoom&) = delete;
+    GroupRoom& operator=(const GroupRoom&) = delete;
+    ~GroupRoom()
+    {
+        if (group_ != nullptr)
+            group_->~Group();
+    }
+    // The groups `make` returns, made straight into the room.
+    template <class Make> void MakeWith(Make make)
+    {
+        if (group_ != nullptr)
+            group_->~Group();
+        group_ = nullptr;
+        group_ = ::new (static_cast<void*>(room_)) Group(make());
+    }
+    Group& operator*() const { return *group_; }
+    Group* operator->() const { return group_; }
+
+private:
+    alignas(Group) unsigned char room_[sizeof(Group)];
+    Group* group_ = nullptr;
 };
 
 // A value on its way through the steps.
@@ -67,9 +100,7 @@ struct ValueInProgress {
     PhraseBeforeItsCase* found = nullptr;
     bool split = false; // steps 1 and 2 ran for `found`, which may then be kept
     wxString text;      // step 2's, the codes in front set aside
-    // Step 3's groups, made where they are kept: a group has no move of its strings, and an
-    // assignment would copy them.
-    std::unique_ptr<Group> group;
+    GroupRoom group; // step 3's
     wxString form;
 };
 
@@ -127,6 +158,14 @@ StepEnd CatchPlaceLinkAdjective(ValueInProgress& v)
     return CaughtBy(DeclinePlaceLinkAdjective, v.read->mayHoldAPlaceLinkTail, v);
 }
 
+// A noun in the genitive with its complement among the head's adjectives (Торуньский ордена
+// Суворова Краснознаменный полк): the adjectives on both sides agree with the head, the group
+// keeps its form; declined without the group, put back as typed (genitive_inside_adjectives.cpp).
+StepEnd CatchGenitiveInsideAdjectives(ValueInProgress& v)
+{
+    return CaughtBy(DeclineGenitiveInsideAdjectives, v.read->mayHoldAGenitiveInsideAdjectives, v);
+}
+
 // Steps 1 and 2. SplitIntoTokens cuts the typed text into words, the parts of a hyphenated word,
 // numbers, codes (letters and figures glued together: 1С, 3D, Т2), initials, abbreviations,
 // punctuation, quotes, brackets and runs of spaces, each an offset into the typed text: nothing
@@ -175,8 +214,9 @@ StepEnd SplitAndMarkWhatStays(ValueInProgress& v)
 // an adjective stands behind its noun (раздел второй), or the head is a person's name.
 StepEnd FindTheGroups(ValueInProgress& v)
 {
-    v.group.reset(
-        new Group(TakeGroups(v.text, {v.valueType, v.personGender, v.caseCode, v.animacy, v.sources})));
+    v.group.MakeWith([&v] {
+        return TakeGroups(v.text, {v.valueType, v.personGender, v.caseCode, v.animacy, v.sources});
+    });
     return StepEnd::Next;
 }
 
@@ -288,6 +328,7 @@ constexpr NamedStep kValueSteps[] = {
     {"a name in capitals", CatchNameInCapitals, false},
     {"a shortened word glued to its name", CatchGluedShortening, false},
     {"a place's adjective with its tail", CatchPlaceLinkAdjective, false},
+    {"a genitive among the head's adjectives", CatchGenitiveInsideAdjectives, false},
     {"1, 2: tokens and what stays", SplitAndMarkWhatStays, false},
     {"3: groups", FindTheGroups, false},
     {"4: animacy and gender", DecideTheAnimacyAndGender, false},
@@ -299,6 +340,22 @@ constexpr NamedStep kValueSteps[] = {
     {"only endings changed", CheckOnlyEndingsChanged, true},
     {"second prepositional", SecondPrepositional, true},
 };
+
+// The list's step `I` on the value, where the walk has not settled the form or the step runs on
+// a settled form too. The step is taken from the list at compile time: it is called directly,
+// and mostly inlined, rather than through a pointer for each step of each value.
+template <std::size_t I> void WalkStep(ValueInProgress& v, bool& settled)
+{
+    constexpr NamedStep step = kValueSteps[I];
+    if (!settled || step.onSettledForm)
+        settled = step.step(v) == StepEnd::Settled || settled;
+}
+
+template <std::size_t... I> void WalkTheSteps(ValueInProgress& v, std::index_sequence<I...>)
+{
+    bool settled = false;
+    (WalkStep<I>(v, settled), ...);
+}
 
 // Step 0, in front of the list: what no case changes, found for the phrase's first case and kept
 // for the others; then the list's steps in order.
@@ -326,6 +383,8 @@ wxString DeclineValue(const wxString& value, ValueType valueType, NumberWordGend
             found->mayHoldANameInCapitals = MayHoldANameInCapitals(typed);
             found->mayHoldAGluedShortening = MayHoldAGluedShortening(typed);
             found->mayHoldAPlaceLinkTail = MayHoldAPlaceLinkTail(typed);
+            found->mayHoldAGenitiveInsideAdjectives =
+                MayHoldAGenitiveInsideAdjectives(typed, sources);
             found->typedYo = std::any_of(typed.begin(), typed.end(),
                                          [](wchar_t c) { return c == L'ё' || c == L'Ё'; });
         }
@@ -343,11 +402,7 @@ wxString DeclineValue(const wxString& value, ValueType valueType, NumberWordGend
                       {},
                       {},
                       {}};
-    bool settled = false;
-    for (const NamedStep& step : kValueSteps) {
-        if (!settled || step.onSettledForm)
-            settled = step.step(v) == StepEnd::Settled || settled;
-    }
+    WalkTheSteps(v, std::make_index_sequence<std::size(kValueSteps)>());
     if (kept != nullptr && v.split)
         kept->Keep(typed, std::move(found), sources);
     wxString form; // the strings have no move: a swap copies nothing

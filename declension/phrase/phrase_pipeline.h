@@ -208,6 +208,18 @@ std::optional<wxString> DeclinePlaceLinkAdjective(std::wstring_view typed, Value
 // nullopt in every case.
 bool MayHoldAPlaceLinkTail(std::wstring_view typed);
 
+// A value with a noun in the genitive and its complement among the head's adjectives (237-й
+// гвардейский Торуньский ордена Суворова Краснознаменный полк) declined without that group, the
+// group put back as typed where it stood; nullopt for any other value.
+std::optional<wxString> DeclineGenitiveInsideAdjectives(std::wstring_view typed,
+                                                        ValueType valueType,
+                                                        NumberWordGender personGender,
+                                                        FieldCaseCode caseCode, Animacy animacy,
+                                                        const DeclensionSources& sources);
+// Whether a phrase holds such a group (the same in every case): where not,
+// DeclineGenitiveInsideAdjectives gives nullopt in every case.
+bool MayHoldAGenitiveInsideAdjectives(std::wstring_view typed, const DeclensionSources& sources);
+
 // The prepositional form of a value (`typed`, trimmed; `prepositional` its form) behind a
 // preposition that asks for the second prepositional (`wordInFront`, of the word file's class
 // locative): the form with the noun it governs in its second prepositional where the word file

@@ -209,6 +209,51 @@ bool DeclineNounTheRowsMiss(const wxString& word, FieldCaseCode caseCode, Gender
     return false;
 }
 
+// A word no source knows that the rows leave as typed, glued of a short first part and a noun
+// the dictionaries know in the nominative singular (гордума, облдума: гор-, обл- and дума), is a
+// compound of the kind a Russian body's short name is made as: it declines as its last noun
+// does, in that noun's gender (гордумы, облдуме). The longest such noun of four letters or more
+// decides; `declined` receives the form. False for any other word.
+bool DeclineByItsLastNoun(const wxString& word, FieldCaseCode caseCode, GenderCode& gender,
+                          Animacy& animacy, wxString& declined, const DeclensionSources& sources)
+{
+    // The short parts glued in front of a body's noun are of two to seven letters (гор, губ,
+    // мособл); a longer word is no such compound.
+    constexpr std::size_t kShortestFirstPart = 2;
+    constexpr std::size_t kLongestFirstParts = 7;
+    constexpr std::size_t kShortestNoun = 4;
+    constexpr std::size_t kLongestWord = 32;
+    const std::wstring_view w = View(word);
+    if (!sources.HasDictionaries() || w.size() < kShortestFirstPart + kShortestNoun ||
+        w.size() > kLongestWord || !std::all_of(w.begin(), w.end(), IsLowerLetter) ||
+        AnalyseWord(w, sources).InDictionaries())
+        return false;
+    for (std::size_t at = kShortestFirstPart;
+         at <= kLongestFirstParts && at + kShortestNoun <= w.size(); ++at) {
+        const std::wstring_view tail = w.substr(at);
+        const WordParse& readings = AnalyseWord(tail, sources);
+        if (!readings.InDictionaries())
+            continue;
+        if (std::none_of(readings.begin(), readings.end(), [](const WordReading& r) {
+                return r.tags.part == PartOfSpeech::Noun &&
+                       r.tags.number == GrammarNumber::Singular &&
+                       r.tags.HasCase(GrammaticalCase::Nominative);
+            }))
+            return false;
+        GenderCode tailGender = GenderCode::Unset;
+        Animacy tailAnimacy = animacy;
+        wxString form;
+        if (!TakeKnownNounForm(wxString(tail.data(), tail.size()), caseCode, tailGender,
+                               tailAnimacy, sources, form))
+            return false;
+        declined = wxString(w.data(), at) + form;
+        gender = tailGender;
+        animacy = tailAnimacy;
+        return true;
+    }
+    return false;
+}
+
 // The noun's form, asked of the analysers in their order (word_analysis.h): a noun the
 // dictionaries know takes their form and gender (TakeKnownNounForm); the ending rules decline
 // only a word they do not know, or one whose readings give no single form.
@@ -237,8 +282,10 @@ wxString DeclineNounForm(const wxString& word, FieldCaseCode caseCode, GenderCod
     const GenderCode before = gender;
     gender = GenderCode::Unset;
     wxString declined = DeclineWord(word, caseCode, gender, animacy, sources);
-    const bool missed = declined == word && gender == GenderCode::Unset &&
-                        DeclineNounTheRowsMiss(word, caseCode, gender, animacy, declined, sources);
+    const bool missed =
+        declined == word && gender == GenderCode::Unset &&
+        (DeclineByItsLastNoun(word, caseCode, gender, animacy, declined, sources) ||
+         DeclineNounTheRowsMiss(word, caseCode, gender, animacy, declined, sources));
     if (!missed && gender == GenderCode::Unset)
         gender = before;
     return declined;

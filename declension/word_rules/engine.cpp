@@ -63,12 +63,15 @@ inline const EndingRule* EndingTable::Find(const std::vector<Slot>& slots, std::
 
 EndingTable::EndingTable(std::span<const EndingRule> rules) : rules_(rules)
 {
-    // The keys of the rows, counted first for the tables' sizes.
+    // The keys of the rows, counted first for the tables' sizes: a row has one more key than
+    // spaces between them.
     std::size_t wholeCount = 0;
     std::size_t endingCount = 0;
-    ForEachKey([&](const EndingRule& rule, std::wstring_view) {
-        ++((rule.flags & kWholeWord) != 0 ? wholeCount : endingCount);
-    });
+    for (const EndingRule& rule : rules_) {
+        const auto keys =
+            static_cast<std::size_t>(std::count(rule.ending.begin(), rule.ending.end(), L' ')) + 1;
+        ((rule.flags & kWholeWord) != 0 ? wholeCount : endingCount) += keys;
+    }
     LayOut(wholeWords_, wholeCount);
     LayOut(endings_, endingCount);
     bool anyEnding = false;

@@ -168,11 +168,17 @@ bool IsAdverbBefore(std::wstring_view word, std::wstring_view next,
                     const DeclensionSources& sources)
 {
     const GenderCode nextGender = AdjectiveGender(next, sources);
-    // A name in capitals is no adjective an adverb qualifies (село Ивановское).
-    if (word.size() < 2 || nextGender == GenderCode::Unset || IsUpperLetter(next[0]))
+    if (word.size() < 2 || nextGender == GenderCode::Unset)
         return false;
-    // "по-прежнему действующий", and the adverbs no ending tells ("вновь избранный").
-    if (word.starts_with(L"по-"sv) || AnalyseWord(word, sources).IsOf(WordClass::AdverbThatStays))
+    // The adverbs no ending tells ("вновь избранный"), in front of a name's adjective with its
+    // capital too (дважды Краснознамённый).
+    if (AnalyseWord(word, sources).IsOf(WordClass::AdverbThatStays))
+        return true;
+    // A name in capitals is no adjective an adverb qualifies (село Ивановское).
+    if (IsUpperLetter(next[0]))
+        return false;
+    // "по-прежнему действующий".
+    if (word.starts_with(L"по-"sv))
         return true;
     if (word.size() < 3 || !AllRussianLowerCase(word))
         return false;
@@ -210,7 +216,10 @@ bool IsGovernedAfter(GenderCode gender, std::wstring_view next, const Declension
         return false;
     if (AnalyseWord(next, sources).IsOf(WordClass::Preposition))
         return true;
-    if (!AllRussianLowerCase(next) || next.size() < 2)
+    // An adverb stands in front of another adjective of the same noun (гвардейский дважды
+    // Краснознамённый полк), whatever its ending.
+    if (!AllRussianLowerCase(next) || next.size() < 2 ||
+        AnalyseWord(next, sources).IsOf(WordClass::AdverbThatStays))
         return false;
     // An adjective in an oblique case: "заведующий родильным домом", "ведущий ночного эфира";
     // not a noun of those letters that the table of nouns knows (густой дым, жмых).

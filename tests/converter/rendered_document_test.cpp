@@ -73,11 +73,12 @@ protected:
 
     // Rendered, with the document converted by the docx2kvr program as a user starts it; its
     // closing message, which it then writes to its error output, is kept in `told`.
-    wxString RenderedByTheProgram(const std::string& bodyXml)
+    wxString RenderedByTheProgram(const std::string& bodyXml,
+                                  const testing::ZipEntries& moreParts = {})
     {
         const std::string folder = temp.path.utf8_string();
         const std::string input = folder + "doc.docx";
-        if (!testing::WriteDocx(wxString::FromUTF8(input), bodyXml)) {
+        if (!testing::WriteDocx(wxString::FromUTF8(input), bodyXml, "", moreParts)) {
             return wxString();
         }
         std::remove((folder + "doc.kvr").c_str());
@@ -1924,6 +1925,164 @@ TEST_F(RenderedDocument, BracesThatAreNoCommandPrintAsTyped)
                         "{id} and 11 more)."),
               wxString::npos)
         << told;
+}
+
+// An assignment of a bare value standing alone in braces is a command where a command of the same
+// document reads the name it assigns, wherever the two stand and in whichever order, through a
+// field, a format, a condition, a calculation or another assignment; where nothing reads it, or
+// only text does, it is a setting the document typed, and prints as typed.
+TEST_F(RenderedDocument, AnAssignmentIsACommandWhereTheDocumentReadsItsName)
+{
+    struct Case {
+        const char* what;
+        std::string body;
+        std::vector<const char*> lines;
+        int kept;                          // the brace expressions kept as text
+        testing::ZipEntries parts = {};    // a header's or the notes' parts
+        const char* headerShown = nullptr; // nullptr: no header
+    };
+    const auto cell = [](const std::string& paragraphs) {
+        return "<w:tbl><w:tr><w:tc>" + paragraphs + "</w:tc></w:tr></w:tbl>";
+    };
+    const std::string section = testing::SectionXml({{"headerReference", "default", "rIdH"}});
+    const auto header = [](const std::string& paragraphs) {
+        return testing::ZipEntries{
+            {"word/_rels/document.xml.rels", testing::RelationshipsXml({{"rIdH", "header1.xml"}})},
+            {"word/header1.xml", testing::PartXml("hdr", paragraphs)}};
+    };
+    const auto textBox = [](const std::string& paragraphs, const std::string& after) {
+        return "<w:p><w:r><w:drawing><wp:anchor "
+               "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/"
+               "wordprocessingDrawing\">"
+               "<a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+               "<a:graphicData "
+               "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\"><wps:wsp "
+               "xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\">"
+               "<wps:txbx><w:txbxContent>" +
+               paragraphs +
+               "</w:txbxContent></wps:txbx></wps:wsp></a:graphicData></a:graphic></wp:anchor>"
+               "</w:drawing></w:r><w:r><w:t>" +
+               after + "</w:t></w:r></w:p>";
+    };
+    const auto footnote = [](const std::string& text) {
+        return testing::ZipEntries{
+            {"word/footnotes.xml",
+             testing::PartXml("footnotes", "<w:footnote w:id=\"1\"><w:p><w:r><w:t "
+                                           "xml:space=\"preserve\">" +
+                                               text + "</w:t></w:r></w:p></w:footnote>")}};
+    };
+    const Case cases[] = {
+        // Commands.
+        {"read later in the same paragraph",
+         Paragraph({"{Скидка=10}Скидка {Скидка}%."}),
+         {"Скидка 10%."},
+         0},
+        {"read in another paragraph, in other letters",
+         Paragraph({"{НДС = 20}"}) + Paragraph({"НДС {ндс}%."}),
+         {"НДС 20%."},
+         0},
+        {"read before it is assigned",
+         Paragraph({"Город: {Город}."}) + Paragraph({"{Город=\"Москва\"}Конец."}),
+         {"Город: .", "Конец."},
+         0},
+        {"assigned in a table cell",
+         cell(Paragraph({"{Ставка=12}Ставка"})) + Paragraph({"Ставка {Ставка}."}),
+         {"Ставка", "Ставка 12."},
+         0},
+        {"assigned in the header",
+         Paragraph({"Для {Организация}."}) + section,
+         {"Для ."},
+         0,
+         header(Paragraph({"{Организация=\"Ромашка\"}Шапка"})),
+         "Шапка"},
+        {"read in the header",
+         Paragraph({"{Отдел=\"Склад\"}Текст."}) + section,
+         {"Текст."},
+         0,
+         header(Paragraph({"Отдел: {Отдел}"})),
+         "Отдел: Склад"},
+        {"assigned in a text box",
+         textBox(Paragraph({"{Курс=92,5}Курс"}), "Итог") + Paragraph({"Сумма {Курс*2}."}),
+         {"Итог", "Курс", "Сумма 185."},
+         0},
+        {"read in a footnote",
+         "<w:p><w:r><w:t>{Ставка=5}Текст</w:t></w:r><w:r><w:footnoteReference "
+         "w:id=\"1\"/></w:r></w:p>",
+         {"Текст[1]", "Ставка 5%."},
+         0,
+         footnote("Ставка {Ставка}%.")},
+        {"read through INWORDS:",
+         Paragraph({"{Сумма=5}Сумма: {INWORDS:Сумма}."}),
+         {"Сумма: Five."},
+         0},
+        {"read through GEN:", Paragraph({"{Город=\"Москва\"}Из {GEN:Город}."}), {"Из Москвы."}, 0},
+        {"read by a condition",
+         Paragraph({"{Город=\"Москва\"}{IF Город = \"Москва\" THEN \"столица\" ELSE "
+                    "\"город\"}."}),
+         {"столица."},
+         0},
+        {"read by a condition's branch",
+         Paragraph({"{Ставка=7}{IF 1 = 2 THEN \"нет\" ELSE Ставка}%."}),
+         {"7%."},
+         0},
+        {"read by a calculation",
+         Paragraph({"{Цена=200}{Скидка=10}Итого {Цена*Скидка/100}."}),
+         {"Итого 20."},
+         0},
+        {"read by an assignment that calculates",
+         Paragraph({"{Ставка=10}{Скидка=Ставка*2}Скидка {Скидка}%."}),
+         {"Скидка 20%."},
+         0},
+        {"a chain of assignments read at its end",
+         Paragraph({"{Ставка=10}"}) + Paragraph({"{Скидка=Ставка}"}) +
+             Paragraph({"Скидка {Скидка}%."}),
+         {"Скидка 10%."},
+         0},
+        {"a list of assignments, each read",
+         Paragraph({"{Скидка=10, НДС=20}Ставки {Скидка}/{НДС}."}),
+         {"Ставки 10/20."},
+         0},
+        // Text as typed.
+        {"a setting", Paragraph({"Use {timeout = 30}."}), {"Use {timeout = 30}."}, 1},
+        {"a setting of a word", Paragraph({"Set {mode = fast}."}), {"Set {mode = fast}."}, 1},
+        {"an assignment nothing reads",
+         Paragraph({"Скидка {Скидка=10} везде."}),
+         {"Скидка {Скидка=10} везде."},
+         1},
+        {"a name read only by text",
+         Paragraph({"{Цвет = 1}"}) + Paragraph({"Размеры {Цвет, Размер, Вес}."}),
+         {"{Цвет = 1}", "Размеры {Цвет, Размер, Вес}."},
+         2},
+        {"a chain nothing reads at its end",
+         Paragraph({"{Ставка=10}"}) + Paragraph({"{Скидка=Ставка}"}),
+         {"{Ставка=10}", "{Скидка=Ставка}"},
+         2},
+        {"two settings that read only each other",
+         Paragraph({"{alpha = beta}"}) + Paragraph({"{beta = alpha}"}),
+         {"{alpha = beta}", "{beta = alpha}"},
+         2},
+        {"a list of assignments, one of them read",
+         Paragraph({"{Скидка=10, НДС=20}Скидка {Скидка}."}),
+         {"{Скидка=10, НДС=20}Скидка ."},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<wxString> page = Lines(RenderedByTheProgram(c.body, c.parts));
+        std::vector<wxString> lines;
+        for (const char* line : c.lines) {
+            lines.push_back(wxString::FromUTF8(line));
+        }
+        EXPECT_EQ(page, lines) << told;
+        if (c.headerShown) {
+            EXPECT_EQ(RenderedHeader(false), wxString::FromUTF8(c.headerShown));
+        }
+        const wxString kept =
+            c.kept == 1 ? wxString("1 brace expression is no template command")
+                        : wxString::Format("%d brace expressions are no template command", c.kept);
+        EXPECT_EQ(told.Contains(kept), c.kept > 0) << told;
+        EXPECT_EQ(told.Contains("no template command"), c.kept > 0) << told;
+    }
 }
 
 // A table style's first and last rows fall on the table's first and last rows, whatever rows lie

@@ -1,5 +1,6 @@
 // Tests of the word-class file: words, their classes and forms, and a missing file told once.
 #include "declension/images/lexicon.h"
+#include "declension/images/lexicon_image.h"
 #include "declension/names/name_rules.h"
 #include "platform/messages.h"
 #include "tests/declension/phrase_forms.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -391,39 +394,13 @@ TEST(Lexicon, AWordOfSeveralClassesAnswersEachByItsOwnRow)
     EXPECT_FALSE(lexicon->Has(WordClass::Numeral, L"тыс"));
 }
 
-// Every word of the shipped file, asked of every class, answers as its rows in the file say:
-// of the class or not, its forms in each case, its rule.
-TEST(Lexicon, EveryWordOfTheShippedFileAnswersEveryClassAsItsRowsSay)
+using RowsOfWords = std::map<std::wstring, std::map<std::size_t, std::vector<std::wstring>>>;
+
+// Whether every word of `rowsOf`, asked of every class, answers as its rows say.
+void ExpectEveryWordAnswersAsItsRowsSay(const Lexicon& shipped, const RowsOfWords& rowsOf,
+                                        std::size_t rows)
 {
-    const std::string path = VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.words.tsv";
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << path;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::wistringstream lines(wxString::FromUTF8(bytes).ToStdWstring());
-    std::map<std::wstring, std::map<std::size_t, std::vector<std::wstring>>> rowsOf;
-    std::size_t rows = 0;
-    for (std::wstring line; std::getline(lines, line);) {
-        if (!line.empty() && line.back() == L'\r')
-            line.pop_back();
-        if (line.empty() || line.front() == L'#')
-            continue;
-        std::vector<std::wstring> fields;
-        for (std::size_t at = 0;;) {
-            const std::size_t tab = line.find(L'\t', at);
-            fields.push_back(line.substr(at, tab == std::wstring::npos ? tab : tab - at));
-            if (tab == std::wstring::npos)
-                break;
-            at = tab + 1;
-        }
-        ASSERT_GE(fields.size(), 2u) << rows;
-        std::size_t c = 0;
-        while (c < kWordClassCount && WordClassName(static_cast<WordClass>(c)) != fields[1])
-            ++c;
-        ASSERT_LT(c, kWordClassCount) << fields[1];
-        if (rowsOf[fields[0]].emplace(c, fields).second)
-            ++rows;
-    }
-    const auto lexicon = Lexicon::Open(wxString::FromUTF8(path));
+    const Lexicon* lexicon = &shipped;
     ASSERT_EQ(lexicon->EntryCount(), rows);
     ASSERT_GT(rows, 1000u);
     std::size_t wrong = 0;
@@ -460,6 +437,175 @@ TEST(Lexicon, EveryWordOfTheShippedFileAnswersEveryClassAsItsRowsSay)
         }
     }
     EXPECT_EQ(wrong, 0u) << wxString(first).utf8_str().data();
+}
+
+// Every word of the shipped file, asked of every class, answers as its rows in the file say:
+// of the class or not, its forms in each case, its rule.
+TEST(Lexicon, EveryWordOfTheShippedFileAnswersEveryClassAsItsRowsSay)
+{
+    const std::string path = VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.words.tsv";
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::wistringstream lines(wxString::FromUTF8(bytes).ToStdWstring());
+    RowsOfWords rowsOf;
+    std::size_t rows = 0;
+    for (std::wstring line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == L'\r')
+            line.pop_back();
+        if (line.empty() || line.front() == L'#')
+            continue;
+        std::vector<std::wstring> fields;
+        for (std::size_t at = 0;;) {
+            const std::size_t tab = line.find(L'\t', at);
+            fields.push_back(line.substr(at, tab == std::wstring::npos ? tab : tab - at));
+            if (tab == std::wstring::npos)
+                break;
+            at = tab + 1;
+        }
+        ASSERT_GE(fields.size(), 2u) << rows;
+        std::size_t c = 0;
+        while (c < kWordClassCount && WordClassName(static_cast<WordClass>(c)) != fields[1])
+            ++c;
+        ASSERT_LT(c, kWordClassCount) << fields[1];
+        if (rowsOf[fields[0]].emplace(c, fields).second)
+            ++rows;
+    }
+    // The file as the build lays it out for the program, read without parsing, answers as the
+    // file; so does its byte form made here from the file's text.
+    std::vector<std::wstring> leftOut;
+    const std::string image = MakeLexiconImage(bytes, leftOut);
+    EXPECT_TRUE(leftOut.empty());
+    const LexiconFile madeHere(image, "lexicon_test.words.bin");
+    const std::string built = VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.words.bin";
+    std::ifstream builtIn(built, std::ios::binary);
+    ASSERT_TRUE(builtIn) << built;
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(builtIn), {}) == image)
+        << "the build's image is not the file's";
+    for (const auto& lexicon : {Lexicon::Open(wxString::FromUTF8(path)),
+                                Lexicon::OpenImage(wxString::FromUTF8(built)),
+                                Lexicon::OpenImage(madeHere.Path())})
+        ExpectEveryWordAnswersAsItsRowsSay(*lexicon, rowsOf, rows);
+}
+
+// The byte form of the shipped file gives what the file gives beside its words' classes and
+// forms: the paradigms' rows in the file's order, each class's endings, the ending a word ends
+// in.
+TEST(Lexicon, TheShippedFilesImageGivesItsRowsAndEndings)
+{
+    const std::string path = VAREK_BINARY_DIR "/share/varekdocs/lexicon/ru_RU.words.tsv";
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::wstring> leftOut;
+    const LexiconFile file(MakeLexiconImage(bytes, leftOut), "lexicon_test.rows.bin");
+    const auto text = Lexicon::Open(wxString::FromUTF8(path));
+    const auto image = Lexicon::OpenImage(file.Path());
+    ASSERT_TRUE(image->Load());
+    ASSERT_EQ(image->Rules().size(), text->Rules().size());
+    for (std::size_t i = 0; i < text->Rules().size(); ++i) {
+        const EndingRule& a = text->Rules()[i];
+        const EndingRule& b = image->Rules()[i];
+        EXPECT_TRUE(a.ending == b.ending && a.paradigm == b.paradigm && a.gender == b.gender &&
+                    a.animacy == b.animacy && a.flags == b.flags)
+            << i;
+    }
+    std::size_t endings = 0;
+    for (std::size_t c = 0; c < kWordClassCount; ++c) {
+        const auto wordClass = static_cast<WordClass>(c);
+        const auto a = text->Endings(wordClass);
+        const auto b = image->Endings(wordClass);
+        ASSERT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << c;
+        endings += a.size();
+        for (const std::wstring& ending : a) {
+            const std::wstring word = L"ааа" + ending;
+            EXPECT_EQ(text->EndingOf(wordClass, word), image->EndingOf(wordClass, word));
+        }
+    }
+    EXPECT_GT(endings, 100u);
+}
+
+// The byte form of a word list, its checksum made anew after a change: a hostile file that
+// passes the checksum.
+std::string Resealed(std::string image)
+{
+    const std::size_t end = image.size() - 8;
+    const std::uint64_t sum = lexicon_image::Checksum(std::string_view(image).substr(0, end));
+    std::memcpy(image.data() + end, &sum, 8);
+    return image;
+}
+
+// The place of a section's bytes in the byte form (lexicon_image.h's header).
+std::size_t SectionAt(const std::string& image, std::size_t section)
+{
+    std::uint64_t offset = 0;
+    std::memcpy(&offset, image.data() + 24 + section * 16, 8);
+    return static_cast<std::size_t>(offset);
+}
+
+void PutU32(std::string& image, std::size_t at, std::uint32_t value)
+{
+    std::memcpy(image.data() + at, &value, 4);
+}
+
+// A damaged or hostile byte form of the list is not read at all, and told once as a list that
+// cannot be read: a changed byte, a file cut short, and, behind a sound checksum, a table of
+// words with no free slot, a row that points past the words, a rule of no paradigm.
+TEST(Lexicon, ADamagedImageGivesNoWordAndIsTold)
+{
+    std::vector<std::wstring> leftOut;
+    const std::string sound = MakeLexiconImage("полтора\tnumeral\tполутора\tполутора\t-\t"
+                                               "полутора\tполутора\n"
+                                               "ёж\tshort-word\tNone\tm\tanimate\n"
+                                               "ьсот\tnumeral-ending\tисот\tистам\t-\tьюстами"
+                                               "\tистах\n",
+                                               leftOut);
+    ASSERT_TRUE(leftOut.empty()) << wxString(leftOut[0]).utf8_str().data();
+    ASSERT_FALSE(sound.empty());
+    {
+        const LexiconFile file(sound, "lexicon_test.sound.bin");
+        const auto lexicon = Lexicon::OpenImage(file.Path());
+        EXPECT_EQ(lexicon->EntryCount(), 3u);
+        EXPECT_EQ(lexicon->FormOf(WordClass::Numeral, L"полтора", GrammaticalCase::Dative),
+                  std::optional<std::wstring_view>(L"полутора"));
+        ASSERT_NE(lexicon->RuleOf(WordClass::ShortWord, L"ёж"), nullptr);
+        EXPECT_EQ(lexicon->RuleOf(WordClass::ShortWord, L"ёж")->ending, L"ёж");
+        EXPECT_EQ(lexicon->EndingOf(WordClass::NumeralEnding, L"семьсот"), L"ьсот");
+    }
+    std::vector<std::pair<std::string, std::string>> damaged;
+    std::string flipped = sound;
+    flipped[flipped.size() / 2] ^= 0x10;
+    damaged.emplace_back("changed-byte", flipped);
+    damaged.emplace_back("cut-short", sound.substr(0, sound.size() - 16));
+    std::string full = sound;
+    for (std::size_t at = SectionAt(full, 3); at < SectionAt(full, 4); at += 4)
+        PutU32(full, at, 1);
+    damaged.emplace_back("no-free-slot", Resealed(full));
+    std::string pastTheWords = sound;
+    PutU32(pastTheWords, SectionAt(pastTheWords, 5), 1000);
+    damaged.emplace_back("row-past-the-words", Resealed(pastTheWords));
+    std::string noParadigm = sound;
+    PutU32(noParadigm, SectionAt(noParadigm, 6), 100000);
+    damaged.emplace_back("rule-of-no-paradigm", Resealed(noParadigm));
+    // A path of its own each run: the telling is once a process.
+    static int runs = 0;
+    ++runs;
+    for (const auto& [what, bytes] : damaged) {
+        RecordingMessageSink messages;
+        const LexiconFile file(bytes, "lexicon_test.damaged." + std::to_string(runs) + "." +
+                                          what + ".bin");
+        const auto lexicon = Lexicon::OpenImage(file.Path());
+        EXPECT_FALSE(lexicon->Load()) << what;
+        EXPECT_FALSE(lexicon->Has(WordClass::Numeral, L"полтора")) << what;
+        EXPECT_EQ(lexicon->RuleOf(WordClass::ShortWord, L"ёж"), nullptr) << what;
+        ASSERT_EQ(messages.messages.size(), 1u) << what;
+        EXPECT_NE(messages.messages[0].Find(file.Path()), wxNOT_FOUND) << what;
+    }
+    // The build refuses a file with a row that cannot serve, naming its line.
+    EXPECT_TRUE(
+        MakeLexiconImage("ёж\tshort-word\tNoSuchParadigm\tm\tanimate\n", leftOut).empty());
+    ASSERT_EQ(leftOut.size(), 1u);
+    EXPECT_EQ(leftOut[0].rfind(L"line 1 (", 0), 0u);
 }
 
 } // namespace

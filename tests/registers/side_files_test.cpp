@@ -9,6 +9,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <random>
 #include <set>
 #include <string>
@@ -20,6 +22,7 @@
 
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "platform/side_files.h"
 #include "registers/register_store.h"
 #include "registers/register_table_reader.h"
 #include "registers/registers_check.h"
@@ -150,6 +153,20 @@ protected:
         db.ForEachRow("SELECT * FROM Contracts ORDER BY BookID", {},
                       [&rows](const std::vector<DbValue>& row) { rows.push_back(row); });
         return rows;
+    }
+
+    // Stores `client` in log mode and leaves its log beside the file, as a program that stopped
+    // after the store's commit, before it folded the log into the file, does.
+    void KeepTheLogOfAStore(const wxString& client)
+    {
+        sqlite3* holder = nullptr; // keeps the log from being folded in as the store ends
+        ASSERT_EQ(sqlite3_open(path.utf8_str(), &holder), SQLITE_OK);
+        ASSERT_EQ(sqlite3_db_config(holder, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr),
+                  SQLITE_OK);
+        ExecOrFail(holder, "SELECT count(*) FROM sqlite_master");
+        ASSERT_EQ(Store({}, client).outcome, StoreOutcome::Stored);
+        sqlite3_close(holder);
+        ASSERT_TRUE(fs::exists(File("-wal")));
     }
 
     // No file set aside, copied or kept beside the registers file.
@@ -469,6 +486,73 @@ TEST_F(SideFilesTest, TheFilesOwnJournalAfterAKillIsPlayed)
     }
 }
 
+// Writes into the file the last first page the log `log` holds, as a checkpoint that stopped
+// after its first page (a checkpoint writes a log's pages in the order of their numbers) leaves
+// the file. False when the log holds no first page.
+bool CheckpointTheFirstPageOnly(const fs::path& log, const fs::path& file)
+{
+    std::vector<unsigned char> bytes(fs::file_size(log));
+    {
+        std::ifstream in(log, std::ios::binary);
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    const auto big32 = [&bytes](size_t at) {
+        return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 |
+               std::uint32_t{bytes[at + 2]} << 8 | std::uint32_t{bytes[at + 3]};
+    };
+    const size_t pageSize = big32(8);
+    size_t lastFirstPage = 0;
+    for (size_t at = 32; at + 24 + pageSize <= bytes.size(); at += 24 + pageSize) {
+        if (big32(at) == 1) {
+            lastFirstPage = at + 24;
+        }
+    }
+    if (lastFirstPage == 0) {
+        return false;
+    }
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.write(reinterpret_cast<const char*>(bytes.data() + lastFirstPage),
+              static_cast<std::streamsize>(pageSize));
+    return true;
+}
+
+// The file's own log in log mode, left by this program stopped after a store's commit (before
+// the log was folded into the file), or by a folding of it into the file that stopped after its
+// first page: played, every record in the file (the logged store's too), nothing set aside,
+// copied or told.
+TEST_F(SideFilesTest, TheFilesOwnLogIsPlayedAfterAStopOrAFoldingCutShort)
+{
+    const fs::path real(path.utf8_string());
+    for (const bool foldingCutShort : {false, true}) {
+        SCOPED_TRACE(foldingCutShort ? "folding cut short" : "log not folded in");
+        if (!LeftAfresh([&] {
+                ExecOnFile(real, "PRAGMA journal_mode = WAL");
+                ASSERT_EQ(Store({}, "client marked").outcome, StoreOutcome::Stored);
+                KeepTheLogOfAStore("client logged");
+                if (foldingCutShort) {
+                    ASSERT_TRUE(CheckpointTheFirstPageOnly(File("-wal"), real));
+                }
+            })) {
+            return;
+        }
+        messages.messages.clear();
+        const StoreResult stored = Store({}, "client after");
+        ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::ReadOnly));
+        EXPECT_EQ(db.QueryValue("PRAGMA integrity_check").AsText(), "ok");
+        for (const char* client : {"client marked", "client logged", "client after"}) {
+            EXPECT_EQ(db.QueryValue("SELECT count(*) FROM Contracts WHERE f1 = ?", {client})
+                          .AsLong(),
+                      1)
+                << client;
+        }
+        EXPECT_EQ(Count(), 15);
+        EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+        ExpectNothingBeside();
+    }
+}
+
 // Stores killed at fifty random moments: every store that ended is in the file afterwards
 // with its number, the file's own journal is played each time, and nothing is told, set aside
 // or copied.
@@ -731,6 +815,24 @@ TEST_F(SideFilesTest, ASideFileIsPlayedOnlyWhenItsEffectIsAnInterruptedWriteOfTh
              copyTheFile();
              twoMoreByAnotherProgram();
              LeaveSideFileOf(copy, "SELECT 1", "REINDEX", "-wal", File("-wal"));
+         }},
+        {"a backup in log mode put back beside the log of the store after it",
+         [&] {
+             logMode();
+             marked();
+             copyTheFile();
+             KeepTheLogOfAStore("client later");
+             fs::copy_file(copy, real, fs::copy_options::overwrite_existing);
+         }},
+        {"a backup in log mode put back with its times kept beside the log of the store after it",
+         [&] {
+             logMode();
+             marked();
+             copyTheFile();
+             KeepTheLogOfAStore("client later");
+             const auto modified = fs::last_write_time(real);
+             fs::copy_file(copy, real, fs::copy_options::overwrite_existing);
+             fs::last_write_time(real, modified);
          }},
         {"a backup in log mode put back beside the log of a later write",
          [&] {
@@ -1297,6 +1399,233 @@ TEST_F(SideFilesTest, ACopysSideFileNeverUndoesAStoreNorLeavesWhatTheProgramNeve
             }
         }();
     }
+}
+
+// Another program, forked before it is told to write: at the first byte on `command` it begins a
+// write to `file` (the file's lock taken at once, never waited for) and answers 'H' when it holds
+// the write, 'B' when the file was held by another; holding it, it commits at the next byte.
+class OtherWriter {
+public:
+    explicit OtherWriter(const fs::path& file)
+    {
+        AwaitRegistersChecks(); // no thread of this process holds a lock as it forks
+        EXPECT_EQ(pipe(command), 0);
+        EXPECT_EQ(pipe(answer), 0);
+        child = std::make_unique<testing::LimitedChild>([this, file] {
+            close(command[1]);
+            close(answer[0]);
+            char byte = 0;
+            if (read(command[0], &byte, 1) != 1) {
+                return 1;
+            }
+            sqlite3* db = nullptr;
+            sqlite3_open(file.c_str(), &db);
+            const bool holds =
+                sqlite3_exec(db,
+                             "BEGIN IMMEDIATE; INSERT INTO Contracts (Number, NumberS, f1) VALUES "
+                             "(500, '500', 'client of the other program');",
+                             nullptr, nullptr, nullptr) == SQLITE_OK;
+            const char said = holds ? 'H' : 'B';
+            (void)!write(answer[1], &said, 1);
+            if (holds && read(command[0], &byte, 1) == 1) {
+                sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            }
+            sqlite3_close(db);
+            return 0;
+        });
+        close(command[0]);
+        close(answer[1]);
+    }
+    ~OtherWriter()
+    {
+        close(command[1]); // the other program ends, its write rolled back if it holds one
+        close(answer[0]);
+        child->Wait();
+    }
+    OtherWriter(const OtherWriter&) = delete;
+    OtherWriter& operator=(const OtherWriter&) = delete;
+
+    // Tells it to go on.
+    void Tell()
+    {
+        const char byte = 1;
+        (void)!write(command[1], &byte, 1);
+    }
+    // Its answer to a write begun ('H' or 'B'); 0 when it gave none.
+    char Answer()
+    {
+        char said = 0;
+        return read(answer[0], &said, 1) == 1 ? said : 0;
+    }
+
+private:
+    int command[2] = {-1, -1};
+    int answer[2] = {-1, -1};
+    std::unique_ptr<testing::LimitedChild> child;
+};
+
+// Another program's write under way is no write left behind: its journal is never judged,
+// played or set aside. A store waits for the file as for any other program's write and goes in
+// once that write has ended, with both records kept. The same when the other program begins its
+// write while a journal this program left is being judged: the judgement holds the engine's own
+// lock of the file, so that the other program waits for it (and the judged journal is played).
+TEST_F(SideFilesTest, AnotherProgramsWriteUnderWayIsNeverJudgedAsLeftBehind)
+{
+    const fs::path real(path.utf8_string());
+    for (const bool duringTheJudgement : {false, true}) {
+        SCOPED_TRACE(duringTheJudgement ? "a write begun while a journal is judged"
+                                        : "a write under way as the store begins");
+        if (!LeftAfresh([] {})) {
+            return;
+        }
+        const auto before = RowsAsTheyLie(real);
+        if (duringTheJudgement) {
+            KillDuring(kPastTheCache);
+            ASSERT_TRUE(fs::exists(File("-journal")));
+        }
+        OtherWriter other(real);
+        char answered = 0;
+        if (duringTheJudgement) {
+            std::once_flag once;
+            SetJournalJudgingHookForTests([&](bool judged) {
+                if (!judged) {
+                    std::call_once(once, [&] {
+                        other.Tell();
+                        answered = other.Answer();
+                    });
+                }
+            });
+        } else {
+            other.Tell();
+            ASSERT_EQ(other.Answer(), 'H');
+            ASSERT_TRUE(fs::exists(File("-journal")));
+        }
+        // While the store waits, the other program's journal is where it was; then it commits.
+        bool journalKept = false;
+        std::once_flag letGo;
+        RunOnEachBusyRetry([&](const wxString&) {
+            std::call_once(letGo, [&] {
+                journalKept = fs::exists(File("-journal"));
+                other.Tell();
+            });
+        });
+        messages.messages.clear();
+        const StoreResult stored = Store({}, "client of this store");
+        RunOnEachBusyRetry({});
+        SetJournalJudgingHookForTests({});
+
+        ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
+        if (duringTheJudgement) {
+            EXPECT_EQ(answered, 'B') << "the other program began a write during the judgement";
+        } else {
+            EXPECT_TRUE(journalKept);
+        }
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::ReadOnly));
+        EXPECT_EQ(db.QueryValue("PRAGMA integrity_check").AsText(), "ok");
+        EXPECT_EQ(db.QueryValue("SELECT count(*) FROM Contracts WHERE f1 = 'unfinished'").AsLong(),
+                  0);
+        EXPECT_EQ(db.QueryValue("SELECT count(*) FROM Contracts WHERE f1 = 'client of this store'")
+                      .AsLong(),
+                  1);
+        EXPECT_EQ(
+            db.QueryValue("SELECT count(*) FROM Contracts WHERE f1 = 'client of the other program'")
+                .AsLong(),
+            duringTheJudgement ? 0 : 1);
+        auto after = RowsAsTheyLie(real);
+        after.resize(std::min(after.size(), before.size()));
+        EXPECT_EQ(after, before);
+        EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+        ExpectNothingBeside();
+    }
+}
+
+// What the engine plays is the very journal that was judged: another put in its place after
+// the judgement (here a copy's journal, whose play would take away the record stored after the
+// copy was made) is never played, but set aside and told, and every committed record stays.
+TEST_F(SideFilesTest, AJournalPutInThePlaceOfTheJudgedOneIsNeverPlayed)
+{
+    const fs::path real(path.utf8_string());
+    const fs::path copy = home.Root() / "copy.mdb";
+    ASSERT_EQ(Store({}, "client before the copy").outcome, StoreOutcome::Stored);
+    fs::copy_file(real, copy);
+    ASSERT_EQ(Store({}, "client after the copy").outcome, StoreOutcome::Stored);
+    const fs::path copysJournal = home.Root() / "copys-journal";
+    WriteKilledAsItCommits(copy, "DELETE FROM Contracts WHERE BookID = 3;", copysJournal);
+    const auto before = RowsAsTheyLie(real);
+    KillDuring(kPastTheCache);
+    ASSERT_TRUE(fs::exists(File("-journal")));
+    std::once_flag once;
+    SetJournalJudgingHookForTests([&](bool judged) {
+        if (judged) {
+            std::call_once(once, [&] {
+                fs::copy_file(copysJournal, home.Root() / "swapped");
+                fs::rename(home.Root() / "swapped", File("-journal"));
+            });
+        }
+    });
+    messages.messages.clear();
+    const StoreResult stored = Store({}, "client of this store");
+    SetJournalJudgingHookForTests({});
+
+    ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
+    auto after = RowsAsTheyLie(real);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after.back()[5], "client of this store");
+    after.pop_back();
+    EXPECT_EQ(after, before);
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::ReadOnly));
+    EXPECT_EQ(db.QueryValue("PRAGMA integrity_check").AsText(), "ok");
+    EXPECT_FALSE(fs::exists(File("-journal")));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    ExpectToldAndKept(messages.messages.front(), File("-journal"), false);
+}
+
+// The same of the file's own log: another put in its place after the judgement (here a copy's
+// log adding a record under a number a record holds) is never played, but set aside and told;
+// the log judged is played, the store it holds kept.
+TEST_F(SideFilesTest, ALogPutInThePlaceOfTheJudgedOneIsNeverPlayed)
+{
+    const fs::path real(path.utf8_string());
+    const fs::path copy = home.Root() / "copy.mdb";
+    ExecOnFile(real, "PRAGMA journal_mode = WAL");
+    ASSERT_EQ(Store({}, "client marked").outcome, StoreOutcome::Stored);
+    fs::copy_file(real, copy);
+    const fs::path copysLog = home.Root() / "copys-log";
+    LeaveSideFileOf(copy, "SELECT 1",
+                    "INSERT INTO Contracts (Number, NumberS, f1) VALUES (5, '5', 'the copy''s')",
+                    "-wal", copysLog);
+    KeepTheLogOfAStore("client logged");
+    std::once_flag once;
+    SetJournalJudgingHookForTests([&](bool judged) {
+        if (judged) {
+            std::call_once(once, [&] {
+                fs::copy_file(copysLog, home.Root() / "swapped");
+                fs::rename(home.Root() / "swapped", File("-wal"));
+            });
+        }
+    });
+    messages.messages.clear();
+    const StoreResult stored = Store({}, "client after");
+    SetJournalJudgingHookForTests({});
+
+    ASSERT_EQ(stored.outcome, StoreOutcome::Stored) << stored.error;
+    SqliteDatabase db;
+    ASSERT_TRUE(db.Open(path, SqliteDatabase::OpenMode::ReadOnly));
+    EXPECT_EQ(db.QueryValue("PRAGMA integrity_check").AsText(), "ok");
+    for (const auto& [client, count] : {std::pair{"client logged", 1}, {"client after", 1},
+                                        {"the copy's", 0}}) {
+        EXPECT_EQ(db.QueryValue("SELECT count(*) FROM Contracts WHERE f1 = ?", {client}).AsLong(),
+                  count)
+            << client;
+    }
+    EXPECT_EQ(db.QueryValue("SELECT count(*) FROM (SELECT Number FROM Contracts NOT INDEXED "
+                            "GROUP BY Number HAVING count(*) > 1)")
+                  .AsLong(),
+              0);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    ExpectToldAndKept(messages.messages.front(), File("-wal"), false);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 //
 //   make_lexicon_image words <ru_RU.aff> <ru_RU.dic> <output>   the spelling dictionary
 //   make_lexicon_image nouns <ru_RU.nouns> <output>             the table of nouns
+//   make_lexicon_image classes <ru_RU.words.tsv> <output>       the closed classes of words
+//                                                               (declension/images/lexicon.h);
+//                                                               a row that cannot serve fails
 //   make_lexicon_image grammar <ru_RU.grammar> [<ru_RU.spelling.bin>] <output>
 //                                                               the tagged lexicon, its forms
 //                                                               checked against the dictionary
@@ -18,6 +21,7 @@
 // The output is written beside its place and renamed over it; a run that reads no word fails
 // and leaves no file.
 
+#include "declension/images/lexicon.h"
 #include "declension/images/noun_table.h"
 #include "declension/images/word_grammar.h"
 #include "declension/images/word_list.h"
@@ -27,6 +31,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <wx/init.h>
 
@@ -86,6 +91,16 @@ int main(int argc, char** argv)
             return 1;
         image = varek::declension::MakeRussianNounTableImage(text);
         output = argv[3];
+    } else if (kind == "classes" && argc == 4) {
+        std::string text;
+        if (!Read(argv[2], text))
+            return 1;
+        std::vector<std::wstring> leftOut;
+        image = varek::declension::MakeLexiconImage(text, leftOut);
+        for (const std::wstring& row : leftOut)
+            std::fprintf(stderr, "make_lexicon_image: %s: a row that cannot serve: %s\n", argv[2],
+                         wxString(row).utf8_string().c_str());
+        output = argv[3];
     } else if ((kind == "grammar" || kind == "opendict") && (argc == 4 || argc == 5)) {
         std::string text;
         if (kind == "grammar" ? !Read(argv[2], text) : !ReadOpenDictionaryText(argv[2], text))
@@ -111,7 +126,7 @@ int main(int argc, char** argv)
         output = argv[argc - 1];
     } else {
         std::fprintf(stderr,
-                     "usage: %s words <aff> <dic> <output> | nouns|grammar <table> <output> | "
+                     "usage: %s words <aff> <dic> <output> | nouns|grammar|classes <table> <output> | "
                      "opendict <dicts> [<spelling.bin>] <output> | "
                      "merge [<opendict.bin>] <grammar.bin> <output>\n",
                      argv[0]);

@@ -1,0 +1,146 @@
+// Journals and logs put beside the registers file by copies, backups and other programs, met by
+// a store through the card's OK: every record the program committed stays, nothing another
+// program wrote is played in without a word.
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/database.h"
+#include "platform/messages.h"
+#include "registers/register_store.h"
+#include "registers/register_table_reader.h"
+#include "registers/registers_file.h"
+
+namespace varek {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kRegister = "Letters";
+
+class SideFileAttacks : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* was = std::getenv("XDG_DATA_HOME");
+        if (was != nullptr) {
+            savedDataHome = was;
+        }
+        hadDataHome = was != nullptr;
+        char name[] = "/tmp/varek-side-attacks-XXXXXX";
+        ASSERT_NE(::mkdtemp(name), nullptr);
+        root = name;
+        fs::create_directories(root / "registers");
+        UseRecords("records");
+        file = (root / "registers" / kRegistersFileName).string();
+        SqliteDatabase db;
+        ASSERT_TRUE(OpenRegistersFileAt(db, wxString::FromUTF8(file),
+                                        SqliteDatabase::OpenMode::Create));
+        ASSERT_TRUE(CreateRegisterTable(db, kRegister));
+    }
+    void TearDown() override
+    {
+        if (hadDataHome) {
+            ::setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1);
+        } else {
+            ::unsetenv("XDG_DATA_HOME");
+        }
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    // The program's record of its writes kept in the folder `name` under the test's root from
+    // here on.
+    void UseRecords(const std::string& name)
+    {
+        ::setenv("XDG_DATA_HOME", (root / name).c_str(), 1);
+    }
+
+    // A store through the card's OK of a record whose first card field is `field`;
+    // `duringWrite` runs inside the write, as its page is made.
+    StoreResult Store(const std::string& at, const std::string& field,
+                      const std::function<void()>& duringWrite = {})
+    {
+        RegisterEntry entry;
+        entry.cardFields = {wxString::FromUTF8(field)};
+        return StoreInRegisterTable(
+            wxString::FromUTF8(at), kRegister, entry,
+            [](SqliteDatabase&, const wxString&, std::int64_t, const RegisterCardAccept& accept) {
+                return accept().empty();
+            },
+            [&](std::int64_t, const wxString&) {
+                if (duringWrite) {
+                    duringWrite();
+                }
+                return wxString("page");
+            });
+    }
+
+    std::vector<std::string> Fields(const std::string& at)
+    {
+        SqliteDatabase db;
+        EXPECT_TRUE(db.OpenAsItLies(wxString::FromUTF8(at)));
+        std::vector<std::string> fields;
+        db.ForEachRow("SELECT f1 FROM \"" + wxString(kRegister) + "\" ORDER BY Number", {},
+                      [&](const std::vector<DbValue>& row) {
+                          fields.push_back(row[0].AsText().utf8_string());
+                      });
+        return fields;
+    }
+
+    fs::path root;
+    std::string file;
+    std::string savedDataHome;
+    bool hadDataHome = false;
+};
+
+// The journal of a store the file took, kept through a hard link a snapshot tool made while
+// the store was under way, is put back beside the file after the store committed.
+TEST_F(SideFileAttacks, JournalOfACommittedStoreKeptByAHardLinkIsSetAsideAndTold)
+{
+    // The program's record of its writes as it is when the journal is found: as the program
+    // left it, lost (another account's, a home folder made afresh), or put back from a backup
+    // taken before the store.
+    for (const std::string record : {"kept", "gone", "put back"}) {
+        SCOPED_TRACE(record);
+        TearDown();
+        SetUp();
+        ASSERT_EQ(Store(file, "first").outcome, StoreOutcome::Stored);
+        fs::copy(root / "records", root / "records-before", fs::copy_options::recursive);
+        const std::string kept = (root / "kept-journal").string();
+        ASSERT_EQ(Store(file, "second",
+                        [&] { ASSERT_EQ(::link((file + "-journal").c_str(), kept.c_str()), 0); })
+                      .outcome,
+                  StoreOutcome::Stored);
+        ASSERT_FALSE(fs::exists(file + "-journal"));
+        fs::rename(kept, file + "-journal");
+        if (record == "gone") {
+            UseRecords("records-elsewhere");
+        } else if (record == "put back") {
+            fs::remove_all(root / "records");
+            fs::rename(root / "records-before", root / "records");
+        }
+
+        RecordingMessageSink sink;
+        const StoreResult third = Store(file, "third");
+        EXPECT_EQ(third.outcome, StoreOutcome::Stored) << third.error.utf8_string();
+        EXPECT_EQ(Fields(file), (std::vector<std::string>{"first", "second", "third"}));
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_TRUE(sink.messages[0].Contains(wxString::FromUTF8(file) + "-journal.set-aside"))
+            << sink.messages[0].utf8_string();
+        EXPECT_TRUE(fs::exists(file + "-journal.set-aside"));
+        EXPECT_FALSE(fs::exists(file + "-journal"));
+        // The copy with the journal played in is the file as it was before the store it undoes.
+        EXPECT_EQ(Fields(file + ".played-copy"), (std::vector<std::string>{"first"}));
+    }
+}
+
+} // namespace
+} // namespace varek
