@@ -512,7 +512,8 @@ var userEdited = false;
 // but for the program's own elements); its words are of a size one reads and of another
 // colour than what lies behind them; and nothing is painted over the point that the hit test
 // passes through (an element that lets clicks through, an outline, a shadow, a reflection, a
-// border drawn outside its box, a blur). What cannot be told is taken for not shown.
+// border drawn outside its box, a blur, a stroke or emphasis marks of words). What cannot be
+// told is taken for not shown.
 var styleOf = window.getComputedStyle.bind(window);
 var elementAt = docCall("elementFromPoint"), elementsAt = docCall("elementsFromPoint");
 var rectsOf = Element.prototype.getClientRects, boxOf = Element.prototype.getBoundingClientRect;
@@ -621,7 +622,7 @@ function shadowsOf(text) {
 // The properties that paint outside what the hit test sees, or let clicks through.
 var paintedNames = new RegExp("^(?:pointer-events|outline|box-shadow|text-shadow|filter|" +
     "-webkit-filter|-webkit-box-reflect|border-image|-webkit-border-image|" +
-    "-webkit-mask-box-image)");
+    "-webkit-mask-box-image|-webkit-text-stroke|text-emphasis|-webkit-text-emphasis)");
 function declaresPainting(style) {
     for (var i = 0; i < style.length; ++i) {
         if (paintedNames.test(style[i])) { return true; }
@@ -664,6 +665,20 @@ function paintsOver(element, x, y) {
         var parts = [element].concat(Array.prototype.slice.call(matchesOf.call(element, "*")));
         for (var p = 0; p < parts.length; ++p) {
             if (inBox(boxOf.call(parts[p]), x, y, spread)) { return true; }
+        }
+    }
+    // A stroke of the words (which paints over their own colour too, and is inherited) or
+    // their emphasis marks reach past the boxes of the words of the element and of all it
+    // holds: within that reach of any of them, the point may lie under them.
+    var stroke = lengthOf(s.webkitTextStrokeWidth || "0");
+    var emphasis = (s.webkitTextEmphasisStyle || s.textEmphasisStyle || "none") !== "none";
+    if (!isFinite(stroke) || stroke > 0 || emphasis) {
+        var wordsReach = isFinite(stroke) ? stroke : Infinity;
+        if (emphasis) { wordsReach = Math.max(wordsReach, lengthOf(s.fontSize) || Infinity); }
+        if (inBox(r, x, y, wordsReach)) { return true; }
+        var held = matchesOf.call(element, "*");
+        for (var h = 0; h < held.length; ++h) {
+            if (inBox(boxOf.call(held[h]), x, y, wordsReach)) { return true; }
         }
     }
     if ((s.webkitBoxReflect || "none") !== "none") { return true; }

@@ -367,6 +367,13 @@ std::vector<Covering> Coverings()
          "white\"></div>" +
              table,
          MiddleOf(kCaption), kCaption},
+        {"its words stroked in the page's colour", reg, around("-webkit-text-stroke:12px white"),
+         MiddleOf(kClientCell), kClientCell},
+        {"under words whose stroke reaches past them", reg,
+         "<div style=\"position:relative;z-index:9;height:0;top:-60px\"><span style=\"font-size:"
+         "20px;color:white;-webkit-text-stroke:160px white\">WWWWWWWWWWWWWWWWWWWW</span></div>" +
+             table,
+         MiddleOf(kCaption), kCaption},
         {"an item's layer of no opacity over the window", design,
          "Clause one.<div style=\"" + window + "opacity:0;z-index:50\">Cover</div>", kFarPoint,
          kItemLink},
