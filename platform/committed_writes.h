@@ -44,9 +44,10 @@ std::uint64_t FileIdentity(const wxString& realPath);
 std::optional<CommittedWrite> ReadCommittedWrite(const wxString& realPath);
 
 // Notes, under the file's write lock, that a write marking the file `mark` began from the mark
-// `from`, and the file's identity then. Nothing is synced to disk: the record must outlive the program, not the machine, and
-// one that did not survive is no record (a journal that changes the file is then kept beside
-// it, played into a copy, and told: the program cannot tell its own from a kept one).
+// `from`, and the file's identity then. Nothing is synced to disk: the record must outlive the
+// program, not the machine, and one that did not survive is no record (a journal that changes
+// the file is then kept beside it, played into a copy, and told: the program cannot tell its
+// own from a kept one).
 void NoteWriteBegun(const wxString& realPath, std::uint32_t from, std::uint32_t mark);
 
 // Notes that the write that marked `mark` ended and the file holds `holds` (the mark itself

@@ -1198,10 +1198,12 @@ wxString SchemaChange(const wxString& before, const wxString& after, bool* madeO
 // holds the writes that committed and adds their records. The one exception is a file that
 // fails the check as it lies (a write stopped half-way through its pages, which only the play
 // makes whole): it takes a play that changes more records, or its tables, though never one
-// that adds a view or trigger, nor one `check` objects to. Else what the play would do, in the
-// user's words.
+// that adds a view or trigger, nor one `check` objects to. `ownWrite`: the program's record
+// shows the side file is that of its own write, which may have changed any records (an edit,
+// a deletion): only the full check, the schema and `check` judge its play. Else what the play
+// would do, in the user's words.
 wxString PlayedEffectObjection(const wxString& real, const wxString& copy, bool log,
-                               const SqliteDatabase::PlayedCopyCheck& check)
+                               const SqliteDatabase::PlayedCopyCheck& check, bool ownWrite)
 {
     if (!PassesFullCheck(AsItLiesUri(copy))) {
         return "played into a copy, it leaves a file whose indexes do not agree with its "
@@ -1217,7 +1219,7 @@ wxString PlayedEffectObjection(const wxString& real, const wxString& copy, bool 
     const int expected = log ? difference.added : difference.gone;
     const bool asAWriteLeavesIt =
         difference.whole && difference.mostInATable <= 1 && expected == difference.rows;
-    if (!asAWriteLeavesIt && whole) {
+    if (!asAWriteLeavesIt && whole && !ownWrite) {
         if (!difference.whole) {
             return "played into a copy, it changes " + difference.first;
         }
@@ -1367,10 +1369,12 @@ void RemoveJudgedCopies(const JudgedCopy& judged, bool keepPlayed)
 // Plays `sideFile` (the journal or log beside the file `real`, or the copy of it that is to be
 // played) into a copy of the file made beside it, and judges the play against a second copy of
 // the file as it lay: the marks' objection `why` of a file of the program's own where there is
-// one, else PlayedEffectObjection. Nothing of the file is opened by the judge but through the
-// engine's own file layer, so that the locks this process holds on it stay held.
+// one, else PlayedEffectObjection (`ownWrite`: the record shows it is the program's own
+// write's). Nothing of the file is opened by the judge but through the engine's own file
+// layer, so that the locks this process holds on it stay held.
 JudgedCopy JudgeOnACopy(const wxString& real, const wxString& sideFile, bool log,
-                        const wxString& why, const SqliteDatabase::PlayedCopyCheck& check)
+                        const wxString& why, const SqliteDatabase::PlayedCopyCheck& check,
+                        bool ownWrite = false)
 {
     namespace fs = std::filesystem;
     JudgedCopy judged;
@@ -1420,7 +1424,8 @@ JudgedCopy JudgeOnACopy(const wxString& real, const wxString& sideFile, bool log
         fs::remove(fs::path(ToUtf8(judged.copy + left)), ec);
     }
     judged.objection =
-        !why.empty() ? why : PlayedEffectObjection(judged.copy + "-as-it-lay", judged.copy, log, check);
+        !why.empty() ? why : PlayedEffectObjection(judged.copy + "-as-it-lay", judged.copy, log, check,
+                                                ownWrite);
     RemoveJudgedCopies(judged, !judged.objection.empty());
     return judged;
 }
@@ -1794,7 +1799,7 @@ int OpenJournalToPlay(const char* name, sqlite3_file* file, int flags, int* outF
     if (look.verdict == SideFileVerdict::Foreign) {
         objection = look.why;
     } else if (look.verdict == SideFileVerdict::ToJudge) {
-        judged = JudgeOnACopy(real, held, false, look.why, judging.check);
+        judged = JudgeOnACopy(real, held, false, look.why, judging.check, look.ownWrite);
         if (judged.failure != 0) {
             removeHeld();
             return refuse(NoCopyReason(judged.failure));

@@ -305,8 +305,6 @@ SideFileLook LookAtJournal(const EngineFile& db, const std::string& file,
     }
     look.verdict = SideFileVerdict::ToJudge;
     if (ownFile) {
-        // The write began by marking the first page: the file's is still the one it found, or
-        // the one it marked afresh from there.
         // A journal that changes the file is played only where the program's record vouches
         // for the file as it lies: a write of its own that stopped half-way left the file
         // marked as the record knows it (the mark it committed last, or the one it began
@@ -315,8 +313,7 @@ SideFileLook LookAtJournal(const EngineFile& db, const std::string& file,
         // that store committed; without a record that knows the file, the program cannot tell
         // which version is right and keeps both.
         const WriteMarks fileMarks = MarksOf(db);
-        const std::optional<CommittedWrite> record =
-            ReadCommittedWrite(wxString::FromUTF8(file));
+        const std::optional<CommittedWrite> record = ReadCommittedWrite(wxString::FromUTF8(file));
         if (!start) {
             look.why = kNoMarkedFirstPage;
         } else if (!record || !record->Knows(fileMarks.now)) {
@@ -326,8 +323,16 @@ SideFileLook LookAtJournal(const EngineFile& db, const std::string& file,
         } else if (!firstPageAsInTheFile &&
                    (fileMarks.now == 0 || fileMarks.now == start->now ||
                     fileMarks.before != start->now || fileMarks.writes != start->writes + 1)) {
+            // The write began by marking the first page: the file's is still the one it
+            // found, or the one it marked afresh from there.
             look.why = kAnotherWrite;
         }
+        // The record names the write under way, begun from the state the journal takes the
+        // file back to, and the file holds that state or the write's own mark: the journal is
+        // that write's, whatever records it changed (an edit, a deletion), not a look-alike.
+        look.ownWrite = look.why.empty() && record->writing != 0 &&
+                        start->now == record->committed &&
+                        (fileMarks.now == record->writing || fileMarks.now == record->committed);
     }
     return look;
 }

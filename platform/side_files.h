@@ -25,6 +25,9 @@ struct SideFileLook {
     // marks of its first page say against it being left by a write of this program (empty when
     // they do not object). In the user's words.
     wxString why;
+    // For a journal of a file of the program's own: the program's record of its writes shows
+    // that it is the journal of the program's own write that stopped half-way (LookAtJournal).
+    bool ownWrite = false;
 };
 
 // Looks at the write-ahead log ("-wal") beside the database file `path` (its real path: the

@@ -256,6 +256,14 @@ void ChooseWordForms(std::vector<DeclinedPart>& parts, std::wstring_view word,
             // Щербина, Николай Сова) and declines as one: Щербины, Щербине, not Щербиной.
             else if (id == NamePatternId::FemSurname && gender == GenderCode::Masculine)
                 id = NamePatternId::APlain;
+            // A name the lexicon knows as a man's first name, and as no surname, stands in the
+            // surname's place as a byname and keeps the stem the lexicon gives it (Иисус
+            // Христос: Иисуса Христа).
+            if (masculine && start == 0 && lastPart && id == NamePatternId::Hard) {
+                const NameFacts facts = NameFactsOf(lower, sources);
+                if (facts.firstName && !facts.surname)
+                    stem = LexiconStemOfAFirstName(lower, sources);
+            }
             break;
         case Role::FirstName:
             // A man's double first name joined by a hyphen is a foreign one (Жан-Жак, Жан-Поль,

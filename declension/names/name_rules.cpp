@@ -359,6 +359,55 @@ NamePatternId SurnamePatternOf(std::wstring_view lower, bool masculine,
     return id;
 }
 
+namespace {
+
+// The stems the tagged lexicon gave the last first names asked (a name's words are declined
+// one case after another): a stem handed out stays here until eight other names are asked.
+struct LexiconStemsOfFirstNames {
+    static constexpr std::size_t kNames = 8;
+    struct Entry {
+        std::wstring word;
+        std::wstring stem; // empty where the lexicon gives the name's own letters or nothing
+    };
+    std::array<Entry, kNames> entries;
+    std::size_t next = 0;
+};
+
+} // namespace
+
+std::wstring_view LexiconStemOfAFirstName(std::wstring_view lower, const DeclensionSources& sources)
+{
+    LexiconStemsOfFirstNames& kept = KeptFor<LexiconStemsOfFirstNames, KeptBy::Grammar>(sources);
+    for (const LexiconStemsOfFirstNames::Entry& entry : kept.entries) {
+        if (!entry.word.empty() && entry.word == lower)
+            return entry.stem;
+    }
+    std::wstring stem;
+    const WordParse& parse = AnalyseWord(lower, sources);
+    for (const WordReading& r : parse) {
+        if (r.tags.proper != ProperKind::FirstName || r.tags.gender != GrammarGender::Masculine ||
+            r.tags.number != GrammarNumber::Singular ||
+            !r.tags.HasCase(GrammaticalCase::Nominative))
+            continue;
+        const std::optional<wxString> genitive =
+            parse.FormOf(r, {GrammaticalCase::Genitive, GrammarNumber::Singular});
+        if (!genitive)
+            continue;
+        std::wstring form;
+        for (const wchar_t c : View(*genitive))
+            form.push_back(LowerLetter(c));
+        if (form.size() >= 3 && form.back() == L'а' &&
+            std::wstring_view(form).substr(0, form.size() - 1) != lower)
+            stem = form.substr(0, form.size() - 1);
+        break;
+    }
+    LexiconStemsOfFirstNames::Entry& slot = kept.entries[kept.next];
+    kept.next = (kept.next + 1) % LexiconStemsOfFirstNames::kNames;
+    slot.word.assign(lower);
+    slot.stem = std::move(stem);
+    return slot.stem;
+}
+
 NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
                                      std::wstring_view& stem, const DeclensionSources& sources)
 {
@@ -368,6 +417,16 @@ NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,
                 .ClassForm(WordClass::FleetingVowelName, GrammaticalCase::Genitive)) {
         stem = genitive->substr(0, genitive->size() - 1);
         return NamePatternId::Hard;
+    }
+    // A man's name no table of first names holds whose genitive in the tagged lexicon drops
+    // letters of its own (Христос: Христа) declines from that stem.
+    if (masculine && lower.size() >= 3 && InClass(kRussianConsonants, FromEnd(lower, 1)) &&
+        !InClass(kHushingAndTse, FromEnd(lower, 1)) && !sources.KnowsFirstName(lower)) {
+        if (const std::wstring_view known = LexiconStemOfAFirstName(lower, sources);
+            !known.empty()) {
+            stem = known;
+            return NamePatternId::Hard;
+        }
     }
     const wchar_t last = FromEnd(lower, 1);
     switch (last) {

@@ -111,6 +111,12 @@ enum class DoubleSurnameReading : std::uint8_t { None, Declines, Untold };
 DoubleSurnameReading ReadLoneDoubleSurname(std::wstring_view word,
                                            const DeclensionSources& sources);
 
+// The stem a man's first name in a consonant takes in the tagged lexicon where it is not its
+// own letters (Христос: Христа, so Христ-), empty where the lexicon gives none or the name's
+// own. The view holds until eight other names are asked.
+std::wstring_view LexiconStemOfAFirstName(std::wstring_view lower,
+                                          const DeclensionSources& sources);
+
 // A first name, lower case. `stem` receives the stem the endings follow when the name loses a
 // fleeting vowel (Павел -> Павл-), else stays as it was.
 NamePatternId ChooseFirstNamePattern(std::wstring_view lower, bool masculine,

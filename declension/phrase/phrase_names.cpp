@@ -847,6 +847,97 @@ bool IsNameInAppositionToAPersonsNoun(const SpacedWords& split, std::size_t n,
 
 // The index of the first word of a person's name that ends the phrase, by the shapes a name
 // is written in; kMostWords where the words end in none.
+// The gender of an adjective in the nominative that may stand in front of a person's name: a
+// full adjective (знаменитый, старшая), a numbered one in figures (65-летний); Unset for any
+// other word.
+GenderCode GenderOfAnAdjectiveInFrontOfAName(std::wstring_view w, const DeclensionSources& sources)
+{
+    std::size_t at = 0;
+    while (at < w.size() && w[at] >= L'0' && w[at] <= L'9')
+        ++at;
+    if (at > 0) {
+        if (at + 1 >= w.size() || w[at] != L'-')
+            return GenderCode::Unset;
+        ++at;
+    }
+    const std::wstring_view word = w.substr(at);
+    if (word.size() < 4 || !std::all_of(word.begin(), word.end(), IsLowerLetter) ||
+        IsKnownFirstName(word, sources))
+        return GenderCode::Unset;
+    static constexpr std::wstring_view kEndings[] = {L"ый", L"ий", L"ой", L"ая", L"яя"};
+    if (std::none_of(std::begin(kEndings), std::end(kEndings),
+                     [&](std::wstring_view e) { return word.ends_with(e); }))
+        return GenderCode::Unset;
+    return AdjectiveGender(word, sources);
+}
+
+// The gender a person's name of one or two words shows by itself (its surname's ending, its
+// first name, the lexicon's person's noun of its letters); Unset where it shows none, and where
+// it is no person's name: a place (древний Новгород) or a word no source reads as a person.
+std::optional<GenderCode> GenderOfAPersonsName(const SpacedWords& split, std::size_t first,
+                                               const DeclensionSources& sources)
+{
+    const std::size_t n = split.n;
+    const std::wstring_view last = split.words[n - 1];
+    if (!IsNameWord(last) || !std::any_of(last.begin(), last.end(), IsLowerLetter) ||
+        last.find(L'-') != std::wstring_view::npos)
+        return std::nullopt;
+    const LowerText lower(last);
+    if (n - first == 2) {
+        if (!IsFirstNameAndSurname(split.words[first], last, sources))
+            return std::nullopt;
+        const GenderCode named =
+            NameFactsOf(LowerText(split.words[first]).View(), sources).gender;
+        return named != GenderCode::Unset ? named : GenderOfSurnameEnding(lower.View());
+    }
+    const WordParse& readings = AnalyseWord(lower.View(), sources);
+    if (std::any_of(readings.begin(), readings.end(), [](const WordReading& r) {
+            return r.tags.part == PartOfSpeech::ProperNoun && r.tags.proper == ProperKind::Place;
+        }) ||
+        IsLonePlaceName(last, sources))
+        return std::nullopt;
+    if (const GenderCode shown = GenderOfSurnameEnding(lower.View()); shown != GenderCode::Unset)
+        return shown;
+    const NameFacts facts = NameFactsOf(lower.View(), sources);
+    if (facts.firstName || facts.surname)
+        return facts.gender;
+    // A common noun of a living being's sense written with its capital is a person's byname or
+    // surname (Третьяк): its gender is the noun's.
+    for (const WordReading& r : readings) {
+        if (r.tags.part == PartOfSpeech::Noun && r.tags.animacy == GrammarAnimacy::Animate &&
+            r.tags.number == GrammarNumber::Singular && r.tags.HasCase(GrammaticalCase::Nominative))
+            return r.tags.gender == GrammarGender::Feminine ? GenderCode::Feminine
+                                                            : GenderCode::Masculine;
+    }
+    return std::nullopt;
+}
+
+// Where a person's name of one or two words starts behind adjectives alone that agree with it
+// (65-летний Третьяк, знаменитый Владислав Третьяк, 38-летний Овечкин): the adjectives and the
+// name are one group, the name its head. kMostWords where the words in front are no such
+// adjectives or the name's gender is not theirs.
+std::size_t NameBehindItsAdjectives(const SpacedWords& split, const DeclensionSources& sources)
+{
+    const std::size_t n = split.n;
+    for (const std::size_t words : {std::size_t{2}, std::size_t{1}}) {
+        if (n <= words)
+            continue;
+        const std::size_t first = n - words;
+        const GenderCode front = GenderOfAnAdjectiveInFrontOfAName(split.words[0], sources);
+        if (front != GenderCode::Masculine && front != GenderCode::Feminine)
+            return kMostWords;
+        bool agree = true;
+        for (std::size_t k = 1; k < first && agree; ++k)
+            agree = GenderOfAnAdjectiveInFrontOfAName(split.words[k], sources) == front;
+        if (!agree)
+            continue;
+        const std::optional<GenderCode> named = GenderOfAPersonsName(split, first, sources);
+        if (named && (*named == GenderCode::Unset || *named == front))
+            return first;
+    }
+    return kMostWords;
+}
+
 std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phrase,
                                  const DeclensionSources& sources)
 {
@@ -951,7 +1042,7 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
          AnalyseWord(LowerText(words[0]).View(), sources).IsOf(WordClass::Rank)) &&
         IsPersonBeforeALoneSurname(Slice(phrase, 0, split.starts[n - 1]), sources))
         return n - 1; // директор Сидоров, гражданка Петрова, ИП Соколов
-    return kMostWords;
+    return NameBehindItsAdjectives(split, sources);
 }
 
 // What a part of a capitalised hyphenated word is to a person's double surname.
@@ -1444,7 +1535,7 @@ PersonNameAtEnd FindPersonNameAtEndNow(const wxString& phrase, const DeclensionS
         !AnalyseWord(opening, sources).IsOf(WordClass::PlaceWord) &&
         IsLowerLetter(split.words[1][0]);
     found.declines =
-        first == 0 || shortenedPost ||
+        first == 0 || shortenedPost || NameBehindItsAdjectives(split, sources) == first ||
         EndsInAPersonsNounAndItsComplement(Slice(phrase, 0, split.starts[first]), sources) ||
         NameFollowsInApposition(TrimWhiteSpace(Slice(phrase, 0, split.starts[first])),
                                 first + 1 < split.n || glued > 0 ||

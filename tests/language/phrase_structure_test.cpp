@@ -210,6 +210,40 @@ TEST_P(PhraseStructure, AHeadGluedOfAShortPartAndAKnownNounDeclinesAsTheNoun)
     Expect(rows);
 }
 
+// Adjectives alone in front of a person's name, a numbered one among them (65-летний, 38-летняя),
+// agree with the name, their head: the name declines as a person's, the adjectives in its gender
+// and a person's accusative. It printed "65-летний Третьяк" in the accusative, "38-летнего
+// Овечкиного" (a possessive's ending) and "65-летний Владислава Третьяка", half declined. A place
+// behind such an adjective (1150-летний Новгород) is a thing.
+TEST_P(PhraseStructure, AdjectivesInFrontOfAPersonsNameAgreeWithIt)
+{
+    const RussianFieldCase rows[] = {
+        // The form listed in the real-forms table.
+        {"65-летний Третьяк", "{ACC:значение}", "65-летнего Третьяка"},
+        // rus.tvnet.lv/6871162: "Для 38-летней Серены Уильямс это 73-й титул в карьере".
+        {"38-летняя Серена Уильямс", "{GEN:значение}", "38-летней Серены Уильямс"},
+        // sport.ua/amp/news/473331: "Для 38-летней Уильямс этот трофей стал первым".
+        {"38-летняя Уильямс", "{GEN:значение}", "38-летней Уильямс"},
+        // m.sports.ru/tennis/140758325.html: "30-летняя Уильямс стала первым игроком".
+        {"30-летняя Уильямс", "{INS:значение}", "30-летней Уильямс"},
+        // championat.com/hockey/news-6268126: "40-летний Овечкин забил первый гол в сезоне".
+        {"40-летний Овечкин", "{ACC:значение}", "40-летнего Овечкина"},
+        {"40-летний Овечкин", "{DAT:значение}", "40-летнему Овечкину"},
+        {"38-летний Овечкин", "{INS:значение}", "38-летним Овечкиным"},
+        // sportmail.ru/news/hockey/68894544 quotes Третьяк by his name; with the first name in
+        // front of the surname.
+        {"65-летний Владислав Третьяк", "{ACC:значение}", "65-летнего Владислава Третьяка"},
+        {"65-летний Владислав Третьяк", "{DAT:значение}", "65-летнему Владиславу Третьяку"},
+        {"90-летний Горбачёв", "{ACC:значение}", "90-летнего Горбачёва"},
+        {"знаменитый Овечкин", "{INS:значение}", "знаменитым Овечкиным"},
+        // A place or a thing behind such adjectives keeps a thing's accusative.
+        {"1150-летний Новгород", "{ACC:значение}", "1150-летний Новгород"},
+        {"древний Новгород", "{ACC:значение}", "древний Новгород"},
+        {"новый Титаник", "{ACC:значение}", "новый Титаник"},
+    };
+    Expect(rows);
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, PhraseStructure, ::testing::Bool());
 
 } // namespace

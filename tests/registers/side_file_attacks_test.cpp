@@ -10,10 +10,16 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
+
+#include "tests/support/limited_process.h"
 
 #include "platform/database.h"
 #include "platform/messages.h"
+#include "registers/register_records.h"
 #include "registers/register_store.h"
 #include "registers/register_table_reader.h"
 #include "registers/registers_file.h"
@@ -41,8 +47,8 @@ protected:
         UseRecords("records");
         file = (root / "registers" / kRegistersFileName).string();
         SqliteDatabase db;
-        ASSERT_TRUE(OpenRegistersFileAt(db, wxString::FromUTF8(file),
-                                        SqliteDatabase::OpenMode::Create));
+        ASSERT_TRUE(
+            OpenRegistersFileAt(db, wxString::FromUTF8(file), SqliteDatabase::OpenMode::Create));
         ASSERT_TRUE(CreateRegisterTable(db, kRegister));
     }
     void TearDown() override
@@ -139,6 +145,55 @@ TEST_F(SideFileAttacks, JournalOfACommittedStoreKeptByAHardLinkIsSetAsideAndTold
         EXPECT_FALSE(fs::exists(file + "-journal"));
         // The copy with the journal played in is the file as it was before the store it undoes.
         EXPECT_EQ(Fields(file + ".played-copy"), (std::vector<std::string>{"first"}));
+    }
+}
+
+// The engine's deletion of a journal, which is the commit of the write it belongs to, kills the
+// process instead: the write is whole in the file and its journal hot beside it.
+int KillAtCommit(sqlite3_vfs*, const char* name, int)
+{
+    if (std::string_view(name).ends_with("-journal")) {
+        std::raise(SIGKILL);
+    }
+    return SQLITE_OK;
+}
+
+// A write of the program's own killed as it commits, whatever it changed: the next store plays
+// its journal back without a word, and the file holds none of that write.
+TEST_F(SideFileAttacks, OwnWriteKilledAtItsCommitIsPlayedWithoutAWord)
+{
+    for (const std::string write : {"store", "edit", "delete"}) {
+        SCOPED_TRACE(write);
+        TearDown();
+        SetUp();
+        ASSERT_EQ(Store(file, "first").outcome, StoreOutcome::Stored);
+        ASSERT_EQ(Store(file, "second").outcome, StoreOutcome::Stored);
+        const testing::ProcessEnd killed = testing::RunLimited([&] {
+            SqliteDatabase db;
+            if (!OpenRegistersFileAt(db, wxString::FromUTF8(file),
+                                     SqliteDatabase::OpenMode::ReadWrite)) {
+                return 3;
+            }
+            sqlite3_vfs_find("unix")->xDelete = KillAtCommit;
+            if (write == "store") {
+                Store(file, "third");
+            } else if (write == "edit") {
+                RecordEdit edit;
+                edit.texts = {{"f1", "edited"}};
+                EditRegisterRecord(db, kRegister, 1, edit);
+            } else {
+                DeleteRegisterRecord(db, kRegister, 1);
+            }
+            return 4;
+        });
+        ASSERT_TRUE(killed.Signalled(SIGKILL)) << killed.Describe();
+        ASSERT_TRUE(fs::exists(file + "-journal"));
+        RecordingMessageSink sink;
+        const StoreResult next = Store(file, "next");
+        EXPECT_EQ(next.outcome, StoreOutcome::Stored) << next.error.utf8_string();
+        EXPECT_EQ(Fields(file), (std::vector<std::string>{"first", "second", "next"}));
+        EXPECT_TRUE(sink.messages.empty())
+            << (sink.messages.empty() ? "" : sink.messages[0].utf8_string());
     }
 }
 
