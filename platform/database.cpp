@@ -1862,6 +1862,12 @@ int JudgingOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int fla
         std::string_view(name).ends_with("-journal")) {
         return OpenJournalToPlay(name, file, flags, outFlags);
     }
+    // A write's own journal under the name of one played before (whose play the engine left
+    // unfinished): that play is over, and the write's journal is the write's to remove.
+    if (name != nullptr && (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0 &&
+        t_journalPlay.name == name) {
+        t_journalPlay.name.clear();
+    }
     if ((flags & SQLITE_OPEN_WAL) != 0 && t_journalPlay.noLog) {
         return SQLITE_CANTOPEN;
     }
