@@ -1587,7 +1587,7 @@ bool JudgeLogByPlaying(const wxString& path, const wxString& real, const SideFil
     JudgedCopy judged;
     wxString objection = copyLook.why;
     if (copyLook.verdict == SideFileVerdict::ToJudge) {
-        judged = JudgeOnACopy(real, held, true, copyLook.why, check);
+        judged = JudgeOnACopy(real, held, true, copyLook.why, check, copyLook.ownWrite);
         if (judged.failure != 0) {
             removeHeld();
             return refuse(NoCopyReason(judged.failure));
