@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -87,6 +88,15 @@ protected:
                 }
                 return wxString("page");
             });
+    }
+
+    // Runs `sql` on the registers file as another program would.
+    void RawSql(const char* sql)
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
     }
 
     std::vector<std::string> Fields(const std::string& at)
@@ -195,6 +205,120 @@ TEST_F(SideFileAttacks, OwnWriteKilledAtItsCommitIsPlayedWithoutAWord)
         EXPECT_TRUE(sink.messages.empty())
             << (sink.messages.empty() ? "" : sink.messages[0].utf8_string());
     }
+}
+
+// A registers file in log mode, a program holding it open killed after its stores committed
+// into the log: the next store plays them all into the file without a word, whatever they were.
+TEST_F(SideFileAttacks, OwnLogAfterACrashIsPlayedWithoutAWord)
+{
+    for (const std::string write : {"one store", "two stores", "edit"}) {
+        SCOPED_TRACE(write);
+        TearDown();
+        SetUp();
+        RawSql("PRAGMA journal_mode = WAL"); // as another program may leave the file
+        ASSERT_EQ(Store(file, "first").outcome, StoreOutcome::Stored);
+        const testing::ProcessEnd killed = testing::RunLimited([&] {
+            SqliteDatabase db;
+            if (!OpenRegistersFileAt(db, wxString::FromUTF8(file),
+                                     SqliteDatabase::OpenMode::ReadWrite)) {
+                return 3;
+            }
+            db.QueryValue("SELECT count(*) FROM sqlite_master");
+            if (Store(file, "second").outcome != StoreOutcome::Stored) {
+                return 5;
+            }
+            if (write == "two stores") {
+                Store(file, "third");
+            } else if (write == "edit") {
+                RecordEdit edit;
+                edit.texts = {{"f1", "edited"}};
+                EditRegisterRecord(db, kRegister, 1, edit);
+            }
+            std::raise(SIGKILL);
+            return 4;
+        });
+        ASSERT_TRUE(killed.Signalled(SIGKILL)) << killed.Describe();
+        ASSERT_TRUE(fs::exists(file + "-wal"));
+        RecordingMessageSink sink;
+        const StoreResult next = Store(file, "next");
+        EXPECT_EQ(next.outcome, StoreOutcome::Stored) << next.error.utf8_string();
+        const std::vector<std::string> expected =
+            write == "one store"    ? std::vector<std::string>{"first", "second", "next"}
+            : write == "two stores" ? std::vector<std::string>{"first", "second", "third", "next"}
+                                    : std::vector<std::string>{"edited", "second", "next"};
+        EXPECT_EQ(Fields(file), expected);
+        EXPECT_TRUE(sink.messages.empty())
+            << (sink.messages.empty() ? "" : sink.messages[0].utf8_string());
+    }
+}
+
+// Where the program's record of its writes cannot be kept (its folder cannot be made), a store
+// killed half-way through its pages leaves a file only its journal makes whole again: that
+// journal is played, and the next store keeps every record stored before.
+TEST_F(SideFileAttacks, WithoutARecordAFileBrokenHalfWayIsMadeWholeByItsJournal)
+{
+    std::ofstream(root / "a-file").put('x');
+    UseRecords("a-file/data");
+    ASSERT_EQ(Store(file, "first").outcome, StoreOutcome::Stored);
+    ASSERT_EQ(Store(file, "second").outcome, StoreOutcome::Stored);
+    const testing::ProcessEnd killed = testing::RunLimited([&] {
+        SqliteDatabase db;
+        if (!OpenRegistersFileAt(db, wxString::FromUTF8(file),
+                                 SqliteDatabase::OpenMode::ReadWrite)) {
+            return 3;
+        }
+        db.Execute("PRAGMA cache_size = 2"); // the changed pages reach the file
+        db.BeginTransaction(SqliteDatabase::TransactionKind::Immediate);
+        for (int i = 0; i < 40; ++i) {
+            db.Execute("INSERT INTO Letters (Number, NumberS, Body) VALUES (?, 'x', "
+                       "hex(randomblob(2000)))",
+                       {100 + i});
+        }
+        std::raise(SIGKILL);
+        return 4;
+    });
+    ASSERT_TRUE(killed.Signalled(SIGKILL)) << killed.Describe();
+    ASSERT_TRUE(fs::exists(file + "-journal"));
+    RecordingMessageSink sink;
+    const StoreResult next = Store(file, "next");
+    EXPECT_EQ(next.outcome, StoreOutcome::Stored) << next.error.utf8_string();
+    EXPECT_EQ(Fields(file), (std::vector<std::string>{"first", "second", "next"}));
+    SqliteDatabase db;
+    ASSERT_TRUE(db.OpenAsItLies(wxString::FromUTF8(file)));
+    EXPECT_EQ(db.QueryValue("PRAGMA integrity_check").AsText(), "ok");
+}
+
+// The kept journal of a committed store is found by a program that only reads the registers (its
+// list of a register) and ends before it stores anything: the next store, in another run of the
+// program, tells what was set aside.
+TEST_F(SideFileAttacks, WhatAReadingRunSetAsideIsToldByTheNextStore)
+{
+    ASSERT_EQ(Store(file, "first").outcome, StoreOutcome::Stored);
+    const std::string kept = (root / "kept-journal").string();
+    ASSERT_EQ(Store(file, "second",
+                    [&] { ASSERT_EQ(::link((file + "-journal").c_str(), kept.c_str()), 0); })
+                  .outcome,
+              StoreOutcome::Stored);
+    fs::rename(kept, file + "-journal");
+    const testing::ProcessEnd reader = testing::RunLimited([&] {
+        SqliteDatabase db;
+        return OpenRegistersFileAt(db, wxString::FromUTF8(file), SqliteDatabase::OpenMode::ReadOnly)
+                   ? 0
+                   : 3;
+    });
+    ASSERT_TRUE(reader.Succeeded()) << reader.Describe();
+    ASSERT_TRUE(fs::exists(file + "-journal.set-aside"));
+
+    RecordingMessageSink sink;
+    ASSERT_EQ(Store(file, "third").outcome, StoreOutcome::Stored);
+    EXPECT_EQ(Fields(file), (std::vector<std::string>{"first", "second", "third"}));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(sink.messages[0].Contains(wxString::FromUTF8(file) + "-journal.set-aside"))
+        << sink.messages[0].utf8_string();
+    // Told once.
+    sink.messages.clear();
+    ASSERT_EQ(Store(file, "fourth").outcome, StoreOutcome::Stored);
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 } // namespace
