@@ -1587,7 +1587,7 @@ bool JudgeLogByPlaying(const wxString& path, const wxString& real, const SideFil
     JudgedCopy judged;
     wxString objection = copyLook.why;
     if (copyLook.verdict == SideFileVerdict::ToJudge) {
-        judged = JudgeOnACopy(real, held, true, copyLook.why, check);
+        judged = JudgeOnACopy(real, held, true, copyLook.why, check, copyLook.ownWrite);
         if (judged.failure != 0) {
             removeHeld();
             return refuse(NoCopyReason(judged.failure));
@@ -1861,6 +1861,12 @@ int JudgingOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int fla
         (flags & kKind) == (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_READWRITE) &&
         std::string_view(name).ends_with("-journal")) {
         return OpenJournalToPlay(name, file, flags, outFlags);
+    }
+    // A write's own journal under the name of one played before (whose play the engine left
+    // unfinished): that play is over, and the write's journal is the write's to remove.
+    if (name != nullptr && (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0 &&
+        t_journalPlay.name == name) {
+        t_journalPlay.name.clear();
     }
     if ((flags & SQLITE_OPEN_WAL) != 0 && t_journalPlay.noLog) {
         return SQLITE_CANTOPEN;

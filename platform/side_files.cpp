@@ -497,6 +497,20 @@ SideFileLook LookAtLog(const EngineFile& db, const std::string& file, const std:
         } else if (!linked) {
             look.why = kAnotherWrite;
         }
+        // Each write of the log begins from the state the one before it left, the first from
+        // the file's own (no write of the log reached the file), up to a state the program's
+        // record knows it committed: the log is the program's own, left by a stop before its
+        // writes were folded into the file, whatever records they changed (several stores, an
+        // edit). A file that already holds a write of the log proves nothing so: another
+        // program's write leaves the marks as they were, so its frame of the first page looks
+        // like that of the write the file holds.
+        bool chained = !logged.marks.empty() && logged.marks.front().before == marked.now &&
+                       logged.marks.front().now != marked.now;
+        for (size_t i = 1; i < logged.marks.size(); ++i) {
+            chained = chained && logged.marks[i].before == logged.marks[i - 1].now;
+        }
+        look.ownWrite =
+            look.why.empty() && chained && record && record->Knows(logged.marks.back().now);
     }
     return look;
 }

@@ -25,8 +25,8 @@ struct SideFileLook {
     // marks of its first page say against it being left by a write of this program (empty when
     // they do not object). In the user's words.
     wxString why;
-    // For a journal of a file of the program's own: the program's record of its writes shows
-    // that it is the journal of the program's own write that stopped half-way (LookAtJournal).
+    // For a journal or log of a file of the program's own: the program's record of its writes
+    // shows that it was left by the program's own writes to the file as it stands.
     bool ownWrite = false;
 };
 

@@ -902,6 +902,55 @@ std::optional<Group> MarkConjunctionBehindHead(const wxString& v, std::size_t sp
                      ValuePart(v, split + space, v.length(), request));
 }
 
+// Whether the tagged lexicon reads a lower-case noun as a person's in the nominative singular
+// and never in the genitive singular (травматолог, ортопед, терапевт; not судьи, a judge's
+// genitive too); each part of a hyphenated one so (травматолог-ортопед).
+bool IsPersonsNounInTheNominativeOnly(std::wstring_view word, const DeclensionSources& sources)
+{
+    if (word.empty() || !std::all_of(word.begin(), word.end(),
+                                     [](wchar_t c) { return IsLowerLetter(c) || c == L'-'; }))
+        return false;
+    for (std::size_t at = 0; at <= word.size();) {
+        const std::size_t end = std::min(word.find(L'-', at), word.size());
+        const WordParse& parse = AnalyseWord(word.substr(at, end - at), sources);
+        at = end + 1;
+        bool person = false;
+        for (const WordReading& r : parse) {
+            if (r.tags.number == GrammarNumber::Singular &&
+                r.tags.HasCase(GrammaticalCase::Genitive))
+                return false;
+            person = person || (r.tags.part == PartOfSpeech::Noun &&
+                                r.tags.animacy == GrammarAnimacy::Animate &&
+                                r.tags.number == GrammarNumber::Singular &&
+                                r.tags.HasCase(GrammaticalCase::Nominative));
+        }
+        if (!person)
+            return false;
+    }
+    return true;
+}
+
+// A person's noun in the nominative right behind a head that names a person too is that
+// person's second name, in apposition (врач травматолог-ортопед, врач акушер-гинеколог,
+// инженер программист): it takes the head's case as a value of its own, with its own words
+// behind it. `split` is where the words after the head begin, one letter in.
+std::optional<Group> MarkPersonsNounInApposition(const wxString& v, std::size_t split,
+                                                 const Request& request)
+{
+    const std::wstring_view s = View(v);
+    if (split < 3 || split > s.size() || s[split - 2] != L' ')
+        return std::nullopt;
+    const std::size_t headEnd = split - 2;
+    const std::size_t headStart = s.rfind(L' ', headEnd - 1) + 1; // npos + 1 is 0
+    const std::wstring_view after = s.substr(split - 1);
+    const std::wstring_view second = after.substr(0, after.find(L' '));
+    const LowerText head(s.substr(headStart, headEnd - headStart));
+    if (!IsPersonsNounInTheNominativeOnly(head.View(), request.sources) ||
+        !IsPersonsNounInTheNominativeOnly(second, request.sources))
+        return std::nullopt;
+    return WithParts(ValuePart(v, 0, headEnd, request), ValuePart(v, split - 1, v.length(), request));
+}
+
 // Whether every reading of a word is in the nominative or the accusative: a form no complement
 // in an oblique case can end in (администрация, министерство; not администрации, депутатов).
 bool ReadsOnlyAsANominative(const WordParse& parse)
@@ -1098,6 +1147,8 @@ Group MarkHeadOf(const wxString& v, Request& request)
             const std::size_t at = static_cast<std::size_t>(split);
             if (std::optional<Group> joined = MarkConjunctionBehindHead(v, at, request))
                 return std::move(*joined);
+            if (std::optional<Group> second = MarkPersonsNounInApposition(v, at, request))
+                return std::move(*second);
             if (std::optional<Group> bracketed = MarkAlternativeInBrackets(v, at, request))
                 return std::move(*bracketed);
             if (std::optional<Group> named = MarkNameInApposition(v, at, request))

@@ -244,6 +244,47 @@ TEST_P(PhraseStructure, AdjectivesInFrontOfAPersonsNameAgreeWithIt)
     Expect(rows);
 }
 
+// A person's noun in the nominative right behind a head that names a person is that person's
+// second name, in apposition: it takes the head's case, a hyphenated one in both its parts (врача
+// травматолога-ортопеда; it printed "врача травматолог-ортопед", the second noun read as the
+// head's complement). The staffing norms below write the posts with hyphens (врач-акушер-
+// гинеколог); a user types them with a space as often, and the grammar of apposition declines
+// both nouns either way. A noun in the genitive behind the head stays its complement.
+TEST_P(PhraseStructure, APersonsNounBehindAPersonsNounIsInApposition)
+{
+    const RussianFieldCase rows[] = {
+        // The form listed as not done.
+        {"врач травматолог-ортопед", "{GEN:значение}", "врача травматолога-ортопеда"},
+        // kodeks.karelia.ru/api/table/902379345/P078E: "Врач-акушер-гинеколог 1 должность на
+        // 10 коек", "Врач-анестезиолог-реаниматолог", "на каждую должность
+        // врача-анестезиолога-реаниматолога".
+        {"врач акушер-гинеколог", "{DAT:значение}", "врачу акушеру-гинекологу"},
+        {"врач анестезиолог-реаниматолог", "{GEN:значение}", "врача анестезиолога-реаниматолога"},
+        {"врач анестезиолог-реаниматолог", "{INS:значение}",
+         "врачом анестезиологом-реаниматологом"},
+        // bazanpa.ru (штатные нормативы по профилю "травматология и ортопедия"): "Заведующий
+        // поликлиническим отделением - врач-травматолог-ортопед".
+        {"врач травматолог-ортопед травматологического отделения", "{DAT:значение}",
+         "врачу травматологу-ортопеду травматологического отделения"},
+        // zakonbase.ru/content/part/657334 (порядок оказания акушерско-гинекологической
+        // помощи): "Врач клинический фармаколог", "Врач-эпидемиолог", "Врач-стоматолог",
+        // "Врач-физиотерапевт", "Врач-невролог", "Врач-кардиолог".
+        {"врач клинический фармаколог", "{GEN:значение}", "врача клинического фармаколога"},
+        {"врач эпидемиолог", "{GEN:значение}", "врача эпидемиолога"},
+        {"врач стоматолог-терапевт", "{ACC:значение}", "врача стоматолога-терапевта"},
+        {"врач физиотерапевт", "{INS:значение}", "врачом физиотерапевтом"},
+        {"врач невролог", "{PREP:значение}", "враче неврологе"},
+        {"врач кардиолог", "{DAT:значение}", "врачу кардиологу"},
+        {"инженер программист", "{GEN:значение}", "инженера программиста"},
+        // A noun the lexicon reads in the genitive behind the head is its complement.
+        {"помощник судьи", "{GEN:значение}", "помощника судьи"},
+        {"помощник врача-эпидемиолога", "{DAT:значение}", "помощнику врача-эпидемиолога"},
+        {"врач общей практики", "{GEN:значение}", "врача общей практики"},
+        {"директор магазина", "{INS:значение}", "директором магазина"},
+    };
+    Expect(rows);
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheSpellingDictionary, PhraseStructure, ::testing::Bool());
 
 } // namespace

@@ -89,6 +89,15 @@ protected:
             });
     }
 
+    // Runs `sql` on the registers file as another program would.
+    void RawSql(const char* sql)
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+
     std::vector<std::string> Fields(const std::string& at)
     {
         SqliteDatabase db;
@@ -192,6 +201,51 @@ TEST_F(SideFileAttacks, OwnWriteKilledAtItsCommitIsPlayedWithoutAWord)
         const StoreResult next = Store(file, "next");
         EXPECT_EQ(next.outcome, StoreOutcome::Stored) << next.error.utf8_string();
         EXPECT_EQ(Fields(file), (std::vector<std::string>{"first", "second", "next"}));
+        EXPECT_TRUE(sink.messages.empty())
+            << (sink.messages.empty() ? "" : sink.messages[0].utf8_string());
+    }
+}
+
+// A registers file in log mode, a program holding it open killed after its stores committed
+// into the log: the next store plays them all into the file without a word, whatever they were.
+TEST_F(SideFileAttacks, OwnLogAfterACrashIsPlayedWithoutAWord)
+{
+    for (const std::string write : {"one store", "two stores", "edit"}) {
+        SCOPED_TRACE(write);
+        TearDown();
+        SetUp();
+        RawSql("PRAGMA journal_mode = WAL"); // as another program may leave the file
+        ASSERT_EQ(Store(file, "first").outcome, StoreOutcome::Stored);
+        const testing::ProcessEnd killed = testing::RunLimited([&] {
+            SqliteDatabase db;
+            if (!OpenRegistersFileAt(db, wxString::FromUTF8(file),
+                                     SqliteDatabase::OpenMode::ReadWrite)) {
+                return 3;
+            }
+            db.QueryValue("SELECT count(*) FROM sqlite_master");
+            if (Store(file, "second").outcome != StoreOutcome::Stored) {
+                return 5;
+            }
+            if (write == "two stores") {
+                Store(file, "third");
+            } else if (write == "edit") {
+                RecordEdit edit;
+                edit.texts = {{"f1", "edited"}};
+                EditRegisterRecord(db, kRegister, 1, edit);
+            }
+            std::raise(SIGKILL);
+            return 4;
+        });
+        ASSERT_TRUE(killed.Signalled(SIGKILL)) << killed.Describe();
+        ASSERT_TRUE(fs::exists(file + "-wal"));
+        RecordingMessageSink sink;
+        const StoreResult next = Store(file, "next");
+        EXPECT_EQ(next.outcome, StoreOutcome::Stored) << next.error.utf8_string();
+        const std::vector<std::string> expected =
+            write == "one store"    ? std::vector<std::string>{"first", "second", "next"}
+            : write == "two stores" ? std::vector<std::string>{"first", "second", "third", "next"}
+                                    : std::vector<std::string>{"edited", "second", "next"};
+        EXPECT_EQ(Fields(file), expected);
         EXPECT_TRUE(sink.messages.empty())
             << (sink.messages.empty() ? "" : sink.messages[0].utf8_string());
     }
