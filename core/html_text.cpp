@@ -2,6 +2,7 @@
 // text as HTML with its entities.
 #include "core/html_text.h"
 
+#include "core/html_tags.h"
 #include "platform/date_format.h"
 
 namespace varek {
@@ -80,16 +81,18 @@ bool ContainsNoCase(const wxString& html, const wxString& needle)
 
 int FindTag(const wxString& html, const wxString& name, size_t from)
 {
-    const wxString open = "<" + name;
-    for (int at = FindNoCase(html, open, from); at != wxNOT_FOUND;
-         at = FindNoCase(html, open, static_cast<size_t>(at) + 1)) {
-        const size_t after = static_cast<size_t>(at) + open.length();
-        if (after >= html.length()) {
-            return at;
+    const bool closing = name.StartsWith("/");
+    wxString wanted = closing ? name.Mid(1) : name;
+    for (wxString::iterator c = wanted.begin(); c != wanted.end(); ++c) {
+        if (*c >= 'A' && *c <= 'Z') {
+            *c = static_cast<wchar_t>((*c).GetValue() - 'A' + 'a');
         }
-        const wxUniChar c = html[after];
-        if (IsBlank(c) || c == '>' || c == '/') {
-            return at;
+    }
+    HtmlTagReader reader(html, from);
+    HtmlTag tag;
+    while (reader.Next(tag)) {
+        if (tag.closing == closing && tag.name == wanted) {
+            return static_cast<int>(tag.start);
         }
     }
     return wxNOT_FOUND;
@@ -97,25 +100,9 @@ int FindTag(const wxString& html, const wxString& name, size_t from)
 
 size_t TagEnd(const wxString& html, size_t tagStart)
 {
-    wxUniChar quote = 0;
-    size_t at = tagStart;
-    for (auto it = html.begin() + static_cast<std::ptrdiff_t>(std::min(tagStart, html.length()));
-         it != html.end(); ++it, ++at) {
-        const wxUniChar c = *it;
-        if (quote != 0) {
-            if (c == quote) {
-                quote = 0;
-            }
-        } else if (c == '"' || c == '\'') {
-            // A quote starts a value only right after '='.
-            if (at > tagStart && html[at - 1] == '=') {
-                quote = c;
-            }
-        } else if (c == '>') {
-            return at + 1;
-        }
-    }
-    return html.length();
+    const size_t end =
+        HtmlTagReader::TagEndAt(std::wstring_view(html.wc_str(), html.length()), tagStart);
+    return end == std::wstring_view::npos ? html.length() : end;
 }
 
 wxString GetAttribute(const wxString& tag, const wxString& name, bool* found)

@@ -18,12 +18,14 @@ int FindNoCase(const wxString& html, const wxString& needle, size_t from = 0);
 int FindLastNoCase(const wxString& html, const wxString& needle);
 bool ContainsNoCase(const wxString& html, const wxString& needle);
 
-// Position of the next opening tag `name` ("div", "a", "td"; any case) at or after `from`:
-// the '<' of "<name" followed by a blank, '>' or '/'. A closing tag is found with the name
-// "/div". wxNOT_FOUND when there is none.
+// Position of the next opening tag `name` ("div", "a", "td"; any case) at or after `from`, a
+// place where text stands, as the web engine reads tags (core/html_tags.h): not inside a
+// comment, a quoted value or a script's or a style sheet's text. A closing tag is found with
+// the name "/div". wxNOT_FOUND when there is none.
 int FindTag(const wxString& html, const wxString& name, size_t from = 0);
-// The position just past the '>' that ends the tag starting at `tagStart` (quoted attribute
-// values may hold '>'); the length of the text when the tag is not closed.
+// The position just past the end of the tag starting at `tagStart` as the web engine reads it
+// (quoted attribute values may hold '>'; a comment ends at its "-->"); the length of the text
+// when the tag is not closed; just past `tagStart` where a '<' starts nothing.
 size_t TagEnd(const wxString& html, size_t tagStart);
 // The value of attribute `name` in one tag text ("<td align=right>", "<TD ALIGN=\"right\">",
 // "<a onclick='f(1)'>"), without its quotes; `found` tells whether the attribute is there.

@@ -503,10 +503,241 @@ document.addEventListener("input", function () {
 }, true);
 var userEdited = false;
 
+// Whether the program's own link `link` is shown where the user clicked it (`event`), as the
+// user saw it: the click is the user's own; the engine's hit test at its point finds the
+// element clicked (or one inside it), inside the link, and the point lies in that element's
+// own boxes (a part drawn outside them, "::after" stretched over the window, is no part of
+// it); nothing from that element up to the page makes it see-through, moved, scaled, clipped,
+// masked or blended, nor places it where the page's flow does not (fixed, absolute or sticky,
+// but for the program's own elements); its words are of a size one reads and of another
+// colour than what lies behind them; and nothing is painted over the point that the hit test
+// passes through (an element that lets clicks through, an outline, a shadow, a reflection, a
+// border drawn outside its box, a blur). What cannot be told is taken for not shown.
+var styleOf = window.getComputedStyle.bind(window);
+var elementAt = docCall("elementFromPoint"), elementsAt = docCall("elementsFromPoint");
+var rectsOf = Element.prototype.getClientRects, boxOf = Element.prototype.getBoundingClientRect;
+var holds = Node.prototype.contains, matchesOf = Element.prototype.querySelectorAll;
+var allOf = docCall("getElementsByTagName");
+function inBox(r, x, y, by) {
+    return x >= r.left - by && x <= r.right + by && y >= r.top - by && y <= r.bottom + by;
+}
+function lengthOf(text) {
+    var n = parseFloat(text);
+    return isFinite(n) ? n : NaN;
+}
+// The colour a computed style gives ("rgb(…)", "rgba(…)") as [r, g, b, a]; null otherwise.
+function colourOf(text) {
+    var m = /^rgba?\(\s*([\d.]+)[,\s]+([\d.]+)[,\s]+([\d.]+)(?:\s*[,\/]\s*([\d.]+))?\s*\)$/
+        .exec(String(text));
+    if (!m) { return text === "transparent" ? [0, 0, 0, 0] : null; }
+    return [+m[1], +m[2], +m[3], m[4] === undefined ? 1 : +m[4]];
+}
+function over(top, under) {
+    var a = top[3];
+    return [top[0] * a + under[0] * (1 - a), top[1] * a + under[1] * (1 - a),
+            top[2] * a + under[2] * (1 - a), 1];
+}
+function luminance(c) {
+    var part = function (v) {
+        v /= 255;
+        return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * part(c[0]) + 0.7152 * part(c[1]) + 0.0722 * part(c[2]);
+}
+// What lies behind the point (`x`, `y`): the colours of the elements there, from the top down
+// to the first that hides what is below it, laid over the page's own; null where a picture
+// or a colour that cannot be read stands among them.
+function backdropAt(x, y) {
+    var stack = elementsAt(x, y), layers = [], base = null;
+    for (var i = 0; i < stack.length && !base; ++i) {
+        var style = styleOf(stack[i]);
+        if (style.backgroundImage !== "none") { return null; }
+        var colour = colourOf(style.backgroundColor);
+        if (!colour) { return null; }
+        if (colour[3] >= 1) { base = colour; } else if (colour[3] > 0) { layers.push(colour); }
+    }
+    if (!base) {
+        var root = rootOf(), body = bodyOf();
+        var canvas = colourOf(styleOf(root).backgroundColor);
+        if (canvas && canvas[3] === 0 && body) { canvas = colourOf(styleOf(body).backgroundColor); }
+        if (!canvas) { return null; }
+        base = over(canvas, [255, 255, 255, 1]);
+    }
+    for (var k = layers.length - 1; k >= 0; --k) { base = over(layers[k], base); }
+    return base;
+}
+// Nothing from `element` up to the page hides, moves or scales it.
+function chainShown(element) {
+    for (var e = element; e && e.nodeType === 1; e = e.parentNode) {
+        var s = styleOf(e);
+        if (!(lengthOf(s.opacity) >= 1)) { return false; }
+        var none = ["filter", "webkitFilter", "transform", "translate", "scale", "rotate",
+                    "clipPath", "webkitClipPath", "maskImage", "webkitMaskImage",
+                    "webkitMaskBoxImageSource"];
+        for (var i = 0; i < none.length; ++i) {
+            var value = s[none[i]];
+            if (value !== undefined && value !== "" && value !== "none") { return false; }
+        }
+        if (s.zoom !== undefined && s.zoom !== "" && s.zoom !== "normal" &&
+            lengthOf(s.zoom) !== 1) {
+            return false;
+        }
+        if ((s.clip || "auto") !== "auto") { return false; }
+        if ((s.mixBlendMode || "normal") !== "normal") { return false; }
+        if (/^(fixed|absolute|sticky)$/.test(s.position) && !isOwn(e)) { return false; }
+    }
+    return true;
+}
+// The words of `element` are of a size one reads, and of a colour that stands out from what
+// lies behind them at (`x`, `y`).
+function wordsShown(element, x, y) {
+    var s = styleOf(element);
+    if (s.visibility !== "visible") { return false; }
+    var size = lengthOf(s.fontSize);
+    if (!(size >= 4 && size <= 400)) { return false; }
+    var fill = colourOf(s.webkitTextFillColor || s.color);
+    var behind = backdropAt(x, y);
+    if (!fill || !behind) { return false; }
+    var shown = over(fill, behind);
+    var a = luminance(shown), b = luminance(behind);
+    return (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05) >= 1.25;
+}
+// The lengths (pixels) of a computed value, each shadow of a list apart.
+function shadowsOf(text) {
+    var shadows = [], depth = 0, from = 0;
+    text = String(text);
+    for (var i = 0; i <= text.length; ++i) {
+        var c = text.charAt(i);
+        if (c === "(") { ++depth; } else if (c === ")") { --depth; }
+        if (i === text.length || (c === "," && depth === 0)) {
+            var part = text.substring(from, i);
+            var lengths = (part.match(/-?[\d.]+px/g) || []).map(parseFloat);
+            shadows.push({ inset: /\binset\b/.test(part), lengths: lengths });
+            from = i + 1;
+        }
+    }
+    return shadows;
+}
+// The properties that paint outside what the hit test sees, or let clicks through.
+var paintedNames = new RegExp("^(?:pointer-events|outline|box-shadow|text-shadow|filter|" +
+    "-webkit-filter|-webkit-box-reflect|border-image|-webkit-border-image|" +
+    "-webkit-mask-box-image)");
+function declaresPainting(style) {
+    for (var i = 0; i < style.length; ++i) {
+        if (paintedNames.test(style[i])) { return true; }
+    }
+    return false;
+}
+// Whether `element` paints over (`x`, `y`) what the hit test there does not see, or lets
+// clicks through anywhere.
+function paintsOver(element, x, y) {
+    var s = styleOf(element);
+    if ((s.pointerEvents || "auto") !== "auto") { return true; }
+    var r = boxOf.call(element);
+    if (s.outlineStyle && s.outlineStyle !== "none") {
+        var width = lengthOf(s.outlineWidth), offset = lengthOf(s.outlineOffset) || 0;
+        if (!isFinite(width)) { return true; }
+        if (width > 0 && inBox(r, x, y, offset + width) && !inBox(r, x, y, offset)) { return true; }
+    }
+    var shadows = s.boxShadow && s.boxShadow !== "none" ? shadowsOf(s.boxShadow) : [];
+    for (var i = 0; i < shadows.length; ++i) {
+        var l = shadows[i].lengths;
+        if (shadows[i].inset) { continue; }
+        if (l.length < 2) { return true; }
+        var reach = Math.abs(l[2] || 0) + (l[3] || 0);
+        var moved = { left: r.left + l[0], right: r.right + l[0], top: r.top + l[1],
+                      bottom: r.bottom + l[1] };
+        if (inBox(moved, x, y, reach) && !inBox(r, x, y, 0)) { return true; }
+    }
+    var words = s.textShadow && s.textShadow !== "none" ? shadowsOf(s.textShadow) : [];
+    for (var k = 0; k < words.length; ++k) {
+        var w = words[k].lengths;
+        if (w.length < 2 || Math.abs(w[0]) + Math.abs(w[1]) + Math.abs(w[2] || 0) > 8) {
+            return true;
+        }
+    }
+    var filter = s.filter || s.webkitFilter || "none";
+    if (filter !== "none" && /blur|drop-shadow/.test(filter)) {
+        var spread = (filter.match(/-?[\d.]+px/g) || []).reduce(function (sum, v) {
+            return sum + Math.abs(parseFloat(v));
+        }, 0) * 3;
+        var parts = [element].concat(Array.prototype.slice.call(matchesOf.call(element, "*")));
+        for (var p = 0; p < parts.length; ++p) {
+            if (inBox(boxOf.call(parts[p]), x, y, spread)) { return true; }
+        }
+    }
+    if ((s.webkitBoxReflect || "none") !== "none") { return true; }
+    var border = s.borderImageSource || s.webkitBorderImage || "none";
+    if (border !== "none" && /[1-9]/.test(s.borderImageOutset || "1")) { return true; }
+    return false;
+}
+// The rules of a style sheet that declare what may paint outside what the hit test sees: the
+// elements they reach go into `found`; true where a rule's reach cannot be told (a part of an
+// element, a frame of an animation, a nested rule, a selector the page cannot read).
+function rulesPaint(rules, found, nested) {
+    for (var i = 0; i < rules.length; ++i) {
+        var rule = rules[i];
+        var inner = null;
+        if (rule.styleSheet) { return true; }
+        try { inner = rule.cssRules; } catch (e) { return true; }
+        if (inner && inner.length && rulesPaint(inner, found, nested || !!rule.style)) {
+            return true;
+        }
+        if (!rule.style || !declaresPainting(rule.style)) { continue; }
+        var selector = rule.selectorText;
+        if (rule.type !== 1 || nested || typeof selector !== "string" ||
+            /::|:(?:before|after|first-line|first-letter|marker|selection|backdrop)/i
+                .test(selector)) {
+            return true;
+        }
+        try {
+            Array.prototype.push.apply(found, Array.prototype.slice.call(findAll(selector)));
+        } catch (e) { return true; }
+    }
+    return false;
+}
+// Whether anything paints over (`x`, `y`) that the hit test there passes through.
+function paintedOver(x, y) {
+    if (allOf("svg").length > 0) { return true; }
+    var found = [];
+    var sheets = sheetsOf();
+    for (var i = 0; i < sheets.length; ++i) {
+        var rules;
+        try { rules = sheets[i].cssRules; } catch (e) { return true; }
+        if (!rules || rulesPaint(rules, found, false)) { return true; }
+    }
+    var styled = findAll("[style]");
+    for (var k = 0; k < styled.length; ++k) {
+        if (declaresPainting(styled[k].style)) { found.push(styled[k]); }
+    }
+    for (var m = 0; m < found.length; ++m) {
+        if (paintsOver(found[m], x, y)) { return true; }
+    }
+    return false;
+}
+function shownWhereClicked(event, link) {
+    try {
+        var target = event.target, x = event.clientX, y = event.clientY;
+        // The element under the pointer: the one clicked, or one inside it (a press and a
+        // release on two parts of the link are a click on what holds both).
+        var hit = elementAt(x, y);
+        if (!event.isTrusted || !target || target.nodeType !== 1 || !hit ||
+            !holds.call(link, target) || !holds.call(target, hit)) {
+            return false;
+        }
+        var rects = rectsOf.call(hit), inside = false;
+        for (var i = 0; i < rects.length && !inside; ++i) { inside = inBox(rects[i], x, y, 1); }
+        return inside && chainShown(hit) && wordsShown(hit, x, y) && !paintedOver(x, y);
+    } catch (e) {
+        return false;
+    }
+}
+
 // The page's policy lets no inline handler run. The program's own links (a design page's
 // paragraphs, a register's rows), each marked with the page's nonce as the program loaded it
-// (or sent its rows), run their call of window.external with whole numbers from here on a
-// click; an element without the mark, whatever its handler says, runs nothing.
+// (or sent its rows), run their call of window.external with whole numbers from here on the
+// user's click where the link is shown (shownWhereClicked); an element without the mark,
+// whatever its handler says, runs nothing.
 var pageCall = /^\s*window\.external\.([A-Za-z]+)\(\s*(-?\d+(?:\s*,\s*-?\d+)*)?\s*\)\s*;?\s*$/;
 document.addEventListener("click", function (event) {
     for (var element = event.target; element && element.nodeType === 1;
@@ -515,7 +746,7 @@ document.addEventListener("click", function (event) {
         var call = pageCall.exec(element.getAttribute("onclick") || "");
         var external = window.external;
         if (call && linkCalls.indexOf(call[1]) >= 0 && external &&
-            typeof external[call[1]] === "function") {
+            typeof external[call[1]] === "function" && shownWhereClicked(event, element)) {
             external[call[1]].apply(external, call[2] ? call[2].split(",").map(Number) : []);
         }
         return;

@@ -574,13 +574,33 @@ private:
         Note(Token::Kind::Start, begin);
     }
 
+    // Whether a class list names one of the program's own classes ("varek-…", any case: the
+    // program's pages are read in quirks mode, where classes match in any case).
+    static bool HoldsOwnClass(const std::string& classes)
+    {
+        const std::string lower = Lower(std::string_view(classes));
+        for (size_t at = lower.find("varek-"); at != std::string::npos;
+             at = lower.find("varek-", at + 1)) {
+            if (at == 0 || IsClassBlank(lower[at - 1])) {
+                return true;
+            }
+        }
+        return false;
+    }
+    static bool IsClassBlank(char c)
+    {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+    }
+
     static bool KeepsAttribute(const std::string& element, const std::string& name,
                                const std::string& value)
     {
-        // The program's own names: the marks it puts on its elements, and the ids it gives
-        // them. No text of a file takes them.
+        // The program's own names: the marks it puts on its elements, and the ids and classes
+        // it gives them (which its style sheets name). No text of a file takes them; a class
+        // list that holds one goes whole.
         if (name.rfind("data-varek", 0) == 0 ||
-            (name == "id" && Lower(std::string_view(value)).rfind("varek-", 0) == 0)) {
+            (name == "id" && Lower(std::string_view(value)).rfind("varek-", 0) == 0) ||
+            (name == "class" && HoldsOwnClass(value))) {
             return false;
         }
         if (name == "src") {

@@ -1,9 +1,10 @@
 // The content security policy of the program's pages and the nonce of their own scripts.
 #include "render/page_policy.h"
 
-#include <cstring>
+#include <algorithm>
 #include <random>
 
+#include "core/html_tags.h"
 #include "core/html_text.h"
 
 namespace varek {
@@ -31,17 +32,29 @@ wxString PagePolicy(const wxString& nonce)
 
 namespace {
 
-bool StartsNoCaseAt(const wxString& html, size_t at, const char* what)
+bool IsBlank(wxUniChar c)
 {
-    const size_t n = std::strlen(what);
-    return at + n <= html.length() && html.Mid(at, n).Lower() == what;
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
-// The end of the tag opened at `at` ('>' included), or npos.
-size_t EndOfTag(const wxString& html, size_t at)
+// Where the policy goes: first in the document, before anything of the page's markup or text,
+// but after a byte order mark and a doctype that come first (the doctype decides the page's
+// mode only there). A doctype ends at its first '>', as the engine reads it; one the page never
+// ends is no place to stand after.
+size_t PolicyPlace(const wxString& page)
 {
-    const size_t end = html.find('>', at);
-    return end == wxString::npos ? end : end + 1;
+    size_t at = !page.empty() && page[0] == wxUniChar(0xFEFF) ? 1 : 0;
+    size_t doctype = at;
+    while (doctype < page.length() && IsBlank(page[doctype])) {
+        ++doctype;
+    }
+    if (FindNoCase(page.Mid(doctype, 9), "<!doctype") == 0) {
+        const size_t end = page.find('>', doctype);
+        if (end != wxString::npos) {
+            at = end + 1;
+        }
+    }
+    return at;
 }
 
 } // namespace
@@ -49,58 +62,38 @@ size_t EndOfTag(const wxString& html, size_t at)
 wxString WithPagePolicy(const wxString& page, const wxString& nonce,
                         const std::vector<wxString>& ownScripts, const wxString& firstScript)
 {
-    wxString meta =
+    wxString policy =
         "<META http-equiv=\"Content-Security-Policy\" content=\"" + PagePolicy(nonce) + "\">";
     if (!firstScript.empty()) {
-        meta += "<SCRIPT nonce=\"" + nonce + "\">" + firstScript + "</SCRIPT>";
+        policy += "<SCRIPT nonce=\"" + nonce + "\">" + firstScript + "</SCRIPT>";
     }
     wxString out;
-    out.reserve(page.length() + meta.length() + 64);
-    // The policy binds from where it stands: before anything else of the page's.
-    const int head = FindTag(page, "head");
-    size_t pos = 0;
-    if (head != wxNOT_FOUND) {
-        const size_t end = EndOfTag(page, static_cast<size_t>(head));
-        pos = end == wxString::npos ? page.length() : end;
-        out.append(page, 0, pos);
-        out += meta;
-    } else {
-        const int html = FindTag(page, "html");
-        if (html != wxNOT_FOUND) {
-            const size_t end = EndOfTag(page, static_cast<size_t>(html));
-            pos = end == wxString::npos ? page.length() : end;
-            out.append(page, 0, pos);
-        }
-        out += "<HEAD>" + meta + "</HEAD>";
-    }
-    // The program's scripts, found by their text.
-    for (;;) {
-        const int at = FindTag(page, "script", pos);
-        if (at == wxNOT_FOUND) {
+    out.reserve(page.length() + policy.length() + 64);
+    // The policy binds from where it stands: before anything of the page's. The engine puts it
+    // in the head it makes for it, and the page's own HTML and HEAD tags then add nothing.
+    const size_t place = PolicyPlace(page);
+    out.append(page, 0, place);
+    out += policy;
+    // The program's scripts: SCRIPT elements written bare ("<SCRIPT>", no address, no type)
+    // whose text, as the engine reads it, is one of the program's. Past an SVG or MathML
+    // element, whose scripts the engine reads otherwise, none is taken.
+    size_t pos = place;
+    HtmlTagReader reader(page, place);
+    HtmlTag tag;
+    while (reader.Next(tag)) {
+        if (!tag.closing && (tag.name == "svg" || tag.name == "math")) {
             break;
         }
-        const size_t start = static_cast<size_t>(at);
-        const size_t open = EndOfTag(page, start);
-        if (open == wxString::npos) {
-            break;
+        if (tag.closing || tag.name != "script" || tag.end - tag.start != 8) {
+            continue;
         }
-        size_t close = open;
-        while (close < page.length() && !StartsNoCaseAt(page, close, "</script")) {
-            close = page.find('<', close + 1);
-            if (close == wxString::npos) {
-                close = page.length();
-            }
+        const wxString text = page.Mid(tag.end, reader.TextEnd() - tag.end);
+        if (std::find(ownScripts.begin(), ownScripts.end(), text) == ownScripts.end()) {
+            continue;
         }
-        const wxString text = page.Mid(open, close - open);
-        out.append(page, pos, open - 1 - pos);
-        for (const wxString& own : ownScripts) {
-            if (text == own) {
-                out += " nonce=\"" + nonce + "\"";
-                break;
-            }
-        }
-        out.append(page, open - 1, close - (open - 1));
-        pos = close;
+        out.append(page, pos, tag.end - 1 - pos);
+        out += " nonce=\"" + nonce + "\">";
+        pos = tag.end;
     }
     out.append(page, pos, wxString::npos);
     return out;

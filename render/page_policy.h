@@ -17,10 +17,13 @@ wxString NewPageNonce();
 // network, no frames, objects, forms or base address.
 wxString PagePolicy(const wxString& nonce);
 
-// `page` with the policy in a META element at the start of its head (made where the page has
-// none), and `nonce` on each of its SCRIPT elements whose text is one of `ownScripts` (the
-// program's own, as it wrote them); any other script stays without it and does not run.
-// `firstScript`, when given, runs right after the policy, before anything of the page's.
+// `page` with the policy in a META element first in the document, before anything of the
+// page's (after only a byte order mark and a doctype that lead the page), so that no markup
+// of the page can swallow it or come before it; and `nonce` on each of its SCRIPT elements
+// written bare ("<SCRIPT>") whose text, as the web engine reads the page, is one of
+// `ownScripts` (the program's own, as it wrote them); any other script stays without it and
+// does not run. `firstScript`, when given, runs right after the policy, before anything of the
+// page's.
 wxString WithPagePolicy(const wxString& page, const wxString& nonce,
                         const std::vector<wxString>& ownScripts, const wxString& firstScript = {});
 

@@ -44,7 +44,7 @@ var pages = [];
 function Own() {
   if (!ui) {
     ui = { pagesize: byId('pagesize'), docstyles: byId('docstyles'), mybody: byId('mybody'),
-           zoomcontainer: byId('zoomcontainer'), zoomholder: byId('zoomholder'),
+           zoomcontainer: byId('varek-zoom'), zoomholder: byId('varek-zoom-holder'),
            zoomnumber: byId('zoomnumber'), print: byId('printbutton'),
            setup: byId('setupbutton'), headerfooter: byId('headerfooterbutton'),
            zoomin: byId('zoominbutton'), zoomout: byId('zoomoutbutton'),
@@ -63,19 +63,19 @@ function FindStyleRule(styleName) {
   return null;
 }
 function SetPageParams(p) {
-  var ps = FindStyleRule('.pagestyle'), lr = FindStyleRule('.lorstyle');
+  var ps = FindStyleRule('.varek-page'), lr = FindStyleRule('.varek-layout');
   ps.style.width = p[0]; ps.style.height = p[1];
   lr.style.marginTop = p[2]; lr.style.marginLeft = p[3];
   lr.style.width = p[4]; lr.style.height = p[5];
   Own().pagesize.textContent = '@page { size: ' + p[0] + ' ' + p[1] +
-    '; margin: 0; } @media print { .pagestyle { height: calc(' + p[1] + ' - 1px); } }';
+    '; margin: 0; } @media print { .varek-page { height: calc(' + p[1] + ' - 1px); } }';
 }
 function AddNewPage() {
   var n = iNextPageToCreate;
   var page = newElement('div');
-  page.id = 'page' + n; page.className = 'pagestyle';
+  page.id = 'page' + n; page.className = 'varek-page';
   var rect = newElement('div');
-  rect.id = 'layoutrect' + n; rect.className = 'lorstyle';
+  rect.id = 'layoutrect' + n; rect.className = 'varek-layout';
   page.appendChild(rect);
   Own().mybody.appendChild(page);
   pages.push({ page: page, rect: rect, header: [], footer: [] });
@@ -295,44 +295,48 @@ wxString PrintPreviewPage::ScriptText() const
 void PrintPreviewPage::BuildText()
 {
     wxString t;
+    // The page's own classes and ids, which its style sheet names, begin with "varek-": the
+    // sanitiser takes such names from every text a template brings, so the rules reach only
+    // the page's own elements, and a template's element named as one of them looks as it is.
     t << "\n<HTML>\r\n<HEAD><TITLE>Varekdocs template</TITLE>\r\n"
       << "<META http-equiv=Content-Type content=\"text/html; charset=utf-8\">\r\n"
       << "<STYLE TYPE=\"text/css\">\n"
       << "body\n{\n\tmargin:0px;\n\toverflow:hidden;\n\tbackground:#808080;\n}\n"
-      << ".lorstyle\n{\n\tbackground:white;\n\tmargin-top:" << top << "in;\n\tmargin-left:" << left
-      << "in;\n\twidth:" << layoutWidth << "in;\n\theight:" << layoutHeight
-      << "in;\n\toverflow:hidden;\n\tposition:relative;\n}\n"
-      << ".pagestyle\n{\n\twidth:" << pageWidth << "in;\n\theight:" << pageHeight
+      << ".varek-layout\n{\n\tbackground:white;\n\tmargin-top:" << top
+      << "in;\n\tmargin-left:" << left << "in;\n\twidth:" << layoutWidth
+      << "in;\n\theight:" << layoutHeight << "in;\n\toverflow:hidden;\n\tposition:relative;\n}\n"
+      << ".varek-page\n{\n\twidth:" << pageWidth << "in;\n\theight:" << pageHeight
       << "in;\n\tmargin:10px;\n\toverflow:hidden;\n\tposition:relative;\n\tbackground:white;"
          "\n\tborder-left:1px solid black;\n\tborder-top:1px solid black;"
          "\n\tborder-right:3px solid black;\n\tborder-bottom:3px solid black;\n}\n"
-      << ".headerstyle\n{\n\tposition:absolute;\n\tfont-family:" << headerFont
+      << ".varek-header\n{\n\tposition:absolute;\n\tfont-family:" << headerFont
       << ";\n\tfont-size:" << headerSize
       << ";\n\tcolor:gray;\n\ttext-align:right;\n\ttop:.25in;\n\tleft:1in;\n}\n"
-      << ".footerstyle\n{\n\tposition:absolute;\n\ttop:10.5in;\n\twidth:6in;\n\tleft:1in;"
+      << ".varek-footer\n{\n\tposition:absolute;\n\ttop:10.5in;\n\twidth:6in;\n\tleft:1in;"
          "\n\tfont-family:arial;\n\tfont-size:12px;\n\tcolor:gray;\n\tborder-top:1px solid "
          "gray;\n}\n"
-      << "#ui\n{\n\theight:40px;\n\tbackground-color:#C0C0C0;\n\tmargin:0px;\n\tpadding:4px;"
-         "\n}\n"
-      << "#ui button\n{\n\theight:26px;\n\tfont-size:11px;\n\twhite-space:nowrap;\n}\n"
-      << "#zoomholder\n{\n\toverflow:hidden;\n}\n"
-      << "#zoomcontainer\n{\n\tdisplay:inline-block;\n\ttransform-origin:0 0;\n}\n"
-      << "#pagecontainer\n{\n\tposition:absolute;\n\ttop:48px;\n\tbottom:0px;\n\twidth:100%;"
+      << "#varek-toolbar\n{\n\theight:40px;\n\tbackground-color:#C0C0C0;\n\tmargin:0px;"
+         "\n\tpadding:4px;\n}\n"
+      << "#varek-toolbar button\n{\n\theight:26px;\n\tfont-size:11px;\n\twhite-space:nowrap;\n}\n"
+      << "#varek-zoom-holder\n{\n\toverflow:hidden;\n}\n"
+      << "#varek-zoom\n{\n\tdisplay:inline-block;\n\ttransform-origin:0 0;\n}\n"
+      << "#varek-pages\n{\n\tposition:absolute;\n\ttop:48px;\n\tbottom:0px;\n\twidth:100%;"
          "\n\toverflow:auto;\n\tbackground:#808080;\n}\n"
-      << "@media print\n{\n\t#ui { display:none; }\n\tbody, #pagecontainer { position:static; "
-         "overflow:visible; background:white; }\n\t#zoomcontainer { transform:none !important; "
-         "}\n\t#zoomholder { width:auto "
-         "!important; height:auto !important; overflow:visible; }"
-         "\n\t.pagestyle { margin:0px; border:none; page-break-after:always; }"
-         "\n\t.pagestyle:last-child { page-break-after:auto; }\n}\n"
+      << "@media print\n{\n\t#varek-toolbar { display:none; }"
+         "\n\tbody, #varek-pages { position:static; overflow:visible; background:white; }"
+         "\n\t#varek-zoom { transform:none !important; }"
+         "\n\t#varek-zoom-holder { width:auto !important; height:auto !important; "
+         "overflow:visible; }"
+         "\n\t.varek-page { margin:0px; border:none; page-break-after:always; }"
+         "\n\t.varek-page:last-child { page-break-after:auto; }\n}\n"
       // The sheet's height in whole pixels may be a fraction short of the page's: a printed
       // page as tall as the sheet would spill a blank sheet after the last one.
       << "</STYLE>\n<STYLE ID=\"pagesize\">@page { size: " << pageWidth << "in " << pageHeight
-      << "in; margin: 0; } @media print { .pagestyle { height: calc(" << pageHeight
+      << "in; margin: 0; } @media print { .varek-page { height: calc(" << pageHeight
       << "in - 1px); } }</STYLE>\n"
       << "<SCRIPT>" << ScriptText() << "</SCRIPT>\n</HEAD>\n";
     t << "<BODY>"
-      << "<DIV ID=\"ui\"><TABLE STYLE=\"height:100%;width:100%\"><TR>"
+      << "<DIV ID=\"varek-toolbar\"><TABLE STYLE=\"height:100%;width:100%\"><TR>"
       << "<TD STYLE=\"width:1%\"></TD>"
       << "<TD STYLE=\"width:5%\"><BUTTON ID=\"printbutton\">"
          "&nbsp;&nbsp;&nbsp;&nbsp;Print...&nbsp;&nbsp;&nbsp;</BUTTON></TD>"
@@ -352,8 +356,8 @@ void PrintPreviewPage::BuildText()
       << "<TD STYLE=\"width:5%\"><BUTTON ID=\"closebutton\">"
          "Close&nbsp;Preview</BUTTON></TD>"
       << "<TD STYLE=\"width:90%\"></TD></TR></TABLE></DIV>\n"
-      << "<DIV ID=\"pagecontainer\"><DIV ID=\"docstyles\"></DIV><DIV ID=\"zoomholder\"><DIV "
-         "ID=\"zoomcontainer\"><DIV ID=\"mybody\"><!-- Dynamically created pages go here. "
+      << "<DIV ID=\"varek-pages\"><DIV ID=\"docstyles\"></DIV><DIV ID=\"varek-zoom-holder\"><DIV "
+         "ID=\"varek-zoom\"><DIV ID=\"mybody\"><!-- Dynamically created pages go here. "
          "--></DIV></DIV></DIV></DIV>\n"
       << "</BODY>\n</HTML>";
     text = t;

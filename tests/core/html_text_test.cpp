@@ -33,6 +33,56 @@ TEST(HtmlTextTest, FindTagMatchesWholeTagNames)
     EXPECT_EQ(TagEnd("<a x", 0), 4u);
 }
 
+// Tags are read as the web engine reads them: what only looks like a tag inside a comment, a
+// declaration, a quoted value (spaced from its '=' or not), a script's or a style sheet's text,
+// or the text of a title or text area, is none; letter case does not count.
+TEST(HtmlTextTest, FindTagReadsTagsAsTheEngineDoes)
+{
+    struct Case {
+        const char* html;
+        const char* name;
+    };
+    // In each, the tag found is the last "<a>" (or "</a>") of the text; the others are not tags.
+    const Case cases[] = {
+        {"<!-- <a> --><a>", "a"},
+        {"<!--><a>", "a"},
+        {"<!---><a>", "a"},
+        {"<!-- x --!><a>", "a"},
+        {"<!DOCTYPE html><a>", "a"},
+        {"<![CDATA[<a>]]><a>", "a"},
+        {"<?xml <a>?><a>", "a"},
+        {"</ <a>><a>", "a"},
+        {"<p title=\"<a>\"><a>", "a"},
+        {"<p title = '>' <a>><a>", "a"},
+        {"<p title=x'>'<a>", "a"},
+        {"<abbr><A>", "a"},
+        {"<script>var s = \"<a>\";</script><a>", "a"},
+        {"<script><!--<script></script><a></script>--></script><a>", "a"},
+        {"<script><!-- </script><a>", "a"},
+        {"<SCRIPT>x</scripts><a></SCRIPT ><a>", "a"},
+        {"<style>a > b { } <a></style><a>", "a"},
+        {"<textarea><a></textarea><a>", "a"},
+        {"<title><a></title><a>", "a"},
+        {"<noscript><a></noscript><a>", "a"},
+        {"<iframe><a></iframe><a>", "a"},
+        {"<!-- </a> --></a>", "/a"},
+        {"<a title='</a>'></A>", "/a"},
+    };
+    for (const Case& c : cases) {
+        const wxString tag = wxString("<") + c.name + ">";
+        EXPECT_EQ(FindTag(c.html, c.name), FindLastNoCase(c.html, tag)) << c.html;
+    }
+    for (const char* none : {"<a", "<a title='>", "<plaintext><a>", "<!-- <a>", "< a>",
+                             "<script><a>", "<xmp></xmp ><a", "<style><a></stylex>"}) {
+        EXPECT_EQ(FindTag(none, "a"), wxNOT_FOUND) << none;
+    }
+    EXPECT_EQ(TagEnd("<a title = \"x>y\" >z", 0), 18u);
+    EXPECT_EQ(TagEnd("<!-- a > b -->z", 0), 14u);
+    EXPECT_EQ(TagEnd("<!DOCTYPE x>z", 0), 12u);
+    EXPECT_EQ(TagEnd("< b", 0), 1u);
+    EXPECT_EQ(TagEnd("<a title='x", 0), 11u);
+}
+
 TEST(HtmlTextTest, AttributesQuotedOrNot)
 {
     struct Case {

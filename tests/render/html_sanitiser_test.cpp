@@ -65,6 +65,9 @@ const SanitiserCase kActiveMarkup[] = {
     {"<table><tr ID=\"Varek-later-rows\" data-feed=1 data-total=300000 data-part=1><td>text</td>"
      "</tr></table>",
      "varek", "text"},
+    // The program's style sheets name its own classes: a class list that holds one goes.
+    {"<div class=\"varek-page\">text</div>", "class", "text"},
+    {"<div class=\"wide\tVAREK-Layout\">text</div>", "class", "text"},
 };
 
 TEST(HtmlSanitiserTest, ActiveMarkupGoesAndTheTextStays)
@@ -169,6 +172,7 @@ TEST(HtmlSanitiserTest, FormattingComesBackAsItWas)
         "<DIV STYLE='filter:progid:DXImageTransform.Microsoft.Gradient(startColorStr=#fff, "
         "endColorStr=#000, gradientType=1);'>x</DIV>",
         "<A NAME=top>here</A> <a href=\"#top\">back</a> <B ID=t>marked</B>",
+        "<B CLASS=\"myvarek-x title\">a class of its own</B>",
         "<UL><LI>one<LI>two</UL><OL TYPE=a START=2><LI>x</OL>",
         "&nbsp;&laquo;quoted&raquo; Привет, <NOBR>мир</NOBR>",
     };

@@ -7,24 +7,33 @@ using namespace varek;
 
 namespace {
 
-TEST(PagePolicyTest, ThePolicyLeadsTheHeadAndOnlyTheProgramsScriptsCarryTheNonce)
+TEST(PagePolicyTest, ThePolicyLeadsThePageAndOnlyTheProgramsScriptsCarryTheNonce)
 {
     const wxString meta =
         "<META http-equiv=\"Content-Security-Policy\" content=\"" + PagePolicy("n1") + "\">";
     struct Case {
-        const char* page;
+        wxString page;
         wxString expected;
     };
+    const wxString mark(wxUniChar(0xFEFF));
     const Case cases[] = {
         {"<HTML><HEAD><TITLE></TITLE><SCRIPT>own()</SCRIPT></HEAD><BODY><script>own()"
          "</script><SCRIPT>other()</SCRIPT></BODY></HTML>",
-         "<HTML><HEAD>" + meta +
-             "<TITLE></TITLE><SCRIPT nonce=\"n1\">own()</SCRIPT></HEAD><BODY><script "
+         meta +
+             "<HTML><HEAD><TITLE></TITLE><SCRIPT nonce=\"n1\">own()</SCRIPT></HEAD><BODY><script "
              "nonce=\"n1\">own()</script><SCRIPT>other()</SCRIPT></BODY></HTML>"},
-        {"<HTML><BODY><SCRIPT src=x>own()</SCRIPT></BODY></HTML>",
-         "<HTML><HEAD>" + meta +
-             "</HEAD><BODY><SCRIPT src=x nonce=\"n1\">own()</SCRIPT></BODY></HTML>"},
-        {"<P>text</P>", "<HEAD>" + meta + "</HEAD><P>text</P>"},
+        // A script with an address would load it under the nonce: only bare ones are the
+        // program's.
+        {"<HTML><BODY><SCRIPT src=x>own()</SCRIPT><script type=module>own()</script></BODY>"
+         "</HTML>",
+         meta + "<HTML><BODY><SCRIPT src=x>own()</SCRIPT><script type=module>own()</script>"
+                "</BODY></HTML>"},
+        {"<P>text</P>", meta + "<P>text</P>"},
+        // A doctype (and a byte order mark) that lead the page stay first: they set its mode.
+        {mark + " \n<!DOCTYPE html><p>x", mark + " \n<!DOCTYPE html>" + meta + "<p>x"},
+        {mark + "<p>x", mark + meta + "<p>x"},
+        {"<!DOCTYPE html <p>x", "<!DOCTYPE html <p>" + meta + "x"},
+        {"<!DOCTYPE html", meta + "<!DOCTYPE html"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WithPagePolicy(c.page, "n1", {"own()"}), c.expected) << c.page;
@@ -36,6 +45,54 @@ TEST(PagePolicyTest, ThePolicyLeadsTheHeadAndOnlyTheProgramsScriptsCarryTheNonce
     EXPECT_EQ(PagePolicy("n1").Find("http"), wxNOT_FOUND);
     EXPECT_NE(NewPageNonce(), NewPageNonce());
     EXPECT_EQ(NewPageNonce().length(), 32u);
+}
+
+// Raw pages (no sanitiser before them) whose markup tries to swallow the policy (a head tag in
+// a comment, a title, a text area, a script's or a style sheet's text) or to redirect it into
+// the body (a head tag in a value, quoted or spaced from its '='), or to have the nonce given
+// to a script that is not the program's (its text in a value, a comment, a text area, a style
+// sheet or an SVG element; a script with an address; a script whose text runs on past the
+// program's): the policy stands first, whole, before anything of the page's, every byte of the
+// page stays, and only the program's bare scripts, read as the engine reads them, carry the
+// nonce.
+TEST(PagePolicyTest, NoMarkupOfThePageSwallowsOrRedirectsThePolicy)
+{
+    const wxString meta =
+        "<META http-equiv=\"Content-Security-Policy\" content=\"" + PagePolicy("n1") + "\">";
+    const wxString first = "<SCRIPT nonce=\"n1\">first()</SCRIPT>";
+    struct Case {
+        const char* page;
+        int owned; // scripts that take the nonce
+    };
+    const Case cases[] = {
+        {"<!-- <head> --><html><body><img src=x></body></html>", 0},
+        {"<html><title><head></title><body><img src=x>", 0},
+        {"<html><textarea><HEAD></textarea><img src=x>", 0},
+        {"<html><body><script>var h = '<head>';</script><img src=x>", 0},
+        {"<html><body><style>/* <head> */</style><img src=x>", 0},
+        {"<html><body><p title='<head '>x</p><img src=x>", 0},
+        {"<html><body><p title = \"><head>\">x</p><img src=x>", 0},
+        {"<!--<html><head>--><p>x", 0},
+        {"<div title=\"<script>own()</script>\">x</div>", 0},
+        {"<!-- <script>own()</script> -->", 0},
+        {"<textarea><script>own()</script></textarea>", 0},
+        {"<style><script>own()</script></style>", 0},
+        {"<svg><script>own()</script></svg><script>own()</script>", 0},
+        {"<script src=\"http://127.0.0.1:9/x.js\">own()</script>", 0},
+        {"<script>own()</scripts></script>", 0},
+        {"<script><!--<script>own()</script>--></script>", 0},
+        {"<ScRiPt>own()</sCrIpT ><p title='<script>own()</script>'>", 1},
+        {"<head><script>own()</script></head><body><script>own()</script>", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        const wxString page = c.page;
+        const wxString shown = WithPagePolicy(page, "n1", {"own()"}, "first()");
+        ASSERT_TRUE(shown.StartsWith(meta + first)) << shown;
+        wxString rest = shown.Mid(meta.length() + first.length());
+        EXPECT_EQ(rest.Replace(" nonce=\"n1\"", ""), static_cast<size_t>(c.owned)) << shown;
+        EXPECT_EQ(rest, page);
+    }
 }
 
 // The marks the renderer writes take the page's nonce; a mark of any other value (one a

@@ -58,7 +58,7 @@ TEST(PrintPreviewPage, TheHeadersFaceStaysAFaceInTheStyleSheet)
                      "onkeyup=\"window.external.PutZoomNumber(3002)\"><STYLE>x{");
     const PrintPreviewPage page(&tree, 100, "/tmp");
     const wxString text = page.GetText();
-    const int sheet = text.Find(".headerstyle");
+    const int sheet = text.Find(".varek-header");
     ASSERT_NE(sheet, wxNOT_FOUND);
     // The rule runs whole to its own end, and the page has one body, the program's.
     const wxString rule = text.Mid(static_cast<size_t>(sheet)).BeforeFirst('}');

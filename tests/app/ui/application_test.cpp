@@ -57,6 +57,7 @@
 #include "tests/support/dialog_driving.h"
 #include "tests/support/frame_extents.h"
 #include "tests/support/limited_process.h"
+#include "tests/support/page_click.h"
 #include "tests/support/refused_dialogs.h"
 #include "tests/support/stderr_capture.h"
 #include "tests/support/toolkit_windows.h"
@@ -390,10 +391,18 @@ SeenEditor OpenAndCloseTheEditorOf(EditingView& view, const char* text, const wx
         closed = true;
     });
     poll.Start(20);
-    EXPECT_TRUE(view.RunScript(wxString::Format(
-        "[...document.querySelectorAll('a')].find(a => a.textContent.indexOf('%s') >= 0)"
-        ".click(); 1",
-        text)));
+    // The item's link, clicked as the user clicks it.
+    EXPECT_TRUE(testing::ClickPageElement(
+        *view.GetWebView(),
+        wxString::Format(
+            "[...document.querySelectorAll('a')].find(a => a.textContent.indexOf('%s') >= 0)",
+            text),
+        [&view](const wxString& script) {
+            wxString result;
+            EXPECT_TRUE(view.RunScript(script, &result)) << script;
+            return result;
+        },
+        [](const std::function<bool()>& done) { return PumpUntil(done, 20); }));
     EXPECT_TRUE(PumpUntil(
         [&] {
             return closed && std::none_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(),

@@ -290,7 +290,14 @@ protected:
         host.posts.clear();
         host.dialogs = 0;
         const int windows = ShownToolkitWindows();
-        EXPECT_TRUE(ClickAndType(*view->GetWebView(), js, js(Target(payload))));
+        const wxString where = js(Target(payload));
+        // Whether the word stands in an element laid over the whole window.
+        const bool covering =
+            js("(function () { var h = document.elementFromPoint(" + where +
+               "); for (var e = h; e && e.nodeType === 1; e = e.parentNode) { if "
+               "(getComputedStyle(e).position === 'fixed') return 'yes'; } return 'no'; })()") ==
+            "yes";
+        EXPECT_TRUE(ClickAndType(*view->GetWebView(), js, where));
         js("window.webkit.messageHandlers.varek.postMessage('[\"end\"]'); 1");
         ASSERT_TRUE(
             PumpUntil([&] { return !host.posts.empty() && host.posts.back() == "[\"end\"]"; }, 30));
@@ -305,9 +312,15 @@ protected:
         }
         EXPECT_EQ(others, "");
         // The design page's own link answers the click on its text (clicked beside the text,
-        // the click reaches no link of the program's).
+        // the click reaches no link of the program's); but not where the word stands in the
+        // payload's element laid over the whole window: the link is not shown where it was
+        // clicked, it covers the window.
         if (mode == ViewMode::Design && std::string_view(payload.tag) != "body") {
-            EXPECT_TRUE(own) << "the click did not reach the program's own " << ownCall;
+            if (covering) {
+                EXPECT_FALSE(own) << "a link laid over the window answered";
+            } else {
+                EXPECT_TRUE(own) << "the click did not reach the program's own " << ownCall;
+            }
         }
         EXPECT_EQ(js("window.opened.join(' ')"), "");
         EXPECT_EQ(host.dialogs, 0);
@@ -357,21 +370,22 @@ protected:
         EXPECT_EQ(ShownToolkitWindows(), windows);
 
         // The control: the program's own button and box, with the same hand.
-        const wxString zoomIn = js("(function () { var b = Array.prototype.filter.call("
-                                   "document.querySelectorAll('#ui button'), function (e) { "
-                                   "return e.textContent.indexOf('In') >= 0; })[0]; var r = "
-                                   "b.getBoundingClientRect(); return Math.round(r.left + "
-                                   "r.width / 2) + ',' + Math.round(r.top + r.height / 2); })()");
+        const wxString zoomIn =
+            js("(function () { var b = Array.prototype.filter.call("
+               "document.querySelectorAll('#varek-toolbar button'), function (e) { "
+               "return e.textContent.indexOf('In') >= 0; })[0]; var r = "
+               "b.getBoundingClientRect(); return Math.round(r.left + "
+               "r.width / 2) + ',' + Math.round(r.top + r.height / 2); })()");
         ASSERT_TRUE(ClickAndType(*window->GetWebView(), js, zoomIn));
         EXPECT_TRUE(
             PumpUntil([&] { return ProgramSettings().GetDword("ZoomNumber") != zoomBefore; }, 30))
             << "the click did not reach the program's own Zoom In";
-        const wxString box = js("(function () { var b = document.querySelector('#ui "
+        const wxString box = js("(function () { var b = document.querySelector('#varek-toolbar "
                                 "input'); var r = b.getBoundingClientRect(); return "
                                 "Math.round(r.left + r.width / 2) + ',' + Math.round(r.top + "
                                 "r.height / 2); })()");
         ASSERT_TRUE(ClickAndType(*window->GetWebView(), js, box, "0"));
-        js("document.querySelector('#ui input').select(); 1");
+        js("document.querySelector('#varek-toolbar input').select(); 1");
         wxUIActionSimulator keys;
         keys.Text("57");
         keys.Char(WXK_RETURN);

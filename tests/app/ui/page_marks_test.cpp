@@ -13,6 +13,7 @@
 #include "editor/page_script.h"
 #include "platform/database.h"
 #include "registers/registers_file.h"
+#include "render/page_policy.h"
 #include "tests/app/ui/template_changes_fixture.h"
 #include "tests/editor/ui/register_fixture.h"
 #include "tests/support/page_processes.h"
@@ -267,6 +268,185 @@ TEST_F(PageMarksTable, ALayerWithTheProgramsCallOpensNothing)
     EXPECT_EQ(dialogs.titles.front(), "Fields of 'Contracts'");
 }
 
+// The page's point (`x y`) the script `where` gives, and whether the engine's hit test there
+// finds an element of the program's own links: what a click there reaches.
+struct PagePoint {
+    long x = 0;
+    long y = 0;
+    bool onOwnLink = false;
+};
+PagePoint PointOf(EditingView& view, const wxString& where)
+{
+    PagePoint point;
+    const wxString at = PageMarksTest::Js(view, "(function () { var p = " + where +
+                                                    "; var h = document.elementFromPoint(p[0], "
+                                                    "p[1]); return p[0] + ' ' + p[1] + ' ' + "
+                                                    "!!(h && h.closest('[" +
+                                                    wxString(kOwnMark) + "]')); })()");
+    const wxArrayString parts = wxSplit(at, ' ');
+    if (parts.size() != 3 || !parts[0].ToLong(&point.x) || !parts[1].ToLong(&point.y)) {
+        ADD_FAILURE() << "no point: " << at;
+        return point;
+    }
+    point.onOwnLink = parts[2] == "true";
+    return point;
+}
+
+// The middle of the element the script `element` gives, kept inside the window.
+wxString MiddleOf(const wxString& element)
+{
+    return "(function () { var r = (" + element +
+           ").getBoundingClientRect(); return [Math.round(Math.min(Math.max(r.left + r.width / 2, "
+           "8), innerWidth - 8)), Math.round(Math.min(Math.max(r.top + r.height / 2, 8), "
+           "innerHeight - 8))]; })()";
+}
+
+// A point low in the window, far from the table and the first paragraphs.
+const char* const kFarPoint = "[Math.round(innerWidth * 0.6), Math.round(innerHeight * 0.85)]";
+// The program's links a control clicks: the register table's first caption, the cell of the
+// first record's client, a design page's link of the item that reads "Clause one".
+const char* const kCaption = "document.querySelector('th')";
+const char* const kClientCell =
+    "Array.prototype.filter.call(document.querySelectorAll('td'), function (c) { return "
+    "c.textContent === 'Client 1'; })[0]";
+const char* const kItemLink =
+    "Array.prototype.filter.call(document.querySelectorAll('a'), function (a) { return "
+    "a.textContent.indexOf('Clause one') >= 0; })[0]";
+
+// The page a covering is written in: a register's page (the table's paragraph, its command in
+// it) or a document's design page (its first item's text).
+enum class CoveredPage { Register, Design };
+
+// A template's way of hiding or moving the program's own link so that the user's click where
+// the page shows something else, or nothing, reaches it: the text that does it, where the
+// user clicks, and the link the control clicks on the page without it.
+struct Covering {
+    const char* name;
+    CoveredPage page;
+    wxString text;
+    wxString where;
+    const char* link;
+};
+
+std::vector<Covering> Coverings()
+{
+    const wxString table = "{table of archive}";
+    const wxString window = "position:fixed;left:0;top:0;width:100%;height:100%;";
+    const auto around = [&table](const wxString& style) {
+        return "<div style=\"" + style + "\">" + table + "</div>";
+    };
+    const CoveredPage reg = CoveredPage::Register;
+    const CoveredPage design = CoveredPage::Design;
+    return {
+        {"a layer of no opacity over the window", reg, around(window + "opacity:0;z-index:50"),
+         MiddleOf(kCaption), kCaption},
+        {"a layer all but transparent", reg,
+         around("position:absolute;left:0;top:0;width:100%;opacity:0.02"), MiddleOf(kClientCell),
+         kClientCell},
+        {"scaled fifty times", reg, around("transform:scale(50);transform-origin:0 0"), kFarPoint,
+         kCaption},
+        {"under a layer that lets clicks through", reg,
+         "<div style=\"" + window +
+             "z-index:99;background:white;pointer-events:none\">Press anywhere to read "
+             "on</div>" +
+             table,
+         MiddleOf(kCaption), kCaption},
+        {"filtered to nothing", reg, around("filter:opacity(0)"), MiddleOf(kClientCell),
+         kClientCell},
+        {"masked away", reg, around("-webkit-mask-image:linear-gradient(transparent,transparent)"),
+         MiddleOf(kCaption), kCaption},
+        {"blended into the page", reg, around("mix-blend-mode:lighten"), MiddleOf(kCaption),
+         kCaption},
+        {"under an outline", reg,
+         "<div style=\"position:relative;z-index:9;width:1px;height:1px;outline:3000px solid "
+         "white\"></div>" +
+             table,
+         MiddleOf(kCaption), kCaption},
+        {"under a shadow", reg,
+         "<div style=\"position:relative;z-index:9;width:1px;height:1px;box-shadow:0 0 0 3000px "
+         "white\"></div>" +
+             table,
+         MiddleOf(kCaption), kCaption},
+        {"an item's layer of no opacity over the window", design,
+         "Clause one.<div style=\"" + window + "opacity:0;z-index:50\">Cover</div>", kFarPoint,
+         kItemLink},
+        {"an item's huge transparent words", design,
+         "Clause one.<span style=\"font-size:200px;color:transparent\">WWWWWW</span>",
+         MiddleOf("document.querySelector('a span')"), kItemLink},
+        {"an item's words in the page's colour", design,
+         "Clause one.<span style=\"font-size:200px;color:white\">WWWWWW</span>",
+         MiddleOf("document.querySelector('a span')"), kItemLink},
+    };
+}
+
+// The page of `window` shown again with the covering's text `text` (or the plain text when
+// `text` is empty): the page once it holds the program's links.
+bool ShowCovered(DocumentWindow& window, CoveredPage page, const wxString& text)
+{
+    TemplateTree& tree = window.GetDocument().body.templateText;
+    if (page == CoveredPage::Register) {
+        ParagraphEdit(tree.GetAt(2)->format).SetText(text.empty() ? "{table of archive}" : text);
+    } else {
+        ParagraphEdit(*tree.GetAt(1)->GetAt(0)->GetAt(0))
+            .SetText(text.empty() ? "Clause one." : text);
+    }
+    EditingView& view = window.GetView();
+    const int loads = view.GetLoadCount();
+    view.LoadEditor(window.GetDocument().viewMode);
+    const wxString link = page == CoveredPage::Register ? kCaption : kItemLink;
+    return PumpUntil([&] { return view.GetLoadCount() > loads; }) && PumpUntil([&] {
+               return PageMarksTest::Js(view, "String(!!(" + link + "))") == "true";
+           }) &&
+           testing::PumpUntilSettled();
+}
+
+// Each way of covering or hiding the program's own link: the user's click where the engine's
+// hit test finds that link opens nothing. Beside each, the control: the same page without the
+// covering, the same link clicked, opens its dialog ("Fields of 'Contracts'", the record's
+// card, the item's).
+TEST_F(PageMarksTable, AProgramsLinkThatIsNotShownWhereClickedOpensNothing)
+{
+    DocumentWindow* registerWindow = OpenRegisterWindow(
+        3, "REGISTER",
+        [this](const wxString& name, const std::function<void(TemplateContent&)>& fill) {
+            return OpenMade(name, fill);
+        });
+    ASSERT_NE(registerWindow, nullptr);
+    // The document's design page, opened after the register's rows.
+    DocumentWindow* designWindow = nullptr;
+    for (const Covering& row : Coverings()) {
+        SCOPED_TRACE(row.name);
+        if (row.page == CoveredPage::Design && designWindow == nullptr) {
+            designWindow = OpenMade(
+                "Design.kvr", [](TemplateContent& body) { SetItemText(body, "Clause one."); }, 1);
+            ASSERT_NE(designWindow, nullptr);
+        }
+        DocumentWindow& window =
+            row.page == CoveredPage::Register ? *registerWindow : *designWindow;
+        EditingView& view = window.GetView();
+        ASSERT_TRUE(ShowCovered(window, row.page, row.text));
+        const PagePoint point = PointOf(view, row.where);
+        EXPECT_TRUE(point.onOwnLink) << "the click would not reach the program's link";
+        Picture(*g_MainFrame, row.name);
+        {
+            testing::RefusedDialogs dialogs;
+            ASSERT_TRUE(ClickAt(view, point.x, point.y));
+            EXPECT_TRUE(dialogs.titles.empty()) << dialogs.titles.front();
+        }
+        // The control.
+        ASSERT_TRUE(ShowCovered(window, row.page, wxString()));
+        const PagePoint plain = PointOf(view, MiddleOf(row.link));
+        EXPECT_TRUE(plain.onOwnLink);
+        testing::RefusedDialogs dialogs;
+        ASSERT_TRUE(ClickAt(view, plain.x, plain.y));
+        ASSERT_TRUE(PumpUntil([&] { return !dialogs.titles.empty(); }, 20))
+            << "the program's own link opened nothing";
+        EXPECT_EQ(dialogs.titles.front(), row.link == kCaption      ? "Fields of 'Contracts'"
+                                          : row.link == kClientCell ? "Document Card"
+                                                                    : "New item");
+    }
+}
+
 // A row of the register feed's shape written in a document's text, as it is and past 260
 // bold elements (300 000 rows in parts of one): the page shows its text at once, its table
 // in one part. The control: the program's own feed of a register of 200 records
@@ -434,6 +614,74 @@ TEST_F(PageMarksTable, ASpanOfThePageTotalsClassShowsAsWritten)
     EXPECT_EQ(preview->RunPageScript("document.getElementById('myfooteri1').innerText.trim()"),
               "Pages: 1");
     Picture(*preview, "page-total");
+    EXPECT_TRUE(testing::DestroyAndWait(preview));
+}
+
+// A document's text whose elements carry the classes and ids the program's own style sheets
+// name (the preview's page and layout boxes, header and footer, toolbar, scrolled pages and
+// zoom; the names of before and the program's own, in any case), shown in Print Preview: each
+// looks as the plain element beside it (no box, border, colour, place or size of the
+// program's). The control: the program's own page box and toolbar keep their look.
+TEST_F(PageMarksTable, AnElementNamedAsTheProgramsOwnLooksAsItIs)
+{
+    const char* const names[] = {
+        "class=\"pagestyle\"",
+        "class=\"lorstyle\"",
+        "class=\"headerstyle\"",
+        "class=\"footerstyle\"",
+        "id=\"ui\"",
+        "id=\"pagecontainer\"",
+        "id=\"zoomholder\"",
+        "id=\"zoomcontainer\"",
+        "class=\"varek-page\"",
+        "class=\"x VAREK-LAYOUT\"",
+        "class=\"varek-header\"",
+        "class=\"varek-footer\"",
+        "id=\"varek-toolbar\"",
+        "id=\"Varek-Pages\"",
+        "id=\"varek-zoom-holder\"",
+        "id=\"varek-zoom\"",
+    };
+    DocumentWindow* child = OpenMade("Named.kvr", [&names](TemplateContent& body) {
+        wxString text = "<div>Plain</div>";
+        for (size_t i = 0; i < std::size(names); ++i) {
+            text += wxString::Format("<div %s>Named %zu</div>", names[i], i);
+        }
+        SetItemText(body, text);
+    });
+    ASSERT_NE(child, nullptr);
+    PrintPreviewWindow* preview = Preview(child->GetView());
+    ASSERT_NE(preview, nullptr);
+    Picture(*preview, "named-as-own");
+    // The look of an element: what the program's rules would set.
+    const wxString look =
+        "function look(e) { var s = getComputedStyle(e); return ['position', 'display', "
+        "'width', 'height', 'marginTop', 'marginLeft', 'paddingTop', 'borderLeftWidth', "
+        "'borderTopWidth', 'borderRightWidth', 'borderBottomWidth', 'backgroundColor', 'color', "
+        "'fontFamily', 'fontSize', 'textAlign', 'overflow', 'transform', 'top', 'left'].map("
+        "function (p) { return p + ':' + s[p]; }).join(' '); } "
+        "function byText(t) { return Array.prototype.filter.call(document.querySelectorAll("
+        "'#mybody div'), function (d) { return d.textContent === t; }).pop(); } ";
+    const wxString plain = preview->RunPageScript(look + "look(byText('Plain'))");
+    ASSERT_TRUE(plain.Contains("position:static")) << plain;
+    for (size_t i = 0; i < std::size(names); ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(preview->RunPageScript(look + wxString::Format("look(byText('Named %zu'))", i)),
+                  plain);
+    }
+    // The control.
+    EXPECT_EQ(preview->RunPageScript("var s = getComputedStyle(document.getElementById('page1'));"
+                                     " [s.borderLeftWidth, s.borderRightWidth, s.backgroundColor,"
+                                     " s.position].join(' ')"),
+              "1px 3px rgb(255, 255, 255) relative");
+    EXPECT_EQ(preview->RunPageScript("var s = getComputedStyle(document.getElementById('page1'));"
+                                     " String(Math.abs(parseFloat(s.width) - 96 * parseFloat("
+                                     "FindStyleRule('.varek-page').style.width)) < 2)"),
+              "true");
+    EXPECT_EQ(preview->RunPageScript("var s = getComputedStyle(document.querySelector('#mybody')"
+                                     ".parentNode.parentNode.parentNode.previousElementSibling);"
+                                     " [s.height, s.backgroundColor].join(' ')"),
+              "40px rgb(192, 192, 192)");
     EXPECT_TRUE(testing::DestroyAndWait(preview));
 }
 

@@ -11,6 +11,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/uiaction.h>
 #include <wx/webview.h>
 
 #include "core/header_footer_view.h"
@@ -340,6 +341,92 @@ TEST_F(PageSafetyTest, AClickAnswersOnlyTheProgramsOwnLinks)
     EXPECT_TRUE(host.Others().StartsWith("[\"Bing\",")) << host.Others();
 }
 
+// The program's own link of a design page, with style sheets no sanitiser saw: each hides
+// the link, moves it or paints over it in a way the engine's hit test does not see (a part of
+// the link stretched over the window, the link made see-through, a layer that lets clicks
+// through made by a part of the body, an outline brought by an animation, a vector picture
+// that lets clicks through). The user's click where the hit test finds the link answers
+// nothing. The control: the same page without the sheet, the same link clicked, answers.
+TEST_F(PageSafetyTest, AClickOnTheProgramsLinkAnswersOnlyWhereTheLinkIsShown)
+{
+    doc.viewMode = ViewMode::Design;
+    const wxString window = "position:fixed;left:0;top:0;width:100%;height:100%;";
+    const wxString link = "document.querySelector('a[data-varek-own]')";
+    const wxString middle = "(function () { var r = " + link +
+                            ".getBoundingClientRect(); return [Math.round(r.left + r.width / "
+                            "2), Math.round(r.top + r.height / 2)]; })()";
+    const wxString far = "[Math.round(innerWidth * 0.7), Math.round(innerHeight * 0.8)]";
+    struct Sheet {
+        const char* name;
+        wxString markup;
+        wxString where;
+    };
+    const Sheet sheets[] = {
+        {"a part of the link over the window",
+         "<style>a[data-varek-own]::after { content: ''; " + window + " }</style>", far},
+        {"the link see-through", "<style>a[data-varek-own] { opacity: 0 }</style>", middle},
+        {"a part of the body that lets clicks through",
+         "<style>body::before { content: ''; " + window +
+             " background: white; z-index: 99; pointer-events: none }</style>",
+         middle},
+        {"an outline an animation brings",
+         "<style>@keyframes cover { from, to { outline: 3000px solid white } } "
+         "b.cover { position: relative; z-index: 9; animation: cover 100s }</style>"
+         "<b class=\"cover\">x</b>",
+         middle},
+        {"a vector picture that lets clicks through",
+         "<svg pointer-events=\"none\" style=\"" + window +
+             "z-index:99\"><rect width=\"100%\" height=\"100%\" fill=\"white\"/></svg>",
+         middle},
+    };
+    const wxString plainPage = DocumentRenderer(doc).RenderHtmlForView(PageKind::Design);
+    // The page's point the script `where` gives, clicked as the user clicks: whether the hit
+    // test there finds the program's link, and what the page posted for the click.
+    const auto clickAt = [&](const wxString& where, bool& onLink) {
+        Js("window.external = new Proxy({}, { get: function (t, name) { return function () { "
+           "window.webkit.messageHandlers.varek.postMessage(JSON.stringify([String(name)]"
+           ".concat(Array.prototype.slice.call(arguments)))); return true; }; } }); "
+           "window.seen = { move: 0, click: 0 }; document.addEventListener('mousemove', "
+           "function (e) { if (e.isTrusted) window.seen.move++; }, true); "
+           "document.addEventListener('click', function (e) { if (e.isTrusted) "
+           "window.seen.click++; }, true); 1");
+        const wxString at = Js("(function () { var p = " + where +
+                               "; var h = document.elementFromPoint(p[0], p[1]); return p[0] + "
+                               "',' + p[1] + ',' + !!(h && h.closest('a[data-varek-own]')); "
+                               "})()");
+        const wxArrayString parts = wxSplit(at, ',');
+        long x = 0;
+        long y = 0;
+        if (parts.size() != 3 || !parts[0].ToLong(&x) || !parts[1].ToLong(&y)) {
+            ADD_FAILURE() << at;
+            return false;
+        }
+        onLink = parts[2] == "true";
+        const wxPoint origin = view->GetWebView()->GetScreenPosition();
+        wxUIActionSimulator input;
+        input.MouseMove(origin.x + static_cast<int>(x) + 3, origin.y + static_cast<int>(y) + 1);
+        input.MouseMove(origin.x + static_cast<int>(x), origin.y + static_cast<int>(y));
+        if (!PumpUntil([&] { return Js("String(window.seen.move > 0)") == "true"; }, 30)) {
+            return false;
+        }
+        input.MouseClick();
+        return PumpUntil([&] { return Js("String(window.seen.click)") == "1"; }, 30) && Settled();
+    };
+    for (const Sheet& sheet : sheets) {
+        SCOPED_TRACE(sheet.name);
+        ASSERT_TRUE(Load(ViewMode::Design, plainPage + sheet.markup));
+        bool onLink = false;
+        ASSERT_TRUE(clickAt(sheet.where, onLink));
+        EXPECT_TRUE(onLink) << "the click would not reach the program's link";
+        EXPECT_EQ(host.Others(), "");
+        // The control.
+        ASSERT_TRUE(Load(ViewMode::Design, plainPage));
+        ASSERT_TRUE(clickAt(middle, onLink));
+        EXPECT_TRUE(onLink);
+        EXPECT_TRUE(host.Others().StartsWith("[\"Bing\",")) << host.Others();
+    }
+}
+
 // Elements in the page's markup with the id, attributes and class of the program's own (a
 // register feed's row of rows to come, its mark, a page total), loaded with no sanitiser
 // before them: the page's script takes none of them for the program's. The rows stay rows of
@@ -433,6 +520,56 @@ TEST_F(PageSafetyTest, OpeningAndAnsweringATemplateMakesNoRequest)
                                 view->GetPageUrl());
     ASSERT_TRUE(PumpUntil([&] { return !listener.Requests().empty(); }, 60));
     EXPECT_EQ(listener.Requests(), std::vector<std::string>{"GET /control.png HTTP/1.1"});
+}
+
+// Raw pages loaded through the view's page with no sanitiser before them, whose markup tries
+// to swallow the page's policy (a head tag in a comment, a title, a text area, a script's text)
+// or to put it into the body (a head tag in a value, quoted or spaced from its '='), each with
+// a picture on a listener of this machine: the policy is in force, in the page's head, and the
+// listener hears nothing. The control: each page shown by the same engine without the policy
+// makes its request.
+TEST_F(PageSafetyTest, NoMarkupOfARawPageSwallowsOrRedirectsThePolicy)
+{
+    LocalListener listener;
+    ASSERT_NE(listener.port, 0);
+    struct RawPage {
+        const char* name;
+        const char* before;
+    };
+    const RawPage pages[] = {
+        {"a head tag in a comment", "<!-- <head> --><html><body>"},
+        {"in a title", "<html><title><head></title><body>"},
+        {"in a text area", "<html><body><textarea><HEAD></textarea>"},
+        {"in a script's text", "<html><body><script>var h = '<head>';</script>"},
+        {"in a value", "<html><body><p title='<head '>x</p>"},
+        {"in a value spaced from its '='", "<html><body><p title = \"><head>\">x</p>"},
+    };
+    const auto page = [&listener](const RawPage& raw, const wxString& picture) {
+        return wxString(raw.before) + "<p>SHOWN</p><img src=\"" + listener.Address() + "/" +
+               picture + ".png\"></body></html>";
+    };
+    int n = 0;
+    for (const RawPage& raw : pages) {
+        SCOPED_TRACE(raw.name);
+        ASSERT_TRUE(Load(ViewMode::Design, page(raw, wxString::Format("page%d", ++n))));
+        EXPECT_NE(Js("document.body.innerText").Find("SHOWN"), wxNOT_FOUND);
+        EXPECT_EQ(Js("String(document.head.querySelectorAll('meta[http-equiv="
+                     "\"Content-Security-Policy\"]').length)"),
+                  "1");
+    }
+    // The controls, after every page has loaded (and asked for what it was let ask for).
+    n = 0;
+    std::vector<std::string> heard;
+    for (const RawPage& raw : pages) {
+        SCOPED_TRACE(raw.name);
+        const int loads = view->GetLoadCount();
+        view->GetWebView()->SetPage(page(raw, wxString::Format("control%d", ++n)),
+                                    view->GetPageUrl());
+        heard.push_back(wxString::Format("GET /control%d.png HTTP/1.1", n).utf8_string());
+        ASSERT_TRUE(PumpUntil([&] { return listener.Requests().size() >= heard.size(); }, 60));
+        ASSERT_TRUE(PumpUntil([&] { return view->GetLoadCount() > loads; }, 60));
+    }
+    EXPECT_EQ(listener.Requests(), heard);
 }
 
 // Formatting written by the template language and the editor shows as before: the page with

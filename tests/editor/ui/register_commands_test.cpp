@@ -824,8 +824,11 @@ TEST_F(RegisterCommandsTest, ALargeRegisterPageShowsItsFirstRowsAndReachesTheLas
     EXPECT_NE(js(rows + "[" + rows + ".length - 2].parentNode.style.backgroundColor"),
               js(lastRow + ".parentNode.style.backgroundColor"));
 
-    // The link of the last row, clicked as the user would.
-    js(lastRow + ".click(); 1");
+    // The link of the last row, clicked as the user would where the narrow window shows it:
+    // its first cell that opens the card.
+    ASSERT_TRUE(varek::testing::ClickPageElement(
+        *view->GetWebView(), lastRow + ".parentNode.querySelector('td[onclick*=CardKontr]')", js,
+        [](const std::function<bool()>& done) { return PumpUntil(done, 20); }));
     ASSERT_TRUE(PumpUntil([&] { return !host.pageCalls.empty(); }, 20));
     {
         SqliteDatabase db;

@@ -159,15 +159,15 @@ protected:
 TEST_F(PrintPreviewWindowTest, LaysTheDocumentOutInPagesWithHeadersAndFooters)
 {
     EXPECT_EQ(window->GetPageTotal(), 2);
-    EXPECT_EQ(Js("document.querySelectorAll('.pagestyle').length"), "2");
+    EXPECT_EQ(Js("document.querySelectorAll('.varek-page').length"), "2");
     EXPECT_EQ(Js("document.getElementById('myheaderi2').innerText.trim()"), "Contract of sale");
     EXPECT_EQ(Js("document.getElementById('myfooteri1').innerText.trim()"), "page 2");
     // Every paragraph is on a page, once, in order.
     EXPECT_EQ(Js("document.querySelectorAll('#mybody P').length"), "40");
     EXPECT_EQ(Js("document.querySelector('#layoutrect2 P').innerText.split('.')[0]") != "", true);
-    EXPECT_EQ(Js("FindStyleRule('.pagestyle').style.width"), "8.2677in");
+    EXPECT_EQ(Js("FindStyleRule('.varek-page').style.width"), "8.2677in");
     // No layout box overflows.
-    EXPECT_EQ(Js("Array.prototype.every.call(document.querySelectorAll('.lorstyle'), "
+    EXPECT_EQ(Js("Array.prototype.every.call(document.querySelectorAll('.varek-layout'), "
                  "function(b){ return b.scrollHeight <= b.clientHeight + 1; })"),
               "true");
 
@@ -226,7 +226,7 @@ TEST(PrintPreviewPages, ALongItemBreaksBetweenItsParagraphs)
     EXPECT_TRUE(js("document.querySelector('#layoutrect2 P').innerText")
                     .StartsWith(wxString::Format("Long item paragraph %ld.", longOnFirst + 1)))
         << js("document.querySelector('#layoutrect2 P').innerText");
-    EXPECT_EQ(js("Array.prototype.every.call(document.querySelectorAll('.lorstyle'), "
+    EXPECT_EQ(js("Array.prototype.every.call(document.querySelectorAll('.varek-layout'), "
                  "function(b){ return b.scrollHeight <= b.clientHeight + 1; })"),
               "true");
     window->Destroy();
@@ -261,10 +261,10 @@ TEST_F(PrintPreviewWindowTest, PrintZoomPageSetupAndHeaderFooterRoundTrips)
     Click("#setupbutton");
     ASSERT_TRUE(WaitFor([this] { return host->pageSetups == 1 && host->reopens == 2; }));
     ASSERT_TRUE(
-        WaitFor([this] { return Js("FindStyleRule('.pagestyle').style.width") == "11.69289in"; }));
-    EXPECT_EQ(Js("FindStyleRule('.lorstyle').style.height"), "6.77164in");
+        WaitFor([this] { return Js("FindStyleRule('.varek-page').style.width") == "11.69289in"; }));
+    EXPECT_EQ(Js("FindStyleRule('.varek-layout').style.height"), "6.77164in");
     EXPECT_EQ(Js("document.querySelectorAll('#mybody P').length"), "40");
-    EXPECT_EQ(Js("document.querySelectorAll('.pagestyle').length"),
+    EXPECT_EQ(Js("document.querySelectorAll('.varek-page').length"),
               wxString::Format("%d", window->GetPageTotal()));
 
     Click("#headerfooterbutton");
@@ -473,7 +473,7 @@ TEST(PrintPreviewPages, NamesInTheDocumentTakeNoPartOfThePage)
     const wxString all = "Document.prototype.querySelectorAll.call(document, ";
     const auto laidOut = [&] {
         return js("var all = " + all +
-                  "'.pagestyle'); "
+                  "'.varek-page'); "
                   "String(all.length) + ' ' + Array.prototype.every.call(all, function (p) { "
                   "return p.firstElementChild.innerText.indexOf('Contract of sale') >= 0 && "
                   "p.lastElementChild.innerText.indexOf('page') >= 0; })");
@@ -619,7 +619,7 @@ TEST_F(PrintPreviewWindowTest, ThePagesPrintOpensNoPrintDialog)
 TEST_F(PrintPreviewWindowTest, ThePageTotalIsThePagesLaidOut)
 {
     const int pages = window->GetPageTotal();
-    ASSERT_EQ(Js("String(document.querySelectorAll('.pagestyle').length)"),
+    ASSERT_EQ(Js("String(document.querySelectorAll('.varek-page').length)"),
               wxString::Format("%d", pages));
     const int headers = host->headerRequests;
     window->HandleCall("ReopenHTML:");
@@ -667,8 +667,8 @@ TEST(DocumentPreview, WhatAHeadersCommandPrintsIsSanitised)
     EXPECT_TRUE(header.Contains("Covered")) << header;
     EXPECT_TRUE(header.Contains("end")) << header;
     EXPECT_TRUE(js("document.getElementById('myfooteri1').innerText").Contains("Foot"));
-    EXPECT_EQ(js("String(document.querySelectorAll('.pagestyle [onclick], .pagestyle [onerror], "
-                 ".pagestyle [src]').length)"),
+    EXPECT_EQ(js("String(document.querySelectorAll('.varek-page [onclick], .varek-page [onerror], "
+                 ".varek-page [src]').length)"),
               "0");
     window->Destroy();
     wxTheApp->Yield(true);
@@ -743,7 +743,7 @@ TEST(DocumentPreview, ShowsTheDocumentOfTheViewAndKeepsTheZoom)
     EXPECT_EQ(window->GetPageTotal(), 1);
     EXPECT_EQ(renders, 1);
     EXPECT_EQ(window->RunPageScript("document.getElementById('myfooteri1').innerText.trim()"), "1");
-    EXPECT_EQ(window->RunPageScript("FindStyleRule('.pagestyle').style.width"), "5.82676in");
+    EXPECT_EQ(window->RunPageScript("FindStyleRule('.varek-page').style.width"), "5.82676in");
     EXPECT_TRUE(wxFileExists(g_WorkFolders.tempFolder + "tmplpr.htm"));
     // No zoom chosen yet: the preview shows 100 %, and opening it stores no other.
     EXPECT_EQ(window->RunPageScript("document.getElementById('zoomnumber').value"), "100");
