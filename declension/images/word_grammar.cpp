@@ -156,9 +156,11 @@ struct WordGrammar::Data {
     }
     // The paradigm's entries grouped by their ending's length, each group in the paradigm's
     // order: u16 starts[kMaxEnding + 2] (group n is [starts[n], starts[n + 1])), then the
-    // entries' places in the paradigm, one byte each. An entry with a longer ending than any
-    // looked for is in no group. Made once per paradigm; a thread that loses the race to make
-    // it uses the other's.
+    // entries' places in the paradigm, one byte each, then in the same order the first letter
+    // of each entry's ending (0 where it has none or it lies outside the letters), so that an
+    // entry of another first letter is passed without reading it. An entry with a longer ending
+    // than any looked for is in no group. Made once per paradigm; a thread that loses the race
+    // to make it uses the other's.
     static constexpr std::size_t kGroups = kMaxEnding + 2;
     static constexpr std::size_t kGroupsBytes = kGroups * sizeof(std::uint16_t);
     const std::uint8_t* ByLength(const Paradigm& paradigm) const
@@ -178,11 +180,19 @@ struct WordGrammar::Data {
         }
         for (std::size_t n = 1; n < kGroups; ++n)
             starts[n] = static_cast<std::uint16_t>(starts[n] + starts[n - 1]);
-        auto* made = new std::uint8_t[kGroupsBytes + paradigm.count];
+        auto* made = new std::uint8_t[kGroupsBytes + 2 * std::size_t{paradigm.count}];
         std::memcpy(made, starts.data(), kGroupsBytes);
         for (std::uint32_t e = 0; e < paradigm.count; ++e) {
-            if (const std::uint32_t length = lengthOf(e); length <= kMaxEnding)
+            if (const std::uint32_t length = lengthOf(e); length <= kMaxEnding) {
+                const std::uint32_t offset =
+                    lexicon_image::Load<std::uint32_t>(first + std::size_t{e} * kEntrySize);
+                const std::uint8_t letter =
+                    length > 0 && offset < letters.size
+                        ? static_cast<std::uint8_t>(letters.bytes[offset])
+                        : 0;
+                made[kGroupsBytes + paradigm.count + starts[length]] = letter;
                 made[kGroupsBytes + starts[length]++] = static_cast<std::uint8_t>(e);
+            }
         }
         std::uint8_t* none = nullptr;
         if (kept.compare_exchange_strong(none, made, std::memory_order_acq_rel))
@@ -228,9 +238,6 @@ inline void WordGrammar::Data::AddMatches(std::uint32_t lexeme, std::string_view
     const char* const first = entries.bytes + std::size_t{paradigm.first} * kEntrySize;
     const auto addIfMatches = [&](const char* record) {
         const std::uint32_t offset = lexicon_image::Load<std::uint32_t>(record);
-        // Most entries of the ending's length have another first letter: told by one byte.
-        if (!ending.empty() && (offset >= letters.size || letters.bytes[offset] != ending[0]))
-            return;
         const std::uint32_t packed = lexicon_image::Load<std::uint32_t>(record + 4);
         const std::optional<std::string_view> text = letters.Slice(offset, ending.size());
         if (!text || !std::equal(ending.begin(), ending.end(), text->begin(),
@@ -250,8 +257,14 @@ inline void WordGrammar::Data::AddMatches(std::uint32_t lexeme, std::string_view
     const std::uint8_t* const groups = ByLength(paradigm);
     std::array<std::uint16_t, 2> group{};
     std::memcpy(group.data(), groups + ending.size() * sizeof(std::uint16_t), sizeof group);
-    for (std::uint32_t i = group[0]; i < group[1]; ++i)
+    // Most entries of the ending's length have another first letter: told by one byte.
+    const std::uint8_t* const firstLetters = groups + kGroupsBytes + paradigm.count;
+    const auto letter = static_cast<std::uint8_t>(ending.empty() ? 0 : ending[0]);
+    for (std::uint32_t i = group[0]; i < group[1]; ++i) {
+        if (!ending.empty() && firstLetters[i] != letter)
+            continue;
         addIfMatches(first + std::size_t{groups[kGroupsBytes + i]} * kEntrySize);
+    }
 }
 
 void WordGrammar::Data::Analyse(std::string_view codes, WordReadings& first,
