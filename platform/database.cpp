@@ -1200,16 +1200,21 @@ wxString SchemaChange(const wxString& before, const wxString& after, bool* madeO
 // makes whole): it takes a play that changes more records, or its tables, though never one
 // that adds a view or trigger, nor one `check` objects to. `ownWrite`: the program's record
 // shows the side file is that of its own write, which may have changed any records (an edit,
-// a deletion): only the full check, the schema and `check` judge its play. Else what the play
-// would do, in the user's words.
+// a deletion): only the full check, the schema and `check` judge its play. `whyWhereWhole`
+// objects to it where the file as it lies passes the full check. Else what the play would do,
+// in the user's words.
 wxString PlayedEffectObjection(const wxString& real, const wxString& copy, bool log,
-                               const SqliteDatabase::PlayedCopyCheck& check, bool ownWrite)
+                               const SqliteDatabase::PlayedCopyCheck& check, bool ownWrite,
+                               const wxString& whyWhereWhole)
 {
     if (!PassesFullCheck(AsItLiesUri(copy))) {
         return "played into a copy, it leaves a file whose indexes do not agree with its "
                "records, or whose pages are not whole";
     }
     const bool whole = PassesFullCheck(AsItLiesUri(real));
+    if (whole && !whyWhereWhole.empty()) {
+        return whyWhereWhole;
+    }
     bool tablesOnly = false;
     if (const wxString schema = SchemaChange(AsItLiesUri(real), AsItLiesUri(copy), &tablesOnly);
         !schema.empty() && (whole || !tablesOnly)) {
@@ -1374,7 +1379,7 @@ void RemoveJudgedCopies(const JudgedCopy& judged, bool keepPlayed)
 // layer, so that the locks this process holds on it stay held.
 JudgedCopy JudgeOnACopy(const wxString& real, const wxString& sideFile, bool log,
                         const wxString& why, const SqliteDatabase::PlayedCopyCheck& check,
-                        bool ownWrite = false)
+                        bool ownWrite = false, const wxString& whyWhereWhole = {})
 {
     namespace fs = std::filesystem;
     JudgedCopy judged;
@@ -1423,9 +1428,9 @@ JudgedCopy JudgeOnACopy(const wxString& real, const wxString& sideFile, bool log
     for (const char* left : {"-wal", "-shm", "-journal"}) {
         fs::remove(fs::path(ToUtf8(judged.copy + left)), ec);
     }
-    judged.objection =
-        !why.empty() ? why : PlayedEffectObjection(judged.copy + "-as-it-lay", judged.copy, log, check,
-                                                ownWrite);
+    judged.objection = !why.empty() ? why
+                                    : PlayedEffectObjection(judged.copy + "-as-it-lay", judged.copy,
+                                                            log, check, ownWrite, whyWhereWhole);
     RemoveJudgedCopies(judged, !judged.objection.empty());
     return judged;
 }
@@ -1799,7 +1804,8 @@ int OpenJournalToPlay(const char* name, sqlite3_file* file, int flags, int* outF
     if (look.verdict == SideFileVerdict::Foreign) {
         objection = look.why;
     } else if (look.verdict == SideFileVerdict::ToJudge) {
-        judged = JudgeOnACopy(real, held, false, look.why, judging.check, look.ownWrite);
+        judged = JudgeOnACopy(real, held, false, look.why, judging.check, look.ownWrite,
+                              look.whyWhereWhole);
         if (judged.failure != 0) {
             removeHeld();
             return refuse(NoCopyReason(judged.failure));

@@ -311,13 +311,14 @@ SideFileLook LookAtJournal(const EngineFile& db, const std::string& file,
         // since). The journal a snapshot tool kept of a store the file took since, put back,
         // leaves the file with the marks of that store's own stop, and only the record tells
         // that store committed; without a record that knows the file, the program cannot tell
-        // which version is right and keeps both.
+        // which version is right and keeps both. A file the stop left broken half-way is no
+        // version to keep: only the play makes it whole, and the judge lets it play.
         const WriteMarks fileMarks = MarksOf(db);
         const std::optional<CommittedWrite> record = ReadCommittedWrite(wxString::FromUTF8(file));
         if (!start) {
             look.why = kNoMarkedFirstPage;
         } else if (!record || !record->Knows(fileMarks.now)) {
-            look.why = kFileNotKnownToTheRecord;
+            look.whyWhereWhole = kFileNotKnownToTheRecord;
         } else if (UndoesACommittedWrite(file, {start->now, start->before})) {
             look.why = kUndoesACommittedWrite;
         } else if (!firstPageAsInTheFile &&
@@ -330,7 +331,7 @@ SideFileLook LookAtJournal(const EngineFile& db, const std::string& file,
         // The record names the write under way, begun from the state the journal takes the
         // file back to, and the file holds that state or the write's own mark: the journal is
         // that write's, whatever records it changed (an edit, a deletion), not a look-alike.
-        look.ownWrite = look.why.empty() && record->writing != 0 &&
+        look.ownWrite = look.why.empty() && look.whyWhereWhole.empty() && record->writing != 0 &&
                         start->now == record->committed &&
                         (fileMarks.now == record->writing || fileMarks.now == record->committed);
     }

@@ -28,6 +28,9 @@ struct SideFileLook {
     // For a journal or log of a file of the program's own: the program's record of its writes
     // shows that it was left by the program's own writes to the file as it stands.
     bool ownWrite = false;
+    // For ToJudge: what objects to it where the file as it lies passes the engine's full check
+    // (a file left broken half-way is made whole only by the play); empty when nothing.
+    wxString whyWhereWhole;
 };
 
 // Looks at the write-ahead log ("-wal") beside the database file `path` (its real path: the

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -249,6 +250,42 @@ TEST_F(SideFileAttacks, OwnLogAfterACrashIsPlayedWithoutAWord)
         EXPECT_TRUE(sink.messages.empty())
             << (sink.messages.empty() ? "" : sink.messages[0].utf8_string());
     }
+}
+
+// Where the program's record of its writes cannot be kept (its folder cannot be made), a store
+// killed half-way through its pages leaves a file only its journal makes whole again: that
+// journal is played, and the next store keeps every record stored before.
+TEST_F(SideFileAttacks, WithoutARecordAFileBrokenHalfWayIsMadeWholeByItsJournal)
+{
+    std::ofstream(root / "a-file").put('x');
+    UseRecords("a-file/data");
+    ASSERT_EQ(Store(file, "first").outcome, StoreOutcome::Stored);
+    ASSERT_EQ(Store(file, "second").outcome, StoreOutcome::Stored);
+    const testing::ProcessEnd killed = testing::RunLimited([&] {
+        SqliteDatabase db;
+        if (!OpenRegistersFileAt(db, wxString::FromUTF8(file),
+                                 SqliteDatabase::OpenMode::ReadWrite)) {
+            return 3;
+        }
+        db.Execute("PRAGMA cache_size = 2"); // the changed pages reach the file
+        db.BeginTransaction(SqliteDatabase::TransactionKind::Immediate);
+        for (int i = 0; i < 40; ++i) {
+            db.Execute("INSERT INTO Letters (Number, NumberS, Body) VALUES (?, 'x', "
+                       "hex(randomblob(2000)))",
+                       {100 + i});
+        }
+        std::raise(SIGKILL);
+        return 4;
+    });
+    ASSERT_TRUE(killed.Signalled(SIGKILL)) << killed.Describe();
+    ASSERT_TRUE(fs::exists(file + "-journal"));
+    RecordingMessageSink sink;
+    const StoreResult next = Store(file, "next");
+    EXPECT_EQ(next.outcome, StoreOutcome::Stored) << next.error.utf8_string();
+    EXPECT_EQ(Fields(file), (std::vector<std::string>{"first", "second", "next"}));
+    SqliteDatabase db;
+    ASSERT_TRUE(db.OpenAsItLies(wxString::FromUTF8(file)));
+    EXPECT_EQ(db.QueryValue("PRAGMA integrity_check").AsText(), "ok");
 }
 
 } // namespace
