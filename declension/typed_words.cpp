@@ -55,12 +55,17 @@ TypedWords ReadTypedWords(std::wstring_view text)
     TypedWords read;
     bool inWord = false;
     bool counted = false;
-    for (const wchar_t c : text) {
-        if (c >= L'а' && c <= L'я') { // a lower-case Russian letter, the commonest answer
+    const auto isRussianLower = [](wchar_t c) { return c >= L'а' && c <= L'я'; };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (isRussianLower(c)) { // a lower-case Russian letter, the commonest answer
             if (!inWord || !counted)
                 ++read.words;
             inWord = true;
             counted = true;
+            // The rest of the run changes nothing: passed at one comparison a letter.
+            while (i + 1 < text.size() && isRussianLower(text[i + 1]))
+                ++i;
             continue;
         }
         if (IsSeparator(c)) {

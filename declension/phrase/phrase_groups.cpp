@@ -944,9 +944,12 @@ std::optional<Group> MarkPersonsNounInApposition(const wxString& v, std::size_t 
     const std::size_t headStart = s.rfind(L' ', headEnd - 1) + 1; // npos + 1 is 0
     const std::wstring_view after = s.substr(split - 1);
     const std::wstring_view second = after.substr(0, after.find(L' '));
+    // The word behind the head first: mostly a genitive (заместитель директора), it ends the
+    // question before the head is read.
+    if (!IsPersonsNounInTheNominativeOnly(second, request.sources))
+        return std::nullopt;
     const LowerText head(s.substr(headStart, headEnd - headStart));
-    if (!IsPersonsNounInTheNominativeOnly(head.View(), request.sources) ||
-        !IsPersonsNounInTheNominativeOnly(second, request.sources))
+    if (!IsPersonsNounInTheNominativeOnly(head.View(), request.sources))
         return std::nullopt;
     return WithParts(ValuePart(v, 0, headEnd, request), ValuePart(v, split - 1, v.length(), request));
 }
