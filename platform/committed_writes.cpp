@@ -198,6 +198,92 @@ std::uint64_t FileIdentity(const wxString& realPath)
     return identity != 0 ? identity : 1;
 }
 
+namespace {
+
+// The notes of a file not told yet: each note's text then a NUL, appended and taken under a
+// lock of their file.
+class UntoldNotes {
+public:
+    explicit UntoldNotes(const std::string& realPath)
+        : name(Folder() + "/" + Hex(Fnv64(realPath)) + ".untold")
+    {
+        fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == ENOENT && MakeFolder(Folder())) {
+            fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        }
+        while (fd >= 0 && ::flock(fd, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                ::close(fd);
+                fd = -1;
+            }
+        }
+    }
+    ~UntoldNotes()
+    {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    UntoldNotes(const UntoldNotes&) = delete;
+    UntoldNotes& operator=(const UntoldNotes&) = delete;
+
+    void Add(const std::string& note) const
+    {
+        if (fd >= 0) {
+            const std::string text = note + '\0';
+            (void)!::write(fd, text.data(), text.size());
+        }
+    }
+    std::vector<wxString> Take() const
+    {
+        std::vector<wxString> notes;
+        if (fd < 0) {
+            return notes;
+        }
+        std::string text;
+        char buffer[4096];
+        for (off_t at = 0;;) {
+            const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
+            if (got <= 0) {
+                break;
+            }
+            text.append(buffer, static_cast<size_t>(got));
+            at += got;
+        }
+        // A note cut short (no NUL after it) was being written as a run stopped: left out.
+        for (size_t start = 0, end = 0; (end = text.find('\0', start)) != std::string::npos;
+             start = end + 1) {
+            notes.push_back(wxString::FromUTF8(text.data() + start, end - start));
+        }
+        if (!text.empty()) {
+            (void)!::ftruncate(fd, 0);
+        }
+        return notes;
+    }
+
+private:
+    std::string name;
+    int fd = -1;
+};
+
+} // namespace
+
+void KeepUntoldNote(const wxString& realPath, const wxString& note)
+{
+    UntoldNotes(Utf8(realPath)).Add(Utf8(note));
+}
+
+std::vector<wxString> TakeUntoldNotes(const wxString& realPath)
+{
+    const std::string path = Utf8(realPath);
+    const std::string file = Folder() + "/" + Hex(Fnv64(path)) + ".untold";
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || info.st_size == 0) {
+        return {};
+    }
+    return UntoldNotes(path).Take();
+}
+
 void NoteWriteBegun(const wxString& realPath, std::uint32_t from, std::uint32_t mark)
 {
     RecordFile(Folder(), Utf8(realPath)).Write(CommittedWrite{from, mark, FileIdentity(realPath)});

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -54,6 +55,15 @@ void NoteWriteBegun(const wxString& realPath, std::uint32_t from, std::uint32_t 
 // when it committed, the mark it began from when it was rolled back), and the file's identity
 // then; left as it is when a later write was noted since.
 void NoteWriteEnded(const wxString& realPath, std::uint32_t mark, std::uint32_t holds);
+
+// Keeps `note`, what the user is to be told of the file whose real path is `realPath` (a side
+// file set aside beside it), in the user's private data until a run of the program tells it:
+// the run that set the side file aside may end before it tells anyone.
+void KeepUntoldNote(const wxString& realPath, const wxString& note);
+
+// The notes kept of the file and not told yet, oldest first; each is handed out once, to
+// whichever run asks first.
+std::vector<wxString> TakeUntoldNotes(const wxString& realPath);
 
 // The folder of the records: $XDG_DATA_HOME/varekdocs/committed-writes (else under
 // ~/.local/share).

@@ -2,6 +2,7 @@
 // recordsets, transactions and the messages a failing engine call gives.
 #include "platform/database.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cwctype>
@@ -915,8 +916,12 @@ SideFileNotes& Notes()
     return notes;
 }
 
+// Keeps `note` for whoever opens the file `path` next, in this run (TakeSideFileNotes) and,
+// should this run end before it is told, in the next: the side file it tells of is set aside
+// already, and nothing else would ever tell of it.
 void AddSideFileNote(const wxString& path, const wxString& note)
 {
+    KeepUntoldNote(RealPathOf(path), note);
     SideFileNotes& notes = Notes();
     const std::lock_guard lock(notes.mutex);
     notes.byFile[ToUtf8(path)].push_back(note);
@@ -1980,17 +1985,24 @@ bool PlayJournalThroughTheJudge(const wxString& real, bool ownFile, wxString* er
 
 wxString TakeSideFileNotes(const wxString& path)
 {
-    SideFileNotes& notes = Notes();
-    const std::lock_guard lock(notes.mutex);
-    const auto found = notes.byFile.find(ToUtf8(path));
-    if (found == notes.byFile.end()) {
-        return {};
+    // Those kept by any run, this one's among them, then this run's that could not be kept.
+    std::vector<wxString> untold = TakeUntoldNotes(RealPathOf(path));
+    {
+        SideFileNotes& notes = Notes();
+        const std::lock_guard lock(notes.mutex);
+        if (const auto found = notes.byFile.find(ToUtf8(path)); found != notes.byFile.end()) {
+            for (const wxString& note : found->second) {
+                if (std::find(untold.begin(), untold.end(), note) == untold.end()) {
+                    untold.push_back(note);
+                }
+            }
+            notes.byFile.erase(found);
+        }
     }
     wxString text;
-    for (const wxString& note : found->second) {
+    for (const wxString& note : untold) {
         text += (text.empty() ? "" : "\n\n") + note;
     }
-    notes.byFile.erase(found);
     return text;
 }
 

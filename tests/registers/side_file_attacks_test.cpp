@@ -288,5 +288,38 @@ TEST_F(SideFileAttacks, WithoutARecordAFileBrokenHalfWayIsMadeWholeByItsJournal)
     EXPECT_EQ(db.QueryValue("PRAGMA integrity_check").AsText(), "ok");
 }
 
+// The kept journal of a committed store is found by a program that only reads the registers (its
+// list of a register) and ends before it stores anything: the next store, in another run of the
+// program, tells what was set aside.
+TEST_F(SideFileAttacks, WhatAReadingRunSetAsideIsToldByTheNextStore)
+{
+    ASSERT_EQ(Store(file, "first").outcome, StoreOutcome::Stored);
+    const std::string kept = (root / "kept-journal").string();
+    ASSERT_EQ(Store(file, "second",
+                    [&] { ASSERT_EQ(::link((file + "-journal").c_str(), kept.c_str()), 0); })
+                  .outcome,
+              StoreOutcome::Stored);
+    fs::rename(kept, file + "-journal");
+    const testing::ProcessEnd reader = testing::RunLimited([&] {
+        SqliteDatabase db;
+        return OpenRegistersFileAt(db, wxString::FromUTF8(file), SqliteDatabase::OpenMode::ReadOnly)
+                   ? 0
+                   : 3;
+    });
+    ASSERT_TRUE(reader.Succeeded()) << reader.Describe();
+    ASSERT_TRUE(fs::exists(file + "-journal.set-aside"));
+
+    RecordingMessageSink sink;
+    ASSERT_EQ(Store(file, "third").outcome, StoreOutcome::Stored);
+    EXPECT_EQ(Fields(file), (std::vector<std::string>{"first", "second", "third"}));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(sink.messages[0].Contains(wxString::FromUTF8(file) + "-journal.set-aside"))
+        << sink.messages[0].utf8_string();
+    // Told once.
+    sink.messages.clear();
+    ASSERT_EQ(Store(file, "fourth").outcome, StoreOutcome::Stored);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
 } // namespace
 } // namespace varek
