@@ -907,8 +907,10 @@ std::optional<Group> MarkConjunctionBehindHead(const wxString& v, std::size_t sp
 // genitive too); each part of a hyphenated one so (травматолог-ортопед).
 bool IsPersonsNounInTheNominativeOnly(std::wstring_view word, const DeclensionSources& sources)
 {
-    if (word.empty() || !std::all_of(word.begin(), word.end(),
-                                     [](wchar_t c) { return IsLowerLetter(c) || c == L'-'; }))
+    // A small Russian letter, most of them, at one comparison.
+    if (word.empty() || !std::all_of(word.begin(), word.end(), [](wchar_t c) {
+            return (c >= L'а' && c <= L'я') || c == L'-' || IsLowerLetter(c);
+        }))
         return false;
     for (std::size_t at = 0; at <= word.size();) {
         const std::size_t end = std::min(word.find(L'-', at), word.size());
