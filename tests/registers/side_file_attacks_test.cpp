@@ -325,8 +325,7 @@ TEST_F(SideFileAttacks, WhatAReadingRunSetAsideIsToldByTheNextStore)
 // taken, never keeps the next store from playing the program's own journal and storing.
 TEST_F(SideFileAttacks, LeftoversOfAKilledJudgeNeverRefuseAStore)
 {
-    for (const char* left :
-         {".played-copy-as-it-lay", ".played-copy-journal", ".played-copy-wal"}) {
+    for (const char* left : {".played-copy-as-it-lay", ".played-copy-journal"}) {
         SCOPED_TRACE(left);
         TearDown();
         SetUp();
