@@ -440,6 +440,22 @@ bool OpensWithAPostNoSourceKnows(const wxString& before, const DeclensionSources
            !PersonByWordClass(head, FieldCaseCode::Accusative, sources).has_value();
 }
 
+// Whether `byname` is a capitalised noun of a person in the nominative, no adjective, behind
+// `first`, a capitalised word the dictionaries read as no common word and no other proper noun
+// (Нестор Летописец, Феофан Затворник).
+bool IsBynameNounBehindAName(std::wstring_view first, std::wstring_view byname,
+                             const DeclensionSources& sources)
+{
+    const LowerText lowerByname(byname);
+    if (!IsByname(lowerByname.View(), sources) ||
+        AdjectiveGender(lowerByname.View(), sources) != GenderCode::Unset)
+        return false;
+    const LowerText lowerFirst(first);
+    const NameFacts facts = NameFactsOf(lowerFirst.View(), sources);
+    return !facts.commonWord && !facts.otherProper && !facts.surname &&
+           AdjectiveGender(lowerFirst.View(), sources) == GenderCode::Unset;
+}
+
 // The words of a phrase, split at spaces, with where each starts; at most kMostWords.
 constexpr std::size_t kMostWords = 64;
 
@@ -1022,6 +1038,11 @@ std::size_t FirstWordOfNameAtEnd(const SpacedWords& split, const wxString& phras
         IsNameOfTwoWordsNoNounTells(words[n - 2], words[n - 1], sources) &&
         IsPersonBeforeALoneSurname(Slice(phrase, 0, split.starts[n - 2]), sources))
         return n - 2;
+    // A capitalised noun of a person behind a word no source reads as a common word or another
+    // proper noun is that person's byname (Нестор Летописец, Симеон Столпник): the two are
+    // one name and decline together.
+    if (n == 2 && name(0) && name(1) && IsBynameNounBehindAName(words[0], words[1], sources))
+        return 0;
     if (n == 2 && name(0) && name(1) &&
         (IsNameOfTwoWordsNoNounTells(words[0], words[1], sources) ||
          IsKnownFirstName(words[0], sources) || IsKnownFirstName(words[1], sources)))
