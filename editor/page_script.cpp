@@ -512,7 +512,8 @@ var userEdited = false;
 // but for the program's own elements); its words are of a size one reads and of another
 // colour than what lies behind them; and nothing is painted over the point that the hit test
 // passes through (an element that lets clicks through, an outline, a shadow, a reflection, a
-// border drawn outside its box, a blur). What cannot be told is taken for not shown.
+// border drawn outside its box, a blur, a stroke or emphasis marks of words). What cannot be
+// told is taken for not shown.
 var styleOf = window.getComputedStyle.bind(window);
 var elementAt = docCall("elementFromPoint"), elementsAt = docCall("elementsFromPoint");
 var rectsOf = Element.prototype.getClientRects, boxOf = Element.prototype.getBoundingClientRect;
@@ -544,11 +545,57 @@ function luminance(c) {
     };
     return 0.2126 * part(c[0]) + 0.7152 * part(c[1]) + 0.0722 * part(c[2]);
 }
-// What lies behind the point (`x`, `y`): the colours of the elements there, from the top down
-// to the first that hides what is below it, laid over the page's own; null where a picture
-// or a colour that cannot be read stands among them.
-function backdropAt(x, y) {
+// Whether the point (`x`, `y`) lies on the border of `element` (any of its boxes where it
+// is broken into several), or where that cannot be told.
+function onBorder(element, style, x, y) {
+    var sides = [style.borderTopWidth, style.borderRightWidth, style.borderBottomWidth,
+                 style.borderLeftWidth].map(lengthOf);
+    var widest = Math.max.apply(Math, sides);
+    if (!isFinite(widest)) { return true; }
+    if (widest <= 0) { return false; }
+    var rects = rectsOf.call(element);
+    for (var i = 0; i < rects.length; ++i) {
+        var r = rects[i];
+        var inner = rects.length > 1 ? { left: r.left + widest, right: r.right - widest,
+                                         top: r.top + widest, bottom: r.bottom - widest }
+                                     : { left: r.left + sides[3], right: r.right - sides[1],
+                                         top: r.top + sides[0], bottom: r.bottom - sides[2] };
+        if (inBox(r, x, y, 0) && !inBox(inner, x, y, 0)) { return true; }
+    }
+    return false;
+}
+// Whether words of `element`'s own (not of what it holds) lie at or near the point.
+function ownWordsAt(element, style, x, y) {
+    var near = (lengthOf(style.fontSize) || Infinity) / 4;
+    for (var node = element.firstChild; node; node = node.nextSibling) {
+        if (node.nodeType !== 3 || !/\S/.test(textOf.call(node))) { continue; }
+        var range = newRange();
+        range.selectNodeContents(node);
+        var rects = range.getClientRects();
+        for (var i = 0; i < rects.length; ++i) {
+            if (inBox(rects[i], x, y, near)) { return true; }
+        }
+    }
+    return false;
+}
+// What lies behind the point (`x`, `y`) where the words of the program's link `link` (the
+// element `hit` in it) are clicked: the colours of the elements there, from the top down to
+// the first that hides what is below it, laid over the page's own; null where anything but a
+// colour of the link's own background or of what holds it may be drawn there behind the
+// words: an element that does not hold them (its words, its border, its picture, drawn over
+// the backgrounds below the link's words), a border, a picture, an inner shadow, a
+// background drawn only in words, words of what holds the link, or a colour that cannot be
+// read.
+function backdropAt(x, y, hit, link) {
     var stack = elementsAt(x, y), layers = [], base = null;
+    for (var j = 0; j < stack.length; ++j) {
+        var e = stack[j], s = styleOf(e);
+        if (!holds.call(e, hit) || onBorder(e, s, x, y) || /inset/.test(s.boxShadow || "") ||
+            /text/.test((s.backgroundClip || "") + (s.webkitBackgroundClip || "")) ||
+            (e !== link && holds.call(e, link) && ownWordsAt(e, s, x, y))) {
+            return null;
+        }
+    }
     for (var i = 0; i < stack.length && !base; ++i) {
         var style = styleOf(stack[i]);
         if (style.backgroundImage !== "none") { return null; }
@@ -588,15 +635,15 @@ function chainShown(element) {
     }
     return true;
 }
-// The words of `element` are of a size one reads, and of a colour that stands out from what
-// lies behind them at (`x`, `y`).
-function wordsShown(element, x, y) {
+// The words of `element` (in the program's link `link`) are of a size one reads, and of a
+// colour that stands out from what lies behind them at (`x`, `y`).
+function wordsShown(element, link, x, y) {
     var s = styleOf(element);
     if (s.visibility !== "visible") { return false; }
     var size = lengthOf(s.fontSize);
     if (!(size >= 4 && size <= 400)) { return false; }
     var fill = colourOf(s.webkitTextFillColor || s.color);
-    var behind = backdropAt(x, y);
+    var behind = backdropAt(x, y, element, link);
     if (!fill || !behind) { return false; }
     var shown = over(fill, behind);
     var a = luminance(shown), b = luminance(behind);
@@ -621,7 +668,7 @@ function shadowsOf(text) {
 // The properties that paint outside what the hit test sees, or let clicks through.
 var paintedNames = new RegExp("^(?:pointer-events|outline|box-shadow|text-shadow|filter|" +
     "-webkit-filter|-webkit-box-reflect|border-image|-webkit-border-image|" +
-    "-webkit-mask-box-image)");
+    "-webkit-mask-box-image|-webkit-text-stroke|text-emphasis|-webkit-text-emphasis)");
 function declaresPainting(style) {
     for (var i = 0; i < style.length; ++i) {
         if (paintedNames.test(style[i])) { return true; }
@@ -664,6 +711,20 @@ function paintsOver(element, x, y) {
         var parts = [element].concat(Array.prototype.slice.call(matchesOf.call(element, "*")));
         for (var p = 0; p < parts.length; ++p) {
             if (inBox(boxOf.call(parts[p]), x, y, spread)) { return true; }
+        }
+    }
+    // A stroke of the words (which paints over their own colour too, and is inherited) or
+    // their emphasis marks reach past the boxes of the words of the element and of all it
+    // holds: within that reach of any of them, the point may lie under them.
+    var stroke = lengthOf(s.webkitTextStrokeWidth || "0");
+    var emphasis = (s.webkitTextEmphasisStyle || s.textEmphasisStyle || "none") !== "none";
+    if (!isFinite(stroke) || stroke > 0 || emphasis) {
+        var wordsReach = isFinite(stroke) ? stroke : Infinity;
+        if (emphasis) { wordsReach = Math.max(wordsReach, lengthOf(s.fontSize) || Infinity); }
+        if (inBox(r, x, y, wordsReach)) { return true; }
+        var held = matchesOf.call(element, "*");
+        for (var h = 0; h < held.length; ++h) {
+            if (inBox(boxOf.call(held[h]), x, y, wordsReach)) { return true; }
         }
     }
     if ((s.webkitBoxReflect || "none") !== "none") { return true; }
@@ -727,7 +788,7 @@ function shownWhereClicked(event, link) {
         }
         var rects = rectsOf.call(hit), inside = false;
         for (var i = 0; i < rects.length && !inside; ++i) { inside = inBox(rects[i], x, y, 1); }
-        return inside && chainShown(hit) && wordsShown(hit, x, y) && !paintedOver(x, y);
+        return inside && chainShown(hit) && wordsShown(hit, link, x, y) && !paintedOver(x, y);
     } catch (e) {
         return false;
     }

@@ -301,6 +301,13 @@ wxString MiddleOf(const wxString& element)
            "innerHeight - 8))]; })()";
 }
 
+// The start of the words of a design page's link of the item that reads "Clause one".
+const char* const kItemWords =
+    "(function () { var a = Array.prototype.filter.call(document.querySelectorAll('a'), "
+    "function (a) { return a.textContent.indexOf('Clause one') >= 0; })[0]; var r = "
+    "document.createRange(); r.selectNodeContents(a); var b = r.getClientRects()[0]; return "
+    "[Math.round(b.left + 8), Math.round(b.top + b.height / 2)]; })()";
+
 // A point low in the window, far from the table and the first paragraphs.
 const char* const kFarPoint = "[Math.round(innerWidth * 0.6), Math.round(innerHeight * 0.85)]";
 // The program's links a control clicks: the register table's first caption, the cell of the
@@ -309,6 +316,12 @@ const char* const kCaption = "document.querySelector('th')";
 const char* const kClientCell =
     "Array.prototype.filter.call(document.querySelectorAll('td'), function (c) { return "
     "c.textContent === 'Client 1'; })[0]";
+// The middle of the words of the first record's client.
+const char* const kClientWords =
+    "(function () { var c = Array.prototype.filter.call(document.querySelectorAll('td'), "
+    "function (c) { return c.textContent === 'Client 1'; })[0]; var r = document.createRange(); "
+    "r.selectNodeContents(c); var b = r.getBoundingClientRect(); return [Math.round(b.left + "
+    "b.width / 2), Math.round(b.top + b.height / 2)]; })()";
 const char* const kItemLink =
     "Array.prototype.filter.call(document.querySelectorAll('a'), function (a) { return "
     "a.textContent.indexOf('Clause one') >= 0; })[0]";
@@ -367,12 +380,35 @@ std::vector<Covering> Coverings()
          "white\"></div>" +
              table,
          MiddleOf(kCaption), kCaption},
+        {"its words stroked in the page's colour", reg, around("-webkit-text-stroke:12px white"),
+         MiddleOf(kClientCell), kClientCell},
+        {"under words whose stroke reaches past them", reg,
+         "<div style=\"position:relative;z-index:9;height:0;top:-60px\"><span style=\"font-size:"
+         "20px;color:white;-webkit-text-stroke:160px white\">WWWWWWWWWWWWWWWWWWWW</span></div>" +
+             table,
+         MiddleOf(kCaption), kCaption},
+        {"over words of another element drawn on the table's colours", reg,
+         "<div style=\"font-size:120px;line-height:0;height:0;color:black;white-space:nowrap\">"
+         "&#9608;&#9608;&#9608;&#9608;&#9608;&#9608;&#9608;&#9608;</div>" +
+             table,
+         kClientWords, kClientCell},
         {"an item's layer of no opacity over the window", design,
          "Clause one.<div style=\"" + window + "opacity:0;z-index:50\">Cover</div>", kFarPoint,
          kItemLink},
         {"an item's huge transparent words", design,
          "Clause one.<span style=\"font-size:200px;color:transparent\">WWWWWW</span>",
          MiddleOf("document.querySelector('a span')"), kItemLink},
+        {"an item's words over a border behind them", design,
+         "<span style=\"position:relative;z-index:0\">Clause one.<span style=\"position:absolute;"
+         "z-index:-1;left:0;top:0;width:0;height:0;border:40px solid black\"></span></span>",
+         kItemWords, kItemLink},
+        {"an item's words over an inner shadow", design,
+         "<span style=\"display:inline-block;box-shadow:inset 0 0 0 60px black\">Clause one.</span>",
+         kItemWords, kItemLink},
+        {"an item's words in the page's colour over a background drawn only in them", design,
+         "<span style=\"color:white;background-color:black;-webkit-background-clip:text;"
+         "background-clip:text\">Clause one.</span>",
+         kItemWords, kItemLink},
         {"an item's words in the page's colour", design,
          "Clause one.<span style=\"font-size:200px;color:white\">WWWWWW</span>",
          MiddleOf("document.querySelector('a span')"), kItemLink},
