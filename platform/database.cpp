@@ -1388,7 +1388,19 @@ JudgedCopy JudgeOnACopy(const wxString& real, const wxString& sideFile, bool log
 {
     namespace fs = std::filesystem;
     JudgedCopy judged;
-    judged.copy = FreeNameBeside(real, ".played-copy");
+    // A name none of whose copies' names is taken: a judge killed as it copied leaves some.
+    for (int n = 1; judged.copy.empty(); ++n) {
+        const wxString name =
+            real + ".played-copy" + (n == 1 ? wxString() : wxString::Format("-%d", n));
+        bool free = true;
+        for (const char* part : {"", "-as-it-lay", "-journal", "-wal", "-shm"}) {
+            free = free && !wxFileName::Exists(name + part,
+                                               wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW);
+        }
+        if (free) {
+            judged.copy = name;
+        }
+    }
     const wxString ending = log ? "-wal" : "-journal";
     std::error_code ec;
     const auto makeCopies = [&] {

@@ -321,5 +321,29 @@ TEST_F(SideFileAttacks, WhatAReadingRunSetAsideIsToldByTheNextStore)
     EXPECT_TRUE(sink.messages.empty());
 }
 
+// What a judge killed as it copied the file leaves beside it, a copy of one name or another
+// taken, never keeps the next store from playing the program's own journal and storing.
+TEST_F(SideFileAttacks, LeftoversOfAKilledJudgeNeverRefuseAStore)
+{
+    for (const char* left : {".played-copy-as-it-lay", ".played-copy-journal"}) {
+        SCOPED_TRACE(left);
+        TearDown();
+        SetUp();
+        ASSERT_EQ(Store(file, "first").outcome, StoreOutcome::Stored);
+        const testing::ProcessEnd killed = testing::RunLimited([&] {
+            sqlite3_vfs_find("unix")->xDelete = KillAtCommit;
+            Store(file, "second");
+            return 4;
+        });
+        ASSERT_TRUE(killed.Signalled(SIGKILL)) << killed.Describe();
+        std::ofstream(file + left).put('x');
+        RecordingMessageSink sink;
+        const StoreResult next = Store(file, "next");
+        EXPECT_EQ(next.outcome, StoreOutcome::Stored) << next.error.utf8_string();
+        EXPECT_EQ(Fields(file), (std::vector<std::string>{"first", "next"}));
+        EXPECT_TRUE(sink.messages.empty());
+    }
+}
+
 } // namespace
 } // namespace varek
