@@ -578,21 +578,38 @@ function ownWordsAt(element, style, x, y) {
     }
     return false;
 }
+// Whether the marker of the list item `element` may be drawn at or near the height `y`: where
+// it stands along its line is not told, only its line: that of the item's first content (or
+// of its own top), as far above and below as the item's font reaches.
+function markerNear(element, style, y) {
+    if (!/list-item/.test(style.display) ||
+        ((style.listStyleType || "none") === "none" &&
+         (style.listStyleImage || "none") === "none")) {
+        return false;
+    }
+    var size = lengthOf(style.fontSize);
+    if (!isFinite(size)) { return true; }
+    var r = boxOf.call(element), range = newRange();
+    range.selectNodeContents(element);
+    var first = range.getClientRects()[0] || r;
+    return y >= Math.min(r.top, first.top) - size && y <= Math.max(r.top, first.bottom) + size;
+}
 // What lies behind the point (`x`, `y`) where the words of the program's link `link` (the
 // element `hit` in it) are clicked: the colours of the elements there, from the top down to
 // the first that hides what is below it, laid over the page's own; null where anything but a
 // colour of the link's own background or of what holds it may be drawn there behind the
 // words: an element that does not hold them (its words, its border, its picture, drawn over
 // the backgrounds below the link's words), a border, a picture, an inner shadow, a
-// background drawn only in words, words of what holds the link, or a colour that cannot be
-// read.
+// background drawn only in words, words or a list's marker of what holds the link, or a
+// colour that cannot be read.
 function backdropAt(x, y, hit, link) {
     var stack = elementsAt(x, y), layers = [], base = null;
     for (var j = 0; j < stack.length; ++j) {
         var e = stack[j], s = styleOf(e);
         if (!holds.call(e, hit) || onBorder(e, s, x, y) || /inset/.test(s.boxShadow || "") ||
             /text/.test((s.backgroundClip || "") + (s.webkitBackgroundClip || "")) ||
-            (e !== link && holds.call(e, link) && ownWordsAt(e, s, x, y))) {
+            (e !== link && holds.call(e, link) &&
+             (ownWordsAt(e, s, x, y) || markerNear(e, s, y)))) {
             return null;
         }
     }

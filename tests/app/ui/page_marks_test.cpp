@@ -409,6 +409,11 @@ std::vector<Covering> Coverings()
          "right\">iiiiiiiiiiiiiiiiiiiiiiiiiiiiii</span></div>" +
              table,
          WordsOfCell("Client 2"), kClientCell},
+        {"over the marker of a list item holding the table", reg,
+         "<ul style=\"margin:0;padding:0\"><li style=\"list-style:square inside;font-size:300px;"
+         "line-height:0;color:black\"><div style=\"font-size:12px;line-height:normal\">" +
+             table + "</div></li></ul>",
+         MiddleOf(kCaption), kCaption},
         {"an item's layer of no opacity over the window", design,
          "Clause one.<div style=\"" + window + "opacity:0;z-index:50\">Cover</div>", kFarPoint,
          kItemLink},
