@@ -316,12 +316,16 @@ const char* const kCaption = "document.querySelector('th')";
 const char* const kClientCell =
     "Array.prototype.filter.call(document.querySelectorAll('td'), function (c) { return "
     "c.textContent === 'Client 1'; })[0]";
-// The middle of the words of the first record's client.
-const char* const kClientWords =
-    "(function () { var c = Array.prototype.filter.call(document.querySelectorAll('td'), "
-    "function (c) { return c.textContent === 'Client 1'; })[0]; var r = document.createRange(); "
-    "r.selectNodeContents(c); var b = r.getBoundingClientRect(); return [Math.round(b.left + "
-    "b.width / 2), Math.round(b.top + b.height / 2)]; })()";
+// The middle of the words of the register's cell that reads `text`.
+wxString WordsOfCell(const wxString& text)
+{
+    return "(function () { var c = Array.prototype.filter.call(document.querySelectorAll('td'), "
+           "function (c) { return c.textContent === " +
+           JsStringLiteral(text) +
+           "; })[0]; var r = document.createRange(); r.selectNodeContents(c); var b = "
+           "r.getBoundingClientRect(); return [Math.round(b.left + b.width / 2), Math.round(b.top "
+           "+ b.height / 2)]; })()";
+}
 const char* const kItemLink =
     "Array.prototype.filter.call(document.querySelectorAll('a'), function (a) { return "
     "a.textContent.indexOf('Clause one') >= 0; })[0]";
@@ -391,7 +395,20 @@ std::vector<Covering> Coverings()
          "<div style=\"font-size:120px;line-height:0;height:0;color:black;white-space:nowrap\">"
          "&#9608;&#9608;&#9608;&#9608;&#9608;&#9608;&#9608;&#9608;</div>" +
              table,
-         kClientWords, kClientCell},
+         WordsOfCell("Client 1"), kClientCell},
+        {"over words of what holds the table", reg,
+         "<div style=\"font-size:120px;line-height:0;color:black;white-space:nowrap\">"
+         "&#9608;&#9608;&#9608;&#9608;&#9608;&#9608;&#9608;&#9608;<div style=\"font-size:12px;"
+         "line-height:normal\">" +
+             table + "</div></div>",
+         WordsOfCell("Client 1"), kClientCell},
+        {"under emphasis marks reaching past their words", reg,
+         "<div style=\"position:relative;z-index:9;height:0;top:-70px;line-height:0\"><span "
+         "style=\"font-size:120px;color:white;-webkit-text-emphasis:'&#9608;' white;"
+         "-webkit-text-emphasis-position:under "
+         "right\">iiiiiiiiiiiiiiiiiiiiiiiiiiiiii</span></div>" +
+             table,
+         WordsOfCell("Client 2"), kClientCell},
         {"an item's layer of no opacity over the window", design,
          "Clause one.<div style=\"" + window + "opacity:0;z-index:50\">Cover</div>", kFarPoint,
          kItemLink},
@@ -403,7 +420,8 @@ std::vector<Covering> Coverings()
          "z-index:-1;left:0;top:0;width:0;height:0;border:40px solid black\"></span></span>",
          kItemWords, kItemLink},
         {"an item's words over an inner shadow", design,
-         "<span style=\"display:inline-block;box-shadow:inset 0 0 0 60px black\">Clause one.</span>",
+         "<span style=\"display:inline-block;box-shadow:inset 0 0 0 60px black\">Clause "
+         "one.</span>",
          kItemWords, kItemLink},
         {"an item's words in the page's colour over a background drawn only in them", design,
          "<span style=\"color:white;background-color:black;-webkit-background-clip:text;"
