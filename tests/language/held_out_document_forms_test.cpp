@@ -25,7 +25,7 @@ namespace {
 
 // The held-out rate, in per cent, the tree had when the floor was last set, rounded down to a
 // tenth, less a margin: the test catches a slide, not a single miss.
-constexpr double kHeldOutFloor = 95.6;
+constexpr double kHeldOutFloor = 95.9;
 
 struct HeldOutRate {
     std::size_t forms = 0;
