@@ -54,24 +54,13 @@ public:
     DocumentWindow* OpenMade(const wxString& name, const std::function<void(TemplateContent&)>& fill,
                              int tab = 0)
     {
-        const wxString path = testing::TempHome::Text(user.home.Home() / name.utf8_string());
         TemplateContent body;
         body.SetDefaults(3);
         body.version = kTemplateVersion;
         fill(body);
-        EXPECT_TRUE(SaveTemplateFile(path, body));
-        g_MainFrame->SelectRibbonTab(0);
-        DocumentWindow* child = g_MainFrame->OpenDocumentFile(path);
-        EXPECT_NE(child, nullptr);
+        DocumentWindow* child = OpenWritten(name, body, tab);
         if (child == nullptr) {
             return nullptr;
-        }
-        EditingView& view = child->GetView();
-        EXPECT_TRUE(PumpUntil([&] { return view.GetLoadCount() > 0; })) << "no page";
-        if (tab != 0) {
-            const int loads = view.GetLoadCount();
-            g_MainFrame->SelectRibbonTab(tab);
-            EXPECT_TRUE(PumpUntil([&] { return view.GetLoadCount() > loads; })) << "no page";
         }
         EXPECT_TRUE(testing::PumpUntilSettled());
         return child;

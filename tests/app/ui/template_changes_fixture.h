@@ -127,13 +127,19 @@ protected:
     DocumentWindow* Open(const wxString& name, int type, int tab,
                          const wxString& text = "The tenent pays the rent.")
     {
-        const wxString path = testing::TempHome::Text(user.home.Home() / name.utf8_string());
         TemplateContent body;
         body.SetDefaults(type);
         body.version = kTemplateVersion;
         if (type == 3) {
             ParagraphEdit(*body.templateText.GetAt(1)->GetAt(0)->GetAt(0)).SetText(text);
         }
+        return OpenWritten(name, body, tab);
+    }
+
+    // The template `body`, written for the test as `name`, opened in the tab `tab`.
+    DocumentWindow* OpenWritten(const wxString& name, TemplateContent& body, int tab)
+    {
+        const wxString path = testing::TempHome::Text(user.home.Home() / name.utf8_string());
         EXPECT_TRUE(SaveTemplateFile(path, body));
         g_MainFrame->SelectRibbonTab(0);
         DocumentWindow* child = g_MainFrame->OpenDocumentFile(path);
